@@ -1,0 +1,1 @@
+// Stand-in source for a library whose folder has no code yet.

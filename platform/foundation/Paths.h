@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace ohm::Paths {
+
+// The data directory: set by --data-dir, else $OHMQUILL_DATA_DIR, else
+// ~/.local/share/Ohmquill. Created on first use.
+std::filesystem::path dataDirectory();
+void setDataDirectory(const std::filesystem::path& dir);
+// dataDirectory()/Documents, created on first use.
+std::filesystem::path documentsDirectory();
+
+// A file name safe to create inside a folder of ours: no separators, no
+// "..", no control characters. Empty when nothing usable is left.
+std::string sanitisedFileName(const std::string& name);
+
+// Writes through a temporary file and a rename, so a crash leaves the old
+// file or the new one, never half of one.
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace ohm::Paths

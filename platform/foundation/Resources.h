@@ -1,0 +1,35 @@
+#pragma once
+// App resources by name: looked up in $OHMQUILL_RESOURCES, then the installed
+// share folder, then the source tree's resources/. A missing resource is an
+// empty picture, an empty dictionary, an empty text.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "platform/foundation/Value.h"
+
+namespace ohm::Resources {
+
+QStringList searchDirectories();
+// The full path of the first file found for the name, trying each extension
+// in turn when the name has none; empty when none exists.
+QString path(const QString& name, const QStringList& extensions = {});
+
+// Which picture variants a caller wants tried.
+struct Variant {
+    bool usSymbol = false;      // "-us": US resistor symbol
+    char voltageLetter = 0;     // 'u' or 'v' for "-u"/"-v"; 0 for none
+    bool dark = false;          // "_dark"
+};
+// The names tried for a variant, most specific first, ending with the plain name.
+QStringList variantNames(const QString& name, const Variant& v);
+bool hasImage(const QString& name);
+QImage image(const QString& name);                 // png, then jpg; empty when missing
+QImage image(const QString& name, const Variant& v);
+
+Dictionary propertyList(const QString& name);      // ".plist"
+Array propertyListArray(const QString& name);
+QString text(const QString& name);                 // UTF-8 text file
+QString pdfPath(const QString& name);              // ".pdf"; empty when missing
+
+}  // namespace ohm::Resources

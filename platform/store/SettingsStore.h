@@ -1,0 +1,89 @@
+#pragma once
+// The key-value settings store: every set is durable when it returns (one
+// SQLite row per key, WAL journal), reads come from memory. Absent keys are
+// distinct from every value; registered defaults answer reads for absent keys
+// without being stored.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+namespace ohm {
+
+class SettingsStore {
+public:
+    // Opens (or creates) the store file. A file that cannot be opened or is
+    // corrupt is moved aside and a fresh one started; see notices().
+    explicit SettingsStore(const std::filesystem::path& file);
+    // A store kept in memory only (nothing durable); used when no data
+    // directory has been set up.
+    SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The process-wide store. Until openStandard() it is an in-memory store.
+    static SettingsStore& standard();
+    // Opens dataDir/settings.sqlite as the process-wide store.
+    static SettingsStore& openStandard(const std::filesystem::path& dataDir);
+    static void closeStandard();
+
+    Value objectForKey(std::string_view key) const;
+    std::optional<std::string> stringForKey(std::string_view key) const;
+    double doubleForKey(std::string_view key) const;
+    float floatForKey(std::string_view key) const;
+    int64_t integerForKey(std::string_view key) const;
+    bool boolForKey(std::string_view key) const;
+    std::optional<Array> arrayForKey(std::string_view key) const;
+    std::optional<Dictionary> dictionaryForKey(std::string_view key) const;
+    bool hasObject(std::string_view key) const;  // stored, not merely registered
+
+    // Each returns false (and reports) when the write could not be made
+    // durable; the value is kept in memory either way.
+    bool setObject(const Value& value, std::string_view key);  // absent removes
+    bool setString(std::string_view value, std::string_view key) { return setObject(Value(value), key); }
+    bool setDouble(double value, std::string_view key) { return setObject(Value(value), key); }
+    bool setFloat(float value, std::string_view key) { return setObject(Value(value), key); }
+    bool setInteger(int64_t value, std::string_view key) { return setObject(Value(static_cast<long long>(value)), key); }
+    bool setBool(bool value, std::string_view key) { return setObject(Value(value), key); }
+    bool removeObjectForKey(std::string_view key);
+
+    void registerDefaults(const Dictionary& defaults);
+    // Writes are durable already; this only checkpoints the journal.
+    bool synchronize();
+
+    std::vector<std::string> allKeys() const;
+    std::filesystem::path file() const;
+
+    // Messages meant for the user (store set aside, write failed), taken once.
+    std::vector<std::string> takeNotices();
+    // Called for each failed write, besides the notice.
+    void setErrorHandler(std::function<void(const std::string&)> handler);
+
+    struct Impl;
+
+private:
+    friend class BatchWrite;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Groups bulk rewrites into one transaction, committed when it goes out of
+// scope. Nested batches join the outer one.
+class BatchWrite {
+public:
+    explicit BatchWrite(SettingsStore& store = SettingsStore::standard());
+    ~BatchWrite();
+    BatchWrite(const BatchWrite&) = delete;
+    BatchWrite& operator=(const BatchWrite&) = delete;
+
+private:
+    SettingsStore& store_;
+};
+
+}  // namespace ohm
