@@ -1,0 +1,95 @@
+#include "app/shell/Launch.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Paths.h"
+#include "platform/store/SettingsStore.h"
+
+namespace ohm {
+
+namespace {
+// Shows the first window's timing once it is really on screen.
+class FirstShowWatcher : public QObject {
+public:
+    FirstShowWatcher(std::chrono::steady_clock::time_point start, bool quit) : start_(start), quit_(quit) {}
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() == QEvent::Expose && !done_) {
+            done_ = true;
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+            if (quit_) {
+                std::printf("first window shown after %.1f ms\n", ms);
+                std::fflush(stdout);
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
+        }
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+    bool quit_;
+    bool done_ = false;
+};
+}  // namespace
+
+int launch(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    LaunchOptions opts = parseLaunchOptions(args);
+    if (!opts.errors.empty()) {
+        for (const auto& e : opts.errors) std::fprintf(stderr, "ohmquill: %s\n", e.c_str());
+        std::fprintf(stderr,
+                     "usage: ohmquill [--idiom phone|pad] [--touch] [--size WxH] [--data-dir DIR] [--lang en|de]\n");
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Ohmquill");
+
+    if (opts.dataDir) Paths::setDataDirectory(*opts.dataDir);
+    SettingsStore& store = SettingsStore::openStandard(Paths::dataDirectory());
+    DeviceProfile::setCurrent(opts.profile);
+    AppState::setMacMode(opts.profile.isPad() && opts.profile.macMode);
+    if (opts.language) AppState::setLanguageCode(*opts.language);
+
+    QMainWindow window;
+    window.setWindowTitle("Ohmquill");
+    auto* title = new QLabel("Ohmquill", &window);
+    title->setAlignment(Qt::AlignCenter);
+    QFont f = title->font();
+    f.setPointSize(32);
+    title->setFont(f);
+    window.setCentralWidget(title);
+    window.resize(opts.profile.width, opts.profile.height);
+
+    FirstShowWatcher watcher(start, opts.exitAfterShow);
+    window.installEventFilter(&watcher);
+    window.windowHandle();
+    window.show();
+    if (window.windowHandle()) window.windowHandle()->installEventFilter(&watcher);
+
+    // Tell the user once about a settings file that had to be set aside.
+    std::vector<std::string> notices = store.takeNotices();
+    if (!notices.empty() && !opts.exitAfterShow) {
+        QString text;
+        for (const auto& n : notices) text += QString::fromStdString(n) + "\n";
+        auto* box = new QMessageBox(QMessageBox::Warning, "Ohmquill", text.trimmed(), QMessageBox::Ok, &window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    } else {
+        for (const auto& n : notices) std::fprintf(stderr, "ohmquill: %s\n", n.c_str());
+    }
+    return app.exec();
+}
+
+}  // namespace ohm

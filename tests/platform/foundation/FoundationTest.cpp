@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QFile>
+
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/Resources.h"
+
+using namespace ohm;
+
+TEST(NotificationCenter, DeliversToLiveObserversOnly) {
+    auto& nc = NotificationCenter::defaultCenter();
+    int a = 0, b = 0;
+    int sender = 0, other = 0;
+    {
+        auto obsA = nc.observe("test.note", [&](const Notification& n) {
+            ++a;
+            if (auto v = n.info<int>("k")) a += *v;
+        });
+        auto obsB = nc.observe("test.note", &sender, [&](const Notification&) { ++b; });
+        nc.post("test.note", &sender, {{"k", 10}});
+        nc.post("test.note", &other);
+        EXPECT_EQ(a, 12);
+        EXPECT_EQ(b, 1);
+    }
+    nc.post("test.note");
+    EXPECT_EQ(a, 12);
+    EXPECT_EQ(nc.observerCount("test.note"), 0u);
+}
+
+TEST(NotificationCenter, ObserverRemovedDuringDeliveryIsNotCalledAgain) {
+    auto& nc = NotificationCenter::defaultCenter();
+    int second = 0;
+    Observation obs2;
+    auto obs1 = nc.observe("test.remove", [&](const Notification&) { obs2.reset(); });
+    obs2 = nc.observe("test.remove", [&](const Notification&) { ++second; });
+    nc.post("test.remove");
+    EXPECT_EQ(second, 0);
+}
+
+TEST(LaunchOptions, ParsesProfileAndRejectsNonsense) {
+    auto o = parseLaunchOptions({"--idiom", "phone", "--size=400x900", "--data-dir", "/tmp/x", "--lang", "de"});
+    EXPECT_TRUE(o.errors.empty());
+    EXPECT_TRUE(o.profile.isPhone());
+    EXPECT_FALSE(o.profile.macMode);
+    EXPECT_EQ(o.profile.width, 400);
+    EXPECT_EQ(*o.dataDir, "/tmp/x");
+    EXPECT_EQ(*o.language, "de");
+
+    auto pad = parseLaunchOptions({"--touch"});
+    EXPECT_TRUE(pad.profile.isPad());
+    EXPECT_FALSE(pad.profile.macMode);
+    EXPECT_TRUE(pad.profile.landscape());
+
+    auto bad = parseLaunchOptions({"--idiom", "watch", "--size", "0x0", "--lang", "fr", "--data-dir"});
+    EXPECT_EQ(bad.errors.size(), 4u);
+}
+
+TEST(Paths, SanitisedNamesStayInTheirFolder) {
+    EXPECT_EQ(Paths::sanitisedFileName("../../etc/passwd"), "_.._etc_passwd");
+    EXPECT_EQ(Paths::sanitisedFileName(".."), "");
+    EXPECT_EQ(Paths::sanitisedFileName("HEF4043B.pdf"), "HEF4043B.pdf");
+    EXPECT_EQ(Paths::sanitisedFileName("a\nb/c"), "a_b_c");
+}
+
+TEST(Paths, AtomicWriteReplacesWhole) {
+    QTemporaryDir dir;
+    auto file = std::filesystem::path(dir.path().toStdString()) / "f.png";
+    ASSERT_TRUE(Paths::writeFileAtomically(file, "first"));
+    ASSERT_TRUE(Paths::writeFileAtomically(file, "second"));
+    QFile f(QString::fromStdString(file.string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "second");
+    EXPECT_FALSE(Paths::writeFileAtomically(file.parent_path() / "missing" / "x", "y"));
+}
+
+TEST(PropertyList, ReadsEveryType) {
+    const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict>
+  <key>name</key><string>Kupfer &amp; Co</string>
+  <key>n</key><integer>-42</integer>
+  <key>r</key><real>1.68e-8</real>
+  <key>t</key><true/><key>f</key><false/>
+  <key>list</key><array><string>a</string><dict><key>x</key><integer>1</integer></dict></array>
+  <key>d</key><data>SGk=</data>
+</dict></plist>)";
+    Value v = PropertyList::parse(xml);
+    ASSERT_NE(v.dictionary(), nullptr);
+    const auto& d = *v.dictionary();
+    EXPECT_EQ(*d.at("name").toText(), "Kupfer & Co");
+    EXPECT_EQ(d.at("n").toInteger(), -42);
+    EXPECT_DOUBLE_EQ(d.at("r").toDouble(), 1.68e-8);
+    EXPECT_TRUE(d.at("t").toBool());
+    EXPECT_FALSE(d.at("f").toBool());
+    ASSERT_NE(d.at("list").array(), nullptr);
+    EXPECT_EQ(d.at("list").array()->at(1).dictionary()->at("x").toInteger(), 1);
+    EXPECT_EQ(d.at("d").data()->bytes, "Hi");
+}
+
+TEST(PropertyList, MalformedOrMissingGivesEmptyNeverCrashes) {
+    const char* bad[] = {"", "<plist><dict><key>a</key>", "<plist><dict><string>no key</string></dict></plist>",
+                         "not xml at all", "<plist><array><dict><key>k</key></array></plist>"};
+    for (const char* b : bad) EXPECT_TRUE(PropertyList::parse(b).isAbsent() || PropertyList::parse(b).dictionary()) << b;
+    QByteArray deep;
+    for (int i = 0; i < 10000; ++i) deep += "<array>";
+    EXPECT_TRUE(PropertyList::parse("<plist>" + deep).isAbsent());
+    EXPECT_TRUE(PropertyList::loadDictionary("/nonexistent/file.plist").empty());
+    EXPECT_TRUE(Resources::propertyList("NoSuchList").empty());
+    EXPECT_TRUE(Resources::image("NoSuchPicture").isNull());
+}
+
+TEST(Resources, VariantNamesMostSpecificFirst) {
+    Resources::Variant v;
+    v.usSymbol = true;
+    v.voltageLetter = 'v';
+    QStringList names = Resources::variantNames("Calc1Pic", v);
+    EXPECT_EQ(names.first(), "Calc1Pic-us-v");
+    EXPECT_EQ(names.last(), "Calc1Pic");
+    EXPECT_TRUE(names.contains("Calc1Pic-us"));
+    EXPECT_TRUE(names.contains("Calc1Pic-v"));
+    EXPECT_EQ(Resources::path("../../etc/passwd"), QString());
+}
