@@ -1,11 +1,20 @@
 #pragma once
 // A text field that can show a custom input view (a keyboard of ours) in
 // place of the system keyboard, with a change filter and editing events.
+//
+// Notifications: a user edit (typing, pasting, cutting, the clear button)
+// posts "UITextFieldTextDidChangeNotification" with the field as sender.
+// insertText()/deleteBackward() do NOT post it: the keyboard that calls them
+// posts it itself, once per key, after its own text rules ran. Both kinds of
+// edit emit editingChanged(). While an input view is set, the InputPanel
+// docks it and posts "UIKeyboardDidShowNotification" after it is shown.
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
 
 namespace ohm {
+
+inline constexpr const char* kTextFieldTextDidChangeNotification = "UITextFieldTextDidChangeNotification";
 
 class TextField : public QLineEdit {
     Q_OBJECT
@@ -26,17 +35,20 @@ public:
 
     // Text-input operations the keyboards use; each honours the change filter.
     void insertText(const QString& text);  // at the cursor, replacing a selection
-    void deleteBackward();
+    void deleteBackward();                 // the selection, else the character before the cursor
     bool hasText() const { return !text().isEmpty(); }
+    // The text of [start, start+length), clamped to the text.
+    QString textInRange(int start, int length) const;
 
     bool isEditing() const { return editing_; }
-    bool becomeFirstResponder();
+    bool becomeFirstResponder();  // false when the field is disabled
     bool resignFirstResponder();
 
     // Shows a clear button while editing.
     void setClearButtonShown(bool on) { setClearButtonEnabled(on); }
     // A result field: read-only but selectable and copyable.
     void setResultField(bool on);
+    bool isResultField() const { return resultField_; }
 
 signals:
     void editingDidBegin();
@@ -44,15 +56,23 @@ signals:
     void editingChanged();  // the text changed by the user or a keyboard, not by setText
 
 protected:
+    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool applyEdit(int start, int length, const QString& replacement);
+    void beginEditing();
+    void endEditing(bool notify);
+    void userEdited(const QString& now);
     QPointer<QWidget> inputView_;
     ChangeFilter filter_;
     bool editing_ = false;
+    bool resultField_ = false;
+    bool reverting_ = false;
+    QString accepted_;       // the text as of the last accepted change
+    int editHint_ = 0;       // where a user edit started (cursor or selection start before it)
 };
 
 }  // namespace ohm

@@ -1,0 +1,179 @@
+#include "platform/ui/TextField.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/InputPanel.h"
+
+namespace ohm {
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    // textEdited comes before textChanged, so accepted_ still holds the text
+    // before a user edit when userEdited() runs.
+    connect(this, &QLineEdit::textEdited, this, &TextField::userEdited);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!reverting_) accepted_ = text();
+    });
+}
+
+TextField::~TextField() {
+    // No signals from a half-destroyed field; only give the view back.
+    if (editing_) endEditing(false);
+}
+
+void TextField::setInputView(QWidget* view) {
+    if (view == inputView_) return;
+    // While editing, the new view replaces the docked one at once.
+    if (editing_) InputPanel::fieldDidEndEditing(this);
+    inputView_ = view;
+    if (editing_) InputPanel::fieldDidBeginEditing(this);
+}
+
+void TextField::setResultField(bool on) {
+    resultField_ = on;
+    // Read-only still lets the text be selected and copied.
+    setReadOnly(on);
+}
+
+QString TextField::textInRange(int start, int length) const {
+    const QString t = text();
+    start = std::clamp(start, 0, int(t.size()));
+    length = std::clamp(length, 0, int(t.size()) - start);
+    return t.mid(start, length);
+}
+
+bool TextField::applyEdit(int start, int length, const QString& replacement) {
+    if (isReadOnly()) return false;
+    const QString t = text();
+    start = std::clamp(start, 0, int(t.size()));
+    length = std::clamp(length, 0, int(t.size()) - start);
+    if (filter_ && !filter_(start, length, replacement)) return false;
+    QString next = t;
+    next.replace(start, length, replacement);
+    if (next == t) return true;
+    setText(next);
+    setCursorPosition(start + int(replacement.size()));
+    emit editingChanged();
+    return true;
+}
+
+void TextField::insertText(const QString& s) {
+    if (hasSelectedText()) {
+        applyEdit(selectionStart(), int(selectedText().size()), s);
+    } else {
+        applyEdit(cursorPosition(), 0, s);
+    }
+}
+
+void TextField::deleteBackward() {
+    if (hasSelectedText()) {
+        applyEdit(selectionStart(), int(selectedText().size()), QString());
+        return;
+    }
+    const int c = cursorPosition();
+    if (c <= 0) return;
+    const QString t = text();
+    // A character outside the basic plane is two code units; delete both.
+    const int n = (c >= 2 && t.at(c - 1).isLowSurrogate() && t.at(c - 2).isHighSurrogate()) ? 2 : 1;
+    applyEdit(c - n, n, QString());
+}
+
+bool TextField::becomeFirstResponder() {
+    if (!isEnabled()) return false;
+    setFocus(Qt::OtherFocusReason);
+    // Focus events wait for an active window; editing starts now regardless.
+    if (!editing_) beginEditing();
+    return true;
+}
+
+bool TextField::resignFirstResponder() {
+    if (editing_) endEditing(true);
+    if (hasFocus()) clearFocus();
+    return true;
+}
+
+void TextField::beginEditing() {
+    editing_ = true;
+    emit editingDidBegin();
+    // A begin handler may have ended the editing again.
+    if (editing_) InputPanel::fieldDidBeginEditing(this);
+}
+
+void TextField::endEditing(bool notify) {
+    editing_ = false;
+    InputPanel::fieldDidEndEditing(this);
+    if (notify) emit editingDidEnd();
+}
+
+bool TextField::event(QEvent* e) {
+    // Remember where an edit made by this event starts, to place the change
+    // exactly when the filter is asked.
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonPress:
+    case QEvent::ContextMenu:
+    case QEvent::ShortcutOverride:
+        editHint_ = hasSelectedText() ? selectionStart() : cursorPosition();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(e);
+}
+
+void TextField::userEdited(const QString& now) {
+    if (reverting_) return;
+    const QString old = accepted_;
+    if (old == now) return;
+    // The change as one replaced range: the common prefix (not beyond where
+    // the edit started) and the common suffix are kept.
+    const int minLen = int(std::min(old.size(), now.size()));
+    int p = 0;
+    while (p < minLen && old.at(p) == now.at(p)) ++p;
+    p = std::min(p, std::max(0, editHint_));
+    int s = 0;
+    while (s < minLen - p && old.at(old.size() - 1 - s) == now.at(now.size() - 1 - s)) ++s;
+    const int length = int(old.size()) - s - p;
+    const QString replacement = now.mid(p, now.size() - s - p);
+    if (isReadOnly() || (filter_ && !filter_(p, length, replacement))) {
+        reverting_ = true;
+        setText(old);
+        setCursorPosition(std::min(int(old.size()), p + length));
+        reverting_ = false;
+        accepted_ = old;
+        return;
+    }
+    accepted_ = now;
+    emit editingChanged();
+    NotificationCenter::defaultCenter().post(kTextFieldTextDidChangeNotification, this);
+}
+
+void TextField::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (!editing_) beginEditing();
+}
+
+void TextField::focusOutEvent(QFocusEvent* e) {
+    // A click on a key of the docked keyboard must not end the editing.
+    QWidget* to = QApplication::focusWidget();
+    if (to && inputView_ && to != this && inputView_->isAncestorOf(to)) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QLineEdit::focusOutEvent(e);
+    // Another window or a popup taking the focus for a while does not end it.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (editing_) endEditing(true);
+}
+
+void TextField::keyPressEvent(QKeyEvent* e) {
+    QLineEdit::keyPressEvent(e);
+}
+
+}  // namespace ohm

@@ -1,0 +1,261 @@
+// The text field's edits, filter and editing events, and the input panel
+// docking a custom keyboard and announcing it.
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/InputPanel.h"
+#include "platform/ui/TextField.h"
+
+using ohm::NotificationCenter;
+using ohm::TextField;
+
+namespace {
+
+struct Window {
+    QWidget window;
+    TextField* field = nullptr;
+    TextField* other = nullptr;
+    Window() {
+        window.resize(400, 600);
+        auto* l = new QVBoxLayout(&window);
+        field = new TextField;
+        other = new TextField;
+        l->addWidget(field);
+        l->addWidget(other);
+        l->addStretch();
+        window.setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.setFocus();  // no field is editing at the start
+    }
+};
+
+// A digits-only filter that also logs what it was asked.
+struct Filter {
+    std::vector<std::tuple<int, int, QString>> asked;
+    TextField::ChangeFilter fn() {
+        return [this](int s, int l, const QString& r) {
+            asked.emplace_back(s, l, r);
+            for (QChar c : r)
+                if (!c.isDigit()) return false;
+            return true;
+        };
+    }
+};
+
+}  // namespace
+
+TEST(TextField, TypingAndKeyboardOperationsHonourTheFilter) {
+    Window w;
+    Filter f;
+    w.field->setChangeFilter(f.fn());
+    int posted = 0;
+    auto obs = NotificationCenter::defaultCenter().observe(
+        ohm::kTextFieldTextDidChangeNotification, w.field, [&](const ohm::Notification&) { ++posted; });
+    QSignalSpy changed(w.field, &TextField::editingChanged);
+
+    QTest::mouseClick(w.field, Qt::LeftButton);
+    QTest::keyClicks(w.field, "12a3");
+    EXPECT_EQ(w.field->text(), "123");
+    EXPECT_EQ(posted, 3);  // user typing posts; the refused key does not
+    EXPECT_EQ(changed.count(), 3);
+
+    // Typing in the middle: the filter is told the exact place.
+    w.field->setCursorPosition(1);
+    f.asked.clear();
+    QTest::keyClick(w.field, '1');
+    ASSERT_EQ(f.asked.size(), 1u);
+    EXPECT_EQ(f.asked[0], std::make_tuple(1, 0, QString("1")));
+    EXPECT_EQ(w.field->text(), "1123");
+    QTest::keyClick(w.field, Qt::Key_Backspace);
+    EXPECT_EQ(f.asked.back(), std::make_tuple(1, 1, QString()));
+    EXPECT_EQ(w.field->text(), "123");
+
+    // Keyboard operations: filtered, editingChanged, but no notification.
+    posted = 0;
+    changed.clear();
+    w.field->setCursorPosition(3);
+    w.field->insertText("x");
+    EXPECT_EQ(w.field->text(), "123");
+    w.field->insertText("4");
+    EXPECT_EQ(w.field->text(), "1234");
+    EXPECT_EQ(w.field->cursorPosition(), 4);
+    w.field->setSelection(1, 2);
+    w.field->insertText("9");
+    EXPECT_EQ(w.field->text(), "194");
+    w.field->deleteBackward();
+    w.field->deleteBackward();
+    EXPECT_EQ(w.field->text(), "4");
+    w.field->setCursorPosition(0);
+    w.field->deleteBackward();  // nothing before the cursor
+    EXPECT_EQ(w.field->text(), "4");
+    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(changed.count(), 4);
+
+    // setText is not an edit.
+    w.field->setText("77");
+    EXPECT_EQ(changed.count(), 4);
+    QTest::keyClick(w.field, Qt::Key_End);
+    QTest::keyClick(w.field, 'b');
+    EXPECT_EQ(w.field->text(), "77");
+}
+
+TEST(TextField, ResultFieldIsSelectableButNeverChanges) {
+    Window w;
+    w.field->setResultField(true);
+    w.field->setText("42");
+    QTest::mouseClick(w.field, Qt::LeftButton);
+    QTest::keyClicks(w.field, "5");
+    w.field->insertText("5");
+    w.field->deleteBackward();
+    EXPECT_EQ(w.field->text(), "42");
+    w.field->selectAll();
+    EXPECT_EQ(w.field->selectedText(), "42");
+}
+
+TEST(TextField, EditingEventsFollowTheFocus) {
+    Window w;
+    QSignalSpy began(w.field, &TextField::editingDidBegin);
+    QSignalSpy ended(w.field, &TextField::editingDidEnd);
+    QTest::mouseClick(w.field, Qt::LeftButton);
+    EXPECT_TRUE(w.field->isEditing());
+    QTest::mouseClick(w.other, Qt::LeftButton);
+    EXPECT_FALSE(w.field->isEditing());
+    EXPECT_TRUE(w.other->isEditing());
+    EXPECT_TRUE(w.field->becomeFirstResponder());
+    EXPECT_TRUE(w.field->isEditing());
+    EXPECT_TRUE(w.field->resignFirstResponder());
+    EXPECT_FALSE(w.field->isEditing());
+    EXPECT_EQ(began.count(), 2);
+    EXPECT_EQ(ended.count(), 2);
+    w.field->setEnabled(false);
+    EXPECT_FALSE(w.field->becomeFirstResponder());
+}
+
+TEST(InputPanel, DocksTheKeyboardAndAnnouncesItAfterTheBeginHandlers) {
+    Window w;
+    auto keyboard = std::make_unique<QWidget>();
+    keyboard->resize(400, 200);
+    auto* key = new QPushButton("1", keyboard.get());
+    QObject::connect(key, &QPushButton::clicked, w.field, [&] { w.field->insertText("1"); });
+    w.field->setInputView(keyboard.get());
+
+    std::string written;  // what a begin handler wrote into the store, say
+    QObject::connect(w.field, &TextField::editingDidBegin, [&] { written = "ΩE"; });
+    std::vector<std::string> seen;
+    auto obs = NotificationCenter::defaultCenter().observe(
+        ohm::kKeyboardDidShowNotification, [&](const ohm::Notification& n) {
+            EXPECT_EQ(n.sender, keyboard.get());
+            seen.push_back(written);
+        });
+
+    QTest::mouseClick(w.field, Qt::LeftButton);
+    EXPECT_EQ(ohm::InputPanel::dockedView(), keyboard.get());
+    EXPECT_TRUE(keyboard->isVisible());
+    EXPECT_EQ(keyboard->parentWidget(), &w.window);
+    EXPECT_EQ(keyboard->geometry(), QRect(0, 400, 400, 200));
+    EXPECT_TRUE(seen.empty());  // queued, not yet
+    QCoreApplication::processEvents();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "ΩE");
+
+    // Pressing a key neither takes the focus nor ends the editing.
+    QTest::mouseClick(key, Qt::LeftButton);
+    EXPECT_TRUE(w.field->hasFocus());
+    EXPECT_TRUE(w.field->isEditing());
+    EXPECT_EQ(w.field->text(), "1");
+
+    // Resign and become again in one go: one announcement.
+    w.field->resignFirstResponder();
+    EXPECT_FALSE(keyboard->isVisible());
+    w.field->becomeFirstResponder();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.size(), 2u);
+
+    // Window resize keeps it along the bottom.
+    w.window.resize(500, 700);
+    EXPECT_EQ(keyboard->geometry(), QRect(0, 500, 500, 200));
+
+    // Ending the edit gives the view back to its owner.
+    QTest::mouseClick(w.other, Qt::LeftButton);
+    EXPECT_FALSE(keyboard->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keyboard->parentWidget(), nullptr);
+    EXPECT_EQ(ohm::InputPanel::dockedView(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.size(), 2u);  // a field without a keyboard announces nothing
+}
+
+TEST(InputPanel, EndedBeforeTheLoopRunsAnnouncesNothing) {
+    Window w;
+    QWidget keyboard;
+    keyboard.resize(10, 100);
+    w.field->setInputView(&keyboard);
+    int seen = 0;
+    auto obs = NotificationCenter::defaultCenter().observe(
+        ohm::kKeyboardDidShowNotification, [&](const ohm::Notification&) { ++seen; });
+    w.field->becomeFirstResponder();
+    w.field->resignFirstResponder();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, 0);
+}
+
+TEST(InputPanel, ScreenTornDownWhileEditing) {
+    // The usual ownership: a screen owns its field and its keyboard.
+    int seen = 0;
+    auto obs = NotificationCenter::defaultCenter().observe(
+        ohm::kKeyboardDidShowNotification, [&](const ohm::Notification&) { ++seen; });
+    QPointer<QWidget> kb;
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto* screen = new QWidget(&window);
+        auto* field = new TextField(screen);
+        kb = new QWidget(screen);
+        kb->resize(300, 100);
+        field->setInputView(kb);
+        window.show();
+        field->becomeFirstResponder();
+        ASSERT_EQ(kb->parentWidget(), &window);
+    }
+    EXPECT_TRUE(kb.isNull());
+    EXPECT_EQ(ohm::InputPanel::dockedView(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, 0);
+
+    // Only the screen goes, the window stays.
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto* screen = new QWidget(&window);
+        auto* field = new TextField(screen);
+        kb = new QWidget(screen);
+        field->setInputView(kb);
+        window.show();
+        field->becomeFirstResponder();
+        delete screen;
+        EXPECT_EQ(ohm::InputPanel::dockedView(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(kb.isNull());
+    }
+
+    // The keyboard deleted by its owner while docked.
+    Window w;
+    auto* k = new QWidget;
+    w.field->setInputView(k);
+    w.field->becomeFirstResponder();
+    delete k;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, 0);
+    w.field->resignFirstResponder();
+}
