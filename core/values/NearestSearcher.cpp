@@ -1,0 +1,146 @@
+#include "core/values/NearestSearcher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "core/values/ESeriesTables.h"
+
+namespace {
+
+enum class Topology { Series, Parallel };
+
+struct Tables {
+    std::vector<NearestSearcher::Pair> pairs;
+    std::vector<double> values;
+};
+
+// The three-decade list of a series, then every ordered pair of it with the
+// first part in the outer loop, and the combined value of each pair.
+Tables build(Topology topology, int index) {
+    const auto decade = ESeriesTables::table(index);
+    std::vector<double> list;
+    list.reserve(3 * decade.size());
+    if (topology == Topology::Series) {
+        for (double v : decade) list.push_back(v / 10.0);
+        for (double v : decade) list.push_back(v);
+        for (double v : decade) list.push_back(v * 10.0);
+    } else {
+        for (double v : decade) list.push_back(v);
+        for (double v : decade) list.push_back(v * 10.0);
+        for (double v : decade) list.push_back(v * 100.0);
+    }
+    Tables t;
+    t.pairs.reserve(list.size() * list.size());
+    t.values.reserve(list.size() * list.size());
+    for (double a : list) {
+        for (double b : list) {
+            t.pairs.push_back({a, b});
+            t.values.push_back(topology == Topology::Series ? a + b : 1.0 / (1.0 / a + 1.0 / b));
+        }
+    }
+    return t;
+}
+
+const Tables& emptyTables() {
+    static const Tables t;
+    return t;
+}
+
+const Tables& seriesTables(const std::string& name) {
+    switch (ESeriesTables::seriesIndex(name)) {
+    case 0: { static const Tables t = build(Topology::Series, 0); return t; }
+    case 1: { static const Tables t = build(Topology::Series, 1); return t; }
+    case 2: { static const Tables t = build(Topology::Series, 2); return t; }
+    default: return emptyTables();  // E48 and E96 have no series finder
+    }
+}
+
+const Tables& parallelTables(const std::string& name) {
+    switch (ESeriesTables::seriesIndex(name)) {
+    case 0: { static const Tables t = build(Topology::Parallel, 0); return t; }
+    case 1: { static const Tables t = build(Topology::Parallel, 1); return t; }
+    case 2: { static const Tables t = build(Topology::Parallel, 2); return t; }
+    case 3: { static const Tables t = build(Topology::Parallel, 3); return t; }
+    case 4: { static const Tables t = build(Topology::Parallel, 4); return t; }
+    default: return emptyTables();
+    }
+}
+
+}  // namespace
+
+const std::vector<NearestSearcher::Pair>& NearestSearcher::getResistorMatrixForSeriesCalculationOf(
+    const std::string& series) {
+    return seriesTables(series).pairs;
+}
+
+const std::vector<double>& NearestSearcher::getSeriesResistorMatrixFor(const std::string& series) {
+    return seriesTables(series).values;
+}
+
+const std::vector<NearestSearcher::Pair>& NearestSearcher::getResistorMatrixForParallelCalculationOf(
+    const std::string& series) {
+    return parallelTables(series).pairs;
+}
+
+const std::vector<double>& NearestSearcher::getParallelResistorMatrixFor(const std::string& series) {
+    return parallelTables(series).values;
+}
+
+std::vector<int> NearestSearcher::searchNearestValuesOf(double x, const std::vector<double>& inArray,
+                                                        int withSizeOfArray) {
+    if (withSizeOfArray <= 0 || inArray.empty()) return {};
+    const size_t count = inArray.size();
+    const size_t size = std::min(count, static_cast<size_t>(withSizeOfArray));
+
+    // Distance ascending, then index ascending: a total order, so ties
+    // (every pair of two different parts occurs in both orders) always come
+    // out the same way. NaN distances sort after every number.
+    struct Entry {
+        double distance;
+        int index;
+        bool nan;
+    };
+    std::vector<Entry> entries(count);
+    for (size_t i = 0; i < count; ++i) {
+        const double d = std::fabs(inArray[i] - x);
+        entries[i] = {d, static_cast<int>(i), std::isnan(d)};
+    }
+    auto before = [](const Entry& a, const Entry& b) {
+        if (a.nan != b.nan) return b.nan;
+        if (!a.nan && a.distance != b.distance) return a.distance < b.distance;
+        return a.index < b.index;
+    };
+    std::partial_sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(size), entries.end(),
+                      before);
+
+    std::vector<int> result(size);
+    for (size_t i = 0; i < size; ++i) result[i] = entries[i].index;
+    return result;
+}
+
+int NumberFormatter::returnPowerOfTenForValue(double x) {
+    // Compared with the correctly rounded powers of ten rather than by
+    // repeated division or multiplication, whose rounding drifts (1e-11 would
+    // come out as 10 x 10^-12). Bounded loops: never hangs.
+    if (!std::isfinite(x) || !(x > 0.0) || x == 1.0) return 0;
+    if (x > 1.0) {
+        int p = 0;
+        while (p < 400 && x > ESeriesTables::pow10(p + 1)) ++p;
+        return p;
+    }
+    int c = 1;
+    while (c < 400 && x < ESeriesTables::pow10(-c)) ++c;
+    return -c;
+}
+
+double NumberFormatter::returnFormattedValueForValue(double x) {
+    const int p = returnPowerOfTenForValue(x);
+    if (p == 0) return x;
+    const double scale = ESeriesTables::pow10(p);
+    if (scale < 1e-300) {
+        // Below the normal range 10^p loses its precision (or is 0): scale in two steps.
+        return (x * 1e300) / ESeriesTables::pow10(p + 300);
+    }
+    return x / scale;
+}

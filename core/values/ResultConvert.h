@@ -1,0 +1,33 @@
+#pragma once
+// Result texts: a value in the quantity's input unit and the unit id chosen
+// for the result give the number text (never the unit). Id 0 is Auto (the
+// prefix of ValueConvert), except for the per-length quantities. An id outside
+// the quantity's list gives nullopt and the caller shows no number.
+#include <optional>
+#include <string>
+
+class ResultConvert {
+public:
+    ResultConvert() = delete;
+
+    static std::optional<std::string> forResistorValue(double value, int withUnitID);
+    static std::optional<std::string> forVoltageValue(double value, int withUnitID);
+    static std::optional<std::string> forTimeValue(double value, int withUnitID);
+    static std::optional<std::string> forPowerValue(double value, int withUnitID);
+    static std::optional<std::string> forCurrentValue(double value, int withUnitID);
+    static std::optional<std::string> forFrequencyValue(double value, int withUnitID);
+    static std::optional<std::string> forLengthValue(double value, int withUnitID);
+    static std::optional<std::string> forAreaValue(double value, int withUnitID);
+    static std::optional<std::string> forSpeedValue(double value, int withUnitID);
+    static std::optional<std::string> forCapacitorValue(double value, int withUnitID);
+    static std::optional<std::string> forInductorValue(double value, int withUnitID);
+    static std::optional<std::string> forSlewRateValue(double value, int withUnitID);
+    // Input in pF/ft; id 0 is pF/ft.
+    static std::optional<std::string> forCapacitorLengthValue(double value, int withUnitID);
+    // Input in nH/ft; id 0 is pH/ft.
+    static std::optional<std::string> forInductorLengthValue(double value, int withUnitID);
+
+    // A number shown in "kV", "V", "mV" or "µV" back in volts; 0.0 for any
+    // other unit text.
+    static double fromUnitString(const std::string& unit, double toVoltageValue);
+};

@@ -1,0 +1,211 @@
+#include "core/values/ValueConvert.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "platform/foundation/AppState.h"
+
+namespace {
+
+// One prefix range. Rows are tried in order and a row is taken while
+// x < below; the last row catches the rest (at or above the top bound, NaN).
+// The bounds are compared with the input as it is, no tolerance.
+struct Row {
+    double below;
+    std::string_view unit;
+    double factor;
+    bool divide;
+
+    double scale(double x) const { return divide ? x / factor : x * factor; }
+};
+
+constexpr double kInf = HUGE_VAL;
+
+template <size_t N>
+const Row& pick(const std::array<Row, N>& rows, double x) {
+    for (size_t i = 0; i + 1 < N; ++i)
+        if (x < rows[i].below) return rows[i];
+    return rows[N - 1];
+}
+
+constexpr std::array<Row, 6> kResistor{{
+    {1.0, "mΩ", 1e3, false},
+    {1e3, "Ω", 1.0, false},
+    {1e6, "kΩ", 1e3, true},
+    {1e9, "MΩ", 1e6, true},
+    {1e12, "GΩ", 1e9, true},
+    {kInf, "Ω", 1.0, false},
+}};
+
+constexpr std::array<Row, 5> kFrequency{{
+    {1e3, "Hz", 1.0, false},
+    {1e6, "kHz", 1e3, true},
+    {1e9, "MHz", 1e6, true},
+    {1e15, "GHz", 1e9, true},
+    {kInf, "Hz", 1.0, false},
+}};
+
+constexpr std::array<Row, 7> kVoltage{{
+    {1e-3, "µV", 1e6, false},
+    {1.0, "mV", 1e3, false},
+    {1e3, "V", 1.0, false},
+    {1e6, "kV", 1e3, true},
+    {1e9, "MV", 1e6, true},
+    {1e12, "GV", 1e9, true},
+    {kInf, "V", 1.0, false},
+}};
+
+constexpr std::array<Row, 8> kCurrent{{
+    {1e-6, "nA", 1e9, false},
+    {1e-3, "µA", 1e6, false},
+    {1.0, "mA", 1e3, false},
+    {1e3, "A", 1.0, false},
+    {1e6, "kA", 1e3, true},
+    {1e9, "MA", 1e6, true},
+    {1e12, "GA", 1e9, true},
+    {kInf, "A", 1.0, false},
+}};
+
+constexpr std::array<Row, 10> kPower{{
+    {1e-12, "fW", 1e15, false},
+    {1e-9, "pW", 1e12, false},
+    {1e-6, "nW", 1e9, false},
+    {1e-3, "µW", 1e6, false},
+    {1.0, "mW", 1e3, false},
+    {1e3, "W", 1.0, false},
+    {1e6, "kW", 1e3, true},
+    {1e9, "MW", 1e6, true},
+    {1e12, "GW", 1e9, true},
+    {kInf, "W", 1.0, false},
+}};
+
+constexpr std::array<Row, 6> kLength{{
+    {1e-6, "nm", 1e9, false},
+    {1e-3, "µm", 1e6, false},
+    {1.0, "mm", 1e3, false},
+    {1e3, "m", 1.0, false},
+    {1e6, "km", 1e3, true},
+    {kInf, "m", 1.0, false},
+}};
+
+// One unit lower than the pattern of the others: "mm2" reaches down to 1 µm².
+constexpr std::array<Row, 4> kArea{{
+    {1e-12, "µm2", 1e12, false},
+    {1e-6, "mm2", 1e6, false},
+    {1.0, "cm2", 1e4, false},
+    {kInf, "m2", 1.0, false},
+}};
+
+constexpr std::array<Row, 5> kCapacitor{{
+    {1e-9, "pF", 1e12, false},
+    {1e-6, "nF", 1e9, false},
+    {1e-3, "µF", 1e6, false},
+    {1.0, "mF", 1e3, false},
+    {kInf, "F", 1.0, false},
+}};
+
+constexpr std::array<Row, 5> kInductor{{
+    {1e-9, "pH", 1e12, false},
+    {1e-6, "nH", 1e9, false},
+    {1e-3, "µH", 1e6, false},
+    {1.0, "mH", 1e3, false},
+    {kInf, "H", 1.0, false},
+}};
+
+// Slew rate is judged from the top down and NaN stays in volts per second,
+// so it does not fit the ascending rows.
+const Row& slewRateRow(double x) {
+    static constexpr std::array<Row, 5> rows{{
+        {1e12, "V/ps", 1e12, true},
+        {1e9, "V/ns", 1e9, true},
+        {1e6, "V/µs", 1e6, true},
+        {1e3, "V/ms", 1e3, true},
+        {0.0, "V/s", 1.0, false},
+    }};
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        if (x >= rows[i].below) return rows[i];
+    return rows.back();
+}
+
+// Time: the prefixed units below the second, then s, min, hours and days
+// without an upper fallback; NaN goes to the second.
+struct TimeRow {
+    double below;
+    double factor;
+    bool divide;
+    std::array<std::string_view, 3> longText;   // en, de, other
+    std::array<std::string_view, 3> shortText;  // en, de, other
+};
+
+constexpr std::array<TimeRow, 8> kTime{{
+    {1e-9, 1e12, false, {"ps", "ps", "ps"}, {"ps", "ps", "ps"}},
+    {1e-6, 1e9, false, {"ns", "ns", "ns"}, {"ns", "ns", "ns"}},
+    {1e-3, 1e6, false, {"µs", "µs", "µs"}, {"µs", "µs", "µs"}},
+    {1.0, 1e3, false, {"ms", "ms", "ms"}, {"ms", "ms", "ms"}},
+    {60.0, 1.0, false, {"s", "s", ""}, {"sec", "sek", ""}},
+    {3600.0, 60.0, true, {"min", "Min", ""}, {"min", "min", ""}},
+    {86400.0, 3600.0, true, {"hrs", "Std", ""}, {"hrs", "std", ""}},
+    {kInf, 86400.0, true, {"days", "Tage", ""}, {"days", "tage", ""}},
+}};
+constexpr size_t kSecondRow = 4;
+
+const TimeRow& timeRow(double x) {
+    if (std::isnan(x)) return kTime[kSecondRow];
+    for (size_t i = 0; i + 1 < kTime.size(); ++i)
+        if (x < kTime[i].below) return kTime[i];
+    return kTime.back();
+}
+
+size_t languageSlot() {
+    const std::string& code = ohm::AppState::languageCode();
+    if (code == "en") return 0;
+    if (code == "de") return 1;
+    return 2;
+}
+
+}  // namespace
+
+std::string ValueConvert::convertResistorUnit(double x) { return std::string(pick(kResistor, x).unit); }
+double ValueConvert::convertResistorValue(double x) { return pick(kResistor, x).scale(x); }
+
+std::string ValueConvert::convertFrequencyUnit(double x) { return std::string(pick(kFrequency, x).unit); }
+double ValueConvert::convertFrequencyValue(double x) { return pick(kFrequency, x).scale(x); }
+
+std::string ValueConvert::convertTimeUnit(double x) {
+    return std::string(timeRow(x).longText[languageSlot()]);
+}
+std::string ValueConvert::convertTimeUnitShort(double x) {
+    return std::string(timeRow(x).shortText[languageSlot()]);
+}
+double ValueConvert::convertTimeValue(double x) {
+    const TimeRow& row = timeRow(x);
+    return row.divide ? x / row.factor : x * row.factor;
+}
+
+std::string ValueConvert::convertVoltageUnit(double x) { return std::string(pick(kVoltage, std::fabs(x)).unit); }
+double ValueConvert::convertVoltageValue(double x) { return pick(kVoltage, std::fabs(x)).scale(x); }
+
+std::string ValueConvert::convertCurrentUnit(double x) { return std::string(pick(kCurrent, x).unit); }
+double ValueConvert::convertCurrentValue(double x) { return pick(kCurrent, x).scale(x); }
+
+std::string ValueConvert::convertPowerUnit(double x) { return std::string(pick(kPower, x).unit); }
+double ValueConvert::convertPowerValue(double x) { return pick(kPower, x).scale(x); }
+
+std::string ValueConvert::convertLengthUnit(double x) { return std::string(pick(kLength, x).unit); }
+double ValueConvert::convertLengthValue(double x) { return pick(kLength, x).scale(x); }
+
+std::string ValueConvert::convertAreaUnit(double x) { return std::string(pick(kArea, x).unit); }
+double ValueConvert::convertAreaValue(double x) { return pick(kArea, x).scale(x); }
+
+std::string ValueConvert::convertSpeedUnit(double) { return "m/s"; }
+double ValueConvert::convertSpeedValue(double x) { return x; }
+
+std::string ValueConvert::convertCapacitorUnit(double x) { return std::string(pick(kCapacitor, x).unit); }
+double ValueConvert::convertCapacitorValue(double x) { return pick(kCapacitor, x).scale(x); }
+
+std::string ValueConvert::convertInductorUnit(double x) { return std::string(pick(kInductor, x).unit); }
+double ValueConvert::convertInductorValue(double x) { return pick(kInductor, x).scale(x); }
+
+std::string ValueConvert::convertSlewRateUnit(double x) { return std::string(slewRateRow(x).unit); }
+double ValueConvert::convertSlewRateValue(double x) { return slewRateRow(x).scale(x); }

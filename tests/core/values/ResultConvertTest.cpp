@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "TempDataDir.h"
+#include "core/values/ResultConvert.h"
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+using Fn = std::optional<std::string> (*)(double, int);
+
+class ResultConvertTest : public ::testing::Test {
+protected:
+    void SetUp() override { digits(2); }
+    static void digits(int n) { ohm::SettingsStore::standard().setInteger(n, "DecimalPointsGlobal"); }
+    ohm::test::TempDataDir dir_;
+};
+
+struct Case {
+    const char* name;
+    Fn fn;
+    double x;
+    int id;
+    std::optional<std::string> expected;
+};
+
+#define RC(q) #q, &ResultConvert::for##q##Value
+
+TEST_F(ResultConvertTest, FixedUnitsAndAutoAtTwoDigits) {
+    const Case cases[] = {
+        {RC(Resistor), 4700, 0, "4.7"},
+        {RC(Resistor), 4700, 3, "4.7"},
+        {RC(Resistor), 4700, 2, "4700.0"},
+        {RC(Resistor), 4700, 1, "4700000.0"},
+        {RC(Resistor), 4.7e9, 5, "4.7"},
+        {RC(Resistor), 1234.5678, 2, "1234.57"},
+        {RC(Resistor), 1234567, 2, "1234567.0"},
+        {RC(Resistor), 0.004, 2, "0.0"},
+        {RC(Time), 0.0015, 0, "1.5"},
+        {RC(Time), 0.0015, 8, "0.0"},
+        {RC(Time), 90, 6, "1.5"},
+        {RC(Time), 5400, 7, "1.5"},
+        {RC(Time), 2e-12, 1, "2.0"},
+        {RC(Voltage), -0.5, 0, "-500.0"},
+        {RC(Voltage), 2.5, 1, "2500000.0"},
+        {RC(Voltage), 2500, 4, "2.5"},
+        {RC(Power), 3e-15, 1, "3.0"},
+        {RC(Power), 1500, 7, "1.5"},
+        {RC(Current), 2e-12, 1, "2.0"},
+        {RC(Current), 0.25, 4, "250.0"},
+        {RC(Frequency), 2.5e9, 4, "2.5"},
+        {RC(Frequency), 2.5e9, 0, "2.5"},
+        {RC(Length), 1, 6, "39370.08"},
+        {RC(Length), 1, 7, "39.37"},
+        {RC(Length), 1, 8, "3.28"},
+        {RC(Length), 0.05, 3, "5.0"},
+        {RC(Area), 2e-6, 1, "2.0"},
+        {RC(Area), 2e-6, 2, "0.02"},
+        {RC(Area), 1, 5, "10.76"},
+        {RC(Speed), 10, 2, "36.0"},
+        {RC(Speed), 10, 5, "19.44"},
+        {RC(Capacitor), 4.7e-9, 0, "4.7"},
+        {RC(Capacitor), 4.7e-9, 1, "4700.0"},
+        {RC(Inductor), 3.3e-3, 4, "3.3"},
+        {RC(SlewRate), 5e7, 3, "50.0"},
+        {RC(SlewRate), 5e7, 0, "50.0"},
+        {RC(CapacitorLength), 10, 6, "32.81"},
+        {RC(CapacitorLength), 10, 0, "10.0"},
+        {RC(CapacitorLength), 120, 2, "10.0"},
+        {RC(CapacitorLength), 3048, 4, "10.0"},
+        {RC(InductorLength), 10, 0, "10000.0"},
+        {RC(InductorLength), 10, 1, "10.0"},
+        {RC(InductorLength), 12, 3, "1.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " x=" + std::to_string(c.x) + " id=" + std::to_string(c.id));
+        EXPECT_EQ(c.fn(c.x, c.id), c.expected);
+    }
+}
+
+TEST_F(ResultConvertTest, IdsOutsideTheListGiveNothing) {
+    const struct {
+        const char* name;
+        Fn fn;
+        int firstInvalid;
+    } rows[] = {
+        {RC(Resistor), 6},  {RC(Voltage), 5},  {RC(Time), 9},      {RC(Power), 8},
+        {RC(Current), 6},   {RC(Frequency), 5}, {RC(Length), 9},   {RC(Area), 6},
+        {RC(Speed), 6},     {RC(Capacitor), 6}, {RC(Inductor), 6}, {RC(SlewRate), 6},
+        {RC(CapacitorLength), 8}, {RC(InductorLength), 8},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_TRUE(r.fn(1.0, r.firstInvalid - 1).has_value());
+        EXPECT_FALSE(r.fn(1.0, r.firstInvalid).has_value());
+        EXPECT_FALSE(r.fn(1.0, -1).has_value());
+    }
+}
+
+TEST_F(ResultConvertTest, SpeedAutoIsMetresPerSecond) {
+    for (double v : {0.0, 0.123, 12.5, 4.2e5}) EXPECT_EQ(ResultConvert::forSpeedValue(v, 0), ResultConvert::forSpeedValue(v, 1));
+}
+
+TEST_F(ResultConvertTest, FractionDigitsAreReadAtEachCall) {
+    digits(1);
+    EXPECT_EQ(ResultConvert::forResistorValue(3.14159, 2), "3.1");
+    digits(10);
+    EXPECT_EQ(ResultConvert::forResistorValue(3.14159, 2), "3.14159");
+    EXPECT_EQ(ResultConvert::forLengthValue(1, 6), "39370.0787");
+    digits(4);
+    EXPECT_EQ(ResultConvert::forLengthValue(1, 6), "39370.0787");
+    EXPECT_EQ(ResultConvert::forResistorValue(2, 2), "2.0");
+}
+
+TEST_F(ResultConvertTest, NonFiniteValuesComeOutAsTheFormattersTexts) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ResultConvert::forResistorValue(nan, 0), "NaN");
+    EXPECT_EQ(ResultConvert::forCapacitorValue(inf, 3), "∞");
+    EXPECT_EQ(ResultConvert::forVoltageValue(-inf, 3), "-∞");
+}
+
+TEST(ResultConvertVoltage, FromUnitStringBackToVolts) {
+    EXPECT_DOUBLE_EQ(ResultConvert::fromUnitString("mV", 250), 0.25);
+    EXPECT_DOUBLE_EQ(ResultConvert::fromUnitString("kV", 2.5), 2500);
+    EXPECT_DOUBLE_EQ(ResultConvert::fromUnitString("V", 12), 12);
+    EXPECT_DOUBLE_EQ(ResultConvert::fromUnitString("\xC2\xB5V", 5), 5e-6);
+    EXPECT_EQ(ResultConvert::fromUnitString("MV", 250), 0.0);
+    EXPECT_EQ(ResultConvert::fromUnitString("uV", 250), 0.0);  // only the micro sign counts
+    EXPECT_EQ(ResultConvert::fromUnitString("", 250), 0.0);
+}
+
+}  // namespace

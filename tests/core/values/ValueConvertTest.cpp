@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/values/ValueConvert.h"
+#include "platform/foundation/AppState.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+using UnitFn = std::string (*)(double);
+using ValueFn = double (*)(double);
+
+struct Case {
+    const char* quantity;
+    UnitFn unit;
+    ValueFn value;
+    double x;
+    const char* expectedUnit;
+    double expectedValue;
+};
+
+// Keeps the language of the process as it was before the test.
+class ValueConvertTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = ohm::AppState::languageCode();
+        ohm::AppState::setLanguageCode("en");
+    }
+    void TearDown() override { ohm::AppState::setLanguageCode(saved_); }
+    std::string saved_;
+};
+
+void expectCase(const Case& c) {
+    SCOPED_TRACE(std::string(c.quantity) + " x=" + std::to_string(c.x));
+    EXPECT_EQ(c.unit(c.x), c.expectedUnit);
+    const double v = c.value(c.x);
+    if (std::isnan(c.expectedValue)) {
+        EXPECT_TRUE(std::isnan(v));
+    } else {
+        EXPECT_DOUBLE_EQ(v, c.expectedValue);
+    }
+}
+
+#define VC(q) #q, &ValueConvert::convert##q##Unit, &ValueConvert::convert##q##Value
+
+TEST_F(ValueConvertTest, BoundsTakeTheUpperUnit) {
+    const Case cases[] = {
+        {VC(Resistor), 1000, "kΩ", 1},
+        {VC(Resistor), 999.999, "Ω", 999.999},
+        {VC(Resistor), 1, "Ω", 1},
+        {VC(Resistor), 1e6, "MΩ", 1},
+        {VC(Resistor), 1e9, "GΩ", 1},
+        {VC(Time), 1e-9, "ns", 1},
+        {VC(Time), 60, "min", 1},
+        {VC(Time), 3600, "hrs", 1},
+        {VC(Time), 86400, "days", 1},
+        {VC(Capacitor), 1e-3, "mF", 1},
+        {VC(Capacitor), 1e-9, "nF", 1},
+        {VC(Inductor), 1e-6, "µH", 1},
+        {VC(SlewRate), 1e12, "V/ps", 1},
+        {VC(SlewRate), 1e3, "V/ms", 1},
+        {VC(Frequency), 1e9, "GHz", 1},
+        {VC(Frequency), 1e12, "GHz", 1000},  // GHz reaches up to 1e15
+        {VC(Current), 1e-6, "µA", 1},
+        {VC(Power), 1e-12, "pW", 1},
+        {VC(Length), 1e3, "km", 1},
+        {VC(Voltage), 1e-3, "mV", 1},
+    };
+    for (const auto& c : cases) expectCase(c);
+}
+
+TEST_F(ValueConvertTest, TopBoundFallsBackToTheBaseUnit) {
+    const Case cases[] = {
+        {VC(Resistor), 1e12, "Ω", 1e12},
+        {VC(Frequency), 1e15, "Hz", 1e15},
+        {VC(Length), 1e6, "m", 1e6},
+        {VC(Capacitor), 2, "F", 2},
+        {VC(Inductor), 1, "H", 1},
+        {VC(Voltage), 1e12, "V", 1e12},
+        {VC(Current), 5e12, "A", 5e12},
+        {VC(Power), 1e12, "W", 1e12},
+        {VC(Area), 1, "m2", 1},
+        {VC(Time), 1e9, "days", 1e9 / 86400},  // days have no upper limit
+    };
+    for (const auto& c : cases) expectCase(c);
+}
+
+TEST_F(ValueConvertTest, ZeroAndNegativesTakeTheSmallestUnit) {
+    const Case cases[] = {
+        {VC(Resistor), 0, "mΩ", 0},     {VC(Frequency), 0, "Hz", 0}, {VC(Time), 0, "ps", 0},
+        {VC(Voltage), 0, "µV", 0},      {VC(Current), 0, "nA", 0},   {VC(Power), 0, "fW", 0},
+        {VC(Length), 0, "nm", 0},       {VC(Area), 0, "µm2", 0},     {VC(Capacitor), 0, "pF", 0},
+        {VC(Inductor), 0, "pH", 0},     {VC(SlewRate), 0, "V/s", 0}, {VC(Speed), 0, "m/s", 0},
+        {VC(Resistor), -5, "mΩ", -5000}, {VC(Frequency), -5e6, "Hz", -5e6},
+        {VC(SlewRate), -5e6, "V/s", -5e6},
+    };
+    for (const auto& c : cases) expectCase(c);
+}
+
+TEST_F(ValueConvertTest, VoltageIsJudgedOnItsMagnitudeAndKeepsItsSign) {
+    const Case cases[] = {
+        {VC(Voltage), -0.5, "mV", -500},
+        {VC(Voltage), -2500, "kV", -2.5},
+        {VC(Voltage), 2500, "kV", 2.5},
+        {VC(Voltage), -3e-4, "µV", -300},
+        {VC(Voltage), 7e9, "GV", 7},
+    };
+    for (const auto& c : cases) expectCase(c);
+}
+
+TEST_F(ValueConvertTest, RangesInsideTheirBounds) {
+    const Case cases[] = {
+        {VC(Time), 59.999, "s", 59.999},
+        {VC(Time), 3599, "min", 3599.0 / 60},
+        {VC(Time), 90000, "days", 90000.0 / 86400},
+        {VC(Time), 0.0015, "ms", 1.5},
+        {VC(Time), 2.5e-12, "ps", 2.5},
+        {VC(Area), 5e-7, "mm2", 0.5},
+        {VC(Area), 2e-6, "cm2", 0.02},
+        {VC(Area), 0.5, "cm2", 5000},
+        {VC(Area), 3e-13, "µm2", 0.3},
+        {VC(Speed), 123.4, "m/s", 123.4},
+        {VC(Capacitor), 4.7e-9, "nF", 4.7},
+        {VC(Capacitor), 2.2e-12, "pF", 2.2},
+        {VC(Inductor), 3.3e-4, "µH", 330},
+        {VC(SlewRate), 5e7, "V/µs", 50},
+        {VC(SlewRate), 2.5e10, "V/ns", 25},
+        {VC(Power), 5e-14, "fW", 50},
+        {VC(Current), 2e-9, "nA", 2},
+        {VC(Length), 2.54e-5, "µm", 25.4},
+    };
+    for (const auto& c : cases) expectCase(c);
+}
+
+TEST_F(ValueConvertTest, NotANumberEndsInTheFallbackRow) {
+    const Case cases[] = {
+        {VC(Resistor), kNaN, "Ω", kNaN},  {VC(Frequency), kNaN, "Hz", kNaN},
+        {VC(Time), kNaN, "s", kNaN},      {VC(Voltage), kNaN, "V", kNaN},
+        {VC(Current), kNaN, "A", kNaN},   {VC(Power), kNaN, "W", kNaN},
+        {VC(Length), kNaN, "m", kNaN},    {VC(Area), kNaN, "m2", kNaN},
+        {VC(Capacitor), kNaN, "F", kNaN}, {VC(Inductor), kNaN, "H", kNaN},
+        {VC(SlewRate), kNaN, "V/s", kNaN}, {VC(Speed), kNaN, "m/s", kNaN},
+    };
+    for (const auto& c : cases) expectCase(c);
+    EXPECT_EQ(ValueConvert::convertTimeUnitShort(kNaN), "sec");
+}
+
+TEST_F(ValueConvertTest, InfinitiesKeepTheirSign) {
+    const Case cases[] = {
+        {VC(Resistor), kInf, "Ω", kInf},      {VC(Resistor), -kInf, "mΩ", -kInf},
+        {VC(Time), kInf, "days", kInf},       {VC(Time), -kInf, "ps", -kInf},
+        {VC(SlewRate), kInf, "V/ps", kInf},   {VC(SlewRate), -kInf, "V/s", -kInf},
+        {VC(Capacitor), -kInf, "pF", -kInf},  {VC(Frequency), kInf, "Hz", kInf},
+    };
+    for (const auto& c : cases) expectCase(c);
+}
+
+TEST_F(ValueConvertTest, TimeLabelsFollowTheLanguageAtEachCall) {
+    struct Labels {
+        double x;
+        const char *en, *de, *enShort, *deShort;
+    };
+    const Labels rows[] = {
+        {5, "s", "s", "sec", "sek"},
+        {120, "min", "Min", "min", "min"},
+        {7200, "hrs", "Std", "hrs", "std"},
+        {2e5, "days", "Tage", "days", "tage"},
+        {5e-3, "ms", "ms", "ms", "ms"},
+        {5e-6, "µs", "µs", "µs", "µs"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.x);
+        ohm::AppState::setLanguageCode("en");
+        EXPECT_EQ(ValueConvert::convertTimeUnit(r.x), r.en);
+        EXPECT_EQ(ValueConvert::convertTimeUnitShort(r.x), r.enShort);
+        ohm::AppState::setLanguageCode("de");
+        EXPECT_EQ(ValueConvert::convertTimeUnit(r.x), r.de);
+        EXPECT_EQ(ValueConvert::convertTimeUnitShort(r.x), r.deShort);
+    }
+}
+
+TEST_F(ValueConvertTest, OtherLanguageGivesEmptyLabelsFromTheSecondUp) {
+    ohm::AppState::setLanguageCode("fr");
+    EXPECT_EQ(ValueConvert::convertTimeUnit(5), "");
+    EXPECT_EQ(ValueConvert::convertTimeUnitShort(5), "");
+    EXPECT_EQ(ValueConvert::convertTimeUnit(1e5), "");
+    EXPECT_DOUBLE_EQ(ValueConvert::convertTimeValue(5), 5);
+    EXPECT_EQ(ValueConvert::convertTimeUnit(5e-3), "ms");
+    EXPECT_EQ(ValueConvert::convertTimeUnitShort(5e-10), "ps");
+}
+
+TEST_F(ValueConvertTest, UnitTextsUseMicroSignAndOmega) {
+    EXPECT_EQ(ValueConvert::convertCapacitorUnit(1e-5), "\xC2\xB5" "F");  // U+00B5
+    EXPECT_EQ(ValueConvert::convertResistorUnit(5), "\xCE\xA9");          // U+03A9
+    EXPECT_EQ(ValueConvert::convertSlewRateUnit(2e6), "V/\xC2\xB5s");
+}
+
+}  // namespace
