@@ -156,6 +156,8 @@ TEST_F(ValueConvertTest, InfinitiesKeepTheirSign) {
         {VC(Time), kInf, "days", kInf},       {VC(Time), -kInf, "ps", -kInf},
         {VC(SlewRate), kInf, "V/ps", kInf},   {VC(SlewRate), -kInf, "V/s", -kInf},
         {VC(Capacitor), -kInf, "pF", -kInf},  {VC(Frequency), kInf, "Hz", kInf},
+        // Voltage goes by magnitude, so both infinities fall back to volts.
+        {VC(Voltage), kInf, "V", kInf},       {VC(Voltage), -kInf, "V", -kInf},
     };
     for (const auto& c : cases) expectCase(c);
 }
