@@ -1,0 +1,24 @@
+#pragma once
+// Inductor colour bands and SMD code, worked in microhenries. Inductances
+// in henries, tolerances as fractions (the capacitor colours: black is 20 %).
+// A value the code cannot show gives no rings or band array and "".
+#include <optional>
+#include <string>
+
+#include "tools/bands/ColourBands.h"
+
+class CreateInductor {
+public:
+    // "R047", "R470", "4R7", "472"; "" outside 10 nH to below 1 kH.
+    static std::string for3DigitSMDfromValue(double value);
+
+    // Rings of u microhenries taken to 0.01 µH; below 10 µH the multiplier
+    // is gold or silver.
+    static std::optional<TwoDigitRings> do4BandCalculationWithValue(double microhenries);
+
+    static std::optional<FourBands> get4BandRingValuesForValue(double value, double withTolerance);
+
+    // Henries of a band array; 0 for a multiplier past gold or a digit outside 0..9.
+    static double getInductorValueFrom4Bands(const FourBands& bands);
+    static double getInductorToleranceFrom4Bands(const FourBands& bands);
+};
