@@ -7,7 +7,9 @@
 // part-per-million slack: far below any component tolerance, far above
 // the noise of double or single precision arithmetic.
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 namespace bands_detail {
 
@@ -39,6 +41,14 @@ double ceilWhole(double x);
 
 // x within the slack of reaching at least `bound`.
 bool reaches(double x, double bound);
+
+// A short code text from a printf format.
+template <class... Args>
+std::string codeText(const char* format, Args... args) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, args...);
+    return buffer;
+}
 
 // The two or three digits of a digit number, first digit first.
 int digitAt(int64_t number, int position, int count);

@@ -1,7 +1,5 @@
 #include "tools/bands/CreateCapacitor.h"
 
-#include <cstdio>
-
 #include "tools/bands/BandMath.h"
 #include "tools/bands/CapacitorBands.h"
 
@@ -48,12 +46,6 @@ double valueOf(int d1, int d2, int element) {
     const auto exponent = multiplierExponent(element);
     if (!exponent || !isDigit(d1) || !isDigit(d2)) return 0;
     return scaled(10 * d1 + d2, *exponent - 12);
-}
-
-std::string textOf(const char* format, auto... args) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
 }
 
 // Two digits of p picofarads, rounded up to a whole picofarad first.
@@ -135,7 +127,7 @@ double CreateCapacitor::getCapacitorVoltageFrom5Bands(const FiveBands& bands) {
 std::string CreateCapacitor::for3DigitSMDfromValue(double value) {
     const auto d = twoDigits(value * 1e12);
     if (!d || d->exponent > 7) return {};  // 10 × 10^8 pF is 1 mF
-    return textOf("%d%d", int(d->number), d->exponent);
+    return codeText("%d%d", int(d->number), d->exponent);
 }
 
 std::string CreateCapacitor::toleranceFor3DigitSMDfromValue(double value, double forTolerance) {
@@ -146,8 +138,8 @@ std::string CreateCapacitor::toleranceFor3DigitSMDfromValue(double value, double
 std::string CreateCapacitor::for4DigitSMDfromValue(double value) {
     const auto d = significantDigits(value * 1e12, 3, -1, Taking::Cut);
     if (!d || d->number < 100 || d->exponent > 6) return {};
-    if (d->exponent == -1) return textOf("%dR%d", int(d->number / 10), int(d->number % 10));
-    return textOf("%d%d", int(d->number), d->exponent);
+    if (d->exponent == -1) return codeText("%dR%d", int(d->number / 10), int(d->number % 10));
+    return codeText("%d%d", int(d->number), d->exponent);
 }
 
 std::string CreateCapacitor::toleranceFor4DigitSMDfromValue(double value, double forTolerance) {

@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kMaxExponent = 9;  // white
 
-std::string textOf(const char* format, auto... args) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
-}
-
 // Bands are taken from the value written to two decimals.
 double toHundredths(double microhenries) {
     if (!std::isfinite(microhenries) || std::fabs(microhenries) >= 1e15) return microhenries;
@@ -67,9 +61,9 @@ std::string CreateInductor::for3DigitSMDfromValue(double value) {
     if (!d || d->exponent > 7) return {};  // 10 × 10^8 µH is 1 kH
     const int n = int(d->number);
     switch (d->exponent) {
-    case -3: return n >= 10 ? textOf("R0%d%d", n / 10, n % 10) : "";
-    case -2: return textOf("R%d%d0", n / 10, n % 10);
-    case -1: return textOf("%dR%d", n / 10, n % 10);
-    default: return textOf("%d%d", n, d->exponent);
+    case -3: return n >= 10 ? codeText("R0%d%d", n / 10, n % 10) : "";
+    case -2: return codeText("R%d%d0", n / 10, n % 10);
+    case -1: return codeText("%dR%d", n / 10, n % 10);
+    default: return codeText("%d%d", n, d->exponent);
     }
 }

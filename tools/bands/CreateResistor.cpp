@@ -1,7 +1,5 @@
 #include "tools/bands/CreateResistor.h"
 
-#include <cstdio>
-
 #include "tools/bands/BandMath.h"
 
 using namespace bands_detail;
@@ -42,12 +40,6 @@ std::optional<int> exponentOf(int element) {
 }
 
 bool isDigit(int d) { return d >= 0 && d <= 9; }
-
-std::string textOf(const char* format, auto... args) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
-}
 
 }  // namespace
 
@@ -104,16 +96,16 @@ std::string CreateResistor::for3DigitSMDfromValue(double value) {
     const auto d = significantDigits(value, 2, -1, Taking::Cut);
     // from 1 Ω (two digits at tenths) to below 10^9 Ω (10 × 10^8)
     if (!d || d->number < 10 || d->exponent > 7) return {};
-    if (d->exponent == -1) return textOf("%dR%d", int(d->number / 10), int(d->number % 10));
-    return textOf("%d%d", int(d->number), d->exponent);
+    if (d->exponent == -1) return codeText("%dR%d", int(d->number / 10), int(d->number % 10));
+    return codeText("%d%d", int(d->number), d->exponent);
 }
 
 std::string CreateResistor::for4DigitSMDfromValue(double value) {
     const auto d = significantDigits(value, 3, -2, Taking::Cut);
     if (!d || d->number < 100 || d->exponent > 6) return {};
-    if (d->exponent == -2) return textOf("%dR%02d", int(d->number / 100), int(d->number % 100));
-    if (d->exponent == -1) return textOf("%dR%d", int(d->number / 10), int(d->number % 10));
-    return textOf("%d%d", int(d->number), d->exponent);
+    if (d->exponent == -2) return codeText("%dR%02d", int(d->number / 100), int(d->number % 100));
+    if (d->exponent == -1) return codeText("%dR%d", int(d->number / 10), int(d->number % 10));
+    return codeText("%d%d", int(d->number), d->exponent);
 }
 
 BandColour CreateResistor::getColorForBand(int ring) {
