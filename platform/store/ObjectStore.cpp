@@ -1,0 +1,344 @@
+#include "platform/store/ObjectStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <ctime>
+#include <system_error>
+
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace ohm {
+
+namespace {
+
+// Version 1 kept the time stamp as REAL seconds and allowed NULL columns;
+// version 2 keeps whole milliseconds and every record holds all four values.
+constexpr const char* kCreateCurrent =
+    "CREATE TABLE CalcData ("
+    " id INTEGER PRIMARY KEY NOT NULL,"
+    " savedName TEXT NOT NULL DEFAULT '',"
+    " savedData TEXT NOT NULL DEFAULT '',"
+    " timeStamp INTEGER NOT NULL DEFAULT 0)";
+
+constexpr const char* kMigrate1To2 =
+    "CREATE TABLE CalcData_v2 ("
+    " id INTEGER PRIMARY KEY NOT NULL,"
+    " savedName TEXT NOT NULL DEFAULT '',"
+    " savedData TEXT NOT NULL DEFAULT '',"
+    " timeStamp INTEGER NOT NULL DEFAULT 0);"
+    "INSERT INTO CalcData_v2 (id, savedName, savedData, timeStamp)"
+    " SELECT id, COALESCE(savedName, ''), COALESCE(savedData, ''),"
+    " CAST(ROUND(COALESCE(timeStamp, 0) * 1000) AS INTEGER) FROM CalcData;"
+    "DROP TABLE CalcData;"
+    "ALTER TABLE CalcData_v2 RENAME TO CalcData";
+
+int64_t toMillis(std::chrono::system_clock::time_point tp) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(tp.time_since_epoch()).count();
+}
+
+std::chrono::system_clock::time_point fromMillis(int64_t ms) {
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::milliseconds(ms)));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return rc_ == SQLITE_OK && stmt_; }
+    sqlite3_stmt* get() const { return stmt_; }
+    bool bindText(int index, const std::string& s) {
+        if (s.size() > static_cast<size_t>(INT_MAX))
+            return false;
+        return sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    bool bindInt(int index, int64_t v) { return sqlite3_bind_int64(stmt_, index, v) == SQLITE_OK; }
+    int step() { return sqlite3_step(stmt_); }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_ERROR;
+};
+
+std::string columnText(sqlite3_stmt* stmt, int col) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
+}
+
+enum class OpenResult { Ok, Damaged, TooNew, Failed };
+
+}  // namespace
+
+struct ObjectStore::Impl {
+    fs::path file;
+    std::string fileKey;  // compared with the notification's "file"
+    sqlite3* db = nullptr;
+    std::vector<std::string> notices;
+    std::function<void(const std::string&)> errorHandler;
+
+    ~Impl() { close(); }
+
+    void close() {
+        if (db)
+            sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    void report(const std::string& message) {
+        notices.push_back(message);
+        if (errorHandler)
+            errorHandler(message);
+    }
+
+    std::string lastError() const { return db ? sqlite3_errmsg(db) : "not open"; }
+
+    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    static bool isDamage(int rc) {
+        rc &= 0xff;
+        return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+    }
+
+    OpenResult tryOpen() {
+        close();
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            close();
+            return fs::exists(file, ec) ? OpenResult::Damaged : OpenResult::Failed;
+        }
+        sqlite3_busy_timeout(db, 2000);
+
+        int version = 0;
+        {
+            Statement st(db, "PRAGMA user_version");
+            if (!st.ok())
+                return isDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
+            rc = st.step();
+            if (rc != SQLITE_ROW)
+                return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+            version = sqlite3_column_int(st.get(), 0);
+        }
+        {
+            Statement st(db, "PRAGMA quick_check");
+            if (!st.ok() || st.step() != SQLITE_ROW || columnText(st.get(), 0) != "ok")
+                return OpenResult::Damaged;
+        }
+        if (version > schemaVersion)
+            return OpenResult::TooNew;
+        if (!migrate(version))
+            return isDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=NORMAL");
+        return OpenResult::Ok;
+    }
+
+    bool hasTable() {
+        Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'CalcData'");
+        return st.ok() && st.step() == SQLITE_ROW;
+    }
+
+    bool runStep(const char* sql, int toVersion) {
+        if (!exec("BEGIN IMMEDIATE"))
+            return false;
+        const std::string setVersion = "PRAGMA user_version = " + std::to_string(toVersion);
+        if (exec(sql) && exec(setVersion.c_str()) && exec("COMMIT"))
+            return true;
+        exec("ROLLBACK");
+        return false;
+    }
+
+    // Forward only, one step at a time; each step is one transaction.
+    bool migrate(int version) {
+        if (version == 0)
+            // A file from before versioning holds the version 1 table, if any.
+            version = hasTable() ? 1 : 0;
+        if (version == 0)
+            return runStep(kCreateCurrent, schemaVersion);
+        if (version == 1 && !runStep(kMigrate1To2, 2))
+            return false;
+        return true;
+    }
+
+    bool moveAside() {
+        std::error_code ec;
+        std::time_t now = std::time(nullptr);
+        char stamp[32] = {};
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+        fs::path target;
+        for (int n = 0; n < 1000; ++n) {
+            std::string name = file.filename().string() + ".damaged-" + stamp;
+            if (n > 0)
+                name += "-" + std::to_string(n);
+            target = file.parent_path() / name;
+            if (!fs::exists(target, ec))
+                break;
+        }
+        fs::rename(file, target, ec);
+        if (ec)
+            return false;
+        // The journal files belong to the old file; a fresh one must not pick them up.
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            fs::path side = file.string() + suffix;
+            if (fs::exists(side, ec))
+                fs::rename(side, target.string() + suffix, ec);
+        }
+        report(Lang::text("The saved calculations could not be read. The file was kept as \"%1\" and a new one "
+                          "was started.",
+                          "Die gespeicherten Berechnungen konnten nicht gelesen werden. Die Datei wurde als "
+                          "\"%1\" aufbewahrt und eine neue angelegt.")
+                   .arg(QString::fromStdString(target.filename().string()))
+                   .toStdString());
+        return true;
+    }
+
+    void open() {
+        OpenResult result = tryOpen();
+        if (result == OpenResult::Damaged) {
+            close();
+            if (moveAside())
+                result = tryOpen();
+        }
+        if (result == OpenResult::Ok)
+            return;
+        close();
+        if (result == OpenResult::TooNew)
+            report(Lang::text("The saved calculations were written by a newer version and are left untouched.",
+                              "Die gespeicherten Berechnungen stammen von einer neueren Version und bleiben "
+                              "unberührt.")
+                       .toStdString());
+        else
+            report(Lang::text("The saved calculations cannot be opened; saving is not possible.",
+                              "Die gespeicherten Berechnungen lassen sich nicht öffnen; Speichern ist nicht "
+                              "möglich.")
+                       .toStdString());
+    }
+
+    void writeFailed() {
+        report(Lang::text("The calculation could not be saved: %1", "Die Berechnung konnte nicht gespeichert "
+                                                                    "werden: %1")
+                   .arg(QString::fromStdString(lastError()))
+                   .toStdString());
+    }
+
+    void changed(const ObjectStore* sender) {
+        NotificationCenter::defaultCenter().post(didChangeNotification, sender, UserInfo{{"file", fileKey}});
+    }
+};
+
+ObjectStore::ObjectStore(const fs::path& file) : impl_(std::make_unique<Impl>()) {
+    impl_->file = file;
+    std::error_code ec;
+    fs::path canonical = fs::weakly_canonical(file, ec);
+    impl_->fileKey = (ec ? file : canonical).string();
+    impl_->open();
+}
+
+ObjectStore::~ObjectStore() = default;
+
+fs::path ObjectStore::defaultFile() {
+    return Paths::dataDirectory() / "Ohmquill.sqlite";
+}
+
+bool ObjectStore::isOpen() const {
+    return impl_->db != nullptr;
+}
+
+fs::path ObjectStore::file() const {
+    return impl_->file;
+}
+
+std::vector<CalcRecord> ObjectStore::allRecords() const {
+    std::vector<CalcRecord> records;
+    if (!impl_->db)
+        return records;
+    Statement st(impl_->db, "SELECT id, savedName, savedData, timeStamp FROM CalcData ORDER BY id DESC");
+    if (!st.ok())
+        return records;
+    while (st.step() == SQLITE_ROW) {
+        CalcRecord r;
+        r.identifier = sqlite3_column_int64(st.get(), 0);
+        r.savedName = columnText(st.get(), 1);
+        r.savedData = columnText(st.get(), 2);
+        r.timeStamp = fromMillis(sqlite3_column_int64(st.get(), 3));
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+std::optional<int64_t> ObjectStore::insert(const std::string& savedName, const std::string& savedData,
+                                           std::chrono::system_clock::time_point timeStamp) {
+    if (!impl_->db) {
+        impl_->writeFailed();
+        return std::nullopt;
+    }
+    Statement st(impl_->db,
+                 "INSERT INTO CalcData (id, savedName, savedData, timeStamp)"
+                 " VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM CalcData), ?1, ?2, ?3)");
+    if (!st.ok() || !st.bindText(1, savedName) || !st.bindText(2, savedData) ||
+        !st.bindInt(3, toMillis(timeStamp)) || st.step() != SQLITE_DONE) {
+        impl_->writeFailed();
+        return std::nullopt;
+    }
+    const int64_t id = sqlite3_last_insert_rowid(impl_->db);
+    impl_->changed(this);
+    return id;
+}
+
+bool ObjectStore::rename(int64_t identifier, const std::string& savedName) {
+    if (!impl_->db) {
+        impl_->writeFailed();
+        return false;
+    }
+    Statement st(impl_->db, "UPDATE CalcData SET savedName = ?1 WHERE id = ?2");
+    if (!st.ok() || !st.bindText(1, savedName) || !st.bindInt(2, identifier) || st.step() != SQLITE_DONE) {
+        impl_->writeFailed();
+        return false;
+    }
+    if (sqlite3_changes(impl_->db) > 0)
+        impl_->changed(this);
+    return true;
+}
+
+bool ObjectStore::remove(int64_t identifier) {
+    if (!impl_->db) {
+        impl_->writeFailed();
+        return false;
+    }
+    Statement st(impl_->db, "DELETE FROM CalcData WHERE id = ?1");
+    if (!st.ok() || !st.bindInt(1, identifier) || st.step() != SQLITE_DONE) {
+        impl_->writeFailed();
+        return false;
+    }
+    if (sqlite3_changes(impl_->db) > 0)
+        impl_->changed(this);
+    return true;
+}
+
+Observation ObjectStore::observeChanges(std::function<void()> callback) const {
+    return NotificationCenter::defaultCenter().observe(
+        didChangeNotification, [file = impl_->fileKey, cb = std::move(callback)](const Notification& n) {
+            const std::string* f = n.info<std::string>("file");
+            if (f && *f == file && cb)
+                cb();
+        });
+}
+
+std::vector<std::string> ObjectStore::takeNotices() {
+    std::vector<std::string> out;
+    out.swap(impl_->notices);
+    return out;
+}
+
+void ObjectStore::setErrorHandler(std::function<void(const std::string&)> handler) {
+    impl_->errorHandler = std::move(handler);
+}
+
+}  // namespace ohm

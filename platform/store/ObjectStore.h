@@ -1,0 +1,70 @@
+#pragma once
+// Saved-calculation records ("CalcData") in their own SQLite file. Every
+// change is durable when the call returns; a failed one is reported, never
+// thrown. Changes are announced through NotificationCenter under
+// ObjectStore::didChangeNotification (sender: the store that made the change,
+// user info "file": the store file's path as std::string), so every store
+// open on the same file can refresh; observeChanges() wraps that.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/NotificationCenter.h"
+
+namespace ohm {
+
+struct CalcRecord {
+    int64_t identifier = 0;
+    std::string savedName;
+    std::string savedData;  // the saved-calculation string; its first field is the storage prefix
+    std::chrono::system_clock::time_point timeStamp;
+};
+
+class ObjectStore {
+public:
+    static constexpr const char* didChangeNotification = "OhmObjectStoreDidChange";
+    static constexpr int schemaVersion = 2;
+
+    // Opens (or creates) the file. A file that cannot be opened or is corrupt
+    // is moved aside and a fresh one started; see takeNotices().
+    explicit ObjectStore(const std::filesystem::path& file = defaultFile());
+    ~ObjectStore();
+    ObjectStore(const ObjectStore&) = delete;
+    ObjectStore& operator=(const ObjectStore&) = delete;
+
+    // Paths::dataDirectory()/"Ohmquill.sqlite".
+    static std::filesystem::path defaultFile();
+
+    bool isOpen() const;
+    std::filesystem::path file() const;
+
+    // Every record, newest (highest identifier) first; empty when the store is not open.
+    std::vector<CalcRecord> allRecords() const;
+    // Stores a record with the identifier one above the highest in the store
+    // (1 in an empty store) and answers it; nothing on failure.
+    std::optional<int64_t> insert(const std::string& savedName, const std::string& savedData,
+                                  std::chrono::system_clock::time_point timeStamp = std::chrono::system_clock::now());
+    // False when the write failed; true also when no record has the identifier.
+    bool rename(int64_t identifier, const std::string& savedName);
+    bool remove(int64_t identifier);
+
+    // Called after every change made to this file by any store.
+    [[nodiscard]] Observation observeChanges(std::function<void()> callback) const;
+
+    // Messages meant for the user (file set aside, write failed), taken once.
+    std::vector<std::string> takeNotices();
+    // Called for each failure, besides the notice.
+    void setErrorHandler(std::function<void(const std::string&)> handler);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ohm
