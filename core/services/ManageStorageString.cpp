@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <system_error>
 
 #include "core/services/RetrieveStorageString.h"
 #include "platform/foundation/NumberText.h"
@@ -124,6 +125,18 @@ size_t findFirst(const std::vector<std::string_view>& tokens, std::string_view m
     return it == tokens.end() ? std::string_view::npos : static_cast<size_t>(it - tokens.begin());
 }
 
+// The float a number token names, rounded once (a detour through double
+// could round twice).
+float tokenFloat(std::string_view token) {
+    while (!token.empty() && (token.front() == ' ' || token.front() == '+'))
+        token.remove_prefix(1);
+    float f = 0;
+    auto res = std::from_chars(token.data(), token.data() + token.size(), f);
+    if (res.ec == std::errc())
+        return f;
+    return static_cast<float>(ohm::NumberText::leadingDouble(token));
+}
+
 bool isCustomType(std::string_view type) {
     return type == "INT" || type == "DBL" || type == "FLT" || type == "BOO";
 }
@@ -203,8 +216,11 @@ void ManageStorageString::setStringForCalc(std::string_view prefix, std::string_
             fieldStarts.try_emplace(i, idx);
     }
     for (const auto& [i, start] : fieldStarts) {
-        if (start + fieldSlots.size() >= tokens.size())
-            continue;  // cut short
+        // A whole field is followed by the next marker; a field cut short, or
+        // shifted by a lost or extra ";", is not.
+        const size_t next = start + fieldSlots.size() + 1;
+        if (next >= tokens.size() || !isMarker(tokens[next]))
+            continue;
         bool wellFormed = true;
         for (size_t s = 0; s < fieldSlots.size() && wellFormed; ++s) {
             std::string_view tok = tokens[start + 1 + s];
@@ -253,15 +269,17 @@ void ManageStorageString::setStringForCalc(std::string_view prefix, std::string_
             else if (type == "DBL")
                 store.setDouble(ohm::NumberText::leadingDouble(value), key);
             else if (type == "FLT")
-                store.setFloat(static_cast<float>(ohm::NumberText::leadingDouble(value)), key);
+                store.setFloat(tokenFloat(value), key);
             else
                 store.setBool(ohm::NumberText::leadingDouble(value) != 0.0, key);
         }
     }
 
-    if (units != std::string_view::npos && version != std::string_view::npos && units < version) {
-        for (size_t j = 0; units + 1 + j < version && j < static_cast<size_t>(std::max(0, layout->unitSelectors));
-             ++j) {
+    // Unit selectors are told apart by position only, so a section with a
+    // token too many or too few cannot be matched to its keys.
+    if (units != std::string_view::npos && version != std::string_view::npos && units < version &&
+        version - units - 1 == static_cast<size_t>(std::max(0, layout->unitSelectors))) {
+        for (size_t j = 0; units + 1 + j < version; ++j) {
             std::string_view tok = tokens[units + 1 + j];
             if (!ohm::NumberText::isNumber(tok))
                 continue;

@@ -27,10 +27,10 @@ public:
                                                     int32_t nrOfIDs);
 
     // Writes the snapshot `string` into the keys of `prefix`, fields 1..n,
-    // in one batch. Whatever cannot be read safely is left alone: a field
-    // whose thirteen tokens are cut short or malformed, a custom value or unit
-    // selector the prefix's layout does not list, a token that is no number
-    // where a number belongs.
+    // in one batch. Whatever cannot be matched to its key safely is left
+    // alone: a field cut short, shifted or holding no number where a number
+    // belongs; a custom value the prefix's layout does not list; a unit
+    // selector section whose length is not the layout's.
     static void setStringForCalc(std::string_view prefix, std::string_view string,
                                  int32_t nrOfTextFields);
 
