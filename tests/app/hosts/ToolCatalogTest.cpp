@@ -8,6 +8,7 @@
 #include "app/hosts/CalcHeadings.h"
 #include "app/hosts/IconTextMainView.h"
 #include "app/hosts/Language.h"
+#include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
 
 namespace {
@@ -100,6 +101,13 @@ TEST(ToolCatalog, EveryGroupHasOneTitlePerSubtoolInBothLanguages) {
     EXPECT_EQ(ToolCatalog::subtoolTotal(), 212);
     static_assert(HasShortNames<Calc3Headings> && HasShortNames<Calc6Headings> && HasShortNames<Calc38Headings>);
     static_assert(!HasShortNames<Calc24Headings> && HasPhoneNames<Calc24Headings> && !HasPhoneNames<Calc25Headings>);
+}
+
+// The hosts size their strips and swipes by the services' table and index the
+// titles with it, so the two must never differ.
+TEST(ToolCatalog, CountsAgreeWithTheServicesTable) {
+    for (int group = -1; group <= ToolCatalog::groupCount + 1; ++group)
+        EXPECT_EQ(ToolCatalog::subtoolCount(group), ToolHasSubtools::nrOfToolsForCalc(group)) << group;
 }
 
 TEST(ToolCatalog, OutsideTheFortyGroupsThereIsNothing) {
