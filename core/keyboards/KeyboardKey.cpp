@@ -1,0 +1,144 @@
+#include "core/keyboards/KeyboardKey.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+// The original's Helvetica Neue maps to the metric-compatible Nimbus Sans.
+QFont keyFont(bool bold, qreal size) {
+    QFont f(QStringLiteral("Nimbus Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(qMax(1, qRound(size)));
+    f.setWeight(bold ? QFont::Bold : QFont::Light);
+    return f;
+}
+}  // namespace
+
+KeyboardKey::KeyboardKey(QWidget* parent) : QAbstractButton(parent), face_(Qt::transparent) {
+    setFocusPolicy(Qt::NoFocus);  // keys must never take focus from the field
+    setFont(keyFont(bold_, size_));
+}
+
+void KeyboardKey::setTitleFont(bool bold, qreal size) {
+    bold_ = bold;
+    size_ = size;
+    setFont(keyFont(bold, size));
+    update();
+}
+
+void KeyboardKey::setMarked(bool on) {
+    if (marked_ == on) return;
+    marked_ = on;
+    update();
+}
+
+void KeyboardKey::setCornerRadius(qreal r) {
+    radius_ = r;
+    update();
+}
+
+void KeyboardKey::setFaceColour(const QColor& c) {
+    face_ = c;
+    update();
+}
+
+void KeyboardKey::setHighlightImage(const QImage& image) {
+    highlight_ = image;
+    update();
+}
+
+void KeyboardKey::setIcon(Icon icon) {
+    icon_ = icon;
+    update();
+}
+
+void KeyboardKey::setAlpha(qreal a) {
+    alpha_ = a;
+    update();
+}
+
+QSize KeyboardKey::sizeHint() const { return {44, 36}; }
+
+void KeyboardKey::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(alpha_);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(r, radius_, radius_);
+    p.setClipPath(path);
+    p.fillPath(path, marked_ ? QColor(Qt::lightGray) : face_);
+    if (isDown() && !highlight_.isNull()) p.drawImage(r, highlight_);
+
+    if (icon_ != Icon::None) {
+        p.setClipping(false);
+        const qreal s = qMin(width(), height()) * 0.22;
+        const QPointF c = QRectF(rect()).center();
+        p.setPen(QPen(Qt::black, qMax(1.5, s * 0.18), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        if (icon_ == Icon::Delete) {
+            QPainterPath d;
+            d.moveTo(c.x() - 1.6 * s, c.y());
+            d.lineTo(c.x() - 0.8 * s, c.y() - s);
+            d.lineTo(c.x() + 1.4 * s, c.y() - s);
+            d.lineTo(c.x() + 1.4 * s, c.y() + s);
+            d.lineTo(c.x() - 0.8 * s, c.y() + s);
+            d.closeSubpath();
+            p.drawPath(d);
+            p.drawLine(QPointF(c.x() - 0.2 * s, c.y() - 0.45 * s), QPointF(c.x() + 0.7 * s, c.y() + 0.45 * s));
+            p.drawLine(QPointF(c.x() - 0.2 * s, c.y() + 0.45 * s), QPointF(c.x() + 0.7 * s, c.y() - 0.45 * s));
+        } else if (icon_ == Icon::Hide) {
+            p.drawRoundedRect(QRectF(c.x() - 1.5 * s, c.y() - 1.1 * s, 3 * s, 1.6 * s), s * 0.2, s * 0.2);
+            p.drawLine(QPointF(c.x() - 0.5 * s, c.y() + 0.9 * s), QPointF(c.x(), c.y() + 1.3 * s));
+            p.drawLine(QPointF(c.x() + 0.5 * s, c.y() + 0.9 * s), QPointF(c.x(), c.y() + 1.3 * s));
+        } else {
+            for (int i = -1; i <= 1; ++i)
+                p.drawEllipse(QPointF(c.x() + i * 0.9 * s, c.y()), s * 0.18, s * 0.18);
+        }
+        return;
+    }
+
+    // One line, shrunk until it fits the key's width.
+    const QString title = text();
+    if (title.trimmed().isEmpty()) return;
+    QFont f = font();
+    const int room = qMax(1, width() - 4);
+    for (int px = f.pixelSize(); px > 4 && QFontMetrics(f).horizontalAdvance(title) > room; --px)
+        f.setPixelSize(px - 1);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, title);
+}
+
+KeyboardBackground::KeyboardBackground(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void KeyboardBackground::setPictureName(const QString& name) {
+    name_ = name;
+    update();
+}
+
+void KeyboardBackground::setTopLine(const QRect& r, int decadeSplitX) {
+    topLine_ = r;
+    split_ = decadeSplitX;
+    update();
+}
+
+void KeyboardBackground::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0xd5, 0xd7, 0xdc));
+    g.setColorAt(1, QColor(0xc4, 0xc7, 0xcd));
+    p.fillRect(rect(), g);
+    if (name_.isEmpty() || topLine_.isEmpty()) return;
+    // The top line: a lighter band, split on the E page before the decade keys.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xee, 0xef, 0xf2));
+    p.drawRoundedRect(topLine_, 6, 6);
+    if (name_.contains(QLatin1String("ESeries")) && split_ > 0) {
+        p.setPen(QPen(QColor(0x9a, 0x9e, 0xa6), 1.5));
+        p.drawLine(split_, topLine_.top() + 4, split_, topLine_.bottom() - 4);
+    }
+}
