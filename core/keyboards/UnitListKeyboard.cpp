@@ -39,7 +39,7 @@ const Unit kMinusUnits[] = {
 };
 
 template <size_t N>
-const Unit* find(const Unit (&table)[N], const QString& title) {
+const Unit* lookUp(const Unit (&table)[N], const QString& title) {
     for (const Unit& u : table)
         if (title == QString::fromUtf8(u.title)) return &u;
     return nullptr;
@@ -97,7 +97,7 @@ void UnitListKeyboard::calculateReturnValues(const QString& displayedUnit) {
     if (signed_ && title == QLatin1String("dBm")) {
         real = value - 30;  // the level in dBW
     } else {
-        const Unit* u = signed_ ? find(kMinusUnits, title) : find(kMainUnits, title);
+        const Unit* u = signed_ ? lookUp(kMinusUnits, title) : lookUp(kMainUnits, title);
         if (u) {
             factor = u->factor;
             base = QString::fromUtf8(u->base);
