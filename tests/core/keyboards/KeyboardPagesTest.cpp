@@ -11,7 +11,10 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/InputPanel.h"
 #include "platform/ui/TextField.h"
+
+#include <QCoreApplication>
 
 using namespace kbtest;
 
@@ -289,6 +292,28 @@ TEST_F(Keyboards, theEPageNeedsAnEarlierAppearance) {
     showKeyboards();
     EXPECT_EQ(topLine(kb), kSeries);
     EXPECT_EQ(kb.keyboardBackground()->pictureName(), "Keyboard_Units_ESeries");
+}
+
+TEST_F(Keyboards, aButtonCallOpensTheEPageWhenTheFieldsKeyboardDocks) {
+    QWidget window;
+    window.resize(1180, 820);
+    auto* f = new ohm::TextField(&window);
+    window.show();
+    ResistorKeyboard kb;
+    kb.setTextView(f);
+    kb.setKeyboardWithUnit("kΩ", "E12", "1-10", {});
+    EXPECT_EQ(f->inputView(), &kb);
+    // The screen's side of an E-button press.
+    store().setString("ΩE", "KeyBoardType");
+    ASSERT_TRUE(f->becomeFirstResponder());
+    store().setString("YES", "KeyBoardCallViaButton");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ohm::InputPanel::dockedView(), &kb);
+    EXPECT_EQ(kb.height(), KeyboardBase::keyboardSize().height());
+    EXPECT_EQ(topLine(kb), kSeries);
+    EXPECT_EQ(store().stringForKey("KeyBoardCallViaButton"), "NO");
+    f->resignFirstResponder();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(Keyboards, twoKeyboardsShareTheStoredPage) {
