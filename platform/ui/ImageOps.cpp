@@ -1,0 +1,148 @@
+#include "platform/ui/ImageOps.h"
+
+#include <QBuffer>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace ohm::ImageOps {
+
+QSizeF pointSize(const QImage& img) { return QSizeF(img.size()) / img.devicePixelRatio(); }
+
+QImage invertedImage(const QImage& img) {
+    if (img.isNull()) return {};
+    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p), qAlpha(p));
+        }
+    }
+    out.setDevicePixelRatio(img.devicePixelRatio());
+    return out;
+}
+
+QImage grayScale(const QImage& img) {
+    if (img.isNull()) return {};
+    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            const int g = qGray(p);
+            line[x] = qRgba(g, g, g, qAlpha(p));
+        }
+    }
+    out.setDevicePixelRatio(img.devicePixelRatio());
+    return out;
+}
+
+QImage fillTransparency(const QImage& img, const QColor& fill) {
+    if (img.isNull()) return {};
+    QImage out(img.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(img.devicePixelRatio());
+    QColor f = fill;
+    f.setAlpha(255);
+    out.fill(f);
+    QPainter p(&out);
+    p.drawImage(QRectF(QPointF(0, 0), pointSize(img)), img);
+    return out;
+}
+
+QImage grabWidget(QWidget* w, const QRect& area, const QColor& fill) {
+    if (!w) return {};
+    const QRect r = area.isEmpty() ? w->rect() : area;
+    const QPixmap pm = w->grab(r);
+    QImage out(pm.size(), fill.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(pm.devicePixelRatio());
+    out.fill(fill);
+    QPainter p(&out);
+    p.drawPixmap(0, 0, pm);
+    return out;
+}
+
+QImage reflection(const QImage& img, int height) {
+    if (img.isNull() || height <= 0) return {};
+    const QSizeF pts = pointSize(img);
+    const int w = int(pts.width());
+    if (w <= 0) return {};
+    QImage src = img.scaled(w, std::max(1, int(pts.height())), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    src.setDevicePixelRatio(1);
+    QImage out(w, height, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    // Mirrored: the source's bottom row is the top row here.
+    p.translate(0, src.height());
+    p.scale(1, -1);
+    p.drawImage(0, 0, src);
+    p.resetTransform();
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, QColor(0, 0, 0, 255));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(out.rect(), g);
+    return out;
+}
+
+QImage roundedBorder(const QImage& img, const QColor& colour, double width, double radius) {
+    if (img.isNull()) return {};
+    QImage out(img.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(out.rect()), radius, radius);
+    p.setClipPath(path);
+    QImage src = img;
+    src.setDevicePixelRatio(1);
+    p.drawImage(0, 0, src);
+    if (width > 0) {
+        // The border lies inside the clip, so it is drawn twice as wide.
+        p.setPen(QPen(colour, width * 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    return out;
+}
+
+QImage whiteToTransparent(const QImage& img) {
+    if (img.isNull()) return {};
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QImage flat = img;
+    flat.setDevicePixelRatio(1);
+    flat.convertToFormat(QImage::Format_RGB32).save(&buf, "JPEG", 100);
+    QImage out;
+    if (!out.loadFromData(bytes, "JPEG")) return {};
+    out = out.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            if (qRed(p) >= 222 && qGreen(p) >= 222 && qBlue(p) >= 222) line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return out;
+}
+
+QImage aspectFit(const QImage& img, const QSize& box) {
+    if (img.isNull() || box.isEmpty()) return {};
+    const qreal dpr = img.devicePixelRatio();
+    QImage out = img.scaled(box * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(dpr);
+    return out;
+}
+
+QImage filled(const QColor& c, const QSize& size) {
+    QImage out(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    out.fill(c);
+    return out;
+}
+
+}  // namespace ohm::ImageOps

@@ -1,0 +1,38 @@
+#pragma once
+// Picture operations on QImage. Sizes are in device-independent pixels
+// (points); results keep the source's device pixel ratio unless told.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace ohm::ImageOps {
+
+// Every colour c becomes 1 - c per channel, weighted by alpha; alpha is kept,
+// transparent stays transparent.
+QImage invertedImage(const QImage& img);
+// Grey rendering with the source's transparency.
+QImage grayScale(const QImage& img);
+// Opaque: `fill` below the picture.
+QImage fillTransparency(const QImage& img, const QColor& fill);
+// The widget's rendering of `area` (its own coordinates; empty: all of it)
+// over `fill`; a transparent fill keeps transparency.
+QImage grabWidget(QWidget* w, const QRect& area = {}, const QColor& fill = Qt::transparent);
+// The bottom `height` rows mirrored, fading from opaque at the top to
+// transparent at the bottom, one pixel per point; null for height 0.
+QImage reflection(const QImage& img, int height);
+// Clipped to rounded corners of `radius` with a border of `width` in `colour`.
+QImage roundedBorder(const QImage& img, const QColor& colour, double width, double radius);
+// Through JPEG (no alpha), then every pixel with red, green and blue all in
+// 222..255 becomes transparent.
+QImage whiteToTransparent(const QImage& img);
+// Scaled to fit `box`, aspect kept.
+QImage aspectFit(const QImage& img, const QSize& box);
+// A picture of w x h points filled with the colour.
+QImage filled(const QColor& c, const QSize& size = {1, 1});
+// The size in points (pixels / device pixel ratio).
+QSizeF pointSize(const QImage& img);
+
+}  // namespace ohm::ImageOps

@@ -1,0 +1,84 @@
+#include "platform/ui/ModalPopup.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "platform/ui/Animations.h"
+#include "platform/ui/ViewController.h"
+
+namespace ohm {
+
+ModalPopup::ModalPopup(QWidget* window) : QWidget(window) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    window->installEventFilter(this);
+}
+
+ModalPopup* ModalPopup::present(ViewController* content, QWidget* over, bool animated) {
+    if (!content || !over) return nullptr;
+    QWidget* win = over->window();
+    auto* popup = new ModalPopup(win);
+    popup->content_ = content;
+    content->setParent(popup);
+    content->beginAppearanceTransition(true, animated);
+    popup->place();
+    popup->raise();
+    popup->show();
+    content->show();
+    content->setFocus();
+    if (animated) {
+        Animations::fade(popup, 0.0, 1.0, 0.3, [c = QPointer<ViewController>(content)] {
+            if (c) c->endAppearanceTransition();
+        });
+    } else {
+        content->endAppearanceTransition();
+    }
+    return popup;
+}
+
+ModalPopup* ModalPopup::presentedOver(QWidget* w) {
+    if (!w) return nullptr;
+    for (auto* p : w->window()->findChildren<ModalPopup*>(Qt::FindDirectChildrenOnly))
+        if (!p->closing_) return p;
+    return nullptr;
+}
+
+ViewController* ModalPopup::content() const { return content_; }
+
+void ModalPopup::place() {
+    QWidget* win = parentWidget();
+    if (!win) return;
+    setGeometry(win->rect());
+    if (!content_) return;
+    QSize s = content_->preferredContentSize();
+    if (!s.isValid() || s.isEmpty()) s = content_->sizeHint();
+    s = s.boundedTo(win->size());
+    content_->setGeometry(QRect(QPoint((win->width() - s.width()) / 2, (win->height() - s.height()) / 2), s));
+}
+
+void ModalPopup::dismiss(bool animated, std::function<void()> completion) {
+    if (closing_) return;
+    closing_ = true;
+    if (content_) content_->beginAppearanceTransition(false, animated);
+    auto finish = [this, completion = std::move(completion)] {
+        hide();
+        if (content_) content_->endAppearanceTransition();
+        if (completion) completion();
+        deleteLater();
+    };
+    if (animated) {
+        Animations::fade(this, 1.0, 0.0, 0.3, finish);
+    } else {
+        finish();
+    }
+}
+
+bool ModalPopup::eventFilter(QObject* o, QEvent* e) {
+    if (o == parentWidget() && e->type() == QEvent::Resize) place();
+    return false;
+}
+
+void ModalPopup::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 100));
+}
+
+}  // namespace ohm

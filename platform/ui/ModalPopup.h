@@ -1,0 +1,39 @@
+#pragma once
+// A popup centred over a window, above a dimmed backdrop that takes the
+// clicks meant for what lies below. It fades in and out and always leads its
+// content through the appearance steps. It closes only when asked; after
+// closing it deletes itself and its content.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace ohm {
+
+class ViewController;
+
+class ModalPopup : public QWidget {
+    Q_OBJECT
+public:
+    // Shows `content` (taken over) centred over `over`'s window, at its
+    // preferred content size (else its size hint).
+    static ModalPopup* present(ViewController* content, QWidget* over, bool animated);
+    // Dismissing one that is closing or closed does nothing.
+    void dismiss(bool animated, std::function<void()> completion = {});
+    ViewController* content() const;
+    bool isClosing() const { return closing_; }
+
+    // The popup presented over the window of `w`, or null.
+    static ModalPopup* presentedOver(QWidget* w);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    explicit ModalPopup(QWidget* window);
+    void place();
+    QPointer<ViewController> content_;
+    bool closing_ = false;
+};
+
+}  // namespace ohm

@@ -1,0 +1,152 @@
+#include "platform/ui/Popover.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/ui/Animations.h"
+#include "platform/ui/ViewController.h"
+
+namespace ohm {
+
+namespace {
+constexpr int kArrow = 12;  // arrow depth
+constexpr int kMargin = 4;  // kept from the window's edges
+}  // namespace
+
+Popover::Popover(QWidget* content, QWidget* parent)
+    : QWidget(parent), content_(content), background_(palette().color(QPalette::Window)) {
+    if (content_) content_->setParent(this);
+    hide();
+}
+
+Popover::~Popover() {
+    qApp->removeEventFilter(this);
+}
+
+QSize Popover::preferredContentSize() const {
+    if (preferredSize_.isValid() && !preferredSize_.isEmpty()) return preferredSize_;
+    if (auto* vc = qobject_cast<ViewController*>(content_.data()); vc && vc->preferredContentSize().isValid())
+        return vc->preferredContentSize();
+    return content_ ? content_->sizeHint().expandedTo(QSize(1, 1)) : QSize(100, 100);
+}
+
+void Popover::setBackgroundColour(const QColor& c) {
+    background_ = c;
+    update();
+}
+
+void Popover::presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, bool animated) {
+    if (!view) return;
+    anchorView_ = view;
+    anchorRect_ = rect;
+    arrow_ = arrow;
+    if (parentWidget() != view->window()) setParent(view->window());
+    auto* vc = qobject_cast<ViewController*>(content_.data());
+    if (vc && !presented_) vc->beginAppearanceTransition(true, animated);
+    place();
+    raise();
+    show();
+    if (!presented_) {
+        presented_ = true;
+        qApp->installEventFilter(this);
+    }
+    if (vc) vc->endAppearanceTransition();
+    if (animated) Animations::fade(this, 0.0, 1.0, 0.2);
+}
+
+void Popover::place() {
+    QWidget* win = parentWidget();
+    if (!win || !anchorView_) return;
+    const QRect a(anchorView_->mapTo(win, anchorRect_.topLeft()), anchorRect_.size());
+    const QSize c = preferredContentSize();
+    const bool vertical = arrow_ == Arrow::Up;
+    const bool horizontal = arrow_ == Arrow::Left || arrow_ == Arrow::Right;
+    const QSize total(c.width() + (horizontal ? kArrow : 0), c.height() + (vertical ? kArrow : 0));
+    QPoint tl;
+    switch (arrow_) {
+    case Arrow::Up: tl = QPoint(a.center().x() - total.width() / 2, a.bottom() + 1); break;
+    case Arrow::Left: tl = QPoint(a.right() + 1, a.center().y() - total.height() / 2); break;
+    case Arrow::Right: tl = QPoint(a.left() - total.width(), a.center().y() - total.height() / 2); break;
+    case Arrow::None: tl = QPoint(a.center().x() - total.width() / 2, a.center().y() - total.height() / 2); break;
+    }
+    // Keep inside the window where the window is large enough.
+    tl.setX(std::clamp(tl.x(), kMargin, std::max(kMargin, win->width() - total.width() - kMargin)));
+    tl.setY(std::clamp(tl.y(), kMargin, std::max(kMargin, win->height() - total.height() - kMargin)));
+    setGeometry(QRect(tl, total));
+    if (content_) {
+        const QPoint off(arrow_ == Arrow::Left ? kArrow : 0, vertical ? kArrow : 0);
+        content_->setGeometry(QRect(off, c));
+        content_->show();
+    }
+}
+
+void Popover::dismiss(bool animated) { close(animated, false); }
+
+void Popover::close(bool animated, bool report) {
+    if (!presented_) return;
+    presented_ = false;
+    qApp->removeEventFilter(this);
+    auto* vc = qobject_cast<ViewController*>(content_.data());
+    if (vc) vc->beginAppearanceTransition(false, animated);
+    auto finish = [this, vc = QPointer<ViewController>(vc)] {
+        if (presented_) return;  // presented again meanwhile
+        hide();
+        if (vc) vc->endAppearanceTransition();
+    };
+    if (animated) {
+        Animations::fade(this, 1.0, 0.0, 0.2, finish);
+    } else {
+        finish();
+    }
+    if (report && didDismiss) didDismiss();
+}
+
+bool Popover::eventFilter(QObject* o, QEvent* e) {
+    if (!presented_ || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick))
+        return false;
+    // Presses go to the widget under the pointer; one in this popover or in
+    // another window (a dialog opened from it) is no outside click.
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != window() || w == this || isAncestorOf(w)) return false;
+    if (shouldDismiss && !shouldDismiss()) return false;
+    close(true, true);
+    // The click only closes the popover; nothing under it is pressed.
+    return true;
+}
+
+void Popover::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRectF body = rect();
+    QPolygonF tip;
+    const QPoint a = anchorView_ ? anchorView_->mapTo(parentWidget(), anchorRect_.center()) - pos() : QPoint();
+    switch (arrow_) {
+    case Arrow::Up:
+        body.adjust(0, kArrow, 0, 0);
+        tip << QPointF(a.x() - kArrow, kArrow) << QPointF(a.x(), 0) << QPointF(a.x() + kArrow, kArrow);
+        break;
+    case Arrow::Left:
+        body.adjust(kArrow, 0, 0, 0);
+        tip << QPointF(kArrow, a.y() - kArrow) << QPointF(0, a.y()) << QPointF(kArrow, a.y() + kArrow);
+        break;
+    case Arrow::Right:
+        body.adjust(0, 0, -kArrow, 0);
+        tip << QPointF(width() - kArrow, a.y() - kArrow) << QPointF(width(), a.y())
+            << QPointF(width() - kArrow, a.y() + kArrow);
+        break;
+    case Arrow::None: break;
+    }
+    QPainterPath path;
+    path.addRoundedRect(body, 8, 8);
+    if (!tip.isEmpty()) {
+        QPainterPath t;
+        t.addPolygon(tip);
+        path = path.united(t);
+    }
+    p.fillPath(path, background_);
+    p.setPen(QPen(QColor(128, 128, 128, 160), 1));
+    p.drawPath(path);
+}
+
+}  // namespace ohm

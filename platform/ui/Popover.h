@@ -1,0 +1,57 @@
+#pragma once
+// A small panel anchored to a rectangle of a view, with an arrow pointing at
+// it. A click outside asks shouldDismiss (yes when unset); when yes, the
+// popover closes and reports didDismiss, once. It never closes otherwise:
+// the presenter calls dismiss(), which reports nothing.
+//
+// While presented, the popover is a child of the anchor view's window
+// (hold it with QPointer); its content is its child. A content that is a
+// ViewController is led through its appearance steps.
+#include <QColor>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+
+namespace ohm {
+
+class Popover : public QWidget {
+    Q_OBJECT
+public:
+    enum class Arrow { Up, Left, Right, None };
+
+    explicit Popover(QWidget* content, QWidget* parent = nullptr);
+    ~Popover() override;
+
+    QWidget* content() const { return content_; }
+    void setPreferredContentSize(const QSize& s) { preferredSize_ = s; }
+    QSize preferredContentSize() const;
+    void setBackgroundColour(const QColor& c);
+
+    // `rect` is in `view`'s coordinates. The popover lies below the rect for
+    // Up, to its right for Left, to its left for Right, centred on it for None.
+    void presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, bool animated);
+    void dismiss(bool animated);
+    bool isPresented() const { return presented_; }
+    Arrow arrow() const { return arrow_; }
+
+    std::function<bool()> shouldDismiss;
+    std::function<void()> didDismiss;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void place();
+    void close(bool animated, bool report);
+    QPointer<QWidget> content_;
+    QPointer<QWidget> anchorView_;
+    QRect anchorRect_;
+    Arrow arrow_ = Arrow::None;
+    QSize preferredSize_;
+    QColor background_;
+    bool presented_ = false;
+};
+
+}  // namespace ohm

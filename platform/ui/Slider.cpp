@@ -1,0 +1,55 @@
+#include "platform/ui/Slider.h"
+
+#include <QHBoxLayout>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+
+namespace ohm {
+
+namespace {
+constexpr int kSteps = 100000;  // resolution of the track
+}
+
+Slider::Slider(QWidget* parent) : QWidget(parent), slider_(new QSlider(Qt::Horizontal, this)) {
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(slider_);
+    slider_->setRange(0, kSteps);
+    connect(slider_, &QSlider::valueChanged, this, [this](int pos) {
+        if (syncing_) return;
+        value_ = max_ > min_ ? min_ + (max_ - min_) * pos / kSteps : min_;
+        emit valueChanged(value_);
+    });
+}
+
+void Slider::setMinimumValue(double v) {
+    if (!std::isfinite(v)) return;
+    min_ = v;
+    if (max_ < min_) max_ = min_;
+    value_ = std::clamp(value_, min_, max_);
+    sync();
+}
+
+void Slider::setMaximumValue(double v) {
+    if (!std::isfinite(v)) return;
+    max_ = v;
+    if (min_ > max_) min_ = max_;
+    value_ = std::clamp(value_, min_, max_);
+    sync();
+}
+
+void Slider::setValue(double v, bool) {
+    if (std::isnan(v)) return;
+    value_ = std::clamp(v, min_, max_);
+    sync();
+}
+
+void Slider::sync() {
+    syncing_ = true;
+    const double f = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0;
+    slider_->setValue(int(std::lround(f * kSteps)));
+    syncing_ = false;
+}
+
+}  // namespace ohm

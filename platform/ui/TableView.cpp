@@ -1,0 +1,154 @@
+#include "platform/ui/TableView.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "platform/ui/Animations.h"
+
+namespace ohm {
+
+namespace {
+
+constexpr int kRowHeight = 52;
+constexpr int kPad = 6;
+
+class RowDelegate : public QStyledItemDelegate {
+public:
+    RowDelegate(TableView* t) : QStyledItemDelegate(t), table_(t) {}
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {200, kRowHeight}; }
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+        const int i = index.row();
+        if (i < 0 || i >= table_->numberOfRows()) return;
+        const TableView::Row& row = table_->row(i);
+        const TableView::Look& look = table_->look();
+        p->save();
+        const bool selected = opt.state & QStyle::State_Selected;
+        p->fillRect(opt.rect, selected ? look.selected : look.background);
+        QRect icon(opt.rect.left() + kPad, opt.rect.center().y() - TableView::kIconSize.height() / 2,
+                   TableView::kIconSize.width(), TableView::kIconSize.height());
+        if (!row.icon.isNull()) {
+            QImage img = row.icon.scaled(icon.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            p->drawImage(QPoint(icon.left() + (icon.width() - img.width()) / 2,
+                                icon.top() + (icon.height() - img.height()) / 2), img);
+        }
+        const int x = icon.right() + 1 + kPad * 2;
+        QRect text(x, opt.rect.top() + kPad, opt.rect.right() - x - kPad, opt.rect.height() - 2 * kPad);
+        QFont f = opt.font;
+        f.setPixelSize(look.titleSize);
+        p->setFont(f);
+        p->setPen(look.text);
+        p->drawText(text, Qt::AlignLeft | Qt::AlignTop, row.title);
+        f.setPixelSize(std::max(8, look.titleSize - 4));
+        p->setFont(f);
+        p->drawText(text, Qt::AlignLeft | Qt::AlignBottom, row.subtitle);
+        p->setPen(QColor(128, 128, 128, 80));
+        p->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
+        p->restore();
+    }
+
+private:
+    TableView* table_;
+};
+
+}  // namespace
+
+TableView::TableView(QWidget* parent) : QWidget(parent), list_(new QListWidget(this)) {
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(list_);
+    list_->setItemDelegate(new RowDelegate(this));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (!silent_ && r >= 0) emit didSelectRow(r);
+    });
+    applyLook();
+}
+
+void TableView::reloadData(const QList<Row>& rows, bool fade) {
+    const int keep = selectedRow();
+    silent_ = true;
+    rows_ = rows;
+    list_->clear();
+    for (int i = 0; i < rows_.size(); ++i) list_->addItem(QString());
+    if (keep >= 0 && keep < rows_.size()) list_->setCurrentRow(keep);
+    silent_ = false;
+    if (fade) Animations::fade(list_, 0.0, 1.0, 0.25);
+}
+
+int TableView::selectedRow() const {
+    const auto sel = list_->selectedItems();
+    return sel.isEmpty() ? -1 : list_->row(sel.first());
+}
+
+void TableView::selectRow(int row) {
+    silent_ = true;
+    if (row >= 0 && row < rows_.size()) {
+        list_->setCurrentRow(row);
+    } else {
+        list_->clearSelection();
+        list_->setCurrentRow(-1);
+    }
+    silent_ = false;
+}
+
+void TableView::setLook(const Look& look) {
+    look_ = look;
+    applyLook();
+}
+
+void TableView::applyLook() {
+    QPalette pal = list_->palette();
+    pal.setColor(QPalette::Base, look_.background);
+    pal.setColor(QPalette::Text, look_.text);
+    pal.setColor(QPalette::Highlight, look_.selected);
+    list_->setPalette(pal);
+    list_->viewport()->update();
+}
+
+QMenu* TableView::openActionMenu(int row, const QPoint& globalPos) {
+    if (actions_.isEmpty() || row < 0 || row >= rows_.size()) return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (int a = 0; a < actions_.size(); ++a) {
+        QAction* act = menu->addAction(actions_[a].title);
+        if (!actions_[a].key.isEmpty()) act->setShortcut(actions_[a].key);
+        connect(act, &QAction::triggered, this, [this, a, row] {
+            if (row < rows_.size()) emit actionTriggered(a, row);
+        });
+    }
+    menu->popup(globalPos);
+    return menu;
+}
+
+bool TableView::eventFilter(QObject* o, QEvent* e) {
+    if (o == list_->viewport() && e->type() == QEvent::ContextMenu) {
+        auto* ce = static_cast<QContextMenuEvent*>(e);
+        const int row = list_->row(list_->itemAt(ce->pos()));
+        if (row >= 0) {
+            openActionMenu(row, ce->globalPos());
+            return true;
+        }
+    }
+    if (o == list_ && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const QKeySequence pressed(ke->keyCombination());
+        const int row = selectedRow();
+        for (int a = 0; a < actions_.size() && row >= 0; ++a) {
+            if (!actions_[a].key.isEmpty() && actions_[a].key == pressed) {
+                emit actionTriggered(a, row);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace ohm

@@ -1,0 +1,74 @@
+#pragma once
+// A one-section list of rows, each with a title, a subtitle and a 60 x 40
+// icon. Rows may offer trailing actions ("Delete", "Rename", ...): on the
+// desktop through the row's context menu and keys (Delete, F2 as each action
+// names). Actions and selection report through signals; the table changes
+// its rows only when given new ones.
+#include <QColor>
+#include <QImage>
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QListWidget;
+class QMenu;
+
+namespace ohm {
+
+class TableView : public QWidget {
+    Q_OBJECT
+public:
+    struct Row {
+        QString title;
+        QString subtitle;
+        QImage icon;  // drawn into 60 x 40, aspect kept
+    };
+    struct Action {
+        QString title;
+        QColor colour;
+        QKeySequence key;  // empty: menu only
+    };
+    struct Look {
+        QColor background{Qt::white};
+        QColor text{Qt::black};
+        QColor selected{71, 196, 255};
+        int titleSize = 16;
+    };
+    static constexpr QSize kIconSize{60, 40};
+
+    explicit TableView(QWidget* parent = nullptr);
+
+    // Replaces all rows; with `fade` the list fades in anew. Keeps the
+    // selection where the row still exists.
+    void reloadData(const QList<Row>& rows, bool fade = false);
+    int numberOfRows() const { return int(rows_.size()); }
+    const Row& row(int i) const { return rows_.at(i); }
+    int selectedRow() const;  // -1: none
+    void selectRow(int row);  // silent
+    void setRowActions(const QList<Action>& actions) { actions_ = actions; }
+    const QList<Action>& rowActions() const { return actions_; }
+    void setLook(const Look& look);
+    const Look& look() const { return look_; }
+    QListWidget* list() const { return list_; }
+    // The context menu of a row, as the right click opens it (for tests and
+    // keyboard users); null without actions.
+    QMenu* openActionMenu(int row, const QPoint& globalPos);
+
+signals:
+    void didSelectRow(int row);
+    void actionTriggered(int action, int row);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void applyLook();
+    QListWidget* list_;
+    QList<Row> rows_;
+    QList<Action> actions_;
+    Look look_;
+    bool silent_ = false;
+};
+
+}  // namespace ohm

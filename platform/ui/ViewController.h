@@ -1,0 +1,47 @@
+#pragma once
+// A screen or a popup's content: a widget whose view is built once, in
+// viewDidLoad, and which hosts and presenters lead through the appearance
+// steps. The steps run in pairs and never twice in a row: appearing when on
+// display already, or disappearing when not, does nothing.
+#include <QWidget>
+
+namespace ohm {
+
+class ViewController : public QWidget {
+    Q_OBJECT
+public:
+    explicit ViewController(QWidget* parent = nullptr);
+    ~ViewController() override;
+
+    void loadViewIfNeeded();  // runs viewDidLoad the first time
+    bool isViewLoaded() const { return loaded_; }
+    // Between viewWillAppear and viewWillDisappear.
+    bool isOnDisplay() const { return state_ == State::Appearing || state_ == State::Appeared; }
+
+    // The two halves of a transition, for presenters that animate in between.
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+    // Both halves at once.
+    void appear(bool animated);
+    void disappear(bool animated);
+
+    // The size a presenter gives it (popover, modal popup); empty means the size hint.
+    void setPreferredContentSize(const QSize& s) { preferredSize_ = s; }
+    QSize preferredContentSize() const { return preferredSize_; }
+
+protected:
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool /*animated*/) {}
+    virtual void viewDidAppear(bool /*animated*/) {}
+    virtual void viewWillDisappear(bool /*animated*/) {}
+    virtual void viewDidDisappear(bool /*animated*/) {}
+
+private:
+    enum class State { Disappeared, Appearing, Appeared, Disappearing };
+    State state_ = State::Disappeared;
+    bool loaded_ = false;
+    bool animated_ = false;
+    QSize preferredSize_;
+};
+
+}  // namespace ohm

@@ -1,0 +1,35 @@
+#pragma once
+// Several wheels side by side, each a column of text rows with one selected.
+// didSelectRow reports the user's choices; a selection made by selectRow
+// reports only when the caller asks for it.
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QListWidget;
+
+namespace ohm {
+
+class WheelPicker : public QWidget {
+    Q_OBJECT
+public:
+    explicit WheelPicker(QWidget* parent = nullptr);
+
+    void setWheels(const QList<QStringList>& wheels);  // selects row 0 of each, silently
+    int numberOfWheels() const { return int(wheels_.size()); }
+    int numberOfRows(int wheel) const;
+    QString titleForRow(int row, int wheel) const;
+    int selectedRow(int wheel) const;  // -1 for no such wheel
+    // Rows beyond the wheel are held at its last row.
+    void selectRow(int row, int wheel, bool animated, bool report = false);
+    QListWidget* wheel(int i) const;
+
+signals:
+    void didSelectRow(int row, int wheel);
+
+private:
+    QList<QListWidget*> wheels_;
+    bool silent_ = false;
+};
+
+}  // namespace ohm

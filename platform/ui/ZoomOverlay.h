@@ -1,0 +1,53 @@
+#pragma once
+// A picture over a whole view, zoomable from 1 to 4 times (wheel, pinch),
+// a double click toggling between 1 and 2 around the click (any other zoom
+// goes back to 1), dragging to pan. A single click closes it once it is sure
+// no second click follows. It fades in and out and deletes itself when closed.
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+class QTimer;
+
+namespace ohm {
+
+class ZoomOverlay : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZoomOverlay(const QImage& image);
+
+    void showInView(QWidget* view);  // fades in over 0.3 s
+    void dismiss();                  // fades out over 0.3 s, then goes
+    bool isClosing() const { return closing_; }
+
+    double zoomScale() const { return scale_; }
+    void setZoomScale(double s, QPointF centre = {-1, -1});  // held within 1..4
+    static constexpr double kMinScale = 1.0, kMaxScale = 4.0;
+
+signals:
+    void dismissed();
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QRectF pictureRect() const;  // where the picture is drawn now
+    void clampOffset();
+    QImage image_;
+    double scale_ = 1.0;
+    QPointF offset_;  // pan, in widget pixels
+    QPointF pressPos_;
+    bool dragged_ = false;
+    bool afterDouble_ = false;
+    bool closing_ = false;
+    QTimer* singleClick_;
+};
+
+}  // namespace ohm
