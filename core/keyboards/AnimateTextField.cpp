@@ -1,0 +1,53 @@
+#include "core/keyboards/AnimateTextField.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include "platform/foundation/AppState.h"
+#include "platform/ui/Animations.h"
+
+namespace {
+
+QFont boldAt(const QFont& noted) {
+    QFont f(QStringLiteral("Nimbus Sans"));
+    f.setBold(true);
+    if (noted.pixelSize() > 0) f.setPixelSize(noted.pixelSize());
+    else f.setPointSizeF(noted.pointSizeF());
+    return f;
+}
+
+void setTextColour(QLineEdit* f, const QColor& c) {
+    QPalette p = f->palette();
+    p.setColor(QPalette::Text, c);
+    f->setPalette(p);
+}
+
+}  // namespace
+
+void AnimateTextField::forTextFieldArray(const QList<QLineEdit*>& fields) {
+    const QColor c = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
+    for (QLineEdit* f : fields) {
+        if (!f) continue;
+        const QFont noted = f->font();
+        // Each step shows its change at its start: hidden now, bold after
+        // 0.1 s, its own font after 0.6 s, done after 1.1 s.
+        setTextColour(f, Qt::transparent);
+        ohm::Animations::chain(f, {
+            {0.1, [f, c, noted] { setTextColour(f, c); f->setFont(boldAt(noted)); }},
+            {0.5, [f, noted] { f->setFont(noted); }},
+        });
+    }
+}
+
+void AnimateTextField::forUnitButtonArray(const QList<QAbstractButton*>& buttons) {
+    for (QAbstractButton* b : buttons) {
+        if (!b) continue;
+        const QString title = b->text();
+        const QFont noted = b->font();
+        b->setText(QString());
+        ohm::Animations::chain(b, {
+            {0.1, [b, title, noted] { b->setText(title); b->setFont(boldAt(noted)); }},
+            {0.5, [b, title, noted] { b->setText(title); b->setFont(noted); }},
+        });
+    }
+}

@@ -1,0 +1,265 @@
+#include "core/keyboards/CustomView.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+#include <vector>
+
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/ui/ImageOps.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Switch.h"
+
+namespace {
+
+// The platform's named colours.
+const QColor kDarkGray = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3);
+const QColor kLightGray = QColor::fromRgbF(2.0f / 3, 2.0f / 3, 2.0f / 3);
+const QColor kGray = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
+const QColor kBlue(0, 0, 255);
+const QColor kDarkRed = QColor::fromRgbF(0.498f, 0.0f, 0.0f);
+
+bool dark() { return ohm::AppState::useDarkMode(); }
+bool pad() { return ohm::DeviceProfile::current().isPad(); }
+QColor accent() {
+    const ohm::Rgba a = ohm::AppState::accentColour;
+    return QColor::fromRgbF(a.r, a.g, a.b, a.a);
+}
+QString css(const QColor& c) { return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF()); }
+
+// The families of the original map to Nimbus Sans at the same sizes.
+QFont font(int size, QFont::Weight weight) {
+    QFont f(QStringLiteral("Nimbus Sans"));
+    f.setPixelSize(size);
+    f.setWeight(weight);
+    return f;
+}
+
+// Paints a box (fill or gradient, border, corner radius) beneath a plain
+// widget's own painting. One per widget; restyling replaces its settings.
+class BoxLook : public QObject {
+public:
+    std::vector<std::pair<double, QColor>> gradient;  // top to bottom; empty: `fill`
+    QColor fill = Qt::transparent;
+    QColor border = Qt::transparent;
+    double borderWidth = 0, radius = 0, opacity = 1;
+    QColor bottomLine = Qt::transparent;
+
+    static BoxLook* of(QWidget* w) {
+        auto* b = w->findChild<BoxLook*>(QStringLiteral("ohmBoxLook"), Qt::FindDirectChildrenOnly);
+        if (!b) {
+            b = new BoxLook(w);
+            w->installEventFilter(b);
+        }
+        w->update();
+        return b;
+    }
+
+private:
+    explicit BoxLook(QWidget* w) : QObject(w) { setObjectName(QStringLiteral("ohmBoxLook")); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        auto* w = static_cast<QWidget*>(o);
+        QPainter p(w);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(opacity);
+        const QRectF r = QRectF(w->rect()).adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
+        QPainterPath path;
+        path.addRoundedRect(r, radius, radius);
+        if (!gradient.empty()) {
+            QLinearGradient g(0, 0, 0, w->height());
+            for (auto& [at, c] : gradient) g.setColorAt(at, c);
+            p.fillPath(path, g);
+        } else {
+            p.fillPath(path, fill);
+        }
+        if (bottomLine.alpha() > 0) p.fillRect(QRectF(0, w->height() - 1, w->width(), 1), bottomLine);
+        if (borderWidth > 0 && border.alpha() > 0) {
+            p.setPen(QPen(border, borderWidth));
+            p.drawPath(path);
+        }
+        return false;
+    }
+};
+
+void shadow(QWidget* w, const QColor& c) {
+    auto* s = new QGraphicsDropShadowEffect(w);
+    s->setColor(c);
+    s->setBlurRadius(6);  // a radius of 3 each way
+    s->setOffset(2, 2);
+    w->setGraphicsEffect(s);
+}
+
+void buttonSheet(QAbstractButton* b, const QString& background, const QColor& title, const QColor& border,
+                 int radius, bool glow) {
+    QString s = QStringLiteral("QAbstractButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; }")
+                    .arg(background, css(title), css(border))
+                    .arg(radius);
+    if (glow) s += QStringLiteral(" QAbstractButton:pressed { background: rgba(255,255,255,0.35); }");
+    b->setStyleSheet(s);
+}
+
+void fieldLook(QLineEdit* f, const QColor& text, const QColor& background, const QColor& border) {
+    QPalette p = f->palette();
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Base, background);
+    f->setPalette(p);
+    // Colours stay in the palette, so a flash can change them; the sheet only draws the frame.
+    f->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; background: %2; }")
+                         .arg(css(border), css(background)));
+}
+
+int majorOsVersion() { return std::atoi(ohm::DeviceProfile::current().osVersion.c_str()); }
+
+}  // namespace
+
+QWidget* CustomView::forInputBackgroundView(QWidget* v) {
+    if (!v) return v;
+    BoxLook* b = BoxLook::of(v);
+    b->radius = 5;
+    b->borderWidth = 1;
+    b->border = kDarkGray;
+    b->opacity = 0.5;
+    b->gradient = {{0.0, QColor::fromRgbF(0.8f, 0.8f, 0.85f, 0.9f)},
+                   {1.0 / 3, QColor::fromRgbF(0.7f, 0.7f, 0.75f, 0.8f)},
+                   {2.0 / 3, QColor::fromRgbF(0.6f, 0.6f, 0.65f, 0.8f)},
+                   {1.0, QColor::fromRgbF(0.4f, 0.4f, 0.5f, 0.9f)}};
+    v->setProperty("ohmTintColour", QColor::fromRgbF(0, 0, 0, 0.3f));
+    return v;
+}
+
+QAbstractButton* CustomView::forInputButtonView(QAbstractButton* b) {
+    if (!b) return b;
+    buttonSheet(b, QStringLiteral("black"), Qt::white, dark() ? kLightGray : kDarkGray, 5, false);
+    b->setFont(font(pad() ? 15 : 13, QFont::Bold));
+    return b;
+}
+
+QAbstractButton* CustomView::forButtonPickerView(QAbstractButton* b) {
+    if (!b) return b;
+    buttonSheet(b, QStringLiteral("transparent"), dark() ? QColor(Qt::white) : kBlue, dark() ? kLightGray : kDarkGray, 6, true);
+    b->setFont(font(pad() ? 16 : 14, QFont::Normal));
+    return b;
+}
+
+QAbstractButton* CustomView::forButtonPickerPopoverView(QAbstractButton* b) {
+    if (!b) return b;
+    buttonSheet(b, QStringLiteral("transparent"), dark() ? Qt::white : Qt::black, kGray, 6, true);
+    b->setFont(font(pad() ? 16 : 14, QFont::Bold));
+    return b;
+}
+
+QLineEdit* CustomView::setInputFieldMode(QLineEdit* f) {
+    if (!f) return f;
+    if (dark()) fieldLook(f, Qt::white, Qt::black, kLightGray);
+    else fieldLook(f, Qt::black, Qt::white, kDarkGray);
+    return f;
+}
+
+QLineEdit* CustomView::setOutputFieldMode(QLineEdit* f) {
+    if (!f) return f;
+    if (dark()) fieldLook(f, Qt::yellow, Qt::black, kDarkGray);
+    else fieldLook(f, kDarkRed, Qt::white, kLightGray);
+    f->setEnabled(true);  // selectable and copyable
+    return f;
+}
+
+QWidget* CustomView::forTransparentBackgroundView(QWidget* v) {
+    if (!v) return v;
+    BoxLook* b = BoxLook::of(v);
+    b->gradient.clear();
+    b->fill = Qt::transparent;
+    b->radius = 6;
+    b->borderWidth = 1;
+    b->border = kDarkGray;
+    b->opacity = 0.5;
+    if (pad()) shadow(v, Qt::black);
+    return v;
+}
+
+QAbstractButton* CustomView::forRoundRedButton(QAbstractButton* b) {
+    if (!b) return b;
+    buttonSheet(b, QStringLiteral("red"), b->palette().color(QPalette::ButtonText), Qt::transparent, 18, false);
+    shadow(b, Qt::black);
+    return b;
+}
+
+QAbstractButton* CustomView::forRoundBlackButton(QAbstractButton* b) {
+    if (!b) return b;
+    const QColor c = dark() ? Qt::white : Qt::black;
+    buttonSheet(b, css(c), b->palette().color(QPalette::ButtonText), Qt::transparent, 18, false);
+    shadow(b, c);
+    return b;
+}
+
+QWidget* CustomView::createBackgroundViewForView(QWidget* v) {
+    auto* w = new QWidget;
+    if (v) w->setGeometry(v->geometry());
+    BoxLook* b = BoxLook::of(w);
+    const QColor edge = QColor::fromRgbF(0.306122f, 0.388235f, 0.521569f, 0.4f);
+    b->gradient = {{0.0, edge}, {0.5, QColor::fromRgbF(0.453061f, 0.521569f, 0.635294f, 0.2f)}, {1.0, edge}};
+    b->bottomLine = QColor::fromRgbF(0.8f, 0.8f, 0.8f, 1.0f);
+    return w;
+}
+
+bool CustomView::narrowLayout() {
+    const auto& d = ohm::DeviceProfile::current();
+    return d.isPad() && !d.landscape() && ohm::AppState::screenMetrics().width < 768;
+}
+
+namespace {
+void narrower(QWidget* v, bool shiftRight) {
+    if (!v || !CustomView::narrowLayout()) return;
+    QRect r = v->geometry();
+    r.setWidth(r.width() - 12);
+    if (shiftRight) r.moveLeft(r.left() + 12);
+    v->setGeometry(r);
+}
+void shifted(QWidget* v, bool shiftRight) {
+    if (!v || !CustomView::narrowLayout()) return;
+    v->move(v->x() + (shiftRight ? 12 : -12), v->y());
+}
+}  // namespace
+
+void CustomView::setUIViewForSmallerThanMinXIB(QWidget* v, bool s) { narrower(v, s); }
+void CustomView::setUISliderForSmallerThanMinXIB(QWidget* v, bool s) { narrower(v, s); }
+void CustomView::setUITextFieldForSmallerThanMinXIB(QWidget* v, bool s) { narrower(v, s); }
+void CustomView::setUILabelForSmallerThanMinXIB(QWidget* v, bool s) { shifted(v, s); }
+void CustomView::setUIButtonForSmallerThanMinXIB(QWidget* v, bool s) { shifted(v, s); }
+
+ohm::SegmentedControl* CustomControls::setSegmentControlLook(ohm::SegmentedControl* c, bool separatorON,
+                                                             bool isInvert, float fontSize) {
+    if (!c || majorOsVersion() < 13) return c;
+    const bool useAccent = dark() != isInvert;
+    ohm::SegmentedControl::Look look;
+    look.tint = useAccent ? accent() : kBlue;
+    look.selectedTitle = Qt::white;
+    look.background = Qt::transparent;
+    look.font = font(int(std::lround(fontSize)), QFont::Light);
+    look.dividers = separatorON;
+    c->setLook(look);
+    return c;
+}
+
+QImage CustomControls::imageWithColorForSegmentedControl(const QColor& colour) {
+    return ohm::ImageOps::filled(colour, {1, 1});
+}
+
+ohm::Switch* CustomControls::setSwitchLookAfteriOS12(ohm::Switch* sw, bool isInvert) {
+    if (!sw || majorOsVersion() < 13) return sw;
+    const bool darkLook = dark() != isInvert;
+    ohm::Switch::Look look;
+    look.borderWidth = 1;
+    look.border = darkLook ? kLightGray : QColor(Qt::black);
+    look.onTint = darkLook ? accent() : kBlue;
+    sw->setLook(look);
+    return sw;
+}
