@@ -17,6 +17,9 @@ constexpr int kMargin = 4;  // kept from the window's edges
 Popover::Popover(QWidget* content, QWidget* parent)
     : QWidget(parent), content_(content), background_(palette().color(QPalette::Window)) {
     if (content_) content_->setParent(this);
+    // A press inside that nothing takes must not reach the window behind,
+    // where it would count as outside.
+    setAttribute(Qt::WA_NoMousePropagation);
     hide();
 }
 

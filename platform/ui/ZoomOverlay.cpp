@@ -85,6 +85,7 @@ void ZoomOverlay::paintEvent(QPaintEvent*) {
 void ZoomOverlay::mousePressEvent(QMouseEvent* e) {
     pressPos_ = e->position();
     dragged_ = false;
+    afterDouble_ = false;
 }
 
 void ZoomOverlay::mouseMoveEvent(QMouseEvent* e) {
@@ -100,7 +101,6 @@ void ZoomOverlay::mouseMoveEvent(QMouseEvent* e) {
 void ZoomOverlay::mouseReleaseEvent(QMouseEvent*) {
     // A single click closes, but only once no second click is coming.
     if (!dragged_ && !closing_ && !afterDouble_) singleClick_->start();
-    afterDouble_ = false;
 }
 
 void ZoomOverlay::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -1,0 +1,140 @@
+// Dark-mode inversion, field styling and the field flash.
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TempDataDir.h"
+#include "core/keyboards/AnimateTextField.h"
+#include "core/keyboards/CustomView.h"
+#include "core/keyboards/InvertImage.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
+
+namespace {
+void setDark(bool on) { ohm::SettingsStore::standard().setBool(on, "UseDarkMode"); }
+}
+
+TEST(InvertImage, WhichSubtoolsInvert) {
+    ohm::test::TempDataDir dir;
+    setDark(false);
+    for (int g = 1; g <= 40; ++g)
+        for (int s = 0; s < 15; ++s) ASSERT_FALSE(InvertImage::checkIfToolInverts(g, s)) << g << "," << s;
+    setDark(true);  // read anew at the next call
+    struct Case { int g, s; bool inverts; };
+    const Case cases[] = {{22, 8, true}, {22, 9, true}, {22, 0, false}, {24, 9, true}, {24, 7, false},
+                          {37, 3, false}, {37, 4, true}, {4, 11, false}, {4, 12, true}, {4, 6, false},
+                          {10, 5, true}, {10, 6, false}, {10, 13, false}, {10, 14, true}, {6, 4, false},
+                          {6, 7, true}, {5, 0, false}, {14, 3, false}, {25, 9, false}, {12, 1, false},
+                          {12, 0, true}, {35, 1, false}, {35, 0, true}, {1, 0, true}};
+    for (const Case& c : cases) EXPECT_EQ(InvertImage::checkIfToolInverts(c.g, c.s), c.inverts) << c.g << "," << c.s;
+}
+
+TEST(InvertImage, PicturesKeepSizeScaleAndTransparency) {
+    QImage img = ohm::ImageOps::filled(Qt::white, {60, 60});
+    img.setDevicePixelRatio(3);
+    const QImage inv = InvertImage::inverseColor(img);
+    EXPECT_EQ(inv.size(), img.size());
+    EXPECT_EQ(inv.devicePixelRatio(), 3);
+    EXPECT_EQ(inv.pixel(5, 5), qRgba(0, 0, 0, 255));
+    EXPECT_EQ(qAlpha(invertedImage(ohm::ImageOps::filled(Qt::transparent, {4, 4})).pixel(1, 1)), 0);
+
+    // 20 x 20 points at scale 3 give 20 x 20 pixels at scale 1.
+    QImage half(60, 60, QImage::Format_ARGB32);
+    half.fill(Qt::transparent);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 30; ++x) half.setPixel(x, y, qRgba(255, 0, 0, 255));
+    half.setDevicePixelRatio(3);
+    const QImage grey = InvertImage::convertImageToGrayScale(half);
+    EXPECT_EQ(grey.size(), QSize(20, 20));
+    EXPECT_EQ(grey.devicePixelRatio(), 1);
+    EXPECT_EQ(qAlpha(grey.pixel(2, 10)), 255);
+    EXPECT_EQ(qRed(grey.pixel(2, 10)), qGreen(grey.pixel(2, 10)));
+    EXPECT_EQ(qAlpha(grey.pixel(18, 10)), 0);
+}
+
+TEST(CustomView, FieldModesFollowTheAppearance) {
+    ohm::test::TempDataDir dir;
+    QLineEdit f;
+    setDark(true);
+    CustomView::setInputFieldMode(&f);
+    EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(f.palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_TRUE(f.styleSheet().contains("rgba(170,170,170,1)"));  // light grey border
+    setDark(false);
+    EXPECT_EQ(CustomView::setInputFieldMode(&f), &f);
+    EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(f.palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(f.styleSheet().contains("rgba(85,85,85,1)"));  // dark grey border
+
+    CustomView::setOutputFieldMode(&f);
+    EXPECT_EQ(f.palette().color(QPalette::Text), QColor::fromRgbF(0.498f, 0, 0));
+    setDark(true);
+    CustomView::setOutputFieldMode(&f);
+    EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::yellow));
+    EXPECT_EQ(f.palette().color(QPalette::Base), QColor(Qt::black));
+}
+
+TEST(CustomView, NarrowPadLayout) {
+    const ohm::DeviceProfile saved = ohm::DeviceProfile::current();
+    const auto metrics = ohm::AppState::screenMetrics();
+    ohm::DeviceProfile p = saved;
+    p.idiom = ohm::Idiom::Pad;
+    p.width = 700;
+    p.height = 1000;
+    ohm::DeviceProfile::setCurrent(p);
+
+    QWidget field, button;
+    auto reset = [&] {
+        field.setGeometry(100, 10, 200, 30);
+        button.setGeometry(100, 10, 50, 30);
+    };
+    ohm::AppState::screenMetrics().width = 768;
+    reset();
+    CustomView::setUITextFieldForSmallerThanMinXIB(&field, true);
+    EXPECT_EQ(field.geometry(), QRect(100, 10, 200, 30));
+
+    ohm::AppState::screenMetrics().width = 700;
+    CustomView::setUITextFieldForSmallerThanMinXIB(&field, true);
+    CustomView::setUIButtonForSmallerThanMinXIB(&button, false);
+    EXPECT_EQ(field.geometry(), QRect(112, 10, 188, 30));
+    EXPECT_EQ(button.geometry(), QRect(88, 10, 50, 30));
+
+    p.width = 1000;  // landscape
+    p.height = 700;
+    ohm::DeviceProfile::setCurrent(p);
+    reset();
+    CustomView::setUILabelForSmallerThanMinXIB(&button, true);
+    EXPECT_EQ(button.geometry(), QRect(100, 10, 50, 30));
+
+    ohm::DeviceProfile::setCurrent(saved);
+    ohm::AppState::screenMetrics() = metrics;
+}
+
+TEST(AnimateTextField, FlashEndsInTheFieldsOwnFontAndDiesWithIt) {
+    ohm::test::TempDataDir dir;
+    setDark(true);
+    QLineEdit kept;
+    QFont own("Nimbus Sans");
+    own.setPixelSize(14);
+    kept.setFont(own);
+    QPushButton button("kΩ");
+    button.setFont(own);
+    auto* gone = new QLineEdit;
+    AnimateTextField::forTextFieldArray({&kept, gone});
+    AnimateTextField::forUnitButtonArray({&button});
+    EXPECT_EQ(kept.palette().color(QPalette::Text).alpha(), 0);  // hidden at once
+    EXPECT_EQ(button.text(), "");
+    delete gone;  // its flash goes with it
+    QTRY_VERIFY_WITH_TIMEOUT(kept.font().bold(), 2000);
+    EXPECT_EQ(kept.palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(kept.font().pixelSize(), 14);
+    QTRY_VERIFY_WITH_TIMEOUT(!kept.font().bold() && !button.font().bold(), 3000);
+    EXPECT_EQ(kept.font(), own);
+    EXPECT_EQ(button.text(), "kΩ");
+    EXPECT_EQ(kept.palette().color(QPalette::Text), QColor(Qt::white));
+    AnimateTextField::forTextFieldArray({});  // nothing to flash
+}

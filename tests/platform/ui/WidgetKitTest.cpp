@@ -1,0 +1,285 @@
+// The widget kit through its public faces, with simulated input.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Alert.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/ImageOps.h"
+#include "platform/ui/ModalPopup.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/WheelPicker.h"
+#include "platform/ui/ZoomOverlay.h"
+
+using namespace ohm;
+
+namespace {
+
+struct Steps : ViewController {
+    QStringList log;
+    void viewDidLoad() override { log << "load"; }
+    void viewWillAppear(bool) override { log << "willAppear"; }
+    void viewDidAppear(bool) override { log << "didAppear"; }
+    void viewWillDisappear(bool) override { log << "willDisappear"; }
+    void viewDidDisappear(bool) override { log << "didDisappear"; }
+};
+
+struct Win {
+    QWidget w;
+    Win() {
+        w.resize(500, 400);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+};
+
+}  // namespace
+
+TEST(ViewController, StepsRunInPairsAndLoadOnce) {
+    Steps vc;
+    vc.appear(false);
+    vc.appear(false);  // on display already
+    vc.disappear(false);
+    vc.disappear(false);
+    vc.appear(true);
+    EXPECT_EQ(vc.log, QStringList({"load", "willAppear", "didAppear", "willDisappear", "didDisappear",
+                                   "willAppear", "didAppear"}));
+}
+
+TEST(Popover, OutsideClickClosesOnceAndIsSwallowed) {
+    Win win;
+    auto* below = new QPushButton("below", &win.w);
+    below->setGeometry(400, 300, 80, 30);
+    below->show();
+    QSignalSpy pressed(below, &QPushButton::clicked);
+    auto* content = new Steps;
+    QPointer<Popover> pop = new Popover(content);
+    pop->setPreferredContentSize({100, 80});
+    int dismissed = 0;
+    pop->didDismiss = [&] { ++dismissed; };
+    pop->presentFromRect(QRect(50, 50, 20, 20), &win.w, Popover::Arrow::Up, false);
+    EXPECT_TRUE(pop->isVisible());
+    EXPECT_EQ(pop->parentWidget(), &win.w);
+    EXPECT_EQ(pop->geometry().top(), 70);  // below the rect, arrow up
+    EXPECT_EQ(content->log.back(), "didAppear");
+
+    // Inside: stays.
+    QTest::mouseClick(content, Qt::LeftButton);
+    EXPECT_TRUE(pop->isPresented());
+    // Refused by shouldDismiss: stays.
+    pop->shouldDismiss = [] { return false; };
+    QTest::mouseClick(below, Qt::LeftButton);
+    EXPECT_TRUE(pop->isPresented());
+    EXPECT_EQ(pressed.count(), 1);
+    // Allowed: closes, reports once, and the click presses nothing.
+    pop->shouldDismiss = {};
+    QTest::mouseClick(below, Qt::LeftButton);
+    QTest::mouseClick(below, Qt::LeftButton);
+    EXPECT_FALSE(pop->isPresented());
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(pressed.count(), 2);
+    QTest::qWait(300);  // the fade
+    EXPECT_FALSE(pop->isVisible());
+    EXPECT_EQ(content->log.back(), "didDisappear");
+
+    // dismiss() by the presenter reports nothing.
+    pop->presentFromRect(QRect(50, 50, 20, 20), &win.w, Popover::Arrow::Left, false);
+    pop->dismiss(false);
+    EXPECT_EQ(dismissed, 1);
+    delete pop;
+}
+
+TEST(ModalPopup, RunsTheContentStepsAndGoesAway) {
+    Win win;
+    auto* content = new Steps;
+    content->setPreferredContentSize({200, 100});
+    QStringList seen;
+    QObject::connect(content, &QObject::destroyed, [&] { seen << "gone"; });
+    QPointer<ModalPopup> popup = ModalPopup::present(content, &win.w, false);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(ModalPopup::presentedOver(&win.w), popup.data());
+    EXPECT_EQ(content->geometry(), QRect(150, 150, 200, 100));
+    EXPECT_EQ(content->log, QStringList({"load", "willAppear", "didAppear"}));
+    QStringList log;
+    popup->dismiss(false, [&] { log = content->log; });
+    popup->dismiss(false);  // closing already: nothing
+    EXPECT_EQ(log.mid(3), QStringList({"willDisappear", "didDisappear"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_EQ(seen, QStringList({"gone"}));
+}
+
+TEST(WheelPicker, ProgrammaticSelectionReportsOnlyWhenAsked) {
+    WheelPicker p;
+    p.setWheels({{"a", "b", "c"}, {"1", "2"}});
+    QSignalSpy spy(&p, &WheelPicker::didSelectRow);
+    p.selectRow(2, 0, false);
+    EXPECT_EQ(p.selectedRow(0), 2);
+    EXPECT_EQ(spy.count(), 0);
+    p.selectRow(7, 1, true, true);  // held at the last row
+    EXPECT_EQ(p.selectedRow(1), 1);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 1);
+    EXPECT_EQ(spy[0][1].toInt(), 1);
+    p.wheel(0)->setCurrentRow(0);  // as a user's choice
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(p.selectedRow(5), -1);
+}
+
+TEST(Alert, TextFieldsButtonsAndCompletion) {
+    Win win;
+    QPointer<Alert> a = new Alert("Rename ...", "Rename saved calculation", &win.w);
+    a->addTextField("Example 1");
+    a->addTextField({}, "Example 2");
+    QString saved;
+    int answered = -1;
+    a->addButton("Cancel", Alert::Style::Cancel);
+    a->addButton("Save", Alert::Style::Default, [&](Alert& al) { saved = al.textOfField(0) + "|" + al.textOfField(1); });
+    a->completion = [&](int i) { answered = i; };
+    a->present();  // returns at once
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->textField(1)->placeholderText(), "Example 2");
+    a->textField(0)->clear();
+    QTest::keyClicks(a->textField(0), "Mine");
+    QTest::mouseClick(a->button(1), Qt::LeftButton);
+    EXPECT_EQ(saved, "Mine|");
+    EXPECT_EQ(answered, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(a.isNull());
+}
+
+TEST(TableView, RowActionsByKeyAndMenu) {
+    Win win;
+    auto* t = new TableView(&win.w);
+    t->setGeometry(win.w.rect());
+    t->show();
+    t->setRowActions({{"Delete", Qt::red, QKeySequence(Qt::Key_Delete)}, {"Rename", Qt::lightGray, QKeySequence(Qt::Key_F2)}});
+    t->reloadData({{"A", "2024-01-01 10:00:00", ImageOps::filled(Qt::red, {120, 80})}, {"B", "", {}}}, true);
+    QSignalSpy actions(t, &TableView::actionTriggered);
+    QSignalSpy selected(t, &TableView::didSelectRow);
+
+    QTest::mouseClick(t->list()->viewport(), Qt::LeftButton, {}, t->list()->visualItemRect(t->list()->item(1)).center());
+    EXPECT_EQ(t->selectedRow(), 1);
+    EXPECT_EQ(selected.count(), 1);
+    t->list()->setFocus();
+    QTest::keyClick(t->list(), Qt::Key_F2);
+    QTest::keyClick(t->list(), Qt::Key_Delete);
+    ASSERT_EQ(actions.count(), 2);
+    EXPECT_EQ(actions[0], QVariantList({1, 1}));
+    EXPECT_EQ(actions[1], QVariantList({0, 1}));
+
+    QMenu* m = t->openActionMenu(0, t->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->actions().size(), 2);
+    EXPECT_EQ(m->actions()[1]->text(), "Rename");
+    m->actions()[0]->trigger();
+    EXPECT_EQ(actions.last(), QVariantList({0, 0}));
+    m->close();
+
+    // A reload keeps the selection, silently.
+    t->reloadData({{"A", "", {}}, {"C", "", {}}});
+    EXPECT_EQ(t->selectedRow(), 1);
+    EXPECT_EQ(selected.count(), 1);
+}
+
+TEST(Controls, SliderAndSegments) {
+    Slider s;
+    s.setMinimumValue(0);
+    s.setMaximumValue(11);
+    QSignalSpy moved(&s, &Slider::valueChanged);
+    s.setValue(20);
+    EXPECT_EQ(s.value(), 11);
+    s.setValue(2.5);
+    EXPECT_EQ(s.value(), 2.5);
+    EXPECT_EQ(moved.count(), 0);
+    s.track()->setValue(s.track()->maximum());  // a user's drag
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_DOUBLE_EQ(moved[0][0].toDouble(), 11.0);
+
+    SegmentedControl seg({"a", "b", "c"});
+    QSignalSpy tapped(&seg, &SegmentedControl::valueChanged);
+    seg.setSelectedSegmentIndex(1);
+    EXPECT_EQ(tapped.count(), 0);
+    seg.segment(2)->click();
+    EXPECT_EQ(seg.selectedSegmentIndex(), 2);
+    seg.setMomentary(true);
+    seg.segment(0)->click();
+    EXPECT_EQ(seg.selectedSegmentIndex(), -1);
+    EXPECT_FALSE(seg.segment(0)->isChecked());
+    EXPECT_EQ(tapped.count(), 2);
+}
+
+TEST(ImageOps, InversionKeepsAlpha) {
+    QImage img(3, 1, QImage::Format_ARGB32);
+    img.setPixel(0, 0, qRgba(255, 255, 255, 255));
+    img.setPixel(1, 0, qRgba(255, 0, 0, 255));
+    img.setPixel(2, 0, qRgba(10, 20, 30, 0));
+    img.setDevicePixelRatio(2);
+    const QImage inv = ImageOps::invertedImage(img);
+    EXPECT_EQ(inv.size(), img.size());
+    EXPECT_EQ(inv.devicePixelRatio(), 2);
+    EXPECT_EQ(inv.pixel(0, 0), qRgba(0, 0, 0, 255));
+    EXPECT_EQ(inv.pixel(1, 0), qRgba(0, 255, 255, 255));
+    EXPECT_EQ(qAlpha(inv.pixel(2, 0)), 0);
+
+    const QImage half = ImageOps::invertedImage(ImageOps::filled(QColor(200, 100, 0, 128), {2, 2}));
+    EXPECT_EQ(qAlpha(half.pixel(0, 0)), 128);
+    EXPECT_NEAR(qRed(half.pixel(0, 0)), 55, 1);
+
+    const QImage grey = ImageOps::grayScale(img);
+    EXPECT_EQ(qAlpha(grey.pixel(2, 0)), 0);
+    EXPECT_EQ(qRed(grey.pixel(1, 0)), qBlue(grey.pixel(1, 0)));
+
+    const QImage white = ImageOps::whiteToTransparent(ImageOps::filled(Qt::white, {8, 8}));
+    EXPECT_EQ(qAlpha(white.pixel(4, 4)), 0);
+    const QImage filled = ImageOps::fillTransparency(img, Qt::black);
+    EXPECT_EQ(filled.pixel(2, 0), qRgb(0, 0, 0));
+    EXPECT_TRUE(ImageOps::reflection(img, 0).isNull());
+    EXPECT_EQ(ImageOps::aspectFit(ImageOps::filled(Qt::red, {100, 50}), {200, 200}).size(), QSize(200, 100));
+}
+
+TEST(ZoomOverlay, DoubleClickTogglesAndSingleClickWaits) {
+    Win win;
+    QPointer<ZoomOverlay> z = new ZoomOverlay(ImageOps::filled(Qt::red, {100, 100}));
+    z->showInView(&win.w);
+    EXPECT_EQ(z->geometry(), win.w.rect());
+    QTest::mouseDClick(z, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(z->zoomScale(), 2.0);
+    z->setZoomScale(1.5);
+    QTest::mouseDClick(z, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(z->zoomScale(), 1.0);
+    z->setZoomScale(9);
+    EXPECT_EQ(z->zoomScale(), 4.0);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_FALSE(z->isClosing());  // the double clicks closed nothing
+    QTest::mouseClick(z, Qt::LeftButton);
+    EXPECT_FALSE(z->isClosing());  // a second click may still come
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_TRUE(z->isClosing());
+    QTRY_VERIFY_WITH_TIMEOUT(z.isNull(), 2000);
+}
+
+TEST(Animations, NothingFiresAfterItsOwnerIsGone) {
+    int fired = 0;
+    auto* owner = new QObject;
+    Animations::chain(owner, {{0.0, [&] { ++fired; }}, {0.02, [&] { ++fired; }}});
+    QTRY_COMPARE_WITH_TIMEOUT(fired, 2, 2000);
+    Animations::chain(owner, {{0.02, [&] { ++fired; }}});
+    delete owner;
+    QTest::qWait(60);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(Animations::clampInterval(0), Animations::kFrameMs);
+    EXPECT_EQ(Animations::clampInterval(1e12), INT_MAX);
+    EXPECT_EQ(Animations::clampInterval(std::nan("")), Animations::kFrameMs);
+}
