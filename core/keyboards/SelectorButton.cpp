@@ -1,0 +1,114 @@
+#include "core/keyboards/SelectorButton.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QVariant>
+
+#include <cmath>
+
+#include "core/keyboards/InvertImage.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+
+using ohm::AppState::screenMetrics;
+using ohm::DeviceProfile;
+
+int buttonTag(const QPushButton* button) { return button ? button->property("tag").toInt() : -1; }
+
+QImage subtoolIcon(int calc, int tag) {
+    const QString name = QStringLiteral("Calc%1Item%2").arg(calc).arg(tag + 1);
+    QImage img;
+    if (ohm::SettingsStore::standard().stringForKey("ResistorSymbolType").value_or("") == "US")
+        img = ohm::Resources::image(name + "-us");
+    if (img.isNull()) img = ohm::Resources::image(name);
+    if (!img.isNull() && InvertImage::checkIfToolInverts(calc, tag)) img = InvertImage::inverseColor(img);
+    return img;
+}
+
+namespace {
+void stylePicture(QPushButton* button, int tag, int calc, double borderWhite) {
+    button->setProperty("tag", tag);
+    QImage img = subtoolIcon(calc, tag);
+    button->setIcon(QIcon(QPixmap::fromImage(img)));
+    const int grey = int(std::lround(borderWhite * 255));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid rgb(%1,%1,%1);"
+                                         " border-radius: 10px; } QPushButton:pressed { background: rgba(255,255,255,60); }")
+                              .arg(grey));
+}
+
+void place(QPushButton* b, const SelectorButton::Rect& r) {
+    b->setGeometry(int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.w)), int(std::lround(r.h)));
+    // The picture fills the button, kept in proportion.
+    b->setIconSize(QSize(int(r.w) - 4, int(r.h) - 4));
+}
+}  // namespace
+
+SelectorButton::Rect SelectorButton::tileFrame(int tag, double widthSurplus) {
+    const double d = widthSurplus / 2;
+    const int row = tag / 2;
+    const double x = (tag % 2 == 0) ? 8 : 164 + d;
+    const double y = (row + 1) * 8 + row * (100 + d);
+    return {x, y, 148 + d, 100 + d};
+}
+
+QPushButton* SelectorButton::createSelectorButton(QPushButton* button, int withTag, int forCalc) {
+    stylePicture(button, withTag, forCalc, 0.5);
+    place(button, tileFrame(withTag, screenMetrics().widthSurplus));
+    return button;
+}
+
+double SelectorButton::getScrollViewHeightForSize(int size) {
+    const double d = screenMetrics().widthSurplus / 2;
+    const int rows = (size - 1) / 2 + 1;
+    return rows * (100 + d) + rows * 8 + 10;
+}
+
+bool SelectorButtonPad::largeLayout() {
+    const auto& p = DeviceProfile::current();
+    return !p.landscape() || p.height >= 1366 || p.width >= 1366;
+}
+
+SelectorButton::Rect SelectorButtonPad::buttonFrame(int tag) {
+    const auto& p = DeviceProfile::current();
+    const bool large = largeLayout();
+    double y = (!p.landscape() || p.height >= 1366 || p.width >= 1366) ? 10 : 5;
+    if (ohm::NumberText::leadingDouble(p.osVersion) >= 12) y += 3;
+    if (large) return {tag * 148.0 + (tag + 1) * 10.0, y, 148, 100};
+    return {tag * 89.0 + (tag + 1) * 10.0, y, 89, 60};
+}
+
+QPushButton* SelectorButtonPad::createSelectorButton(QPushButton* button, int withTag, int forCalc) {
+    stylePicture(button, withTag, forCalc, 2.0 / 3.0);
+    place(button, buttonFrame(withTag));
+    return button;
+}
+
+double SelectorButtonPad::getScrollViewWidthForSize(int size) { return largeLayout() ? size * 158.0 + 10 : size * 99.0 + 10; }
+
+QPushButton* SelectorButtonPad::setStateOfSelectorButton(QPushButton* button, bool isSelected) {
+    QString colour = QStringLiteral("rgb(128,128,128)");
+    if (isSelected) colour = ohm::AppState::useDarkMode() ? QStringLiteral("rgb(71,196,255)") : QStringLiteral("rgb(0,0,255)");
+    button->setProperty("selectedState", isSelected);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid %1; border-radius: 10px; }"
+                                         " QPushButton:pressed { background: rgba(255,255,255,60); }")
+                              .arg(colour));
+    return button;
+}
+
+double SelectorButtonPad::setContentViewOffset(int selected, int numberOfSubTools) {
+    const auto& p = DeviceProfile::current();
+    const bool large = largeLayout();
+    const float W = float(p.width);
+    const double s = large ? 158 : 99;
+    const double h = large ? 79 : 49.5;
+    const float P = float(selected * s + 10);
+    if (P > W) return P + h - W / 2.0;
+    const double S = numberOfSubTools * s + 10;
+    if (S < W) return -(W - S) / 2.0;
+    return 0;
+}
+
+double SelectorButtonPad::setContentViewChange() { return largeLayout() ? 148 : 89; }
