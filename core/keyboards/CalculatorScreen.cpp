@@ -1,0 +1,803 @@
+#include "core/keyboards/CalculatorScreen.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "core/keyboards/AnimateTextField.h"
+#include "core/keyboards/CustomView.h"
+#include "core/keyboards/InvertImage.h"
+#include "core/values/ESeriesTables.h"
+#include "core/values/ResultConvert.h"
+#include "core/values/ValueConvert.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ZoomOverlay.h"
+
+using ohm::SettingsStore;
+
+namespace {
+SettingsStore& store() { return SettingsStore::standard(); }
+std::string k8(const QString& key) { return key.toStdString(); }
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+QString fromOpt(const std::optional<std::string>& s) { return s ? fromStd(*s) : QString(); }
+
+QString plainNumber(double v) {
+    return fromStd(ohm::NumberText::format(v, {1, 1, ohm::AppState::decimalPointsGlobal()}));
+}
+
+// A picture label that reports clicks, for zooming.
+class PictureLabel : public QLabel {
+public:
+    std::function<void()> onClick;
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (onClick && e->button() == Qt::LeftButton && rect().contains(e->pos())) onClick();
+        QLabel::mouseReleaseEvent(e);
+    }
+};
+}  // namespace
+
+// ---- Free helpers -------------------------------------------------------
+
+QStringList unitListFor(Quantity q) {
+    switch (q) {
+        case Quantity::Resistance: return {"Auto", "mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
+        case Quantity::Voltage: return {"Auto", "µV", "mV", "V", "kV"};
+        case Quantity::Current: return {"Auto", "pA", "nA", "µA", "mA", "A"};
+        case Quantity::Frequency: return {"Auto", "Hz", "kHz", "MHz", "GHz"};
+        case Quantity::Time: return {"Auto", "ps", "ns", "µs", "ms", "s", "min", "hours"};
+        case Quantity::Capacitance: return {"Auto", "pF", "nF", "µF", "mF", "F"};
+        case Quantity::Inductance: return {"Auto", "pH", "nH", "µH", "mH", "H"};
+        case Quantity::Length: return {"Auto", "µm", "mm", "cm", "m", "km", "mil", "inch", "foot"};
+        case Quantity::Area: return {"Auto", "mm2", "cm2", "mil2", "inch2", "ft2"};
+        case Quantity::Power: return {"Auto", "fW", "pW", "nW", "µW", "mW", "W", "kW"};
+        case Quantity::Speed: return {"Auto", "m/s", "km/h", "mph", "ft/s", "knot"};
+        case Quantity::SlewRate: return {"Auto", "V/ps", "V/ns", "V/µs", "V/ms", "V/s"};
+        case Quantity::CapacitancePerLength: return {"pF/ft", "nF/ft", "pF/in", "nF/in", "pF/mm", "nF/mm", "pF/m", "nF/m"};
+        case Quantity::InductancePerLength: return {"pH/ft", "nH/ft", "pH/in", "nH/in", "pH/mm", "nH/mm", "pH/m", "nH/m"};
+        case Quantity::None: return {};
+    }
+    return {};
+}
+
+std::optional<QString> resultTextFor(Quantity q, double v, int id) {
+    std::optional<std::string> s;
+    switch (q) {
+        case Quantity::Resistance: s = ResultConvert::forResistorValue(v, id); break;
+        case Quantity::Voltage: s = ResultConvert::forVoltageValue(v, id); break;
+        case Quantity::Current: s = ResultConvert::forCurrentValue(v, id); break;
+        case Quantity::Frequency: s = ResultConvert::forFrequencyValue(v, id); break;
+        case Quantity::Time: s = ResultConvert::forTimeValue(v, id); break;
+        case Quantity::Capacitance: s = ResultConvert::forCapacitorValue(v, id); break;
+        case Quantity::Inductance: s = ResultConvert::forInductorValue(v, id); break;
+        case Quantity::Length: s = ResultConvert::forLengthValue(v, id); break;
+        case Quantity::Area: s = ResultConvert::forAreaValue(v, id); break;
+        case Quantity::Power: s = ResultConvert::forPowerValue(v, id); break;
+        case Quantity::Speed: s = ResultConvert::forSpeedValue(v, id); break;
+        case Quantity::SlewRate: s = ResultConvert::forSlewRateValue(v, id); break;
+        case Quantity::CapacitancePerLength: s = ResultConvert::forCapacitorLengthValue(v, id); break;
+        case Quantity::InductancePerLength: s = ResultConvert::forInductorLengthValue(v, id); break;
+        case Quantity::None: return plainNumber(v);
+    }
+    if (!s) return std::nullopt;
+    return fromStd(*s);
+}
+
+QString autoUnitFor(Quantity q, double v) {
+    switch (q) {
+        case Quantity::Resistance: return fromStd(ValueConvert::convertResistorUnit(v));
+        case Quantity::Voltage: return fromStd(ValueConvert::convertVoltageUnit(v));
+        case Quantity::Current: return fromStd(ValueConvert::convertCurrentUnit(v));
+        case Quantity::Frequency: return fromStd(ValueConvert::convertFrequencyUnit(v));
+        case Quantity::Time: return fromStd(ValueConvert::convertTimeUnit(v));
+        case Quantity::Capacitance: return fromStd(ValueConvert::convertCapacitorUnit(v));
+        case Quantity::Inductance: return fromStd(ValueConvert::convertInductorUnit(v));
+        case Quantity::Length: return fromStd(ValueConvert::convertLengthUnit(v));
+        case Quantity::Area: return fromStd(ValueConvert::convertAreaUnit(v));
+        case Quantity::Power: return fromStd(ValueConvert::convertPowerUnit(v));
+        case Quantity::Speed: return fromStd(ValueConvert::convertSpeedUnit(v));
+        case Quantity::SlewRate: return fromStd(ValueConvert::convertSlewRateUnit(v));
+        default: return {};
+    }
+}
+
+bool acceptsFieldChange(const QString& current, int start, int length, const QString& replacement,
+                        bool resultFieldEditing) {
+    if (resultFieldEditing) return false;
+    if (replacement.isEmpty()) return true;
+    QString after = current;
+    after.replace(std::clamp(start, 0, int(after.size())), std::max(0, length), replacement);
+    if (after.split('.').size() >= 3) return false;
+    if (replacement == "." || replacement == "0") return true;
+    return ohm::NumberText::leadingInteger(replacement.toStdString()) != 0;
+}
+
+std::optional<std::vector<double>> valueListForSeries(const QString& series) {
+    if (series == "0.1") {
+        std::vector<double> steps;
+        for (int i = 10; i < 100; ++i) steps.push_back(i / 10.0);
+        return steps;
+    }
+    auto table = ESeriesTables::table(ESeriesTables::seriesIndex(series.toStdString()));
+    if (table.empty()) return std::nullopt;
+    return std::vector<double>(table.begin(), table.end());
+}
+
+// ---- Screen ---------------------------------------------------------------
+
+struct CalculatorScreen::Field {
+    FieldDecl decl;
+    QWidget* box = nullptr;
+    QLabel* caption = nullptr;
+    ohm::TextField* text = nullptr;
+    QPushButton* unit = nullptr;
+    QPushButton* e = nullptr;
+    QPushButton* t = nullptr;
+    ohm::Slider* slider = nullptr;
+    QWidget* keyboard = nullptr;  // child of the screen
+    std::vector<double> EArray;
+    double value = 0;
+    double tol = 0;
+};
+
+struct CalculatorScreen::Result {
+    ResultDecl decl;
+    QLabel* title = nullptr;
+    ohm::TextField* text = nullptr;
+    QPushButton* unit = nullptr;
+    QLabel* fixedUnit = nullptr;
+};
+
+CalculatorScreen::CalculatorScreen(const ScreenDecl& decl, QWidget* parent) : ohm::ViewController(parent), decl_(decl) {}
+
+CalculatorScreen::~CalculatorScreen() = default;
+
+QString CalculatorScreen::fieldKey(int k, const char* name) const {
+    return decl_.prefix + "TF_" + QString::number(k) + "_" + name;
+}
+QString CalculatorScreen::slKey(int k, const char* name) const {
+    return decl_.prefix + "SL_" + QString::number(k) + "_" + name;
+}
+QString CalculatorScreen::storedText(const QString& key) { return fromOpt(store().stringForKey(k8(key))); }
+
+int CalculatorScreen::resultUnitId(int t) const {
+    return int(store().integerForKey(k8(decl_.prefix + "US_" + QString::number(t))));
+}
+
+ohm::TextField* CalculatorScreen::textField(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->text : nullptr; }
+QPushButton* CalculatorScreen::unitButton(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->unit : nullptr; }
+QPushButton* CalculatorScreen::EButton(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->e : nullptr; }
+QPushButton* CalculatorScreen::TButton(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->t : nullptr; }
+ohm::Slider* CalculatorScreen::slider(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->slider : nullptr; }
+QWidget* CalculatorScreen::customKeyboard(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->keyboard : nullptr; }
+ohm::TextField* CalculatorScreen::resultTextField(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->text : nullptr; }
+QPushButton* CalculatorScreen::resultUnitButton(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->unit : nullptr; }
+QLabel* CalculatorScreen::tLabel(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->title : nullptr; }
+double CalculatorScreen::value(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->value : 0.0; }
+double CalculatorScreen::tol(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->tol : 0.0; }
+const std::vector<double>& CalculatorScreen::EArray(int k) const {
+    static const std::vector<double> none;
+    return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->EArray : none;
+}
+
+bool CalculatorScreen::isGeneric(int k) const {
+    auto c = fields_[k - 1]->decl.keyboard;
+    return c == KeyboardClass::Main || c == KeyboardClass::MainMinus;
+}
+
+int CalculatorScreen::fieldOfTag(int tag) const {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const auto& d = fields_[i]->decl;
+        if (tag != 0 && (d.unitTag == tag || d.eTag == tag || d.tTag == tag)) return int(i) + 1;
+    }
+    return 0;
+}
+
+QString CalculatorScreen::pageOfTag(int tag) const {
+    for (const auto& f : fields_) {
+        const auto& d = f->decl;
+        if (tag == 0) continue;
+        if (d.unitTag == tag) return QString::fromUtf8(d.unitPage);
+        if (d.eTag == tag) return QString::fromUtf8(d.ePage);
+        if (d.tTag == tag) return QString::fromUtf8(d.tPage);
+    }
+    return {};
+}
+
+int CalculatorScreen::editingField() const {
+    int found = 0;
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i]->text->isEditing()) found = int(i) + 1;
+    return found;
+}
+
+// ---- Set-up -----------------------------------------------------------------
+
+void CalculatorScreen::viewDidLoad() {
+    buildWidgets();
+    // First visit: the example values, before the keyboards exist.
+    const std::string firstVisit = k8(decl_.prefix + decl_.firstVisitSuffix);
+    if (!store().hasObject(firstVisit)) {
+        store().setString("NO", firstVisit);
+        exampleButtonPressed();
+    }
+    fillUpArrays();
+    createKeyboards();
+    initCalc();
+    doCalculation();
+    setUIMode();
+}
+
+void CalculatorScreen::buildWidgets() {
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    scroll->setWidget(page);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(16, 12, 16, 12);
+    v->setSpacing(10);
+
+    mainHeading_ = new QLabel(Lang::text(decl_.headingEn, decl_.headingDe), page);
+    mainHeading_->setObjectName("mainHeading");
+    QFont hf = mainHeading_->font();
+    hf.setPointSizeF(hf.pointSizeF() * 1.5);
+    mainHeading_->setFont(hf);
+    v->addWidget(mainHeading_);
+
+    if (!decl_.pictures.empty()) {
+        auto* row = new QHBoxLayout;
+        for (size_t i = 0; i < decl_.pictures.size(); ++i) {
+            auto* pic = new PictureLabel(page);
+            pic->setAlignment(Qt::AlignCenter);
+            pic->setProperty("tag", decl_.pictures[i].schematic ? 100 : int(i));
+            if (decl_.pictures[i].zoomable) {
+                const int index = int(i);
+                pic->onClick = [this, index] { showZoomableImage(index); };
+                pic->setCursor(Qt::PointingHandCursor);
+            }
+            pictures_.push_back(pic);
+            row->addWidget(pic);
+            applyPicture(int(i));
+        }
+        v->addLayout(row);
+    }
+
+    auto* inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(8);
+    int row = 0;
+    for (size_t i = 0; i < decl_.fields.size(); ++i) {
+        auto f = std::make_unique<Field>();
+        f->decl = decl_.fields[i];
+        const int k = int(i) + 1;
+        f->caption = new QLabel(Lang::text(f->decl.captionEn, f->decl.captionDe), page);
+        f->text = new ohm::TextField(page);
+        f->text->setObjectName(QStringLiteral("textField%1").arg(k));
+        f->text->setClearButtonShown(true);
+        f->text->setChangeFilter([this](int start, int length, const QString& replacement) {
+            // Only a field being edited can change; result fields never.
+            bool resultEditing = false;
+            for (const auto& r : results_)
+                if (r->text->hasFocus()) resultEditing = true;
+            QString current;
+            for (const auto& fl : fields_)
+                if (fl->text->hasFocus()) current = fl->text->text();
+            return acceptsFieldChange(current, start, length, replacement, resultEditing);
+        });
+        inputs->addWidget(f->caption, row, 0);
+        inputs->addWidget(f->text, row, 1);
+        int col = 2;
+        auto makeButton = [&](int tag, const char* name) {
+            auto* b = new QPushButton(page);
+            b->setObjectName(QStringLiteral("%1%2").arg(name).arg(k));
+            b->setProperty("tag", tag);
+            b->setMinimumWidth(64);
+            connect(b, &QPushButton::clicked, this, [this, b] { unitButtonPressed(b); });
+            inputs->addWidget(b, row, col++);
+            return b;
+        };
+        if (f->decl.unitTag) f->unit = makeButton(f->decl.unitTag, "unitButton");
+        if (f->decl.eTag) f->e = makeButton(f->decl.eTag, "EButton");
+        if (f->decl.tTag) f->t = makeButton(f->decl.tTag, "TButton");
+        ++row;
+        if (f->decl.slider) {
+            f->slider = new ohm::Slider(page);
+            f->slider->setObjectName(QStringLiteral("slider%1").arg(k));
+            connect(f->slider, &ohm::Slider::valueChanged, this, [this, k] { sliderValueChanged(k); });
+            inputs->addWidget(f->slider, row++, 1, 1, 4);
+        }
+        connect(f->text, &ohm::TextField::editingChanged, this, [this] { editingChanged(); });
+        connect(f->text, &ohm::TextField::editingDidBegin, this, [this, k] { textFieldDidBeginEditing(k); });
+        connect(f->text, &ohm::TextField::editingDidEnd, this, [this, k] { textFieldDidEndEditing(k); });
+        connect(f->text, &QLineEdit::returnPressed, f->text, [t = f->text] { t->resignFirstResponder(); });
+        fields_.push_back(std::move(f));
+    }
+    v->addLayout(inputs);
+
+    auto* outputs = new QGridLayout;
+    outputs->setHorizontalSpacing(8);
+    for (size_t t = 0; t < decl_.results.size(); ++t) {
+        auto r = std::make_unique<Result>();
+        r->decl = decl_.results[t];
+        r->title = new QLabel(Lang::text(r->decl.titleEn, r->decl.titleDe), page);
+        r->title->setProperty("tag", int(t));
+        r->text = new ohm::TextField(page);
+        r->text->setObjectName(QStringLiteral("result%1").arg(t));
+        r->text->setResultField(true);
+        outputs->addWidget(r->title, int(t), 0);
+        outputs->addWidget(r->text, int(t), 1);
+        if (r->decl.hasUnitButton && r->decl.quantity != Quantity::None) {
+            r->unit = new QPushButton(page);
+            r->unit->setProperty("tag", int(t));
+            r->unit->setMinimumWidth(72);
+            connect(r->unit, &QPushButton::clicked, this, [this, b = r->unit] { showUnitSelectorPopover(b); });
+            outputs->addWidget(r->unit, int(t), 2);
+        } else if (*r->decl.fixedUnit) {
+            r->fixedUnit = new QLabel(QString::fromUtf8(r->decl.fixedUnit), page);
+            outputs->addWidget(r->fixedUnit, int(t), 2);
+        }
+        results_.push_back(std::move(r));
+    }
+    v->addLayout(outputs);
+    extra_ = new QVBoxLayout;
+    v->addLayout(extra_);
+    v->addStretch(1);
+}
+
+void CalculatorScreen::applyPicture(int index) {
+    const auto& d = decl_.pictures[size_t(index)];
+    ohm::Resources::Variant variant;
+    variant.usSymbol = d.resistors && storedText("ResistorSymbolType") == "US";
+    if (d.voltageLetter) variant.voltageLetter = storedText("VoltageCharacterType") == "V" ? 'v' : 'u';
+    QImage img = ohm::Resources::image(d.name, variant);
+    if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    QLabel* pic = pictures_[size_t(index)];
+    pic->setProperty("image", img);
+    if (img.isNull()) {
+        pic->setText(QString());
+        pic->setMinimumHeight(0);
+    } else {
+        pic->setPixmap(QPixmap::fromImage(img.scaled(img.size().boundedTo(QSize(560, 320)), Qt::KeepAspectRatio,
+                                                     Qt::SmoothTransformation)));
+    }
+}
+
+template <class K> static K* makeKeyboard(QWidget* parent) { return new K(parent); }
+
+void CalculatorScreen::createKeyboards() {
+    const bool mac = ohm::AppState::macMode();
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        auto& f = *fields_[i];
+        KeyboardBase* kb = nullptr;
+        switch (f.decl.keyboard) {
+            case KeyboardClass::Main: { auto* k = new MainKeyboard(this); k->setDelegate(static_cast<MainKeyboardDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::MainMinus: { auto* k = new MainKeyboardMinus(this); k->setDelegate(static_cast<MainKeyboardMinusDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::Resistor: { auto* k = new ResistorKeyboard(this); k->setDelegate(static_cast<ResistorKeyboardDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::ResistorWithTolerance: { auto* k = new ResistorKeyboardWithTolerance(this); k->setDelegate(static_cast<ResistorKeyboardWithToleranceDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::Capacitor: { auto* k = new CapacitorKeyboard(this); k->setDelegate(static_cast<CapacitorKeyboardDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::CapacitorWithTolerance: { auto* k = new CapacitorKeyboardWithTolerance(this); k->setDelegate(static_cast<CapacitorKeyboardWithToleranceDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::Inductor: { auto* k = new InductorKeyboard(this); k->setDelegate(static_cast<InductorKeyboardDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::InductorWithTolerance: { auto* k = new InductorKeyboardWithTolerance(this); k->setDelegate(static_cast<InductorKeyboardWithToleranceDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::Voltage: { auto* k = new VoltageKeyboard(this); k->setDelegate(static_cast<VoltageKeyboardDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::VoltageWithTolerance: { auto* k = new VoltageKeyboardWithTolerance(this); k->setDelegate(static_cast<VoltageKeyboardWithToleranceDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::Frequency: { auto* k = new FrequencyKeyboard(this); k->setDelegate(static_cast<FrequencyKeyboardDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::Time: { auto* k = new TimeKeyboard(this); k->setDelegate(static_cast<TimeKeyboardDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::HexOctDecBin: { auto* k = new HexOctDecBinKeyboard(this); k->setDelegate(static_cast<HexOctDecBinKeyboardDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::RLCCode: { auto* k = new RLCCodeKeyboard(this); k->setDelegate(static_cast<RLCCodeKeyboardDelegate*>(this)); kb = k; break; }
+        }
+        kb->hide();
+        f.keyboard = kb;
+        if (!mac) kb->setTextView(f.text);
+    }
+    preselectKeyboards();
+}
+
+void CalculatorScreen::preselectKeyboards() {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        auto& f = *fields_[i];
+        const int k = int(i) + 1;
+        if (auto* c = qobject_cast<ComponentKeyboard*>(f.keyboard)) {
+            c->setKeyboardWithUnit(storedText(fieldKey(k, "dUnit")), storedText(fieldKey(k, "EVal1")),
+                                   storedText(fieldKey(k, "EVal2")), storedText(fieldKey(k, "TVal")));
+        } else if (auto* g = qobject_cast<UnitListKeyboard*>(f.keyboard)) {
+            g->setUnits(f.decl.units, storedText(fieldKey(k, "dUnit")));
+        }
+    }
+}
+
+void CalculatorScreen::fillUpArrays() {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        auto& f = *fields_[i];
+        if (!f.decl.slider) continue;
+        const int k = int(i) + 1;
+        const bool hasEPage = f.decl.eTag != 0 && QString::fromUtf8(f.decl.ePage).endsWith('E') &&
+                              f.decl.keyboard != KeyboardClass::Frequency && f.decl.keyboard != KeyboardClass::Time &&
+                              f.decl.keyboard != KeyboardClass::Voltage;
+        auto list = valueListForSeries(hasEPage ? storedText(fieldKey(k, "EVal1")) : QStringLiteral("0.1"));
+        if (list) f.EArray = std::move(*list);
+    }
+}
+
+void CalculatorScreen::initCalc() {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        auto& f = *fields_[i];
+        const int k = int(i) + 1;
+        f.text->setText(storedText(fieldKey(k, "dVal")));
+        f.value = store().doubleForKey(k8(fieldKey(k, "rVal")));
+        if (f.unit) f.unit->setText(storedText(fieldKey(k, "dUnit")));
+        if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(storedText(fieldKey(k, "EVal1")), storedText(fieldKey(k, "EVal2"))));
+        if (f.t) f.t->setText(storedText(fieldKey(k, "TVal")));
+        f.tol = store().doubleForKey(k8(fieldKey(k, "TrVal")));
+        if (f.slider) {
+            QSignalBlocker block(f.slider);
+            f.slider->setMinimum(store().floatForKey(k8(slKey(k, "MinVal"))));
+            f.slider->setMaximum(store().floatForKey(k8(slKey(k, "MaxVal"))));
+            f.slider->setValue(double(store().integerForKey(k8(slKey(k, "SndVal")))));
+        }
+        for (QPushButton* b : {f.unit, f.e, f.t})
+            if (b) CustomView::forInputButtonView(b);
+        if (f.box) CustomView::forInputBackgroundView(f.box);
+    }
+    for (size_t t = 0; t < results_.size(); ++t) {
+        auto& r = *results_[t];
+        if (!r.unit) continue;
+        CustomView::forButtonPickerView(r.unit);
+        const QStringList list = unitListFor(r.decl.quantity);
+        const int id = resultUnitId(int(t));
+        r.unit->setText(id >= 0 && id < list.size() ? list[id] : QString());
+    }
+}
+
+// ---- Reports --------------------------------------------------------------
+
+void CalculatorScreen::storeReport(const std::function<void(int k)>& storeField) {
+    for (int k = 1; k <= int(fields_.size()); ++k)
+        if (fields_[size_t(k - 1)]->text->isEditing()) storeField(k);
+    doCalculation();
+}
+
+void CalculatorScreen::displayedValue(double, const QString& displayedUnit, double realValue, const QString& realUnit) {
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        store().setString(k8(f.text->text()), k8(fieldKey(k, "dVal")));
+        store().setDouble(realValue, k8(fieldKey(k, "rVal")));
+        if (f.unit) {
+            store().setString(k8(displayedUnit), k8(fieldKey(k, "dUnit")));
+            store().setString(k8(realUnit), k8(fieldKey(k, "rUnit")));
+            f.unit->setText(displayedUnit);
+        }
+        f.value = realValue;
+    });
+}
+
+void CalculatorScreen::mainKeyboardDisplayedValue(double, const QString& displayedUnit, double realValue,
+                                                  const QString& realUnit, double rFactor) {
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        store().setString(k8(f.text->text()), k8(fieldKey(k, "dVal")));
+        store().setDouble(realValue, k8(fieldKey(k, "rVal")));
+        store().setDouble(rFactor, k8(fieldKey(k, "rF")));
+        if (f.unit) {
+            store().setString(k8(displayedUnit), k8(fieldKey(k, "dUnit")));
+            store().setString(k8(realUnit), k8(fieldKey(k, "rUnit")));
+            f.unit->setText(displayedUnit);
+        }
+        f.value = realValue;
+    });
+}
+
+void CalculatorScreen::mainKeyboardDisplayedValue(double value, const QString& displayedUnit, double realValue,
+                                                  const QString& realUnit) {
+    mainKeyboardDisplayedValue(value, displayedUnit, realValue, realUnit, 1.0);
+}
+
+void CalculatorScreen::ESeriesSetting(const QString& series, const QString& usedGranularity) {
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        store().setString(k8(series), k8(fieldKey(k, "EVal1")));
+        store().setString(k8(usedGranularity), k8(fieldKey(k, "EVal2")));
+        if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(series, usedGranularity));
+    });
+}
+
+void CalculatorScreen::ToleranceSetting(const QString& tolerance, double toleranceValue) {
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        store().setString(k8(tolerance), k8(fieldKey(k, "TVal")));
+        store().setDouble(toleranceValue, k8(fieldKey(k, "TrVal")));
+        f.tol = toleranceValue;
+        if (f.t) f.t->setText(tolerance);
+    });
+}
+
+void CalculatorScreen::sliderMinValue(double min, double sliderMaxValue, std::span<const double> list, double dFactor,
+                                      double rFactor) {
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        f.EArray.assign(list.begin(), list.end());
+        store().setDouble(min, k8(slKey(k, "MinVal")));
+        store().setDouble(sliderMaxValue, k8(slKey(k, "MaxVal")));
+        store().setDouble(dFactor, k8(slKey(k, "dF")));
+        store().setDouble(rFactor, k8(slKey(k, "rF")));
+        if (f.slider) {
+            QSignalBlocker block(f.slider);
+            f.slider->setMinimum(store().floatForKey(k8(slKey(k, "MinVal"))));
+            f.slider->setMaximum(store().floatForKey(k8(slKey(k, "MaxVal"))));
+        }
+    });
+}
+
+// ---- Input events -----------------------------------------------------------
+
+void CalculatorScreen::sliderValueChanged(int k) {
+    auto& f = *fields_[size_t(k - 1)];
+    if (!f.slider) return;
+    // Held within the list: a stored range wider than the list reads its last value.
+    int p = int(f.slider->value());
+    double E = 0;
+    if (!f.EArray.empty()) E = f.EArray[size_t(std::clamp(p, 0, int(f.EArray.size()) - 1))];
+    const double dF = store().doubleForKey(k8(slKey(k, "dF")));
+    const double rF = store().doubleForKey(k8(slKey(k, "rF")));
+    f.value = dF * (rF * E);
+    const QString text = fromStd(ohm::NumberText::format(dF * E, {0, 0, 10}));
+    f.text->setText(text);
+    store().setInteger(p, k8(slKey(k, "SndVal")));
+    store().setString(k8(text), k8(fieldKey(k, "dVal")));
+    store().setDouble(f.value, k8(fieldKey(k, "rVal")));
+    doCalculation();
+}
+
+void CalculatorScreen::editingChanged() {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        auto& f = *fields_[i];
+        const int k = int(i) + 1;
+        const double factor = isGeneric(k) ? store().doubleForKey(k8(fieldKey(k, "rF")))
+                                           : store().doubleForKey(k8(slKey(k, "rF")));
+        f.value = ohm::NumberText::leadingDouble(k8(f.text->text())) * factor;
+        store().setString(k8(f.text->text()), k8(fieldKey(k, "dVal")));
+        store().setDouble(f.value, k8(fieldKey(k, "rVal")));
+    }
+    doCalculation();
+}
+
+void CalculatorScreen::textFieldDidBeginEditing(int k) {
+    const auto& d = fields_[size_t(k - 1)]->decl;
+    if (isGeneric(k) || d.unitTag == 0) return;
+    if (unitBtn_ != d.unitTag && unitBtn_ != d.eTag && unitBtn_ != d.tTag) unitBtn_ = d.unitTag;
+    store().setString(k8(pageOfTag(unitBtn_)), "KeyBoardType");
+}
+
+void CalculatorScreen::textFieldDidEndEditing(int) {}
+
+void CalculatorScreen::unitButtonPressed(QPushButton* sender) {
+    const int tag = sender->property("tag").toInt();
+    const int k = fieldOfTag(tag);
+    if (k == 0) return;
+    unitBtn_ = tag;
+    auto& f = *fields_[size_t(k - 1)];
+    if (isGeneric(k)) {
+        store().setString(f.decl.unitFamily, "KeyBoardType");
+        f.text->becomeFirstResponder();
+    } else {
+        f.text->resignFirstResponder();
+        store().setString(k8(pageOfTag(tag)), "KeyBoardType");
+        f.text->becomeFirstResponder();
+    }
+    store().setString("YES", "KeyBoardCallViaButton");
+    if (ohm::AppState::macMode()) presentMacUnitPopover(sender, editingField() ? editingField() : k);
+}
+
+void CalculatorScreen::presentMacUnitPopover(QPushButton*, int) {}
+
+void CalculatorScreen::returnFromPopup() {
+    if (unitPopover_) unitPopover_->dismiss();
+    fillUpArrays();
+    applyManualLoadChanges();
+}
+
+void CalculatorScreen::hideKeyboards() {
+    for (auto& f : fields_) f->text->resignFirstResponder();
+}
+
+void CalculatorScreen::applyManualLoadChanges() {
+    preselectKeyboards();
+    fillUpArrays();
+    initCalc();
+    doCalculation();
+    animateTextFieldValues();
+}
+
+// ---- Output -----------------------------------------------------------------
+
+void CalculatorScreen::setResult(int t, double v) {
+    if (t < 0 || t >= int(results_.size())) return;
+    auto& r = *results_[size_t(t)];
+    const int id = r.unit ? resultUnitId(t) : 0;
+    const QStringList list = unitListFor(r.decl.quantity);
+    if (r.unit && id == 0 && !list.isEmpty() && list.first() == "Auto") r.unit->setText(autoUnitFor(r.decl.quantity, v));
+    auto text = r.unit ? resultTextFor(r.decl.quantity, v, id) : resultTextFor(Quantity::None, v, 0);
+    r.text->setText(text.value_or(QString()));
+}
+
+void CalculatorScreen::setResultText(int t, const QString& text) {
+    if (t >= 0 && t < int(results_.size())) results_[size_t(t)]->text->setText(text);
+}
+
+QString CalculatorScreen::repeatText(int k) const {
+    auto* f = textField(k);
+    auto* u = unitButton(k);
+    return QStringLiteral("%1 %2").arg(f ? f->text() : QString(), u ? u->text() : QString());
+}
+
+QLabel* CalculatorScreen::rLabel(int tag) const {
+    for (auto* l : rLabels_)
+        if (l->property("tag").toInt() == tag) return l;
+    return nullptr;
+}
+
+void CalculatorScreen::setRLabel(int tag, const QString& text) {
+    if (auto* l = rLabel(tag)) l->setText(text);
+}
+
+void CalculatorScreen::showUnitSelectorPopover(QPushButton* sender) {
+    const int b = sender->property("tag").toInt();
+    store().setInteger(b, k8(decl_.prefix + "USMB"));
+    const QStringList list = unitListFor(results_[size_t(b)]->decl.quantity);
+    const int n = int(list.size());
+    const double h = 35.0 * n + 12.5;
+    auto* content = new QWidget;
+    content->setFixedSize(100, int(std::ceil(h)));
+    const auto bg = ohm::AppState::popoverBackgroundColour();
+    const auto hi = ohm::AppState::popoverHighlightColour();
+    content->setAutoFillBackground(true);
+    QPalette pal = content->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgbF(bg.r, bg.g, bg.b, bg.a));
+    content->setPalette(pal);
+    const int current = resultUnitId(b);
+    for (int i = 0; i < n; ++i) {
+        auto* btn = new QPushButton(list[i], content);
+        btn->setProperty("tag", i);
+        btn->setGeometry(10, 10 + 35 * i, 80, 30);
+        CustomView::forButtonPickerPopoverView(btn);
+        if (i == current) {
+            QPalette p = btn->palette();
+            p.setColor(QPalette::ButtonText, QColor::fromRgbF(hi.r, hi.g, hi.b, hi.a));
+            btn->setPalette(p);
+            btn->setStyleSheet(btn->styleSheet() + QStringLiteral(" QPushButton { color: %1; }")
+                                                       .arg(QColor::fromRgbF(hi.r, hi.g, hi.b).name()));
+        }
+        connect(btn, &QPushButton::clicked, this, [this, i] { updateUnitAfterExitFromSelector(i); });
+    }
+    if (unitPopover_) unitPopover_->dismiss();
+    auto* pop = new ohm::Popover(content, this);
+    unitPopover_ = pop;
+    const QRect br(sender->mapTo(this, QPoint(0, 0)), sender->size());
+    const int y = int(br.y() - h / 2 + br.height() / 2.0);
+    const bool pad = ohm::DeviceProfile::current().isPad();
+    const QRect anchor(pad ? br.right() - 100 : br.left(), y, 100, int(h));
+    pop->presentFromRect(anchor, this, pad ? ohm::Popover::Arrow::Left : ohm::Popover::Arrow::Right);
+}
+
+void CalculatorScreen::updateUnitAfterExitFromSelector(int i) {
+    const int b = int(store().integerForKey(k8(decl_.prefix + "USMB")));
+    if (b < 0 || b >= int(results_.size())) return;
+    const QStringList list = unitListFor(results_[size_t(b)]->decl.quantity);
+    if (i < 0 || i >= list.size()) return;
+    if (auto* u = results_[size_t(b)]->unit) u->setText(list[i]);
+    store().setInteger(i, k8(decl_.prefix + "US_" + QString::number(b)));
+    if (unitPopover_) unitPopover_->dismiss();
+    doCalculation();
+}
+
+void CalculatorScreen::exampleButtonPressed() {
+    const QString series = storedText("PreferredESeries");
+    const double range = store().doubleForKey("PreferredESeriesRange");
+    const QString tolText = storedText("PreferredResistorTolerance");
+    const double tolValue = store().doubleForKey("PreferredResistorToleranceDouble");
+    for (size_t i = 0; i < decl_.fields.size(); ++i) {
+        const auto& fd = decl_.fields[i];
+        const int k = int(i) + 1;
+        if (fd.eTag) {
+            store().setString(k8(series), k8(fieldKey(k, "EVal1")));
+            store().setDouble(range, k8(slKey(k, "MaxVal")));
+        }
+        if (fd.tolerance) {
+            store().setString(k8(tolText), k8(fieldKey(k, "TVal")));
+            store().setDouble(tolValue, k8(fieldKey(k, "TrVal")));
+        }
+        if (i >= decl_.example.size()) continue;
+        const auto& ex = decl_.example[i];
+        const bool generic = fd.keyboard == KeyboardClass::Main || fd.keyboard == KeyboardClass::MainMinus;
+        store().setString(ex.dVal, k8(fieldKey(k, "dVal")));
+        if (ex.dUnit) store().setString(ex.dUnit, k8(fieldKey(k, "dUnit")));
+        store().setDouble(ex.rVal, k8(fieldKey(k, "rVal")));
+        if (ex.rUnit) store().setString(ex.rUnit, k8(fieldKey(k, "rUnit")));
+        if (ex.eVal1) store().setString(ex.eVal1, k8(fieldKey(k, "EVal1")));
+        if (ex.eVal2) store().setString(ex.eVal2, k8(fieldKey(k, "EVal2")));
+        if (fd.slider || fd.eTag) {
+            store().setDouble(0.0, k8(slKey(k, "MinVal")));
+            if (ex.maxVal >= 0) store().setDouble(ex.maxVal, k8(slKey(k, "MaxVal")));
+            store().setDouble(ex.dF, k8(slKey(k, "dF")));
+            store().setInteger(ex.sndVal, k8(slKey(k, "SndVal")));
+        }
+        if (generic) store().setDouble(ex.rF, k8(fieldKey(k, "rF")));
+        else store().setDouble(ex.rF, k8(slKey(k, "rF")));
+    }
+    for (size_t t = 0; t < decl_.results.size(); ++t)
+        store().setInteger(0, k8(decl_.prefix + "US_" + QString::number(t)));
+    if (!fields_.empty()) applyManualLoadChanges();
+}
+
+void CalculatorScreen::animateTextFieldValues() {
+    QList<ohm::TextField*> texts;
+    for (auto& f : fields_) texts << f->text;
+    AnimateTextField::forTextFieldArray(texts);
+    QList<QPushButton*> buttons;
+    for (auto& r : results_)
+        if (r->unit) buttons << r->unit;
+    AnimateTextField::forUnitButtonArray(buttons);
+}
+
+void CalculatorScreen::setUIMode() {
+    for (auto& f : fields_) CustomView::setInputFieldMode(f->text);
+    for (auto& r : results_) CustomView::setOutputFieldMode(r->text);
+    if (ohm::AppState::useDarkMode())
+        for (auto* l : rLabels_) l->setStyleSheet("color: white;");
+}
+
+// ---- Page services ----------------------------------------------------------
+
+void CalculatorScreen::showFMHelperView() {}
+void CalculatorScreen::returnFromFMHelper(const QString&) {}
+void CalculatorScreen::cancelButtonFMClicked() {}
+
+void CalculatorScreen::hidePopupHandler() {
+    if (fmPopup_) cancelButtonFMClicked();
+    if (unitPopover_) unitPopover_->dismiss();
+}
+
+void CalculatorScreen::showZoomableImage(int index) {
+    if (index < 0 || index >= int(pictures_.size())) return;
+    QLabel* pic = pictures_[size_t(index)];
+    QImage img = ohm::ImageOps::fillTransparency(pic->property("image").value<QImage>(), Qt::white);
+    if (pic->property("tag").toInt() == 100) img = pic->grab().toImage();
+    if (img.isNull()) return;
+    if (ohm::DeviceProfile::current().isPad()) {
+        ohm::ZoomOverlay::show(img, window());
+    } else {
+        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+    }
+}
+
+void CalculatorScreen::viewDidAppear() {
+    ohm::ViewController::viewDidAppear();
+    hidePopupObservation_ = ohm::NotificationCenter::defaultCenter().observe(
+        "hidePopupNotification", [this](const ohm::Notification& n) {
+            if (n.name == "hidePopupNotification") hidePopupHandler();
+        });
+}
+
+void CalculatorScreen::viewWillDisappear() {
+    ohm::ViewController::viewWillDisappear();
+    hidePopupObservation_.reset();
+}
