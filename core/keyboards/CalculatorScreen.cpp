@@ -450,8 +450,8 @@ void CalculatorScreen::initCalc() {
         f.tol = store().doubleForKey(k8(fieldKey(k, "TrVal")));
         if (f.slider) {
             QSignalBlocker block(f.slider);
-            f.slider->setMinimum(store().floatForKey(k8(slKey(k, "MinVal"))));
-            f.slider->setMaximum(store().floatForKey(k8(slKey(k, "MaxVal"))));
+            f.slider->setMinimumValue(store().floatForKey(k8(slKey(k, "MinVal"))));
+            f.slider->setMaximumValue(store().floatForKey(k8(slKey(k, "MaxVal"))));
             f.slider->setValue(double(store().integerForKey(k8(slKey(k, "SndVal")))));
         }
         for (QPushButton* b : {f.unit, f.e, f.t})
@@ -541,8 +541,8 @@ void CalculatorScreen::sliderMinValue(double min, double sliderMaxValue, std::sp
         store().setDouble(rFactor, k8(slKey(k, "rF")));
         if (f.slider) {
             QSignalBlocker block(f.slider);
-            f.slider->setMinimum(store().floatForKey(k8(slKey(k, "MinVal"))));
-            f.slider->setMaximum(store().floatForKey(k8(slKey(k, "MaxVal"))));
+            f.slider->setMinimumValue(store().floatForKey(k8(slKey(k, "MinVal"))));
+            f.slider->setMaximumValue(store().floatForKey(k8(slKey(k, "MaxVal"))));
         }
     });
 }
@@ -610,7 +610,7 @@ void CalculatorScreen::unitButtonPressed(QPushButton* sender) {
 void CalculatorScreen::presentMacUnitPopover(QPushButton*, int) {}
 
 void CalculatorScreen::returnFromPopup() {
-    if (unitPopover_) unitPopover_->dismiss();
+    if (unitPopover_) unitPopover_->dismiss(true);
     fillUpArrays();
     applyManualLoadChanges();
 }
@@ -688,14 +688,14 @@ void CalculatorScreen::showUnitSelectorPopover(QPushButton* sender) {
         }
         connect(btn, &QPushButton::clicked, this, [this, i] { updateUnitAfterExitFromSelector(i); });
     }
-    if (unitPopover_) unitPopover_->dismiss();
+    if (unitPopover_) unitPopover_->dismiss(true);
     auto* pop = new ohm::Popover(content, this);
     unitPopover_ = pop;
     const QRect br(sender->mapTo(this, QPoint(0, 0)), sender->size());
     const int y = int(br.y() - h / 2 + br.height() / 2.0);
     const bool pad = ohm::DeviceProfile::current().isPad();
     const QRect anchor(pad ? br.right() - 100 : br.left(), y, 100, int(h));
-    pop->presentFromRect(anchor, this, pad ? ohm::Popover::Arrow::Left : ohm::Popover::Arrow::Right);
+    pop->presentFromRect(anchor, this, pad ? ohm::Popover::Arrow::Left : ohm::Popover::Arrow::Right, true);
 }
 
 void CalculatorScreen::updateUnitAfterExitFromSelector(int i) {
@@ -705,7 +705,7 @@ void CalculatorScreen::updateUnitAfterExitFromSelector(int i) {
     if (i < 0 || i >= list.size()) return;
     if (auto* u = results_[size_t(b)]->unit) u->setText(list[i]);
     store().setInteger(i, k8(decl_.prefix + "US_" + QString::number(b)));
-    if (unitPopover_) unitPopover_->dismiss();
+    if (unitPopover_) unitPopover_->dismiss(true);
     doCalculation();
 }
 
@@ -749,10 +749,10 @@ void CalculatorScreen::exampleButtonPressed() {
 }
 
 void CalculatorScreen::animateTextFieldValues() {
-    QList<ohm::TextField*> texts;
+    QList<QLineEdit*> texts;
     for (auto& f : fields_) texts << f->text;
     AnimateTextField::forTextFieldArray(texts);
-    QList<QPushButton*> buttons;
+    QList<QAbstractButton*> buttons;
     for (auto& r : results_)
         if (r->unit) buttons << r->unit;
     AnimateTextField::forUnitButtonArray(buttons);
@@ -773,31 +773,31 @@ void CalculatorScreen::cancelButtonFMClicked() {}
 
 void CalculatorScreen::hidePopupHandler() {
     if (fmPopup_) cancelButtonFMClicked();
-    if (unitPopover_) unitPopover_->dismiss();
+    if (unitPopover_) unitPopover_->dismiss(true);
 }
 
 void CalculatorScreen::showZoomableImage(int index) {
     if (index < 0 || index >= int(pictures_.size())) return;
     QLabel* pic = pictures_[size_t(index)];
     QImage img = ohm::ImageOps::fillTransparency(pic->property("image").value<QImage>(), Qt::white);
-    if (pic->property("tag").toInt() == 100) img = pic->grab().toImage();
+    if (pic->property("tag").toInt() == 100) img = ohm::ImageOps::grabWidget(pic, {}, Qt::white);
     if (img.isNull()) return;
     if (ohm::DeviceProfile::current().isPad()) {
-        ohm::ZoomOverlay::show(img, window());
+        (new ohm::ZoomOverlay(img))->showInView(window());
     } else {
         ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
     }
 }
 
-void CalculatorScreen::viewDidAppear() {
-    ohm::ViewController::viewDidAppear();
+void CalculatorScreen::viewDidAppear(bool animated) {
+    ohm::ViewController::viewDidAppear(animated);
     hidePopupObservation_ = ohm::NotificationCenter::defaultCenter().observe(
         "hidePopupNotification", [this](const ohm::Notification& n) {
             if (n.name == "hidePopupNotification") hidePopupHandler();
         });
 }
 
-void CalculatorScreen::viewWillDisappear() {
-    ohm::ViewController::viewWillDisappear();
+void CalculatorScreen::viewWillDisappear(bool animated) {
+    ohm::ViewController::viewWillDisappear(animated);
     hidePopupObservation_.reset();
 }

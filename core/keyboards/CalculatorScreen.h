@@ -219,8 +219,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear() override;
-    void viewWillDisappear() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // For doCalculation: shows result t for a value in its base unit.
     void setResult(int t, double value);
