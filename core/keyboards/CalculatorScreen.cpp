@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -119,14 +120,16 @@ QString autoUnitFor(Quantity q, double v) {
 }
 
 bool acceptsFieldChange(const QString& current, int start, int length, const QString& replacement,
-                        bool resultFieldEditing) {
+                        bool resultFieldEditing, bool allowMinus) {
     if (resultFieldEditing) return false;
     if (replacement.isEmpty()) return true;
     QString after = current;
     after.replace(std::clamp(start, 0, int(after.size())), std::max(0, length), replacement);
-    if (after.split('.').size() >= 3) return false;
-    if (replacement == "." || replacement == "0") return true;
-    return ohm::NumberText::leadingInteger(replacement.toStdString()) != 0;
+    // Only number texts: digits with at most one ".", a leading "-" where the
+    // field's keyboard has a minus key. Pasted text is held to the same rule.
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
+    if (!number.match(after).hasMatch()) return false;
+    return allowMinus || !after.startsWith(QLatin1Char('-'));
 }
 
 std::optional<std::vector<double>> valueListForSeries(const QString& series) {
@@ -179,6 +182,12 @@ QString CalculatorScreen::storedText(const QString& key) { return fromOpt(store(
 
 int CalculatorScreen::resultUnitId(int t) const {
     return int(store().integerForKey(k8(decl_.prefix + "US_" + QString::number(t))));
+}
+
+int CalculatorScreen::shownUnitId(int t) const {
+    // A stored id outside the list (damaged or older data) shows the nearest unit.
+    const int n = t >= 0 && t < int(results_.size()) ? int(unitListFor(results_[size_t(t)]->decl.quantity).size()) : 0;
+    return n == 0 ? 0 : std::clamp(resultUnitId(t), 0, n - 1);
 }
 
 ohm::TextField* CalculatorScreen::textField(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->text : nullptr; }
@@ -294,16 +303,22 @@ void CalculatorScreen::buildWidgets() {
         f->text = new ohm::TextField(page);
         f->text->setObjectName(QStringLiteral("textField%1").arg(k));
         f->text->setClearButtonShown(true);
-        f->text->setChangeFilter([this](int start, int length, const QString& replacement) {
-            // Only a field being edited can change; result fields never.
-            bool resultEditing = false;
-            for (const auto& r : results_)
-                if (r->text->hasFocus()) resultEditing = true;
-            QString current;
-            for (const auto& fl : fields_)
-                if (fl->text->hasFocus()) current = fl->text->text();
-            return acceptsFieldChange(current, start, length, replacement, resultEditing);
-        });
+        {
+            const KeyboardClass kind = f->decl.keyboard;
+            ohm::TextField* field = f->text;
+            field->setChangeFilter([this, kind, field](int start, int length, const QString& replacement) {
+                bool resultEditing = false;
+                for (const auto& r : results_)
+                    if (r->text->hasFocus()) resultEditing = true;
+                if (kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) {
+                    // Codes and other bases: letters and digits; the keyboard's mode narrows them.
+                    static const QRegularExpression code(QStringLiteral("^[0-9A-Za-z.]*$"));
+                    return !resultEditing && code.match(replacement).hasMatch();
+                }
+                return acceptsFieldChange(field->text(), start, length, replacement, resultEditing,
+                                          kind == KeyboardClass::MainMinus);
+            });
+        }
         inputs->addWidget(f->caption, row, 0);
         inputs->addWidget(f->text, row, 1);
         int col = 2;
@@ -463,8 +478,7 @@ void CalculatorScreen::initCalc() {
         if (!r.unit) continue;
         CustomView::forButtonPickerView(r.unit);
         const QStringList list = unitListFor(r.decl.quantity);
-        const int id = resultUnitId(int(t));
-        r.unit->setText(id >= 0 && id < list.size() ? list[id] : QString());
+        r.unit->setText(list.value(shownUnitId(int(t))));
     }
 }
 
@@ -521,6 +535,12 @@ void CalculatorScreen::ESeriesSetting(const QString& series, const QString& used
 }
 
 void CalculatorScreen::ToleranceSetting(const QString& tolerance, double toleranceValue) {
+    // A keyboard set up with a tolerance it does not offer reports a blank key:
+    // the stored tolerance stays.
+    if (tolerance.trimmed().isEmpty() && toleranceValue == 0) {
+        doCalculation();
+        return;
+    }
     storeReport([&](int k) {
         auto& f = *fields_[size_t(k - 1)];
         store().setString(k8(tolerance), k8(fieldKey(k, "TVal")));
@@ -632,7 +652,7 @@ void CalculatorScreen::applyManualLoadChanges() {
 void CalculatorScreen::setResult(int t, double v) {
     if (t < 0 || t >= int(results_.size())) return;
     auto& r = *results_[size_t(t)];
-    const int id = r.unit ? resultUnitId(t) : 0;
+    const int id = r.unit ? shownUnitId(t) : 0;
     const QStringList list = unitListFor(r.decl.quantity);
     if (r.unit && id == 0 && !list.isEmpty() && list.first() == "Auto") r.unit->setText(autoUnitFor(r.decl.quantity, v));
     auto text = r.unit ? resultTextFor(r.decl.quantity, v, id) : resultTextFor(Quantity::None, v, 0);
@@ -673,7 +693,7 @@ void CalculatorScreen::showUnitSelectorPopover(QPushButton* sender) {
     QPalette pal = content->palette();
     pal.setColor(QPalette::Window, QColor::fromRgbF(bg.r, bg.g, bg.b, bg.a));
     content->setPalette(pal);
-    const int current = resultUnitId(b);
+    const int current = shownUnitId(b);
     for (int i = 0; i < n; ++i) {
         auto* btn = new QPushButton(list[i], content);
         btn->setProperty("tag", i);

@@ -60,7 +60,7 @@ QString autoUnitFor(Quantity q, double value);
 // Whether a field accepts an edit: range [start, start+length) of `current`
 // becomes `replacement`. A result field being edited refuses everything.
 bool acceptsFieldChange(const QString& current, int start, int length, const QString& replacement,
-                        bool resultFieldEditing);
+                        bool resultFieldEditing, bool allowMinus = false);
 
 // The value list behind a slider: the step list 1.0 .. 9.9 for "0.1", one
 // decade of a series for "E6" .. "E96"; none for any other text.
@@ -204,6 +204,7 @@ public:
     QString fieldKey(int k, const char* name) const;
     QString slKey(int k, const char* name) const;
     int resultUnitId(int t) const;
+    int shownUnitId(int t) const;
 
     // Keyboard reports (every delegate interface the screen adopts).
     void displayedValue(double value, const QString& displayedUnit, double realValue, const QString& realUnit) override;

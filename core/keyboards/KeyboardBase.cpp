@@ -176,18 +176,23 @@ void KeyboardBase::loadUnitsWithArray(const QStringList& titles) {
 
 void KeyboardBase::characterPressed(KeyboardKey* key) {
     playInputClick();
-    if (textView_) textView_->insertText(key->text());
+    if (textView_) {
+        const QString before = textView_->text();
+        const int cursor = textView_->cursorPosition();
+        textView_->insertText(key->text());
+        // A second "." is refused whole: the digits typed so far stay.
+        if (textView_->text().count(QLatin1Char('.')) >= 2) {
+            textView_->setText(before);
+            textView_->setCursorPosition(cursor);
+            return;
+        }
+    }
     applyTextRules();
     postTextDidChange();
     runReportSequence();
 }
 
-void KeyboardBase::applyTextRules() {
-    // A second "." drops itself and everything after it, wherever it was typed.
-    if (!textView_) return;
-    const QStringList parts = textView_->text().split(QLatin1Char('.'));
-    if (parts.size() >= 3) textView_->setText(parts[0] + QLatin1Char('.') + parts[1]);
-}
+void KeyboardBase::applyTextRules() {}
 
 void KeyboardBase::n_pressed(KeyboardKey* key) {
     playInputClick();

@@ -53,8 +53,7 @@ TEST_F(Keyboards, textRules) {
     };
     const Rule rules[] = {
         {false, "", -1, ".", ".", mainValue(0, "V", 0, "V", 1)},
-        {false, "1.2", -1, ".", "1.2", mainValue(1.2, "V", 1.2, "V", 1)},
-        {false, "12.5", 1, ".", "1.2", mainValue(1.2, "V", 1.2, "V", 1)},
+        {false, "1.5", -1, "2", "1.52", mainValue(1.52, "V", 1.52, "V", 1)},
         {false, "", -1, "0 0 7", "007", mainValue(7, "V", 7, "V", 1)},
         {false, "5", -1, "del", "", mainValue(0, "V", 0, "V", 1)},
         {true, "12", -1, "-", "-12", mainValue(-12, "V", -12, "V", 1)},
@@ -95,6 +94,29 @@ TEST_F(Keyboards, textRules) {
     }
 }
 
+// A second "." is refused: the typed digits stay, nothing is reported.
+TEST_F(Keyboards, secondDotIsRefusedOnEveryKeyboard) {
+    struct Case { const char* before; int cursor; };
+    for (const Case c : {Case{"1.2", -1}, Case{"12.5", 1}, Case{".", 0}}) {
+        SCOPED_TRACE(c.before);
+        Recorder r;
+        ohm::TextField f;
+        MainKeyboard kb;
+        kb.setTextView(&f);
+        kb.setUnits(kVolts, "V");
+        kb.setDelegate(&r);
+        f.setText(c.before);
+        if (c.cursor >= 0) f.setCursorPosition(c.cursor);
+        int changes = 0;
+        auto obs = ohm::NotificationCenter::defaultCenter().observe("UITextFieldTextDidChangeNotification", &f,
+                                                                     [&](const ohm::Notification&) { ++changes; });
+        ASSERT_TRUE(press(kb, "."));
+        EXPECT_EQ(f.text().toStdString(), c.before);
+        EXPECT_TRUE(r.log.empty());
+        EXPECT_EQ(changes, 0);
+    }
+}
+
 TEST_F(Keyboards, componentKeyboardsShareTheTextRulesAndHideWithoutValue) {
     ResistorKeyboard kb;
     kb.setTextView(&field);
@@ -103,7 +125,8 @@ TEST_F(Keyboards, componentKeyboardsShareTheTextRulesAndHideWithoutValue) {
     field.setText("12.5");
     field.setCursorPosition(1);
     ASSERT_TRUE(press(kb, "."));
-    EXPECT_EQ(field.text(), "1.2");
+    EXPECT_EQ(field.text(), "12.5");
+    EXPECT_EQ(field.cursorPosition(), 1);
     ASSERT_TRUE(field.becomeFirstResponder());
     rec.log.clear();
     ASSERT_TRUE(press(kb, "hide"));
