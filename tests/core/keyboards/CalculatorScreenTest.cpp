@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "ScreenHarness.h"
+#include "core/keyboards/CalculatorScreen.h"
+#include "platform/foundation/AppState.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+// A screen of the test's own: a resistance with its series and slider, a
+// capacitance, and a voltage on the generic keyboard; results R x 2, R x C
+// and a plain ratio.
+const ScreenDecl& testDecl() {
+    static const ScreenDecl d = [] {
+        ScreenDecl s;
+        s.prefix = "C99S1";
+        s.headingEn = "Test screen";
+        s.headingDe = "Testseite";
+        FieldDecl r;
+        r.keyboard = KeyboardClass::Resistor;
+        r.captionEn = "Resistance";
+        r.captionDe = "Widerstand";
+        r.unitTag = 1; r.unitPage = "Ω"; r.eTag = 2; r.ePage = "ΩE"; r.slider = true;
+        FieldDecl c;
+        c.keyboard = KeyboardClass::Capacitor;
+        c.unitTag = 3; c.unitPage = "F"; c.eTag = 4; c.ePage = "FE"; c.slider = true;
+        FieldDecl v;
+        v.keyboard = KeyboardClass::MainMinus;
+        v.unitTag = 5; v.unitFamily = "V";
+        v.units = {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "};
+        s.fields = {r, c, v};
+        s.results = {{Quantity::Resistance, "2R", "2R"}, {Quantity::Time, "Tau", "Tau"}, {Quantity::None, "Ratio", "Verhältnis"}};
+        s.example = {{"33", "Ω", 33, "Ω", nullptr, "10-100", -1, 10, 1, 6},
+                     {"68", "nF", 6.8e-8, "nF", nullptr, "10-100", -1, 10, 1e-9, 10},
+                     {"5", "V", 5, "V", nullptr, nullptr, -1, 0, 1, 0}};
+        return s;
+    }();
+    return d;
+}
+
+class TestScreen : public CalculatorScreen {
+public:
+    TestScreen() : CalculatorScreen(testDecl()) {}
+    int calculations = 0;
+    void doCalculation() override {
+        ++calculations;
+        setResult(0, 2 * value(1));
+        setResult(1, value(1) * value(2));
+        setResult(2, value(3) != 0 ? value(1) / value(3) : 0);
+    }
+};
+
+QString key(const char* k) { return QString("C99S1") + k; }
+
+}  // namespace
+
+TEST(CalculatorScreen, FirstVisitLoadsTheExampleAndComputes) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    EXPECT_EQ(h.storedText(key("TF_FirstTime-V2")), "NO");
+    EXPECT_EQ(s->textField(1)->text(), "33");
+    EXPECT_EQ(s->unitButton(1)->text(), "Ω");
+    EXPECT_EQ(s->EButton(1)->text(), "E12: 10-100");
+    EXPECT_EQ(h.storedText(key("TF_1_EVal1")), "E12");
+    EXPECT_DOUBLE_EQ(h.storedDouble(key("SL_1_MaxVal")), 11);
+    EXPECT_EQ(s->resultTextField(0)->text(), "66.0");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
+    EXPECT_EQ(s->resultTextField(1)->text(), "2.24");  // 33 Ω x 68 nF = 2.244 µs
+    EXPECT_EQ(s->resultUnitButton(1)->text(), "µs");
+    EXPECT_EQ(s->resultTextField(2)->text(), "6.6");
+}
+
+TEST(CalculatorScreen, SecondVisitWritesNothingAndShowsWhatWasLeft) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "47");
+    s = static_cast<TestScreen*>(h.restart());
+    EXPECT_EQ(s->textField(1)->text(), "47");
+    EXPECT_DOUBLE_EQ(s->value(1), 47);
+    EXPECT_EQ(s->resultTextField(0)->text(), "94.0");
+}
+
+TEST(CalculatorScreen, TouchKeyboardReportsAreStored) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = h.open<TestScreen>();
+    auto* f = s->textField(1);
+    ASSERT_NE(f->inputView(), nullptr);
+    h.clear(f);
+    h.type(f, "4.7");
+    ASSERT_TRUE(h.pressKey(f, "kΩ"));
+    EXPECT_EQ(h.storedText(key("TF_1_dVal")), "4.7");
+    EXPECT_EQ(h.storedText(key("TF_1_dUnit")), "kΩ");
+    EXPECT_DOUBLE_EQ(h.storedDouble(key("TF_1_rVal")), 4700);
+    EXPECT_EQ(h.storedText(key("TF_1_rUnit")), "Ω");
+    EXPECT_EQ(s->unitButton(1)->text(), "kΩ");
+    EXPECT_EQ(s->resultTextField(0)->text(), "9.4");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "kΩ");
+}
+
+TEST(CalculatorScreen, ESeriesButtonOpensTheEPageAndTheSeriesReportIsStored) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = h.open<TestScreen>();
+    h.press(s->EButton(1));
+    EXPECT_EQ(h.storedText("KeyBoardType"), "ΩE");
+    ASSERT_TRUE(h.pressKey(s->textField(1), "E24"));
+    ASSERT_TRUE(h.pressKey(s->textField(1), "100-1000"));
+    EXPECT_EQ(s->EButton(1)->text(), "E24: 100-1000");
+    EXPECT_DOUBLE_EQ(h.storedDouble(key("SL_1_MaxVal")), 23);
+    EXPECT_DOUBLE_EQ(h.storedDouble(key("SL_1_dF")), 100);
+    // A plain tap into the other field opens that field's unit page.
+    h.tap(s->textField(2));
+    EXPECT_EQ(h.storedText("KeyBoardType"), "F");
+    h.tap(s->textField(1));
+    EXPECT_EQ(h.storedText("KeyBoardType"), "ΩE");
+}
+
+TEST(CalculatorScreen, SliderWalksTheSeriesInTheChosenUnit) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    ohm::SettingsStore::standard().setString("kΩ", "C99S1TF_1_dUnit");
+    ohm::SettingsStore::standard().setDouble(1000, "C99S1SL_1_rF");
+    h.moveSlider(s->slider(1), 6);
+    EXPECT_EQ(s->textField(1)->text(), "33");
+    EXPECT_DOUBLE_EQ(h.storedDouble(key("TF_1_rVal")), 33000);
+    EXPECT_EQ(h.storedText(key("SL_1_SndVal")), "6");
+}
+
+TEST(CalculatorScreen, ChangeFilterTakesNumberTextsOnly) {
+    struct Case { const char* current; int start, length; const char* replacement; bool minus, ok; };
+    const Case cases[] = {
+        {"1.2", 3, 0, ".", false, false}, {"1.2", 3, 0, "5", false, true}, {"", 0, 0, ".", false, true},
+        {"", 0, 0, "0", false, true},     {"1", 1, 0, "a", false, false},  {"", 0, 0, "5;x", false, false},
+        {"", 0, 0, "1e400", false, false}, {"", 0, 0, "-5", false, false}, {"", 0, 0, "-5", true, true},
+        {"", 0, 0, "-", true, true},      {"5", 0, 0, "-", false, false},  {"12", 0, 2, "", false, true},
+        {"1", 1, 0, " ", false, false},   {"3", 0, 1, "4.75", false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(acceptsFieldChange(c.current, c.start, c.length, c.replacement, false, c.minus), c.ok)
+            << c.current << " + " << c.replacement;
+    EXPECT_FALSE(acceptsFieldChange("1", 1, 0, "2", true));
+}
+
+TEST(CalculatorScreen, MacModeTypingUsesTheStoredFactor) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    EXPECT_EQ(s->textField(1)->inputView(), nullptr);
+    h.clear(s->textField(2));
+    h.type(s->textField(2), "1x0");  // the letter is refused
+    EXPECT_EQ(s->textField(2)->text(), "10");
+    EXPECT_DOUBLE_EQ(s->value(2), 10e-9);
+    EXPECT_EQ(h.storedText(key("TF_2_dVal")), "10");
+}
+
+TEST(CalculatorScreen, ResultUnitPopoverStoresTheChoice) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.press(s->resultUnitButton(0));
+    ASSERT_NE(s->unitPopoverController(), nullptr);
+    EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1USMB"), 0);
+    s->updateUnitAfterExitFromSelector(3);  // kΩ
+    EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1US_0"), 3);
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "kΩ");
+    EXPECT_EQ(s->resultTextField(0)->text(), "0.07");
+    // A stored id beyond the list shows the last unit, never past the end.
+    ohm::SettingsStore::standard().setInteger(99, "C99S1US_0");
+    s->doCalculation();
+    EXPECT_EQ(s->resultTextField(0)->text(), "0.0");
+    s->exampleButtonPressed();
+    EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1US_0"), 0);
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
+}
+
+TEST(CalculatorScreen, HidePopupNotificationOnlyWhileOnDisplay) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.press(s->resultUnitButton(1));
+    ASSERT_TRUE(s->unitPopoverController() && s->unitPopoverController()->isPresented());
+    ohm::NotificationCenter::defaultCenter().post("hidePopupNotification");
+    h.settle();
+    EXPECT_TRUE(!s->unitPopoverController() || !s->unitPopoverController()->isPresented());
+    s->disappear(false);
+    EXPECT_EQ(ohm::NotificationCenter::defaultCenter().observerCount("hidePopupNotification"), 0u);
+}
