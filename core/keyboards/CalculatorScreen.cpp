@@ -172,6 +172,8 @@ CalculatorScreen::CalculatorScreen(const ScreenDecl& decl, QWidget* parent) : oh
 
 CalculatorScreen::~CalculatorScreen() = default;
 
+ohm::Popover* CalculatorScreen::unitPopoverController() const { return unitPopover_.data(); }
+
 QString CalculatorScreen::fieldKey(int k, const char* name) const {
     return decl_.prefix + "TF_" + QString::number(k) + "_" + name;
 }
@@ -573,7 +575,8 @@ void CalculatorScreen::sliderValueChanged(int k) {
     auto& f = *fields_[size_t(k - 1)];
     if (!f.slider) return;
     // Held within the list: a stored range wider than the list reads its last value.
-    int p = int(f.slider->value());
+    // Truncated, with room for the track's own rounding (6.99996 is notch 7).
+    int p = int(std::floor(f.slider->value() + 1e-6));
     double E = 0;
     if (!f.EArray.empty()) E = f.EArray[size_t(std::clamp(p, 0, int(f.EArray.size()) - 1))];
     const double dF = store().doubleForKey(k8(slKey(k, "dF")));

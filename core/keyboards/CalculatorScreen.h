@@ -192,7 +192,7 @@ public:
     QPushButton* resultUnitButton(int t) const;
     QLabel* tLabel(int t) const;
     QLabel* mainHeading() const { return mainHeading_; }
-    ohm::Popover* unitPopoverController() const { return unitPopover_; }
+    ohm::Popover* unitPopoverController() const;
     int unitBtn() const { return unitBtn_; }
 
     // The field value in its base unit and the field tolerance (fraction).

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "core/keyboards/KeyboardBase.h"
 #include "core/keyboards/KeyboardKey.h"
 #include "platform/foundation/AppState.h"
@@ -153,7 +155,8 @@ void ScreenHarness::moveSlider(Slider* slider, double position) {
     const double span = slider->maximumValue() - slider->minimumValue();
     const double frac = span > 0 ? (position - slider->minimumValue()) / span : 0;
     track->setSliderDown(true);
-    track->setValue(track->minimum() + int(std::lround(frac * (track->maximum() - track->minimum()))));
+    // Rounded up, so the track lands on the notch and not just below it.
+    track->setValue(track->minimum() + int(std::ceil(frac * (track->maximum() - track->minimum()) - 1e-9)));
     track->setSliderDown(false);
     settle();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 
 #include "ScreenHarness.h"
 #include "core/keyboards/CalculatorScreen.h"
@@ -115,11 +116,14 @@ TEST(CalculatorScreen, ESeriesButtonOpensTheEPageAndTheSeriesReportIsStored) {
     EXPECT_EQ(s->EButton(1)->text(), "E24: 100-1000");
     EXPECT_DOUBLE_EQ(h.storedDouble(key("SL_1_MaxVal")), 23);
     EXPECT_DOUBLE_EQ(h.storedDouble(key("SL_1_dF")), 100);
-    // A plain tap into the other field opens that field's unit page.
+    // A later tap into the same field opens the E page again; a tap into
+    // another field opens that field's unit page, and then the first field's.
+    h.tap(s->textField(1));
+    EXPECT_EQ(h.storedText("KeyBoardType"), "ΩE");
     h.tap(s->textField(2));
     EXPECT_EQ(h.storedText("KeyBoardType"), "F");
     h.tap(s->textField(1));
-    EXPECT_EQ(h.storedText("KeyBoardType"), "ΩE");
+    EXPECT_EQ(h.storedText("KeyBoardType"), "Ω");
 }
 
 TEST(CalculatorScreen, SliderWalksTheSeriesInTheChosenUnit) {
@@ -127,10 +131,17 @@ TEST(CalculatorScreen, SliderWalksTheSeriesInTheChosenUnit) {
     auto* s = h.open<TestScreen>();
     ohm::SettingsStore::standard().setString("kΩ", "C99S1TF_1_dUnit");
     ohm::SettingsStore::standard().setDouble(1000, "C99S1SL_1_rF");
-    h.moveSlider(s->slider(1), 6);
-    EXPECT_EQ(s->textField(1)->text(), "33");
-    EXPECT_DOUBLE_EQ(h.storedDouble(key("TF_1_rVal")), 33000);
-    EXPECT_EQ(h.storedText(key("SL_1_SndVal")), "6");
+    h.moveSlider(s->slider(1), 7);
+    EXPECT_EQ(s->textField(1)->text(), "39");
+    EXPECT_DOUBLE_EQ(h.storedDouble(key("TF_1_rVal")), 39000);
+    EXPECT_DOUBLE_EQ(s->value(1), 39000);
+    EXPECT_EQ(h.storedText(key("SL_1_SndVal")), "7");
+    EXPECT_EQ(s->resultTextField(0)->text(), "78.0");
+    // A stored range wider than the list reads the list's last value.
+    ohm::SettingsStore::standard().setDouble(40, "C99S1SL_1_MaxVal");
+    s->initCalc();
+    h.moveSlider(s->slider(1), 40);
+    EXPECT_EQ(s->textField(1)->text(), "82");
 }
 
 TEST(CalculatorScreen, ChangeFilterTakesNumberTextsOnly) {
@@ -175,7 +186,8 @@ TEST(CalculatorScreen, ResultUnitPopoverStoresTheChoice) {
     EXPECT_EQ(s->resultTextField(0)->text(), "0.0");
     s->exampleButtonPressed();
     EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1US_0"), 0);
-    EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
+    // The titles flash after a reload and come back within 1.1 s.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s->resultUnitButton(0)->text() == "Ω"; }, 2000));
 }
 
 TEST(CalculatorScreen, HidePopupNotificationOnlyWhileOnDisplay) {
