@@ -25,6 +25,7 @@
 #include "core/keyboards/TimeKeyboard.h"
 #include "core/keyboards/VoltageKeyboard.h"
 #include "core/keyboards/VoltageKeyboardWithTolerance.h"
+#include "core/services/ToolScreen.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ViewController.h"
 
@@ -129,6 +130,7 @@ struct ScreenDecl {
 };
 
 class CalculatorScreen : public ohm::ViewController,
+                         public ToolScreen,
                          public ResistorKeyboardDelegate,
                          public ResistorKeyboardWithToleranceDelegate,
                          public CapacitorKeyboardDelegate,
@@ -153,8 +155,8 @@ public:
     int numberOfTextFields() const { return int(decl_.fields.size()); }
 
     // What hosts call.
-    void exampleButtonPressed();
-    void showFMHelperView();
+    void exampleButtonPressed() override;
+    void showFMHelperView() override;
 
     // Input side.
     void initCalc();

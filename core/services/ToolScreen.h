@@ -1,0 +1,11 @@
+#pragma once
+// What a host may call on the screen it shows, from its side bar. Calculator
+// screens answer all of it; reference pages answer what they have. A host
+// finds it with dynamic_cast on the screen's ViewController.
+class ToolScreen {
+public:
+    virtual ~ToolScreen() = default;
+    virtual void exampleButtonPressed() {}
+    virtual void showFMHelperView() {}
+    virtual void openDatasheet() {}
+};
