@@ -104,11 +104,15 @@ bool Value::operator==(const Value& o) const {
         case Type::Absent: return true;
         case Type::Bool: return std::get<bool>(v_) == std::get<bool>(o.v_);
         case Type::Int: return std::get<int64_t>(v_) == std::get<int64_t>(o.v_);
+        // Bit for bit: -0.0 is not 0.0, and a value equals what it was stored as.
         case Type::Double: {
             double a = std::get<double>(v_), b = std::get<double>(o.v_);
-            return std::memcmp(&a, &b, sizeof a) == 0 || a == b;
+            return std::memcmp(&a, &b, sizeof a) == 0;
         }
-        case Type::Float: return std::get<float>(v_) == std::get<float>(o.v_);
+        case Type::Float: {
+            float a = std::get<float>(v_), b = std::get<float>(o.v_);
+            return std::memcmp(&a, &b, sizeof a) == 0;
+        }
         case Type::Text: return std::get<std::string>(v_) == std::get<std::string>(o.v_);
         case Type::Data: return *data() == *o.data();
         case Type::Array: return *array() == *o.array();

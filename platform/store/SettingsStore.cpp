@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <set>
 
 namespace ohm {
 
@@ -21,6 +22,7 @@ struct SettingsStore::Impl {
     bool batchFailed = false;
     bool writeFailureNoticed = false;
     std::vector<std::string> notices;
+    std::set<std::string, std::less<>> unsynced;  // keys whose last write failed
     std::function<void(const std::string&)> errorHandler;
 
     ~Impl() { close(); }
@@ -142,8 +144,13 @@ struct SettingsStore::Impl {
         sqlite3_clear_bindings(st);
         if (rc != SQLITE_DONE) {
             if (batchDepth > 0) batchFailed = true;
+            unsynced.emplace(key);
             report(sqlite3_errmsg(db));
             return false;
+        }
+        if (!unsynced.empty()) {
+            auto u = unsynced.find(key);
+            if (u != unsynced.end()) unsynced.erase(u);
         }
         return true;
     }
@@ -210,8 +217,13 @@ bool SettingsStore::hasObject(std::string_view key) const { return impl_->values
 bool SettingsStore::setObject(const Value& value, std::string_view key) {
     if (value.isAbsent()) return removeObjectForKey(key);
     auto it = impl_->values.find(key);
-    if (it != impl_->values.end()) it->second = value;
-    else impl_->values.emplace(std::string(key), value);
+    if (it != impl_->values.end()) {
+        // The same value again (every key press repeats most reports): already durable.
+        if (it->second == value && impl_->unsynced.find(key) == impl_->unsynced.end()) return true;
+        it->second = value;
+    } else {
+        impl_->values.emplace(std::string(key), value);
+    }
     return impl_->write(key, &value);
 }
 

@@ -200,7 +200,10 @@ TEST(SettingsStore, FailedWriteIsReportedNotFatal) {
     EXPECT_EQ(s.takeNotices().size(), 1u);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_TRUE(s.setString("again", "w"));
+    // The same value again is written now: it never reached the file.
+    EXPECT_TRUE(s.setString("later", "w"));
+    SettingsStore reread(file);
+    EXPECT_EQ(*reread.stringForKey("w"), "later");
 }
 
 TEST(SettingsStore, ProgramStartsOnCorruptStore) {

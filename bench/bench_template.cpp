@@ -1,0 +1,112 @@
+// The calculator screen template: one key press through value report, store
+// writes, doCalculation and result texts; and opening a screen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include "core/keyboards/CalculatorScreen.h"
+#include "core/keyboards/KeyboardBase.h"
+#include "core/keyboards/KeyboardKey.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Paths.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+
+const ScreenDecl& decl() {
+    static const ScreenDecl d = [] {
+        ScreenDecl s;
+        s.prefix = "C98S1";
+        FieldDecl r;
+        r.keyboard = KeyboardClass::Resistor;
+        r.unitTag = 1; r.unitPage = "Ω"; r.eTag = 2; r.ePage = "ΩE"; r.slider = true;
+        FieldDecl c;
+        c.keyboard = KeyboardClass::Capacitor;
+        c.unitTag = 3; c.unitPage = "F"; c.eTag = 4; c.ePage = "FE"; c.slider = true;
+        FieldDecl f;
+        f.keyboard = KeyboardClass::Frequency;
+        f.unitTag = 5; f.unitPage = "Hz"; f.eTag = 6; f.ePage = "HzE"; f.slider = true;
+        s.fields = {r, c, f};
+        s.results = {{Quantity::Resistance, "Z", "Z"}, {Quantity::Time, "Tau", "Tau"}, {Quantity::Frequency, "fc", "fc"}};
+        s.example = {{"33", "Ω", 33, "Ω", nullptr, "10-100", -1, 10, 1, 6},
+                     {"68", "nF", 6.8e-8, "nF", nullptr, "10-100", -1, 10, 1e-9, 10},
+                     {"1", "MHz", 1e6, "MHz", "0.1", "1-10", 89, 1, 1e6, 0}};
+        return s;
+    }();
+    return d;
+}
+
+class BenchScreen : public CalculatorScreen {
+public:
+    BenchScreen() : CalculatorScreen(decl()) {}
+    void doCalculation() override {
+        const double r = value(1), c = value(2), f = value(3);
+        const double xc = 1 / (2 * 3.141592653589793 * f * c);
+        setResult(0, std::sqrt(r * r + xc * xc));
+        setResult(1, r * c);
+        setResult(2, 1 / (2 * 3.141592653589793 * r * c));
+    }
+};
+
+struct Env {
+    QTemporaryDir dir;
+    QWidget window;
+    Env() {
+        ohm::Paths::setDataDirectory(dir.path().toStdString());
+        ohm::SettingsStore::openStandard(dir.path().toStdString());
+        ohm::AppState::setMacMode(false);
+        new QVBoxLayout(&window);
+        window.resize(1180, 820);
+        window.show();
+    }
+};
+
+}  // namespace
+
+static void KeyPressToResults(benchmark::State& state) {
+    Env env;
+    auto* s = new BenchScreen();
+    env.window.layout()->addWidget(s);
+    s->loadViewIfNeeded();
+    s->appear(false);
+    ohm::TextField* field = s->textField(1);
+    field->becomeFirstResponder();
+    auto* kb = qobject_cast<KeyboardBase*>(field->inputView());
+    KeyboardKey* one = kb->characterKeys().at(0);
+    KeyboardKey* del = kb->deleteButton();
+    bool type = true;
+    for (auto _ : state) {
+        (type ? one : del)->click();
+        type = !type;
+    }
+    delete s;
+}
+BENCHMARK(KeyPressToResults)->Unit(benchmark::kMicrosecond);
+
+static void OpenScreen(benchmark::State& state) {
+    Env env;
+    for (auto _ : state) {
+        auto* s = new BenchScreen();
+        env.window.layout()->addWidget(s);
+        s->loadViewIfNeeded();
+        s->appear(false);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        s->disappear(false);
+        delete s;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenScreen)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
