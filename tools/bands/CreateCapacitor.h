@@ -7,8 +7,15 @@
 
 #include "tools/bands/ColourBands.h"
 
+class BandedComponentView;
+
 class CreateCapacitor {
 public:
+    // The drawn capacitor, 10 pF to below 1 mF; writes the
+    // "4BandCapacitorCodeRing…" or "5BandCapacitorCodeRing…" keys (see CreateResistor).
+    static BandedComponentView* for4BandTPTfromValue(double value, double withTolerance);
+    static BandedComponentView* for5BandTPTfromValue(double value, double withTolerance, double withVoltage);
+
     // "472"; "" outside 10 pF to below 1 mF.
     static std::string for3DigitSMDfromValue(double value);
     // "M", "K", "J", "G", "F", "D" or "" (other tolerances, or no code).

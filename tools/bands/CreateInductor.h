@@ -7,8 +7,13 @@
 
 #include "tools/bands/ColourBands.h"
 
+class BandedComponentView;
+
 class CreateInductor {
 public:
+    // The drawn inductor, 10 nH to below 1 H; writes the "4BandInductorCodeRing…" keys.
+    static BandedComponentView* for4BandTPTfromValue(double value, double withTolerance);
+
     // "R047", "R470", "4R7", "472"; "" outside 10 nH to below 1 kH.
     static std::string for3DigitSMDfromValue(double value);
 

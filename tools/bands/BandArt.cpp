@@ -1,0 +1,56 @@
+#include "tools/bands/BandArt.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "platform/foundation/Resources.h"
+
+namespace BandArt {
+
+QColor toQColor(const BandColour& c) { return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha); }
+
+QImage picture(Picture which, QSize size) {
+    if (which == Picture::None || size.isEmpty()) return {};
+    const QImage art =
+        ohm::Resources::image(which == Picture::Gold ? QStringLiteral("calc24_sub01_pic05") : QStringLiteral("calc24_sub01_pic06"));
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    if (!art.isNull()) {
+        p.drawImage(QRect(QPoint(0, 0), size), art);
+        return out;
+    }
+    // a metallic sheen, light across the middle
+    QLinearGradient g(0, 0, size.width(), size.height());
+    const bool gold = which == Picture::Gold;
+    g.setColorAt(0, gold ? QColor(184, 134, 11) : QColor(150, 150, 155));
+    g.setColorAt(0.5, gold ? QColor(255, 223, 120) : QColor(240, 240, 245));
+    g.setColorAt(1, gold ? QColor(170, 120, 10) : QColor(140, 140, 145));
+    p.fillRect(out.rect(), g);
+    return out;
+}
+
+QColor pickerColour(int index) {
+    if (index == ColourBands::kSilver) return QColor(230, 232, 250);
+    if (index < 0 || index > 9) return Qt::transparent;
+    return toQColor(ColourBands::colourFor(index));
+}
+
+Picture pictureOf(int index) {
+    if (index == ColourBands::kGold) return Picture::Gold;
+    if (index == ColourBands::kSilver) return Picture::Silver;
+    return Picture::None;
+}
+
+QColor textColourOn(int index) {
+    return index == 0 || index == 1 || index == 6 || index == ColourBands::kGold ? Qt::white : Qt::black;
+}
+
+QFont font(double pixelSize, bool bold) {
+    QFont f(QStringLiteral("Nimbus Sans"));
+    f.setPixelSize(std::max(1, int(pixelSize + 0.5)));
+    f.setWeight(bold ? QFont::Bold : QFont::Light);
+    return f;
+}
+
+}  // namespace BandArt

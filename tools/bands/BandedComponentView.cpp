@@ -1,0 +1,88 @@
+#include "tools/bands/BandedComponentView.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Resources.h"
+
+namespace {
+
+constexpr double kTop = 60;  // room for the slanted names above the drawing
+
+// Height keeping the picture's aspect at the given width (single precision,
+// as the layout is measured); the fallback aspect when the picture is missing.
+float heightAt(const QImage& img, float width, float fallbackAspect) {
+    if (img.isNull() || img.width() == 0) return width * fallbackAspect;
+    return width * float(img.height()) / float(img.width());
+}
+
+}  // namespace
+
+double BandedComponentView::deviceScale() {
+    if (ohm::DeviceProfile::current().isPad()) return 1.0;
+    float w = ohm::AppState::screenMetrics().width;
+    if (w <= 0) w = float(ohm::DeviceProfile::current().width);
+    return (w - 10) / 700.0;
+}
+
+BandedComponentView::BandedComponentView(const QString& bodyPicture, std::vector<Band> bands, double labelAlpha,
+                                         QWidget* parent)
+    : QWidget(parent), body_(bodyPicture), bands_(std::move(bands)), labelAlpha_(labelAlpha), t_(deviceScale()) {
+    const float t = float(t_);
+    bodyHeight_ = heightAt(ohm::Resources::image(body_), 500 * t, 0.32f);
+    leadHeight_ = heightAt(ohm::Resources::image(QStringLiteral("calc24_sub01_pic04")), 700 * t, 0.012f);
+    const double bottom = std::max(60 * t_ + bodyHeight_, 140 * t_ + leadHeight_);
+    resize(int(700 * t_ + 0.5), int(kTop * t_ + bottom + 0.5));
+}
+
+void BandedComponentView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double t = t_;
+    p.translate(0, kTop * t);
+
+    const QRectF lead(0, 140 * t, 700 * t, leadHeight_);
+    const QImage leadArt = ohm::Resources::image(QStringLiteral("calc24_sub01_pic04"));
+    if (!leadArt.isNull()) p.drawImage(lead, leadArt);
+    else p.fillRect(lead, QColor(160, 160, 165));
+
+    const QRectF body(100 * t, 60 * t, 500 * t, bodyHeight_);
+    const QImage bodyArt = ohm::Resources::image(body_);
+    if (!bodyArt.isNull()) {
+        p.drawImage(body, bodyArt);
+    } else {
+        p.setPen(QPen(QColor(120, 100, 70), 1));
+        p.setBrush(QColor(225, 200, 150));
+        p.drawRoundedRect(body, body.height() / 3, body.height() / 3);
+    }
+
+    for (const Band& b : bands_) {
+        const QRectF r(b.x * t, 61 * t, 50 * t, bodyHeight_ - 3 * t);
+        p.fillRect(r, b.fill);
+        if (b.picture != BandArt::Picture::None)
+            p.drawImage(r, BandArt::picture(b.picture, r.size().toSize().expandedTo({1, 1})));
+    }
+
+    const QImage overlay = ohm::Resources::image(QStringLiteral("calc24_sub01_pic03"));
+    if (!overlay.isNull()) p.drawImage(body, overlay);
+
+    if (labelAlpha_ <= 0) return;
+    const double fontSize = ohm::DeviceProfile::current().isPad() ? 18 * t : 18 * (t + 0.2);
+    p.setFont(BandArt::font(fontSize));
+    QColor text = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
+    text.setAlphaF(std::clamp(labelAlpha_, 0.0, 1.0));
+    p.setPen(text);
+    for (const Band& b : bands_) {
+        const QRectF r(b.x * t, -20 * t, 130 * t, 30 * t);
+        p.save();
+        p.translate(r.center());
+        p.rotate(-50);
+        const QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+        p.setClipRect(local);
+        p.drawText(local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
+        p.restore();
+    }
+}
