@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTest>
+#include <optional>
+
+#include "platform/foundation/AppState.h"
+#include "tools/bands/LEDPickerViewController.h"
+
+namespace {
+
+struct Recorder : LEDPickerViewControllerDelegate {
+    std::optional<double> volts;
+    int cancels = 0;
+    void returnFromLEDPicker(LEDPickerViewController*, double v) override { volts = v; }
+    void cancelButtonClicked(LEDPickerViewController*) override { ++cancels; }
+};
+
+class LEDPicker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        picker.setValue(1.85);
+        picker.setDelegate(&rec);
+        picker.show();
+        picker.appear(false);
+    }
+    void TearDown() override { ohm::AppState::setLanguageCode("en"); }
+    Recorder rec;
+    LEDPickerViewController picker;
+};
+
+TEST_F(LEDPicker, AColourHandsBackItsTypicalVoltage) {
+    const std::pair<int, double> cases[] = {{0, 1.9}, {3, 2.0}, {7, 3.2}, {8, 3.3}, {9, 3.2}};
+    for (auto [row, volts] : cases) {
+        SCOPED_TRACE(row);
+        rec.volts.reset();
+        QTest::mouseClick(picker.colourButton(row), Qt::LeftButton);
+        ASSERT_TRUE(rec.volts);
+        EXPECT_EQ(*rec.volts, volts);
+    }
+}
+
+TEST_F(LEDPicker, TheCloseButtonHandsNothingBack) {
+    QTest::mouseClick(picker.closeButton(), Qt::LeftButton);
+    EXPECT_EQ(rec.cancels, 1);
+    EXPECT_FALSE(rec.volts);  // the field keeps "1850 mV"
+    EXPECT_EQ(picker.value(), 1.85);
+}
+
+TEST(LEDPickerTexts, NamesAreGermanTheRestStays) {
+    ohm::AppState::setLanguageCode("de");
+    LEDPickerViewController p;
+    p.appear(false);
+    EXPECT_EQ(p.colourButton(3)->text().toStdString(), "Bernstein\ntyp Vf: 2.0V");
+    EXPECT_EQ(LEDPickerViewController::getWavelengthForRow(3).toStdString(), "585 < λ < 605");
+    ohm::AppState::setLanguageCode("en");
+    EXPECT_EQ(LEDPickerViewController::getColorForRow(3).toStdString(), "Amber");
+}
+
+}  // namespace
