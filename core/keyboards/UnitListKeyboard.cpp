@@ -53,6 +53,13 @@ UnitListKeyboard::UnitListKeyboard(int characterKeys, bool signedValues, QWidget
     loadUnitsWithArray({});
 }
 
+double UnitListKeyboard::unitFactor(const QString& title) {
+    // Both tables agree on the titles they share.
+    if (const Unit* u = lookUp(kMainUnits, title)) return u->factor;
+    if (const Unit* u = lookUp(kMinusUnits, title)) return u->factor;
+    return 1;
+}
+
 void UnitListKeyboard::loadUnitsWithArray(const QStringList& titles) {
     for (int i = 0; i < shiftButtons().size(); ++i) {
         KeyboardKey* key = shiftButtons()[i];

@@ -16,6 +16,10 @@ public:
     void loadUnitsWithArray(const QStringList& titles) override;
     void doButtonMarking() override;
 
+    // The factor a generic keyboard reports for a unit title (1 for a title
+    // it does not know), so code outside a keyboard can restore it.
+    static double unitFactor(const QString& title);
+
     QStringList unitArray;
     int64_t selUnit = 0;
 

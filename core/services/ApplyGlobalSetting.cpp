@@ -1,20 +1,22 @@
 #include "core/services/ApplyGlobalSetting.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <string>
 
 #include "core/services/ManageStorageString.h"
 #include "core/services/RetrieveStorageString.h"
 #include "core/services/ToolHasSubtools.h"
+#include "core/services/UnitChoices.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
 
-// Calls `write` for every text field of every calculator with a saved layout,
-// all in one batch.
-void forEveryField(const std::function<void(ohm::SettingsStore&, const std::string&, int32_t)>& write) {
+using Visit = std::function<void(ohm::SettingsStore&, const std::string& prefix, int32_t field)>;
+
+// Calls `visit` for every text field of every calculator with a saved layout,
+// all in one transaction.
+void forEveryField(const Visit& visit) {
     ohm::SettingsStore& store = ohm::SettingsStore::standard();
     ohm::BatchWrite batch(store);
     for (int32_t g = 1; g <= 40; ++g) {
@@ -24,46 +26,65 @@ void forEveryField(const std::function<void(ohm::SettingsStore&, const std::stri
             const std::string prefix = "C" + std::to_string(g) + "S" + std::to_string(n);
             const int32_t fields = RetrieveStorageString::numberOfTxtFieldsForCalc(prefix);
             for (int32_t k = 1; k <= fields; ++k)
-                write(store, prefix, k);
+                visit(store, prefix, k);
         }
     }
+}
+
+// The page of the field's keyboard with the given ending ("E" or "T"), told
+// from what the field has stored: only a field with that page stores its key
+// (the series or the tolerance text), and its unit names the keyboard.
+const UnitChoices::Page* fieldPage(const ohm::SettingsStore& store, const std::string& prefix, int32_t k,
+                                   const char* pageKey, const char* ending) {
+    if (!store.hasObject(ManageStorageString::fieldKey(prefix, "TF", k, pageKey)))
+        return nullptr;
+    std::string_view family;
+    for (const char* unitKey : {"dUnit", "rUnit"}) {
+        if (auto unit = store.stringForKey(ManageStorageString::fieldKey(prefix, "TF", k, unitKey)))
+            family = UnitChoices::componentFamily(*unit);
+        if (!family.empty())
+            break;
+    }
+    if (family.empty())
+        return nullptr;
+    return UnitChoices::page(std::string(family) + ending);
 }
 
 }  // namespace
 
 bool ApplyGlobalSetting::setGobalESeries(std::string_view series) {
-    static constexpr std::array<std::string_view, 5> accepted{"E6", "E12", "E24", "E48", "E96"};
-    if (std::find(accepted.begin(), accepted.end(), series) == accepted.end())
+    const UnitChoices::Choice* choice = UnitChoices::find(UnitChoices::page("ΩE"), series);
+    if (!choice || !series.starts_with('E'))
         return false;
-    const double maxVal = std::stod(std::string(series.substr(1))) - 1.0;
+    const double maxVal = choice->value;
     forEveryField([&](ohm::SettingsStore& store, const std::string& prefix, int32_t k) {
+        // Frequency, voltage and time fields have only the step list.
+        const UnitChoices::Page* page = fieldPage(store, prefix, k, "EVal1", "E");
+        if (!page || page->kind != UnitChoices::Kind::SeriesAndDecades)
+            return;
         store.setString(series, ManageStorageString::fieldKey(prefix, "TF", k, "EVal1"));
         store.setDouble(maxVal, ManageStorageString::fieldKey(prefix, "SL", k, "MaxVal"));
+        // A position beyond the shorter list would index past its end.
+        const std::string position = ManageStorageString::fieldKey(prefix, "SL", k, "SndVal");
+        if (store.hasObject(position)) {
+            const double p = store.doubleForKey(position);
+            if (p > maxVal || p < 0 || p != p)
+                store.setInteger(static_cast<int64_t>(std::clamp(p == p ? p : 0.0, 0.0, maxVal)), position);
+        }
     });
     return false;
 }
 
 bool ApplyGlobalSetting::setGobalTolerances(std::string_view tolerance) {
-    struct Choice {
-        std::string_view text;
-        double fraction;
-    };
-    static constexpr std::array<Choice, 9> accepted{{{"0.05%", 0.0005},
-                                                     {"0.1%", 0.001},
-                                                     {"0.25%", 0.0025},
-                                                     {"0.5%", 0.005},
-                                                     {"1%", 0.01},
-                                                     {"2%", 0.02},
-                                                     {"5%", 0.05},
-                                                     {"10%", 0.1},
-                                                     {"20%", 0.2}}};
-    auto it = std::find_if(accepted.begin(), accepted.end(), [&](const Choice& c) { return c.text == tolerance; });
-    if (it == accepted.end())
+    const UnitChoices::Choice* choice = UnitChoices::find(UnitChoices::page("ΩT"), tolerance);
+    if (!choice)
         return false;
-    const double fraction = it->fraction;
+    const double fraction = choice->value;
     forEveryField([&](ohm::SettingsStore& store, const std::string& prefix, int32_t k) {
+        // Only where the field's tolerance page offers this tolerance.
+        if (!UnitChoices::find(fieldPage(store, prefix, k, "TVal", "T"), tolerance))
+            return;
         store.setString(tolerance, ManageStorageString::fieldKey(prefix, "TF", k, "TVal"));
-        // The fraction goes where the fields read it back.
         store.setDouble(fraction, ManageStorageString::fieldKey(prefix, "TF", k, "TrVal"));
     });
     return false;

@@ -1,6 +1,10 @@
 #pragma once
 // Carries the preferred E-series or resistor tolerance chosen on the settings
-// screen into every stored input field of every calculator.
+// screen into the stored input fields of every calculator, in one transaction.
+// Only fields whose keyboard offers the choice are rewritten: the series goes
+// to resistance, capacitance and inductance fields with an E page (frequency,
+// voltage and time fields keep their step list), a tolerance to fields whose
+// tolerance page lists it. A slider position is kept within the new range.
 #include <string_view>
 
 class ApplyGlobalSetting {

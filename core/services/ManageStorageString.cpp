@@ -8,6 +8,9 @@
 #include <map>
 #include <system_error>
 
+#include <QString>
+
+#include "core/keyboards/UnitListKeyboard.h"
 #include "core/services/RetrieveStorageString.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/store/SettingsStore.h"
@@ -43,6 +46,8 @@ constexpr std::string_view kTextField = "TEXTFIELD";
 constexpr std::string_view kCustomValues = "CUSTOMVALUES";
 constexpr std::string_view kUnitSelectors = "UNITSELECTORS";
 constexpr std::string_view kVersion = "VERSION";
+// What the writer puts for a text key that holds nothing.
+constexpr std::string_view kAbsentText = "(null)";
 
 int32_t clampToInt32(double v) {
     if (std::isnan(v))
@@ -63,7 +68,7 @@ int32_t clampToInt32(int64_t v) {
 // A text never carries the separator, or every later token would shift.
 std::string textToken(std::optional<std::string> text) {
     if (!text)
-        return "(null)";
+        return std::string(kAbsentText);
     std::erase(*text, ';');
     return std::move(*text);
 }
@@ -233,11 +238,24 @@ void ManageStorageString::setStringForCalc(std::string_view prefix, std::string_
             std::string_view tok = tokens[start + 1 + s];
             const std::string key = fieldKey(prefix, slot.group, i, slot.suffix);
             switch (slot.kind) {
-            case Kind::Text: store.setString(tok, key); break;
+            case Kind::Text:
+                // A key that was absent when saved is absent again, not the word.
+                if (tok == kAbsentText)
+                    store.removeObjectForKey(key);
+                else
+                    store.setString(tok, key);
+                break;
             case Kind::Double: store.setDouble(ohm::NumberText::leadingDouble(tok), key); break;
             case Kind::Integer: store.setInteger(ohm::NumberText::leadingInteger(tok), key); break;
             }
         }
+        // The string does not carry the factor a generic keyboard's field types
+        // with; without it the next typed character would scale by the factor
+        // of whatever unit was shown before the load.
+        std::string_view unit = tokens[start + 2];
+        if (unit != kAbsentText)
+            store.setDouble(UnitListKeyboard::unitFactor(QString::fromUtf8(unit.data(), qsizetype(unit.size()))),
+                            fieldKey(prefix, "TF", i, "rF"));
     }
 
     // Custom values and unit selectors only as the prefix's layout lists them,

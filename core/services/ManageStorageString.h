@@ -30,7 +30,9 @@ public:
     // in one batch. Whatever cannot be matched to its key safely is left
     // alone: a field cut short, shifted or holding no number where a number
     // belongs; a custom value the prefix's layout does not list; a unit
-    // selector section whose length is not the layout's.
+    // selector section whose length is not the layout's. A text saved as
+    // absent ("(null)") removes its key; each field written also gets the
+    // unit factor of its displayed unit under "%@TF_%d_rF".
     static void setStringForCalc(std::string_view prefix, std::string_view string,
                                  int32_t nrOfTextFields);
 

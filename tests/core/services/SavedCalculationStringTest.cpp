@@ -185,6 +185,8 @@ TEST_F(SavedCalculationString, DamagedStringsNeverWriteAWrongValue) {
     const auto good = distinctValues(prefix, 1);
     const auto before = distinctValues(prefix, 2);
     storeAll(good);
+    // The reader also restores each written field's typing factor; keep its key in the set.
+    for (int k = 1; k <= 5; ++k) store().setDouble(1.0, key(prefix, "TF_%_rF", k));
     const std::string saved = snapshot(prefix);
     const auto tokens = split(saved);
 
