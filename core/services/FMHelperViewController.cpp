@@ -1,0 +1,266 @@
+#include "core/services/FMHelperViewController.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "core/keyboards/InvertImage.h"
+#include "core/services/GradientLayers.h"
+#include "core/services/RetrieveStorageString.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/ObjectStore.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/ModalPopup.h"
+#include "platform/ui/TableView.h"
+
+namespace {
+
+bool gEditFlag = false;  // shared by every popup for the life of the app
+
+bool usSymbols() { return ohm::SettingsStore::standard().stringForKey("ResistorSymbolType") == "US"; }
+
+QString firstField(const QString& saved) { return saved.section(QLatin1Char(';'), 0, 0); }
+
+}  // namespace
+
+FMHelperViewController::FMHelperViewController(QWidget* parent) : ViewController(parent) {
+    setPreferredContentSize(QSize(320, 460));
+}
+
+FMHelperViewController::~FMHelperViewController() = default;
+
+bool FMHelperViewController::sharedEditFlag() { return gEditFlag; }
+
+ohm::ObjectStore& FMHelperViewController::store() {
+    if (!store_) {
+        store_ = std::make_unique<ohm::ObjectStore>();
+        changes_ = std::make_unique<ohm::Observation>(store_->observeChanges([this] {
+            buildLists();
+            reloadTable(true);
+        }));
+    }
+    return *store_;
+}
+
+void FMHelperViewController::viewDidLoad() {
+    const auto& profile = ohm::DeviceProfile::current();
+    if (profile.isPad()) ohm::NotificationCenter::defaultCenter().post("closeInfoView");
+    const bool dark = ohm::AppState::useDarkMode();
+
+    setPatternBackground(this, DruRadialGradiantPopoverView::popupBackground());
+    setObjectName("FMHelperViewController");
+    setStyleSheet("#FMHelperViewController { border: 1px solid white; border-radius: 10px; }");
+
+    mainHeading = new QLabel(Lang::text("Save/Load ...", "Speichern/Laden ..."), this);
+    mainHeading->setStyleSheet("color: white;");
+    QFont hf = mainHeading->font();
+    hf.setBold(true);
+    if (profile.isPhone() && profile.width >= 320 && profile.width < 375) hf.setPixelSize(15);
+    mainHeading->setFont(hf);
+    mainHeading->setAlignment(Qt::AlignCenter);
+
+    auto makeButton = [this](const QString& title) {
+        auto* b = new QPushButton(title, this);
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        return b;
+    };
+    saveButton = makeButton(Lang::text("Save", "Speichern"));
+    loadButton = makeButton(Lang::text("Load", "Laden"));
+    editButton = makeButton(gEditFlag ? Lang::text("Done", "Fertig") : Lang::text("Edit", "Bearbeiten"));
+    exitButton = makeButton(QString::fromUtf8("✕"));
+    for (QPushButton* b : {saveButton, loadButton}) b->setStyleSheet("color: rgb(0, 122, 255); font-weight: bold;");
+    for (QPushButton* b : {editButton, exitButton}) b->setStyleSheet("color: white;");
+    connect(saveButton, &QPushButton::clicked, this, [this] { insertNewObject(); });
+    connect(loadButton, &QPushButton::clicked, this, [this] { loadSetting(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { closePopup(); });
+    connect(editButton, &QPushButton::clicked, this, [this] { setEditing(!gEditFlag, true); });
+
+    tableView = new ohm::TableView(this);
+    ohm::TableView::Look look;
+    look.background = dark ? QColor(Qt::black) : QColor(Qt::white);
+    look.text = dark ? QColor(Qt::white) : QColor(Qt::black);
+    look.selected = QColor::fromRgbF(0.28f, 0.77f, 1.0f, 1.0f);
+    tableView->setLook(look);
+    tableView->setRowActions({{Lang::text("Delete", "Löschen"), Qt::red, QKeySequence(QKeySequence::Delete)},
+                              {Lang::text("Rename", "Umbenennen"), Qt::lightGray, QKeySequence(Qt::Key_F2)}});
+    connect(tableView, &ohm::TableView::actionTriggered, this, [this](int a, int r) { rowAction(a, r); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(editButton);
+    top->addWidget(mainHeading, 1);
+    top->addWidget(exitButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(loadButton);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(8, 8, 8, 8);
+    l->addLayout(top);
+    if (dark) {
+        auto* line = new QWidget(this);
+        line->setFixedHeight(1);
+        line->setStyleSheet("background: rgba(255, 255, 255, 204); border-radius: 3px;");
+        l->addWidget(line);
+    }
+    l->addWidget(tableView, 1);
+    l->addLayout(buttons);
+
+    icon_ = iconForCalc(calcName_);
+    buildLists();
+    reloadTable(false);
+}
+
+void FMHelperViewController::buildLists() {
+    rowNames_.clear();
+    rowStrings_.clear();
+    rowIds_.clear();
+    rowTimes_.clear();
+    for (const ohm::CalcRecord& r : store().allRecords()) {
+        const QString saved = QString::fromStdString(r.savedData);
+        if (firstField(saved) != calcName_) continue;
+        rowNames_ << QString::fromStdString(r.savedName);
+        rowStrings_ << saved;
+        rowIds_ << r.identifier;
+        rowTimes_ << QDateTime::fromMSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::milliseconds>(r.timeStamp.time_since_epoch()).count());
+    }
+}
+
+void FMHelperViewController::reloadTable(bool fade) {
+    if (!tableView) return;
+    QList<ohm::TableView::Row> rows;
+    rows.reserve(rowNames_.size());
+    for (int i = 0; i < rowNames_.size(); ++i) rows.push_back({rowNames_[i], timeStampText(rowTimes_[i]), icon_});
+    tableView->reloadData(rows, fade);
+}
+
+QString FMHelperViewController::timeStampText(const QDateTime& time) {
+    // The US form keeps the month before the day, on a 12-hour clock.
+    return QLocale().toString(time, usSymbols() ? QStringLiteral("yyyy-MM-dd hh:mm:ss AP")
+                                                : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QImage FMHelperViewController::iconForCalc(const QString& prefix) {
+    static const QRegularExpression re(QStringLiteral("^C(\\d+)S(\\d+)$"));
+    const auto m = re.match(prefix);
+    if (!m.hasMatch()) return {};
+    const int g = m.captured(1).toInt(), n = m.captured(2).toInt();
+    QImage icon;
+    switch (g) {
+    case 7: case 13: case 26: case 27: case 28: case 29: case 30: case 31:
+        icon = ohm::Resources::image(QStringLiteral("%1_icon_ipad").arg(g));
+        break;
+    default: {
+        QString name = QStringLiteral("Calc%1Item%2").arg(g).arg(n);
+        if (g == 1 && (n == 18 || n == 20)) name = "Calc1Item3";
+        else if (g == 1 && (n == 21 || n == 22)) name = "Calc1Item7";
+        else if (g == 1 && n == 19) name = "Calc1Item18";
+        else if (g == 24 && n == 11) name = "Calc24Item6";
+        ohm::Resources::Variant v;
+        v.usSymbol = usSymbols() && name == QStringLiteral("Calc%1Item%2").arg(g).arg(n);
+        icon = ohm::Resources::image(name, v);
+    }
+    }
+    if (InvertImage::checkIfToolInverts(g, n - 1)) icon = InvertImage::inverseColor(icon);
+    return icon;
+}
+
+QString FMHelperViewController::defaultName() const {
+    const int k = numberOfRows() + 1;
+    QString name = QStringLiteral("%1 %2").arg(Lang::text("Example", "Beispiel")).arg(k);
+    if (rowNames_.contains(name)) name += QStringLiteral("-%1").arg(k);
+    return name;
+}
+
+void FMHelperViewController::insertNewObject() {
+    auto* alert = new ohm::Alert(Lang::text("Saving ...", "Speichern ..."),
+                                 Lang::text("Save your calculation", "Speichere deine Berechnung"), this);
+    alert->addTextField(QString(), defaultName());
+    alert->addButton(Lang::text("Cancel", "Abbrechen"), ohm::Alert::Style::Cancel);
+    alert->addButton(Lang::text("Save", "Speichern"), ohm::Alert::Style::Default,
+                     [self = QPointer<FMHelperViewController>(this)](ohm::Alert& a) {
+                         if (!self) return;
+                         QString name = a.textOfField(0);
+                         if (name.isEmpty()) name = self->defaultName();
+                         std::string saved;
+                         if (auto tokens = RetrieveStorageString::getArrayForCalc(self->calcName_.toStdString())) {
+                             for (size_t i = 0; i < tokens->size(); ++i) saved += (i ? ";" : "") + (*tokens)[i];
+                         } else {
+                             // No inputs to keep: the record still belongs to this calculator.
+                             saved = self->calcName_.toStdString() + ";";
+                         }
+                         self->store().insert(name.toStdString(), saved);
+                     });
+    alert->present();
+}
+
+void FMHelperViewController::loadSetting() {
+    if (!delegate_) return;
+    const int row = tableView ? tableView->selectedRow() : -1;
+    if (row >= 0 && row < rowStrings_.size()) {
+        delegate_->returnFromFMHelper(this, rowStrings_[row]);
+        return;
+    }
+    auto* alert = new ohm::Alert(
+        Lang::text("Select saved configuration!", "Gespeicherte Konfiguration auswählen!"),
+        Lang::text("Please select a previously saved configuration first. Then tap on the 'Load' button.",
+                   "Bitte wähle zuerst eine zuvor gespeicherte Konfiguration aus. Drücke danach auf 'Laden'"),
+        this);
+    alert->addButton("OK", ohm::Alert::Style::Cancel);
+    alert->present();
+}
+
+void FMHelperViewController::closePopup() {
+    if (delegate_) delegate_->cancelButtonFMClicked(this);
+}
+
+void FMHelperViewController::setEditing(bool, bool) {
+    // No row can be edited or moved: the flag only changes the button.
+    gEditFlag = !gEditFlag;
+    if (editButton) editButton->setText(gEditFlag ? Lang::text("Done", "Fertig") : Lang::text("Edit", "Bearbeiten"));
+}
+
+void FMHelperViewController::rowAction(int action, int row) {
+    if (row < 0 || row >= rowIds_.size()) return;
+    if (action == 0) {
+        store().remove(rowIds_[row]);
+    } else if (action == 1) {
+        renameRow(row);
+    }
+}
+
+void FMHelperViewController::renameRow(int row) {
+    const int64_t id = rowIds_[row];
+    auto* alert = new ohm::Alert(Lang::text("Rename ...", "Umbenennen ..."),
+                                 Lang::text("Rename saved calculation", "Umbenennen deiner Berechnung"), this);
+    alert->addTextField(rowNames_[row]);
+    alert->addButton(Lang::text("Cancel", "Abbrechen"), ohm::Alert::Style::Cancel);
+    alert->addButton(Lang::text("Save", "Speichern"), ohm::Alert::Style::Default,
+                     [self = QPointer<FMHelperViewController>(this), id](ohm::Alert& a) {
+                         if (self) self->store().rename(id, a.textOfField(0).toStdString());  // empty stays empty
+                     });
+    alert->present();
+}
+
+FMHelperViewController* FMHelperViewController::presentOver(QWidget* over, const QString& prefix,
+                                                            FMHelperViewControllerDelegate* delegate, bool animated) {
+    if (!over) return nullptr;
+    auto* popup = new FMHelperViewController;
+    popup->setCalcName(prefix);
+    popup->setDelegate(delegate);
+    ohm::ModalPopup::present(popup, over, animated);
+    return popup;
+}
+
+void FMHelperViewController::dismiss(FMHelperViewController* popup, bool animated) {
+    if (!popup) return;
+    if (auto* modal = qobject_cast<ohm::ModalPopup*>(popup->parentWidget())) modal->dismiss(animated);
+}

@@ -1,0 +1,151 @@
+#include "core/services/USPopupViewController.h"
+
+#include <QPalette>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "core/keyboards/CustomView.h"
+#include "core/keyboards/UnitListKeyboard.h"
+#include "core/services/ManageStorageString.h"
+#include "core/services/UnitChoices.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
+
+namespace {
+
+QString pageName() {
+    return QString::fromStdString(ohm::SettingsStore::standard().stringForKey("KeyBoardType").value_or(""));
+}
+
+std::string key(const QString& prefix, const char* group, int32_t field, const char* suffix) {
+    return ManageStorageString::fieldKey(prefix.toStdString(), group, field, suffix);
+}
+
+}  // namespace
+
+USPopupViewController::USPopupViewController(QWidget* parent) : ViewController(parent) {
+    if (!ohm::AppState::macMode()) return;
+    if (const UnitChoices::Page* page = UnitChoices::page(pageName().toStdString()))
+        for (const UnitChoices::Choice& c : page->choices)
+            unitArray << QString::fromUtf8(c.title.data(), qsizetype(c.title.size()));
+    setSizeForChoices();
+}
+
+void USPopupViewController::setUnitArray(const QStringList& titles) {
+    unitArray.clear();
+    for (const QString& t : titles)
+        if (!t.trimmed().isEmpty()) unitArray << t;
+    setSizeForChoices();
+}
+
+void USPopupViewController::setSizeForChoices() {
+    setPreferredContentSize(QSize(100, static_cast<int>(std::ceil(35.0 * unitArray.size() + 12.5))));
+}
+
+void USPopupViewController::viewDidLoad() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    if (!isKeyboardUnitButton_ || !ohm::AppState::macMode()) return;
+    for (int i = 0; i < unitArray.size(); ++i) {
+        auto* b = new QPushButton(unitArray[i], this);
+        b->setFlat(true);
+        b->setGeometry(10, 10 + 35 * i, 80, 30);
+        b->setProperty("tag", i);
+        connect(b, &QPushButton::clicked, this, [this, b] { updateUnitAfterExitFromSelector(b); });
+        CustomView::forInputButtonView(b);
+        buttons_ << b;
+    }
+}
+
+void USPopupViewController::viewWillDisappear(bool) { isKeyboardUnitButton_ = false; }
+
+void USPopupViewController::updateUnitAfterExitFromSelector(QAbstractButton* sender) {
+    if (!sender) return;
+    const int tag = sender->property("tag").toInt();
+    if (tag < 0 || tag >= unitArray.size()) return;
+    const QString title = unitArray[tag];
+    const std::string t = title.toStdString();
+    const QString pageText = pageName();
+    const UnitChoices::Page* page = UnitChoices::page(pageText.toStdString());
+    if (!page) return;
+    ohm::SettingsStore& store = ohm::SettingsStore::standard();
+    const QString& p = tool_;
+    const int32_t k = selectedTextField_;
+
+    // A series change shortens or lengthens the value list: keep the slider on it.
+    auto setRange = [&](double maxVal) {
+        store.setDouble(0, key(p, "SL", k, "MinVal"));
+        store.setDouble(maxVal, key(p, "SL", k, "MaxVal"));
+        const std::string position = key(p, "SL", k, "SndVal");
+        if (store.hasObject(position) && store.doubleForKey(position) > maxVal)
+            store.setInteger(static_cast<int64_t>(maxVal), position);
+    };
+
+    switch (page->kind) {
+    case UnitChoices::Kind::Units: {
+        const UnitChoices::Choice* c = UnitChoices::find(page, t);
+        // A generic keyboard's own title missing from the page keeps that keyboard's factor.
+        const double f = c ? c->value : UnitListKeyboard::unitFactor(title);
+        const double shown = ohm::NumberText::leadingDouble(store.stringForKey(key(p, "TF", k, "dVal")).value_or(""));
+        store.setString(t, key(p, "TF", k, "dUnit"));
+        store.setDouble(shown * f, key(p, "TF", k, "rVal"));
+        store.setString(pageText.toStdString(), key(p, "TF", k, "rUnit"));
+        store.setDouble(f, key(p, "SL", k, "rF"));
+        store.setDouble(f, key(p, "TF", k, "rF"));
+        break;
+    }
+    case UnitChoices::Kind::SeriesAndDecades: {
+        const UnitChoices::Choice* c = UnitChoices::find(page, t);
+        if (!c) return;
+        if (title.size() < 4) {
+            store.setString(t, key(p, "TF", k, "EVal1"));
+            setRange(c->value);
+        } else {
+            store.setString(t, key(p, "TF", k, "EVal2"));
+            store.setDouble(c->value, key(p, "SL", k, "dF"));
+        }
+        break;
+    }
+    case UnitChoices::Kind::DecadesOnly: {
+        const UnitChoices::Choice* c = UnitChoices::find(page, t);
+        if (!c) return;
+        store.setString("0.1", key(p, "TF", k, "EVal1"));
+        store.setDouble(c->value, key(p, "SL", k, "dF"));
+        store.setString(t, key(p, "TF", k, "EVal2"));
+        setRange(89);
+        break;
+    }
+    case UnitChoices::Kind::Tolerances: {
+        const UnitChoices::Choice* c = UnitChoices::find(page, t);
+        if (!c) return;
+        store.setString(t, key(p, "TF", k, "TVal"));
+        store.setDouble(c->value, key(p, "TF", k, "TrVal"));
+        break;
+    }
+    }
+    if (delegate_) delegate_->returnFromPopup(this);
+}
+
+ohm::Popover* USPopupViewController::presentForField(QWidget* view, QAbstractButton* unitButton, const QString& prefix,
+                                                     int32_t field, USPopupViewControllerDelegate* delegate,
+                                                     const QStringList& keyboardUnits) {
+    if (!view || !unitButton) return nullptr;
+    auto* content = new USPopupViewController;
+    if (!keyboardUnits.isEmpty()) content->setUnitArray(keyboardUnits);
+    content->setDelegate(delegate);
+    content->setIsKeyboardUnitButton(true);
+    content->setTool(prefix);
+    content->setSelectedTextField(field);
+    content->loadViewIfNeeded();
+    auto* popover = new ohm::Popover(content);
+    popover->setPreferredContentSize(content->preferredContentSize());
+    popover->setBackgroundColour(Qt::black);
+    const QRect b(unitButton->mapTo(view, QPoint(0, 0)), unitButton->size());
+    popover->presentFromRect(QRect(b.center().x(), b.bottom() + 1, 0, 0), view, ohm::Popover::Arrow::Up, true);
+    return popover;
+}
