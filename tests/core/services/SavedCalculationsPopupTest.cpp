@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeZone>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TempDataDir.h"
+#include "core/services/FMHelperViewController.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/store/ObjectStore.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/TableView.h"
+
+namespace {
+
+ohm::SettingsStore& settings() { return ohm::SettingsStore::standard(); }
+
+struct Delegate : FMHelperViewControllerDelegate {
+    QStringList loaded;
+    int cancels = 0;
+    void returnFromFMHelper(FMHelperViewController*, const QString& s) override { loaded << s; }
+    void cancelButtonFMClicked(FMHelperViewController*) override { ++cancels; }
+};
+
+class SavedCalculationsPopup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ohm::DeviceProfile::setCurrent({});
+        host.resize(800, 700);
+        host.show();
+    }
+    void open(const QString& prefix = "C2S1") {
+        popup = FMHelperViewController::presentOver(&host, prefix, &delegate, false);
+        ASSERT_NE(popup, nullptr);
+    }
+    ohm::Alert* alert() { return popup->findChild<ohm::Alert*>(); }
+    // Answers the open alert: types `text` into its field (when it has one) and presses button `index`.
+    void answer(int index, const QString* text = nullptr) {
+        ohm::Alert* a = alert();
+        ASSERT_NE(a, nullptr);
+        if (text) {
+            a->textField(0)->clear();
+            bool ascii = true;
+            for (QChar c : *text) ascii = ascii && c.unicode() < 128;
+            if (ascii)
+                QTest::keyClicks(a->textField(0), *text);
+            else
+                a->textField(0)->insert(*text);  // key simulation knows only ASCII
+        }
+        QTest::mouseClick(a->button(index), Qt::LeftButton);
+        QApplication::processEvents();
+        delete alert();  // closed alerts go at the next event loop turn
+    }
+    void save(const QString& name) {
+        QTest::mouseClick(popup->saveButton, Qt::LeftButton);
+        answer(1, &name);
+    }
+    QStringList titles() {
+        QStringList t;
+        for (int i = 0; i < popup->tableView->numberOfRows(); ++i) t << popup->tableView->row(i).title;
+        return t;
+    }
+    void pressOnRow(int row, int key) {
+        popup->tableView->list()->setFocus();
+        popup->tableView->list()->setCurrentRow(row);
+        QTest::keyClick(popup->tableView->list(), Qt::Key(key));
+    }
+
+    ohm::test::TempDataDir dir;
+    QWidget host;
+    Delegate delegate;
+    FMHelperViewController* popup = nullptr;
+};
+
+TEST_F(SavedCalculationsPopup, SaveListsNewestFirstWithDefaultNames) {
+    settings().setString("4.7", "C2S1TF_1_dVal");
+    {
+        ohm::ObjectStore other;  // another calculator's record is never listed
+        other.insert("theirs", "C3S1;TEXTFIELD1;");
+    }
+    open();
+    EXPECT_EQ(popup->numberOfRows(), 0);
+    EXPECT_EQ(popup->defaultName(), "Example 1");
+
+    save("first");
+    save("");  // an empty name takes the default
+    const QString tricky = QString::fromUtf8("x'); DROP TABLE CalcData;-- «Ω» \"q\"");
+    save(tricky);
+    EXPECT_EQ(titles(), (QStringList{tricky, "Example 2", "first"}));
+    EXPECT_TRUE(popup->savedStringAt(2).startsWith("C2S1;TEXTFIELD1;4.7;"));
+    EXPECT_TRUE(popup->savedStringAt(2).endsWith(";VERSION;V1.0;"));
+    EXPECT_EQ(popup->identifierAt(0), 4);  // one above the highest of all calculators
+
+    ohm::ObjectStore check;
+    const auto all = check.allRecords();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(QString::fromStdString(all[0].savedName), tricky);
+}
+
+TEST_F(SavedCalculationsPopup, DefaultNameAvoidsAnExistingOne) {
+    {
+        ohm::ObjectStore s;
+        s.insert("Example 3", "C2S1;");
+        s.insert("x", "C2S1;");
+    }
+    open();
+    EXPECT_EQ(popup->defaultName(), "Example 3-3");
+}
+
+TEST_F(SavedCalculationsPopup, RenameAndDeleteByKeysAndMenu) {
+    open();
+    save("a");
+    save("b");
+    save("c");
+    ASSERT_EQ(titles(), (QStringList{"c", "b", "a"}));
+
+    pressOnRow(1, Qt::Key_F2);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->textOfField(0), "b");  // pre-filled
+    const QString renamed = "renamed";
+    answer(1, &renamed);
+    EXPECT_EQ(titles(), (QStringList{"c", "renamed", "a"}));
+
+    pressOnRow(0, Qt::Key_F2);
+    const QString empty;
+    answer(1, &empty);  // an empty name stays empty
+    EXPECT_EQ(titles(), (QStringList{"", "renamed", "a"}));
+
+    pressOnRow(2, Qt::Key_F2);
+    answer(0);  // cancel
+    EXPECT_EQ(titles(), (QStringList{"", "renamed", "a"}));
+
+    pressOnRow(1, Qt::Key_Delete);
+    EXPECT_EQ(titles(), (QStringList{"", "a"}));
+
+    QMenu* menu = popup->tableView->openActionMenu(0, QPoint(10, 10));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[1]->text(), "Rename");
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(titles(), (QStringList{"a"}));
+    menu->close();
+}
+
+TEST_F(SavedCalculationsPopup, LoadNeedsASelectedRowAndCloseReports) {
+    open();
+    save("one");
+    popup->tableView->selectRow(-1);
+    QTest::mouseClick(popup->loadButton, Qt::LeftButton);
+    ASSERT_NE(alert(), nullptr);  // "Select saved configuration!"
+    EXPECT_TRUE(delegate.loaded.isEmpty());
+    answer(0);
+
+    popup->tableView->selectRow(0);
+    QTest::mouseClick(popup->loadButton, Qt::LeftButton);
+    ASSERT_EQ(delegate.loaded.size(), 1);
+    EXPECT_EQ(delegate.loaded[0], popup->savedStringAt(0));
+
+    QTest::mouseClick(popup->exitButton, Qt::LeftButton);
+    EXPECT_EQ(delegate.cancels, 1);
+    FMHelperViewController::dismiss(popup, false);
+}
+
+TEST_F(SavedCalculationsPopup, TimeStampsShowMonthBeforeDay) {
+    const QDateTime t(QDate(2024, 3, 5), QTime(14, 7, 9));
+    EXPECT_EQ(FMHelperViewController::timeStampText(t), "2024-03-05 14:07:09");
+    settings().setString("US", "ResistorSymbolType");
+    EXPECT_EQ(FMHelperViewController::timeStampText(t), "2024-03-05 02:07:09 PM");
+}
+
+// A save cut off by a kill leaves whole records only, and the store opens again.
+TEST(ObjectStoreDurability, KillDuringSavesLeavesNoHalfRecord) {
+    ohm::test::TempDataDir dir;
+    const auto file = dir.path() / "Ohmquill.sqlite";
+    { ohm::ObjectStore create(file); }
+    const std::string payload(20000, 'x');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ohm::ObjectStore s(file);
+        for (int i = 0;; ++i) s.insert("n" + std::to_string(i), "C2S1;" + std::to_string(i) + ";" + payload);
+    }
+    // Let it write for a while, then kill it in the middle of its inserts.
+    for (int tries = 0; tries < 400; ++tries) {
+        usleep(5000);
+        ohm::ObjectStore peek(file);
+        if (peek.allRecords().size() > 20) break;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ohm::ObjectStore s(file);
+    ASSERT_TRUE(s.isOpen());
+    const auto records = s.allRecords();
+    EXPECT_GT(records.size(), 20u);
+    for (const auto& r : records) {
+        const int i = std::stoi(r.savedName.substr(1));
+        EXPECT_EQ(r.identifier, i + 1);
+        EXPECT_EQ(r.savedData, "C2S1;" + std::to_string(i) + ";" + payload);
+    }
+    EXPECT_TRUE(s.insert("after", "C2S1;").has_value());
+}
+
+}  // namespace
