@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+
+#include "TempDataDir.h"
+#include "core/services/JupPickerHelperViewController.h"
+#include "core/services/NotesHelperViewController.h"
+#include "core/services/NotesSummaryHelperViewController.h"
+#include "core/services/Picture_Processing.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/ModalPopup.h"
+#include "platform/ui/WheelPicker.h"
+
+namespace {
+
+ohm::SettingsStore& settings() { return ohm::SettingsStore::standard(); }
+
+class Notes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ohm::DeviceProfile::setCurrent({});
+        host.resize(800, 800);
+        host.show();
+    }
+    NotesHelperViewController* open(const QString& prefix = "C2S1") {
+        auto* n = new NotesHelperViewController;
+        n->setCalcName(prefix);
+        modal = ohm::ModalPopup::present(n, &host, false);
+        return n;
+    }
+    void close() { modal->dismiss(false); }
+    // A drag across the board with the mouse.
+    void drag(NotesHelperViewController* n, QPoint from, QPoint to) {
+        QWidget* board = reinterpret_cast<QWidget*>(n->mainDrawView);
+        QTest::mousePress(board, Qt::LeftButton, {}, from);
+        QTest::mouseMove(board, (from + to) / 2);
+        QTest::mouseMove(board, to);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, to);
+    }
+
+    ohm::test::TempDataDir dir;
+    QWidget host;
+    ohm::ModalPopup* modal = nullptr;
+};
+
+TEST_F(Notes, TextIsStoredAtEveryChange) {
+    auto* n = open();
+    EXPECT_TRUE(n->textView->toPlainText().isEmpty());
+    EXPECT_FALSE(n->drawingPaneShown());
+    EXPECT_EQ(n->brush(), 1.0);
+    EXPECT_EQ(n->penColour(), QColor(Qt::black));
+    n->textView->setFocus();
+    QTest::keyClicks(n->textView, "R1");
+    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "R1");
+    QTest::keyClick(n->textView, Qt::Key_Backspace);
+    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "R");
+    close();
+    EXPECT_EQ(open()->textView->toPlainText(), "R");
+}
+
+TEST_F(Notes, DrawingIsWrittenOnCloseAndRemovedByDelete) {
+    const auto file = NotesHelperViewController::drawingFile("C2S1");
+    auto* n = open();
+    // While the text pane shows, touches draw nothing.
+    n->touchBegan({20, 20});
+    n->touchMoved({40, 40});
+    n->touchEnded();
+    EXPECT_EQ(n->strokeCount(), 0);
+
+    QTest::mouseClick(n->topDrawButton, Qt::LeftButton);
+    ASSERT_TRUE(n->drawingPaneShown());
+    EXPECT_EQ(settings().boolForKey("C2S1NotesSwitch"), true);
+    n->colorButtonPressed(2);
+    drag(n, {30, 30}, {120, 90});
+    EXPECT_EQ(n->strokeCount(), 1);
+    EXPECT_EQ(NotesHelperViewController::alphaOf(n->undoButton), 1.0);
+    close();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    QImage saved(QString::fromStdString(file.string()));
+    EXPECT_EQ(saved.pixelColor(75, 60).red(), 255);   // on the red stroke
+    EXPECT_EQ(saved.pixelColor(300, 20).alpha(), 0);  // transparent elsewhere
+
+    n = open();  // the pane comes back as it was left
+    EXPECT_TRUE(n->drawingPaneShown());
+    EXPECT_FALSE(n->picture().isNull());
+    QTest::mouseClick(n->deleteButton, Qt::LeftButton);
+    ohm::Alert* alert = n->findChild<ohm::Alert*>();
+    ASSERT_NE(alert, nullptr);
+    QTest::mouseClick(alert->button(1), Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(file));  // at once
+    close();
+    EXPECT_FALSE(std::filesystem::exists(file));  // and nothing left to write
+}
+
+TEST_F(Notes, UndoneStrokesAreNotSavedAndRedoComesBackOnTop) {
+    auto* n = open("C4S1");
+    n->drawButtonPressed();
+    drag(n, {10, 10}, {50, 50});
+    n->undoLastLine();
+    EXPECT_EQ(n->strokeCount(), 0);
+    EXPECT_EQ(NotesHelperViewController::alphaOf(n->undoButton), 0.5);
+    drag(n, {60, 10}, {90, 50});
+    n->redoLastLine();
+    ASSERT_EQ(n->strokeCount(), 2);
+    EXPECT_EQ(n->strokes().last().points.first(), QPointF(10, 10));
+    n->undoLastLine();
+    n->undoLastLine();
+    close();
+    EXPECT_FALSE(std::filesystem::exists(NotesHelperViewController::drawingFile("C4S1")));
+}
+
+TEST_F(Notes, SummaryListsNotesInMainScreenOrder) {
+    settings().setString("text of 4", "C4S1Notes");
+    settings().setString("  ", "C2S2Notes");  // spaces count as text
+    settings().setString("", "C2S1Notes");    // empty does not
+    std::filesystem::create_directories(NotesHelperViewController::drawingFile("C8S1").parent_path());
+    for (const char* q : {"C8S1", "C2S2"}) {
+        std::FILE* f = std::fopen(NotesHelperViewController::drawingFile(q).c_str(), "w");
+        std::fclose(f);
+    }
+    const auto notes = NotesReporter::getAllNotes();
+    ASSERT_EQ(notes.size(), 3);
+    EXPECT_EQ(notes[0], (QStringList{"C2S2", "Drawing and Text"}));
+    EXPECT_EQ(notes[1], (QStringList{"C8S1", "Drawing"}));
+    EXPECT_EQ(notes[2], (QStringList{"C4S1", "text of 4"}));
+
+    auto* summary = new NotesSummaryHelperViewController;
+    ohm::ModalPopup* m = ohm::ModalPopup::present(summary, &host, false);
+    summary->deleteNote(0);
+    EXPECT_EQ(summary->rows().size(), 2);
+    EXPECT_EQ(settings().stringForKey("C2S2Notes"), "");
+    EXPECT_FALSE(settings().boolForKey("C2S2NotesSwitch"));
+    EXPECT_FALSE(std::filesystem::exists(NotesHelperViewController::drawingFile("C2S2")));
+    summary->showNotesHelperView(1);
+    ASSERT_NE(summary->openNote(), nullptr);
+    EXPECT_EQ(summary->openNote()->calcName(), "C4S1");
+    QTest::mouseClick(summary->openNote()->exitButton, Qt::LeftButton);
+    EXPECT_EQ(summary->openNote(), nullptr);
+    m->dismiss(false);
+}
+
+struct PickerDelegate : JupPickerHelperViewControllerDelegate {
+    QList<int64_t> values;
+    int cancels = 0;
+    void returnFromJupPickerHelper(JupPickerHelperViewController*, int64_t v) override { values << v; }
+    void cancelButtonJupClicked(JupPickerHelperViewController*) override { ++cancels; }
+};
+
+TEST_F(Notes, PickerReportsTheChosenRowOrNothing) {
+    PickerDelegate d;
+    auto* picker = JupPickerHelperViewController::presentOver(&host, "SafetyFactor", "Safety Factor ...", 3, &d, false);
+    ASSERT_GT(picker->pickerView->numberOfRows(0), 5);
+    EXPECT_EQ(picker->pickerView->selectedRow(0), 3);
+    QTest::mouseClick(picker->pickAndCloseButton, Qt::LeftButton);
+    ASSERT_EQ(d.values, QList<int64_t>{3});
+
+    QListWidget* wheel = picker->pickerView->wheel(0);
+    wheel->scrollToItem(wheel->item(5));
+    QTest::mouseClick(wheel->viewport(), Qt::LeftButton, {}, wheel->visualItemRect(wheel->item(5)).center());
+    EXPECT_TRUE(wheel->item(5)->font().bold());
+    QTest::mouseClick(picker->pickAndCloseButton, Qt::LeftButton);
+    EXPECT_EQ(d.values, (QList<int64_t>{3, 5}));
+    JupPickerHelperViewController::dismiss(picker, false);
+
+    picker = JupPickerHelperViewController::presentOver(&host, "SafetyFactor", "", 2, &d, false);
+    QTest::mouseClick(picker->closeButton, Qt::LeftButton);
+    EXPECT_EQ(d.cancels, 1);
+    EXPECT_EQ(d.values.size(), 2);
+    JupPickerHelperViewController::dismiss(picker, false);
+}
+
+TEST(PictureHelpers, ScaleAndFit) {
+    auto img = [](int w, int h) {
+        QImage i(w, h, QImage::Format_ARGB32);
+        i.fill(Qt::red);
+        return i;
+    };
+    struct Scale { QSize in, out; } scales[] = {{{800, 600}, {400, 300}}, {{300, 200}, {300, 200}}, {{600, 800}, {300, 400}}};
+    for (const Scale& s : scales) EXPECT_EQ(Resize_Image::scaleImage(img(s.in.width(), s.in.height()), 400).size(), s.out);
+    EXPECT_EQ(Resize_Image::fitImage(img(100, 50), {200, 200}, Qt::blue).deviceIndependentSize(), QSizeF(200, 100));
+    const QImage boxed = Resize_Image::fitImage(img(100, 50), {200, 40}, Qt::blue);
+    EXPECT_EQ(boxed.deviceIndependentSize(), QSizeF(200, 40));
+    EXPECT_EQ(boxed.pixelColor(5, 20), QColor(Qt::blue));
+    EXPECT_EQ(boxed.pixelColor(100, 20), QColor(Qt::red));
+}
+
+}  // namespace
