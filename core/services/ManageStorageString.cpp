@@ -142,6 +142,12 @@ float tokenFloat(std::string_view token) {
     return static_cast<float>(ohm::NumberText::leadingDouble(token));
 }
 
+// Loading the snapshot that is shown already rewrites nothing.
+void put(ohm::SettingsStore& store, const ohm::Value& value, const std::string& key) {
+    if (!(store.objectForKey(key) == value))
+        store.setObject(value, key);
+}
+
 bool isCustomType(std::string_view type) {
     return type == "INT" || type == "DBL" || type == "FLT" || type == "BOO";
 }
@@ -243,10 +249,10 @@ void ManageStorageString::setStringForCalc(std::string_view prefix, std::string_
                 if (tok == kAbsentText)
                     store.removeObjectForKey(key);
                 else
-                    store.setString(tok, key);
+                    put(store, ohm::Value(tok), key);
                 break;
-            case Kind::Double: store.setDouble(ohm::NumberText::leadingDouble(tok), key); break;
-            case Kind::Integer: store.setInteger(ohm::NumberText::leadingInteger(tok), key); break;
+            case Kind::Double: put(store, ohm::Value(ohm::NumberText::leadingDouble(tok)), key); break;
+            case Kind::Integer: put(store, ohm::Value(static_cast<long long>(ohm::NumberText::leadingInteger(tok))), key); break;
             }
         }
         // The string does not carry the factor a generic keyboard's field types
@@ -254,8 +260,8 @@ void ManageStorageString::setStringForCalc(std::string_view prefix, std::string_
         // of whatever unit was shown before the load.
         std::string_view unit = tokens[start + 2];
         if (unit != kAbsentText)
-            store.setDouble(UnitListKeyboard::unitFactor(QString::fromUtf8(unit.data(), qsizetype(unit.size()))),
-                            fieldKey(prefix, "TF", i, "rF"));
+            put(store, ohm::Value(UnitListKeyboard::unitFactor(QString::fromUtf8(unit.data(), qsizetype(unit.size())))),
+                fieldKey(prefix, "TF", i, "rF"));
     }
 
     // Custom values and unit selectors only as the prefix's layout lists them,
@@ -301,8 +307,8 @@ void ManageStorageString::setStringForCalc(std::string_view prefix, std::string_
             std::string_view tok = tokens[units + 1 + j];
             if (!ohm::NumberText::isNumber(tok))
                 continue;
-            store.setInteger(ohm::NumberText::leadingInteger(tok),
-                             std::string(prefix) + "US_" + std::to_string(j));
+            put(store, ohm::Value(static_cast<long long>(ohm::NumberText::leadingInteger(tok))),
+                std::string(prefix) + "US_" + std::to_string(j));
         }
     }
 }
