@@ -1,0 +1,211 @@
+#include "app/shell/StartUp.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <QTranslator>
+
+#include "app/shell/ShellState.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+
+namespace ohm {
+
+namespace {
+SettingsStore& store() { return SettingsStore::standard(); }
+
+bool isYes(std::string_view key) { return store().stringForKey(key).value_or("") == "YES"; }
+
+void followScheme(SystemScheme scheme) {
+    if (scheme == SystemScheme::Dark) store().setBool(true, "UseDarkMode");
+    else if (scheme == SystemScheme::Light) store().setBool(false, "UseDarkMode");
+}
+}  // namespace
+
+SystemScheme currentSystemScheme() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    if (auto* hints = QGuiApplication::styleHints()) {
+        switch (hints->colorScheme()) {
+        case Qt::ColorScheme::Dark: return SystemScheme::Dark;
+        case Qt::ColorScheme::Light: return SystemScheme::Light;
+        default: return SystemScheme::Light;
+        }
+    }
+#endif
+    return SystemScheme::Light;
+}
+
+LanguageChoice chooseLanguage(const std::optional<std::string>& stored, const std::string& localeName) {
+    std::string candidate = stored ? *stored : localeName.substr(0, 2);
+    if (candidate == "en" || candidate == "de") return {candidate, false};
+    return {"en", true};
+}
+
+void LanguageBundle::setLanguage(const std::string& code) {
+    AppState::setLanguageCode(code);
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    const QString file = Resources::path(QString::fromStdString(code) + ".lproj/Localizable.qm");
+    if (file.isEmpty() || !QCoreApplication::instance()) return;
+    auto* t = new QTranslator;
+    if (t->load(file)) {
+        QCoreApplication::installTranslator(t);
+        installed = t;
+    } else {
+        delete t;
+    }
+}
+
+void AppDelegate::initialize(const StartUpEnvironment& env) {
+    // Language.
+    std::string code;
+    if (env.language) {
+        code = *env.language;
+    } else {
+        Value stored = store().objectForKey("UserConfiguredLanguage");
+        std::optional<std::string> text;
+        if (!stored.isAbsent()) text = stored.toText().value_or("");
+        LanguageChoice choice = chooseLanguage(text, env.localeName);
+        if (choice.store) store().setString(choice.code, "UserConfiguredLanguage");
+        code = choice.code;
+    }
+    LanguageBundle::setLanguage(code);
+
+    // First-run appearance mark.
+    if (!store().hasObject("FirstTimeAppearanceCheckEnd2019")) {
+        store().setString("YES", "FirstTimeAppearanceCheckEnd2019");
+        if (!store().boolForKey("UseDarkMode")) store().setBool(false, "UseDarkMode");
+        store().setBool(true, "UseDarkModeAuto");
+    }
+    // Follow the desktop's scheme while the user leaves the choice to it. In
+    // Mac mode too: an explicit "Light" or "Dark" survives the next launch.
+    if (store().boolForKey("UseDarkModeAuto")) followScheme(env.scheme);
+    store().synchronize();
+
+    AppState::setMacMode(env.macMode);
+}
+
+void AppDelegate::applyGlobalLook() {
+    const bool dark = AppState::useDarkMode();
+    Shell::setBarColour(dark ? Qt::black : Qt::white);
+    AppState::setPopoverColours(dark ? Rgba{0, 0, 0, 1} : Rgba{1, 1, 1, 1},
+                                dark ? AppState::accentColour : Rgba{0.0f, 122 / 255.0f, 1.0f, 1.0f});
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    QPalette p = QApplication::style() ? QApplication::style()->standardPalette() : QPalette();
+    if (dark) {
+        p.setColor(QPalette::Window, QColor(30, 30, 30));
+        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::Base, QColor(20, 20, 20));
+        p.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+        p.setColor(QPalette::Text, Qt::white);
+        p.setColor(QPalette::Button, QColor(45, 45, 45));
+        p.setColor(QPalette::ButtonText, Qt::white);
+        p.setColor(QPalette::ToolTipBase, Qt::black);
+        p.setColor(QPalette::ToolTipText, Qt::white);
+        p.setColor(QPalette::PlaceholderText, Qt::gray);
+    }
+    p.setColor(QPalette::Highlight, dark ? Shell::accentDark() : Shell::systemBlue());
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, dark ? Shell::accentDark() : Shell::systemBlue());
+    QApplication::setPalette(p);
+}
+
+bool Init::initializeSliders() {
+    if (isYes("SliderInitialCheck")) return false;
+    store().setString("YES", "SliderInitialCheck");
+    store().setInteger(2, "DecimalPointsGlobal");
+    store().synchronize();
+    return true;
+}
+
+bool Init::resetToDefaults() {
+    BatchWrite batch(store());
+    for (const std::string& key : store().allKeys()) store().removeObjectForKey(key);
+    return true;
+}
+
+void UIModeInit::doInit(SystemScheme scheme) {
+    if (!store().hasObject("FirstTimeAppearanceCheckMid2021")) {
+        store().setString("YES", "FirstTimeAppearanceCheckMid2021");
+        if (!store().boolForKey("UseDarkMode")) store().setBool(false, "UseDarkMode");
+        store().setBool(true, "UseDarkModeAuto");
+    }
+    // Only while the appearance is left to the system: opening a help text
+    // must not undo the user's explicit choice.
+    if (store().boolForKey("UseDarkModeAuto")) followScheme(scheme);
+    store().synchronize();
+}
+
+bool IntroView::showIntroductionView() {
+    Value v = store().objectForKey("showIntroductionAtStartupV10");
+    return v.isAbsent() || v.toText().value_or("") == "YES";
+}
+
+void IntroView::setIntroductionViewDone() {
+    store().setString("NO", "showIntroductionAtStartupV10");
+    store().synchronize();
+}
+
+void IntroView::resetIntroductionView() {
+    store().setString("YES", "showIntroductionAtStartupV10");
+    store().synchronize();
+}
+
+void registerMissingDefaults() {
+    const bool de = AppState::isGerman();
+    BatchWrite batch(store());
+    if (!store().hasObject("ResistorSymbolType")) store().setString(de ? "EU" : "US", "ResistorSymbolType");
+    if (!store().hasObject("VoltageCharacterType")) store().setString(de ? "U" : "V", "VoltageCharacterType");
+    if (!store().hasObject("PreferredESeries")) {
+        store().setString("E12", "PreferredESeries");
+        store().setDouble(11, "PreferredESeriesRange");
+    }
+    if (!store().hasObject("PreferredResistorTolerance")) {
+        store().setString("5%", "PreferredResistorTolerance");
+        store().setDouble(0.05, "PreferredResistorToleranceDouble");
+    }
+}
+
+void measurePadScreen(float width, float height, float topInset, float bottomInset) {
+    auto& m = AppState::screenMetrics();
+    m.topInset = topInset;
+    m.bottomInset = bottomInset;
+    m.width = width;
+    m.height = height;
+    const bool landscape = width > height;
+    auto& l = Shell::layoutMetrics();
+    l.stripHeight = 120;
+    if (landscape) l.stripHeight = 71;
+    if (width >= 1366 || height >= 1366) l.stripHeight = 120;
+    // A desktop window may be smaller than the layout canvas: the page area
+    // then starts at the window's edge instead of outside it.
+    l.horizontalCentring = std::max(0.0f, landscape ? (width - 1024) / 2 : (width - 768) / 2);
+    l.verticalCentring = std::max(0.0f, landscape ? (height - 768) / 2 : (height - 1024) / 2);
+}
+
+void measurePhoneScreen(float width, float height, float topInset, float bottomInset) {
+    auto& m = AppState::screenMetrics();
+    m.topInset = topInset;
+    m.bottomInset = bottomInset;
+    if (topInset > 20) m.notch = true;
+    m.width = width;
+    m.height = height;
+    m.widthSurplus = width - 320;
+    auto& l = Shell::layoutMetrics();
+    l.heightSurplus = height - 480;
+    if (width >= 414) l.layoutWidthSurplus = width - 414;
+    else if (width >= 375) l.layoutWidthSurplus = width - 375;
+    else if (width >= 320) l.layoutWidthSurplus = width - 320;
+}
+
+}  // namespace ohm

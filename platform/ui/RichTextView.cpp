@@ -1,0 +1,371 @@
+#include "platform/ui/RichTextView.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <cmath>
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+
+namespace ohm {
+
+namespace {
+constexpr int kStyleProperty = QTextFormat::UserProperty + 1;
+constexpr int kImageIndexProperty = QTextFormat::UserProperty + 2;
+
+bool isTagName(QStringView s) {
+    if (s.isEmpty()) return false;
+    for (QChar c : s)
+        if (!(c.isLetterOrNumber() || c == u'_' || c == u'-')) return false;
+    return s[0].isLetter() || s[0] == u'_';
+}
+
+bool darkMode() { return SettingsStore::standard().boolForKey("UseDarkMode"); }
+
+// Colour c becomes 1 - c, weighted by alpha; transparency is kept.
+QImage inverted(const QImage& src) {
+    QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            QRgb p = line[x];
+            int a = qAlpha(p);
+            line[x] = qRgba(a - qRed(p), a - qGreen(p), a - qBlue(p), a);
+        }
+    }
+    return img;
+}
+
+QImage loadPicture(const QString& name) {
+    if (name.startsWith("base64:")) return QImage::fromData(QByteArray::fromBase64(name.mid(7).trimmed().toLatin1()));
+    return Resources::image(name);
+}
+
+QString withSuffixBeforeExtension(const QString& name, const QString& suffix) {
+    const QString ext = QFileInfo(name).suffix();
+    if (ext.isEmpty()) return name + suffix;
+    return name.left(name.size() - ext.size() - 1) + suffix + "." + ext;
+}
+
+bool pictureExists(const QString& name) {
+    if (name.startsWith("base64:")) return !loadPicture(name).isNull();
+    return Resources::hasImage(name);
+}
+}  // namespace
+
+RichTextView::RichTextView(QWidget* parent) : QWidget(parent), doc_(new QTextDocument(this)) {
+    doc_->setDocumentMargin(0);
+    setMouseTracking(true);
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
+}
+
+RichTextView::~RichTextView() = default;
+
+QString RichTextView::linkAddress(const QString& address) {
+    QString a = address.trimmed();
+    if (a.startsWith("http://") || a.startsWith("https://")) return a;
+    return "http://" + a;
+}
+
+QList<RichTextRun> RichTextView::parse(const QString& markup) {
+    QList<RichTextRun> runs;
+    QStringList stack;  // open tags, innermost last
+    QString pending;
+    auto current = [&] { return stack.isEmpty() ? QStringLiteral("_default") : stack.last(); };
+    auto flush = [&] {
+        if (pending.isEmpty()) return;
+        const QString st = current();
+        if (st == "_link") {
+            const qsizetype bar = pending.indexOf('|');
+            const QString address = bar < 0 ? pending : pending.left(bar);
+            const QString shown = bar < 0 ? address.trimmed() : pending.mid(bar + 1);
+            runs.append({st, shown, linkAddress(address), {}});
+        } else if (st == "_image") {
+            runs.append({st, {}, {}, pending.trimmed()});
+        } else if (!runs.isEmpty() && runs.last().style == st && runs.last().url.isEmpty() && runs.last().image.isEmpty()) {
+            runs.last().text += pending;
+        } else {
+            runs.append({st, pending, {}, {}});
+        }
+        pending.clear();
+    };
+    qsizetype i = 0;
+    const qsizetype n = markup.size();
+    while (i < n) {
+        const QChar c = markup[i];
+        if (c == u'<') {
+            const qsizetype close = markup.indexOf(u'>', i + 1);
+            if (close > i) {
+                QStringView inner = QStringView(markup).mid(i + 1, close - i - 1);
+                const bool closing = inner.startsWith(u'/');
+                QStringView name = closing ? inner.mid(1) : inner;
+                if (isTagName(name)) {
+                    const QString tag = name.toString();
+                    if (!closing) {
+                        flush();
+                        stack.append(tag);
+                        i = close + 1;
+                        continue;
+                    }
+                    const qsizetype at = stack.lastIndexOf(tag);
+                    if (at >= 0) {
+                        flush();
+                        stack.resize(at);
+                        i = close + 1;
+                        continue;
+                    }
+                }
+            }
+        }
+        pending += c;
+        ++i;
+    }
+    flush();
+    return runs;
+}
+
+QFont RichTextView::fontFor(const QString& family, double size) {
+    QFont f;
+    const bool roman = family.startsWith("Times");
+    f.setFamilies({roman ? QStringLiteral("Nimbus Roman") : QStringLiteral("Nimbus Sans"),
+                   roman ? QStringLiteral("serif") : QStringLiteral("sans-serif")});
+    if (family.contains("Bold")) f.setWeight(QFont::Bold);
+    else if (family.contains("Light")) f.setWeight(QFont::Light);
+    if (family.contains("Italic")) f.setItalic(true);
+    if (size > 0) f.setPixelSize(std::max(1, int(std::lround(size))));
+    return f;
+}
+
+void RichTextView::setText(const QString& markup) {
+    markup_ = markup;
+    runs_ = parse(markup);
+    rebuild();
+}
+
+void RichTextView::setStyles(const QList<TextStyle>& styles) {
+    styles_ = styles;
+    rebuild();
+}
+
+void RichTextView::setTool(int group, int subtool) {
+    group_ = group;
+    subtool_ = subtool;
+    rebuild();
+}
+
+const TextStyle& RichTextView::style(const QString& name) const {
+    for (const TextStyle& s : styles_)
+        if (s.name == name) return s;
+    for (const TextStyle& s : styles_)
+        if (s.name == "_default") return s;
+    static const TextStyle fallback = [] {
+        TextStyle t;
+        t.name = "_default";
+        t.font = "HelveticaNeue-Light";
+        t.size = 17;
+        return t;
+    }();
+    return fallback;
+}
+
+QString RichTextView::resolvedImageName(const QString& name) {
+    if (name.startsWith("base64:")) return pictureExists(name) ? name : QString();
+    const auto& s = SettingsStore::standard();
+    if (s.stringForKey("ResistorSymbolType").value_or("") == "US") {
+        const QString us = withSuffixBeforeExtension(name, "-us");
+        if (pictureExists(us)) return us;
+    }
+    if (pictureExists(name)) return name;
+    const bool v = s.stringForKey("VoltageCharacterType").value_or("") == "V";
+    const QString letter = withSuffixBeforeExtension(name, v ? "-v" : "-u");
+    if (pictureExists(letter)) return letter;
+    return {};
+}
+
+bool RichTextView::groupInverts() const {
+    if (group_ == 22) return false;
+    if (group_ == 24) return subtool_ == 10;
+    return true;
+}
+
+bool RichTextView::invertsPicture(const QString& name) const {
+    return darkMode() && groupInverts() && !name.contains("_NI");
+}
+
+void RichTextView::rebuild() {
+    doc_->clear();
+    imageNames_.clear();
+    doc_->setTextWidth(std::max(1, width()));
+    QTextCursor cursor(doc_);
+    const TextStyle& def = style("_default");
+    const QColor defaultColour = def.colour.isValid() ? def.colour : palette().color(QPalette::WindowText);
+    bool firstBlock = true;
+    QString blockStyle;  // style that shapes the current paragraph
+
+    auto applyBlock = [&](const QString& styleName) {
+        const TextStyle& st = style(styleName);
+        QTextBlockFormat bf;
+        bf.setAlignment(st.alignment);
+        bf.setTopMargin(st.insetTop);
+        bf.setBottomMargin(st.insetBottom);
+        if (styleName == "_bullet") bf.setLeftMargin(18), bf.setTextIndent(-14);
+        cursor.setBlockFormat(bf);
+    };
+    auto charFormat = [&](const TextStyle& st, const QString& styleName) {
+        QTextCharFormat cf;
+        const TextStyle& base = st.font.isEmpty() ? def : st;
+        cf.setFont(fontFor(base.font, st.size > 0 ? st.size : def.size));
+        cf.setForeground(st.colour.isValid() ? st.colour : defaultColour);
+        cf.setFontUnderline(st.underline);
+        cf.setProperty(kStyleProperty, styleName);
+        return cf;
+    };
+    auto startParagraph = [&](const QString& styleName) {
+        if (!firstBlock) cursor.insertBlock();
+        firstBlock = false;
+        blockStyle = styleName;
+        applyBlock(styleName);
+        if (styleName == "_bullet") {
+            const TextStyle& st = style("_bullet");
+            QTextCharFormat bullet;
+            bullet.setFont(fontFor(st.bulletFont.isEmpty() ? st.font : st.bulletFont, st.bulletSize > 0 ? st.bulletSize : st.size));
+            bullet.setForeground(st.bulletColour.isValid() ? st.bulletColour : QColor(255, 128, 0));
+            cursor.insertText((st.bullet.isEmpty() ? QStringLiteral("•") : st.bullet) + QStringLiteral("  "), bullet);
+        }
+    };
+    bool paragraphOpen = false;
+    bool paragraphEmpty = true;
+    auto ensureParagraph = [&](const QString& styleName) {
+        if (!paragraphOpen) {
+            startParagraph(styleName);
+            paragraphOpen = true;
+            paragraphEmpty = true;
+        } else if (paragraphEmpty && styleName != "_default" && blockStyle != styleName && styleName != "_bullet") {
+            // The first styled run of a paragraph decides its alignment and insets.
+            blockStyle = styleName;
+            applyBlock(styleName);
+        }
+    };
+
+    for (const RichTextRun& run : runs_) {
+        const TextStyle& st = style(run.style);
+        if (run.style == "_image") {
+            const QString name = resolvedImageName(run.image);
+            if (name.isEmpty()) continue;
+            QImage img = loadPicture(name);
+            if (img.isNull()) continue;
+            if (invertsPicture(name)) img = inverted(img);
+            const int index = int(imageNames_.size());
+            imageNames_ << name;
+            const QUrl url(QStringLiteral("ohm-picture:%1").arg(index));
+            doc_->addResource(QTextDocument::ImageResource, url, img);
+            if (paragraphOpen && !paragraphEmpty) paragraphOpen = false;
+            ensureParagraph("_image");
+            QTextImageFormat f;
+            f.setName(url.toString());
+            const double maxWidth = std::max(1, width());
+            const double w = std::min<double>(img.width() / img.devicePixelRatio(), maxWidth);
+            f.setWidth(w);
+            f.setHeight(w * img.height() / std::max(1, img.width()));
+            f.setProperty(kImageIndexProperty, index);
+            f.setProperty(kStyleProperty, QStringLiteral("_image"));
+            cursor.insertImage(f);
+            paragraphOpen = false;  // text after a picture starts a new paragraph
+            continue;
+        }
+        const QStringList lines = run.text.split('\n');
+        for (int li = 0; li < lines.size(); ++li) {
+            if (li > 0) paragraphOpen = false;
+            const QString& line = lines[li];
+            if (line.isEmpty() && li < lines.size() - 1) {
+                ensureParagraph(run.style == "_bullet" ? QStringLiteral("_default") : run.style);
+                continue;
+            }
+            if (line.isEmpty()) continue;
+            ensureParagraph(run.style);
+            QTextCharFormat cf = charFormat(st, run.style);
+            if (!run.url.isEmpty()) {
+                cf.setAnchor(true);
+                cf.setAnchorHref(run.url);
+            }
+            cursor.insertText(line, cf);
+            paragraphEmpty = false;
+        }
+    }
+    updateGeometry();
+    update();
+}
+
+void RichTextView::sizeToFit() {
+    doc_->setTextWidth(std::max(1, width()));
+    resize(width(), int(std::ceil(doc_->size().height())));
+}
+
+int RichTextView::heightForWidth(int w) const {
+    doc_->setTextWidth(std::max(1, w));
+    return int(std::ceil(doc_->size().height()));
+}
+
+QSize RichTextView::sizeHint() const { return {width() > 0 ? width() : 300, heightForWidth(width() > 0 ? width() : 300)}; }
+
+void RichTextView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    doc_->setTextWidth(std::max(1, width()));
+    doc_->drawContents(&p, rect());
+}
+
+void RichTextView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (std::lround(doc_->textWidth()) != width()) rebuild();  // pictures fit the new width
+}
+
+void RichTextView::mouseMoveEvent(QMouseEvent* e) {
+    const QString href = doc_->documentLayout()->anchorAt(e->position());
+    setCursor(href.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+void RichTextView::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) activateAt(e->position().toPoint());
+}
+
+void RichTextView::activateAt(const QPoint& pos) {
+    if (!didTouchItem) return;
+    const QString href = doc_->documentLayout()->anchorAt(pos);
+    if (!href.isEmpty()) {
+        didTouchItem(QVariantMap{{"url", href}});
+        return;
+    }
+    const int at = doc_->documentLayout()->hitTest(pos, Qt::ExactHit);
+    if (at < 0) return;
+    QTextCursor c(doc_);
+    c.setPosition(at);
+    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    const QTextCharFormat f = c.charFormat();
+    if (!f.isImageFormat() || !f.hasProperty(kImageIndexProperty)) return;
+    const int index = f.intProperty(kImageIndexProperty);
+    if (index < 0 || index >= imageNames_.size()) return;
+    QImage img = loadPicture(imageNames_[index]);
+    if (img.isNull()) return;
+    const bool dark = darkMode();
+    if (dark && groupInverts()) img = inverted(img);
+    QImage filled(img.size(), QImage::Format_RGB32);
+    filled.setDevicePixelRatio(img.devicePixelRatio());
+    filled.fill(dark ? Qt::black : Qt::white);
+    {
+        QPainter p(&filled);
+        p.drawImage(QPointF(0, 0), img);
+    }
+    NotificationCenter::defaultCenter().post("genericZoomNotification", this, UserInfo{{"image", filled}});
+}
+
+}  // namespace ohm
