@@ -138,7 +138,8 @@ void UIModeInit::doInit(SystemScheme scheme) {
     if (!store().hasObject("FirstTimeAppearanceCheckMid2021")) {
         store().setString("YES", "FirstTimeAppearanceCheckMid2021");
         if (!store().boolForKey("UseDarkMode")) store().setBool(false, "UseDarkMode");
-        store().setBool(true, "UseDarkModeAuto");
+        // A choice the user made before the first help text stays.
+        if (!store().hasObject("UseDarkModeAuto")) store().setBool(true, "UseDarkModeAuto");
     }
     // Only while the appearance is left to the system: opening a help text
     // must not undo the user's explicit choice.

@@ -14,6 +14,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
 
 namespace ohm {
 
@@ -29,20 +30,6 @@ bool isTagName(QStringView s) {
 }
 
 bool darkMode() { return SettingsStore::standard().boolForKey("UseDarkMode"); }
-
-// Colour c becomes 1 - c, weighted by alpha; transparency is kept.
-QImage inverted(const QImage& src) {
-    QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            QRgb p = line[x];
-            int a = qAlpha(p);
-            line[x] = qRgba(a - qRed(p), a - qGreen(p), a - qBlue(p), a);
-        }
-    }
-    return img;
-}
 
 QImage loadPicture(const QString& name) {
     if (name.startsWith("base64:")) return QImage::fromData(QByteArray::fromBase64(name.mid(7).trimmed().toLatin1()));
@@ -92,7 +79,7 @@ QList<RichTextRun> RichTextView::parse(const QString& markup) {
             runs.append({st, shown, linkAddress(address), {}});
         } else if (st == "_image") {
             runs.append({st, {}, {}, pending.trimmed()});
-        } else if (!runs.isEmpty() && runs.last().style == st && runs.last().url.isEmpty() && runs.last().image.isEmpty()) {
+        } else if (!runs.isEmpty() && st == "_default" && runs.last().style == st) {
             runs.last().text += pending;
         } else {
             runs.append({st, pending, {}, {}});
@@ -166,6 +153,15 @@ void RichTextView::setTool(int group, int subtool) {
 const TextStyle& RichTextView::style(const QString& name) const {
     for (const TextStyle& s : styles_)
         if (s.name == name) return s;
+    if (name == "_image") {
+        static const TextStyle picture = [] {
+            TextStyle t;
+            t.name = "_image";
+            t.alignment = Qt::AlignHCenter;
+            return t;
+        }();
+        return picture;
+    }
     for (const TextStyle& s : styles_)
         if (s.name == "_default") return s;
     static const TextStyle fallback = [] {
@@ -264,7 +260,7 @@ void RichTextView::rebuild() {
             if (name.isEmpty()) continue;
             QImage img = loadPicture(name);
             if (img.isNull()) continue;
-            if (invertsPicture(name)) img = inverted(img);
+            if (invertsPicture(name)) img = ImageOps::invertedImage(img);
             const int index = int(imageNames_.size());
             imageNames_ << name;
             const QUrl url(QStringLiteral("ohm-picture:%1").arg(index));
@@ -292,6 +288,7 @@ void RichTextView::rebuild() {
                 continue;
             }
             if (line.isEmpty()) continue;
+            if (run.style == "_bullet" && li == 0) paragraphOpen = false;  // every item on a line of its own
             ensureParagraph(run.style);
             QTextCharFormat cf = charFormat(st, run.style);
             if (!run.url.isEmpty()) {
@@ -357,7 +354,7 @@ void RichTextView::activateAt(const QPoint& pos) {
     QImage img = loadPicture(imageNames_[index]);
     if (img.isNull()) return;
     const bool dark = darkMode();
-    if (dark && groupInverts()) img = inverted(img);
+    if (dark && groupInverts()) img = ImageOps::invertedImage(img);
     QImage filled(img.size(), QImage::Format_RGB32);
     filled.setDevicePixelRatio(img.devicePixelRatio());
     filled.fill(dark ? Qt::black : Qt::white);
