@@ -1,8 +1,7 @@
 #include "app/shell/Launch.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -10,6 +9,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/shell/MainViewController_pad.h"
+#include "app/shell/MainViewController_phone.h"
+#include "app/shell/StartUp.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Paths.h"
@@ -40,6 +42,16 @@ private:
     bool quit_;
     bool done_ = false;
 };
+// The window keeps its start-up screen filling it.
+class RootWindow : public QWidget {
+public:
+    QWidget* splash = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (splash) splash->setGeometry(rect());
+    }
+};
 }  // namespace
 
 int launch(int argc, char** argv) {
@@ -58,24 +70,38 @@ int launch(int argc, char** argv) {
 
     if (opts.dataDir) Paths::setDataDirectory(*opts.dataDir);
     SettingsStore& store = SettingsStore::openStandard(Paths::dataDirectory());
+    // No group reopens after a restart.
+    store.setInteger(0, "SelectedCalculator");
     DeviceProfile::setCurrent(opts.profile);
-    AppState::setMacMode(opts.profile.isPad() && opts.profile.macMode);
-    if (opts.language) AppState::setLanguageCode(*opts.language);
 
-    QMainWindow window;
+    StartUpEnvironment env;
+    env.localeName = QLocale::system().name().toStdString();
+    env.scheme = currentSystemScheme();
+    env.macMode = opts.profile.isPad() && opts.profile.macMode;
+    env.language = opts.language;
+    AppDelegate::initialize(env);
+    AppDelegate::applyGlobalLook();
+
+    RootWindow window;
     window.setWindowTitle("Ohmquill");
-    auto* title = new QLabel("Ohmquill", &window);
-    title->setAlignment(Qt::AlignCenter);
-    QFont f = title->font();
-    f.setPointSize(32);
-    title->setFont(f);
-    window.setCentralWidget(title);
-    window.resize(opts.profile.width, opts.profile.height);
+    ViewController* splash = opts.profile.isPad() ? static_cast<ViewController*>(new SplashViewController_pad(&window))
+                                                  : new SplashViewController_phone(&window);
+    window.splash = splash;
+    if (opts.profile.isPad()) {
+        window.setMinimumSize(640, 480);
+        window.resize(opts.profile.width, opts.profile.height);
+    } else {
+        window.setFixedSize(opts.profile.width, opts.profile.height);
+    }
+    splash->setGeometry(window.rect());
+    splash->loadViewIfNeeded();
 
     FirstShowWatcher watcher(start, opts.exitAfterShow);
     window.installEventFilter(&watcher);
     window.windowHandle();
+    splash->beginAppearanceTransition(true, false);
     window.show();
+    splash->endAppearanceTransition();
     if (window.windowHandle()) window.windowHandle()->installEventFilter(&watcher);
 
     // Tell the user once about a settings file that had to be set aside.

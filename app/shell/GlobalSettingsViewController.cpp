@@ -1,0 +1,307 @@
+#include "app/shell/GlobalSettingsViewController.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "app/shell/ShellLook.h"
+#include "app/shell/ShellState.h"
+#include "app/shell/StartUp.h"
+#include "core/keyboards/CustomView.h"
+#include "core/services/ApplyGlobalSetting.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/RichTextView.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Slider.h"
+
+using namespace ohm;
+
+namespace {
+SettingsStore& store() { return SettingsStore::standard(); }
+
+const QStringList kSeries{"E6", "E12", "E24", "E48", "E96"};
+const double kSeriesRange[] = {5, 11, 23, 47, 95};
+const QStringList kTolerances{"0.05%", "0.1%", "0.25%", "0.5%", "1%", "2%", "5%", "10%", "20%"};
+const double kToleranceFraction[] = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2};
+
+float screenWidth() { return AppState::screenMetrics().width; }
+}  // namespace
+
+QStringList GlobalSettingsText::settingsNames() {
+    return {Lang::text("Settings", "Einstellungen"), Lang::text("English", "Englisch"), Lang::text("German", "Deutsch")};
+}
+
+GlobalSettingsViewController::GlobalSettingsViewController(bool withBar, QWidget* parent)
+    : ViewController(parent), withBar_(withBar) {}
+
+QString GlobalSettingsViewController::exampleText(int digits) {
+    return Lang::text("Example: %1", "Beispiel: %1").arg(QString::number(27.3450295685, 'f', std::clamp(digits, 0, 10)));
+}
+
+QStringList GlobalSettingsViewController::toleranceTitles(float width) {
+    if (width >= 414) return kTolerances;
+    QStringList plain;
+    for (QString t : kTolerances) plain << t.remove('%');
+    return plain;
+}
+
+void GlobalSettingsViewController::viewDidLoad() {
+    setObjectName("GlobalSettingsViewController");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    if (withBar_) {
+        bar_ = new TitleBar(this);
+        TitleBar::setButton(bar_->leftButton(), "exit", Lang::text("Back", "Zurück"), [this] { viewDone(); });
+        bar_->rightButton()->hide();
+        outer->addWidget(bar_);
+    }
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(10, 10, 10, 10);
+    col->setSpacing(10);
+    scroll_->setWidget(content);
+    outer->addWidget(scroll_, 1);
+
+    const bool pad = true;
+    auto addPanel = [&](QWidget* control) {
+        auto* panel = new QWidget(content);
+        setTag(panel, int(panels_.size()));
+        auto* pl = new QVBoxLayout(panel);
+        pl->setContentsMargins(10, 2, 10, 6);
+        pl->setSpacing(3);
+        auto* title = new QLabel(panel);
+        title->setAlignment(Qt::AlignCenter);
+        title->setFont(RichTextView::fontFor("HelveticaNeue-Light", pad ? 16 : 14));
+        title->setStyleSheet("background: transparent; border: none;");
+        pl->addWidget(title);
+        pl->addWidget(control);
+        textLabels << title;
+        panels_ << panel;
+        col->addWidget(panel);
+        return panel;
+    };
+    auto segmented = [&](const QStringList& titles, void (GlobalSettingsViewController::*slot)(int)) {
+        auto* s = new SegmentedControl(titles, content);
+        s->setMinimumHeight(32);
+        connect(s, &SegmentedControl::valueChanged, this, [this, slot](int i) { (this->*slot)(i); });
+        return s;
+    };
+
+    SegmentLanguage = segmented({"", ""}, &GlobalSettingsViewController::changeSegmentLanguage);
+    addPanel(SegmentLanguage);
+    SegmentResistorSymbolType = segmented({"", ""}, &GlobalSettingsViewController::changeSegmentResistorSymbolType);
+    for (int i = 0; i < 2; ++i) {
+        const QImage img = Resources::image(i == 0 ? "resistor_symbol_us" : "resistor_symbol_eu");
+        if (auto* b = SegmentResistorSymbolType->segment(i)) {
+            if (!img.isNull()) {
+                b->setIcon(QIcon(QPixmap::fromImage(img)));
+                b->setIconSize(QSize(60, 24));
+            } else {
+                b->setText(i == 0 ? "US" : "EU");
+            }
+            b->setAccessibleName(i == 0 ? "US" : "EU");
+        }
+    }
+    addPanel(SegmentResistorSymbolType);
+    SegmentVoltageCharacterType = segmented({"V", "U"}, &GlobalSettingsViewController::changeSegmentVoltageCharacterType);
+    addPanel(SegmentVoltageCharacterType);
+    SegmentUiMode = segmented({"Auto", "", ""}, &GlobalSettingsViewController::changeSegmentUiMode);
+    addPanel(SegmentUiMode);
+    SegmentESeries = segmented(kSeries, &GlobalSettingsViewController::changePreferredESeries);
+    addPanel(SegmentESeries);
+    SegmentResistorTolerance = segmented(toleranceTitles(screenWidth()),
+                                         &GlobalSettingsViewController::changePreferredResistorTolerance);
+    addPanel(SegmentResistorTolerance);
+
+    auto* sliderRow = new QWidget(content);
+    auto* sl = new QHBoxLayout(sliderRow);
+    sl->setContentsMargins(0, 0, 0, 0);
+    decimalSlider = new Slider(sliderRow);
+    decimalSlider->setMinimumValue(1);
+    decimalSlider->setMaximumValue(10);
+    decimalSlider->setValue(double(store().integerForKey("DecimalPointsGlobal")));
+    decimalLabel = new QLabel(sliderRow);
+    decimalLabel->setFixedWidth(24);
+    decimalLabel->setAlignment(Qt::AlignCenter);
+    decimalLabel->setText(QString::asprintf("%.0f", decimalSlider->value()));
+    decimalLabel->setStyleSheet("background: transparent; border: none;");
+    sl->addWidget(decimalSlider, 1);
+    sl->addWidget(decimalLabel);
+    connect(decimalSlider, &Slider::valueChanged, this, &GlobalSettingsViewController::decimalPointSliderChanged);
+    addPanel(sliderRow);
+    exampleDecimalNumber = new QLabel(content);
+    auto* fade = new QGraphicsOpacityEffect(exampleDecimalNumber);
+    fade->setOpacity(0);
+    exampleDecimalNumber->setGraphicsEffect(fade);
+    col->addWidget(exampleDecimalNumber);
+    col->addStretch(1);
+    outputExampleNumber();
+
+    // Initial state from the store.
+    SegmentLanguage->setSelectedSegmentIndex(AppState::isGerman() ? 1 : 0);
+    SegmentResistorSymbolType->setSelectedSegmentIndex(store().stringForKey("ResistorSymbolType").value_or("") == "US" ? 0 : 1);
+    SegmentVoltageCharacterType->setSelectedSegmentIndex(store().stringForKey("VoltageCharacterType").value_or("") == "V" ? 0 : 1);
+    SegmentUiMode->setSelectedSegmentIndex(store().boolForKey("UseDarkModeAuto") ? 0
+                                           : store().boolForKey("UseDarkMode")   ? 2
+                                                                                 : 1);
+    SegmentESeries->setSelectedSegmentIndex(int(kSeries.indexOf(QString::fromStdString(store().stringForKey("PreferredESeries").value_or("")))));
+    SegmentResistorTolerance->setSelectedSegmentIndex(
+        int(kTolerances.indexOf(QString::fromStdString(store().stringForKey("PreferredResistorTolerance").value_or("")))));
+
+    setUIMode();
+    updateLanguages();
+}
+
+void GlobalSettingsViewController::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    GradientBackground::paint(p, rect());
+}
+
+void GlobalSettingsViewController::changeSegmentLanguage(int segment) {
+    const std::string code = segment == 1 ? "de" : "en";
+    store().setString(code, "UserConfiguredLanguage");
+    store().synchronize();
+    LanguageBundle::setLanguage(code);
+    updateLanguages();
+    Shell::setMainScreenRebuild(true);
+}
+
+void GlobalSettingsViewController::changeSegmentResistorSymbolType(int segment) {
+    store().setString(segment == 0 ? "US" : "EU", "ResistorSymbolType");
+    store().synchronize();
+}
+
+void GlobalSettingsViewController::changeSegmentVoltageCharacterType(int segment) {
+    store().setString(segment == 0 ? "V" : "U", "VoltageCharacterType");
+    store().synchronize();
+}
+
+void GlobalSettingsViewController::changeSegmentUiMode(int segment) {
+    const bool old = store().boolForKey("UseDarkMode");
+    bool changed = false;
+    if (segment == 0) {
+        store().setBool(true, "UseDarkModeAuto");
+        const SystemScheme scheme = currentSystemScheme();
+        if (scheme != SystemScheme::Unknown) {
+            const bool dark = scheme == SystemScheme::Dark;
+            store().setBool(dark, "UseDarkMode");
+            changed = dark != old;
+        }
+    } else {
+        const bool dark = segment == 2;
+        store().setBool(dark, "UseDarkMode");
+        store().setBool(false, "UseDarkModeAuto");
+        changed = dark != old;
+    }
+    if (!changed) return;
+    AppDelegate::applyGlobalLook();
+    setUIMode();
+    Shell::setMainScreenRebuild(true);
+}
+
+void GlobalSettingsViewController::changePreferredESeries(int segment) {
+    if (segment < 0 || segment >= kSeries.size()) return;
+    store().setString(kSeries[segment].toStdString(), "PreferredESeries");
+    store().setDouble(kSeriesRange[segment], "PreferredESeriesRange");
+    store().synchronize();
+    // The first segment rewrites the stored inputs too: the rewrite takes every series.
+    ApplyGlobalSetting::setGobalESeries(store().stringForKey("PreferredESeries").value_or(""));
+}
+
+void GlobalSettingsViewController::changePreferredResistorTolerance(int segment) {
+    if (segment < 0 || segment >= kTolerances.size()) return;
+    store().setString(kTolerances[segment].toStdString(), "PreferredResistorTolerance");
+    store().setDouble(kToleranceFraction[segment], "PreferredResistorToleranceDouble");
+    store().synchronize();
+    ApplyGlobalSetting::setGobalTolerances(store().stringForKey("PreferredResistorTolerance").value_or(""));
+}
+
+void GlobalSettingsViewController::decimalPointSliderChanged(double value) {
+    const int n = int(std::lround(value));
+    decimalLabel->setText(QString::number(n));
+    store().setInteger(n, "DecimalPointsGlobal");
+    outputExampleNumber();
+    auto* fade = static_cast<QGraphicsOpacityEffect*>(exampleDecimalNumber->graphicsEffect());
+    fade->setOpacity(1);
+    // Shown for two seconds, then faded out over one.
+    auto* timer = findChild<QTimer*>("exampleFadeTimer");
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setObjectName("exampleFadeTimer");
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [fade] {
+            auto* anim = new QPropertyAnimation(fade, "opacity", fade);
+            anim->setDuration(1000);
+            anim->setStartValue(fade->opacity());
+            anim->setEndValue(0.0);
+            anim->start(QAbstractAnimation::DeleteWhenStopped);
+        });
+    }
+    timer->start(2000);
+}
+
+void GlobalSettingsViewController::outputExampleNumber() {
+    exampleDecimalNumber->setText(exampleText(int(store().integerForKey("DecimalPointsGlobal"))));
+}
+
+void GlobalSettingsViewController::viewDone() {
+    if (delegate) delegate->globalSettingsViewControllerDidFinish(this);
+    Presenter::dismiss(this);
+}
+
+void GlobalSettingsViewController::updateLanguages() {
+    const QStringList names = GlobalSettingsText::settingsNames();
+    if (bar_) bar_->setTitle(names[0]);
+    const bool wide = screenWidth() >= 414;
+    QString tolerance = Lang::text("Preferred Component Tolerance (%)", "Bevorzugte Bauteiltoleranz (%)");
+    if (wide) tolerance.chop(4);
+    const QStringList titles{Lang::text("Language", "Sprache"),
+                             Lang::text("Resistor Symbol", "Widerstandssymbol"),
+                             Lang::text("Voltage Denotation", "Formelzeichen für Spannung"),
+                             Lang::text("Appearance", "Erscheinungsbild"),
+                             Lang::text("Preferred E-Series", "Bevorzugte E-Serie"),
+                             tolerance,
+                             Lang::text("Maximum fraction digits", "Anzahl der max. Nachkommastellen")};
+    for (int i = 0; i < textLabels.size(); ++i) textLabels[i]->setText(titles.value(i));
+    if (auto* b = SegmentLanguage->segment(0)) b->setText(names[1]);
+    if (auto* b = SegmentLanguage->segment(1)) b->setText(names[2]);
+    if (auto* b = SegmentUiMode->segment(1)) b->setText(Lang::text("Light", "Hell"));
+    if (auto* b = SegmentUiMode->segment(2)) b->setText(Lang::text("Dark", "Dunkel"));
+    outputExampleNumber();
+}
+
+void GlobalSettingsViewController::setUIMode() {
+    const bool dark = AppState::useDarkMode();
+    for (QWidget* p : panels_) ViewHandler::forSettingsInputBackgroundView(p);
+    const QString colour = dark ? "white" : "black";
+    for (QLabel* l : textLabels) l->setStyleSheet(QString("background: transparent; border: none; color: %1;").arg(colour));
+    decimalLabel->setStyleSheet(QString("background: transparent; border: none; color: %1;").arg(colour));
+    exampleDecimalNumber->setStyleSheet(QString("color: %1;").arg(colour));
+    for (SegmentedControl* s : {SegmentLanguage, SegmentResistorSymbolType, SegmentVoltageCharacterType, SegmentUiMode,
+                                SegmentESeries, SegmentResistorTolerance}) {
+        CustomControls::setSegmentControlLook(s, false, false, 14);
+    }
+    if (bar_) {
+        ViewHandler::setNavigationBarAppearance(bar_);
+        bar_->setBackground(dark ? Qt::black : QColor(85, 85, 85));
+        bar_->setDivider(dark);
+    }
+    update();
+}

@@ -1,0 +1,289 @@
+#include "app/shell/MainScreenParts.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "app/hosts/ToolCatalog.h"
+#include "app/shell/ShellLook.h"
+#include "core/keyboards/InvertImage.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/Resources.h"
+#include "platform/ui/RichTextView.h"
+
+namespace ohm {
+
+PagedArea::PagedArea(QWidget* parent) : QScrollArea(parent), content_(new QWidget) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(false);
+    viewport()->setAutoFillBackground(false);
+    content_->setAutoFillBackground(false);
+    setWidget(content_);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (!pageControlUsed) emit pageChanged(pageForOffset(v));
+    });
+}
+
+void PagedArea::setPageCount(int n) {
+    pages_ = std::max(1, n);
+    content_->resize(viewport()->width() * pages_, viewport()->height());
+}
+
+void PagedArea::resizeEvent(QResizeEvent* e) {
+    QScrollArea::resizeEvent(e);
+    content_->resize(viewport()->width() * pages_, viewport()->height());
+}
+
+int PagedArea::pageForOffset(int offset) const {
+    const double w = std::max(1, viewport()->width());
+    return std::clamp(int(std::floor((offset - w / 2) / w)) + 1, 0, pages_ - 1);
+}
+
+void PagedArea::scrollToPage(int page, bool animated) {
+    page = std::clamp(page, 0, pages_ - 1);
+    const int target = page * viewport()->width();
+    QScrollBar* bar = horizontalScrollBar();
+    if (!animated) {
+        bar->setValue(target);
+        pageControlUsed = false;
+        return;
+    }
+    pageControlUsed = true;
+    auto* anim = new QVariantAnimation(this);
+    anim->setDuration(250);
+    anim->setStartValue(bar->value());
+    anim->setEndValue(target);
+    connect(anim, &QVariantAnimation::valueChanged, bar, [bar](const QVariant& v) { bar->setValue(v.toInt()); });
+    connect(anim, &QVariantAnimation::finished, this, [this] { pageControlUsed = false; });
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void PagedArea::wheelEvent(QWheelEvent* e) {
+    const QPoint d = e->angleDelta();
+    const int delta = std::abs(d.x()) > std::abs(d.y()) ? d.x() : d.y();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // One page per gesture: a touchpad sends many small steps.
+    if (delta != 0 && now - lastWheelMs_ > 350) {
+        lastWheelMs_ = now;
+        const int page = pageForOffset(horizontalScrollBar()->value()) + (delta < 0 ? 1 : -1);
+        scrollToPage(page, true);
+        emit pageChanged(std::clamp(page, 0, pages_ - 1));
+    }
+    e->accept();
+}
+
+void PagedArea::keyPressEvent(QKeyEvent* e) {
+    const int page = pageForOffset(horizontalScrollBar()->value());
+    if (e->key() == Qt::Key_Right || e->key() == Qt::Key_PageDown) {
+        scrollToPage(page + 1, true);
+        emit pageChanged(std::min(page + 1, pages_ - 1));
+    } else if (e->key() == Qt::Key_Left || e->key() == Qt::Key_PageUp) {
+        scrollToPage(page - 1, true);
+        emit pageChanged(std::max(page - 1, 0));
+    } else {
+        QScrollArea::keyPressEvent(e);
+    }
+}
+
+PageDots::PageDots(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+void PageDots::setNumberOfPages(int n) {
+    n_ = std::max(1, n);
+    update();
+}
+
+void PageDots::setCurrentPage(int p) {
+    current_ = std::clamp(p, 0, n_ - 1);
+    update();
+}
+
+void PageDots::setIndicatorColour(const QColor& c) {
+    colour_ = c;
+    update();
+}
+
+QRect PageDots::dotRect(int i) const {
+    const int step = 16, size = 8;
+    const int x0 = width() / 2 - (n_ * step) / 2;
+    return QRect(x0 + i * step + (step - size) / 2, height() / 2 - size / 2, size, size);
+}
+
+void PageDots::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < n_; ++i) {
+        QColor c = colour_;
+        if (i != current_) c.setAlphaF(0.3f);
+        p.setBrush(c);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(dotRect(i));
+    }
+}
+
+void PageDots::mousePressEvent(QMouseEvent* e) {
+    // A tap left or right of the current dot moves one page, as a page control does.
+    const int cx = dotRect(current_).center().x();
+    const int next = e->position().x() > cx ? current_ + 1 : current_ - 1;
+    if (next < 0 || next >= n_) return;
+    setCurrentPage(next);
+    emit valueChanged(next);
+}
+
+GroupIcon::GroupIcon(const QImage& picture, int group, double radius, QWidget* parent)
+    : QAbstractButton(parent), picture_(picture), group_(group), radius_(radius) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void GroupIcon::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double scale = width() / 127.0;
+    QPainterPath path;
+    path.addRoundedRect(r, radius_ * scale, radius_ * scale);
+    p.setClipPath(path);
+    if (!picture_.isNull()) p.drawImage(r, picture_);
+    if (isDown()) p.fillRect(r, QColor(255, 255, 255, 90));
+    p.setClipping(false);
+    p.setPen(QPen(AppState::useDarkMode() ? QColor(85, 85, 85) : QColor(128, 128, 128), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawPath(path);
+    }
+}
+
+QImage groupIconPicture(int group, int position) {
+    const bool dark = AppState::useDarkMode();
+    const auto look = ToolCatalog::mainScreenIcons[size_t(position)].dark;
+    QString name = QString("%1_icon_ipad").arg(group);
+    if (dark && look == ToolCatalog::IconLook::DarkPicture) name += "_dark";
+    QImage img = Resources::image(name);
+    if (dark && look == ToolCatalog::IconLook::Inverted && !img.isNull()) img = InvertImage::inverseColor(img);
+    return img;
+}
+
+namespace {
+struct IntroPanel {
+    const char *titleEn, *titleDe, *textEn, *textDe;
+};
+constexpr IntroPanel kPanels[] = {
+    {"Welcome to the new Ohmquill", "Willkommen beim neuen Ohmquill",
+     "Ohmquill is an electronics workbench on your desk: tools, calculators and component references in one app.",
+     "Ohmquill ist eine Elektronik-Werkbank auf deinem Schreibtisch: Werkzeuge, Rechner und Bauteil-Referenzen in "
+     "einer App."},
+    {"Tools, Calculators, Color Codes", "Tools, Berechnungen, Farbcodes",
+     "More than 160 electronics applications. Enter values with the multi-function keyboard; every result is "
+     "computed again after each change.",
+     "Mehr als 160 Elektronik-Anwendungen. Werte gibst du über die Multifunktionstastatur ein; jedes Ergebnis wird "
+     "nach jeder Änderung neu berechnet."},
+    {"Function Generator, Peak Detector, Scope, Stroboscope",
+     "Funktionsgenerator, Frequenzdetektor, Audio Scope, Stroboskop",
+     "The built-in function generator is versatile and simple to use.",
+     "Der eingebaute Funktionsgenerator ist vielseitig und einfach zu bedienen."},
+    {"Component References", "Bauteil Referenzen",
+     "Reference lists of the 7400 series, NPN/PNP transistors, MOSFETs, diodes and microcontrollers, to browse "
+     "offline, with their datasheets.",
+     "Referenzlisten der 7400er Serie, NPN/PNP Transistoren, MOSFETs, Dioden und Mikrocontroller, offline zu "
+     "durchsuchen, mit ihren Datenblättern."},
+    {"And many many more ...", "Und noch viel viel mehr ...", "", ""},
+};
+}  // namespace
+
+IntroWalkthrough::IntroWalkthrough(QWidget* parent) : QWidget(parent) {
+    setObjectName("IntroWalkthrough");
+    const QString colour = ShellLook::textColour().name();
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(30, 30, 30, 20);
+    title_ = new QLabel(this);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setWordWrap(true);
+    title_->setFont(RichTextView::fontFor("HelveticaNeue-Bold", 26));
+    description_ = new QLabel(this);
+    description_->setAlignment(Qt::AlignCenter);
+    description_->setWordWrap(true);
+    description_->setFont(RichTextView::fontFor("HelveticaNeue-Light", 18));
+    for (QLabel* x : {title_, description_}) x->setStyleSheet(QString("color: %1;").arg(colour));
+    picture_ = new QLabel(this);
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setMinimumSize(1, 1);
+    picture_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    l->addWidget(title_);
+    l->addWidget(picture_, 1);
+    l->addWidget(description_);
+    auto* row = new QHBoxLayout;
+    auto button = [&](const QString& t) {
+        auto* b = new QPushButton(t, this);
+        ShellLook::styleFramedButton(b, 1.2);
+        b->setMinimumSize(120, 36);
+        row->addWidget(b);
+        return b;
+    };
+    skip_ = button(Lang::text("Skip", "Überspringen"));
+    row->addStretch(1);
+    back_ = button(Lang::text("Back", "Zurück"));
+    next_ = button(Lang::text("Next", "Weiter"));
+    l->addLayout(row);
+    connect(skip_, &QAbstractButton::clicked, this, &IntroWalkthrough::finish);
+    connect(back_, &QAbstractButton::clicked, this, [this] { showPanel(panel_ - 1); });
+    connect(next_, &QAbstractButton::clicked, this, [this] {
+        if (panel_ == 4) finish();
+        else showPanel(panel_ + 1);
+    });
+    showPanel(0);
+}
+
+void IntroWalkthrough::showPanel(int i) {
+    panel_ = std::clamp(i, 0, 4);
+    const IntroPanel& p = kPanels[panel_];
+    title_->setText(Lang::text(p.titleEn, p.titleDe));
+    description_->setText(Lang::text(p.textEn, p.textDe));
+    const bool dark = AppState::useDarkMode();
+    const QString suffix = AppState::isGerman() ? "de" : "en";
+    QString name = QString("IntroductionImage%1_%2").arg(panel_ + 1, 2, 10, QChar('0')).arg(suffix);
+    QImage img;
+    if (panel_ < 4) {
+        img = Resources::image(dark ? name + "_dark" : name);
+    } else {
+        img = Resources::image(name);
+        if (dark && !img.isNull()) img = InvertImage::inverseColor(img);
+    }
+    QPixmap pix = QPixmap::fromImage(img);
+    const QSize box = picture_->size().boundedTo(QSize(600, 400));
+    if (!pix.isNull() && box.width() > 10 && box.height() > 10) pix = pix.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture_->setPixmap(pix);
+    back_->setEnabled(panel_ > 0);
+    next_->setText(panel_ == 4 ? Lang::text("Done", "Fertig") : Lang::text("Next", "Weiter"));
+}
+
+void IntroWalkthrough::finish() {
+    if (done_) return;
+    done_ = true;
+    hide();
+    if (finished) finished();
+    deleteLater();
+}
+
+void IntroWalkthrough::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    GradientBackground::paint(p, rect());
+}
+
+}  // namespace ohm

@@ -1,0 +1,107 @@
+#pragma once
+// Pieces both main screens are built from: the paged icon area, the page
+// dots, the group icons and the introduction walkthrough.
+#include <QAbstractButton>
+#include <QImage>
+#include <QScrollArea>
+#include <functional>
+
+class QLabel;
+
+namespace ohm {
+
+// A horizontally paged area; the wheel and the arrow keys turn pages.
+class PagedArea : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit PagedArea(QWidget* parent = nullptr);
+    QWidget* content() const { return content_; }
+    void setPageCount(int n);
+    int pageCount() const { return pages_; }
+    void scrollToPage(int page, bool animated);
+    // floor((offset - w / 2) / w) + 1: the nearer page.
+    int pageForOffset(int offset) const;
+    bool pageControlUsed = false;
+
+signals:
+    void pageChanged(int page);
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* content_;
+    int pages_ = 1;
+    qint64 lastWheelMs_ = 0;
+};
+
+class PageDots : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageDots(QWidget* parent = nullptr);
+    void setNumberOfPages(int n);
+    int numberOfPages() const { return n_; }
+    void setCurrentPage(int p);
+    int currentPage() const { return current_; }
+    void setIndicatorColour(const QColor& c);
+
+signals:
+    void valueChanged(int page);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QRect dotRect(int i) const;
+    int n_ = 1, current_ = 0;
+    QColor colour_ = Qt::black;
+};
+
+// A group's picture in a framed rounded square; the whole square is the button.
+class GroupIcon : public QAbstractButton {
+    Q_OBJECT
+public:
+    GroupIcon(const QImage& picture, int group, double radius, QWidget* parent = nullptr);
+    int group() const { return group_; }
+    const QImage& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage picture_;
+    int group_;
+    double radius_;
+};
+
+// The picture of a main-screen icon for the group, in the current appearance.
+QImage groupIconPicture(int group, int position);
+
+// Five panels of the first launch, paged with Back / Next; "finished" once.
+class IntroWalkthrough : public QWidget {
+    Q_OBJECT
+public:
+    explicit IntroWalkthrough(QWidget* parent = nullptr);
+    int panel() const { return panel_; }
+    void showPanel(int i);
+    void finish();
+    std::function<void()> finished;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QLabel* title_;
+    QLabel* description_;
+    QLabel* picture_;
+    QAbstractButton* back_;
+    QAbstractButton* next_;
+    QAbstractButton* skip_;
+    int panel_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace ohm

@@ -1,0 +1,592 @@
+#include "app/shell/MainViewController_pad.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+
+#include "app/hosts/IconTextMainView.h"
+#include "app/hosts/Language.h"
+#include "app/hosts/ToolCatalog.h"
+#include "app/shell/GroupPages.h"
+#include "app/shell/MainScreenParts.h"
+#include "app/shell/ShellLook.h"
+#include "app/shell/ShellState.h"
+#include "app/shell/SideBarRules.h"
+#include "app/shell/StartUp.h"
+#include "core/services/Favorites.h"
+#include "core/services/ToolHasSubtools.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/ModalPopup.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/RichTextView.h"
+#include "platform/ui/SideBar.h"
+#include "platform/ui/ZoomOverlay.h"
+
+using namespace ohm;
+
+namespace {
+SettingsStore& store() { return SettingsStore::standard(); }
+int selected() { return int(store().integerForKey("SelectedCalculator")); }
+int previousTool(int g) { return int(store().integerForKey(QString("Calc%1PreviousTool").arg(g).toStdString())); }
+float W() { return AppState::screenMetrics().width; }
+float H() { return AppState::screenMetrics().height; }
+bool portrait() { return !(W() > H()); }
+
+// The pair [group, 0-based subtool] of a hand-over, in any of the forms a poster may use.
+bool toolPair(const Notification& n, int& g, int& s) {
+    if (const auto* v = n.info<std::vector<int>>("subtool"); v && v->size() >= 2) {
+        g = (*v)[0], s = (*v)[1];
+        return true;
+    }
+    if (const auto* p = n.info<std::pair<int, int>>("subtool")) {
+        g = p->first, s = p->second;
+        return true;
+    }
+    if (const auto* a = n.info<Array>("subtool"); a && a->size() >= 2) {
+        g = int((*a)[0].toInteger()), s = int((*a)[1].toInteger());
+        return true;
+    }
+    if (const auto* q = n.info<QList<int>>("subtool"); q && q->size() >= 2) {
+        g = (*q)[0], s = (*q)[1];
+        return true;
+    }
+    return false;
+}
+
+Popover* presentSearchPopover(ViewController* content, QWidget* over) {
+    const QSize size(int(W()) - 10, int(H()) - 40);
+    content->setPreferredContentSize(size);
+    auto* pop = new Popover(content, over);
+    pop->setPreferredContentSize(size);
+    pop->presentFromRect(QRect(over->width() / 2 - size.width() / 2, over->height() / 2 - size.height() / 2,
+                               size.width(), size.height()),
+                         over, Popover::Arrow::None, true);
+    return pop;
+}
+
+void closeModalPopup(QWidget* w) {
+    if (ModalPopup* m = ModalPopup::presentedOver(w)) m->dismiss(true);
+}
+}  // namespace
+
+MainViewController_pad::MainViewController_pad(QWidget* parent) : ViewController(parent) {
+    setObjectName("MainViewController_pad");
+}
+
+MainViewController_pad::~MainViewController_pad() {
+    if (sideBar) sideBar->dismiss(false);
+}
+
+void MainViewController_pad::viewDidLoad() {
+    setGeometry(0, 0, int(W()), int(H()));
+    Init::clearUserDefaults();
+    Init::initializeSliders();
+    Favorites::initFavorites();
+    if (IntroView::showIntroductionView()) buildIntro();
+    else myViewDidLoad();
+    auto& nc = NotificationCenter::defaultCenter();
+    for (const char* name : {"openToolFromFavoriteView", "closeFormulaView", "closeComponentSearchViewAndLoadView",
+                             "closeComponentSearchView", "closeInfoView"}) {
+        observations_.push_back(nc.observe(name, [this](const Notification& n) { notificationUpdate(n); }));
+    }
+}
+
+void MainViewController_pad::viewDidAppear(bool) {
+    zoom_ = NotificationCenter::defaultCenter().observe("genericZoomNotification", [this](const Notification& n) {
+        if (const QImage* img = n.info<QImage>("image"); img && !img->isNull()) (new ZoomOverlay(*img))->showInView(this);
+    });
+}
+
+void MainViewController_pad::viewWillDisappear(bool) {
+    zoom_.reset();
+    if (favoritesPopoverController) favoritesPopoverController->dismiss(true);
+    if (formulaPopoverController) formulaPopoverController->dismiss(true);
+    closeModalPopup(this);
+}
+
+void MainViewController_pad::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    GradientBackground::paint(p, rect());
+}
+
+void MainViewController_pad::buildIntro() {
+    auto* intro = new IntroWalkthrough(this);
+    intro->setGeometry(rect());
+    intro->show();
+    QPointer<MainViewController_pad> self(this);
+    intro->finished = [self] {
+        IntroView::setIntroductionViewDone();
+        if (self) QTimer::singleShot(250, self, [self] { self->myViewDidLoad(); });
+    };
+}
+
+void MainViewController_pad::myViewDidLoad() {
+    const bool dark = AppState::useDarkMode();
+    Shell::setButtonColours(dark ? Qt::black : Qt::white, dark ? Shell::accentDark() : Shell::systemBlue());
+    AppState::setPopoverColours(dark ? Rgba{0, 0, 0, 1} : Rgba{1, 1, 1, 1},
+                                dark ? AppState::accentColour : Rgba{0.0f, 122 / 255.0f, 1.0f, 1.0f});
+    delete scrollView;
+    delete pageControl;
+    delete navigationBar;
+    icons.clear();
+    iconTitles.clear();
+
+    scrollView = new PagedArea(this);
+    scrollView->setGeometry(0, 0, int(W()), int(H()));
+    scrollView->setPageCount(2);
+    pageControl = new PageDots(this);
+    pageControl->setNumberOfPages(2);
+    pageControl->setCurrentPage(Shell::rememberedPadPage());
+    pageControl->setIndicatorColour(dark ? Qt::white : Qt::black);
+    connect(pageControl, &PageDots::valueChanged, this, [this](int p) {
+        Shell::rememberedPadPage() = p;
+        scrollView->scrollToPage(p, true);
+    });
+    connect(scrollView, &PagedArea::pageChanged, this, [this](int p) {
+        Shell::rememberedPadPage() = p;
+        pageControl->setCurrentPage(p);
+    });
+
+    const bool returning = store().boolForKey("ReturnFromDropbox");
+    const QStringList titles = IconTextMainView::iconTextArray();
+    const auto order = ToolCatalog::mainScreenOrder();
+    QWidget* content = scrollView->content();
+    for (int i = 0; i < 40; ++i) {
+        const int g = order[size_t(i)];
+        auto* icon = new GroupIcon(groupIconPicture(g, i), g, 20, content);
+        icon->setObjectName(QString("groupIcon%1").arg(g));
+        icon->setAccessibleName(titles.value(i));
+        connect(icon, &QAbstractButton::clicked, this, [this, g] { calcClicked(g); });
+        auto* label = new QLabel(titles.value(i), content);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setFont(RichTextView::fontFor("HelveticaNeue-Bold", 17));
+        label->setStyleSheet(QString("color: %1; background: transparent;").arg(dark ? "white" : "black"));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        icons << icon;
+        iconTitles << label;
+    }
+    if (returning) store().setBool(false, "ReturnFromDropbox");
+
+    navigationBar = new TitleBar(this);
+    navigationBar->setBackground(QColor(20, 20, 20));
+    scrollView->show();
+    pageControl->show();
+    navigationBar->show();
+    placeChrome();
+    layoutIcons(!returning);
+    scrollView->scrollToPage(Shell::rememberedPadPage(), false);
+    TitleBar::setButton(navigationBar->rightButton(), "burger", Lang::text("Menu", "Menü"), [this] { showMenu(); });
+    if (shellScreens().favorites) {
+        TitleBar::setButton(navigationBar->leftButton(), "favorites_filled", Lang::text("Favorites", "Favoriten"),
+                            [this] { showFavorites(); });
+        navigationBar->leftButton()->show();
+    } else {
+        navigationBar->leftButton()->hide();
+    }
+    navigationBar->raise();
+    gridBuilt_ = true;
+    setMainTitle();
+    afterRotationLoader();
+}
+
+void MainViewController_pad::placeChrome() {
+    if (scrollView) scrollView->setGeometry(0, 0, width(), height());
+    if (pageControl) pageControl->setGeometry(0, int(height() - AppState::screenMetrics().bottomInset - 30), width(), 30);
+    if (navigationBar) navigationBar->setGeometry(0, 0, width(), 50);
+}
+
+void MainViewController_pad::layoutIcons(bool animated) {
+    const auto& m = AppState::screenMetrics();
+    auto* group = animated ? new QParallelAnimationGroup(this) : nullptr;
+    const QRect centre(width() / 2 - 63, height() / 2 - 63, 127, 127);
+    for (int i = 0; i < icons.size(); ++i) {
+        const QRectF r = Icon_Text_Coordinates::getIconCoordinateForToolPad(i, W(), H(), m.topInset, m.bottomInset);
+        const QRect target = r.toAlignedRect();
+        const QRect text = Icon_Text_Coordinates::getTextCoordinateForIconRectPad(r).toAlignedRect().adjusted(0, 0, 0, 10);
+        if (!group) {
+            icons[i]->setGeometry(target);
+            iconTitles[i]->setGeometry(text);
+            continue;
+        }
+        icons[i]->setGeometry(centre.translated(int(i >= 20 ? W() : 0), 0));
+        iconTitles[i]->setGeometry(QRect(centre.center().x() - 90 + int(i >= 20 ? W() : 0), centre.center().y() - 25, 180, 50));
+        for (auto [w, to] : {std::pair<QWidget*, QRect>{icons[i], target}, {iconTitles[i], text}}) {
+            auto* a = new QPropertyAnimation(w, "geometry", group);
+            a->setDuration(250);
+            a->setEndValue(to);
+            group->addAnimation(a);
+        }
+    }
+    if (group) group->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MainViewController_pad::resizeEvent(QResizeEvent*) {
+    if (!gridBuilt_) {
+        for (QWidget* w : findChildren<IntroWalkthrough*>(Qt::FindDirectChildrenOnly)) w->setGeometry(rect());
+        return;
+    }
+    placeChrome();
+    scrollView->setPageCount(2);
+    layoutIcons(false);
+    scrollView->scrollToPage(Shell::rememberedPadPage(), false);
+    if (groupScreen) {
+        const int g = selected();
+        const bool single = ToolHasSubtools::nrOfToolsForCalc(g) == 1;
+        if (g >= 41) groupScreen->setGeometry(0, 50, width(), height() - 50);
+        else groupScreen->setGeometry(single ? int(Shell::layoutMetrics().horizontalCentring) : 0, 0,
+                                      single ? (portrait() ? 768 : 1024) : width(), height());
+    }
+}
+
+void MainViewController_pad::setMainTitle() { navigationBar->setTitle("Ohmquill"); }
+
+void MainViewController_pad::calcClicked(int tag) {
+    if (tag != 0) store().setInteger(tag, "SelectedCalculator");
+    const int n = selected();
+    if (n < 1 || n > 43) return;
+    removeChildrenWithTag(this, 999);
+    ViewController* screen = nullptr;
+    if (n <= 40 || n == 42) {
+        screen = GroupPages::make(n, false);
+        slots_[n] = screen;
+    } else if (n == 41) {
+        navigationBar->rightButton()->hide();
+        auto* settings = new GlobalSettingsViewController(false);
+        settings->delegate = this;
+        screen = settings;
+    } else {
+        navigationBar->rightButton()->hide();
+        auto* about = new AboutViewController(false);
+        about->delegate = this;
+        screen = about;
+    }
+    ViewHandler::myView(screen);
+    screen->setParent(this);
+    const bool single = ToolHasSubtools::nrOfToolsForCalc(n) == 1;
+    if (n >= 41) screen->setGeometry(0, 50, width(), height() - 50);
+    else screen->setGeometry(screen->x(), 0, single ? (portrait() ? 768 : 1024) : width(), height());
+    groupScreen = screen;
+    screen->loadViewIfNeeded();
+    screen->beginAppearanceTransition(true, false);
+    screen->show();
+    screen->endAppearanceTransition();
+    navigationBarSetup();
+}
+
+void MainViewController_pad::navigationBarSetup() {
+    scrollView->hide();
+    pageControl->hide();
+    const int n = selected();
+    navigationBar->leftButton()->show();
+    TitleBar::setButton(navigationBar->leftButton(), "exit", Lang::text("Back", "Zurück"), [this] { viewDone(); });
+    TitleBar::setButton(navigationBar->rightButton(), "burger", Lang::text("Menu", "Menü"), [this] { showSubMenu(); });
+    navigationBar->setTitle(n == 41 ? Lang::text("Settings", "Einstellungen") : Language::calcTitles().value(n - 1));
+    navigationBar->raise();
+}
+
+void MainViewController_pad::viewDone() {
+    scrollView->scrollToPage(Shell::rememberedPadPage(), false);
+    navigationBar->rightButton()->show();
+    if (mustShowFavorites) {
+        mustShowFavorites = false;
+        showFavorites();
+    }
+    NotificationCenter::defaultCenter().post("closeInfoView");
+    if (shellScreens().favorites) {
+        TitleBar::setButton(navigationBar->leftButton(), "favorites_filled", Lang::text("Favorites", "Favoriten"),
+                            [this] { showFavorites(); });
+    } else {
+        navigationBar->leftButton()->hide();
+    }
+    TitleBar::setButton(navigationBar->rightButton(), "burger", Lang::text("Menu", "Menü"), [this] { showMenu(); });
+    if (selected() > 40) removeInfoView();
+    store().setInteger(0, "SelectedCalculator");
+    scrollView->show();
+    pageControl->show();
+    setMainTitle();
+    removeChildrenWithTag(this, 999);
+    if (Shell::mainScreenRebuild()) {
+        Shell::setMainScreenRebuild(false);
+        myViewDidLoad();
+        update();
+    }
+}
+
+void MainViewController_pad::globalSettingsViewControllerDidFinish(GlobalSettingsViewController*) {
+    if (Shell::mainScreenRebuild()) viewDone();
+}
+
+QList<MainViewController_pad::MenuItem> MainViewController_pad::mainMenuItems() {
+    QList<MenuItem> items;
+    const ShellScreens& s = shellScreens();
+    QPointer<MainViewController_pad> self(this);
+    if (s.documents) items.append({"icloud_iphone", Lang::text("Documents", "Dokumente"), [self] { if (self) self->calcClicked(42); }});
+    if (s.customDatabase)
+        items.append({"database_icon", Lang::text("Components", "Bauteile"), [self] {
+                          if (!self) return;
+                          if (ViewController* vc = shellScreens().customDatabase()) Presenter::presentFullScreen(vc, self);
+                      }});
+    if (s.formulaSearch)
+        items.append({"formula_search_iphone", Lang::text("Formulas", "Formeln"), [self] {
+                          if (!self) return;
+                          Shell::setFullSizePopover(true);
+                          if (ViewController* vc = shellScreens().formulaSearch())
+                              self->formulaPopoverController = presentSearchPopover(vc, self);
+                      }});
+    items.append({"settings_phone", Lang::text("Settings", "Einstellungen"), [self] { if (self) self->calcClicked(41); }});
+    items.append({"manual", "Tutorial", [self] { if (self) self->showTutorialView(); }});
+    items.append({"info", Lang::text("About", "Über"), [self] { if (self) self->calcClicked(43); }});
+    if (s.notesSummary)
+        items.append({"notes", Lang::text("Notes", "Notizen"), [self] {
+                          if (!self) return;
+                          if (ViewController* vc = shellScreens().notesSummary()) ModalPopup::present(vc, self, true);
+                      }});
+    return items;
+}
+
+void MainViewController_pad::showMenu() {
+    removeTutorialView();
+    removeInfoView();
+    isSubView = false;
+    const QList<MenuItem> items = mainMenuItems();
+    QList<SideBar::Item> bar;
+    for (const MenuItem& m : items) bar.append({Resources::image(m.picture), m.text});
+    if (sideBar) sideBar->dismiss(false);
+    sideBar = new SideBar(bar, true);
+    sideBar->setObjectName("mainMenu");
+    QPointer<MainViewController_pad> self(this);
+    sideBar->didTapItemAtIndex = [self, items](int i) {
+        if (!self || !self->sideBar) return;
+        self->sideBar->dismiss(true, [self, items, i] {
+            if (self && i >= 0 && i < items.size()) items[i].action();
+        });
+    };
+    sideBar->showIn(this, true);
+}
+
+void MainViewController_pad::mainMenuTapped(int item) {
+    const QList<MenuItem> items = mainMenuItems();
+    if (item >= 0 && item < items.size()) items[item].action();
+}
+
+void MainViewController_pad::showSubMenu() {
+    NotificationCenter::defaultCenter().post("hidePopupNotification");
+    const int g = selected(), s = previousTool(g);
+    const QStringList pictures = GetSideBarArray::forImagesWithTool(g, s);
+    isSubView = true;
+    QList<SideBar::Item> bar;
+    for (const QString& p : pictures) bar.append({Resources::image(p), {}});
+    if (sideBar) sideBar->dismiss(false);
+    sideBar = new SideBar(bar, true);
+    sideBar->setObjectName("groupSideBar");
+    QPointer<MainViewController_pad> self(this);
+    sideBar->didTapItemAtIndex = [self](int i) {
+        if (!self || !self->sideBar) return;
+        self->sideBar->dismiss(true, [self, i] {
+            if (self) self->groupSideBarTapped(i);
+        });
+    };
+    sideBar->showIn(this, true);
+}
+
+void MainViewController_pad::groupSideBarTapped(int i) {
+    const int g = selected(), s = previousTool(g);
+    auto* actions = dynamic_cast<GroupScreenActions*>(slots_[g].data());
+    if (i == 0) {
+        Favorites::toggleFavoriteForTool(g, s);
+        return;
+    }
+    if (SideBarCheck::showFolderForTool(g, s)) {
+        static const int withHelpers[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 38, 39};
+        const bool helpers = std::find(std::begin(withHelpers), std::end(withHelpers), g) != std::end(withHelpers);
+        if (i == 1 && helpers && actions) actions->pushFMHelperView();
+        else if (i == 3 && helpers && actions) actions->pushExampleHelper();
+        else if (i == 2) showNotesHelperView();
+        else if (i == 4) showInfoView();
+        else if (i == 5 && SideBarCheck::hasPDFLinkForTool(g, s) && (g == 10 || g == 23) && actions) actions->openDatasheet();
+        return;
+    }
+    if (SideBarCheck::showComponentPartForTool(g)) {
+        if (i == 1 && shellScreens().componentSearch) {
+            Shell::setFullSizePopover(true);
+            if (ViewController* vc = shellScreens().componentSearch()) componentPopoverController = presentSearchPopover(vc, this);
+        } else if (i == 2) {
+            showNotesHelperView();
+        }
+        // i == 3: the datasheet of the component picked in the list belongs to the list's screen.
+        return;
+    }
+    if (i == 1) {
+        showNotesHelperView();
+        return;
+    }
+    if (!SideBarCheck::hasPDFLinkForTool(g, s)) {
+        if (i == 2) showInfoView();
+        return;
+    }
+    if (g == 4) {
+        if (i == 2 && actions) actions->openDatasheet();
+        else if (i == 3) showInfoView();
+    } else if (g == 10 || g == 33) {
+        if (i == 2) showInfoView();
+        else if (i == 3 && actions) actions->openDatasheet();
+    } else if (g == 34) {
+        if (i == 2 && actions) actions->openDatasheet();
+    }
+}
+
+void MainViewController_pad::showNotesHelperView() {
+    if (!shellScreens().notes) return;
+    const int g = selected();
+    const QString prefix = QString("C%1S%2").arg(g).arg(previousTool(g) + 1);
+    if (ViewController* vc = shellScreens().notes(prefix)) ModalPopup::present(vc, this, true);
+}
+
+void MainViewController_pad::showFavorites() {
+    if (!shellScreens().favorites) return;
+    if (ViewController* vc = shellScreens().favorites()) favoritesPopoverController = presentSearchPopover(vc, this);
+}
+
+void MainViewController_pad::showInfoView() {
+    removeInfoView();
+    auto* shade = new QPushButton(this);
+    shade->setObjectName("infoShade");
+    shade->setFlat(true);
+    shade->setStyleSheet("QPushButton { background: transparent; border: none; }");
+    shade->setGeometry(rect());
+    setTag(shade, 1990);
+    connect(shade, &QPushButton::clicked, this, [this] { removeInfoView(); });
+    shade->show();
+    shade->raise();
+    auto* info = new InfoPopupViewController(this);
+    infoViewController = info;
+    info->delegate = this;
+    setTag(info, 1991);
+    const float d = portrait() ? 250 : 150;
+    // A desktop window may be lower than the panel's place allows: keep it inside.
+    const int h = std::min(600, std::max(200, height() - 20));
+    const int y = std::clamp(int(Shell::layoutMetrics().verticalCentring + d), 10, std::max(10, height() - h - 10));
+    info->setGeometry(int((W() - 450) / 2), y, 450, h);
+    info->loadViewIfNeeded();
+    info->appear(true);
+    info->show();
+    info->raise();
+    Animations::fade(info, 0, 1, 0.3);
+}
+
+void MainViewController_pad::removeInfoView() {
+    removeChildrenWithTag(this, 1990);
+    removeChildrenWithTag(this, 1991);
+}
+
+void MainViewController_pad::showTutorialView() {
+    removeTutorialView();
+    auto* t = new TutorialPopupViewController(this);
+    tutorialViewController = t;
+    t->delegate = this;
+    setTag(t, 2991);
+    t->setGeometry(20, 50, width() - 40, height() - 80);
+    t->loadViewIfNeeded();
+    t->appear(true);
+    t->show();
+    t->raise();
+    Animations::fade(t, 0, 1, 0.3);
+}
+
+void MainViewController_pad::removeTutorialView() { removeChildrenWithTag(this, 2991); }
+
+void MainViewController_pad::notificationUpdate(const Notification& n) {
+    if (n.name == "closeComponentSearchViewAndLoadView") {
+        Shell::setFullSizePopover(false);
+        if (componentPopoverController) componentPopoverController->dismiss(true);
+        closeModalPopup(this);
+        calcClicked(selected());
+    } else if (n.name == "closeComponentSearchView") {
+        Shell::setFullSizePopover(false);
+        if (componentPopoverController) componentPopoverController->dismiss(true);
+        closeModalPopup(this);
+    } else if (n.name == "closeFormulaView") {
+        Shell::setFullSizePopover(false);
+        if (formulaPopoverController) formulaPopoverController->dismiss(true);
+        closeModalPopup(this);
+    } else if (n.name == "closeInfoView") {
+        removeInfoView();
+    } else if (n.name == "openToolFromFavoriteView") {
+        int g = 0, s = 0;
+        if (!toolPair(n, g, s) || g < 1 || g > 40) return;
+        if (favoritesPopoverController) favoritesPopoverController->dismiss(true);
+        if (formulaPopoverController) formulaPopoverController->dismiss(true);
+        closeModalPopup(this);
+        store().setInteger(g, "SelectedCalculator");
+        if (ToolHasSubtools::nrOfToolsForCalc(g) > 1) store().setInteger(s, QString("Calc%1PreviousTool").arg(g).toStdString());
+        if (!Shell::openedFromFormulaSearch()) mustShowFavorites = true;
+        afterRotationLoader();
+    }
+}
+
+void MainViewController_pad::afterRotationLoader() {
+    if (selected() <= 0) return;
+    scrollView->hide();
+    pageControl->hide();
+    QTimer::singleShot(100, this, [this] { calcClicked(0); });
+}
+
+SplashViewController_pad::SplashViewController_pad(QWidget* parent) : ViewController(parent) {
+    setObjectName("SplashViewController_pad");
+}
+
+void SplashViewController_pad::updateScreenSizeParameters() {
+    const Insets& in = DeviceProfile::current().safeArea;
+    measurePadScreen(float(width()), float(height()), in.top, in.bottom);
+    landscape_ = width() > height();
+}
+
+void SplashViewController_pad::mainViewLoading() {
+    if (main_) {
+        main_->disappear(false);
+        main_->hide();
+        main_->deleteLater();
+    }
+    main_ = new MainViewController_pad(this);
+    main_->setGeometry(0, 0, int(AppState::screenMetrics().width), int(AppState::screenMetrics().height));
+    main_->loadViewIfNeeded();
+    main_->beginAppearanceTransition(true, true);
+    main_->show();
+    main_->endAppearanceTransition();
+}
+
+void SplashViewController_pad::viewDidAppear(bool) {
+    shown_ = true;
+    updateScreenSizeParameters();
+    registerMissingDefaults();
+    mainViewLoading();
+}
+
+void SplashViewController_pad::resizeEvent(QResizeEvent*) {
+    if (!shown_ || !main_) return;
+    const bool wasLandscape = landscape_;
+    updateScreenSizeParameters();
+    if (wasLandscape != landscape_) {
+        // Turning the window rebuilds the main screen as a rotation does; it reopens the open group.
+        mainViewLoading();
+    } else {
+        main_->setGeometry(rect());
+    }
+}
+
+void SplashViewController_pad::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    GradientBackground::paint(p, rect());
+}

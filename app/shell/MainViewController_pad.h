@@ -1,0 +1,118 @@
+#pragma once
+// The pad main screen: two pages of twenty group icons under a title bar.
+// Groups, the settings and the about page open inside it; its side menu and
+// the group side bar slide in from the right.
+#include <QList>
+#include <QPointer>
+#include <map>
+
+#include "app/shell/AboutViewController.h"
+#include "app/shell/GlobalSettingsViewController.h"
+#include "app/shell/InfoViewControllers.h"
+#include "app/shell/TutorialViewControllers.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/ViewController.h"
+
+class QLabel;
+
+namespace ohm {
+class GroupIcon;
+class PageDots;
+class PagedArea;
+class SideBar;
+class TitleBar;
+class IntroWalkthrough;
+class Popover;
+}
+
+class MainViewController_pad : public ohm::ViewController,
+                               public InfoPopupViewControllerDelegate,
+                               public TutorialPopupViewControllerDelegate,
+                               public GlobalSettingsViewControllerDelegate,
+                               public AboutViewControllerDelegate {
+    Q_OBJECT
+public:
+    explicit MainViewController_pad(QWidget* parent = nullptr);
+    ~MainViewController_pad() override;
+
+    // Opens the screen of a "SelectedCalculator" value; 0: the stored one.
+    void calcClicked(int tag);
+    void navigationBarSetup();
+    void viewDone();
+    void showMenu();
+    void showSubMenu();
+    void mainMenuTapped(int item);
+    void groupSideBarTapped(int item);
+    void showInfoView();
+    void removeInfoView();
+    void showTutorialView();
+    void removeTutorialView();
+    void showNotesHelperView();
+    void showFavorites();
+    void afterRotationLoader();
+    void myViewDidLoad();
+    void buildIntro();
+    void setMainTitle();
+    // Moves the icons to the places of the current screen size (no rebuild).
+    void layoutIcons(bool animated);
+
+    void infoPopupViewControllerDidFinish(InfoPopupViewController*) override { removeInfoView(); }
+    void tutorialPopupViewControllerDidFinish(TutorialPopupViewController*) override { removeTutorialView(); }
+    void globalSettingsViewControllerDidFinish(GlobalSettingsViewController*) override;
+
+    // The main side menu's items in order: picture name and action.
+    struct MenuItem {
+        QString picture, text;
+        std::function<void()> action;
+    };
+    QList<MenuItem> mainMenuItems();
+
+    ohm::TitleBar* navigationBar = nullptr;
+    ohm::PagedArea* scrollView = nullptr;
+    ohm::PageDots* pageControl = nullptr;
+    QList<ohm::GroupIcon*> icons;
+    QList<QLabel*> iconTitles;
+    QPointer<ohm::ViewController> groupScreen;  // the screen tagged 999
+    QPointer<ohm::SideBar> sideBar;
+    bool isSubView = false;
+    bool mustShowFavorites = false;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void notificationUpdate(const ohm::Notification& n);
+    void placeChrome();
+    std::map<int, QPointer<ohm::ViewController>> slots_;
+    QPointer<InfoPopupViewController> infoViewController;
+    QPointer<TutorialPopupViewController> tutorialViewController;
+    QPointer<ohm::Popover> favoritesPopoverController, formulaPopoverController, componentPopoverController;
+    std::vector<ohm::Observation> observations_;
+    ohm::Observation zoom_;
+    bool gridBuilt_ = false;
+};
+
+// The root of the pad window: measures the screen, owns the main screen and
+// builds a new one when the window turns between landscape and portrait.
+class SplashViewController_pad : public ohm::ViewController {
+    Q_OBJECT
+public:
+    explicit SplashViewController_pad(QWidget* parent = nullptr);
+    void updateScreenSizeParameters();
+    void mainViewLoading();
+    MainViewController_pad* mainViewController() const { return main_; }
+
+protected:
+    void viewDidAppear(bool animated) override;
+    void resizeEvent(QResizeEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPointer<MainViewController_pad> main_;
+    bool landscape_ = true;
+    bool shown_ = false;
+};

@@ -1,0 +1,320 @@
+#include "app/shell/MainViewController_phone.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/hosts/IconTextMainView.h"
+#include "app/hosts/ToolCatalog.h"
+#include "app/shell/GroupPages.h"
+#include "app/shell/MainScreenParts.h"
+#include "app/shell/ShellLook.h"
+#include "app/shell/ShellState.h"
+#include "app/shell/StartUp.h"
+#include "core/services/Favorites.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/ModalPopup.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/RichTextView.h"
+#include "platform/ui/SideBar.h"
+
+using namespace ohm;
+
+namespace {
+constexpr int kBarHeight = 44;
+float W() { return AppState::screenMetrics().width; }
+float H() { return AppState::screenMetrics().height; }
+}  // namespace
+
+MainViewController_phone::MainViewController_phone(QWidget* parent) : ViewController(parent) {
+    setObjectName("MainViewController_phone");
+}
+
+MainViewController_phone::~MainViewController_phone() {
+    if (sideBar) sideBar->dismiss(false);
+}
+
+void MainViewController_phone::viewDidLoad() {
+    navigationBar = new TitleBar(this);
+    navigationBar->setFixedHeight(kBarHeight);
+    setUiMode();
+    updateHeadingLanguage();
+    Init::clearUserDefaults();
+    Init::initializeSliders();
+    Favorites::initFavorites();
+    TitleBar::setButton(navigationBar->leftButton(), "burger", Lang::text("Menu", "Menü"), [this] { showMenu(); });
+    if (shellScreens().favorites)
+        TitleBar::setButton(navigationBar->rightButton(), "favorites_filled", Lang::text("Favorites", "Favoriten"),
+                            [this] { showFavorites(); });
+    else navigationBar->rightButton()->hide();
+    if (IntroView::showIntroductionView()) {
+        auto* intro = new IntroWalkthrough(this);
+        intro->setGeometry(rect());
+        intro->show();
+        QPointer<MainViewController_phone> self(this);
+        intro->finished = [self] {
+            IntroView::setIntroductionViewDone();
+            if (self) QTimer::singleShot(250, self, [self] { self->myViewDidLoad(); });
+        };
+    } else {
+        myViewDidLoad();
+    }
+    auto& nc = NotificationCenter::defaultCenter();
+    observations_.push_back(nc.observe("openToolFromFavoriteView", [this](const Notification& n) {
+        if (favoritesPopoverController) favoritesPopoverController->dismiss(true);
+        if (formulaPopoverController) formulaPopoverController->dismiss(true);
+        if (ModalPopup* m = ModalPopup::presentedOver(this)) m->dismiss(true);
+        int g = 0;
+        if (const auto* v = n.info<std::vector<int>>("subtool"); v && !v->empty()) g = (*v)[0];
+        else if (const auto* a = n.info<Array>("subtool"); a && !a->empty()) g = int((*a)[0].toInteger());
+        // The generic host for the tool belongs to the host screens; until it exists the group's page opens.
+        if (g >= 1 && g <= 40) Presenter::presentFullScreen(GroupPages::make(g, true), this);
+    }));
+    observations_.push_back(nc.observe("closeFormulaView", [this](const Notification&) {
+        Shell::setFullSizePopover(false);
+        if (formulaPopoverController) formulaPopoverController->dismiss(true);
+        if (ModalPopup* m = ModalPopup::presentedOver(this)) m->dismiss(true);
+    }));
+    observations_.push_back(nc.observe("closeComponentSearchView", [this](const Notification&) {
+        Shell::setFullSizePopover(false);
+        if (ModalPopup* m = ModalPopup::presentedOver(this)) m->dismiss(true);
+    }));
+}
+
+void MainViewController_phone::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    GradientBackground::paint(p, rect());
+    const float top = AppState::screenMetrics().topInset;
+    if (top > 0) p.fillRect(QRectF(0, 0, width(), top), AppState::useDarkMode() ? QColor(Qt::black) : QColor(85, 85, 85));
+}
+
+void MainViewController_phone::setUiMode() {
+    const bool dark = AppState::useDarkMode();
+    Shell::setButtonColours(dark ? Qt::black : Qt::white, dark ? Shell::accentDark() : Shell::systemBlue());
+    AppState::setPopoverColours(dark ? Rgba{0, 0, 0, 1} : Rgba{1, 1, 1, 1},
+                                dark ? AppState::accentColour : Rgba{0.0f, 122 / 255.0f, 1.0f, 1.0f});
+    navigationBar->setBackground(dark ? Shell::barColour() : QColor(85, 85, 85));
+    navigationBar->setDivider(dark);
+}
+
+void MainViewController_phone::updateHeadingLanguage() {
+    navigationBar->setTitle("Ohmquill");
+    navigationBar->titleLabel()->setFont(RichTextView::fontFor("HelveticaNeue-Light", 18));
+}
+
+void MainViewController_phone::myViewDidLoad() {
+    delete scrollView;
+    delete pageControl;
+    icons.clear();
+    iconTitles.clear();
+    scrollView = new PagedArea(this);
+    scrollView->setPageCount(4);
+    pageControl = new PageDots(this);
+    pageControl->setNumberOfPages(4);
+    pageControl->setCurrentPage(Shell::rememberedPhonePage());
+    pageControl->setIndicatorColour(AppState::useDarkMode() ? Qt::white : Qt::black);
+    connect(pageControl, &PageDots::valueChanged, this, [this](int p) {
+        Shell::rememberedPhonePage() = p;
+        scrollView->scrollToPage(p, true);
+    });
+    connect(scrollView, &PagedArea::pageChanged, this, [this](int p) {
+        Shell::rememberedPhonePage() = p;
+        pageControl->setCurrentPage(p);
+    });
+    layoutButtons();
+    scrollView->show();
+    pageControl->show();
+    navigationBar->raise();
+    gridBuilt_ = true;
+    placeChrome();
+    scrollView->scrollToPage(Shell::rememberedPhonePage(), false);
+}
+
+void MainViewController_phone::layoutButtons() {
+    const bool dark = AppState::useDarkMode();
+    const QStringList titles = IconTextMainView::iconTextArray();
+    const auto order = ToolCatalog::mainScreenOrder();
+    const auto& m = AppState::screenMetrics();
+    auto* anim = new QParallelAnimationGroup(this);
+    const QRect centre(int(W() / 2) - 35, int(H() / 2) - 35, 70, 70);
+    for (int i = 0; i < 40; ++i) {
+        const int g = order[size_t(i)];
+        auto* icon = new GroupIcon(groupIconPicture(g, i), g, 10, scrollView->content());
+        icon->setObjectName(QString("groupIcon%1").arg(g));
+        icon->setAccessibleName(titles.value(i));
+        connect(icon, &QAbstractButton::clicked, this, [this, g] { calcClicked(g); });
+        auto* label = new QLabel(titles.value(i), scrollView->content());
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setFont(RichTextView::fontFor("HelveticaNeue-Bold", W() >= 375 ? 12 : 11));
+        label->setStyleSheet(QString("color: %1; background: transparent;").arg(dark ? "white" : "black"));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        icons << icon;
+        iconTitles << label;
+        const QRectF r = Icon_Text_Coordinates::getIconCoordinateForTool(i, W(), H(), 0, m.bottomInset);
+        const int page = i / 12;
+        icon->setGeometry(centre.translated(int(page * W()), 0));
+        label->setGeometry(centre.translated(int(page * W()) - 20, 35));
+        for (auto [w, to] : {std::pair<QWidget*, QRect>{icon, r.toAlignedRect()},
+                             {label, Icon_Text_Coordinates::getTextCoordinateForIconRect(r).toAlignedRect()}}) {
+            auto* a = new QPropertyAnimation(w, "geometry", anim);
+            a->setDuration(250);
+            a->setEndValue(to);
+            anim->addAnimation(a);
+        }
+        icon->show();
+        label->show();
+    }
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MainViewController_phone::placeChrome() {
+    const auto& m = AppState::screenMetrics();
+    navigationBar->setGeometry(0, int(m.topInset), width(), kBarHeight);
+    const int top = int(m.topInset) + kBarHeight;
+    if (scrollView) scrollView->setGeometry(0, top, width(), height() - top);
+    if (pageControl) pageControl->setGeometry(0, int(height() - m.bottomInset - 20), width(), 20);
+}
+
+void MainViewController_phone::resizeEvent(QResizeEvent*) {
+    placeChrome();
+    for (QWidget* w : findChildren<IntroWalkthrough*>(Qt::FindDirectChildrenOnly)) w->setGeometry(rect());
+}
+
+void MainViewController_phone::calcClicked(int group) {
+    SettingsStore::standard().setInteger(group, "SelectedCalculator");
+    Presenter::presentFullScreen(GroupPages::make(group, true), this);
+}
+
+QList<MainViewController_phone::MenuItem> MainViewController_phone::menuItems() {
+    QList<MenuItem> items;
+    const ShellScreens& s = shellScreens();
+    QPointer<MainViewController_phone> self(this);
+    auto present = [self](const std::function<ViewController*()>& make) {
+        return [self, make] {
+            if (self)
+                if (ViewController* vc = make()) Presenter::presentFullScreen(vc, self);
+        };
+    };
+    if (s.documents) items.append({"icloud_iphone", Lang::text("Documents", "Dokumente"), present(s.documents)});
+    if (s.customDatabase) items.append({"database_icon", Lang::text("Components", "Bauteile"), present(s.customDatabase)});
+    if (s.formulaSearch)
+        items.append({"formula_search_iphone", Lang::text("Formulas", "Formeln"), [self] {
+                          if (!self) return;
+                          Shell::setFullSizePopover(true);
+                          if (ViewController* vc = shellScreens().formulaSearch()) {
+                              const QSize size(int(W()) - 10, int(H()) - 40);
+                              auto* pop = new Popover(vc, self);
+                              pop->setPreferredContentSize(size);
+                              pop->presentFromRect(QRect(5, 20, size.width(), size.height()), self, Popover::Arrow::None, true);
+                              self->formulaPopoverController = pop;
+                          }
+                      }});
+    items.append({"settings_phone", Lang::text("Settings", "Einstellungen"), [self] { if (self) self->showSettingsView(); }});
+    items.append({"manual", "Tutorial", [self] { if (self) self->showManualView(); }});
+    items.append({"info", Lang::text("About", "Über"), [self] { if (self) self->showAboutView(); }});
+    if (s.notesSummary)
+        items.append({"notes", Lang::text("Notes", "Notizen"), [self] {
+                          if (self)
+                              if (ViewController* vc = shellScreens().notesSummary()) ModalPopup::present(vc, self, true);
+                      }});
+    return items;
+}
+
+void MainViewController_phone::showMenu() {
+    const QList<MenuItem> items = menuItems();
+    QList<SideBar::Item> bar;
+    for (const MenuItem& m : items) bar.append({Resources::image(m.picture), m.text});
+    if (sideBar) sideBar->dismiss(false);
+    sideBar = new SideBar(bar, true);
+    sideBar->setObjectName("mainMenu");
+    QPointer<MainViewController_phone> self(this);
+    sideBar->didTapItemAtIndex = [self, items](int i) {
+        if (!self || !self->sideBar) return;
+        self->sideBar->dismiss(true, [self, items, i] {
+            if (self && i >= 0 && i < items.size()) items[i].action();
+        });
+    };
+    sideBar->showIn(this, true);
+}
+
+void MainViewController_phone::showSettingsView() {
+    auto* s = new GlobalSettingsViewController(true);
+    s->delegate = this;
+    Presenter::presentFullScreen(s, this);
+}
+
+void MainViewController_phone::showManualView() {
+    auto* m = new ManualViewController;
+    m->delegate = this;
+    Presenter::presentFullScreen(m, this);
+}
+
+void MainViewController_phone::showAboutView() {
+    auto* a = new AboutViewController(true);
+    a->delegate = this;
+    Presenter::presentFullScreen(a, this);
+}
+
+void MainViewController_phone::showFavorites() {
+    if (!shellScreens().favorites) return;
+    if (ViewController* vc = shellScreens().favorites()) {
+        const QSize size(int(W()) - 10, int(H()) - 40);
+        auto* pop = new Popover(vc, this);
+        pop->setPreferredContentSize(size);
+        pop->presentFromRect(QRect(5, 20, size.width(), size.height()), this, Popover::Arrow::None, true);
+        favoritesPopoverController = pop;
+    }
+}
+
+void MainViewController_phone::globalSettingsViewControllerDidFinish(GlobalSettingsViewController*) {
+    if (!Shell::mainScreenRebuild()) return;
+    Shell::setMainScreenRebuild(false);
+    setUiMode();
+    updateHeadingLanguage();
+    myViewDidLoad();
+    update();
+}
+
+void MainViewController_phone::viewWillAppear(bool) {
+    if (!Shell::mainScreenRebuild() || !gridBuilt_) return;
+    Shell::setMainScreenRebuild(false);
+    updateHeadingLanguage();
+    myViewDidLoad();
+}
+
+SplashViewController_phone::SplashViewController_phone(QWidget* parent) : ViewController(parent) {
+    setObjectName("SplashViewController_phone");
+}
+
+void SplashViewController_phone::updateScreenSizeParameters() {
+    const Insets& in = DeviceProfile::current().safeArea;
+    measurePhoneScreen(float(width()), float(height()), in.top, in.bottom);
+}
+
+void SplashViewController_phone::mainViewLoading() {
+    main_ = new MainViewController_phone(this);
+    main_->setGeometry(rect());
+    main_->loadViewIfNeeded();
+    main_->beginAppearanceTransition(true, true);
+    main_->show();
+    main_->endAppearanceTransition();
+}
+
+void SplashViewController_phone::viewDidAppear(bool) {
+    if (main_) return;
+    registerMissingDefaults();
+    updateScreenSizeParameters();
+    mainViewLoading();
+}
+
+void SplashViewController_phone::resizeEvent(QResizeEvent*) {
+    if (main_) main_->setGeometry(rect());
+}

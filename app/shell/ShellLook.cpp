@@ -1,0 +1,275 @@
+#include "app/shell/ShellLook.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QUrl>
+#include <QVariant>
+
+#include <cmath>
+
+#include "app/shell/ShellState.h"
+#include "core/services/ToolHasSubtools.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/RichTextView.h"
+#include "platform/ui/ViewController.h"
+
+namespace ohm {
+
+GradientBackground::GradientBackground(QWidget* parent) : QWidget(parent) {}
+
+void GradientBackground::paint(QPainter& p, const QRectF& r) {
+    const bool dark = AppState::useDarkMode();
+    const QPointF c = r.center();
+    QRadialGradient g(c, std::max(1.0, std::min(r.width(), r.height())));
+    g.setColorAt(0, dark ? QColor::fromRgbF(0.15f, 0.15f, 0.15f) : QColor(Qt::white));
+    g.setColorAt(1, dark ? QColor(Qt::black) : QColor::fromRgbF(0.6f, 0.6f, 0.7f));
+    p.fillRect(r, g);
+}
+
+void GradientBackground::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paint(p, rect());
+}
+
+TitleBar::TitleBar(QWidget* parent)
+    : QWidget(parent), left_(new QPushButton(this)), right_(new QPushButton(this)), title_(new QLabel(this)),
+      background_(20, 20, 20) {
+    for (QPushButton* b : {left_, right_}) {
+        b->setFlat(true);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setIconSize(QSize(32, 32));
+        b->setStyleSheet("QPushButton { color: white; border: none; font-size: 15px; }");
+    }
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setFont(RichTextView::fontFor("HelveticaNeue-Light", 20));
+    QPalette pal = title_->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    title_->setPalette(pal);
+    setFixedHeight(50);
+}
+
+void TitleBar::setTitle(const QString& t) { title_->setText(t); }
+
+void TitleBar::setButton(QPushButton* b, const QString& picture, const QString& fallback,
+                         std::function<void()> action) {
+    QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+    const QImage img = Resources::image(picture);
+    if (img.isNull()) {
+        b->setIcon(QIcon());
+        b->setText(fallback);
+    } else {
+        b->setIcon(QIcon(QPixmap::fromImage(img)));
+        b->setText({});
+    }
+    b->setToolTip(fallback);
+    b->setAccessibleName(fallback);
+    if (action) QObject::connect(b, &QPushButton::clicked, b, [action] { action(); });
+}
+
+void TitleBar::setBackground(const QColor& c) {
+    background_ = c;
+    update();
+}
+
+void TitleBar::setDivider(bool on) {
+    divider_ = on;
+    update();
+}
+
+void TitleBar::resizeEvent(QResizeEvent*) { place(); }
+
+void TitleBar::place() {
+    const int h = height();
+    left_->setGeometry(5, 0, 60, h);
+    right_->setGeometry(width() - 65, 0, 60, h);
+    title_->setGeometry(65, 0, std::max(0, width() - 130), h);
+}
+
+void TitleBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    if (divider_) p.fillRect(QRect(0, height() - 2, width(), 2), Qt::white);
+}
+
+namespace ShellLook {
+
+QColor textColour() { return AppState::useDarkMode() ? Qt::white : Qt::black; }
+
+QList<TextStyle> coreTextStyles() {
+    const QColor t = textColour();
+    const QColor accent = Shell::accentColour();
+    auto make = [&](const char* name, const char* font, double size, QColor colour, Qt::Alignment a, double top,
+                    double bottom) {
+        TextStyle s;
+        s.name = name;
+        s.font = font;
+        s.size = size;
+        s.colour = colour;
+        s.alignment = a;
+        s.insetTop = top;
+        s.insetBottom = bottom;
+        return s;
+    };
+    QList<TextStyle> list;
+    list << make("_default", "HelveticaNeue-Light", 17, t, Qt::AlignLeft, 0, 0);
+    list << make("title", "HelveticaNeue-Bold", 18, t, Qt::AlignLeft, 0, 5);
+    list << make("_image", "", 0, QColor(), Qt::AlignHCenter, 0, 0);
+    list << make("firstLetter", "TimesNewRomanPS-BoldMT", 30, QColor(), Qt::AlignLeft, 0, 0);
+    list << make("_link", "HelveticaNeue-Light", 16, accent, Qt::AlignLeft, 3, 3);
+    list << make("subtitle", "HelveticaNeue-Light", 12, t, Qt::AlignHCenter, 10, 10);
+    list << make("info", "HelveticaNeue-Light", 14, t, Qt::AlignHCenter, 10, 10);
+    list << make("infoPad", "HelveticaNeue-Light", 20, t, Qt::AlignHCenter, 20, 20);
+    TextStyle bullet = make("_bullet", "HelveticaNeue-Light", 17, t, Qt::AlignLeft, 0, 0);
+    bullet.bullet = QStringLiteral("•");
+    bullet.bulletFont = "HelveticaNeue-Light";
+    bullet.bulletSize = 16;
+    bullet.bulletColour = QColor::fromRgbF(1, 0.5, 0);
+    list << bullet;
+    list << make("italic", "HelveticaNeue-Italic", 16, t, Qt::AlignHCenter, 0, 0);
+    list << make("bold", "HelveticaNeue-Bold", 16, t, Qt::AlignLeft, 0, 0);
+    list << make("colored", "HelveticaNeue-Light", 17, Qt::red, Qt::AlignLeft, 0, 0);
+    return list;
+}
+
+void styleFramedButton(QPushButton* b, double scale) {
+    const QColor title = Shell::accentColour();
+    b->setFont(RichTextView::fontFor("HelveticaNeue-Light", 14 * scale));
+    b->setStyleSheet(QString("QPushButton { color: %1; border: 1px solid white; border-radius: 5px; background: "
+                             "transparent; } QPushButton:pressed { color: white; }")
+                         .arg(title.name()));
+}
+
+bool openWebLink(const QString& address) {
+    const QUrl url(address);
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return false;
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace ShellLook
+
+namespace Presenter {
+
+void presentFullScreen(ViewController* screen, QWidget* over) {
+    QWidget* win = over->window();
+    screen->setParent(win);
+    screen->setGeometry(win->rect());
+    screen->loadViewIfNeeded();
+    screen->beginAppearanceTransition(true, false);
+    screen->show();
+    screen->raise();
+    screen->endAppearanceTransition();
+}
+
+void dismiss(ViewController* screen) {
+    if (!screen) return;
+    screen->beginAppearanceTransition(false, false);
+    screen->hide();
+    screen->endAppearanceTransition();
+    screen->deleteLater();
+}
+
+}  // namespace Presenter
+
+void setTag(QWidget* w, int t) { w->setProperty("tag", t); }
+int tag(const QWidget* w) { return w->property("tag").toInt(); }
+
+QList<QWidget*> childrenWithTag(QWidget* parent, int t) {
+    QList<QWidget*> out;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && tag(w) == t) out << w;
+    return out;
+}
+
+void removeChildrenWithTag(QWidget* parent, int t) {
+    for (QWidget* w : childrenWithTag(parent, t)) {
+        if (auto* vc = qobject_cast<ViewController*>(w)) {
+            vc->disappear(false);
+        }
+        w->hide();
+        w->setParent(nullptr);
+        w->deleteLater();
+    }
+}
+
+ViewController* ViewHandler::myView(ViewController* c) {
+    if (c->parentWidget()) return c;
+    const int g = int(SettingsStore::standard().integerForKey("SelectedCalculator"));
+    const float x = ToolHasSubtools::nrOfToolsForCalc(g) == 1 ? Shell::layoutMetrics().horizontalCentring : 0.0f;
+    c->move(int(std::lround(x)), 0);
+    setTag(c, 999);
+    return c;
+}
+
+ViewController* ViewHandler::pdfView(ViewController* c, const QSize& screen) {
+    if (c->parentWidget()) return c;
+    c->setGeometry(QRect(QPoint(0, 0), screen));
+    setTag(c, 9999);
+    return c;
+}
+
+QWidget* ViewHandler::forSettingsInputBackgroundView(QWidget* view) {
+    const bool dark = AppState::useDarkMode();
+    view->setAttribute(Qt::WA_StyledBackground, true);
+    // The panel's alpha of 0.3 applies to its fill only, so its controls stay legible.
+    const QColor fill = dark ? QColor(192, 192, 192, 77) : QColor(85, 85, 85, 77);
+    view->setStyleSheet(QString("background-color: rgba(%1,%2,%3,%4); border: 1px solid white; border-radius: 6px;")
+                            .arg(fill.red())
+                            .arg(fill.green())
+                            .arg(fill.blue())
+                            .arg(fill.alpha()));
+    return view;
+}
+
+TitleBar* ViewHandler::setNavigationBarAppearance(TitleBar* bar) {
+    bar->setBackground(AppState::useDarkMode() ? Shell::barColour() : QColor(85, 85, 85));
+    bar->titleLabel()->setFont(RichTextView::fontFor("HelveticaNeue-Light", 16));
+    return bar;
+}
+
+QRectF Icon_Text_Coordinates::getIconCoordinateForToolPad(int i, float W, float H, float topInset, float bottomInset) {
+    const float top = topInset + 60, bottom = bottomInset;
+    const float m = W == H ? 0.0f : std::min(W, H);
+    const float S = m / 768.0f * 140.0f;
+    const float A = H - top - bottom, B = W - 40;
+    const int p = i <= 19 ? 0 : 1;
+    int c, r;
+    float v, h;
+    if (!(W > H)) {
+        c = i % 4;
+        r = i <= 19 ? i / 4 : i / 4 - 5;
+        v = (A - 5 * S) / 4 - 20;
+        h = (B - 4 * S) / 3;
+    } else {
+        c = i % 5;
+        r = i <= 19 ? i / 5 : i / 5 - 4;
+        v = (A - 4 * S) / 3 - 15;
+        h = (B - 5 * S) / 4;
+    }
+    const float x = p * W + 20 + c * (S + h);
+    const float y = top + r * (v + S);
+    return {x, y, S, S};
+}
+
+QRectF Icon_Text_Coordinates::getTextCoordinateForIconRectPad(const QRectF& r) {
+    return {r.x() - 20, r.y() + r.width() - 5, r.width() + 40, 34};
+}
+
+QRectF Icon_Text_Coordinates::getIconCoordinateForTool(int i, float W, float H, float t, float b) {
+    const float S = W / 320.0f * 86.0f;
+    const float A = H - t - 44 - (b + 10), B = W - 32;
+    const int p = i <= 11 ? 0 : i <= 23 ? 1 : i <= 35 ? 2 : 3;
+    const int r = i / 3 - 4 * p, c = i % 3;
+    const float v = (A - 4 * S) / 3 - 20, h = (B - 3 * S) / 2;
+    return {p * W + 16 + c * (S + h), t + r * (v + S), S, S};
+}
+
+QRectF Icon_Text_Coordinates::getTextCoordinateForIconRect(const QRectF& r) {
+    return {r.x() - 20, r.y() + r.width() - 7, r.width() + 40, 24};
+}
+
+}  // namespace ohm
