@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/BuildSettings.h"
+#include "app/shell/InfoViewControllers.h"
 #include "app/shell/ShellLook.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/StartUp.h"
@@ -113,8 +114,8 @@ QString AboutViewController::textName() {
 }
 
 QString AboutViewController::textForView() const {
-    QString t = Resources::text(textName());
-    if (t.isEmpty()) t = Resources::text(QString("About_%1").arg(lang()));
+    QString t = InfoTexts::load(textName(), 0);
+    if (t.isEmpty()) t = InfoTexts::load(QString("About_%1").arg(lang()), 0);
     return t;
 }
 

@@ -13,7 +13,9 @@
 namespace ohm {
 
 EmptyGroupPage::EmptyGroupPage(int group, bool withExit, QWidget* parent)
-    : ViewController(parent), group_(group), withExit_(withExit) {}
+    : ViewController(parent), group_(group), withExit_(withExit) {
+    setObjectName("EmptyGroupPage");
+}
 
 QString EmptyGroupPage::title() const {
     const QStringList titles = Language::calcTitles();
@@ -21,7 +23,6 @@ QString EmptyGroupPage::title() const {
 }
 
 void EmptyGroupPage::viewDidLoad() {
-    setObjectName("EmptyGroupPage");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     if (withExit_) {

@@ -87,8 +87,9 @@ QString groupTextName(int g) { return QString("Calc%1_Info_%2").arg(g).arg(lang(
 QString quickGuideName() { return QString("Manual_ipad_%1").arg(lang()); }
 
 QString load(const QString& name, int group) {
-    QString text = Resources::text(name);
-    if (text.isEmpty() && group >= 1 && group <= 40 && name.contains("_Sub")) text = Resources::text(groupTextName(group));
+    auto read = [](const QString& n) { return Resources::path(n, {"txt"}).isEmpty() ? QString() : Resources::text(n); };
+    QString text = read(name);
+    if (text.isEmpty() && group >= 1 && group <= 40 && name.contains("_Sub")) text = read(groupTextName(group));
     return text;
 }
 }  // namespace ohm::InfoTexts

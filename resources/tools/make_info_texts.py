@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Writes the group information texts Calc<g>_Info_<lang>.txt into resources/,
+in the rich-text mark-up, from the subtool titles of the tool catalog and
+one short description per group."""
+import os
+import re
+
+here = os.path.dirname(os.path.abspath(__file__))
+root = os.path.dirname(os.path.dirname(here))
+catalog = open(os.path.join(root, "app/hosts/ToolCatalog.cpp"), encoding="utf-8").read()
+
+D = {
+ 1: ("Series and parallel resistors, capacitors and inductors, voltage and current dividers, star-delta transforms, T and Pi attenuators, the closest E-series values, searches for the missing part of a network and Kirchhoff's laws.",
+     "Reihen- und Parallelschaltungen von Widerständen, Kondensatoren und Spulen, Spannungs- und Stromteiler, Stern-Dreieck-Umrechnung, T- und Pi-Dämpfungsglieder, die nächsten E-Reihen-Werte, die Suche nach dem fehlenden Bauteil einer Schaltung und die Kirchhoffschen Regeln."),
+ 2: ("Impedance, phase angle and cut-off or resonance frequency of RC, RL and RLC circuits in series and in parallel, and the component values for a wanted cut-off frequency. For a series RC circuit the cut-off frequency is fc = 1 / (2π·R·C).",
+     "Impedanz, Phasenwinkel und Grenz- oder Resonanzfrequenz von RC-, RL- und RLC-Schaltungen in Reihe und parallel, sowie die Bauteilwerte für eine gewünschte Grenzfrequenz. Für die RC-Reihenschaltung gilt fc = 1 / (2π·R·C)."),
+ 3: ("Gain and component values of the basic operational amplifier circuits. An ideal inverting amplifier has the gain −R2/R1, a non-inverting one 1 + R2/R1.",
+     "Verstärkung und Bauteilwerte der grundlegenden Operationsverstärker-Schaltungen. Ein idealer invertierender Verstärker hat die Verstärkung −R2/R1, ein nichtinvertierender 1 + R2/R1."),
+ 4: ("Timing of the 555 timer IC in its operating modes and a few circuits built with it. In astable mode the frequency is f = 1.44 / ((R1 + 2·R2)·C).",
+     "Zeiten des Timer-ICs 555 in seinen Betriebsarten und einige Schaltungen damit. Im astabilen Betrieb gilt f = 1,44 / ((R1 + 2·R2)·C)."),
+ 5: ("Impedance of printed-circuit transmission-line structures, the resistance, inductance and capacitance of a via, the capacitance of a plane pair and the impedance of a coaxial cable.",
+     "Impedanz von Leitungsstrukturen auf Leiterplatten, Widerstand, Induktivität und Kapazität einer Durchkontaktierung, die Kapazität eines Lagenpaares und die Impedanz eines Koaxialkabels."),
+ 6: ("Cut-off frequency, wavelength, frequency tolerance in parts per million, period and frequency, centre frequency, crystal load capacitors, a function generator, a pitch detector, a stroboscope and the Fourier series of common waveforms.",
+     "Grenzfrequenz, Wellenlänge, Frequenztoleranz in ppm, Periode und Frequenz, Mittenfrequenz, Lastkapazitäten für Quarze, ein Funktionsgenerator, ein Frequenzdetektor, ein Stroboskop und die Fourier-Reihe gängiger Kurvenformen."),
+ 7: ("The time a signal needs to travel along a conductor. It depends on the length and on the relative permittivity of the insulation: the signal travels at the speed of light divided by √εr.",
+     "Die Zeit, die ein Signal entlang eines Leiters braucht. Sie hängt von der Länge und der relativen Permittivität der Isolierung ab: das Signal läuft mit Lichtgeschwindigkeit geteilt durch √εr."),
+ 8: ("Bipolar transistors and MOSFETs as amplifiers and switches, transistor biasing, and monostable, bistable and astable transistor circuits.",
+     "Bipolartransistoren und MOSFETs als Verstärker und Schalter, die Arbeitspunkteinstellung sowie monostabile, bistabile und astabile Transistorschaltungen."),
+ 9: ("Resistors whose value changes with temperature (PTC, NTC) or with voltage (VDR), and temperature sensors built from them.",
+     "Widerstände, deren Wert sich mit der Temperatur (PTC, NTC) oder der Spannung (VDR) ändert, und Temperatursensoren damit."),
+ 10: ("Series resistors for LEDs, LEDs driven by a constant current or by PWM, the visible spectrum and a set of LED application circuits. The series resistor is R = (U − Uf) / If.",
+      "Vorwiderstände für LEDs, LEDs an einer Konstantstromquelle oder mit PWM, das sichtbare Spektrum und eine Reihe von LED-Anwendungsschaltungen. Der Vorwiderstand ist R = (U − Uf) / If."),
+ 11: ("An audio oscilloscope that shows the signal of the sound input of the computer over time.",
+      "Ein Audio-Oszilloskop, das das Signal des Toneingangs des Computers über der Zeit zeigt."),
+ 12: ("Numbers converted between the binary, octal, decimal and hexadecimal systems, and the DIP switch setting of a DMX start address.",
+      "Zahlen im Binär-, Oktal-, Dezimal- und Hexadezimalsystem umgerechnet, und die DIP-Schalter-Stellung einer DMX-Startadresse."),
+ 13: ("Voltage, current, resistance and power from any two of them: U = R·I and P = U·I.",
+      "Spannung, Strom, Widerstand und Leistung aus zwei beliebigen davon: U = R·I und P = U·I."),
+ 14: ("Pin assignments of common connectors: D-Sub, USB, TRS, RJ45, power, VGA, DVI, HDMI, S-Video and SCART.",
+      "Pinbelegungen gängiger Steckverbinder: D-Sub, USB, Klinke, RJ45, Stromversorgung, VGA, DVI, HDMI, S-Video und SCART."),
+ 15: ("A reference list of the 7400 logic family with the function and pinout of each part and a link to its datasheet.",
+      "Eine Referenzliste der 7400 Logikfamilie mit Funktion und Pinbelegung jedes Bausteins und einem Link zum Datenblatt."),
+ 16: ("A reference list of common NPN and PNP transistors with their main ratings and datasheets.",
+      "Eine Referenzliste gängiger NPN- und PNP-Transistoren mit ihren wichtigsten Grenzwerten und Datenblättern."),
+ 17: ("A reference list of common microcontrollers with their main features and datasheets.",
+      "Eine Referenzliste gängiger Mikrocontroller mit ihren wichtigsten Eigenschaften und Datenblättern."),
+ 18: ("A reference list of linear voltage regulators and other power management ICs with their datasheets.",
+      "Eine Referenzliste linearer Spannungsregler und anderer ICs der Stromversorgung mit ihren Datenblättern."),
+ 19: ("A reference list of common diodes with their main ratings and datasheets.",
+      "Eine Referenzliste gängiger Dioden mit ihren wichtigsten Grenzwerten und Datenblättern."),
+ 20: ("A reference list of common MOSFETs with their main ratings and datasheets.",
+      "Eine Referenzliste gängiger MOSFETs mit ihren wichtigsten Grenzwerten und Datenblättern."),
+ 21: ("A reference of surface-mount packages with their outlines and dimensions.",
+      "Eine Übersicht der SMD-Gehäuseformen mit ihren Umrissen und Maßen."),
+ 22: ("Single-board computers and microcontroller boards of eleven makers, with their main data, pinouts and links to their documents.",
+      "Einplatinencomputer und Mikrocontroller-Boards von elf Herstellern mit ihren wichtigsten Daten, Pinbelegungen und Links zu ihren Dokumenten."),
+ 23: ("Reference voltages with a Zener diode, positive and negative linear regulators, buck and boost converters and the TL431 shunt regulator.",
+      "Referenzspannungen mit Z-Diode, positive und negative Linearregler, Abwärts- und Aufwärtswandler und der Shunt-Regler TL431."),
+ 24: ("Colour codes of resistors, capacitors and inductors, the number codes of R, C and L, the marking of ceramic capacitors and the EIA-96 code of precision SMD resistors.",
+      "Farbcodes von Widerständen, Kondensatoren und Spulen, die Zahlencodes von R, C und L, die Kennzeichnung von Keramikkondensatoren und der EIA-96 Code von Präzisions-SMD-Widerständen."),
+ 25: ("The trace width needed for a current on outer and inner layers of a printed circuit board, after IPC-2221, and the resistance of a trace.",
+      "Die für einen Strom nötige Leiterbahnbreite auf Außen- und Innenlagen einer Leiterplatte nach IPC-2221, und der Widerstand einer Leiterbahn."),
+ 26: ("The current a copper wire can carry for a given cross-section, length and allowed voltage drop.",
+      "Der Strom, den ein Kupferdraht bei gegebenem Querschnitt, gegebener Länge und zulässigem Spannungsabfall tragen kann."),
+ 27: ("Conversion between American Wire Gauge numbers, diameter and cross-section of a wire.",
+      "Umrechnung zwischen AWG-Nummer, Durchmesser und Querschnitt eines Drahtes."),
+ 28: ("Peak, peak-to-peak, average and RMS values of sine, square and triangle waveforms. For a sine wave the RMS value is the peak value divided by √2.",
+      "Spitzen-, Spitze-Spitze-, Mittel- und Effektivwerte von Sinus-, Rechteck- und Dreieckspannungen. Beim Sinus ist der Effektivwert der Spitzenwert geteilt durch √2."),
+ 29: ("The colour of light for a wavelength in nanometres, and its frequency and photon energy.",
+      "Die Farbe des Lichts zu einer Wellenlänge in Nanometern, dazu seine Frequenz und Photonenenergie."),
+ 30: ("The speed of sound in air as a function of temperature, and the wavelength of a tone.",
+      "Die Schallgeschwindigkeit in Luft abhängig von der Temperatur, und die Wellenlänge eines Tons."),
+ 31: ("The thermal resistance a heat sink needs so that a component stays below its maximum junction temperature: Rth = (Tj − Ta) / P − RthJC − RthCS.",
+      "Der Wärmewiderstand, den ein Kühlkörper braucht, damit ein Bauteil unter seiner höchsten Sperrschichttemperatur bleibt: Rth = (Tj − Ta) / P − RthJC − RthCS."),
+ 32: ("Conversion between decibel values and ratios of power and voltage, gain and loss of a chain, VSWR and the dynamic range of a number of bits.",
+      "Umrechnung zwischen Dezibel und Leistungs- oder Spannungsverhältnissen, Gewinn und Verlust einer Kette, Stehwellenverhältnis und der Dynamikbereich einer Anzahl von Bits."),
+ 33: ("Flip-flops, frequency dividers, counters and shift registers, with their truth tables and timing.",
+      "Flipflops, Frequenzteiler, Zähler und Schieberegister mit ihren Wahrheitstabellen und Zeitverläufen."),
+ 34: ("The logic levels of the common logic families and the basic gates with their truth tables.",
+      "Die Logikpegel der gängigen Logikfamilien und die Grundgatter mit ihren Wahrheitstabellen."),
+ 35: ("Charging and discharging a capacitor, its stored energy E = ½·C·U², inrush current and how to limit it, and charging with a constant current.",
+      "Laden und Entladen eines Kondensators, seine gespeicherte Energie E = ½·C·U², Einschaltstrom und seine Begrenzung, und Laden mit konstantem Strom."),
+ 36: ("How general-purpose inputs and outputs of microcontrollers work: tri-state and analog inputs, thresholds, open-drain and push-pull outputs, pull-up and pull-down resistors.",
+      "Wie die allgemeinen Ein- und Ausgänge von Mikrocontrollern arbeiten: Tri-State- und Analogeingänge, Schaltschwellen, Open-Drain- und Gegentaktausgänge, Pull-up- und Pull-down-Widerstände."),
+ 37: ("Switch types and their symbols, multiway switching with two or three switches, latching switches and relays.",
+      "Schaltertypen und ihre Symbole, Wechsel- und Kreuzschaltungen, Stromstoßschalter und Relais."),
+ 38: ("Component values and frequency response of active low-pass, high-pass and band-pass filters with an operational amplifier, inverting and non-inverting.",
+      "Bauteilwerte und Frequenzgang aktiver Tief-, Hoch- und Bandpässe mit Operationsverstärker, invertierend und nichtinvertierend."),
+ 39: ("Output voltage and ripple of half-wave and full-wave rectifiers with and without a smoothing capacitor.",
+      "Ausgangsspannung und Restwelligkeit von Einweg- und Zweiweggleichrichtern mit und ohne Glättungskondensator."),
+ 40: ("A reference list of the CMOS 4000 logic family with the function and pinout of each part and a link to its datasheet.",
+      "Eine Referenzliste der CMOS 4000 Logikfamilie mit Funktion und Pinbelegung jedes Bausteins und einem Link zum Datenblatt."),
+}
+
+def texts(body):
+    return [(a or c, b or c) for a, b, c in re.findall(r'\{"([^"]*)", "([^"]*)"\}|same\("([^"]*)"\)', body)]
+
+titles = texts(re.search(r'constexpr Text screenTitles_\[\] = \{(.*?)\n\};', catalog, re.S).group(1))
+for g in range(1, 41):
+    m = re.search(r'constexpr Text names%d\[\] = \{(.*?)\n\};' % g, catalog, re.S)
+    names = texts(m.group(1)) if m else []
+    if not re.search(r'constexpr Text title%d = ' % g, catalog):
+        names = names[:1]
+    for li, lang in enumerate(("en", "de")):
+        out = ["<title>%s</title>" % titles[g - 1][li], D[g][li], ""]
+        if len(names) > 1:
+            out.append("<bold>%s</bold>" % ("Tools of this group:" if lang == "en" else "Werkzeuge dieser Gruppe:"))
+            out += ["<_bullet>%s</_bullet>" % n[li] for n in names]
+            out.append("")
+        if g not in (11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 33, 34, 36, 37, 40):
+          out.append("<subtitle>%s</subtitle>" % (
+            "Every value you enter is stored at once and the results are computed again after each change."
+            if lang == "en" else
+            "Jeder eingegebene Wert wird sofort gespeichert, und die Ergebnisse werden nach jeder Änderung neu berechnet."))
+        with open(os.path.join(root, "resources", "Calc%d_Info_%s.txt" % (g, lang)), "w", encoding="utf-8") as f:
+            f.write("\n".join(out) + "\n")

@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/shell/AboutViewController.h"
+#include "app/shell/GlobalSettingsViewController.h"
+#include "app/shell/GroupPages.h"
+#include "app/shell/InfoViewControllers.h"
+#include "app/shell/MainScreenParts.h"
+#include "app/shell/MainViewController_pad.h"
+#include "app/shell/MainViewController_phone.h"
+#include "app/shell/ShellLook.h"
+#include "app/shell/ShellState.h"
+#include "app/shell/StartUp.h"
+#include "app/shell/TutorialViewControllers.h"
+#include "core/services/Favorites.h"
+#include "core/services/ManageStorageString.h"
+#include "core/services/RetrieveStorageString.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/SideBar.h"
+#include "platform/ui/RichTextView.h"
+#include "TempDataDir.h"
+
+using namespace ohm;
+
+namespace {
+SettingsStore& store() { return SettingsStore::standard(); }
+
+// A pad window as the start-up builds it, past the introduction.
+struct PadWindow {
+    QWidget window;
+    SplashViewController_pad* splash;
+    explicit PadWindow(QSize size = {1180, 820}, bool intro = false) {
+        DeviceProfile p;
+        p.width = size.width();
+        p.height = size.height();
+        DeviceProfile::setCurrent(p);
+        if (!intro) IntroView::setIntroductionViewDone();
+        window.resize(size);
+        splash = new SplashViewController_pad(&window);
+        splash->setGeometry(window.rect());
+        splash->loadViewIfNeeded();
+        splash->beginAppearanceTransition(true, false);
+        window.show();
+        splash->endAppearanceTransition();
+    }
+    MainViewController_pad* main() const { return splash->mainViewController(); }
+    void resize(QSize s) {
+        window.resize(s);
+        splash->setGeometry(window.rect());
+    }
+    void save(const char* name) {
+        const QByteArray dir = qgetenv("OHM_BUILD_DIR");
+        if (!dir.isEmpty()) window.grab().save(QString::fromLocal8Bit(dir) + "/shell-" + name + ".png");
+    }
+};
+
+EmptyGroupPage* openPage(MainViewController_pad* m) {
+    auto pages = childrenWithTag(m, 999);
+    return pages.size() == 1 ? qobject_cast<EmptyGroupPage*>(pages[0]) : nullptr;
+}
+}  // namespace
+
+TEST(IconGeometry, PadAndPhoneRectangles) {
+    using C = Icon_Text_Coordinates;
+    struct Case {
+        int i;
+        float w, h, top;
+        QRectF r;
+    } pad[] = {
+        {0, 768, 1024, 20, {20, 80, 140, 140}},  {5, 768, 1024, 20, {216, 261, 140, 140}},
+        {19, 768, 1024, 20, {608, 804, 140, 140}}, {20, 768, 1024, 20, {788, 80, 140, 140}},
+        {24, 1024, 768, 20, {1888, 80, 140, 140}},
+    };
+    for (const Case& c : pad) {
+        const QRectF r = C::getIconCoordinateForToolPad(c.i, c.w, c.h, c.top, 0);
+        EXPECT_NEAR(r.x(), c.r.x(), 0.01) << c.i;
+        EXPECT_NEAR(r.y(), c.r.y(), 0.01) << c.i;
+        EXPECT_NEAR(r.width(), c.r.width(), 0.01) << c.i;
+    }
+    const QRectF six = C::getIconCoordinateForToolPad(6, 1024, 768, 20, 0);
+    EXPECT_NEAR(six.x(), 231, 0.01);
+    EXPECT_NEAR(six.y(), 247.67, 0.01);
+    EXPECT_EQ(C::getTextCoordinateForIconRectPad({20, 80, 140, 140}), QRectF(0, 215, 180, 34));
+    const QRectF p4 = C::getIconCoordinateForTool(4, 375, 667, 20, 0);
+    EXPECT_NEAR(p4.x(), 137.11, 0.01);
+    EXPECT_NEAR(p4.y(), 164.07, 0.01);
+    EXPECT_NEAR(C::getIconCoordinateForTool(0, 375, 667, 20, 0).width(), 100.78, 0.01);
+    EXPECT_NEAR(C::getIconCoordinateForTool(12, 375, 667, 20, 0).x(), 391, 0.01);
+}
+
+TEST(PadMainScreen, StartUpRegistersDefaultsAndShowsTheGrid) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    PadWindow w;
+    EXPECT_EQ(store().objectForKey("DecimalPointsGlobal"), Value(2));
+    EXPECT_EQ(store().stringForKey("ResistorSymbolType"), "US");
+    EXPECT_FLOAT_EQ(AppState::screenMetrics().width, 1180);
+    ASSERT_NE(w.main(), nullptr);
+    EXPECT_EQ(w.main()->icons.size(), 40);
+    EXPECT_EQ(w.main()->icons[4]->group(), 22);
+    EXPECT_EQ(w.main()->navigationBar->titleLabel()->text(), "Ohmquill");
+    w.save("pad-grid");
+}
+
+TEST(PadMainScreen, OpeningAGroupShowsItsTitlePageAndExitReturns) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    PadWindow w;
+    MainViewController_pad* m = w.main();
+    m->calcClicked(2);
+    EXPECT_EQ(store().integerForKey("SelectedCalculator"), 2);
+    EmptyGroupPage* page = openPage(m);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->x(), 0);
+    EXPECT_EQ(page->findChild<QLabel*>("groupTitle")->text(), "RLC Circuits");
+    EXPECT_EQ(m->navigationBar->titleLabel()->text(), "RLC Circuits");
+    EXPECT_FALSE(m->scrollView->isVisible());
+    w.save("pad-group");
+
+    // A group of one subtool sits at the centring offset.
+    m->calcClicked(7);
+    EXPECT_EQ(openPage(m)->x(), 78);
+    EXPECT_EQ(childrenWithTag(m, 999).size(), 1);
+
+    m->viewDone();
+    EXPECT_EQ(store().integerForKey("SelectedCalculator"), 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(childrenWithTag(m, 999).isEmpty());
+    EXPECT_TRUE(m->scrollView->isVisible());
+
+    // A different page factory replaces the empty page.
+    GroupPages::setFactory([](int group, bool) -> ViewController* {
+        auto* p = new EmptyGroupPage(group, false);
+        p->setObjectName("fromFactory");
+        return p;
+    });
+    m->calcClicked(5);
+    EXPECT_EQ(childrenWithTag(m, 999).value(0)->objectName(), "fromFactory");
+    GroupPages::setFactory({});
+}
+
+TEST(PadMainScreen, SettingsPageHidesSideBarButtonAndRebuildsInGerman) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    PadWindow w;
+    MainViewController_pad* m = w.main();
+    m->calcClicked(41);
+    EXPECT_EQ(m->navigationBar->titleLabel()->text(), "Settings");
+    EXPECT_TRUE(m->navigationBar->rightButton()->isHidden());
+    auto* settings = qobject_cast<GlobalSettingsViewController*>(childrenWithTag(m, 999).value(0));
+    ASSERT_NE(settings, nullptr);
+    w.save("pad-settings");
+    settings->changeSegmentLanguage(1);
+    EXPECT_EQ(store().stringForKey("UserConfiguredLanguage"), "de");
+    EXPECT_EQ(settings->textLabels[0]->text(), "Sprache");
+    EXPECT_TRUE(Shell::mainScreenRebuild());
+    m->viewDone();
+    EXPECT_FALSE(Shell::mainScreenRebuild());
+    EXPECT_EQ(m->iconTitles[0]->text(), "Grundlagen Tools");
+    LanguageBundle::setLanguage("en");
+}
+
+TEST(PadMainScreen, TurningTheWindowRebuildsAndReopensTheGroup) {
+    test::TempDataDir dir;
+    PadWindow w;
+    MainViewController_pad* before = w.main();
+    before->calcClicked(5);
+    w.resize({820, 1180});
+    EXPECT_NE(w.main(), before);
+    EXPECT_FLOAT_EQ(Shell::layoutMetrics().stripHeight, 120);
+    QTest::qWait(200);
+    ASSERT_NE(openPage(w.main()), nullptr);
+    EXPECT_EQ(openPage(w.main())->group(), 5);
+    // A resize that keeps the orientation keeps the main screen.
+    MainViewController_pad* same = w.main();
+    w.resize({840, 1200});
+    EXPECT_EQ(w.main(), same);
+}
+
+TEST(PadMainScreen, FavoriteHandOverOpensTheSubtool) {
+    test::TempDataDir dir;
+    PadWindow w;
+    Shell::setOpenedFromFormulaSearch(false);
+    NotificationCenter::defaultCenter().post("openToolFromFavoriteView", nullptr, {{"subtool", std::vector<int>{2, 3}}});
+    EXPECT_EQ(store().integerForKey("SelectedCalculator"), 2);
+    EXPECT_EQ(store().integerForKey("Calc2PreviousTool"), 3);
+    EXPECT_TRUE(w.main()->mustShowFavorites);
+    QTest::qWait(200);
+    EXPECT_NE(openPage(w.main()), nullptr);
+
+    w.main()->viewDone();
+    Shell::setOpenedFromFormulaSearch(true);
+    NotificationCenter::defaultCenter().post("openToolFromFavoriteView", nullptr, {{"subtool", std::vector<int>{13, 0}}});
+    EXPECT_FALSE(store().hasObject("Calc13PreviousTool"));
+    EXPECT_FALSE(w.main()->mustShowFavorites);
+    Shell::setOpenedFromFormulaSearch(false);
+}
+
+TEST(PadMainScreen, SideBarItemsAndInformationPanel) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    PadWindow w;
+    MainViewController_pad* m = w.main();
+    m->calcClicked(2);
+    store().setInteger(1, "Calc2PreviousTool");
+    m->groupSideBarTapped(0);
+    EXPECT_TRUE(Favorites::isFavoriteForTool(2, 1));
+    m->groupSideBarTapped(4);
+    auto* info = qobject_cast<InfoPopupViewController*>(childrenWithTag(m, 1991).value(0));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(childrenWithTag(m, 1990).size(), 1);
+    EXPECT_EQ(info->heading->text(), "Info");
+    EXPECT_FALSE(info->coreTextView->text().isEmpty());  // the group's text stands in for the subtool's
+    QTest::qWait(400);
+    w.save("pad-info");
+    NotificationCenter::defaultCenter().post("closeInfoView");
+    QApplication::processEvents();
+    EXPECT_TRUE(childrenWithTag(m, 1991).isEmpty());
+    EXPECT_TRUE(childrenWithTag(m, 1990).isEmpty());
+
+    // Group 34 with a datasheet: item 2 is the datasheet, nothing opens the information.
+    m->calcClicked(34);
+    store().setInteger(3, "Calc34PreviousTool");
+    m->groupSideBarTapped(2);
+    m->groupSideBarTapped(3);
+    EXPECT_TRUE(childrenWithTag(m, 1991).isEmpty());
+
+    m->showMenu();
+    ASSERT_TRUE(m->sideBar);
+    EXPECT_EQ(m->sideBar->objectName(), "mainMenu");
+    w.save("pad-menu");
+}
+
+TEST(InfoTexts, LookupByGroupSubtoolAndLanguage) {
+    test::TempDataDir dir;
+    struct Case {
+        int g, previous;
+        const char* lang;
+        const char* name;
+        const char* heading;
+    } cases[] = {
+        {2, 3, "en", "Calc2_Sub4_Info_en", "Info"},  {22, 5, "en", "Calc22_Info_en", "Info"},
+        {36, 2, "de", "Calc36_Info_de", "Info"},     {0, 0, "de", "Manual_ipad_de", "Kurzanleitung"},
+        {0, 0, "en", "Manual_ipad_en", "Quick Guide"}, {13, 0, "de", "Calc13_Info_de", "Info"},
+    };
+    for (const Case& c : cases) {
+        LanguageBundle::setLanguage(c.lang);
+        store().setInteger(c.g, "SelectedCalculator");
+        store().setInteger(c.previous, QString("Calc%1PreviousTool").arg(c.g).toStdString());
+        QString heading;
+        EXPECT_EQ(InfoPopupViewController::textName(&heading), c.name);
+        EXPECT_EQ(heading, c.heading);
+    }
+    InfoViewController phone;
+    phone.selectedMainTool = 13;
+    phone.selectedSubTool = 0;
+    EXPECT_EQ(phone.textName(), "Calc13_Info_de");
+    phone.selectedMainTool = 22;
+    phone.selectedSubTool = 4;
+    EXPECT_EQ(phone.textName(), "Calc22_Sub4_Info_de");
+    LanguageBundle::setLanguage("en");
+
+    // Every group, the quick guide and the about texts exist in both languages, in the mark-up.
+    for (const char* l : {"en", "de"}) {
+        LanguageBundle::setLanguage(l);
+        for (int g = 1; g <= 40; ++g) {
+            const QString t = InfoTexts::load(InfoTexts::groupTextName(g), g);
+            EXPECT_TRUE(t.contains("<title>")) << g << l;
+        }
+        EXPECT_FALSE(InfoTexts::load(InfoTexts::quickGuideName(), 0).isEmpty()) << l;
+        EXPECT_FALSE(InfoTexts::load(QString("About_%1").arg(l), 0).isEmpty()) << l;
+        EXPECT_FALSE(InfoTexts::load(QString("About_Pad_%1").arg(l), 0).isEmpty()) << l;
+        EXPECT_EQ(InfoTexts::load(QString("Calc5_Sub2_Info_%1").arg(l), 5), InfoTexts::load(QString("Calc5_Info_%1").arg(l), 5));
+    }
+    LanguageBundle::setLanguage("en");
+}
+
+TEST(SettingsScreen, WritesItsKeysAndRewritesStoredInputs) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    registerMissingDefaults();
+    store().setInteger(2, "DecimalPointsGlobal");
+    AppState::screenMetrics().width = 1180;
+    GlobalSettingsViewController s;
+    s.resize(800, 700);
+    s.loadViewIfNeeded();
+    EXPECT_EQ(s.SegmentESeries->selectedSegmentIndex(), 1);
+    EXPECT_EQ(s.SegmentResistorTolerance->selectedSegmentIndex(), 6);
+    EXPECT_EQ(s.SegmentResistorTolerance->titleForSegment(0), "0.05%");
+
+    const std::string evalKey = ManageStorageString::fieldKey("C1S1", "TF", 1, "EVal1");
+    ASSERT_GT(RetrieveStorageString::numberOfTxtFieldsForCalc("C1S1"), 0);
+    s.changePreferredESeries(3);
+    EXPECT_EQ(store().stringForKey("PreferredESeries"), "E48");
+    EXPECT_EQ(store().doubleForKey("PreferredESeriesRange"), 47);
+    EXPECT_EQ(store().stringForKey(evalKey), "E48");
+    s.changePreferredESeries(0);
+    EXPECT_EQ(store().stringForKey(evalKey), "E6");
+    s.changePreferredResistorTolerance(4);
+    EXPECT_EQ(store().stringForKey("PreferredResistorTolerance"), "1%");
+    EXPECT_DOUBLE_EQ(store().doubleForKey("PreferredResistorToleranceDouble"), 0.01);
+    s.changeSegmentResistorSymbolType(1);
+    EXPECT_EQ(store().stringForKey("ResistorSymbolType"), "EU");
+    s.changeSegmentVoltageCharacterType(1);
+    EXPECT_EQ(store().stringForKey("VoltageCharacterType"), "U");
+    EXPECT_FALSE(Shell::mainScreenRebuild());
+
+    s.decimalPointSliderChanged(3.4);
+    EXPECT_EQ(store().integerForKey("DecimalPointsGlobal"), 3);
+    EXPECT_EQ(s.decimalLabel->text(), "3");
+    EXPECT_EQ(s.exampleDecimalNumber->text(), "Example: 27.345");
+    EXPECT_EQ(GlobalSettingsViewController::exampleText(10), "Example: 27.3450295685");
+    EXPECT_EQ(GlobalSettingsViewController::exampleText(4), "Example: 27.3450");
+
+    // Appearance: "Light" while light sets no rebuild; "Dark" does.
+    store().setBool(false, "UseDarkMode");
+    s.changeSegmentUiMode(1);
+    EXPECT_FALSE(store().boolForKey("UseDarkModeAuto"));
+    EXPECT_FALSE(Shell::mainScreenRebuild());
+    s.changeSegmentUiMode(2);
+    EXPECT_TRUE(store().boolForKey("UseDarkMode"));
+    EXPECT_TRUE(Shell::mainScreenRebuild());
+    EXPECT_EQ(Shell::barColour(), QColor(Qt::black));
+    Shell::setMainScreenRebuild(false);
+    store().setBool(false, "UseDarkMode");
+    AppDelegate::applyGlobalLook();
+
+    EXPECT_EQ(GlobalSettingsViewController::toleranceTitles(375).value(6), "5");
+    AppState::screenMetrics() = {};
+}
+
+TEST(AboutScreen, TextsVersionAndMail) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("de");
+    DeviceProfile pad;
+    DeviceProfile::setCurrent(pad);
+    EXPECT_EQ(AboutViewController::textName(), "About_Pad_de");
+    DeviceProfile phone;
+    phone.idiom = Idiom::Phone;
+    phone.width = 320;
+    DeviceProfile::setCurrent(phone);
+    EXPECT_EQ(AboutViewController::textName(), "About_3_5_de");
+    phone.width = 390;
+    DeviceProfile::setCurrent(phone);
+    EXPECT_EQ(AboutViewController::textName(), "About_de");
+    EXPECT_TRUE(AboutViewController::feedbackSubject().startsWith(QString("Ohmquill: App feedback V") + OHM_VERSION + " (iPhone, "));
+    EXPECT_TRUE(AboutViewController::feedbackMailLink().startsWith("mailto:"));
+    EXPECT_TRUE(AboutViewController::feedbackMailLink().contains("subject=Ohmquill%3A%20App%20feedback%20V"));
+    const QStringList notes = ReleaseNotes::getText().split('\n');
+    EXPECT_EQ(notes.value(0), "------------");
+    EXPECT_EQ(notes.value(1), QString("V") + OHM_VERSION);
+    EXPECT_EQ(notes.value(2), "------------");
+    EXPECT_TRUE(notes.value(3).startsWith("Ω "));
+    EXPECT_TRUE(Copyright::getText().contains("DISCLAIMER"));
+    EXPECT_EQ(tutorialAddress().section('/', 3), "ohmquill-anleitung");
+    LanguageBundle::setLanguage("en");
+    EXPECT_EQ(tutorialAddress().section('/', 3), "tutorial");
+
+    QWidget win;
+    win.resize(390, 844);
+    auto* about = new AboutViewController(true);
+    Presenter::presentFullScreen(about, &win);
+    win.show();
+    EXPECT_FALSE(about->coreTextView->text().isEmpty());
+    about->releaseNotesButtonRoutine();
+    EXPECT_NE(about->findChild<ReleaseNotesView*>(), nullptr);
+    DeviceProfile::setCurrent(DeviceProfile());
+}
+
+TEST(PhoneMainScreen, GroupsOpenFullScreen) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    IntroView::setIntroductionViewDone();
+    DeviceProfile phone;
+    phone.idiom = Idiom::Phone;
+    phone.width = 390;
+    phone.height = 844;
+    phone.macMode = false;
+    DeviceProfile::setCurrent(phone);
+    QWidget win;
+    win.resize(390, 844);
+    auto* splash = new SplashViewController_phone(&win);
+    splash->setGeometry(win.rect());
+    splash->appear(false);
+    win.show();
+    EXPECT_FLOAT_EQ(AppState::screenMetrics().widthSurplus, 70);
+    MainViewController_phone* m = splash->mainViewController();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->pageControl->numberOfPages(), 4);
+    QTest::qWait(300);
+    const QByteArray build = qgetenv("OHM_BUILD_DIR");
+    if (!build.isEmpty()) win.grab().save(QString::fromLocal8Bit(build) + "/shell-phone-grid.png");
+    m->calcClicked(13);
+    EXPECT_EQ(store().integerForKey("SelectedCalculator"), 13);
+    auto* page = win.findChild<EmptyGroupPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->group(), 13);
+    EXPECT_EQ(page->geometry(), win.rect());
+    Presenter::dismiss(page);
+    m->showSettingsView();
+    EXPECT_NE(win.findChild<GlobalSettingsViewController*>(), nullptr);
+    DeviceProfile::setCurrent(DeviceProfile());
+    AppState::screenMetrics() = {};
+}
+
+TEST(Launch, SelectedCalculatorResetAtEveryLaunch) {
+    const QByteArray build = qgetenv("OHM_BUILD_DIR");
+    const QString exe = QString::fromLocal8Bit(build) + "/ohmquill";
+    if (build.isEmpty() || !QFileInfo::exists(exe)) GTEST_SKIP() << "ohmquill not built";
+    QTemporaryDir data;
+    {
+        SettingsStore s(std::filesystem::path(data.path().toStdString()) / "settings.sqlite");
+        s.setInteger(5, "SelectedCalculator");
+        s.setInteger(7, "DecimalPointsGlobal");
+        s.setString("YES", "SliderInitialCheck");
+    }
+    for (const char* idiom : {"pad", "phone"}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(exe, {"--data-dir", data.path(), "--idiom", idiom, "--exit-after-show"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_TRUE(p.readAllStandardOutput().contains("first window shown"));
+    }
+    SettingsStore s(std::filesystem::path(data.path().toStdString()) / "settings.sqlite");
+    EXPECT_EQ(s.integerForKey("SelectedCalculator"), 0);
+    EXPECT_EQ(s.integerForKey("DecimalPointsGlobal"), 7);
+    EXPECT_EQ(s.stringForKey("PreferredESeries"), "E12");
+    EXPECT_TRUE(s.hasObject("UseDarkModeAuto"));
+}
