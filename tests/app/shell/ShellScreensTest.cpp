@@ -302,6 +302,7 @@ TEST(SettingsScreen, WritesItsKeysAndRewritesStoredInputs) {
 
     const std::string evalKey = ManageStorageString::fieldKey("C1S1", "TF", 1, "EVal1");
     ASSERT_GT(RetrieveStorageString::numberOfTxtFieldsForCalc("C1S1"), 0);
+    store().setString("E12", evalKey);  // a stored input of the first calculator
     s.changePreferredESeries(3);
     EXPECT_EQ(store().stringForKey("PreferredESeries"), "E48");
     EXPECT_EQ(store().doubleForKey("PreferredESeriesRange"), 47);
