@@ -302,7 +302,9 @@ TEST(SettingsScreen, WritesItsKeysAndRewritesStoredInputs) {
 
     const std::string evalKey = ManageStorageString::fieldKey("C1S1", "TF", 1, "EVal1");
     ASSERT_GT(RetrieveStorageString::numberOfTxtFieldsForCalc("C1S1"), 0);
-    store().setString("E12", evalKey);  // a stored input of the first calculator
+    // A resistor input of the first calculator, stored as a screen stores it.
+    store().setString("E12", evalKey);
+    store().setString("kΩ", ManageStorageString::fieldKey("C1S1", "TF", 1, "dUnit"));
     s.changePreferredESeries(3);
     EXPECT_EQ(store().stringForKey("PreferredESeries"), "E48");
     EXPECT_EQ(store().doubleForKey("PreferredESeriesRange"), 47);
