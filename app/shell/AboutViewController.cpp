@@ -206,6 +206,7 @@ void AboutViewController::viewDidLoad() {
     hl->addWidget(coreTextView);
     hl->addStretch(1);
     scroll->setWidget(holder);
+    holder->setAutoFillBackground(false);
     l->addWidget(scroll, 1);
 
     auto* box = new QVBoxLayout;
@@ -338,6 +339,7 @@ void MoreAppsViewController::viewDidLoad() {
         row->addWidget(page);
     }
     scroll_->setWidget(pages);
+    pages->setAutoFillBackground(false);
     l->addWidget(scroll_, 1);
 }
 

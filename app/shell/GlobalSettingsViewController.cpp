@@ -77,6 +77,7 @@ void GlobalSettingsViewController::viewDidLoad() {
     col->setContentsMargins(10, 10, 10, 10);
     col->setSpacing(10);
     scroll_->setWidget(content);
+    content->setAutoFillBackground(false);
     outer->addWidget(scroll_, 1);
 
     const bool pad = true;
@@ -112,7 +113,7 @@ void GlobalSettingsViewController::viewDidLoad() {
         if (auto* b = SegmentResistorSymbolType->segment(i)) {
             if (!img.isNull()) {
                 b->setIcon(QIcon(QPixmap::fromImage(img)));
-                b->setIconSize(QSize(60, 24));
+                b->setIconSize(QSize(90, 36));
             } else {
                 b->setText(i == 0 ? "US" : "EU");
             }

@@ -77,6 +77,7 @@ FittingScroll* makeScroll(QWidget* parent, RichTextView* text, int margin, int e
     s->holder = new TextHolder(text, margin, extra);
     s->holder->setAutoFillBackground(false);
     s->setWidget(s->holder);
+    s->holder->setAutoFillBackground(false);
     return s;
 }
 }  // namespace

@@ -31,7 +31,10 @@ PagedArea::PagedArea(QWidget* parent) : QScrollArea(parent), content_(new QWidge
     setWidgetResizable(false);
     viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
+    setStyleSheet("QScrollArea { background: transparent; }");
+    content_->setStyleSheet("background: transparent;");
     setWidget(content_);
+    content_->setAutoFillBackground(false);  // setWidget turns it on
     setFocusPolicy(Qt::StrongFocus);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         if (!pageControlUsed) emit pageChanged(pageForOffset(v));

@@ -217,11 +217,14 @@ QWidget* ViewHandler::forSettingsInputBackgroundView(QWidget* view) {
     view->setAttribute(Qt::WA_StyledBackground, true);
     // The panel's alpha of 0.3 applies to its fill only, so its controls stay legible.
     const QColor fill = dark ? QColor(192, 192, 192, 77) : QColor(85, 85, 85, 77);
-    view->setStyleSheet(QString("background-color: rgba(%1,%2,%3,%4); border: 1px solid white; border-radius: 6px;")
+    // Scoped to the panel itself, so its controls keep their own look.
+    if (view->objectName().isEmpty()) view->setObjectName("settingsPanel");
+    view->setStyleSheet(QString("#%5 { background-color: rgba(%1,%2,%3,%4); border: 1px solid white; border-radius: 6px; }")
                             .arg(fill.red())
                             .arg(fill.green())
                             .arg(fill.blue())
-                            .arg(fill.alpha()));
+                            .arg(fill.alpha())
+                            .arg(view->objectName()));
     return view;
 }
 
