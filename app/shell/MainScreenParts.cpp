@@ -223,6 +223,7 @@ IntroWalkthrough::IntroWalkthrough(QWidget* parent) : QWidget(parent) {
     description_->setAlignment(Qt::AlignCenter);
     description_->setWordWrap(true);
     description_->setFont(RichTextView::fontFor("HelveticaNeue-Light", 18));
+    description_->setMinimumHeight(80);
     for (QLabel* x : {title_, description_}) x->setStyleSheet(QString("color: %1;").arg(colour));
     picture_ = new QLabel(this);
     picture_->setAlignment(Qt::AlignCenter);

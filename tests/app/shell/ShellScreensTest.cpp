@@ -25,6 +25,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -444,4 +445,37 @@ TEST(Launch, SelectedCalculatorResetAtEveryLaunch) {
     EXPECT_EQ(s.integerForKey("DecimalPointsGlobal"), 7);
     EXPECT_EQ(s.stringForKey("PreferredESeries"), "E12");
     EXPECT_TRUE(s.hasObject("UseDarkModeAuto"));
+}
+
+TEST(PadMainScreen, DarkAppearanceIconPictures) {
+    test::TempDataDir dir;
+    auto iconAt = [](int position, int group) { return groupIconPicture(group, position); };
+    const QImage lightOne = iconAt(0, 1), lightTwentyFour = iconAt(8, 24), lightTwentyTwo = iconAt(4, 22);
+    ASSERT_FALSE(lightOne.isNull());
+    store().setBool(true, "UseDarkMode");
+    const QImage darkOne = iconAt(0, 1);
+    EXPECT_NE(darkOne.pixelColor(2, 2), lightOne.pixelColor(2, 2));  // inverted
+    EXPECT_EQ(iconAt(8, 24), lightTwentyFour);                       // as is
+    EXPECT_EQ(iconAt(4, 22), Resources::image("22_icon_ipad_dark"));  // its dark picture, not inverted
+    EXPECT_NE(iconAt(4, 22), lightTwentyTwo);
+    PadWindow w;
+    w.save("pad-grid-dark");
+    store().setBool(false, "UseDarkMode");
+}
+
+TEST(PadMainScreen, IntroductionFirstThenTheGrid) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("de");
+    PadWindow w({1180, 820}, true);
+    auto* intro = w.main()->findChild<IntroWalkthrough*>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(w.main()->icons.isEmpty());
+    intro->showPanel(1);
+    w.save("pad-intro");
+    intro->finish();
+    EXPECT_EQ(store().stringForKey("showIntroductionAtStartupV10"), "NO");
+    QTest::qWait(400);
+    EXPECT_EQ(w.main()->icons.size(), 40);
+    EXPECT_EQ(w.main()->iconTitles[2]->text(), "OPV Schaltungen");
+    LanguageBundle::setLanguage("en");
 }
