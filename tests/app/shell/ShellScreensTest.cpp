@@ -181,8 +181,7 @@ TEST(PadMainScreen, TurningTheWindowRebuildsAndReopensTheGroup) {
     w.resize({820, 1180});
     EXPECT_NE(w.main(), before);
     EXPECT_FLOAT_EQ(Shell::layoutMetrics().stripHeight, 120);
-    QTest::qWait(200);
-    ASSERT_NE(openPage(w.main()), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openPage(w.main()) != nullptr; }, 3000));
     EXPECT_EQ(openPage(w.main())->group(), 5);
     // A resize that keeps the orientation keeps the main screen.
     MainViewController_pad* same = w.main();
@@ -198,8 +197,7 @@ TEST(PadMainScreen, FavoriteHandOverOpensTheSubtool) {
     EXPECT_EQ(store().integerForKey("SelectedCalculator"), 2);
     EXPECT_EQ(store().integerForKey("Calc2PreviousTool"), 3);
     EXPECT_TRUE(w.main()->mustShowFavorites);
-    QTest::qWait(200);
-    EXPECT_NE(openPage(w.main()), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openPage(w.main()) != nullptr; }, 3000));
 
     w.main()->viewDone();
     Shell::setOpenedFromFormulaSearch(true);
@@ -474,8 +472,7 @@ TEST(PadMainScreen, IntroductionFirstThenTheGrid) {
     w.save("pad-intro");
     intro->finish();
     EXPECT_EQ(store().stringForKey("showIntroductionAtStartupV10"), "NO");
-    QTest::qWait(400);
-    EXPECT_EQ(w.main()->icons.size(), 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.main()->icons.size() == 40; }, 3000));
     EXPECT_EQ(w.main()->iconTitles[2]->text(), "OPV Schaltungen");
     LanguageBundle::setLanguage("en");
 }
