@@ -1,0 +1,535 @@
+#include "app/hosts/ToolHost.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QRadialGradient>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/hosts/CalcHeadings.h"
+#include "app/hosts/Language.h"
+#include "app/hosts/PhonePresenter.h"
+#include "app/shell/ShellState.h"
+#include "app/shell/SideBarRules.h"
+#include "core/keyboards/InvertImage.h"
+#include "core/services/Favorites.h"
+#include "core/services/ScreenFactory.h"
+#include "core/services/ToolHasSubtools.h"
+#include "core/services/ToolScreen.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/ModalPopup.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/SideBar.h"
+#include "platform/ui/ZoomOverlay.h"
+
+namespace ohm {
+
+using ToolHostTable::Action;
+using ToolHostTable::HostKind;
+
+namespace {
+
+bool gSideBarAnimated = true;
+constexpr int kBarHeight = 44;
+
+bool isComponentGroup(int g) { return SideBarCheck::showComponentPartForTool(g); }
+
+QColor darkGray() { return QColor(85, 85, 85); }
+
+QFont titleFont() {
+    QFont f("Nimbus Sans");
+    f.setWeight(QFont::Light);
+    f.setPixelSize(16);
+    return f;
+}
+
+// A label for an item whose picture is not among the resources.
+QString itemLabel(const QString& picture) {
+    if (picture.startsWith("favorites")) return ::Lang::text("Favorite", "Favorit");
+    if (picture == "folder") return ::Lang::text("Saved", "Gespeichert");
+    if (picture == "notes") return ::Lang::text("Notes", "Notizen");
+    if (picture.startsWith("presets")) return ::Lang::text("Examples", "Beispiele");
+    if (picture == "info") return ::Lang::text("Information", "Information");
+    if (picture == "adobe_pdf_icon") return ::Lang::text("Datasheet", "Datenblatt");
+    if (picture == "search_item") return ::Lang::text("Search", "Suche");
+    return picture;
+}
+
+// Does the datasheet site answer? A plain connection to its web port, short.
+bool siteAnswers(const QUrl& url);
+
+}  // namespace
+
+// ---- hooks ----
+
+ToolHostHooks ToolHostHooks::defaults() {
+    ToolHostHooks h;
+    h.makeScreen = [](int g, int s) { return ScreenFactory::create(g, s, Idiom::Phone); };
+    h.presentDatasheet = [](QWidget*) { openStoredDatasheet(); };
+    h.reachable = siteAnswers;
+    h.openUrl = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
+    return h;
+}
+
+ToolHostHooks& ToolHostHooks::current() {
+    static ToolHostHooks h = defaults();
+    return h;
+}
+
+QUrl openStoredDatasheet() {
+    const ToolHostHooks& h = ToolHostHooks::current();
+    const QString link = QString::fromStdString(SettingsStore::standard().stringForKey("RefToolsWebLink").value_or(""));
+    const QUrl url(link, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    // Only web links are ever handed on; anything else is not a datasheet.
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https")) return {};
+    if (h.reachable && h.reachable(url)) {
+        if (h.openUrl && h.openUrl(url)) return url;
+        return {};
+    }
+    const QString offline = Resources::pdfPath("internet_not_available");
+    if (offline.isEmpty()) return {};
+    const QUrl local = QUrl::fromLocalFile(offline);
+    if (h.openUrl && h.openUrl(local)) return local;
+    return {};
+}
+
+// ---- styles ----
+
+ToolHost::Style ToolHost::groupStyle(int group) {
+    Style s;
+    const bool single = ToolHasSubtools::nrOfToolsForCalc(group) == 1;
+    s.fixedAddress = single;
+    s.contentExtra = !single;
+    s.fadeIn = single;
+    s.closeTransition = single;
+    s.zoom = group != 29 && group != 11;
+    s.componentSearch = isComponentGroup(group);
+    s.titlePictureHeight = 44;
+    return s;
+}
+
+ToolHost::Style ToolHost::genericStyle() {
+    Style s;
+    s.kind = HostKind::Generic;
+    s.componentSearch = true;
+    s.writesSelectedCalculator = true;
+    s.titlePictureHeight = 40;
+    return s;
+}
+
+void ToolHost::setSideBarAnimated(bool on) { gSideBarAnimated = on; }
+
+ToolHost::ToolHost(int group, const Style& style, QWidget* parent)
+    : ViewController(parent), selectedTool_(group), style_(style) {}
+
+ToolHost::~ToolHost() {
+    if (sideBar_) sideBar_->dismiss(false);
+    if (componentPopover_) {
+        if (componentPopover_->isPresented()) lowerPopoverFlag();
+        delete componentPopover_.data();
+    }
+}
+
+// ---- page ----
+
+void ToolHost::viewDidLoad() {
+    if (style_.fixedAddress) selectedSubtool_ = 0;
+    if (style_.writesSelectedCalculator) SettingsStore::standard().setInteger(selectedTool_, "SelectedCalculator");
+
+    const bool dark = AppState::useDarkMode();
+    const DeviceProfile& p = DeviceProfile::current();
+    QRadialGradient g(QPointF(p.width / 2.0, p.height / 2.0), std::max(p.width, p.height) / 1.5);
+    g.setColorAt(0, dark ? QColor(40, 40, 40) : Qt::white);
+    g.setColorAt(1, dark ? Qt::black : QColor(205, 210, 218));
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(g));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    statusBar_ = new QWidget(this);
+    statusBar_->setAutoFillBackground(true);
+    QPalette sp = statusBar_->palette();
+    sp.setColor(QPalette::Window, dark ? Qt::black : darkGray());
+    statusBar_->setPalette(sp);
+
+    scrollView_ = new QScrollArea(this);
+    scrollView_->setFrameShape(QFrame::NoFrame);
+    scrollView_->setWidgetResizable(false);
+    scrollView_->viewport()->setAutoFillBackground(false);
+    scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentView_ = new QWidget;
+    contentView_->setAutoFillBackground(false);
+    scrollView_->setWidget(contentView_);
+    if (selectedTool_ == 22 && style_.kind == HostKind::Group) {
+        // The board lists scroll themselves.
+        scrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scrollView_->viewport()->installEventFilter(this);
+    }
+
+    buildBar();
+    resize(p.width, p.height);
+    createScreen();
+    placeScreen();
+}
+
+void ToolHost::buildBar() {
+    const bool dark = AppState::useDarkMode();
+    navigationBar_ = new QWidget(this);
+    navigationBar_->setAutoFillBackground(true);
+    QPalette bp = navigationBar_->palette();
+    bp.setColor(QPalette::Window, dark ? Shell::barColour() : darkGray());
+    if (dark && Shell::barColour() == Qt::white) bp.setColor(QPalette::Window, Qt::black);
+    bp.setColor(QPalette::WindowText, Qt::white);
+    bp.setColor(QPalette::ButtonText, Qt::white);
+    navigationBar_->setPalette(bp);
+
+    leftBarButton_ = new QToolButton(navigationBar_);
+    leftBarButton_->setAutoRaise(true);
+    leftBarButton_->setText(Language::commonTitles().value(0));
+    connect(leftBarButton_, &QToolButton::clicked, this, &ToolHost::viewDone);
+    rightBarButton_ = new QToolButton(navigationBar_);
+    rightBarButton_->setAutoRaise(true);
+    const QImage menu = Resources::image("menu_iphone");
+    if (menu.isNull()) rightBarButton_->setText(QStringLiteral("\u2630"));
+    else rightBarButton_->setIcon(QIcon(QPixmap::fromImage(menu)));
+    connect(rightBarButton_, &QToolButton::clicked, this, &ToolHost::showMenu);
+
+    title_ = new QLabel(navigationBar_);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setFont(titleFont());
+    if (selectedTool_ == 22) {
+        buildTitlePicture();
+    } else {
+        QString t;
+        const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::names(selectedTool_));
+        if (style_.kind == HostKind::Group && !style_.fixedAddress && !titleName_.isEmpty()) t = titleName_;
+        else t = names.value(selectedSubtool_);
+        title_->setText(t);
+    }
+    if (dark) {
+        divider_ = new QWidget(this);
+        divider_->setAttribute(Qt::WA_StyledBackground);
+        divider_->setStyleSheet("background: white; border-radius: 3px;");
+    }
+}
+
+void ToolHost::buildTitlePicture() {
+    const int k = selectedSubtool_;
+    title_->setText(QString());
+    QString name = QStringLiteral("Calc22Item%1").arg(k + 1);
+    const bool dark = AppState::useDarkMode();
+    const bool ownDark = dark && (k == 3 || k == 6 || k == 10);
+    if (ownDark) name += "_dark";
+    QImage img = Resources::image(name);
+    bool inverted = false;
+    if (dark && !ownDark && InvertImage::checkIfToolInverts(22, k)) {
+        img = InvertImage::inverseColor(img);
+        inverted = true;
+    }
+    titlePicture_ = inverted ? name + " inverted" : name;
+    auto* pic = new QLabel(navigationBar_);
+    pic->setObjectName("titlePicture");
+    pic->setAlignment(Qt::AlignCenter);
+    const int h = style_.titlePictureHeight;
+    if (!img.isNull())
+        pic->setPixmap(QPixmap::fromImage(img.scaled(64, h, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    pic->setGeometry(int(std::lround(DeviceProfile::current().width / 2.0 - 32)), 0, 64, h);
+}
+
+QString ToolHost::titleText() const { return title_ ? title_->text() : QString(); }
+
+void ToolHost::createScreen() {
+    const auto row = ToolHostTable::row(selectedTool_, selectedSubtool_);
+    const ToolHostHooks& h = ToolHostHooks::current();
+    if (row) {
+        layoutName_ = ToolHostTable::layoutName(*row);
+        if (h.makeScreen) screen_ = h.makeScreen(selectedTool_, selectedSubtool_);
+    }
+    if (screen_) {
+        screenMade_ = true;
+        screen_->setProperty("layoutName", layoutName_);
+        return;
+    }
+    // Nothing built for this address: an empty page under the title.
+    screen_ = new ViewController;
+    auto* l = new QVBoxLayout(screen_);
+    auto* label = new QLabel(titleText(), screen_);
+    label->setAlignment(Qt::AlignCenter);
+    l->addWidget(label);
+}
+
+void ToolHost::placeScreen() {
+    const auto row = ToolHostTable::row(selectedTool_, selectedSubtool_);
+    screen_->loadViewIfNeeded();
+    const DeviceProfile& p = DeviceProfile::current();
+    const auto placement = row ? row->placement : ToolHostTable::Placement::Centred;
+    offset_ = ToolHostTable::horizontalOffset(placement);
+    const int barBottom = int(AppState::screenMetrics().topInset) + kBarHeight;
+    int baseWidth = row && row->suffix && !ToolHostTable::layoutSuffix().isEmpty() ? 375 : 320;
+    if (placement == ToolHostTable::Placement::LeftEdge) baseWidth = std::max(baseWidth, p.width);
+    QSize size = screen_->testAttribute(Qt::WA_Resized) ? screen_->size() : screen_->sizeHint();
+    if (!screen_->testAttribute(Qt::WA_Resized)) {
+        size.setWidth(std::max(size.width(), baseWidth));
+        size.setHeight(std::max(size.height(), p.height - barBottom));
+    }
+    contentSize_ = QSize(size.width(), size.height() + (style_.contentExtra ? 10 : 0));
+    contentView_->resize(std::max(p.width, int(std::ceil(offset_)) + size.width()), contentSize_.height());
+    screen_->setParent(contentView_);
+    screen_->setGeometry(int(std::lround(offset_)), 0, size.width(), size.height());
+    screen_->show();
+    if (style_.fadeIn) Animations::fade(screen_, 0.0, 1.0, 0.5);
+}
+
+void ToolHost::resizeEvent(QResizeEvent* e) {
+    ViewController::resizeEvent(e);
+    if (!navigationBar_) return;
+    const int top = int(AppState::screenMetrics().topInset);
+    statusBar_->setGeometry(0, 0, width(), top);
+    navigationBar_->setGeometry(0, top, width(), kBarHeight);
+    leftBarButton_->setGeometry(4, 0, 80, kBarHeight);
+    rightBarButton_->setGeometry(width() - 48, 0, 44, kBarHeight);
+    title_->setGeometry(88, 0, std::max(0, width() - 176), kBarHeight);
+    if (divider_) {
+        divider_->setGeometry(0, top + kBarHeight - 1, width(), 2);
+        divider_->raise();
+    }
+    scrollView_->setGeometry(0, top + kBarHeight, width(), std::max(0, height() - top - kBarHeight));
+}
+
+// ---- appearance and notifications ----
+
+void ToolHost::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    if (screen_) screen_->appear(false);
+    auto& nc = NotificationCenter::defaultCenter();
+    if (style_.zoom) zoomObservation_ = nc.observe("genericZoomNotification", [this](const Notification& n) { zoomOpen(n); });
+    if (style_.componentSearch) {
+        auto update = [this](const Notification& n) { notificationUpdate(n.name); };
+        closeSearchObservation_ = nc.observe("closeComponentSearchView", update);
+        loadSearchObservation_ = nc.observe("closeComponentSearchViewAndLoadView", update);
+    }
+}
+
+void ToolHost::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    zoomObservation_.reset();
+    closeSearchObservation_.reset();
+    loadSearchObservation_.reset();
+    if (screen_) screen_->disappear(false);
+}
+
+void ToolHost::zoomOpen(const Notification& n) {
+    if (n.name != "genericZoomNotification") return;
+    const QImage* img = n.info<QImage>("image");
+    if (!img || img->isNull()) return;
+    (new ZoomOverlay(*img))->showInView(window());
+}
+
+bool ToolHost::eventFilter(QObject* o, QEvent* e) {
+    if (scrollView_ && o == scrollView_->viewport() && e->type() == QEvent::Wheel) return true;
+    return ViewController::eventFilter(o, e);
+}
+
+// ---- side bar ----
+
+void ToolHost::viewDone() { PhonePresenter::dismiss(this, style_.closeTransition); }
+
+void ToolHost::showMenu() {
+    if (sideBar_ && !sideBar_->isClosing()) return;
+    NotificationCenter::defaultCenter().post("hidePopupNotification");
+    const QStringList pictures = GetSideBarArray::forImagesWithTool(selectedTool_, selectedSubtool_);
+    QList<SideBar::Item> items;
+    for (const QString& name : pictures) {
+        const QImage img = Resources::image(name);
+        items.push_back({img, img.isNull() ? itemLabel(name) : QString()});
+    }
+    auto* bar = new SideBar(items, true);
+    bar->setObjectName("toolHostSideBar");
+    QPointer<ToolHost> self(this);
+    bar->didTapItemAtIndex = [self](int i) {
+        if (self) self->sidebarDidTapItemAtIndex(i);
+    };
+    sideBar_ = bar;
+    bar->showIn(this, gSideBarAnimated);
+}
+
+void ToolHost::sidebarDidTapItemAtIndex(int index) {
+    const auto step = ToolHostTable::sideBarStep(style_.kind, selectedTool_, selectedSubtool_, index);
+    if (!step.afterClose) perform(step.action);
+    QPointer<ToolHost> self(this);
+    auto after = [self, step] {
+        if (self && step.afterClose) self->perform(step.action);
+    };
+    // Full-screen pages wait until the side bar has gone.
+    if (sideBar_ && !sideBar_->isClosing()) sideBar_->dismiss(gSideBarAnimated, after);
+    else if (!sideBar_) after();
+}
+
+ToolScreen* ToolHost::toolScreen() const { return screenMade_ ? dynamic_cast<ToolScreen*>(screen_) : nullptr; }
+
+void ToolHost::perform(Action action) {
+    switch (action) {
+    case Action::None: break;
+    case Action::Favorite: Favorites::toggleFavoriteForTool(selectedTool_, selectedSubtool_); break;
+    case Action::SavedCalculations:
+        if (auto* s = toolScreen()) s->showFMHelperView();
+        break;
+    case Action::Examples:
+        if (auto* s = toolScreen()) s->exampleButtonPressed();
+        break;
+    case Action::Notes: showNotesHelperView(); break;
+    case Action::Information: loadInfoView(); break;
+    case Action::Datasheet: openDatasheet(); break;
+    case Action::ComponentSearch: showComponentSearchView(); break;
+    case Action::ComponentDatasheet: openComponentsDatasheet(); break;
+    }
+}
+
+// ---- pages behind the items ----
+
+void ToolHost::presentFullScreen(ViewController* page) {
+    if (!page) return;
+    PhonePresenter::present(page, window(), style_.closeTransition);
+}
+
+void ToolHost::loadInfoView() {
+    const auto& h = ToolHostHooks::current();
+    if (!h.information) return;
+    const int number = ToolHasSubtools::nrOfToolsForCalc(selectedTool_) == 1 ? 0 : selectedSubtool_ + 1;
+    presentFullScreen(h.information(selectedTool_, number));
+}
+
+void ToolHost::showNotesHelperView() {
+    const auto& h = ToolHostHooks::current();
+    if (!h.notes) return;
+    const QString prefix = QStringLiteral("C%1S%2").arg(selectedTool_).arg(selectedSubtool_ + 1);
+    if (ViewController* popup = h.notes(prefix)) ModalPopup::present(popup, this, true);
+}
+
+void ToolHost::cancelButtonNotesClicked(ViewController* popup) {
+    ModalPopup* m = ModalPopup::presentedOver(this);
+    if (m && m->content() == popup) m->dismiss(true);
+}
+
+void ToolHost::openDatasheet() {
+    const auto d = ToolHostTable::chipDatasheet(selectedTool_, selectedSubtool_);
+    if (!d) return;
+    auto& store = SettingsStore::standard();
+    store.setString((ToolHostTable::datasheetSiteAddress() + d->path).toStdString(), "RefToolsWebLink");
+    store.setString(d->componentName.toStdString(), "RefToolsComponentName");
+    store.synchronize();
+    openComponentsDatasheet();
+}
+
+void ToolHost::openComponentsDatasheet() {
+    // The list screen has stored the link of the component on show.
+    if (style_.closeTransition || style_.kind == HostKind::Generic) PhonePresenter::windowTransition(window());
+    if (const auto& present = ToolHostHooks::current().presentDatasheet) present(this);
+}
+
+void ToolHost::openDatasheetButtonClicked(QObject*) {
+    const auto d = ToolHostTable::usbIntroduction();
+    auto& store = SettingsStore::standard();
+    store.setString((ToolHostTable::datasheetSiteAddress() + d.path).toStdString(), "RefToolsWebLink");
+    store.setString(d.componentName.toStdString(), "RefToolsComponentName");
+    store.synchronize();
+    if (const auto& present = ToolHostHooks::current().presentDatasheet) present(this);
+}
+
+void ToolHost::lowerPopoverFlag() {
+    popoverRaisedFlag_ = false;
+    Shell::setFullSizePopover(false);
+}
+
+void ToolHost::showComponentSearchView() {
+    const DeviceProfile& p = DeviceProfile::current();
+    const QSize s(p.width - 10, p.height - 40);
+    Shell::setFullSizePopover(true);
+    popoverRaisedFlag_ = true;
+    const auto& h = ToolHostHooks::current();
+    ViewController* search = h.componentSearch ? h.componentSearch() : nullptr;
+    if (!search) search = new ViewController;
+    search->setPreferredContentSize(s);
+    search->setAttribute(Qt::WA_StyledBackground);
+    search->setObjectName("componentSearch");
+    search->setStyleSheet("#componentSearch { border: 1px solid white; }");
+    // A new search replaces the last one.
+    if (componentPopover_) componentPopover_->deleteLater();
+    auto* popover = new Popover(search, window());
+    popover->setPreferredContentSize(s);
+    QPointer<ToolHost> self(this);
+    // However it closes, the wide-popover flag comes down with it.
+    popover->didDismiss = [self] {
+        if (self) self->lowerPopoverFlag();
+    };
+    componentPopover_ = popover;
+    popover->presentFromRect(QRect(width() / 2, height() / 2, s.width(), s.height()), this, Popover::Arrow::None, true);
+}
+
+void ToolHost::notificationUpdate(const std::string& name) {
+    const bool load = name == "closeComponentSearchViewAndLoadView";
+    if (!load && name != "closeComponentSearchView") return;
+    lowerPopoverFlag();
+    if (componentPopover_) componentPopover_->dismiss(true);
+    if (load) refreshComponentView();
+}
+
+void ToolHost::refreshComponentView() {
+    if (style_.kind == HostKind::Generic) PhonePresenter::windowTransition(window());
+    if (!isComponentGroup(selectedTool_) || !screenMade_) return;
+    // The list reads its selection keys again as it appears.
+    screen_->disappear(false);
+    screen_->appear(false);
+}
+
+// ---- reachability ----
+
+}  // namespace ohm
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+namespace ohm {
+namespace {
+
+bool siteAnswers(const QUrl& url) {
+    const std::string host = url.host().toStdString();
+    const std::string port = std::to_string(url.port(url.scheme().toLower() == "https" ? 443 : 80));
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* res = nullptr;
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &res) != 0 || !res) return false;
+    bool ok = false;
+    for (addrinfo* a = res; a && !ok; a = a->ai_next) {
+        const int fd = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (fd < 0) continue;
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+            ok = true;
+        } else {
+            pollfd pfd{fd, POLLOUT, 0};
+            int err = 0;
+            socklen_t len = sizeof err;
+            ok = poll(&pfd, 1, 2000) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
+        }
+        ::close(fd);
+    }
+    freeaddrinfo(res);
+    return ok;
+}
+
+}  // namespace
+}  // namespace ohm
