@@ -130,7 +130,7 @@ ToolHost::Style ToolHost::genericStyle() {
 void ToolHost::setSideBarAnimated(bool on) { gSideBarAnimated = on; }
 
 ToolHost::ToolHost(int group, const Style& style, QWidget* parent)
-    : ViewController(parent), selectedTool_(group), style_(style) {}
+    : ViewController(parent), ownGroup_(group), selectedTool_(group), style_(style) {}
 
 ToolHost::~ToolHost() {
     if (sideBar_) sideBar_->dismiss(false);
@@ -143,7 +143,10 @@ ToolHost::~ToolHost() {
 // ---- page ----
 
 void ToolHost::viewDidLoad() {
-    if (style_.fixedAddress) selectedSubtool_ = 0;
+    if (style_.fixedAddress) {
+        selectedTool_ = ownGroup_;
+        selectedSubtool_ = 0;
+    }
     if (style_.writesSelectedCalculator) SettingsStore::standard().setInteger(selectedTool_, "SelectedCalculator");
 
     const bool dark = AppState::useDarkMode();

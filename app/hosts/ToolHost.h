@@ -134,6 +134,7 @@ private:
     ToolScreen* toolScreen() const;
     void zoomOpen(const Notification& n);
 
+    int ownGroup_;
     int selectedTool_;
     int selectedSubtool_ = 0;
     QString titleName_;

@@ -1,0 +1,145 @@
+// The phone group menus: the two-column tile grid on each phone width, the
+// groups' tile extras, and the ways in from the main screen.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
+#include "PhoneHostTestSupport.h"
+#include "app/hosts/CalcHeadings.h"
+#include "core/keyboards/SelectorButton.h"
+#include "app/hosts/PhoneGroupMenu.h"
+#include "app/hosts/PhoneHosts.h"
+#include "app/hosts/PhonePresenter.h"
+#include "app/hosts/PhoneToolHosts.h"
+#include "platform/foundation/AppState.h"
+#include "platform/store/SettingsStore.h"
+
+using namespace ohm;
+
+namespace {
+void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+}  // namespace
+
+TEST(PhoneGroupMenu, TileGridOnEachPhoneWidth) {
+    test::TempDataDir dir;
+    for (int width : {320, 375, 390, 414, 428}) {
+        test::Phone phone(width);
+        AppState::screenMetrics().bottomInset = 34;
+        for (int group : {1, 12, 25}) {
+            auto* menu = static_cast<PhoneGroupMenu*>(openPhoneGroup(group, &phone.window));
+            ASSERT_NE(menu, nullptr);
+            const double d = (width - 320) / 2.0;
+            const int n = int(menu->tiles().size());
+            EXPECT_EQ(n, ToolCatalog::subtoolCount(group));
+            for (int i = 0; i < n; ++i) {
+                const QRect r = menu->tiles()[i]->geometry();
+                SCOPED_TRACE("width " + std::to_string(width) + " group " + std::to_string(group) + " tile " + std::to_string(i));
+                EXPECT_NEAR(r.x(), i % 2 == 0 ? 8 : 164 + d, 0.5);
+                EXPECT_NEAR(r.y(), 8 + (i / 2) * (108 + d), 0.5);
+                EXPECT_NEAR(r.width(), 148 + d, 0.5);
+                EXPECT_NEAR(r.height(), 100 + d, 0.5);
+                EXPECT_EQ(buttonTag(menu->tiles()[i]), i);
+            }
+            const int rows = (n - 1) / 2 + 1;
+            EXPECT_NEAR(menu->contentSize().width(), 320 + d, 0.5);
+            EXPECT_NEAR(menu->contentSize().height(), rows * (108 + d) + 10 + 34, 0.5);
+            menu->viewDone();
+        }
+        flush();
+    }
+    test::Phone phone(375);
+    auto* basics = static_cast<PhoneGroupMenu*>(openPhoneGroup(1, &phone.window));
+    EXPECT_NEAR(basics->tiles()[18]->y(), 1227.5, 0.5);
+    EXPECT_EQ(basics->tiles()[18]->x(), 8);
+    basics->viewDone();
+    flush();
+}
+
+TEST(PhoneGroupMenu, CaptionsInsetsAndDarkPictures) {
+    test::TempDataDir dir;
+    auto insets = [](QPushButton* b) { return b->property("imageInsets").value<QList<int>>(); };
+    {
+        test::Phone phone(320);
+        auto* opamp = static_cast<PhoneGroupMenu*>(openPhoneGroup(3, &phone.window));
+        EXPECT_EQ(insets(opamp->tiles()[0]), (QList<int>{10, 25, 20, 20}));
+        ASSERT_EQ(opamp->captions().size(), 11);
+        const QRect t = opamp->tiles()[2]->geometry();
+        EXPECT_EQ(opamp->captions()[2]->geometry(), QRect(t.x(), t.y() + t.height() - t.height() / 5, t.width(), t.height() / 5));
+        opamp->viewDone();
+    }
+    {
+        test::Phone phone(375);
+        for (auto [g, want] : {std::pair{3, QList<int>{3, 8, 18, 6}}, std::pair{38, QList<int>{3, 8, 6, 6}},
+                               std::pair{39, QList<int>{3, 8, 6, 6}}, std::pair{6, QList<int>{3, 8, 6, 6}}}) {
+            auto* m = static_cast<PhoneGroupMenu*>(openPhoneGroup(g, &phone.window));
+            EXPECT_EQ(insets(m->tiles()[0]), want) << g;
+            m->viewDone();
+        }
+        auto* basics = static_cast<PhoneGroupMenu*>(openPhoneGroup(1, &phone.window));
+        EXPECT_TRUE(insets(basics->tiles()[0]).isEmpty());
+        EXPECT_TRUE(basics->captions().isEmpty());
+        basics->viewDone();
+
+        AppState::setLanguageCode("de");
+        auto* codes = static_cast<PhoneGroupMenu*>(openPhoneGroup(24, &phone.window));
+        EXPECT_EQ(codes->captions()[0]->text(), "Widerstand\n4-Band");
+        EXPECT_EQ(codes->captions()[9]->text(), "");
+        // The labels lie under their tiles.
+        const auto kids = codes->tiles()[0]->parentWidget()->children();
+        EXPECT_LT(kids.indexOf(codes->captions()[0]), kids.indexOf(codes->tiles()[0]));
+        codes->viewDone();
+        AppState::setLanguageCode("en");
+
+        SettingsStore::standard().setBool(true, "UseDarkMode");
+        auto* timer = static_cast<PhoneGroupMenu*>(openPhoneGroup(4, &phone.window));
+        EXPECT_EQ(timer->tiles()[11]->property("picture").toString(), "Calc4Item12_dark");
+        EXPECT_FALSE(timer->tiles()[10]->property("picture").isValid());
+        timer->viewDone();
+        auto* boards = static_cast<PhoneGroupMenu*>(openPhoneGroup(22, &phone.window));
+        EXPECT_EQ(boards->tiles()[6]->property("picture").toString(), "Calc22Item7_dark");
+        boards->viewDone();
+        SettingsStore::standard().setBool(false, "UseDarkMode");
+    }
+    flush();
+}
+
+TEST(PhoneGroupMenu, TilesOpenTheGroupHostAndTheMainScreenOpensMenusOrHosts) {
+    test::TempDataDir dir;
+    test::Phone phone(375);
+    test::RecordingHooks rec;
+    auto& store = SettingsStore::standard();
+    EXPECT_EQ(openPhoneGroup(0, &phone.window), nullptr);
+    EXPECT_EQ(openPhoneGroup(41, &phone.window), nullptr);
+
+    auto* menu = static_cast<PhoneGroupMenu*>(openPhoneGroup(3, &phone.window));
+    EXPECT_EQ(store.integerForKey("SelectedCalculator"), 3);
+    EXPECT_EQ(menu->titleText(), Calc3Headings::mainHeading().value(0));
+    menu->tiles()[2]->click();
+    auto* host = dynamic_cast<Calc3SubViewController*>(PhonePresenter::topPage(&phone.window));
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->selectedTool(), 3);
+    EXPECT_EQ(host->selectedSubtool(), 2);
+    EXPECT_EQ(host->titleName(), ToolCatalog::inAppLanguage(ToolCatalog::names(3)).value(2));
+    host->viewDone();
+    EXPECT_EQ(PhonePresenter::topPage(&phone.window), menu);
+    menu->viewDone();
+    flush();
+    EXPECT_EQ(PhonePresenter::topPage(&phone.window), nullptr);
+
+    ViewController* single = openPhoneGroup(16, &phone.window);
+    EXPECT_NE(dynamic_cast<Calc16SubViewController*>(single), nullptr);
+    EXPECT_EQ(store.integerForKey("SelectedCalculator"), 16);
+    static_cast<ToolHost*>(single)->viewDone();
+
+    bool finished = false;
+    FavoritesViewController* fav = openToolFromFavorite(38, 4, &phone.window, [&] { finished = true; });
+    EXPECT_EQ(fav->selectedTool(), 38);
+    EXPECT_EQ(fav->screenLayoutName(), "Calc38ViewSub5_iphone_4_7");
+    fav->viewDone();
+    EXPECT_FALSE(finished);
+    flush();
+    EXPECT_TRUE(finished);
+}
