@@ -21,20 +21,31 @@ QHash<QWidget*, Stack>& stacks() {
     return s;
 }
 
-// Keeps the pages of a window at the window's size.
+void pageGone(QWidget* window, ViewController* page);
+
+// Keeps the pages of a window at the window's size, and notices a page that
+// was closed by other means (hidden by another presenter, or deleted).
 class Follower : public QObject {
 public:
     explicit Follower(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    void watch(ViewController* page) {
+        page->installEventFilter(this);
+        connect(page, &QObject::destroyed, this, [this, page] { pageGone(window_, static_cast<ViewController*>(page)); });
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == window_ && e->type() == QEvent::Resize)
             for (const auto& p : stacks().value(window_))
                 if (p) p->setGeometry(window_->rect());
+        if (o != window_ && e->type() == QEvent::Hide && !e->spontaneous())
+            pageGone(window_, static_cast<ViewController*>(o));
         return false;
     }
 
 private:
     QWidget* window_;
 };
+
+Follower* followerOf(QWidget* window) { return window->findChild<Follower*>(QString(), Qt::FindDirectChildrenOnly); }
 
 Stack& stackOf(QWidget* window) {
     auto& all = stacks();
@@ -45,6 +56,16 @@ Stack& stackOf(QWidget* window) {
     Stack& s = all[window];
     s.removeAll(nullptr);
     return s;
+}
+
+// A page went without dismiss(): the page below it comes back.
+void pageGone(QWidget* window, ViewController* page) {
+    if (!stacks().contains(window)) return;
+    Stack& s = stacks()[window];
+    // A deleted page is already a null entry.
+    const bool wasTop = !s.isEmpty() && (s.last() == page || s.last().isNull());
+    const bool removed = s.removeAll(page) + s.removeAll(nullptr) > 0;
+    if (removed && wasTop && !s.isEmpty()) s.last()->appear(false);
 }
 
 QWidget* windowOf(const ViewController* page) {
@@ -73,6 +94,7 @@ void present(ViewController* page, QWidget* window, bool transition) {
     ViewController* below = s.isEmpty() ? nullptr : s.last().data();
     s.push_back(page);
     page->setParent(window);
+    if (Follower* f = followerOf(window)) f->watch(page);
     page->setGeometry(window->rect());
     page->loadViewIfNeeded();
     if (below) below->disappear(false);
@@ -82,8 +104,16 @@ void present(ViewController* page, QWidget* window, bool transition) {
 }
 
 void dismiss(ViewController* page, bool transition) {
-    QWidget* window = page ? windowOf(page) : nullptr;
-    if (!window) return;
+    if (!page) return;
+    QWidget* window = windowOf(page);
+    if (!window) {
+        // Presented by another presenter: close it the same way.
+        if (transition) windowTransition(page->window());
+        page->disappear(false);
+        page->hide();
+        page->deleteLater();
+        return;
+    }
     if (transition) windowTransition(window);
     Stack& s = stackOf(window);
     // What lies over the page goes with it, topmost first.

@@ -13,6 +13,8 @@
 #include "app/hosts/CalcHeadings.h"
 #include "app/hosts/Language.h"
 #include "app/hosts/PhonePresenter.h"
+#include "app/shell/GroupPages.h"
+#include "app/shell/InfoViewControllers.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/SideBarRules.h"
 #include "core/keyboards/InvertImage.h"
@@ -20,6 +22,7 @@
 #include "core/services/ScreenFactory.h"
 #include "core/services/ToolHasSubtools.h"
 #include "core/services/ToolScreen.h"
+#include "core/services/ZoomableImageView.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
@@ -29,7 +32,6 @@
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/SideBar.h"
-#include "platform/ui/ZoomOverlay.h"
 
 namespace ohm {
 
@@ -74,6 +76,21 @@ bool siteAnswers(const QUrl& url);
 ToolHostHooks ToolHostHooks::defaults() {
     ToolHostHooks h;
     h.makeScreen = [](int g, int s) { return ScreenFactory::create(g, s, Idiom::Phone); };
+    h.information = [](int g, int n) -> ViewController* {
+        auto* info = new InfoViewController;
+        info->selectedMainTool = g;
+        info->selectedSubTool = n;
+        return info;
+    };
+    h.notes = [](const QString& prefix) -> ViewController* {
+        auto* notes = new NotesHelperViewController;
+        notes->setCalcName(prefix);
+        return notes;
+    };
+    h.componentSearch = []() -> ViewController* {
+        const auto& make = shellScreens().componentSearch;
+        return make ? make() : nullptr;
+    };
     h.presentDatasheet = [](QWidget*) { openStoredDatasheet(); };
     h.reachable = siteAnswers;
     h.openUrl = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
@@ -335,7 +352,7 @@ void ToolHost::zoomOpen(const Notification& n) {
     if (n.name != "genericZoomNotification") return;
     const QImage* img = n.info<QImage>("image");
     if (!img || img->isNull()) return;
-    (new ZoomOverlay(*img))->showInView(window());
+    (new ZoomableImageView(*img))->showInView(window());
 }
 
 bool ToolHost::eventFilter(QObject* o, QEvent* e) {
@@ -416,13 +433,18 @@ void ToolHost::showNotesHelperView() {
     const auto& h = ToolHostHooks::current();
     if (!h.notes) return;
     const QString prefix = QStringLiteral("C%1S%2").arg(selectedTool_).arg(selectedSubtool_ + 1);
-    if (ViewController* popup = h.notes(prefix)) ModalPopup::present(popup, this, true);
+    ViewController* popup = h.notes(prefix);
+    if (!popup) return;
+    if (auto* notes = dynamic_cast<NotesHelperViewController*>(popup)) notes->setDelegate(this);
+    ModalPopup::present(popup, this, true);
 }
 
-void ToolHost::cancelButtonNotesClicked(ViewController* popup) {
+void ToolHost::cancelButtonNotesClicked(NotesHelperViewController* popup) {
     ModalPopup* m = ModalPopup::presentedOver(this);
     if (m && m->content() == popup) m->dismiss(true);
 }
+
+void ToolHost::returnFromNotesHelper(NotesHelperViewController* popup, const QString&) { cancelButtonNotesClicked(popup); }
 
 void ToolHost::openDatasheet() {
     const auto d = ToolHostTable::chipDatasheet(selectedTool_, selectedSubtool_);

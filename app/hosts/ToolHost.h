@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/hosts/ToolHostTable.h"
+#include "core/services/NotesHelperViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/SideBar.h"
@@ -30,11 +31,13 @@ namespace ohm {
 struct ToolHostHooks {
     // The subtool's screen; by default the screen factory's phone screen.
     std::function<ViewController*(int group, int subtool)> makeScreen;
-    // Information text of a group (subtool number 0) or of a subtool (1-based).
+    // Information text of a group (subtool number 0) or of a subtool
+    // (1-based); by default the shell's information page.
     std::function<ViewController*(int group, int subtoolNumber)> information;
-    // The notes popup of a note prefix ("C3S1").
+    // The notes popup of a note prefix ("C3S1"); by default NotesHelperViewController.
     std::function<ViewController*(const QString& prefix)> notes;
-    // The component search of the group stored under "SelectedCalculator".
+    // The component search of the group stored under "SelectedCalculator";
+    // by default the shell's component-search hook.
     std::function<ViewController*()> componentSearch;
     // Shows the document stored under "RefToolsWebLink"; by default in the
     // user's browser after a reachability test, else the offline document.
@@ -53,7 +56,7 @@ struct ToolHostHooks {
 // (empty when nothing).
 QUrl openStoredDatasheet();
 
-class ToolHost : public ViewController {
+class ToolHost : public ViewController, public NotesHelperViewControllerDelegate {
     Q_OBJECT
 public:
     struct Style {
@@ -94,8 +97,9 @@ public:
 
     void loadInfoView();
     void showNotesHelperView();
-    // The notes popup's close report.
-    void cancelButtonNotesClicked(ViewController* popup);
+    // The notes popup's close reports: both close it.
+    void cancelButtonNotesClicked(NotesHelperViewController* popup) override;
+    void returnFromNotesHelper(NotesHelperViewController* popup, const QString& withString) override;
     void openDatasheet();
     void openComponentsDatasheet();
     // The USB page's request for the USB-C introduction.

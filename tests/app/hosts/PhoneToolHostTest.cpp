@@ -14,7 +14,11 @@
 #include "app/hosts/PhonePresenter.h"
 #include "app/hosts/PhoneToolHosts.h"
 #include "app/hosts/ToolHostTable.h"
+#include "app/shell/InfoViewControllers.h"
+#include "app/shell/ShellLook.h"
 #include "app/shell/ShellState.h"
+#include "core/services/NotesHelperViewController.h"
+#include "platform/ui/ModalPopup.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ZoomOverlay.h"
@@ -174,7 +178,7 @@ TEST(PhoneToolHost, ZoomOnlyWhileTheHostIsOnScreen) {
     host->loadInfoView();
     ASSERT_TRUE(info);
     EXPECT_EQ(zoom(img), 0);
-    PhonePresenter::dismiss(info);
+    Presenter::dismiss(info);  // closed by the page's own presenter
     EXPECT_EQ(zoom(img), 1);
     host->viewDone();
     flush();
@@ -277,4 +281,33 @@ TEST(PhoneToolHost, ComponentSearchLowersTheWidePopoverFlagOnEveryClose) {
     host->viewDone();
     flush();
     EXPECT_FALSE(Shell::fullSizePopover());
+}
+
+TEST(PhoneToolHost, InformationAndNotesPagesOfTheShellAndThePageServices) {
+    test::TempDataDir dir;
+    test::Phone phone(375);
+    const ToolHostHooks saved = ToolHostHooks::current();
+    ToolHostHooks::current() = ToolHostHooks::defaults();
+    ToolHost* host = present(makePhoneToolHost(3), 3, 7, &phone.window);
+    host->loadInfoView();
+    auto* info = dynamic_cast<InfoViewController*>(PhonePresenter::topPage(&phone.window));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->selectedMainTool, 3);
+    EXPECT_EQ(info->selectedSubTool, 8);
+    EXPECT_FALSE(host->isOnDisplay());
+    info->viewDone();
+    EXPECT_TRUE(host->isOnDisplay());
+
+    host->showNotesHelperView();
+    ModalPopup* popup = ModalPopup::presentedOver(host);
+    ASSERT_NE(popup, nullptr);
+    auto* notes = dynamic_cast<NotesHelperViewController*>(popup->content());
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->calcName(), "C3S8");
+    notes->closePopup();
+    EXPECT_TRUE(popup->isClosing());
+    host->viewDone();
+    QTest::qWait(400);
+    flush();
+    ToolHostHooks::current() = saved;
 }
