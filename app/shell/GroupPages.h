@@ -20,7 +20,7 @@ public:
 };
 
 // A page that shows nothing but the group's title.
-class EmptyGroupPage : public ViewController, public GroupScreenActions {
+class EmptyGroupPage : public ViewController {
     Q_OBJECT
 public:
     explicit EmptyGroupPage(int group, bool withExit, QWidget* parent = nullptr);

@@ -21,6 +21,7 @@
 #include "app/shell/StartUp.h"
 #include "core/services/Favorites.h"
 #include "core/services/ToolHasSubtools.h"
+#include "core/services/ToolScreen.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
@@ -256,9 +257,15 @@ void MainViewController_pad::calcClicked(int tag) {
     if (tag != 0) store().setInteger(tag, "SelectedCalculator");
     const int n = selected();
     if (n < 1 || n > 43) return;
+    if (n == 42) {
+        // The documents screen covers the whole window; it resets the state when it closes.
+        if (shellScreens().documents)
+            if (ViewController* vc = shellScreens().documents()) Presenter::presentFullScreen(vc, window());
+        return;
+    }
     removeChildrenWithTag(this, 999);
     ViewController* screen = nullptr;
-    if (n <= 40 || n == 42) {
+    if (n <= 40) {
         screen = GroupPages::make(n, false);
         slots_[n] = screen;
     } else if (n == 41) {
@@ -403,7 +410,17 @@ void MainViewController_pad::showSubMenu() {
 
 void MainViewController_pad::groupSideBarTapped(int i) {
     const int g = selected(), s = previousTool(g);
-    auto* actions = dynamic_cast<GroupScreenActions*>(slots_[g].data());
+    // A group host passes the request to the screen it shows; a group of one
+    // subtool holds that screen itself.
+    struct Forward : GroupScreenActions {
+        ToolScreen* screen = nullptr;
+        void pushFMHelperView() override { screen->showFMHelperView(); }
+        void pushExampleHelper() override { screen->exampleButtonPressed(); }
+        void openDatasheet() override { screen->openDatasheet(); }
+    } forward;
+    GroupScreenActions* actions = nullptr;
+    if ((forward.screen = dynamic_cast<ToolScreen*>(slots_[g].data()))) actions = &forward;
+    else actions = dynamic_cast<GroupScreenActions*>(slots_[g].data());
     if (i == 0) {
         Favorites::toggleFavoriteForTool(g, s);
         return;

@@ -22,6 +22,7 @@
 #include "core/services/Favorites.h"
 #include "core/services/ManageStorageString.h"
 #include "core/services/RetrieveStorageString.h"
+#include "core/services/ToolScreen.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -475,4 +476,31 @@ TEST(PadMainScreen, IntroductionFirstThenTheGrid) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.main()->icons.size() == 40; }, 3000));
     EXPECT_EQ(w.main()->iconTitles[2]->text(), "OPV Schaltungen");
     LanguageBundle::setLanguage("en");
+}
+
+namespace {
+struct RecordingScreen : EmptyGroupPage, ToolScreen {
+    using EmptyGroupPage::EmptyGroupPage;
+    QStringList calls;
+    void exampleButtonPressed() override { calls << "example"; }
+    void showFMHelperView() override { calls << "saved"; }
+    void openDatasheet() override { calls << "datasheet"; }
+};
+}  // namespace
+
+TEST(PadMainScreen, SideBarItemsReachTheShownScreen) {
+    test::TempDataDir dir;
+    PadWindow w;
+    RecordingScreen* shown = nullptr;
+    GroupPages::setFactory([&](int group, bool) -> ViewController* { return shown = new RecordingScreen(group, false); });
+    w.main()->calcClicked(13);
+    w.main()->groupSideBarTapped(1);
+    w.main()->groupSideBarTapped(3);
+    EXPECT_EQ(shown->calls, (QStringList{"saved", "example"}));
+    // Group 10, subtool 4: the datasheet is item 5.
+    w.main()->calcClicked(10);
+    store().setInteger(4, "Calc10PreviousTool");
+    w.main()->groupSideBarTapped(5);
+    EXPECT_EQ(shown->calls, QStringList{"datasheet"});
+    GroupPages::setFactory({});
 }
