@@ -187,6 +187,10 @@ void ToolHost::viewDidLoad() {
     scrollView_->setWidgetResizable(false);
     scrollView_->viewport()->setAutoFillBackground(false);
     scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A thin indicator, as a phone shows, that leaves the grid its width.
+    scrollView_->setStyleSheet("QScrollBar:vertical { width: 3px; background: transparent; }"
+                               " QScrollBar::handle:vertical { background: rgba(128,128,128,160); border-radius: 1px; }"
+                               " QScrollBar::add-line, QScrollBar::sub-line { height: 0; }");
     contentView_ = new QWidget;
     contentView_->setAutoFillBackground(false);
     scrollView_->setWidget(contentView_);
