@@ -194,19 +194,7 @@ void AboutViewController::viewDidLoad() {
     coreTextView->setStyles(ShellLook::coreTextStyles());
     coreTextView->setText(textForView());
     coreTextView->didTouchItem = [](const QVariantMap& m) { ShellLook::openWebLink(m.value("url").toString()); };
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto* holder = new QWidget;
-    holder->setAutoFillBackground(false);
-    auto* hl = new QVBoxLayout(holder);
-    hl->setContentsMargins(10, 10, 10, 10);
-    hl->addWidget(coreTextView);
-    hl->addStretch(1);
-    scroll->setWidget(holder);
-    holder->setAutoFillBackground(false);
+    auto* scroll = ShellLook::textScrollArea(this, coreTextView, 10, 20);
     l->addWidget(scroll, 1);
 
     auto* box = new QVBoxLayout;
@@ -223,7 +211,7 @@ void AboutViewController::viewDidLoad() {
     };
     add(QString("E-Mail: ") + BuildSettings::feedbackAddress, &AboutViewController::myEmailButtonRoutine);
     add("Release Notes", &AboutViewController::releaseNotesButtonRoutine);
-    add("Copyright & Disclaimer", &AboutViewController::showCopyrightButtonRoutine);
+    add("Copyright && Disclaimer", &AboutViewController::showCopyrightButtonRoutine);
     QPushButton* more = add(Lang::text("More Great Apps", "Mehr Apps"), &AboutViewController::showMoreAppsButtonRoutine);
     // Nothing to advertise: the button only shows when there are other products.
     more->setVisible(!MoreAppsViewController::products().isEmpty());

@@ -39,47 +39,6 @@ RichTextView* makeTextView(QWidget* parent, const QString& text, int group, int 
     return v;
 }
 
-// Keeps the text view as wide as the scroll area and as high as its text.
-class TextHolder : public QWidget {
-public:
-    TextHolder(RichTextView* v, int margin, int extra) : v_(v), margin_(margin), extra_(extra) {
-        v->setParent(this);
-    }
-    void fit(int width) {
-        v_->setGeometry(margin_, 20, std::max(1, width - 2 * margin_), 1);
-        v_->sizeToFit();
-        setFixedSize(width, v_->height() + 20 + extra_);
-    }
-
-private:
-    RichTextView* v_;
-    int margin_, extra_;
-};
-
-class FittingScroll : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    TextHolder* holder = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        QScrollArea::resizeEvent(e);
-        if (holder) holder->fit(viewport()->width());
-    }
-};
-
-FittingScroll* makeScroll(QWidget* parent, RichTextView* text, int margin, int extra) {
-    auto* s = new FittingScroll(parent);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->viewport()->setAutoFillBackground(false);
-    s->setStyleSheet("QScrollArea { background: transparent; }");
-    s->holder = new TextHolder(text, margin, extra);
-    s->holder->setAutoFillBackground(false);
-    s->setWidget(s->holder);
-    s->holder->setAutoFillBackground(false);
-    return s;
-}
 }  // namespace
 
 namespace ohm::InfoTexts {
@@ -146,7 +105,7 @@ void InfoPopupViewController::viewDidLoad() {
     line->setStyleSheet(QString("background: %1;").arg(dark ? "white" : "black"));
     l->addWidget(line);
     coreTextView = makeTextView(nullptr, textForView(), 0, 0);
-    auto* scroll = makeScroll(this, coreTextView, 10, 40);
+    auto* scroll = ShellLook::textScrollArea(this, coreTextView, 10, 40);
     scrollView = scroll;
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -195,7 +154,7 @@ void InfoViewController::viewDidLoad() {
     bar_->setDivider(AppState::useDarkMode());
     l->addWidget(bar_);
     coreTextView = makeTextView(nullptr, textForView() + "\n\n\n", selectedMainTool, selectedSubTool);
-    scroll_ = makeScroll(this, coreTextView, 10, 40);
+    scroll_ = ShellLook::textScrollArea(this, coreTextView, 10, 40);
     l->addWidget(scroll_, 1);
 }
 

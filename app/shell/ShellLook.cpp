@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QScrollArea>
 #include <QUrl>
 #include <QVariant>
 
@@ -96,7 +97,55 @@ void TitleBar::paintEvent(QPaintEvent*) {
     if (divider_) p.fillRect(QRect(0, height() - 2, width(), 2), Qt::white);
 }
 
+namespace {
+// Keeps the text view as wide as the scroll area and as high as its text.
+class TextHolder : public QWidget {
+public:
+    TextHolder(RichTextView* v, int margin, int extra) : v_(v), margin_(margin), extra_(extra) {
+        v->setParent(this);
+    }
+    void fit(int width) {
+        v_->setGeometry(margin_, 20, std::max(1, width - 2 * margin_), 1);
+        v_->sizeToFit();
+        setFixedSize(width, v_->height() + 20 + extra_);
+    }
+
+private:
+    RichTextView* v_;
+    int margin_, extra_;
+};
+
+class FittingScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    TextHolder* holder = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        if (holder) holder->fit(viewport()->width());
+    }
+};
+
+FittingScroll* makeFittingScroll(QWidget* parent, RichTextView* text, int margin, int extra) {
+    auto* s = new FittingScroll(parent);
+    s->setFrameShape(QFrame::NoFrame);
+    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    s->viewport()->setAutoFillBackground(false);
+    s->setStyleSheet("QScrollArea { background: transparent; }");
+    s->holder = new TextHolder(text, margin, extra);
+    s->holder->setAutoFillBackground(false);
+    s->setWidget(s->holder);
+    s->holder->setAutoFillBackground(false);
+    return s;
+}
+}  // namespace
+
 namespace ShellLook {
+
+QScrollArea* textScrollArea(QWidget* parent, RichTextView* text, int margin, int extra) {
+    return makeFittingScroll(parent, text, margin, extra);
+}
 
 QColor textColour() { return AppState::useDarkMode() ? Qt::white : Qt::black; }
 

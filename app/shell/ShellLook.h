@@ -11,10 +11,12 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace ohm {
 class ViewController;
 struct TextStyle;
+class RichTextView;
 
 // The radial gradient behind the shell's screens, light or dark by "UseDarkMode".
 class GradientBackground : public QWidget {
@@ -61,6 +63,8 @@ QList<TextStyle> coreTextStyles();
 QColor textColour();  // white in the dark appearance, else black
 // Button styled as the shell's framed buttons.
 void styleFramedButton(QPushButton* b, double scale = 1.0);
+// A scroll area holding a rich text as wide as the area and as high as the text.
+QScrollArea* textScrollArea(QWidget* parent, RichTextView* text, int margin, int extra);
 // Opens a web address in the user's browser; only http and https.
 bool openWebLink(const QString& address);
 }  // namespace ShellLook

@@ -240,6 +240,7 @@ TEST(PadMainScreen, SideBarItemsAndInformationPanel) {
     m->showMenu();
     ASSERT_TRUE(m->sideBar);
     EXPECT_EQ(m->sideBar->objectName(), "mainMenu");
+    QTest::qWait(500);
     w.save("pad-menu");
 }
 
@@ -503,4 +504,18 @@ TEST(PadMainScreen, SideBarItemsReachTheShownScreen) {
     w.main()->groupSideBarTapped(5);
     EXPECT_EQ(shown->calls, QStringList{"datasheet"});
     GroupPages::setFactory({});
+}
+
+TEST(PadMainScreen, AboutPageOpensInsideAndHidesTheSideBarButton) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    PadWindow w;
+    w.main()->calcClicked(43);
+    auto* about = qobject_cast<AboutViewController*>(childrenWithTag(w.main(), 999).value(0));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(w.main()->navigationBar->rightButton()->isHidden());
+    EXPECT_EQ(w.main()->navigationBar->titleLabel()->text(), "About Ohmquill");
+    EXPECT_EQ(about->buttons.size(), 5);
+    EXPECT_TRUE(about->buttons[3]->isHidden());  // no other products to show
+    w.save("pad-about");
 }
