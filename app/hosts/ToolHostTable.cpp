@@ -178,7 +178,9 @@ Datasheet usbIntroduction() {
 QString datasheetSiteAddress() {
     if (auto s = SettingsStore::standard().stringForKey("DatasheetSiteAddress"); s && !s->empty())
         return QString::fromStdString(*s);
-    return QStringLiteral("https://www.ohmquill.app");
+    // No built-in site: without the setting a datasheet link is not an
+    // http(s) address, so the offline document shows instead.
+    return {};
 }
 
 Step sideBarStep(HostKind kind, int g, int s, int index) {

@@ -46,7 +46,7 @@ std::optional<Datasheet> chipDatasheet(int group, int subtool);
 // The USB-C introduction that the USB page of the connectors group asks for.
 Datasheet usbIntroduction();
 // Scheme and host of the datasheet site: the setting "DatasheetSiteAddress",
-// else the built-in address.
+// empty when it is not set.
 QString datasheetSiteAddress();
 
 // What a side-bar position does and whether it waits for the side bar to close.
