@@ -1,0 +1,591 @@
+#include "app/hosts/PadGroupHost.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDateTime>
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "app/hosts/CalcHeadings.h"
+#include "app/hosts/Language.h"
+#include "core/keyboards/CustomView.h"
+#include "core/keyboards/SelectorButton.h"
+#include "core/services/ScreenFactory.h"
+#include "core/services/ToolHasSubtools.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Animations.h"
+
+namespace ohm {
+
+namespace {
+
+constexpr uint32_t all(int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
+constexpr uint32_t bits(std::initializer_list<int> list) {
+    uint32_t b = 0;
+    for (int i : list) b |= 1u << i;
+    return b;
+}
+
+using A = PadHostRow::Arrows;
+using T = PadHostRow::Titles;
+
+const std::vector<PadHostRow>& table() {
+    static const std::vector<PadHostRow> rows = {
+        {.group = 1, .hostClass = "Calc1ViewControllerIPAD", .arrows = A::Always, .forwarded = all(19)},
+        {.group = 2, .hostClass = "Calc2ViewControllerIPAD", .forwarded = all(9)},
+        {.group = 3, .hostClass = "Calc3ViewControllerIPAD", .forwarded = all(11) & ~bits({4, 10}), .titles = T::Short},
+        {.group = 4,
+         .hostClass = "Calc4ViewControllerIPAD",
+         .forwarded = all(12) & ~bits({1, 3, 7, 11}),
+         .darkPictures = bits({11}),
+         .removedTags = {246875, 0},
+         .datasheetPortrait = "Calc4ViewPortraitSub13_ipad",
+         .datasheetLandscape = "Calc4ViewLandscapeSub13_ipad"},
+        {.group = 5, .hostClass = "Calc5ViewControllerIPAD", .forwarded = all(10)},
+        {.group = 6, .hostClass = "Calc6ViewControllerIPAD", .forwarded = all(11) & ~bits({3, 4, 5, 10}), .titles = T::ShortFading},
+        {.group = 8, .hostClass = "Calc8ViewControllerIPAD", .forwarded = all(9) & ~bits({5})},
+        {.group = 9, .hostClass = "Calc9ViewControllerIPAD", .arrows = A::Never, .elevenInch = bits({0, 1, 2})},
+        {.group = 10,
+         .hostClass = "Calc10ViewControllerIPAD",
+         .arrows = A::Always,
+         .forwarded = all(8) | bits({13}),
+         .darkPictures = bits({13}),
+         .removedTags = {246875, 246876},
+         .datasheetPortrait = "Calc10PDFViewPortrait_ipad",
+         .datasheetLandscape = "Calc10PDFViewLandscape_ipad"},
+        {.group = 12, .hostClass = "Calc12ViewControllerIPAD", .arrows = A::Never, .forwarded = all(2)},
+        {.group = 14,
+         .hostClass = "Calc14ViewControllerIPAD",
+         .datasheetPortrait = "Calc14PDFViewPortrait_ipad",
+         .datasheetLandscape = "Calc14PDFViewLandscape_ipad",
+         .delegateSubtool = 1},
+        {.group = 22,
+         .hostClass = "Calc22ViewControllerIPAD",
+         .swipe = false,
+         .darkPictures = bits({3, 6, 10}),
+         .screens = PadHostRow::Screens::BoardLists},
+        {.group = 23,
+         .hostClass = "Calc23ViewControllerIPAD",
+         .forwarded = all(7),
+         .removedTags = {246875, 0},
+         .datasheetPortrait = "Calc23PDFViewPortrait_ipad",
+         .datasheetLandscape = "Calc23PDFViewLandscape_ipad"},
+        {.group = 24, .hostClass = "Calc24ViewControllerIPAD", .forwarded = all(8), .titles = T::TwoLine},
+        {.group = 25, .hostClass = "Calc25ViewControllerIPAD", .arrows = A::Never, .forwarded = all(3)},
+        {.group = 32, .hostClass = "Calc32ViewControllerIPAD", .forwarded = all(5)},
+        {.group = 33,
+         .hostClass = "Calc33ViewControllerIPAD",
+         .removedTags = {246875, 0},
+         .datasheetPortrait = "Calc33ViewPortraitPDFView_ipad",
+         .datasheetLandscape = "Calc33ViewLandscapePDFView_ipad"},
+        {.group = 34,
+         .hostClass = "Calc34ViewControllerIPAD",
+         .removedTags = {246875, 0},
+         .datasheetPortrait = "Calc34PDFViewPortrait",
+         .datasheetLandscape = "Calc34PDFViewLandscape"},
+        {.group = 35, .hostClass = "Calc35ViewControllerIPAD", .arrows = A::Never, .forwarded = all(6)},
+        {.group = 36, .hostClass = "Calc36ViewControllerIPAD"},
+        {.group = 37, .hostClass = "Calc37ViewControllerIPAD"},
+        {.group = 38, .hostClass = "Calc38ViewControllerIPAD", .forwarded = all(6)},
+        {.group = 39, .hostClass = "Calc39ViewControllerIPAD", .arrows = A::Never, .forwarded = all(4)},
+    };
+    return rows;
+}
+
+bool landscape() { return DeviceProfile::current().landscape(); }
+
+QFont titleFont(bool bold, int size) {
+    QFont f(QStringLiteral("Nimbus Sans"));
+    f.setWeight(bold ? QFont::Bold : QFont::Light);
+    f.setPixelSize(size);
+    return f;
+}
+
+// Widgets that use horizontal drags and arrow keys themselves.
+bool handlesOwnInput(const QObject* o) {
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) || qobject_cast<const QPlainTextEdit*>(o) ||
+           qobject_cast<const QAbstractSpinBox*>(o) || qobject_cast<const QAbstractSlider*>(o);
+}
+
+// A horizontally scrollable area between the widget and the host takes horizontal scrolls itself.
+bool scrollsHorizontally(const QWidget* w, const QWidget* host) {
+    for (; w && w != host; w = w->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(w); area && area->horizontalScrollBar()->maximum() > 0)
+            return true;
+    return false;
+}
+
+constexpr int kDragDistance = 80;  // a drag this long, mostly horizontal, is a swipe
+constexpr double kScrollDistance = 120;
+constexpr qint64 kScrollPauseMs = 350;  // a pause this long ends one scroll gesture
+
+}  // namespace
+
+const PadHostRow* padHostRow(int group) {
+    for (const auto& r : table())
+        if (r.group == group) return &r;
+    return nullptr;
+}
+
+const std::vector<PadHostRow>& padHostRows() { return table(); }
+
+// ---------------------------------------------------------------------------
+
+float PadStrip::height() {
+    const auto& p = DeviceProfile::current();
+    return p.landscape() && std::max(p.width, p.height) < 1366 ? 71.0f : 120.0f;
+}
+
+double PadStrip::clamp(double offset, int n, double visibleWidth) {
+    const double content = SelectorButtonPad::getScrollViewWidthForSize(n);
+    if (content < visibleWidth) return -(visibleWidth - content) / 2;
+    return std::clamp(offset, 0.0, content - visibleWidth);
+}
+
+double PadStrip::offsetFor(int index, int n, double visibleWidth) {
+    return clamp(SelectorButtonPad::setContentViewOffset(index, n), n, visibleWidth);
+}
+
+SubtoolStrip::SubtoolStrip(QWidget* parent) : QWidget(parent), content_(new QWidget(this)) {}
+
+void SubtoolStrip::setContentOffset(double x) {
+    x = PadStrip::clamp(x, n_, width());
+    const bool changed = x != offset_;
+    offset_ = x;
+    content_->move(int(std::lround(-x)), 0);
+    if (changed) emit didScroll(offset_);
+}
+
+void SubtoolStrip::wheelEvent(QWheelEvent* e) {
+    const QPoint px = e->pixelDelta();
+    const QPoint ang = e->angleDelta();
+    double d = !px.isNull() ? (std::abs(px.x()) >= std::abs(px.y()) ? px.x() : px.y())
+                            : (std::abs(ang.x()) >= std::abs(ang.y()) ? ang.x() : ang.y()) / 3.0;
+    setContentOffset(offset_ - d);
+    e->accept();
+}
+
+void SubtoolStrip::resizeEvent(QResizeEvent*) { setContentOffset(offset_); }
+
+// ---------------------------------------------------------------------------
+
+EmptySubtoolPage::EmptySubtoolPage(const QString& title, QWidget* parent) : ViewController(parent), label_(new QLabel(title, this)) {
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setWordWrap(true);
+    label_->setFont(titleFont(false, 24));
+    label_->setStyleSheet(AppState::useDarkMode() ? QStringLiteral("color: white;") : QStringLiteral("color: black;"));
+}
+
+QString EmptySubtoolPage::title() const { return label_->text(); }
+
+void EmptySubtoolPage::resizeEvent(QResizeEvent*) { label_->setGeometry(rect()); }
+
+// ---------------------------------------------------------------------------
+
+PadGroupHost::PadGroupHost(int group, QWidget* parent) : ViewController(parent) {
+    if (const PadHostRow* r = padHostRow(group)) row_ = *r;
+    else row_.group = group;
+    n_ = ToolHasSubtools::nrOfToolsForCalc(group);
+    slots_.resize(size_t(n_));
+    setFocusPolicy(Qt::StrongFocus);
+    resize(DeviceProfile::current().width, DeviceProfile::current().height);
+}
+
+PadGroupHost::~PadGroupHost() {
+    if (filtering_) qApp->removeEventFilter(this);
+    // A screen still on display stops its timers and sound before it goes.
+    if (shown_) shown_->disappear(false);
+}
+
+QString PadGroupHost::settingsKey() const { return QStringLiteral("Calc%1PreviousTool").arg(row_.group); }
+
+int PadGroupHost::rememberedSubtool() const {
+    const int64_t p = SettingsStore::standard().integerForKey(settingsKey().toStdString());
+    return p >= 0 && p < n_ ? int(p) : 0;
+}
+
+void PadGroupHost::storeSubtool(int index) { SettingsStore::standard().setInteger(index, settingsKey().toStdString()); }
+
+ViewController* PadGroupHost::screenInSlot(int index) const {
+    return index >= 0 && index < n_ ? slots_[size_t(index)].data() : nullptr;
+}
+
+bool PadGroupHost::reachesScreen(int index) const {
+    return index >= 0 && index < n_ && index < 32 && (row_.forwarded >> index & 1u);
+}
+
+QString PadGroupHost::layoutNameFor(int index) const {
+    if (row_.screens == PadHostRow::Screens::BoardLists) return QStringLiteral("Calc%1ViewControllerSub%2_iphone").arg(row_.group).arg(index + 1);
+    QString name = QStringLiteral("Calc%1View%2Sub%3_ipad")
+                       .arg(row_.group)
+                       .arg(landscape() ? QStringLiteral("Landscape") : QStringLiteral("Portrait"))
+                       .arg(index + 1);
+    const bool inset = AppState::screenMetrics().bottomInset > 0 || AppState::macMode();
+    if (inset && index < 32 && (row_.elevenInch >> index & 1u)) name += QStringLiteral("_11Inch");
+    return name;
+}
+
+ViewController* PadGroupHost::makeScreen(int index) {
+    ViewController* vc = ScreenFactory::createByLayout(layoutNameFor(index));
+    if (!vc) vc = ScreenFactory::create(row_.group, index, Idiom::Pad);
+    if (!vc && row_.screens == PadHostRow::Screens::BoardLists) vc = ScreenFactory::create(row_.group, index, Idiom::Phone);
+    if (!vc) {
+        const QStringList titles = ToolCatalog::inAppLanguage(ToolCatalog::names(row_.group));
+        vc = new EmptySubtoolPage(index < titles.size() ? titles[index] : QString());
+    }
+    return vc;
+}
+
+ViewController* PadGroupHost::makeDatasheetPage() {
+    const QString portrait = QString::fromLatin1(row_.datasheetPortrait), other = QString::fromLatin1(row_.datasheetLandscape);
+    const bool wide = landscape();
+    ViewController* vc = ScreenFactory::createByLayout(wide ? other : portrait);
+    if (!vc) vc = ScreenFactory::createByLayout(wide ? portrait : other);
+    if (!vc) vc = new EmptySubtoolPage(Language::commonTitles().value(1));
+    return vc;
+}
+
+void PadGroupHost::viewDidLoad() {
+    strip_ = new SubtoolStrip(this);
+    strip_->setObjectName(QStringLiteral("scrollViewButtons"));
+    strip_->setSubtoolCount(n_);
+    connect(strip_, &SubtoolStrip::didScroll, this, [this](double x) { scrollViewDidScroll(x); });
+    container_ = new QWidget(this);
+    container_->setObjectName(QStringLiteral("uiView"));
+    layoutPage();
+}
+
+void PadGroupHost::viewDidAppear(bool) {
+    if (row_.swipe && !filtering_) {
+        qApp->installEventFilter(this);
+        filtering_ = true;
+    }
+    if (QWidget* f = QApplication::focusWidget(); !f || !inside(f)) setFocus(Qt::OtherFocusReason);
+    if (!built_) {
+        createScrollView();
+    } else if (shown_) {
+        shown_->appear(false);
+    } else {
+        openRemembered();
+    }
+}
+
+void PadGroupHost::openRemembered() {
+    const int p = rememberedSubtool();
+    // A value the group cannot show is put right, so the side bar acts on the subtool shown.
+    const std::string key = settingsKey().toStdString();
+    if (SettingsStore::standard().hasObject(key) && SettingsStore::standard().integerForKey(key) != p) storeSubtool(p);
+    doViewLoading(p, true);
+}
+
+void PadGroupHost::viewWillDisappear(bool) {
+    if (filtering_) {
+        qApp->removeEventFilter(this);
+        filtering_ = false;
+    }
+    if (shown_) shown_->disappear(false);
+}
+
+void PadGroupHost::resizeEvent(QResizeEvent*) { layoutPage(); }
+
+QRect PadGroupHost::containerFrame() const {
+    const double stripH = PadStrip::height();
+    const bool wide = landscape();
+    const double canvas = wide ? 1024 : 768;
+    double y;
+    if (row_.screens == PadHostRow::Screens::BoardLists) y = wide ? stripH - 24 : stripH + 10;
+    else y = wide ? stripH - 25 : stripH;
+    // From fixed values, so no change of subtool moves or grows it.
+    const int top = int(std::lround(y));
+    return QRect(int(std::lround((width() - canvas) / 2)), top, int(canvas), std::max(0, height() - top));
+}
+
+void PadGroupHost::layoutPage() {
+    if (!strip_) return;
+    const int stripH = int(std::lround(PadStrip::height()));
+    strip_->setGeometry(0, 0, width(), stripH);
+    strip_->content()->resize(int(std::lround(SelectorButtonPad::getScrollViewWidthForSize(n_))), stripH);
+    if (stripBackground_) stripBackground_->setGeometry(strip_->geometry());
+    container_->setGeometry(containerFrame());
+    for (QObject* c : container_->children())
+        if (auto* w = qobject_cast<QWidget*>(c)) w->setGeometry(container_->rect());
+    if (next_) next_->move(width() - 40, next_->y());
+}
+
+void PadGroupHost::createScrollView() {
+    loadViewIfNeeded();
+    if (built_) return;
+    built_ = true;
+    const bool dark = AppState::useDarkMode();
+    QStringList titles;
+    if (row_.titles == PadHostRow::Titles::Short || row_.titles == PadHostRow::Titles::ShortFading)
+        titles = ToolCatalog::inAppLanguage(ToolCatalog::namesShort(row_.group));
+    else if (row_.titles == PadHostRow::Titles::TwoLine)
+        titles = ToolCatalog::inAppLanguage(ToolCatalog::namesPhone(row_.group));
+    for (int i = 0; i < n_; ++i) {
+        auto* b = SelectorButtonPad::createSelectorButton(new QPushButton(strip_->content()), i, row_.group);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, b] { CalcViewLoading(b); });
+        if (dark && i < 32 && (row_.darkPictures >> i & 1u)) {
+            const QImage img = Resources::image(QStringLiteral("Calc%1Item%2_dark").arg(row_.group).arg(i + 1));
+            if (!img.isNull()) b->setIcon(QIcon(QPixmap::fromImage(img)));
+        }
+        addStripTitle(b, i, titles);
+        b->raise();
+        buttons_.append(b);
+        Animations::fade(b, 0, 1, 0.5 / n_ * i);
+    }
+    layoutPage();
+    stripBackground_ = CustomView::createBackgroundViewForView(strip_);
+    stripBackground_->setParent(this);
+    stripBackground_->setGeometry(strip_->geometry());
+    stripBackground_->stackUnder(strip_);
+    stripBackground_->show();
+    openRemembered();
+    addArrowButtons();
+}
+
+void PadGroupHost::addStripTitle(QPushButton* b, int i, const QStringList& titles) {
+    if (row_.titles == PadHostRow::Titles::None) return;
+    const QRect f = b->geometry();
+    auto* label = new QLabel(titles.value(i), strip_->content());
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(AppState::useDarkMode() ? QStringLiteral("color: white; background: transparent;")
+                                                 : QStringLiteral("color: black; background: transparent;"));
+    label->setObjectName(QStringLiteral("stripTitle"));
+    const bool large = SelectorButtonPad::largeLayout();
+    if (row_.titles == PadHostRow::Titles::TwoLine) {
+        label->setGeometry(f.x(), f.y() + f.height() / 2, f.width(), f.height() / 2);
+        label->setFont(titleFont(true, landscape() ? 12 : 16));
+        Animations::fade(label, 0, 1, 0.5 / n_ * i);
+        return;
+    }
+    label->setGeometry(f.x(), f.y() + f.height() * 3 / 4, f.width(), f.height() / 5);
+    label->setFont(titleFont(false, large ? 14 : 9));
+    // The picture leaves room for the title.
+    const QMargins inset = large ? QMargins(25, 10, 20, 20) : QMargins(16, 6, 12, 12);
+    b->setIconSize(f.size().shrunkBy(inset));
+    if (row_.titles == PadHostRow::Titles::ShortFading) Animations::fade(label, 0, 1, 0.5 / n_ * i);
+}
+
+void PadGroupHost::addArrowButtons() {
+    if (!AppState::macMode() || row_.arrows == PadHostRow::Arrows::Never) return;
+    if (row_.arrows == PadHostRow::Arrows::Portrait && landscape()) return;
+    const QRect s = strip_->geometry();
+    auto make = [this, &s](int tag, const char* picture, int x, double dy) {
+        auto* b = new QPushButton(this);
+        b->setProperty("tag", tag);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(QIcon(QPixmap::fromImage(Resources::image(QString::fromLatin1(picture)))));
+        b->setIconSize(QSize(40, 40));
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+        b->setGeometry(x, int(std::lround(s.y() + s.height() / 2.0 - dy)), 40, 40);
+        auto* alpha = new QGraphicsOpacityEffect(b);
+        alpha->setOpacity(0.7);
+        b->setGraphicsEffect(alpha);
+        connect(b, &QPushButton::clicked, this, [this, b] { backForwardButtonClicked(b); });
+        b->show();
+        b->raise();
+        return b;
+    };
+    previous_ = make(0, "ArrowPrevious", 0, 17.5);
+    next_ = make(1, "ArrowNext", width() - 40, 20);
+}
+
+void PadGroupHost::CalcViewLoading(QPushButton* sender) {
+    const int tag = buttonTag(sender);
+    storeSubtool(tag);
+    doViewLoading(tag, false);
+}
+
+void PadGroupHost::emptyContainer() {
+    for (QObject* c : container_->children()) {
+        auto* w = qobject_cast<QWidget*>(c);
+        if (!w) continue;
+        // A screen that leaves stops its timers, sound and microphone.
+        if (auto* vc = qobject_cast<ViewController*>(w)) vc->disappear(false);
+        w->hide();
+        w->setParent(this);
+    }
+    shown_ = nullptr;
+}
+
+void PadGroupHost::place(ViewController* screen) {
+    screen->setParent(container_);
+    screen->setGeometry(container_->rect());
+    const bool live = isOnDisplay();
+    if (live) screen->beginAppearanceTransition(true, false);
+    else screen->loadViewIfNeeded();
+    screen->show();
+    if (live) screen->endAppearanceTransition();
+    shown_ = screen;
+}
+
+void PadGroupHost::doViewLoading(int index, bool swipeUsed) {
+    loadViewIfNeeded();
+    if (index < 0 || index >= n_) index = 0;
+    NotificationCenter::defaultCenter().post("closeInfoView");
+    emptyContainer();
+    for (int tag : row_.removedTags) {
+        if (tag == 0) continue;
+        for (QObject* c : children())
+            if (auto* w = qobject_cast<QWidget*>(c); w && w->property("tag").toInt() == tag) delete w;
+    }
+    for (QPushButton* b : buttons_) SelectorButtonPad::setStateOfSelectorButton(b, buttonTag(b) == index);
+    if (n_ == 0) return;
+    ViewController* screen = makeScreen(index);
+    delete slots_[size_t(index)].data();
+    slots_[size_t(index)] = screen;
+    if (index == row_.delegateSubtool) screen->setProperty("delegate", QVariant::fromValue(static_cast<QObject*>(this)));
+    place(screen);
+    if (swipeUsed) strip_->setContentOffset(PadStrip::offsetFor(index, n_, strip_->width()));
+}
+
+void PadGroupHost::handleSwipeFromLeft() {
+    const int p = rememberedSubtool();
+    if (p >= n_ - 1) return;
+    storeSubtool(p + 1);
+    doViewLoading(p + 1, true);
+}
+
+void PadGroupHost::handleSwipeFromRight() {
+    const int p = rememberedSubtool();
+    if (p <= 0) return;
+    storeSubtool(p - 1);
+    doViewLoading(p - 1, true);
+}
+
+bool PadGroupHost::shouldReceiveTouch(const QPoint& globalPosition) const {
+    return !(strip_ && strip_->rect().contains(strip_->mapFromGlobal(globalPosition)));
+}
+
+void PadGroupHost::backForwardButtonClicked(QPushButton* sender) {
+    const double step = SelectorButtonPad::setContentViewChange();
+    const double x = offset + (buttonTag(sender) == 1 ? step : -step);
+    strip_->setContentOffset(x);
+    offset = float(strip_->contentOffset());
+}
+
+void PadGroupHost::pushFMHelperView() {
+    const int p = rememberedSubtool();
+    if (!reachesScreen(p)) return;
+    if (auto* s = dynamic_cast<ToolScreen*>(screenInSlot(p))) s->showFMHelperView();
+}
+
+void PadGroupHost::pushExampleHelper() {
+    const int p = rememberedSubtool();
+    if (!reachesScreen(p)) return;
+    if (auto* s = dynamic_cast<ToolScreen*>(screenInSlot(p))) s->exampleButtonPressed();
+}
+
+void PadGroupHost::openDatasheet() {
+    if (!row_.hasDatasheet()) return;
+    loadViewIfNeeded();
+    emptyContainer();
+    ViewController* page = makeDatasheetPage();
+    delete datasheet_.data();
+    datasheet_ = page;
+    place(page);
+}
+
+void PadGroupHost::openDatasheetButtonClicked(QObject*) { openDatasheet(); }
+
+// ---------------------------------------------------------------------------
+// Desktop swipes over the page.
+
+bool PadGroupHost::inside(const QObject* o) const {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    return w && (w == this || isAncestorOf(w));
+}
+
+bool PadGroupHost::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        if (isOnDisplay() && isVisible() && inside(watched)) return gesture(watched, e);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool PadGroupHost::gesture(QObject* watched, QEvent* e) {
+    auto* w = static_cast<QWidget*>(watched);
+    const bool onStrip = strip_ && (w == strip_ || strip_->isAncestorOf(w));
+    auto swipe = [this](bool forward) {
+        const int before = rememberedSubtool();
+        forward ? handleSwipeFromLeft() : handleSwipeFromRight();
+        return rememberedSubtool() != before;
+    };
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() != Qt::NoModifier && k->modifiers() != Qt::KeypadModifier) return false;
+        if (handlesOwnInput(w) || (k->key() != Qt::Key_Left && k->key() != Qt::Key_Right)) return false;
+        return swipe(k->key() == Qt::Key_Right);
+    }
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        pressed_ = m->button() == Qt::LeftButton && !onStrip && !handlesOwnInput(w) && !scrollsHorizontally(w, this) &&
+                   shouldReceiveTouch(m->globalPosition().toPoint());
+        pressAt_ = m->globalPosition().toPoint();
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!pressed_) return false;
+        pressed_ = false;
+        const QPoint d = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - pressAt_;
+        if (std::abs(d.x()) >= kDragDistance && std::abs(d.x()) > 2 * std::abs(d.y())) swipe(d.x() < 0);
+        return false;
+    }
+    case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(e);
+        // One scroll reaches the filter again for each parent it is passed on to.
+        if (we->timestamp() == lastWheelStamp_ && lastWheelMs_ >= 0) return false;
+        lastWheelStamp_ = we->timestamp();
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (lastWheelMs_ < 0 || now - lastWheelMs_ > kScrollPauseMs || we->phase() == Qt::ScrollBegin) {
+            wheelSum_ = 0;
+            wheelFired_ = false;
+        }
+        lastWheelMs_ = now;
+        if (onStrip || scrollsHorizontally(w, this) || !shouldReceiveTouch(we->globalPosition().toPoint())) return false;
+        const QPoint px = we->pixelDelta(), ang = we->angleDelta();
+        const QPoint d = px.isNull() ? ang : px;
+        if (std::abs(d.x()) <= std::abs(d.y())) return false;
+        wheelSum_ += d.x();
+        if (!wheelFired_ && std::abs(wheelSum_) >= kScrollDistance) {
+            wheelFired_ = true;
+            swipe(wheelSum_ < 0);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace ohm

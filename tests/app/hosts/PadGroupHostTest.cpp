@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TempDataDir.h"
+#include "app/hosts/CalcHeadings.h"
+#include "app/hosts/GroupHosts.h"
+#include "app/hosts/PadGroupHosts.h"
+#include "core/keyboards/SelectorButton.h"
+#include "core/services/ToolHasSubtools.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+using namespace ohm;
+
+// A subtool screen that counts what the host does to it.
+struct StandIn : ViewController, ToolScreen {
+    explicit StandIn(int index) : index(index) {}
+    int index;
+    int examples = 0, savedCalculations = 0, willAppear = 0, willDisappear = 0;
+    static inline int leftOnDisplay = 0;  // destroyed without their disappear step
+    void exampleButtonPressed() override { ++examples; }
+    void showFMHelperView() override { ++savedCalculations; }
+    ~StandIn() override {
+        if (isOnDisplay()) ++leftOnDisplay;
+    }
+
+protected:
+    void viewWillAppear(bool) override { ++willAppear; }
+    void viewWillDisappear(bool) override { ++willDisappear; }
+};
+
+class StandInHost : public PadGroupHost {
+public:
+    explicit StandInHost(int group) : PadGroupHost(group) {}
+    StandIn* slot(int i) const { return static_cast<StandIn*>(screenInSlot(i)); }
+    StandIn* shown() const { return static_cast<StandIn*>(shownScreen()); }
+
+protected:
+    ViewController* makeScreen(int index) override { return new StandIn(index); }
+    ViewController* makeDatasheetPage() override { return new StandIn(-1); }
+};
+
+QStringList qtWarnings;
+void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) qtWarnings << text;
+}
+
+class PadGroupHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qtWarnings.clear();
+        previousHandler_ = qInstallMessageHandler(recordWarnings);
+        savedProfile_ = DeviceProfile::current();
+        savedMac_ = AppState::macMode();
+        setOrientation(true);
+        AppState::setMacMode(true);
+        window_ = std::make_unique<QWidget>();
+        window_->resize(1180, 820);
+        window_->show();
+        closeInfo_ = NotificationCenter::defaultCenter().observe("closeInfoView", [this](const Notification&) { ++closeInfoPosts; });
+    }
+    void TearDown() override {
+        window_.reset();
+        DeviceProfile::setCurrent(savedProfile_);
+        AppState::setMacMode(savedMac_);
+        qInstallMessageHandler(previousHandler_);
+        EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join("\n").toStdString();
+    }
+    static void setOrientation(bool landscape) {
+        DeviceProfile p;
+        p.width = landscape ? 1180 : 820;
+        p.height = landscape ? 820 : 1180;
+        p.macMode = AppState::macMode();
+        DeviceProfile::setCurrent(p);
+    }
+    // Puts the page in the window as the main screen does and shows it.
+    template <class H>
+    H* show(H* host) {
+        host->setParent(window_.get());
+        host->setGeometry(0, 0, DeviceProfile::current().width, DeviceProfile::current().height - 50);
+        host->show();
+        host->appear(false);
+        return host;
+    }
+    StandInHost* showStandIn(int group) { return show(new StandInHost(group)); }
+    int64_t stored(int group) const {
+        return SettingsStore::standard().integerForKey("Calc" + std::to_string(group) + "PreviousTool");
+    }
+    void store(int group, int64_t value) {
+        SettingsStore::standard().setInteger(value, "Calc" + std::to_string(group) + "PreviousTool");
+    }
+    static QPushButton* button(PadGroupHost* h, int i) { return h->stripButtons().at(i); }
+    static bool selected(QPushButton* b) { return b->property("selectedState").toBool(); }
+
+    test::TempDataDir dir_;
+    std::unique_ptr<QWidget> window_;
+    int closeInfoPosts = 0;
+
+private:
+    DeviceProfile savedProfile_;
+    bool savedMac_ = false;
+    QtMessageHandler previousHandler_ = nullptr;
+    Observation closeInfo_;
+};
+
+// Every group: subtool count, strip, the subtools the side-bar commands
+// reach, the datasheet page, and where the Mac arrows are shown.
+TEST_F(PadGroupHostTest, HostTable) {
+    enum Arrows { Portrait, Always, Never };
+    struct Expected {
+        int group;
+        int n;
+        std::set<int> notForwarded;  // with forwarding on; all subtools when forwarding is off
+        bool forwarding;
+        bool datasheet;
+        Arrows arrows;
+        bool swipe;
+    };
+    const std::vector<Expected> hosts = {
+        {1, 19, {}, true, false, Always, true},         {2, 9, {}, true, false, Portrait, true},
+        {3, 11, {4, 10}, true, false, Portrait, true},  {4, 12, {1, 3, 7, 11}, true, true, Portrait, true},
+        {5, 10, {}, true, false, Portrait, true},       {6, 11, {3, 4, 5, 10}, true, false, Portrait, true},
+        {8, 9, {5}, true, false, Portrait, true},       {9, 4, {}, false, false, Never, true},
+        {10, 14, {8, 9, 10, 11, 12}, true, true, Always, true},
+        {12, 2, {}, true, false, Never, true},          {14, 9, {}, false, true, Portrait, true},
+        {22, 11, {}, false, false, Portrait, false},    {23, 7, {}, true, true, Portrait, true},
+        {24, 10, {8, 9}, true, false, Portrait, true},  {25, 3, {}, true, false, Never, true},
+        {32, 6, {5}, true, false, Portrait, true},      {33, 8, {}, false, true, Portrait, true},
+        {34, 9, {}, false, true, Portrait, true},       {35, 6, {}, true, false, Never, true},
+        {36, 7, {}, false, false, Portrait, true},      {37, 8, {}, false, false, Portrait, true},
+        {38, 6, {}, true, false, Portrait, true},       {39, 4, {}, true, false, Never, true},
+    };
+    std::set<int> hosted;
+    for (const Expected& x : hosts) {
+        SCOPED_TRACE("group " + std::to_string(x.group));
+        hosted.insert(x.group);
+        for (bool landscape : {false, true}) {
+            setOrientation(landscape);
+            std::unique_ptr<ViewController> page(makePadGroupPage(x.group));
+            auto* host = qobject_cast<PadGroupHost*>(page.get());
+            ASSERT_NE(host, nullptr);
+            EXPECT_EQ(host->row().hostClass, "Calc" + std::to_string(x.group) + "ViewControllerIPAD");
+            EXPECT_EQ(host->subtoolCount(), x.n);
+            EXPECT_EQ(host->row().hasDatasheet(), x.datasheet);
+            EXPECT_EQ(host->row().swipe, x.swipe);
+            for (int i = 0; i < x.n; ++i)
+                EXPECT_EQ(host->reachesScreen(i), x.forwarding && !x.notForwarded.count(i)) << "subtool " << i;
+            EXPECT_FALSE(host->reachesScreen(x.n));
+            show(host);
+            EXPECT_EQ(host->stripButtons().size(), x.n);
+            const bool arrows = x.arrows == Always || (x.arrows == Portrait && !landscape);
+            EXPECT_EQ(host->arrowButton(0) != nullptr, arrows) << (landscape ? "landscape" : "portrait");
+            EXPECT_EQ(host->arrowButton(1) != nullptr, arrows);
+            // Nothing is built yet: the first subtool shows an empty page with its title.
+            auto* empty = qobject_cast<EmptySubtoolPage*>(host->shownScreen());
+            ASSERT_NE(empty, nullptr);
+            EXPECT_EQ(empty->title(), ToolCatalog::inAppLanguage(ToolCatalog::names(x.group)).value(0));
+        }
+    }
+    // The one-subtool groups open their only screen, or their title while it is not built.
+    for (int g = 1; g <= 40; ++g) {
+        if (hosted.count(g)) continue;
+        SCOPED_TRACE("group " + std::to_string(g));
+        EXPECT_EQ(ToolHasSubtools::nrOfToolsForCalc(g), 1);
+        std::unique_ptr<ViewController> page(makePadGroupPage(g));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(qobject_cast<PadGroupHost*>(page.get()), nullptr);
+    }
+    // Subtools 1 to 3 of group 9 have layouts of their own on a Mac and on devices with a bottom inset.
+    setOrientation(true);
+    Calc9ViewControllerIPAD sensors;
+    EXPECT_EQ(sensors.layoutNameFor(1), "Calc9ViewLandscapeSub2_ipad_11Inch");
+    EXPECT_EQ(sensors.layoutNameFor(3), "Calc9ViewLandscapeSub4_ipad");
+    AppState::setMacMode(false);
+    EXPECT_EQ(sensors.layoutNameFor(1), "Calc9ViewLandscapeSub2_ipad");
+    EXPECT_EQ(Calc22ViewControllerIPAD().layoutNameFor(10), "Calc22ViewControllerSub11_iphone");
+    EXPECT_EQ(makePadGroupPage(0), nullptr);
+    EXPECT_EQ(makePadGroupPage(41), nullptr);
+}
+
+TEST_F(PadGroupHostTest, SideBarCommandsReachOnlyTheScreenShown) {
+    StandInHost* host = showStandIn(8);
+    button(host, 2)->click();
+    StandIn* earlier = host->slot(2);
+    button(host, 3)->click();
+    sendPadSideBarCommand(host, PadSideBarCommand::ExampleValues);
+    sendPadSideBarCommand(host, PadSideBarCommand::SavedCalculations);
+    EXPECT_EQ(host->slot(3)->examples, 1);
+    EXPECT_EQ(host->slot(3)->savedCalculations, 1);
+    EXPECT_EQ(earlier->examples + earlier->savedCalculations, 0);  // alive in its slot, not shown
+    // The bistable circuit offers neither.
+    button(host, 5)->click();
+    host->pushExampleHelper();
+    host->pushFMHelperView();
+    EXPECT_EQ(host->slot(5)->examples + host->slot(5)->savedCalculations, 0);
+
+    // A group without forwarding sends nothing.
+    StandInHost* refs = showStandIn(36);
+    refs->pushExampleHelper();
+    EXPECT_EQ(refs->slot(0)->examples, 0);
+}
+
+TEST_F(PadGroupHostTest, SwipesStopAtBothEndsAndPostCloseInfoAtEachChange) {
+    StandInHost* host = showStandIn(2);
+    EXPECT_EQ(host->shown()->index, 0);
+    const int posts = closeInfoPosts;
+    host->handleSwipeFromRight();
+    EXPECT_EQ(closeInfoPosts, posts);
+    EXPECT_FALSE(SettingsStore::standard().hasObject("Calc2PreviousTool"));
+    for (int i = 1; i <= 8; ++i) {
+        host->handleSwipeFromLeft();
+        EXPECT_EQ(host->shown()->index, i);
+        EXPECT_EQ(stored(2), i);
+        EXPECT_TRUE(selected(button(host, i)));
+        EXPECT_FALSE(selected(button(host, i - 1)));
+    }
+    EXPECT_EQ(closeInfoPosts, posts + 8);
+    host->handleSwipeFromLeft();
+    EXPECT_EQ(host->shown()->index, 8);
+    EXPECT_EQ(closeInfoPosts, posts + 8);
+    // A swipe scrolls the strip to the selected button, kept within the content.
+    EXPECT_DOUBLE_EQ(host->scrollViewButtons()->contentOffset(), PadStrip::offsetFor(8, 9, host->scrollViewButtons()->width()));
+    // A tap on the selected button makes its screen anew.
+    StandIn* before = host->slot(8);
+    button(host, 8)->click();
+    EXPECT_NE(host->slot(8), before);
+    EXPECT_EQ(closeInfoPosts, posts + 9);
+}
+
+TEST_F(PadGroupHostTest, DesktopSwipesKeysAndScrollsChangeTheSubtoolButNotOnTheStrip) {
+    StandInHost* host = showStandIn(5);
+    auto key = [&](QWidget* to, int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+    };
+    ulong stamp = 1;
+    auto scroll = [&](QWidget* to, int dx, double y = 300) {
+        QWheelEvent e(QPointF(400, y), to->mapToGlobal(QPointF(400, y)), QPoint(), QPoint(dx, 0), Qt::NoButton, Qt::NoModifier,
+                      Qt::ScrollBegin, false);
+        e.setTimestamp(stamp++);
+        QApplication::sendEvent(to, &e);
+    };
+    auto drag = [&](QWidget* to, int dx, double y = 300) {
+        const QPointF a(400, y), b(400 + dx, y + 10);
+        // One after the other: the events of a device share their point.
+        QMouseEvent press(QEvent::MouseButtonPress, a, to->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(to, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, b, to->mapToGlobal(b), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(to, &release);
+    };
+    key(host->shown(), Qt::Key_Right);
+    EXPECT_EQ(stored(5), 1);
+    key(host->shown(), Qt::Key_Left);
+    key(host->shown(), Qt::Key_Left);
+    EXPECT_EQ(stored(5), 0);
+    scroll(host->shown(), -240);
+    EXPECT_EQ(stored(5), 1);
+    drag(host->shown(), -200);
+    EXPECT_EQ(stored(5), 2);
+    drag(host->shown(), 200);
+    EXPECT_EQ(stored(5), 1);
+    // On the strip the same moves scroll it, the subtool stays.
+    scroll(host->scrollViewButtons(), -240, 30);
+    drag(host->scrollViewButtons()->content(), -200, 30);
+    EXPECT_EQ(stored(5), 1);
+
+    // The board-list host changes only on a tap.
+    StandInHost* boards = showStandIn(22);
+    key(boards->shown(), Qt::Key_Right);
+    drag(boards->shown(), -200);
+    EXPECT_EQ(stored(22), 0);
+    EXPECT_EQ(boards->shown()->index, 0);
+}
+
+TEST_F(PadGroupHostTest, OpensTheRememberedSubtoolAndTheFirstForAnyOtherValue) {
+    store(3, 4);
+    StandInHost* host = showStandIn(3);
+    EXPECT_EQ(host->shown()->index, 4);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(selected(button(host, i)), i == 4);
+    EXPECT_DOUBLE_EQ(host->scrollViewButtons()->contentOffset(), PadStrip::offsetFor(4, 11, host->scrollViewButtons()->width()));
+    delete host;
+
+    for (int64_t bad : {int64_t(11), int64_t(99), int64_t(-1)}) {
+        store(3, bad);
+        StandInHost* h = showStandIn(3);
+        EXPECT_EQ(h->shown()->index, 0) << bad;
+        EXPECT_EQ(stored(3), 0);
+        EXPECT_TRUE(selected(button(h, 0)));
+        // The side bar then acts on the subtool shown.
+        h->pushExampleHelper();
+        EXPECT_EQ(h->slot(0)->examples, 1);
+        delete h;
+    }
+}
+
+TEST_F(PadGroupHostTest, ContainerAndStripComeFromFixedValues) {
+    StandInHost* host = showStandIn(2);  // landscape
+    const QRect frame = host->uiView()->geometry();
+    EXPECT_EQ(frame.y(), 71 - 25);
+    EXPECT_EQ(frame.x(), (1180 - 1024) / 2);
+    EXPECT_EQ(frame.width(), 1024);
+    for (int i = 0; i < 6; ++i) host->handleSwipeFromLeft();
+    host->openDatasheet();  // group 2 has none
+    EXPECT_EQ(host->uiView()->geometry(), frame);
+    EXPECT_EQ(host->shown()->geometry(), host->uiView()->rect());
+
+    // A second showing keeps the one strip and shows the same screen again.
+    StandIn* shown = host->shown();
+    host->disappear(false);
+    EXPECT_FALSE(shown->isOnDisplay());
+    host->appear(false);
+    EXPECT_EQ(host->stripButtons().size(), 9);
+    EXPECT_EQ(host->scrollViewButtons()->content()->findChildren<QPushButton*>().size(), 9);
+    EXPECT_EQ(host->shown(), shown);
+    EXPECT_TRUE(shown->isOnDisplay());
+
+    // The board lists sit 10 below the strip in portrait, 24 into it in landscape.
+    EXPECT_EQ(showStandIn(22)->uiView()->y(), 71 - 24);
+    setOrientation(false);
+    EXPECT_EQ(showStandIn(22)->uiView()->y(), 120 + 10);
+    EXPECT_EQ(showStandIn(2)->uiView()->y(), 120);
+}
+
+TEST_F(PadGroupHostTest, StripOffsetStaysWithinItsContent) {
+    for (bool landscape : {true, false}) {
+        setOrientation(landscape);
+        store(1, 18);
+        StandInHost* host = showStandIn(1);
+        SubtoolStrip* strip = host->scrollViewButtons();
+        const double content = SelectorButtonPad::getScrollViewWidthForSize(19);
+        EXPECT_DOUBLE_EQ(strip->contentOffset(), content - strip->width());
+        // The last button ends inside the strip.
+        EXPECT_LE(button(host, 18)->geometry().right() - strip->contentOffset(), strip->width());
+
+        // The Mac arrows step the strip and stop at both ends.
+        for (int i = 0; i < 30; ++i) host->backForwardButtonClicked(host->arrowButton(1));
+        EXPECT_DOUBLE_EQ(host->offset, content - strip->width());
+        for (int i = 0; i < 30; ++i) host->backForwardButtonClicked(host->arrowButton(0));
+        EXPECT_DOUBLE_EQ(host->offset, 0);
+        host->backForwardButtonClicked(host->arrowButton(1));
+        EXPECT_DOUBLE_EQ(host->offset, SelectorButtonPad::setContentViewChange());
+        delete host;
+    }
+    // A strip shorter than the page stays centred.
+    StandInHost* short3 = showStandIn(39);
+    const double w = short3->scrollViewButtons()->width();
+    EXPECT_DOUBLE_EQ(short3->scrollViewButtons()->contentOffset(), -(w - SelectorButtonPad::getScrollViewWidthForSize(4)) / 2);
+}
+
+TEST_F(PadGroupHostTest, ScreensLeftBehindStopBeforeTheyWait) {
+    StandIn::leftOnDisplay = 0;
+    StandInHost* host = showStandIn(6);
+    StandIn* first = host->shown();
+    EXPECT_TRUE(first->isOnDisplay());
+    button(host, 4)->click();
+    EXPECT_FALSE(first->isOnDisplay());
+    EXPECT_EQ(first->willDisappear, 1);
+    EXPECT_TRUE(host->slot(4)->isOnDisplay());
+    // A new screen for the same slot: the old one stops before it goes.
+    button(host, 4)->click();
+    EXPECT_EQ(StandIn::leftOnDisplay, 0);
+
+    // The datasheet page takes the container and leaves at the next change.
+    StandInHost* gates = showStandIn(34);
+    button(gates, 3)->click();
+    StandIn* gate = gates->shown();
+    const int posts = closeInfoPosts;
+    gates->openDatasheet();
+    QPointer<StandIn> firstPage = static_cast<StandIn*>(gates->datasheetPage());
+    gates->openDatasheet();
+    EXPECT_TRUE(firstPage.isNull());
+    EXPECT_EQ(gates->uiView()->findChildren<StandIn*>(Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_EQ(gates->shownScreen(), gates->datasheetPage());
+    EXPECT_FALSE(gate->isOnDisplay());
+    EXPECT_EQ(closeInfoPosts, posts);
+    EXPECT_EQ(stored(34), 3);
+    EXPECT_TRUE(selected(button(gates, 3)));
+    auto* page = static_cast<StandIn*>(gates->datasheetPage());
+    button(gates, 3)->click();
+    EXPECT_FALSE(page->isOnDisplay());
+    EXPECT_EQ(gates->shown()->index, 3);
+
+    // The USB page of group 14 opens the datasheet through its delegate.
+    store(14, 1);
+    StandInHost* connectors = showStandIn(14);
+    auto* delegate = connectors->shown()->property("delegate").value<QObject*>();
+    ASSERT_EQ(delegate, connectors);
+    QMetaObject::invokeMethod(delegate, "openDatasheetButtonClicked", Q_ARG(QObject*, connectors->shown()));
+    EXPECT_EQ(connectors->shownScreen(), connectors->datasheetPage());
+    EXPECT_FALSE(connectors->datasheetPage() == nullptr);
+
+    // Leaving the group and releasing the host stop the screen shown.
+    StandIn* shown = host->shown();
+    host->disappear(false);
+    EXPECT_FALSE(shown->isOnDisplay());
+    host->appear(false);
+    delete host;
+    delete gates;
+    delete connectors;
+    EXPECT_EQ(StandIn::leftOnDisplay, 0);
+}
+
+TEST_F(PadGroupHostTest, StripTitles) {
+    setOrientation(false);
+    StandInHost* codes = showStandIn(24);
+    const QStringList phone = Calc24Headings::calcNamesPhone();
+    const auto labels = codes->scrollViewButtons()->content()->findChildren<QLabel*>("stripTitle");
+    ASSERT_EQ(labels.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(labels[i]->text(), phone[i]);
+        const QRect b = button(codes, i)->geometry();
+        EXPECT_EQ(labels[i]->geometry().top(), b.top() + b.height() / 2);
+        EXPECT_EQ(labels[i]->font().pixelSize(), 16);
+    }
+    // The button lies above its label and takes the taps.
+    const auto order = codes->scrollViewButtons()->content()->children();
+    EXPECT_GT(order.indexOf(button(codes, 0)), order.indexOf(labels[0]));
+
+    StandInHost* opamps = showStandIn(3);
+    const auto shortTitles = opamps->scrollViewButtons()->content()->findChildren<QLabel*>("stripTitle");
+    ASSERT_EQ(shortTitles.size(), 11);
+    EXPECT_EQ(shortTitles[9]->text(), Calc3Headings::calcNamesShort()[9]);
+    EXPECT_TRUE(showStandIn(2)->scrollViewButtons()->content()->findChildren<QLabel*>().isEmpty());
+}
+
+}  // namespace
