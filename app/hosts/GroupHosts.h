@@ -16,5 +16,8 @@ ViewController* makePadGroupPage(int group);
 enum class PadSideBarCommand { SavedCalculations, ExampleValues, Datasheet };
 // A group host passes the command to the subtool it shows, where that subtool
 // offers it; a single screen (ToolScreen) answers it itself; others ignore it.
+// A group host is itself a ToolScreen (showFMHelperView, exampleButtonPressed
+// and openDatasheet are these commands), so a caller that already sends them
+// through ToolScreen reaches hosts and single screens alike.
 void sendPadSideBarCommand(ViewController* page, PadSideBarCommand command);
 }  // namespace ohm
