@@ -9,6 +9,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/hosts/GroupHosts.h"
+#include "app/hosts/PhoneGroupMenu.h"
+#include "app/hosts/PhoneHosts.h"
+#include "app/hosts/ToolHost.h"
+#include "app/shell/GroupPages.h"
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/MainViewController_phone.h"
 #include "app/shell/StartUp.h"
@@ -81,6 +86,13 @@ int launch(int argc, char** argv) {
     env.language = opts.language;
     AppDelegate::initialize(env);
     AppDelegate::applyGlobalLook();
+
+    // The group hosts stand in for the shell's empty title pages.
+    GroupPages::setFactory([](int group, bool phone) -> ViewController* {
+        if (!phone) return makePadGroupPage(group);
+        if (PhoneGroupMenu* menu = makePhoneGroupMenu(group)) return menu;
+        return makePhoneToolHost(group);
+    });
 
     RootWindow window;
     window.setWindowTitle("Ohmquill");

@@ -9,6 +9,7 @@
 
 #include "app/hosts/IconTextMainView.h"
 #include "app/hosts/ToolCatalog.h"
+#include "app/hosts/PhoneHosts.h"
 #include "app/shell/GroupPages.h"
 #include "app/shell/MainScreenParts.h"
 #include "app/shell/ShellLook.h"
@@ -71,11 +72,15 @@ void MainViewController_phone::viewDidLoad() {
         if (favoritesPopoverController) favoritesPopoverController->dismiss(true);
         if (formulaPopoverController) formulaPopoverController->dismiss(true);
         if (ModalPopup* m = ModalPopup::presentedOver(this)) m->dismiss(true);
-        int g = 0;
-        if (const auto* v = n.info<std::vector<int>>("subtool"); v && !v->empty()) g = (*v)[0];
-        else if (const auto* a = n.info<Array>("subtool"); a && !a->empty()) g = int((*a)[0].toInteger());
-        // The generic host for the tool belongs to the host screens; until it exists the group's page opens.
-        if (g >= 1 && g <= 40) Presenter::presentFullScreen(GroupPages::make(g, true), this);
+        int g = 0, s = 0;
+        if (const auto* v = n.info<std::vector<int>>("subtool"); v && !v->empty()) {
+            g = (*v)[0];
+            s = v->size() > 1 ? (*v)[1] : 0;
+        } else if (const auto* a = n.info<Array>("subtool"); a && !a->empty()) {
+            g = int((*a)[0].toInteger());
+            s = a->size() > 1 ? int((*a)[1].toInteger()) : 0;
+        }
+        if (g >= 1 && g <= 40) openToolFromFavorite(g, s, this);
     }));
     observations_.push_back(nc.observe("closeFormulaView", [this](const Notification&) {
         Shell::setFullSizePopover(false);
