@@ -14,6 +14,7 @@
 #include "core/keyboards/AnimateTextField.h"
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/InvertImage.h"
+#include "core/services/ManageStorageString.h"
 #include "core/values/ESeriesTables.h"
 #include "core/values/ResultConvert.h"
 #include "core/values/ValueConvert.h"
@@ -243,6 +244,7 @@ int CalculatorScreen::editingField() const {
 
 void CalculatorScreen::viewDidLoad() {
     buildWidgets();
+    loadScreenKeys();
     // First visit: the example values, before the keyboards exist.
     const std::string firstVisit = k8(decl_.prefix + decl_.firstVisitSuffix);
     if (!store().hasObject(firstVisit)) {
@@ -289,6 +291,14 @@ void CalculatorScreen::buildWidgets() {
             }
             pictures_.push_back(pic);
             row->addWidget(pic);
+            for (const auto& ld : decl_.pictures[i].labels) {
+                auto* l = new QLabel(pic);
+                l->setProperty("tag", ld.tag);
+                l->setProperty("fx", ld.x);
+                l->setProperty("fy", ld.y);
+                l->setAttribute(Qt::WA_TransparentForMouseEvents);
+                rLabels_.push_back(l);
+            }
             applyPicture(int(i));
         }
         v->addLayout(row);
@@ -351,6 +361,15 @@ void CalculatorScreen::buildWidgets() {
     }
     v->addLayout(inputs);
 
+    if (decl_.choice) {
+        choiceButton_ = new QPushButton(Lang::text(decl_.choice->buttonEn, decl_.choice->buttonDe), page);
+        choiceButton_->setObjectName("choiceButton");
+        choiceButton_->setFlat(true);
+        choiceButton_->setCursor(Qt::PointingHandCursor);
+        connect(choiceButton_, &QPushButton::clicked, this, [this] { showChoiceList(); });
+        v->addWidget(choiceButton_, 0, Qt::AlignLeft);
+    }
+
     auto* outputs = new QGridLayout;
     outputs->setHorizontalSpacing(8);
     for (size_t t = 0; t < decl_.results.size(); ++t) {
@@ -394,8 +413,11 @@ void CalculatorScreen::applyPicture(int index) {
         pic->setText(QString());
         pic->setMinimumHeight(0);
     } else {
-        pic->setPixmap(QPixmap::fromImage(img.scaled(img.size().boundedTo(QSize(560, 320)), Qt::KeepAspectRatio,
-                                                     Qt::SmoothTransformation)));
+        const QPixmap pm = QPixmap::fromImage(
+            img.scaled(img.size().boundedTo(QSize(560, 320)), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        pic->setPixmap(pm);
+        // Labels over the picture sit at fixed places of it.
+        if (!d.labels.empty()) pic->setFixedSize(pm.size());
     }
 }
 
@@ -644,6 +666,7 @@ void CalculatorScreen::hideKeyboards() {
 
 void CalculatorScreen::applyManualLoadChanges() {
     preselectKeyboards();
+    loadScreenKeys();
     fillUpArrays();
     initCalc();
     doCalculation();
@@ -679,7 +702,15 @@ QLabel* CalculatorScreen::rLabel(int tag) const {
 }
 
 void CalculatorScreen::setRLabel(int tag, const QString& text) {
-    if (auto* l = rLabel(tag)) l->setText(text);
+    auto* l = rLabel(tag);
+    if (!l) return;
+    l->setText(text);
+    const QVariant fx = l->property("fx");
+    if (!fx.isValid() || !l->parentWidget()) return;
+    // Centred on its place over the picture.
+    l->adjustSize();
+    const QSize s = l->parentWidget()->size();
+    l->move(int(fx.toDouble() * s.width() - l->width() / 2.0), int(l->property("fy").toDouble() * s.height()));
 }
 
 void CalculatorScreen::showUnitSelectorPopover(QPushButton* sender) {
@@ -761,7 +792,7 @@ void CalculatorScreen::exampleButtonPressed() {
             store().setDouble(0.0, k8(slKey(k, "MinVal")));
             if (ex.maxVal >= 0) store().setDouble(ex.maxVal, k8(slKey(k, "MaxVal")));
             store().setDouble(ex.dF, k8(slKey(k, "dF")));
-            store().setInteger(ex.sndVal, k8(slKey(k, "SndVal")));
+            if (ex.sndVal >= 0) store().setInteger(ex.sndVal, k8(slKey(k, "SndVal")));
         }
         if (generic) store().setDouble(ex.rF, k8(fieldKey(k, "rF")));
         else store().setDouble(ex.rF, k8(slKey(k, "rF")));
@@ -786,17 +817,87 @@ void CalculatorScreen::setUIMode() {
     for (auto& r : results_) CustomView::setOutputFieldMode(r->text);
     if (ohm::AppState::useDarkMode())
         for (auto* l : rLabels_) l->setStyleSheet("color: white;");
+    if (choiceButton_) {
+        // Link style: the platform blue, the accent colour in the dark appearance.
+        const auto a = ohm::AppState::accentColour;
+        const QColor c = ohm::AppState::useDarkMode() ? QColor::fromRgbF(a.r, a.g, a.b) : QColor(0, 122, 255);
+        choiceButton_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; text-align: left; }").arg(c.name()));
+    }
 }
 
 // ---- Page services ----------------------------------------------------------
 
 void CalculatorScreen::showFMHelperView() {}
-void CalculatorScreen::returnFromFMHelper(const QString&) {}
+void CalculatorScreen::returnFromFMHelper(const QString& savedString) {
+    cancelButtonFMClicked();
+    ManageStorageString::setStringForCalc(k8(decl_.prefix), k8(savedString), numberOfTextFields());
+    applyManualLoadChanges();
+}
 void CalculatorScreen::cancelButtonFMClicked() {}
 
 void CalculatorScreen::hidePopupHandler() {
     if (fmPopup_) cancelButtonFMClicked();
     if (unitPopover_) unitPopover_->dismiss(true);
+    if (choicePopover_) choicePopover_->dismiss(false);
+}
+
+// ---- List choice --------------------------------------------------------------
+
+ohm::Popover* CalculatorScreen::choicePopover() const { return choicePopover_.data(); }
+
+int CalculatorScreen::choiceValue() const {
+    if (!decl_.choice) return 0;
+    // A damaged saved calculation may hold a row outside the list: the nearest row.
+    const auto v = store().integerForKey(k8(decl_.prefix + decl_.choice->suffix));
+    return int(std::clamp<int64_t>(v, 0, std::max(0, decl_.choice->rows - 1)));
+}
+
+void CalculatorScreen::showChoiceList() {
+    if (!decl_.choice || !choiceButton_) return;
+    const auto& c = *decl_.choice;
+    if (c.endsEditing) hideKeyboards();
+    const ohm::Dictionary rows = ohm::Resources::propertyList(c.plist);
+    const std::string lang = ohm::AppState::isGerman() ? "de" : "en";
+    auto* content = new QWidget;
+    const auto bg = ohm::AppState::popoverBackgroundColour();
+    const auto hi = ohm::AppState::popoverHighlightColour();
+    content->setAutoFillBackground(true);
+    QPalette pal = content->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgbF(bg.r, bg.g, bg.b, bg.a));
+    content->setPalette(pal);
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(10, 10, 10, 10);
+    const int current = choiceValue();
+    for (int i = 0; i < c.rows; ++i) {
+        QString title = QString::number(i);
+        auto it = rows.find(std::to_string(i));
+        if (it != rows.end())
+            if (const auto* d = it->second.dictionary()) {
+                auto t = d->find(lang);
+                if (t != d->end()) title = fromOpt(t->second.toText());
+            }
+        auto* b = new QPushButton(title, content);
+        b->setObjectName(QStringLiteral("choiceRow%1").arg(i));
+        CustomView::forButtonPickerPopoverView(b);
+        if (i == current)
+            b->setStyleSheet(b->styleSheet() + QStringLiteral(" QPushButton { color: %1; }")
+                                                   .arg(QColor::fromRgbF(hi.r, hi.g, hi.b).name()));
+        connect(b, &QPushButton::clicked, this, [this, i] { returnFromChoiceList(i); });
+        v->addWidget(b);
+    }
+    if (choicePopover_) choicePopover_->dismiss(false);
+    auto* pop = new ohm::Popover(content, this);
+    choicePopover_ = pop;
+    const QRect br(choiceButton_->mapTo(this, QPoint(0, 0)), choiceButton_->size());
+    pop->presentFromRect(br, this, ohm::Popover::Arrow::Up, true);
+}
+
+void CalculatorScreen::returnFromChoiceList(int row) {
+    if (choicePopover_) choicePopover_->dismiss(true);
+    if (!decl_.choice || row < 0 || row >= decl_.choice->rows) return;
+    store().setInteger(row, k8(decl_.prefix + decl_.choice->suffix));
+    loadScreenKeys();
+    doCalculation();
 }
 
 void CalculatorScreen::showZoomableImage(int index) {

@@ -99,7 +99,7 @@ struct ExampleDecl {
     double maxVal = -1;           // -1: the preferred series' range
     double dF = 0;
     double rF = 0;                // SL rF on component keyboards, TF rF on generic ones
-    int sndVal = 0;
+    int sndVal = 0;               // -1: the slider keeps its stored position
 };
 
 struct ResultDecl {
@@ -110,12 +110,33 @@ struct ResultDecl {
     const char* fixedUnit = "";
 };
 
+// A label over a picture that the screen fills (an input repeated beside its
+// part): its tag and its place as fractions of the picture's width and height.
+struct PictureLabelDecl {
+    int tag = 0;
+    double x = 0, y = 0;
+};
+
 struct PictureDecl {
     QString name;               // resource name
     bool resistors = false;     // "-us" variant with US symbols
     bool voltageLetter = false; // "-u"/"-v" variants
     bool zoomable = true;
     bool schematic = false;     // tag 100: zoom captures the labels over it too
+    std::vector<PictureLabelDecl> labels;
+};
+
+// A list the user picks one row of, kept as an integer under prefix + suffix
+// (a series for the neighbours, say). A link-style button above the results
+// opens it; rows come from a property list of entries "0", "1", ... with
+// "en" and "de" texts.
+struct ChoiceDecl {
+    const char* suffix = "";
+    const char* buttonEn = "";
+    const char* buttonDe = "";
+    QString plist;
+    int rows = 0;
+    bool endsEditing = false;   // the fields' keyboards go down when it opens
 };
 
 struct ScreenDecl {
@@ -126,6 +147,7 @@ struct ScreenDecl {
     std::vector<ResultDecl> results;
     std::vector<ExampleDecl> example;
     std::vector<PictureDecl> pictures;
+    std::optional<ChoiceDecl> choice;
     QString firstVisitSuffix = "TF_FirstTime-V2";
 };
 
@@ -181,6 +203,14 @@ public:
     void returnFromFMHelper(const QString& savedString);
     void cancelButtonFMClicked();
     void hidePopupHandler();
+
+    // The screen's list choice: its button, the stored row (held within the
+    // list), the list itself and a row picked from it.
+    QPushButton* choiceButton() const { return choiceButton_; }
+    int choiceValue() const;
+    void showChoiceList();
+    void returnFromChoiceList(int row);
+    ohm::Popover* choicePopover() const;
     void showZoomableImage(int picture);
 
     // Widgets, 1-based fields and 0-based results as the keys number them.
@@ -235,6 +265,9 @@ protected:
     QLabel* rLabel(int tag) const;
     // Where a screen adds widgets of its own below the results.
     QVBoxLayout* extraArea() const { return extra_; }
+    // Reads the screen's own keys into its state: on loading (widgets built,
+    // before the first-visit example), on every reload and after a choice.
+    virtual void loadScreenKeys() {}
     // Mac mode: the unit-selector popover for a field's unit button.
     virtual void presentMacUnitPopover(QPushButton* button, int field);
     // Reads from the store for a key of this screen.
@@ -261,6 +294,8 @@ private:
     std::vector<QLabel*> rLabels_;
     QVBoxLayout* extra_ = nullptr;
     QPointer<ohm::Popover> unitPopover_;
+    QPointer<ohm::Popover> choicePopover_;
+    QPushButton* choiceButton_ = nullptr;
     QPointer<QWidget> fmPopup_;
     int unitBtn_ = 0;
     ohm::Observation hidePopupObservation_;

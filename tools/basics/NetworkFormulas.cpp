@@ -1,0 +1,38 @@
+#include "tools/basics/NetworkFormulas.h"
+
+#include <algorithm>
+
+#include "core/values/ClosestEValue.h"
+
+namespace NetworkFormulas {
+
+double combine(Combination c, double a, double b) {
+    if (c == Combination::Sum) return a + b;
+    // 1/0 is infinite and 1/infinity is 0: an empty part shorts the pair.
+    return 1.0 / (1.0 / a + 1.0 / b);
+}
+
+Totals totals(Combination c, double v1, double t1, double v2, double t2) {
+    return {combine(c, v1, v2), combine(c, v1 * (1 - t1), v2 * (1 - t2)), combine(c, v1 * (1 + t1), v2 * (1 + t2))};
+}
+
+Neighbours neighbours(Component c, double total, const std::string& series) {
+    switch (c) {
+        case Component::Resistor:
+            return {ClosestEValue::closestLowerEValue(total, series), ClosestEValue::closestHigherEValue(total, series)};
+        case Component::Capacitor:
+            return {ClosestEValueCapacitor::closestLowerEValueCapacitor(total, series),
+                    ClosestEValueCapacitor::closestHigherEValueCapacitor(total, series)};
+        case Component::Inductor:
+            return {ClosestEValueInductor::closestLowerEValueInductor(total, series),
+                    ClosestEValueInductor::closestHigherEValueInductor(total, series)};
+    }
+    return {};
+}
+
+const char* seriesForRow(int row) {
+    static const char* const names[] = {"E6", "E12", "E24", "E48", "E96"};
+    return names[std::clamp(row, 0, 4)];
+}
+
+}  // namespace NetworkFormulas

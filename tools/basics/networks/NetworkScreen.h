@@ -1,0 +1,46 @@
+#pragma once
+// The two-part network calculators: two resistors, capacitors or inductors
+// in series or in parallel. One screen class for all six; a screen names its
+// component, how the parts are joined, its prefix, heading, picture and the
+// example of its Part, and the rest follows from these.
+#include "core/keyboards/CalculatorScreen.h"
+#include "tools/basics/NetworkFormulas.h"
+
+enum class Topology { Series, Parallel };
+
+struct NetworkDecl {
+    QString prefix;
+    NetworkFormulas::Component component = NetworkFormulas::Component::Resistor;
+    Topology topology = Topology::Series;
+    const char* headingEn = "";
+    const char* headingDe = "";
+    QString picture;
+    // Example: both fields show "10" in exampleUnit.
+    const char* exampleUnit = "";
+    double exampleValue = 0;     // in the base unit
+    const char* exampleRealUnit = "";
+    double exampleFactor = 1;    // unit factor of exampleUnit
+    bool exampleResetsSliders = true;
+    bool seriesListEndsEditing = false;
+};
+
+class NetworkScreen : public CalculatorScreen {
+public:
+    explicit NetworkScreen(const NetworkDecl& network, QWidget* parent = nullptr);
+
+    const NetworkDecl& network() const { return network_; }
+    NetworkFormulas::Combination combination() const;
+    // Row of the series list used for the neighbours (0 "E6" .. 4 "E96").
+    int pickerVal() const { return pickerVal_; }
+
+    void doCalculation() override;
+    // Titles of the two neighbour results, naming the series in use.
+    void setHeadingLabels();
+
+protected:
+    void loadScreenKeys() override;
+
+private:
+    NetworkDecl network_;
+    int pickerVal_ = 0;
+};
