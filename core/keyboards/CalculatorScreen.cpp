@@ -262,6 +262,9 @@ void CalculatorScreen::buildWidgets() {
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A click on the page (a button without focus, empty space) leaves the
+    // field being edited as it is.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
@@ -318,7 +321,12 @@ void CalculatorScreen::buildWidgets() {
         {
             const KeyboardClass kind = f->decl.keyboard;
             ohm::TextField* field = f->text;
-            field->setChangeFilter([this, kind, field](int start, int length, const QString& replacement) {
+            // The text before the change: typed keys reach the filter when the
+            // field already shows the new text, the keyboards before they change it.
+            auto before = std::make_shared<QString>();
+            // (Read from the field: a refused edit's late signal still carries the refused text.)
+            connect(field, &QLineEdit::textChanged, this, [before, field] { *before = field->text(); });
+            field->setChangeFilter([this, kind, before](int start, int length, const QString& replacement) {
                 bool resultEditing = false;
                 for (const auto& r : results_)
                     if (r->text->hasFocus()) resultEditing = true;
@@ -327,7 +335,7 @@ void CalculatorScreen::buildWidgets() {
                     static const QRegularExpression code(QStringLiteral("^[0-9A-Za-z.]*$"));
                     return !resultEditing && code.match(replacement).hasMatch();
                 }
-                return acceptsFieldChange(field->text(), start, length, replacement, resultEditing,
+                return acceptsFieldChange(*before, start, length, replacement, resultEditing,
                                           kind == KeyboardClass::MainMinus);
             });
         }
@@ -366,6 +374,8 @@ void CalculatorScreen::buildWidgets() {
         choiceButton_->setObjectName("choiceButton");
         choiceButton_->setFlat(true);
         choiceButton_->setCursor(Qt::PointingHandCursor);
+        // Opening the list leaves the field being edited (and its keyboard) as it is.
+        choiceButton_->setFocusPolicy(Qt::NoFocus);
         connect(choiceButton_, &QPushButton::clicked, this, [this] { showChoiceList(); });
         v->addWidget(choiceButton_, 0, Qt::AlignLeft);
     }

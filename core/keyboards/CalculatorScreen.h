@@ -223,6 +223,7 @@ public:
     ohm::TextField* resultTextField(int t) const;
     QPushButton* resultUnitButton(int t) const;
     QLabel* tLabel(int t) const;
+    QLabel* rLabel(int tag) const;  // a label over a picture, by tag
     QLabel* mainHeading() const { return mainHeading_; }
     ohm::Popover* unitPopoverController() const;
     int unitBtn() const { return unitBtn_; }
@@ -262,7 +263,6 @@ protected:
     // Texts over the schematic that repeat inputs: "%@ %@" of field k.
     QString repeatText(int k) const;
     void setRLabel(int tag, const QString& text);
-    QLabel* rLabel(int tag) const;
     // Where a screen adds widgets of its own below the results.
     QVBoxLayout* extraArea() const { return extra_; }
     // Reads the screen's own keys into its state: on loading (widgets built,

@@ -170,6 +170,16 @@ TEST(CalculatorScreen, MacModeTypingUsesTheStoredFactor) {
     EXPECT_EQ(h.storedText(key("TF_2_dVal")), "10");
 }
 
+TEST(CalculatorScreen, MacModeTypingTakesOneDecimalPoint) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "0.4.7");  // the second point is refused
+    EXPECT_EQ(s->textField(1)->text(), "0.47");
+    EXPECT_DOUBLE_EQ(s->value(1), 0.47);
+    EXPECT_EQ(h.storedText(key("TF_1_dVal")), "0.47");
+}
+
 TEST(CalculatorScreen, ResultUnitPopoverStoresTheChoice) {
     ScreenHarness h;
     auto* s = h.open<TestScreen>();
