@@ -1,0 +1,76 @@
+// Every subtool with a screen opens in both languages, both appearances and
+// both idioms without a crash or a Qt warning, and leaves its picture in the
+// build tree (gallery/) for a look by eye.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ScreenHarness.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/foundation/AppState.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
+#include "platform/ui/ViewController.h"
+
+namespace {
+
+std::vector<std::string>* warnings = nullptr;
+
+void failOnWarnings(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg) return;
+    // The offscreen platform says this for every top-level window.
+    if (msg == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (warnings) warnings->push_back(msg.toStdString());
+}
+
+}  // namespace
+
+TEST(Gallery, EverySubtoolOpensInEveryLanguageAppearanceAndIdiom) {
+    std::set<std::pair<int, int>> tools;
+    for (const auto& e : ohm::ScreenFactory::entries()) tools.insert({e.group, e.subtool});
+    ASSERT_FALSE(tools.empty());
+
+    const QString buildDir = qEnvironmentVariable("OHM_BUILD_DIR", QDir::currentPath());
+    QDir out(buildDir + "/gallery");
+    ASSERT_TRUE(out.mkpath("."));
+
+    std::vector<std::string> seen;
+    warnings = &seen;
+    QtMessageHandler previous = qInstallMessageHandler(failOnWarnings);
+    const std::string savedLanguage = ohm::AppState::languageCode();
+    for (const auto& [group, subtool] : tools)
+        for (const char* lang : {"en", "de"})
+            for (bool dark : {false, true})
+                for (ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
+                    const bool pad = idiom == ohm::Idiom::Pad;
+                    const QString name = QStringLiteral("C%1S%2_%3_%4_%5")
+                                             .arg(group)
+                                             .arg(subtool + 1)
+                                             .arg(lang, dark ? "dark" : "light", pad ? "pad" : "phone");
+                    SCOPED_TRACE(name.toStdString());
+                    ohm::AppState::setLanguageCode(lang);
+                    {
+                        ohm::test::ScreenHarness h(ohm::test::ScreenHarness::Mode::Touch, idiom);
+                        ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+                        auto* screen = h.openWith([g = group, s = subtool, idiom] {
+                            return ohm::ScreenFactory::create(g, s, idiom);
+                        });
+                        ASSERT_NE(screen, nullptr);
+                        const QImage shot = ohm::ImageOps::grabWidget(h.window(), {}, dark ? Qt::black : Qt::white);
+                        EXPECT_FALSE(shot.isNull());
+                        EXPECT_TRUE(shot.save(out.filePath(name + ".png")));
+                    }
+                    for (const auto& w : seen) ADD_FAILURE() << "Qt warning: " << w;
+                    seen.clear();
+                }
+    ohm::AppState::setLanguageCode(savedLanguage);
+    qInstallMessageHandler(previous);
+    warnings = nullptr;
+}
