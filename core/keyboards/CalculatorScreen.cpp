@@ -174,6 +174,7 @@ CalculatorScreen::CalculatorScreen(const ScreenDecl& decl, QWidget* parent) : oh
 CalculatorScreen::~CalculatorScreen() = default;
 
 ohm::Popover* CalculatorScreen::unitPopoverController() const { return unitPopover_.data(); }
+ohm::Popover* CalculatorScreen::macUnitPopover() const { return macUnitPopover_.data(); }
 
 QString CalculatorScreen::fieldKey(int k, const char* name) const {
     return decl_.prefix + "TF_" + QString::number(k) + "_" + name;
@@ -662,10 +663,28 @@ void CalculatorScreen::unitButtonPressed(QPushButton* sender) {
     if (ohm::AppState::macMode()) presentMacUnitPopover(sender, editingField() ? editingField() : k);
 }
 
-void CalculatorScreen::presentMacUnitPopover(QPushButton*, int) {}
+void CalculatorScreen::presentMacUnitPopover(QPushButton* button, int field) {
+    closeMacUnitPopover();
+    QStringList units;  // a generic keyboard offers its own keys; component keyboards their pages
+    if (auto* g = qobject_cast<UnitListKeyboard*>(customKeyboard(field))) units = g->unitArray;
+    for (auto& f : fields_) f->text->deselect();
+    macUnitPopover_ = USPopupViewController::presentForField(this, button, decl_.prefix, field, this, units);
+    if (macUnitPopover_)
+        macUnitPopover_->didDismiss = [p = QPointer<ohm::Popover>(macUnitPopover_)] {
+            if (p) p->deleteLater();  // closed by an outside click
+        };
+}
+
+void CalculatorScreen::closeMacUnitPopover() {
+    // Later: the button that chose sits inside the popover.
+    if (macUnitPopover_) {
+        macUnitPopover_->dismiss(false);
+        macUnitPopover_->deleteLater();
+    }
+}
 
 void CalculatorScreen::returnFromPopup() {
-    if (unitPopover_) unitPopover_->dismiss(true);
+    closeMacUnitPopover();
     fillUpArrays();
     applyManualLoadChanges();
 }
@@ -837,18 +856,25 @@ void CalculatorScreen::setUIMode() {
 
 // ---- Page services ----------------------------------------------------------
 
-void CalculatorScreen::showFMHelperView() {}
+void CalculatorScreen::showFMHelperView() {
+    hideKeyboards();
+    if (fmPopup_) return;
+    fmPopup_ = FMHelperViewController::presentOver(this, decl_.prefix, this, true);
+}
 void CalculatorScreen::returnFromFMHelper(const QString& savedString) {
-    cancelButtonFMClicked();
+    if (fmPopup_) FMHelperViewController::dismiss(fmPopup_, true);
     ManageStorageString::setStringForCalc(k8(decl_.prefix), k8(savedString), numberOfTextFields());
     applyManualLoadChanges();
 }
-void CalculatorScreen::cancelButtonFMClicked() {}
+void CalculatorScreen::cancelButtonFMClicked() {
+    if (fmPopup_) FMHelperViewController::dismiss(fmPopup_, true);
+}
 
 void CalculatorScreen::hidePopupHandler() {
-    if (fmPopup_) cancelButtonFMClicked();
+    if (fmPopup_) FMHelperViewController::dismiss(fmPopup_, false);
     if (unitPopover_) unitPopover_->dismiss(true);
     if (choicePopover_) choicePopover_->dismiss(false);
+    closeMacUnitPopover();
 }
 
 // ---- List choice --------------------------------------------------------------

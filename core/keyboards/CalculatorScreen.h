@@ -25,7 +25,9 @@
 #include "core/keyboards/TimeKeyboard.h"
 #include "core/keyboards/VoltageKeyboard.h"
 #include "core/keyboards/VoltageKeyboardWithTolerance.h"
+#include "core/services/FMHelperViewController.h"
 #include "core/services/ToolScreen.h"
+#include "core/services/USPopupViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ViewController.h"
 
@@ -166,7 +168,9 @@ class CalculatorScreen : public ohm::ViewController,
                          public MainKeyboardDelegate,
                          public MainKeyboardMinusDelegate,
                          public HexOctDecBinKeyboardDelegate,
-                         public RLCCodeKeyboardDelegate {
+                         public RLCCodeKeyboardDelegate,
+                         public FMHelperViewControllerDelegate,
+                         public USPopupViewControllerDelegate {
     Q_OBJECT
 public:
     explicit CalculatorScreen(const ScreenDecl& decl, QWidget* parent = nullptr);
@@ -226,6 +230,8 @@ public:
     QLabel* rLabel(int tag) const;  // a label over a picture, by tag
     QLabel* mainHeading() const { return mainHeading_; }
     ohm::Popover* unitPopoverController() const;
+    ohm::Popover* macUnitPopover() const;
+    FMHelperViewController* savedCalculationsPopup() const { return fmPopup_.data(); }
     int unitBtn() const { return unitBtn_; }
 
     // The field value in its base unit and the field tolerance (fraction).
@@ -251,6 +257,11 @@ public:
                         double rFactor) override;
     void keyboardHideButtonPressed() override {}
 
+    // Saved-calculations popup and Mac-mode unit popover.
+    void returnFromFMHelper(FMHelperViewController*, const QString& withString) override { returnFromFMHelper(withString); }
+    void cancelButtonFMClicked(FMHelperViewController*) override { cancelButtonFMClicked(); }
+    void returnFromPopup(USPopupViewController*) override { returnFromPopup(); }
+
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -270,6 +281,7 @@ protected:
     virtual void loadScreenKeys() {}
     // Mac mode: the unit-selector popover for a field's unit button.
     virtual void presentMacUnitPopover(QPushButton* button, int field);
+    void closeMacUnitPopover();
     // Reads from the store for a key of this screen.
     static QString storedText(const QString& key);
 
@@ -296,7 +308,8 @@ private:
     QPointer<ohm::Popover> unitPopover_;
     QPointer<ohm::Popover> choicePopover_;
     QPushButton* choiceButton_ = nullptr;
-    QPointer<QWidget> fmPopup_;
+    QPointer<FMHelperViewController> fmPopup_;
+    QPointer<ohm::Popover> macUnitPopover_;
     int unitBtn_ = 0;
     ohm::Observation hidePopupObservation_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/services/ScreenFactory.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,10 +168,15 @@ TEST_F(PadGroupHostTest, HostTable) {
             const bool arrows = x.arrows == Always || (x.arrows == Portrait && !landscape);
             EXPECT_EQ(host->arrowButton(0) != nullptr, arrows) << (landscape ? "landscape" : "portrait");
             EXPECT_EQ(host->arrowButton(1) != nullptr, arrows);
-            // Nothing is built yet: the first subtool shows an empty page with its title.
+            // The first subtool shows its screen, or while it is not built an empty page with its title.
+            ASSERT_NE(host->shownScreen(), nullptr);
             auto* empty = qobject_cast<EmptySubtoolPage*>(host->shownScreen());
-            ASSERT_NE(empty, nullptr);
-            EXPECT_EQ(empty->title(), ToolCatalog::inAppLanguage(ToolCatalog::names(x.group)).value(0));
+            if (ScreenFactory::has(x.group, 0, Idiom::Pad)) {
+                EXPECT_EQ(empty, nullptr);
+            } else {
+                ASSERT_NE(empty, nullptr);
+                EXPECT_EQ(empty->title(), ToolCatalog::inAppLanguage(ToolCatalog::names(x.group)).value(0));
+            }
         }
     }
     // The one-subtool groups open their only screen, or their title while it is not built.

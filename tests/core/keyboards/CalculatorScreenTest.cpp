@@ -5,6 +5,8 @@
 
 #include "ScreenHarness.h"
 #include "core/keyboards/CalculatorScreen.h"
+#include "core/services/ManageStorageString.h"
+#include "core/services/USPopupViewController.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
@@ -210,4 +212,42 @@ TEST(CalculatorScreen, HidePopupNotificationOnlyWhileOnDisplay) {
     EXPECT_TRUE(!s->unitPopoverController() || !s->unitPopoverController()->isPresented());
     s->disappear(false);
     EXPECT_EQ(ohm::NotificationCenter::defaultCenter().observerCount("hidePopupNotification"), 0u);
+}
+
+TEST(CalculatorScreen, MacModeUnitButtonOpensThePopoverThatWritesTheUnit) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.tap(s->textField(1));
+    h.press(s->unitButton(1));
+    ASSERT_NE(s->macUnitPopover(), nullptr);
+    auto* content = qobject_cast<USPopupViewController*>(s->macUnitPopover()->content());
+    ASSERT_NE(content, nullptr);
+    QPushButton* kilo = nullptr;
+    for (QPushButton* b : content->choiceButtons())
+        if (b->text() == "kΩ") kilo = b;
+    ASSERT_NE(kilo, nullptr);
+    h.press(kilo);
+    EXPECT_EQ(h.storedText(key("TF_1_dUnit")), "kΩ");
+    EXPECT_DOUBLE_EQ(s->value(1), 33000);
+    EXPECT_EQ(s->unitButton(1)->text(), "kΩ");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s->macUnitPopover() == nullptr; }, 1000));
+}
+
+TEST(CalculatorScreen, SavedCalculationLoadsBackValuesAndUnits) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    auto tokens = ManageStorageString::getArrayForCalc("C99S1", 3, nullptr, 0);
+    std::string saved;
+    for (size_t i = 0; i < tokens.size(); ++i) saved += tokens[i] + (i + 1 < tokens.size() ? ";" : "");
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "470");
+    ohm::SettingsStore::standard().setString("kΩ", "C99S1TF_1_dUnit");
+    s->showFMHelperView();
+    h.settle();
+    ASSERT_NE(s->savedCalculationsPopup(), nullptr);
+    s->returnFromFMHelper(QString::fromStdString(saved));
+    EXPECT_EQ(s->textField(1)->text(), "33");
+    EXPECT_DOUBLE_EQ(s->value(1), 33);
+    EXPECT_EQ(s->unitButton(1)->text(), "Ω");
+    EXPECT_EQ(s->resultTextField(0)->text(), "66.0");
 }
