@@ -311,8 +311,10 @@ QRect PadGroupHost::containerFrame() const {
     const bool wide = landscape();
     const double canvas = wide ? 1024 : 768;
     double y;
-    if (row_.screens == PadHostRow::Screens::BoardLists) y = wide ? stripH - 24 : stripH + 10;
-    else y = wide ? stripH - 25 : stripH;
+    // Our screens start at their top edge, so none reaches under the strip
+    // (the original's layouts kept a blank band for that in landscape).
+    if (row_.screens == PadHostRow::Screens::BoardLists) y = wide ? stripH + 1 : stripH + 10;
+    else y = stripH;
     // From fixed values, so no change of subtool moves or grows it.
     const int top = int(std::lround(y));
     return QRect(int(std::lround((width() - canvas) / 2)), top, int(canvas), std::max(0, height() - top));
@@ -349,6 +351,7 @@ void PadGroupHost::createScrollView() {
             if (!img.isNull()) b->setIcon(QIcon(QPixmap::fromImage(img)));
         }
         addStripTitle(b, i, titles);
+        b->show();  // made after the strip is on screen
         b->raise();
         buttons_.append(b);
         Animations::fade(b, 0, 1, 0.5 / n_ * i);
@@ -372,6 +375,7 @@ void PadGroupHost::addStripTitle(QPushButton* b, int i, const QStringList& title
     label->setStyleSheet(AppState::useDarkMode() ? QStringLiteral("color: white; background: transparent;")
                                                  : QStringLiteral("color: black; background: transparent;"));
     label->setObjectName(QStringLiteral("stripTitle"));
+    label->show();
     const bool large = SelectorButtonPad::largeLayout();
     if (row_.titles == PadHostRow::Titles::TwoLine) {
         label->setGeometry(f.x(), f.y() + f.height() / 2, f.width(), f.height() / 2);

@@ -246,8 +246,8 @@ void MainViewController_pad::resizeEvent(QResizeEvent*) {
         const int g = selected();
         const bool single = ToolHasSubtools::nrOfToolsForCalc(g) == 1;
         if (g >= 41) groupScreen->setGeometry(0, 50, width(), height() - 50);
-        else groupScreen->setGeometry(single ? int(Shell::layoutMetrics().horizontalCentring) : 0, 0,
-                                      single ? (portrait() ? 768 : 1024) : width(), height());
+        else groupScreen->setGeometry(single ? int(Shell::layoutMetrics().horizontalCentring) : 0, 50,
+                                      single ? (portrait() ? 768 : 1024) : width(), height() - 50);
     }
 }
 
@@ -282,8 +282,9 @@ void MainViewController_pad::calcClicked(int tag) {
     ViewHandler::myView(screen);
     screen->setParent(this);
     const bool single = ToolHasSubtools::nrOfToolsForCalc(n) == 1;
+    // Below the title bar: our pages start at their top edge.
     if (n >= 41) screen->setGeometry(0, 50, width(), height() - 50);
-    else screen->setGeometry(screen->x(), 0, single ? (portrait() ? 768 : 1024) : width(), height());
+    else screen->setGeometry(screen->x(), 50, single ? (portrait() ? 768 : 1024) : width(), height() - 50);
     groupScreen = screen;
     screen->loadViewIfNeeded();
     screen->beginAppearanceTransition(true, false);

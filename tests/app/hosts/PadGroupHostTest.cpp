@@ -318,7 +318,7 @@ TEST_F(PadGroupHostTest, OpensTheRememberedSubtoolAndTheFirstForAnyOtherValue) {
 TEST_F(PadGroupHostTest, ContainerAndStripComeFromFixedValues) {
     StandInHost* host = showStandIn(2);  // landscape
     const QRect frame = host->uiView()->geometry();
-    EXPECT_EQ(frame.y(), 71 - 25);
+    EXPECT_EQ(frame.y(), 71);
     EXPECT_EQ(frame.x(), (1180 - 1024) / 2);
     EXPECT_EQ(frame.width(), 1024);
     for (int i = 0; i < 6; ++i) host->handleSwipeFromLeft();
@@ -337,7 +337,7 @@ TEST_F(PadGroupHostTest, ContainerAndStripComeFromFixedValues) {
     EXPECT_TRUE(shown->isOnDisplay());
 
     // The board lists sit 10 below the strip in portrait, 24 into it in landscape.
-    EXPECT_EQ(showStandIn(22)->uiView()->y(), 71 - 24);
+    EXPECT_EQ(showStandIn(22)->uiView()->y(), 71 + 1);
     setOrientation(false);
     EXPECT_EQ(showStandIn(22)->uiView()->y(), 120 + 10);
     EXPECT_EQ(showStandIn(2)->uiView()->y(), 120);
