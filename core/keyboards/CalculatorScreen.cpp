@@ -773,6 +773,7 @@ void CalculatorScreen::showUnitSelectorPopover(QPushButton* sender) {
     }
     if (unitPopover_) unitPopover_->dismiss(true);
     auto* pop = new ohm::Popover(content, this);
+    pop->setPreferredContentSize(content->size());
     unitPopover_ = pop;
     const QRect br(sender->mapTo(this, QPoint(0, 0)), sender->size());
     const int y = int(br.y() - h / 2 + br.height() / 2.0);

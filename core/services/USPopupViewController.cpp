@@ -142,6 +142,9 @@ ohm::Popover* USPopupViewController::presentForField(QWidget* view, QAbstractBut
     content->setTool(prefix);
     content->setSelectedTextField(field);
     content->loadViewIfNeeded();
+    // Sized by the choices it has built: their list may come from the stored page.
+    content->setPreferredContentSize(
+        QSize(100, static_cast<int>(std::ceil(35.0 * content->choiceButtons().size() + 12.5))));
     auto* popover = new ohm::Popover(content);
     popover->setPreferredContentSize(content->preferredContentSize());
     popover->setBackgroundColour(Qt::black);

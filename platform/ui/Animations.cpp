@@ -40,8 +40,14 @@ void fade(QWidget* w, double from, double to, double seconds, std::function<void
     }
     // A running fade of the same widget gives way to the new one.
     for (auto* old : effect->findChildren<QPropertyAnimation*>()) old->stop();
+    // Fully shown again, the widget drops the effect: Qt does not paint
+    // children that carry effects of their own (shadows) under an opacity effect.
+    auto settle = [w = QPointer<QWidget>(w), to] {
+        if (w && to >= 1.0 && qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect())) w->setGraphicsEffect(nullptr);
+    };
     if (seconds <= 0) {
         effect->setOpacity(to);
+        settle();
         if (done) done();
         return;
     }
@@ -49,7 +55,10 @@ void fade(QWidget* w, double from, double to, double seconds, std::function<void
     anim->setDuration(clampInterval(seconds));
     anim->setStartValue(from);
     anim->setEndValue(to);
-    if (done) QObject::connect(anim, &QPropertyAnimation::finished, w, std::move(done));
+    QObject::connect(anim, &QPropertyAnimation::finished, w, [settle, done = std::move(done)] {
+        if (done) done();
+        settle();
+    });
     anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -187,6 +187,10 @@ TEST(CalculatorScreen, ResultUnitPopoverStoresTheChoice) {
     auto* s = h.open<TestScreen>();
     h.press(s->resultUnitButton(0));
     ASSERT_NE(s->unitPopoverController(), nullptr);
+    // Six units: 35 x 6 + 12.5 points high, 100 wide, beside the button.
+    EXPECT_GE(s->unitPopoverController()->content()->height(), 222);
+    EXPECT_GE(s->unitPopoverController()->width(), 100);
+    EXPECT_GE(s->unitPopoverController()->height(), 222);
     EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1USMB"), 0);
     s->updateUnitAfterExitFromSelector(3);  // kΩ
     EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1US_0"), 3);
@@ -250,4 +254,18 @@ TEST(CalculatorScreen, SavedCalculationLoadsBackValuesAndUnits) {
     EXPECT_DOUBLE_EQ(s->value(1), 33);
     EXPECT_EQ(s->unitButton(1)->text(), "Ω");
     EXPECT_EQ(s->resultTextField(0)->text(), "66.0");
+}
+
+TEST(CalculatorScreen, MacModeUnitPopoverIsSizedForItsChoices) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.tap(s->textField(1));
+    h.press(s->unitButton(1));
+    ASSERT_NE(s->macUnitPopover(), nullptr);
+    auto* content = qobject_cast<USPopupViewController*>(s->macUnitPopover()->content());
+    ASSERT_NE(content, nullptr);
+    const int n = int(content->choiceButtons().size());
+    ASSERT_GT(n, 0);
+    EXPECT_GE(content->height(), 35 * n);
+    EXPECT_GE(s->macUnitPopover()->height(), 35 * n);
 }
