@@ -270,11 +270,17 @@ void IntroWalkthrough::showPanel(int i) {
         if (dark && !img.isNull()) img = InvertImage::inverseColor(img);
     }
     QPixmap pix = QPixmap::fromImage(img);
-    const QSize box = picture_->size().boundedTo(QSize(600, 400));
+    // The picture takes the room between the texts once the panel is laid out.
+    const QSize box = QSize(width() - 60, height() - 300).boundedTo(QSize(600, 400));
     if (!pix.isNull() && box.width() > 10 && box.height() > 10) pix = pix.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture_->setPixmap(pix);
     back_->setEnabled(panel_ > 0);
     next_->setText(panel_ == 4 ? Lang::text("Done", "Fertig") : Lang::text("Next", "Weiter"));
+}
+
+void IntroWalkthrough::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    showPanel(panel_);
 }
 
 void IntroWalkthrough::finish() {

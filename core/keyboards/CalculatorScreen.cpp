@@ -272,7 +272,10 @@ void CalculatorScreen::buildWidgets() {
     auto* page = new QWidget;
     scroll->setWidget(page);
     auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(16, 12, 16, 12);
+    // A phone screen is narrow: tighter margins and buttons sized to their titles.
+    const bool phone = ohm::DeviceProfile::current().isPhone();
+    const int gap = phone ? 4 : 8;
+    v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
     v->setSpacing(10);
 
     mainHeading_ = new QLabel(Lang::text(decl_.headingEn, decl_.headingDe), page);
@@ -309,7 +312,7 @@ void CalculatorScreen::buildWidgets() {
     }
 
     auto* inputs = new QGridLayout;
-    inputs->setHorizontalSpacing(8);
+    inputs->setHorizontalSpacing(gap);
     int row = 0;
     for (size_t i = 0; i < decl_.fields.size(); ++i) {
         auto f = std::make_unique<Field>();
@@ -317,6 +320,7 @@ void CalculatorScreen::buildWidgets() {
         const int k = int(i) + 1;
         f->caption = new QLabel(Lang::text(f->decl.captionEn, f->decl.captionDe), page);
         f->text = new ohm::TextField(page);
+        f->text->setMinimumWidth(40);
         f->text->setObjectName(QStringLiteral("textField%1").arg(k));
         f->text->setClearButtonShown(true);
         {
@@ -347,7 +351,7 @@ void CalculatorScreen::buildWidgets() {
             auto* b = new QPushButton(page);
             b->setObjectName(QStringLiteral("%1%2").arg(name).arg(k));
             b->setProperty("tag", tag);
-            b->setMinimumWidth(64);
+            b->setMinimumWidth(phone ? 0 : 64);
             connect(b, &QPushButton::clicked, this, [this, b] { unitButtonPressed(b); });
             inputs->addWidget(b, row, col++);
             return b;
@@ -382,13 +386,14 @@ void CalculatorScreen::buildWidgets() {
     }
 
     auto* outputs = new QGridLayout;
-    outputs->setHorizontalSpacing(8);
+    outputs->setHorizontalSpacing(gap);
     for (size_t t = 0; t < decl_.results.size(); ++t) {
         auto r = std::make_unique<Result>();
         r->decl = decl_.results[t];
         r->title = new QLabel(Lang::text(r->decl.titleEn, r->decl.titleDe), page);
         r->title->setProperty("tag", int(t));
         r->text = new ohm::TextField(page);
+        r->text->setMinimumWidth(40);
         r->text->setObjectName(QStringLiteral("result%1").arg(t));
         r->text->setResultField(true);
         outputs->addWidget(r->title, int(t), 0);
@@ -396,7 +401,7 @@ void CalculatorScreen::buildWidgets() {
         if (r->decl.hasUnitButton && r->decl.quantity != Quantity::None) {
             r->unit = new QPushButton(page);
             r->unit->setProperty("tag", int(t));
-            r->unit->setMinimumWidth(72);
+            r->unit->setMinimumWidth(phone ? 0 : 72);
             connect(r->unit, &QPushButton::clicked, this, [this, b = r->unit] { showUnitSelectorPopover(b); });
             outputs->addWidget(r->unit, int(t), 2);
         } else if (*r->decl.fixedUnit) {
