@@ -57,7 +57,6 @@ void FMHelperViewController::viewDidLoad() {
 
     setPatternBackground(this, DruRadialGradiantPopoverView::popupBackground());
     setObjectName("FMHelperViewController");
-    setStyleSheet("#FMHelperViewController { border: 1px solid white; border-radius: 10px; }");
 
     mainHeading = new QLabel(Lang::text("Save/Load ...", "Speichern/Laden ..."), this);
     mainHeading->setStyleSheet("color: white;");

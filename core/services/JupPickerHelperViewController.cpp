@@ -28,7 +28,6 @@ QString JupPickerHelperViewController::titleForRow(int row) const {
 void JupPickerHelperViewController::viewDidLoad() {
     setPatternBackground(this, DruRadialGradiantPopoverView::popupBackground());
     setObjectName("JupPickerHelperViewController");
-    setStyleSheet("#JupPickerHelperViewController { border: 1px solid white; border-radius: 10px; }");
     data_ = ohm::Resources::propertyList(plistName_);
 
     mainHeading = new QLabel(headingString_, this);
