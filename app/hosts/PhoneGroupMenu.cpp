@@ -1,3 +1,4 @@
+#include "app/hosts/PhonePageLook.h"
 #include "app/hosts/PhoneGroupMenu.h"
 
 #include <QLabel>
@@ -92,19 +93,8 @@ QString PhoneGroupMenu::titleText() const { return title_ ? title_->text() : QSt
 void PhoneGroupMenu::viewDidLoad() {
     const bool dark = AppState::useDarkMode();
     const DeviceProfile& p = DeviceProfile::current();
-    QRadialGradient g(QPointF(p.width / 2.0, p.height / 2.0), std::max(p.width, p.height) / 1.5);
-    g.setColorAt(0, dark ? QColor(40, 40, 40) : Qt::white);
-    g.setColorAt(1, dark ? Qt::black : QColor(205, 210, 218));
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(g));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    statusBar_ = new QWidget(this);
-    statusBar_->setAutoFillBackground(true);
-    QPalette sp = statusBar_->palette();
-    sp.setColor(QPalette::Window, dark ? Qt::black : QColor(85, 85, 85));
-    statusBar_->setPalette(sp);
+    PhonePageLook::applyBackground(this);
+    statusBar_ = PhonePageLook::makeStatusBar(this);
 
     navigationBar_ = new QWidget(this);
     navigationBar_->setAutoFillBackground(true);

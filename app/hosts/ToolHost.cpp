@@ -1,3 +1,4 @@
+#include "app/hosts/PhonePageLook.h"
 #include "app/hosts/ToolHost.h"
 
 #include <QDesktopServices>
@@ -166,21 +167,9 @@ void ToolHost::viewDidLoad() {
     }
     if (style_.writesSelectedCalculator) SettingsStore::standard().setInteger(selectedTool_, "SelectedCalculator");
 
-    const bool dark = AppState::useDarkMode();
     const DeviceProfile& p = DeviceProfile::current();
-    QRadialGradient g(QPointF(p.width / 2.0, p.height / 2.0), std::max(p.width, p.height) / 1.5);
-    g.setColorAt(0, dark ? QColor(40, 40, 40) : Qt::white);
-    g.setColorAt(1, dark ? Qt::black : QColor(205, 210, 218));
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(g));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    statusBar_ = new QWidget(this);
-    statusBar_->setAutoFillBackground(true);
-    QPalette sp = statusBar_->palette();
-    sp.setColor(QPalette::Window, dark ? Qt::black : darkGray());
-    statusBar_->setPalette(sp);
+    PhonePageLook::applyBackground(this);
+    statusBar_ = PhonePageLook::makeStatusBar(this);
 
     scrollView_ = new QScrollArea(this);
     scrollView_->setFrameShape(QFrame::NoFrame);
