@@ -14,6 +14,9 @@
 #include "app/hosts/PhoneHosts.h"
 #include "app/hosts/ToolHost.h"
 #include "app/shell/GroupPages.h"
+#include "core/services/NotesHelperViewController.h"
+#include "core/services/NotesSummaryHelperViewController.h"
+#include "platform/ui/ModalPopup.h"
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/MainViewController_phone.h"
 #include "app/shell/StartUp.h"
@@ -59,6 +62,23 @@ protected:
 };
 }  // namespace
 
+namespace {
+// Closes the modal popup around a notes page when the page asks to close.
+struct PopupCloser : NotesHelperViewControllerDelegate, NotesSummaryHelperViewControllerDelegate {
+    static void closeAround(QWidget* page) {
+        for (QWidget* w = page; w; w = w->parentWidget())
+            if (auto* popup = qobject_cast<ModalPopup*>(w)) {
+                popup->dismiss(true);
+                return;
+            }
+    }
+    void cancelButtonNotesClicked(NotesHelperViewController* p) override { closeAround(p); }
+    void returnFromNotesHelper(NotesHelperViewController* p, const QString&) override { closeAround(p); }
+    void cancelButtonNotesSummaryHelperClicked(NotesSummaryHelperViewController* p) override { closeAround(p); }
+    void returnFromNotesSummaryHelper(NotesSummaryHelperViewController* p, const QString&) override { closeAround(p); }
+};
+}  // namespace
+
 int launch(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -86,6 +106,21 @@ int launch(int argc, char** argv) {
     env.language = opts.language;
     AppDelegate::initialize(env);
     AppDelegate::applyGlobalLook();
+
+    // The main screens' notes and notes summary; their close buttons close the
+    // modal popup that shows them.
+    static PopupCloser closer;
+    shellScreens().notes = [](const QString& prefix) -> ViewController* {
+        auto* notes = new NotesHelperViewController;
+        notes->setCalcName(prefix);
+        notes->setDelegate(&closer);
+        return notes;
+    };
+    shellScreens().notesSummary = []() -> ViewController* {
+        auto* summary = new NotesSummaryHelperViewController;
+        summary->setDelegate(&closer);
+        return summary;
+    };
 
     // The group hosts stand in for the shell's empty title pages.
     GroupPages::setFactory([](int group, bool phone) -> ViewController* {

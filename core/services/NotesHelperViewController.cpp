@@ -114,14 +114,11 @@ double NotesHelperViewController::alphaOf(const QWidget* w) {
 void NotesHelperViewController::viewDidLoad() {
     const auto& profile = ohm::DeviceProfile::current();
     if (profile.isPad()) ohm::NotificationCenter::defaultCenter().post("closeInfoView");
-    const bool dark = ohm::AppState::useDarkMode();
     setObjectName("NotesHelperViewController");
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    setStyleSheet(QStringLiteral("#NotesHelperViewController { border: 2px solid %1; border-radius: 10px; }")
-                      .arg(dark ? "white" : "black"));
 
     mainHeading = new QLabel(Lang::text("Notes for this tool", "Notizen zu diesem Tool"), this);
     mainHeading->setStyleSheet("color: white;");

@@ -107,8 +107,6 @@ void NotesSummaryHelperViewController::viewDidLoad() {
     const bool dark = ohm::AppState::useDarkMode();
     setPatternBackground(this, DruRadialGradiantPopoverView::popupBackground());
     setObjectName("NotesSummaryHelperViewController");
-    setStyleSheet(QStringLiteral("#NotesSummaryHelperViewController { border: 2px solid %1; border-radius: 10px; }")
-                      .arg(dark ? "white" : "black"));
 
     mainHeading = new QLabel(Lang::text("All saved notes", "Alle gespeicherten Notizen"), this);
     mainHeading->setStyleSheet("color: white;");
