@@ -17,6 +17,7 @@
 #include "app/hosts/ToolCatalog.h"
 #include "app/shell/ShellLook.h"
 #include "core/keyboards/InvertImage.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
@@ -236,7 +237,7 @@ IntroWalkthrough::IntroWalkthrough(QWidget* parent) : QWidget(parent) {
     auto button = [&](const QString& t) {
         auto* b = new QPushButton(t, this);
         ShellLook::styleFramedButton(b, 1.2);
-        b->setMinimumSize(120, 36);
+        b->setMinimumSize(ohm::DeviceProfile::current().isPhone() ? 90 : 120, 36);  // three fit a phone
         row->addWidget(b);
         return b;
     };
