@@ -17,18 +17,13 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "core/services/ToolGroups.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TableView.h"
 
 namespace {
 
 ohm::SettingsStore& settings() { return ohm::SettingsStore::standard(); }
-
-// Groups whose main-screen icon is shown inverted in the dark appearance.
-bool groupIconInverts(int g) {
-    static const QList<int> inverted{1, 2, 3, 4, 7, 8, 9, 12, 13, 15, 19, 20, 23, 26, 27, 28, 30, 31, 32, 33, 34, 35, 38, 39, 40};
-    return inverted.contains(g);
-}
 
 bool parsePrefix(const QString& prefix, int& g, int& n) {
     static const QRegularExpression re(QStringLiteral("^C(\\d+)S(\\d+)$"));
@@ -42,8 +37,11 @@ bool parsePrefix(const QString& prefix, int& g, int& n) {
 }  // namespace
 
 const QList<int>& NotesReporter::groupOrder() {
-    static const QList<int> order{1,  2,  3,  8,  22, 10, 4,  23, 24, 13, 5,  25, 26, 27, 28, 7,  6,  29, 30, 31,
-                                  35, 36, 32, 33, 12, 14, 37, 9,  34, 38, 39, 11, 15, 40, 16, 17, 18, 19, 20, 21};
+    static const QList<int> order = [] {
+        QList<int> l;
+        for (int g : ohm::ToolGroups::mainScreenOrder()) l << g;
+        return l;
+    }();
     return order;
 }
 
@@ -94,7 +92,7 @@ QImage NotesSummaryHelperViewController::iconForNote(const QString& prefix) {
     }
     QImage icon = Resize_Image::fitImage(ohm::Resources::image(name), QSize(60, 40), Qt::transparent);
     if (dark) {
-        const bool invert = ToolHasSubtools::nrOfToolsForCalc(g) == 1 ? groupIconInverts(g)
+        const bool invert = ToolHasSubtools::nrOfToolsForCalc(g) == 1 ? ohm::ToolGroups::iconInverts(g)
                                                                       : InvertImage::checkIfToolInverts(g, n - 1);
         if (invert) icon = InvertImage::inverseColor(icon);
     }

@@ -238,7 +238,9 @@ TEST(PhoneToolHost, DatasheetLinksOpenInTheBrowserOnlyWhenWebAndReachable) {
         const QUrl opened = openStoredDatasheet();
         EXPECT_EQ(opened.isValid() && opened.scheme().startsWith("http"), c.opened) << c.link;
         EXPECT_EQ(asked, c.asks) << c.link;
-        if (!c.opened) EXPECT_TRUE(opened.isEmpty() || opened.isLocalFile()) << c.link;
+        if (!c.opened) {
+            EXPECT_TRUE(opened.isEmpty() || opened.isLocalFile()) << c.link;
+        }
     }
 }
 
