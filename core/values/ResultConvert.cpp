@@ -1,7 +1,7 @@
 #include "core/values/ResultConvert.h"
 
 #include "core/values/ValueConvert.h"
-#include "platform/foundation/AppState.h"
+#include "core/values/ValuesContext.h"
 #include "platform/foundation/NumberText.h"
 
 namespace {
@@ -13,7 +13,7 @@ std::optional<std::string> text(std::optional<double> scaled) {
     ohm::NumberText::Format f;
     f.minIntegerDigits = 1;
     f.minFractionDigits = 1;
-    f.maxFractionDigits = ohm::AppState::decimalPointsGlobal();
+    f.maxFractionDigits = ohm::ValuesContext::decimalPoints();
     return ohm::NumberText::format(*scaled, f);
 }
 

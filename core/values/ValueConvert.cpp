@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/foundation/AppState.h"
+#include "core/values/ValuesContext.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ const TimeRow& timeRow(double x) {
 }
 
 size_t languageSlot() {
-    const std::string& code = ohm::AppState::languageCode();
+    const std::string& code = ohm::ValuesContext::languageCode();
     if (code == "en") return 0;
     if (code == "de") return 1;
     return 2;

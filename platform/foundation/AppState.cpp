@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
+#include "core/values/ValuesContext.h"
 #include "platform/store/SettingsStore.h"
 
 namespace ohm::AppState {
 
 namespace {
-std::string& language() {
-    static std::string code = "en";
-    return code;
-}
 bool gMacMode = false;
 Rgba gPopoverBackground{1, 1, 1, 1};
 Rgba gPopoverHighlight{0.0f, 0.478f, 1.0f, 1.0f};
 }  // namespace
 
-const std::string& languageCode() { return language(); }
-void setLanguageCode(const std::string& code) { language() = code; }
-bool isGerman() { return language() == "de"; }
+// The values core keeps the language; results read the digits through it.
+const std::string& languageCode() { return ValuesContext::languageCode(); }
+void setLanguageCode(const std::string& code) { ValuesContext::setLanguageCode(code); }
+bool isGerman() { return languageCode() == "de"; }
 
 int decimalPointsGlobal() {
     auto& s = SettingsStore::standard();
@@ -26,6 +24,13 @@ int decimalPointsGlobal() {
     if (v.isAbsent()) return 2;
     return static_cast<int>(std::clamp<int64_t>(v.toInteger(), 1, 10));
 }
+
+namespace {
+const bool gDigitsInstalled = [] {
+    ValuesContext::setDecimalPointsSource(&decimalPointsGlobal);
+    return true;
+}();
+}  // namespace
 
 bool useDarkMode() { return SettingsStore::standard().boolForKey("UseDarkMode"); }
 

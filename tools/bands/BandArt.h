@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "tools/bands/ColourBands.h"
+#include "tools/bands/formulas/ColourBands.h"
 
 namespace BandArt {
 

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "core/values/ValueConvert.h"
-#include "tools/bands/CreateCapacitor.h"
-#include "tools/bands/CreateInductor.h"
-#include "tools/bands/CreateResistor.h"
+#include "tools/bands/formulas/CreateCapacitor.h"
+#include "tools/bands/formulas/CreateInductor.h"
+#include "tools/bands/formulas/CreateResistor.h"
 
 using Band = ColourBandPicker::Band;
 using Kind = ColourBandPicker::BandKind;

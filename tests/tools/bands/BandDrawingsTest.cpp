@@ -13,9 +13,9 @@
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
 #include "tools/bands/BandedComponentView.h"
-#include "tools/bands/CreateCapacitor.h"
-#include "tools/bands/CreateInductor.h"
-#include "tools/bands/CreateResistor.h"
+#include "tools/bands/formulas/CreateCapacitor.h"
+#include "tools/bands/formulas/CreateInductor.h"
+#include "tools/bands/formulas/CreateResistor.h"
 
 namespace {
 

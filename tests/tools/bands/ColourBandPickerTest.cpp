@@ -21,9 +21,9 @@
 #include "platform/ui/WheelPicker.h"
 #include "tools/bands/BandedComponentView.h"
 #include "tools/bands/ColourBandPickers.h"
-#include "tools/bands/CreateCapacitor.h"
-#include "tools/bands/CreateInductor.h"
-#include "tools/bands/CreateResistor.h"
+#include "tools/bands/formulas/CreateCapacitor.h"
+#include "tools/bands/formulas/CreateInductor.h"
+#include "tools/bands/formulas/CreateResistor.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // component, how the parts are joined, its prefix, heading, picture and the
 // example of its Part, and the rest follows from these.
 #include "core/keyboards/CalculatorScreen.h"
-#include "tools/basics/NetworkFormulas.h"
+#include "tools/basics/formulas/NetworkFormulas.h"
 
 enum class Topology { Series, Parallel };
 

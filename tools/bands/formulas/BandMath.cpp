@@ -1,4 +1,4 @@
-#include "tools/bands/BandMath.h"
+#include "tools/bands/formulas/BandMath.h"
 
 #include <algorithm>
 #include <cmath>

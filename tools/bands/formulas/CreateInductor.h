@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/bands/ColourBands.h"
+#include "tools/bands/formulas/ColourBands.h"
 
 class BandedComponentView;
 

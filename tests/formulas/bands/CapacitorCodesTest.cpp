@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "tools/bands/CreateCapacitor.h"
+#include "tools/bands/formulas/CreateCapacitor.h"
 
 namespace {
 

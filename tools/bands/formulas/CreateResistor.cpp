@@ -1,6 +1,6 @@
-#include "tools/bands/CreateResistor.h"
+#include "tools/bands/formulas/CreateResistor.h"
 
-#include "tools/bands/BandMath.h"
+#include "tools/bands/formulas/BandMath.h"
 
 using namespace bands_detail;
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "tools/bands/CreateEIA96Code.h"
+#include "tools/bands/formulas/CreateEIA96Code.h"
 
 namespace {
 

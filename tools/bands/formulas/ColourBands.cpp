@@ -1,4 +1,4 @@
-#include "tools/bands/ColourBands.h"
+#include "tools/bands/formulas/ColourBands.h"
 
 namespace {
 

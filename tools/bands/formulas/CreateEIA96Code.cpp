@@ -1,4 +1,4 @@
-#include "tools/bands/CreateEIA96Code.h"
+#include "tools/bands/formulas/CreateEIA96Code.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "core/values/ESeriesTables.h"
-#include "tools/bands/BandMath.h"
+#include "tools/bands/formulas/BandMath.h"
 
 using namespace bands_detail;
 

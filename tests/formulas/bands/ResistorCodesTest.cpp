@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tools/bands/CreateResistor.h"
+#include "tools/bands/formulas/CreateResistor.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/basics/NetworkFormulas.h"
+#include "tools/basics/formulas/NetworkFormulas.h"
 
 using namespace NetworkFormulas;
 

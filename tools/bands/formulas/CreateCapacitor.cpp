@@ -1,7 +1,7 @@
-#include "tools/bands/CreateCapacitor.h"
+#include "tools/bands/formulas/CreateCapacitor.h"
 
-#include "tools/bands/BandMath.h"
-#include "tools/bands/CapacitorBands.h"
+#include "tools/bands/formulas/BandMath.h"
+#include "tools/bands/formulas/CapacitorBands.h"
 
 using namespace bands_detail;
 

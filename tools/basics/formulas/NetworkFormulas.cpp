@@ -1,4 +1,4 @@
-#include "tools/basics/NetworkFormulas.h"
+#include "tools/basics/formulas/NetworkFormulas.h"
 
 #include <algorithm>
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "SeriesReference.h"
-#include "tools/bands/CreateCapacitor.h"
-#include "tools/bands/CreateEIA96Code.h"
-#include "tools/bands/CreateInductor.h"
-#include "tools/bands/CreateResistor.h"
-#include "tools/bands/RLCValueFromCode.h"
+#include "tools/bands/formulas/CreateCapacitor.h"
+#include "tools/bands/formulas/CreateEIA96Code.h"
+#include "tools/bands/formulas/CreateInductor.h"
+#include "tools/bands/formulas/CreateResistor.h"
+#include "tools/bands/formulas/RLCValueFromCode.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tools/bands/RLCValueFromCode.h"
+#include "tools/bands/formulas/RLCValueFromCode.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
-#include "tools/bands/BandMath.h"
+#include "tools/bands/formulas/BandMath.h"
 
 using namespace bands_detail;
 

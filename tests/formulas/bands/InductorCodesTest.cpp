@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "tools/bands/CreateInductor.h"
+#include "tools/bands/formulas/CreateInductor.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/values/ValueConvert.h"
-#include "platform/foundation/AppState.h"
+#include "core/values/ValuesContext.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ struct Case {
 class ValueConvertTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = ohm::AppState::languageCode();
-        ohm::AppState::setLanguageCode("en");
+        saved_ = ohm::ValuesContext::languageCode();
+        ohm::ValuesContext::setLanguageCode("en");
     }
-    void TearDown() override { ohm::AppState::setLanguageCode(saved_); }
+    void TearDown() override { ohm::ValuesContext::setLanguageCode(saved_); }
     std::string saved_;
 };
 
@@ -177,17 +177,17 @@ TEST_F(ValueConvertTest, TimeLabelsFollowTheLanguageAtEachCall) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.x);
-        ohm::AppState::setLanguageCode("en");
+        ohm::ValuesContext::setLanguageCode("en");
         EXPECT_EQ(ValueConvert::convertTimeUnit(r.x), r.en);
         EXPECT_EQ(ValueConvert::convertTimeUnitShort(r.x), r.enShort);
-        ohm::AppState::setLanguageCode("de");
+        ohm::ValuesContext::setLanguageCode("de");
         EXPECT_EQ(ValueConvert::convertTimeUnit(r.x), r.de);
         EXPECT_EQ(ValueConvert::convertTimeUnitShort(r.x), r.deShort);
     }
 }
 
 TEST_F(ValueConvertTest, OtherLanguageGivesEmptyLabelsFromTheSecondUp) {
-    ohm::AppState::setLanguageCode("fr");
+    ohm::ValuesContext::setLanguageCode("fr");
     EXPECT_EQ(ValueConvert::convertTimeUnit(5), "");
     EXPECT_EQ(ValueConvert::convertTimeUnitShort(5), "");
     EXPECT_EQ(ValueConvert::convertTimeUnit(1e5), "");

@@ -1,11 +1,11 @@
-#include "tools/bands/CreateInductor.h"
+#include "tools/bands/formulas/CreateInductor.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "tools/bands/BandMath.h"
-#include "tools/bands/CapacitorBands.h"
+#include "tools/bands/formulas/BandMath.h"
+#include "tools/bands/formulas/CapacitorBands.h"
 
 using namespace bands_detail;
 

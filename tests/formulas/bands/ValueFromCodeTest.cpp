@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/bands/RLCValueFromCode.h"
+#include "tools/bands/formulas/RLCValueFromCode.h"
 
 namespace {
 

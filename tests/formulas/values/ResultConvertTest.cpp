@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "TempDataDir.h"
 #include "core/values/ResultConvert.h"
-#include "platform/store/SettingsStore.h"
+#include "core/values/ValuesContext.h"
 
 namespace {
 
@@ -14,9 +13,13 @@ using Fn = std::optional<std::string> (*)(double, int);
 
 class ResultConvertTest : public ::testing::Test {
 protected:
-    void SetUp() override { digits(2); }
-    static void digits(int n) { ohm::SettingsStore::standard().setInteger(n, "DecimalPointsGlobal"); }
-    ohm::test::TempDataDir dir_;
+    void SetUp() override {
+        digits(2);
+        ohm::ValuesContext::setDecimalPointsSource([] { return gDigits; });
+    }
+    void TearDown() override { ohm::ValuesContext::setDecimalPointsSource(nullptr); }
+    static void digits(int n) { gDigits = n; }
+    static inline int gDigits = 2;
 };
 
 struct Case {
