@@ -1,0 +1,148 @@
+#include "tools/rlc/formulas/RlcFormulas.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace RlcFormulas {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+double degrees(double rad) {
+    return rad * 180.0 / kPi + 0.0;  // + 0.0: no "-0.0" for a zero angle
+}
+
+}  // namespace
+
+TwoPart rc(Connection c, double r, double cap, double f) {
+    TwoPart t;
+    t.x = 1 / ((cap * kTwoPi) * f);
+    if (c == Connection::Series) {
+        t.phiDeg = degrees(std::atan(-t.x / r));
+        t.z = std::sqrt(r * r + t.x * t.x);
+    } else {
+        const double b = 1 / t.x;
+        t.phiDeg = degrees(-std::atan(r * b));
+        t.z = 1 / std::sqrt((1 / r) * (1 / r) + b * b);
+    }
+    t.fc = 1 / (cap * (r * kTwoPi));
+    t.tau = cap * r;
+    return t;
+}
+
+TwoPart rl(Connection c, double r, double l, double f) {
+    TwoPart t;
+    const double w = kTwoPi * l;
+    t.x = w * f;
+    if (c == Connection::Series) {
+        t.phiDeg = degrees(std::atan(t.x / r));
+        t.z = std::sqrt(t.x * t.x + r * r);
+    } else {
+        t.phiDeg = degrees(std::atan(r / t.x));
+        t.z = 1 / std::sqrt((1 / t.x) * (1 / t.x) + (1 / r) * (1 / r));
+    }
+    t.fc = r / w;
+    t.tau = l / r;
+    return t;
+}
+
+BandEdges bandEdges(double f0, double q) {
+    if (!std::isfinite(f0)) return {kNaN, kNaN};
+    const double a = 1 / (2 * q);
+    const double k = a + std::sqrt(1 + a * a);
+    if (std::isinf(k)) return {0, f0 > 0 ? std::numeric_limits<double>::infinity() : kNaN};
+    return {f0 / k, f0 * k};
+}
+
+Resonance rlc(Connection c, double r, double cap, double l, double f) {
+    Resonance s;
+    const double w = f * kTwoPi;
+    s.xc = 1 / (w * cap);
+    s.xl = w * l;
+    s.f0 = 1 / (std::sqrt(cap * l) * kTwoPi);
+    if (c == Connection::Series) {
+        s.phiDeg = degrees(std::atan((s.xl - s.xc) / r));
+        s.q = (1 / r) * std::sqrt(l / cap);
+        s.z = std::sqrt(r * r + (s.xc - s.xl) * (s.xc - s.xl));
+    } else {
+        // Net susceptance: positive above resonance, where C carries more.
+        const double b = 1 / s.xc - 1 / s.xl;
+        s.phiDeg = degrees(-std::atan(r * b));
+        s.q = r * std::sqrt(cap / l);
+        s.z = 1 / std::sqrt((1 / r) * (1 / r) + b * b);
+    }
+    const BandEdges e = bandEdges(s.f0, s.q);
+    s.bw = std::isfinite(s.f0) ? s.f0 / s.q : kNaN;
+    s.fl = e.low;
+    s.fh = e.high;
+    return s;
+}
+
+double capacitanceForRc(double r, double f) { return 1 / (((r * f) * 2) * kPi); }
+double resistanceForRc(double cap, double f) { return 1 / (((cap * f) * 2) * kPi); }
+double inductanceForRl(double r, double f) { return r / ((f + f) * kPi); }
+double resistanceForRl(double l, double f) { return (l * f + l * f) * kPi; }
+double inductanceForLc(double cap, double f) {
+    const double w = f * kTwoPi;
+    return 1 / (cap * (w * w));
+}
+double capacitanceForLc(double l, double f) {
+    const double w = f * kTwoPi;
+    return 1 / (l * (w * w));
+}
+
+namespace {
+
+struct Row {
+    const char* unit;
+    double factor;
+    double scale;   // shown number = value * scale (exact powers for the small units)
+    bool divide;    // shown number = value / factor instead
+};
+
+constexpr std::array<Row, 5> kResistanceRows{{
+    {"mΩ", 1e-3, 1e3, false}, {"Ω", 1, 1, false}, {"kΩ", 1e3, 0, true},
+    {"MΩ", 1e6, 0, true},     {"GΩ", 1e9, 0, true},
+}};
+constexpr std::array<Row, 5> kCapacitanceRows{{
+    {"pF", 1e-12, 1e12, false}, {"nF", 1e-9, 1e9, false}, {"µF", 1e-6, 1e6, false},
+    {"mF", 1e-3, 1e3, false},   {"F", 1, 1, false},
+}};
+constexpr std::array<Row, 5> kInductanceRows{{
+    {"pH", 1e-12, 1e12, false}, {"nH", 1e-9, 1e9, false}, {"µH", 1e-6, 1e6, false},
+    {"mH", 1e-3, 1e3, false},   {"H", 1, 1, false},
+}};
+
+}  // namespace
+
+std::optional<WriteBack> writeBack(Component c, double value) {
+    const auto& rows = c == Component::Resistance    ? kResistanceRows
+                       : c == Component::Capacitance ? kCapacitanceRows
+                                                     : kInductanceRows;
+    const char* base = c == Component::Resistance ? "Ω" : c == Component::Capacitance ? "F" : "H";
+    // From the smallest unit up, the first row whose rounded number lies in
+    // [1, 1000) is the one shown.
+    for (const Row& row : rows) {
+        const double shown = row.divide ? value / row.factor : value * row.scale;
+        if (!(shown < 1e4)) continue;  // also NaN and infinity
+        char buf[32];
+        const auto end = std::to_chars(buf, buf + sizeof buf, shown, std::chars_format::fixed, 2).ptr;
+        double rounded = 0;
+        std::from_chars(buf, end, rounded);
+        if (!(rounded >= 1 && rounded < 1000)) continue;
+        WriteBack w;
+        w.text.assign(buf, end);
+        w.unit = row.unit;
+        w.baseUnit = base;
+        w.unitFactor = row.factor;
+        w.decade = rounded < 10 ? "1-10" : rounded < 100 ? "10-100" : "100-1000";
+        w.decadeFactor = rounded < 10 ? 1 : rounded < 100 ? 10 : 100;
+        return w;
+    }
+    return std::nullopt;
+}
+
+}  // namespace RlcFormulas
