@@ -1,0 +1,100 @@
+#include "tools/codes/formulas/CodeTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace codes {
+
+namespace {
+
+struct Unit {
+    const char* title;
+    double factor;
+};
+
+// The units of the field keyboards, smallest first.
+constexpr Unit kResistorUnits[] = {{"mΩ", 1e-3}, {"Ω", 1}, {"kΩ", 1e3}, {"MΩ", 1e6}, {"GΩ", 1e9}};
+constexpr Unit kCapacitorUnits[] = {{"pF", 1e-12}, {"nF", 1e-9}, {"µF", 1e-6}, {"mF", 1e-3}, {"F", 1}};
+constexpr Unit kInductorUnits[] = {{"pH", 1e-12}, {"nH", 1e-9}, {"µH", 1e-6}, {"mH", 1e-3}, {"H", 1}};
+
+// x to 12 significant digits.
+double round12(double x) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.11e", x);
+    return std::strtod(buffer, nullptr);
+}
+
+std::string line(const char* format, double a, double b, int digits) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, format, conversionNumber(a, digits).c_str(),
+                  conversionNumber(b, digits).c_str());
+    return buffer;
+}
+
+}  // namespace
+
+std::string conversionNumber(double x, int maxFractionDigits) {
+    if (!std::isfinite(x) || x == 0) return "0";
+    // as many decimals as 12 significant digits need, at most the maximum
+    const int magnitude = int(std::floor(std::log10(std::fabs(x))));
+    const int decimals = std::clamp(11 - magnitude, 0, maxFractionDigits);
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, round12(x));
+    std::string s = buffer;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::vector<std::string> conversionLines(Component kind, double v) {
+    switch (kind) {
+    case Component::Resistor:
+        return {line("%s Ω = %s kΩ", v, v / 1e3, 10), line("%s kΩ = %s MΩ", v / 1e3, v / 1e6, 10)};
+    case Component::Capacitor:
+        return {line("%s pF = %s nF", v * 1e12, v * 1e9, 16), line("%s nF = %s µF", v * 1e9, v * 1e6, 16),
+                line("%s µF = %s mF", v * 1e6, v * 1e3, 16)};
+    case Component::Inductor:
+        return {line("%s µH = %s mH", v * 1e6, v * 1e3, 16), line("%s mH = %s H", v * 1e3, v, 16)};
+    }
+    return {};
+}
+
+std::optional<FieldEntry> fieldEntryFor(Component kind, double value) {
+    const Unit* begin = kResistorUnits;
+    if (kind == Component::Capacitor) begin = kCapacitorUnits;
+    if (kind == Component::Inductor) begin = kInductorUnits;
+    if (!std::isfinite(value)) return std::nullopt;
+    value = round12(value);  // 999.99999999999 Ω is shown as 1 kΩ
+    for (const Unit* u = begin; u != begin + 5; ++u) {
+        if (!(value >= u->factor && value < 1000 * u->factor)) continue;
+        const double shown = value / u->factor;
+        FieldEntry e;
+        e.text = conversionNumber(shown, 10);
+        e.unit = u->title;
+        e.unitFactor = u->factor;
+        // the decade is judged on the text, so 9.9999999999999 shown as 10 is "10-100"
+        const double n = std::strtod(e.text.c_str(), nullptr);
+        e.decade = n < 10 ? "1-10" : n < 100 ? "10-100" : "100-1000";
+        e.decadeFactor = n < 10 ? 1 : n < 100 ? 10 : 100;
+        return e;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> toleranceText(double fraction) {
+    static const struct {
+        double fraction;
+        const char* text;
+    } kTexts[] = {{0.0005, "0.05%"}, {0.001, "0.1%"}, {0.0025, "0.25%"}, {0.005, "0.5%"}, {0.01, "1%"},
+                  {0.02, "2%"},      {0.05, "5%"},    {0.1, "10%"},     {0.2, "20%"}};
+    for (const auto& t : kTexts)
+        if (std::fabs(fraction - t.fraction) <= 1e-6 * t.fraction) return std::string(t.text);
+    return std::nullopt;
+}
+
+}  // namespace codes
