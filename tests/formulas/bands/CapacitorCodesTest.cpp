@@ -87,9 +87,18 @@ TEST(CapacitorBands, BelowTenPicofaradsOrPastWhiteThereAreNoBands) {
         SCOPED_TRACE(farads);
         EXPECT_FALSE(CreateCapacitor::get4BandRingValuesForValue(farads, 0.05));
         EXPECT_FALSE(CreateCapacitor::get5BandRingValuesForValue(farads, 0.05, 100));
+    }
+    // the printed code goes on below 10 pF with the multipliers 9 (×0.1) and 8 (×0.01)
+    for (double farads : {0.0, -1e-9, 0.1, 0.09e-12, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(farads);
         EXPECT_EQ(CreateCapacitor::for3DigitSMDfromValue(farads), "");
         EXPECT_EQ(CreateCapacitor::toleranceFor3DigitSMDfromValue(farads, 0.05), "");
     }
+    EXPECT_EQ(CreateCapacitor::for3DigitSMDfromValue(5e-12), "509");
+    EXPECT_EQ(CreateCapacitor::for3DigitSMDfromValue(9.5e-12), "959");
+    EXPECT_EQ(CreateCapacitor::for3DigitSMDfromValue(2.2e-12), "229");
+    EXPECT_EQ(CreateCapacitor::for3DigitSMDfromValue(0.47e-12), "478");
+    EXPECT_EQ(CreateCapacitor::toleranceFor3DigitSMDfromValue(2.2e-12, 0.05), "J");
     // 99.5 pF rounds up to 100 pF: brown, black, brown, not an eleventh colour
     EXPECT_EQ(CreateCapacitor::get4BandRingValuesForValue(99.5e-12, 0.05), (FourBands{brown, black, brown, gold}));
     EXPECT_EQ(CreateCapacitor::for3DigitSMDfromValue(99.5e-12), "101");
@@ -105,7 +114,7 @@ TEST(CapacitorCodes, ThreeAndFourDigitCodesWithTheirLetters) {
         {4.7e-9, "472", "4701"},  {100e-9, "104", "1003"}, {10e-12, "100", "10R0"},
         {1e-6, "105", "1004"},    {47.5e-12, "480", "47R5"}, {820e-6, "827", "8206"},
         {4.7e-9 * 1.0, "472", "4701"}, {4.7 * 1e-9, "472", "4701"},
-        {9.9e-12, "", ""},        {1e-3, "", ""},          {0, "", ""},
+        {9.9e-12, "999", ""},     {1e-3, "", ""},          {0, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.farads);

@@ -146,16 +146,19 @@ TEST(SeriesRoundTrip, InductorBandsAndCodes) {
 }
 
 TEST(SeriesRoundTrip, InductorCodesBelowOneMicrohenry) {
+    // every code the maker shows can be typed back: "R47" for 0.47 µH; below
+    // 0.1 µH only whole tens of nanohenries have a three-character code
     for (int decade : {-2, -1}) {
         for (const auto& v : bands_test::seriesValues(kE24, 1, decade, -6)) {
             const auto code = CreateInductor::for3DigitSMDfromValue(v.typed);
-            // R0dd and Rdd0: the digits after R are hundredths and thousandths of a µH
-            ASSERT_EQ(code.size(), 4u) << v.label;
-            const double microhenries = std::stoi(code.substr(1)) / 1000.0;
-            EXPECT_DOUBLE_EQ(microhenries * 1e-6, v.typed) << v.label;
+            if (decade == -1) ASSERT_EQ(code.size(), 3u) << v.label;
+            if (code.empty()) continue;
+            ASSERT_EQ(code.size(), 3u) << v.label;
+            EXPECT_DOUBLE_EQ(RLCValueFromCode::createLValueFromCode(code), v.typed) << v.label;
             for (double computed : v.computed) EXPECT_EQ(CreateInductor::for3DigitSMDfromValue(computed), code) << v.label;
         }
     }
+    EXPECT_EQ(CreateInductor::for3DigitSMDfromValue(10e-9), "R01");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ TEST(CapacitorCode, ReadsTheStandardMultipliersAndLetters) {
         {"229J", 2.2e-12, 0.05}, {"478D", 0.47e-12, 0.005}, // 8 and 9 are ×0.01 and ×0.1
         {"104", 100e-9, 0},      {"330", 33e-12, 0},      {"000", 0, 0},          {"221G", 220e-12, 0.02},
         {"108K", 0.1e-12, 0.1},  // not 1 mF
+        {"107", 100e-6, 0},      {"997M", 990e-6, 0.2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -25,7 +26,7 @@ TEST(CapacitorCode, ReadsTheStandardMultipliersAndLetters) {
 }
 
 TEST(CapacitorCode, RefusesWhatIsNoCode) {
-    for (const char* code : {"", "33J", "10", "477J", "104X", "104R", "K104", "1K4M", "104K5", "10.4", "-104", "104k"})
+    for (const char* code : {"", "33J", "10", "104X", "104R", "K104", "1K4M", "104K5", "10.4", "-104", "104k"})
         EXPECT_FALSE(codes::readCapacitorCode(code).valid) << code;
 }
 

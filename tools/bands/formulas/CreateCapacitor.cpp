@@ -125,7 +125,14 @@ double CreateCapacitor::getCapacitorVoltageFrom5Bands(const FiveBands& bands) {
 }
 
 std::string CreateCapacitor::for3DigitSMDfromValue(double value) {
-    const auto d = twoDigits(value * 1e12);
+    const double picofarads = value * 1e12;
+    if (picofarads > 0 && !reaches(picofarads, 10)) {
+        // below 10 pF the multiplier digits 9 and 8 stand for ×0.1 and ×0.01
+        const auto small = significantDigits(picofarads, 2, -2, Taking::Cut);
+        if (!small || small->number < 10) return {};  // below 0.1 pF
+        if (small->exponent < 0) return codeText("%d%d", int(small->number), small->exponent == -1 ? 9 : 8);
+    }
+    const auto d = twoDigits(picofarads);
     if (!d || d->exponent > 7) return {};  // 10 × 10^8 pF is 1 mF
     return codeText("%d%d", int(d->number), d->exponent);
 }

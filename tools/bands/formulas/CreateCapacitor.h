@@ -16,7 +16,8 @@ public:
     static BandedComponentView* for4BandTPTfromValue(double value, double withTolerance);
     static BandedComponentView* for5BandTPTfromValue(double value, double withTolerance, double withVoltage);
 
-    // "472"; "" outside 10 pF to below 1 mF.
+    // "472"; below 10 pF "479" (×0.1) and "478" (×0.01); "" outside 0.1 pF
+    // to below 1 mF.
     static std::string for3DigitSMDfromValue(double value);
     // "M", "K", "J", "G", "F", "D" or "" (other tolerances, or no code).
     static std::string toleranceFor3DigitSMDfromValue(double value, double forTolerance);

@@ -61,8 +61,9 @@ std::string CreateInductor::for3DigitSMDfromValue(double value) {
     if (!d || d->exponent > 7) return {};  // 10 × 10^8 µH is 1 kH
     const int n = int(d->number);
     switch (d->exponent) {
-    case -3: return n >= 10 ? codeText("R0%d%d", n / 10, n % 10) : "";
-    case -2: return codeText("R%d%d0", n / 10, n % 10);
+    // three characters: below 0.1 µH only whole hundredths ("R01" is 10 nH) have a code
+    case -3: return n >= 10 && n % 10 == 0 ? codeText("R0%d", n / 10) : "";
+    case -2: return codeText("R%d%d", n / 10, n % 10);
     case -1: return codeText("%dR%d", n / 10, n % 10);
     default: return codeText("%d%d", n, d->exponent);
     }

@@ -14,7 +14,9 @@ public:
     // The drawn inductor, 10 nH to below 1 H; writes the "4BandInductorCodeRing…" keys.
     static BandedComponentView* for4BandTPTfromValue(double value, double withTolerance);
 
-    // "R047", "R470", "4R7", "472"; "" outside 10 nH to below 1 kH.
+    // Three characters as the code reader takes them: "R01", "R47", "4R7",
+    // "472"; "" outside 10 nH to below 1 kH and for 11..99 nH other than
+    // whole tens (no three-character code holds them).
     static std::string for3DigitSMDfromValue(double value);
 
     // Rings of u microhenries taken to 0.01 µH; below 10 µH the multiplier

@@ -41,7 +41,6 @@ CapacitorReading readCapacitorCode(std::string_view code) {
     }
     const int digits = 10 * (code[0] - '0') + (code[1] - '0');
     const int m = code[2] - '0';
-    if (m == 7) return {};
     const int exponent = m == 8 ? -2 : m == 9 ? -1 : m;
     return {true, scaled(digits, exponent - 12), tolerance};
 }

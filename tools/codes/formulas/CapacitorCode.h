@@ -1,8 +1,8 @@
 #pragma once
 // The three-digit code printed on capacitors (IEC 60062): two significant
-// digits of picofarads and a multiplier digit, 0..6 for ×1..×10^6, 8 for
-// ×0.01 and 9 for ×0.1 (7 is not used), optionally followed by the
-// tolerance letter D, F, G, J, K or M.
+// digits of picofarads and a multiplier digit, 0..7 for ×1..×10^7 (7 on
+// tantalum parts: "107" is 100 µF), 8 for ×0.01 and 9 for ×0.1,
+// optionally followed by the tolerance letter D, F, G, J, K or M.
 #include <string_view>
 
 namespace codes {
