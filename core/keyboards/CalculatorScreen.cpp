@@ -12,6 +12,24 @@
 #include <cmath>
 
 #include "core/keyboards/AnimateTextField.h"
+#include "core/keyboards/CapacitorKeyboard.h"
+#include "core/keyboards/CapacitorKeyboardWithTolerance.h"
+#include "core/keyboards/FrequencyKeyboard.h"
+#include "core/keyboards/HexOctDecBinKeyboard.h"
+#include "core/keyboards/InductorKeyboard.h"
+#include "core/keyboards/InductorKeyboardWithTolerance.h"
+#include "core/keyboards/MainKeyboard.h"
+#include "core/keyboards/MainKeyboardMinus.h"
+#include "core/keyboards/RLCCodeKeyboard.h"
+#include "core/keyboards/ResistorKeyboard.h"
+#include "core/keyboards/ResistorKeyboardWithTolerance.h"
+#include "core/keyboards/TimeKeyboard.h"
+#include "core/keyboards/VoltageKeyboard.h"
+#include "core/keyboards/VoltageKeyboardWithTolerance.h"
+#include "core/services/FMHelperViewController.h"
+#include "core/services/USPopupViewController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/InvertImage.h"
 #include "core/services/ManageStorageString.h"
@@ -144,6 +162,113 @@ std::optional<std::vector<double>> valueListForSeries(const QString& series) {
     return std::vector<double>(table.begin(), table.end());
 }
 
+// ---- Declarations -------------------------------------------------------------
+
+QString LangText::text() const { return QString::fromStdString(ohm::AppState::isGerman() ? de : en); }
+
+KeyboardPages pagesOf(KeyboardClass k) {
+    switch (k) {
+        case KeyboardClass::Resistor: return {"Ω", "ΩE", ""};
+        case KeyboardClass::ResistorWithTolerance: return {"Ω", "ΩE", "ΩT"};
+        case KeyboardClass::Capacitor: return {"F", "FE", ""};
+        case KeyboardClass::CapacitorWithTolerance: return {"F", "FE", "FT"};
+        case KeyboardClass::Inductor: return {"H", "HE", ""};
+        case KeyboardClass::InductorWithTolerance: return {"H", "HE", "HT"};
+        case KeyboardClass::Voltage: return {"V", "VE", ""};
+        case KeyboardClass::VoltageWithTolerance: return {"V", "", "VT"};
+        case KeyboardClass::Frequency: return {"Hz", "HzE", ""};
+        case KeyboardClass::Time: return {"Sec", "SecE", ""};
+        default: return {};
+    }
+}
+
+FieldDecl FieldDecl::component(KeyboardClass keyboard, LangText caption, int firstTag, bool slider) {
+    FieldDecl f;
+    f.keyboard = keyboard;
+    f.caption = std::move(caption);
+    const KeyboardPages p = pagesOf(keyboard);
+    int tag = firstTag;
+    if (!p.unit.empty()) f.unitTag = tag++;
+    if (!p.e.empty()) f.eTag = tag++;
+    if (!p.t.empty()) {
+        f.tTag = tag++;
+        f.tolerance = true;
+    }
+    f.slider = slider;
+    return f;
+}
+
+FieldDecl FieldDecl::generic(LangText caption, QStringList units, std::string unitFamily, int unitTag, bool minus) {
+    FieldDecl f;
+    f.keyboard = minus ? KeyboardClass::MainMinus : KeyboardClass::Main;
+    f.caption = std::move(caption);
+    f.units = std::move(units);
+    f.unitFamily = std::move(unitFamily);
+    f.unitTag = unitTag;
+    return f;
+}
+
+const char* keyName(TF key) {
+    static const char* const names[] = {"dVal", "dUnit", "rVal", "rUnit", "EVal1", "EVal2", "TVal", "TrVal", "rF"};
+    return names[int(key)];
+}
+const char* keyName(SL key) {
+    static const char* const names[] = {"MinVal", "MaxVal", "SndVal", "dF", "rF"};
+    return names[int(key)];
+}
+
+// ---- Bridge -------------------------------------------------------------------
+
+// Takes every keyboard's and popup's delegate interface for the screen, so
+// the screen's header needs none of them.
+class CalculatorScreen::Bridge final : public ResistorKeyboardDelegate,
+                                       public ResistorKeyboardWithToleranceDelegate,
+                                       public CapacitorKeyboardDelegate,
+                                       public CapacitorKeyboardWithToleranceDelegate,
+                                       public InductorKeyboardDelegate,
+                                       public InductorKeyboardWithToleranceDelegate,
+                                       public VoltageKeyboardDelegate,
+                                       public VoltageKeyboardWithToleranceDelegate,
+                                       public FrequencyKeyboardDelegate,
+                                       public TimeKeyboardDelegate,
+                                       public MainKeyboardDelegate,
+                                       public MainKeyboardMinusDelegate,
+                                       public HexOctDecBinKeyboardDelegate,
+                                       public RLCCodeKeyboardDelegate,
+                                       public FMHelperViewControllerDelegate,
+                                       public USPopupViewControllerDelegate {
+public:
+    explicit Bridge(CalculatorScreen* s) : s_(s) {}
+    void displayedValue(double value, const QString& displayedUnit, double realValue, const QString& realUnit) override {
+        s_->displayedValue(value, displayedUnit, realValue, realUnit);
+    }
+    void mainKeyboardDisplayedValue(double value, const QString& displayedUnit, double realValue,
+                                    const QString& realUnit, double rFactor) override {
+        s_->mainKeyboardDisplayedValue(value, displayedUnit, realValue, realUnit, rFactor);
+    }
+    void mainKeyboardDisplayedValue(double value, const QString& displayedUnit, double realValue,
+                                    const QString& realUnit) override {
+        s_->mainKeyboardDisplayedValue(value, displayedUnit, realValue, realUnit, 1.0);
+    }
+    void ESeriesSetting(const QString& series, const QString& usedGranularity) override {
+        s_->ESeriesSetting(series, usedGranularity);
+    }
+    void ToleranceSetting(const QString& tolerance, double toleranceValue) override {
+        s_->ToleranceSetting(tolerance, toleranceValue);
+    }
+    void sliderMinValue(double min, double sliderMaxValue, std::span<const double> list, double dFactor,
+                        double rFactor) override {
+        s_->sliderMinValue(min, sliderMaxValue, list, dFactor, rFactor);
+    }
+    void keyboardHideButtonPressed() override {}
+    void returnFromFMHelper(FMHelperViewController*, const QString& withString) override { s_->returnFromFMHelper(withString); }
+    void cancelButtonFMClicked(FMHelperViewController*) override { s_->cancelButtonFMClicked(); }
+    void returnFromPopup(USPopupViewController*) override { s_->returnFromPopup(); }
+
+private:
+    CalculatorScreen* s_;
+};
+
 // ---- Screen ---------------------------------------------------------------
 
 struct CalculatorScreen::Field {
@@ -169,9 +294,39 @@ struct CalculatorScreen::Result {
     QLabel* fixedUnit = nullptr;
 };
 
-CalculatorScreen::CalculatorScreen(const ScreenDecl& decl, QWidget* parent) : ohm::ViewController(parent), decl_(decl) {}
+CalculatorScreen::CalculatorScreen(ScreenDecl decl, QWidget* parent)
+    : ohm::ViewController(parent), decl_(std::move(decl)), bridge_(std::make_unique<Bridge>(this)) {
+    // Page names left empty are the keyboard's own.
+    for (auto& f : decl_.fields) {
+        const KeyboardPages p = pagesOf(f.keyboard);
+        if (f.unitTag && f.unitPage.empty()) f.unitPage = p.unit;
+        if (f.eTag && f.ePage.empty()) f.ePage = p.e;
+        if (f.tTag && f.tPage.empty()) f.tPage = p.t;
+    }
+}
 
 CalculatorScreen::~CalculatorScreen() = default;
+
+FMHelperViewController* CalculatorScreen::savedCalculationsPopup() const {
+    return qobject_cast<FMHelperViewController*>(fmPopup_.data());
+}
+
+ohm::ScreenTimer* CalculatorScreen::makeTimer(std::function<void()> onTimeout) {
+    auto* t = new ohm::ScreenTimer(this, std::move(onTimeout));
+    timers_.push_back(t);
+    return t;
+}
+
+void CalculatorScreen::addOverPicture(int picture, QWidget* widget, double x, double y) {
+    if (picture < 0 || picture >= int(pictures_.size()) || !widget) return;
+    QLabel* pic = pictures_[size_t(picture)];
+    widget->setParent(pic);
+    widget->setProperty("fx", x);
+    widget->setProperty("fy", y);
+    widget->adjustSize();
+    widget->move(int(x * pic->width() - widget->width() / 2.0), int(y * pic->height() - widget->height() / 2.0));
+    widget->show();
+}
 
 ohm::Popover* CalculatorScreen::unitPopoverController() const { return unitPopover_.data(); }
 ohm::Popover* CalculatorScreen::macUnitPopover() const { return macUnitPopover_.data(); }
@@ -227,9 +382,9 @@ QString CalculatorScreen::pageOfTag(int tag) const {
     for (const auto& f : fields_) {
         const auto& d = f->decl;
         if (tag == 0) continue;
-        if (d.unitTag == tag) return QString::fromUtf8(d.unitPage);
-        if (d.eTag == tag) return QString::fromUtf8(d.ePage);
-        if (d.tTag == tag) return QString::fromUtf8(d.tPage);
+        if (d.unitTag == tag) return QString::fromStdString(d.unitPage);
+        if (d.eTag == tag) return QString::fromStdString(d.ePage);
+        if (d.tTag == tag) return QString::fromStdString(d.tPage);
     }
     return {};
 }
@@ -278,7 +433,7 @@ void CalculatorScreen::buildWidgets() {
     v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
     v->setSpacing(10);
 
-    mainHeading_ = new QLabel(Lang::text(decl_.headingEn, decl_.headingDe), page);
+    mainHeading_ = new QLabel(decl_.heading.text(), page);
     mainHeading_->setObjectName("mainHeading");
     QFont hf = mainHeading_->font();
     hf.setPointSizeF(hf.pointSizeF() * 1.5);
@@ -318,7 +473,7 @@ void CalculatorScreen::buildWidgets() {
         auto f = std::make_unique<Field>();
         f->decl = decl_.fields[i];
         const int k = int(i) + 1;
-        f->caption = new QLabel(Lang::text(f->decl.captionEn, f->decl.captionDe), page);
+        f->caption = new QLabel(f->decl.caption.text(), page);
         f->text = new ohm::TextField(page);
         f->text->setMinimumWidth(40);
         f->text->setObjectName(QStringLiteral("textField%1").arg(k));
@@ -375,7 +530,7 @@ void CalculatorScreen::buildWidgets() {
     v->addLayout(inputs);
 
     if (decl_.choice) {
-        choiceButton_ = new QPushButton(Lang::text(decl_.choice->buttonEn, decl_.choice->buttonDe), page);
+        choiceButton_ = new QPushButton(decl_.choice->button.text(), page);
         choiceButton_->setObjectName("choiceButton");
         choiceButton_->setFlat(true);
         choiceButton_->setCursor(Qt::PointingHandCursor);
@@ -390,7 +545,7 @@ void CalculatorScreen::buildWidgets() {
     for (size_t t = 0; t < decl_.results.size(); ++t) {
         auto r = std::make_unique<Result>();
         r->decl = decl_.results[t];
-        r->title = new QLabel(Lang::text(r->decl.titleEn, r->decl.titleDe), page);
+        r->title = new QLabel(r->decl.title.text(), page);
         r->title->setProperty("tag", int(t));
         r->text = new ohm::TextField(page);
         r->text->setMinimumWidth(40);
@@ -404,8 +559,8 @@ void CalculatorScreen::buildWidgets() {
             r->unit->setMinimumWidth(phone ? 0 : 72);
             connect(r->unit, &QPushButton::clicked, this, [this, b = r->unit] { showUnitSelectorPopover(b); });
             outputs->addWidget(r->unit, int(t), 2);
-        } else if (*r->decl.fixedUnit) {
-            r->fixedUnit = new QLabel(QString::fromUtf8(r->decl.fixedUnit), page);
+        } else if (!r->decl.fixedUnit.empty()) {
+            r->fixedUnit = new QLabel(r->decl.fixedUnit.text(), page);
             outputs->addWidget(r->fixedUnit, int(t), 2);
         }
         results_.push_back(std::move(r));
@@ -445,20 +600,20 @@ void CalculatorScreen::createKeyboards() {
         auto& f = *fields_[i];
         KeyboardBase* kb = nullptr;
         switch (f.decl.keyboard) {
-            case KeyboardClass::Main: { auto* k = new MainKeyboard(this); k->setDelegate(static_cast<MainKeyboardDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::MainMinus: { auto* k = new MainKeyboardMinus(this); k->setDelegate(static_cast<MainKeyboardMinusDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::Resistor: { auto* k = new ResistorKeyboard(this); k->setDelegate(static_cast<ResistorKeyboardDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::ResistorWithTolerance: { auto* k = new ResistorKeyboardWithTolerance(this); k->setDelegate(static_cast<ResistorKeyboardWithToleranceDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::Capacitor: { auto* k = new CapacitorKeyboard(this); k->setDelegate(static_cast<CapacitorKeyboardDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::CapacitorWithTolerance: { auto* k = new CapacitorKeyboardWithTolerance(this); k->setDelegate(static_cast<CapacitorKeyboardWithToleranceDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::Inductor: { auto* k = new InductorKeyboard(this); k->setDelegate(static_cast<InductorKeyboardDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::InductorWithTolerance: { auto* k = new InductorKeyboardWithTolerance(this); k->setDelegate(static_cast<InductorKeyboardWithToleranceDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::Voltage: { auto* k = new VoltageKeyboard(this); k->setDelegate(static_cast<VoltageKeyboardDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::VoltageWithTolerance: { auto* k = new VoltageKeyboardWithTolerance(this); k->setDelegate(static_cast<VoltageKeyboardWithToleranceDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::Frequency: { auto* k = new FrequencyKeyboard(this); k->setDelegate(static_cast<FrequencyKeyboardDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::Time: { auto* k = new TimeKeyboard(this); k->setDelegate(static_cast<TimeKeyboardDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::HexOctDecBin: { auto* k = new HexOctDecBinKeyboard(this); k->setDelegate(static_cast<HexOctDecBinKeyboardDelegate*>(this)); kb = k; break; }
-            case KeyboardClass::RLCCode: { auto* k = new RLCCodeKeyboard(this); k->setDelegate(static_cast<RLCCodeKeyboardDelegate*>(this)); kb = k; break; }
+            case KeyboardClass::Main: { auto* k = new MainKeyboard(this); k->setDelegate(static_cast<MainKeyboardDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::MainMinus: { auto* k = new MainKeyboardMinus(this); k->setDelegate(static_cast<MainKeyboardMinusDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::Resistor: { auto* k = new ResistorKeyboard(this); k->setDelegate(static_cast<ResistorKeyboardDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::ResistorWithTolerance: { auto* k = new ResistorKeyboardWithTolerance(this); k->setDelegate(static_cast<ResistorKeyboardWithToleranceDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::Capacitor: { auto* k = new CapacitorKeyboard(this); k->setDelegate(static_cast<CapacitorKeyboardDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::CapacitorWithTolerance: { auto* k = new CapacitorKeyboardWithTolerance(this); k->setDelegate(static_cast<CapacitorKeyboardWithToleranceDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::Inductor: { auto* k = new InductorKeyboard(this); k->setDelegate(static_cast<InductorKeyboardDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::InductorWithTolerance: { auto* k = new InductorKeyboardWithTolerance(this); k->setDelegate(static_cast<InductorKeyboardWithToleranceDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::Voltage: { auto* k = new VoltageKeyboard(this); k->setDelegate(static_cast<VoltageKeyboardDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::VoltageWithTolerance: { auto* k = new VoltageKeyboardWithTolerance(this); k->setDelegate(static_cast<VoltageKeyboardWithToleranceDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::Frequency: { auto* k = new FrequencyKeyboard(this); k->setDelegate(static_cast<FrequencyKeyboardDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::Time: { auto* k = new TimeKeyboard(this); k->setDelegate(static_cast<TimeKeyboardDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::HexOctDecBin: { auto* k = new HexOctDecBinKeyboard(this); k->setDelegate(static_cast<HexOctDecBinKeyboardDelegate*>(bridge_.get())); kb = k; break; }
+            case KeyboardClass::RLCCode: { auto* k = new RLCCodeKeyboard(this); k->setDelegate(static_cast<RLCCodeKeyboardDelegate*>(bridge_.get())); kb = k; break; }
         }
         kb->hide();
         f.keyboard = kb;
@@ -485,7 +640,7 @@ void CalculatorScreen::fillUpArrays() {
         auto& f = *fields_[i];
         if (!f.decl.slider) continue;
         const int k = int(i) + 1;
-        const bool hasEPage = f.decl.eTag != 0 && QString::fromUtf8(f.decl.ePage).endsWith('E') &&
+        const bool hasEPage = f.decl.eTag != 0 && QString::fromStdString(f.decl.ePage).endsWith('E') &&
                               f.decl.keyboard != KeyboardClass::Frequency && f.decl.keyboard != KeyboardClass::Time &&
                               f.decl.keyboard != KeyboardClass::Voltage;
         auto list = valueListForSeries(hasEPage ? storedText(fieldKey(k, "EVal1")) : QStringLiteral("0.1"));
@@ -560,10 +715,6 @@ void CalculatorScreen::mainKeyboardDisplayedValue(double, const QString& display
     });
 }
 
-void CalculatorScreen::mainKeyboardDisplayedValue(double value, const QString& displayedUnit, double realValue,
-                                                  const QString& realUnit) {
-    mainKeyboardDisplayedValue(value, displayedUnit, realValue, realUnit, 1.0);
-}
 
 void CalculatorScreen::ESeriesSetting(const QString& series, const QString& usedGranularity) {
     storeReport([&](int k) {
@@ -673,7 +824,7 @@ void CalculatorScreen::presentMacUnitPopover(QPushButton* button, int field) {
     QStringList units;  // a generic keyboard offers its own keys; component keyboards their pages
     if (auto* g = qobject_cast<UnitListKeyboard*>(customKeyboard(field))) units = g->unitArray;
     for (auto& f : fields_) f->text->deselect();
-    macUnitPopover_ = USPopupViewController::presentForField(this, button, decl_.prefix, field, this, units);
+    macUnitPopover_ = USPopupViewController::presentForField(this, button, decl_.prefix, field, bridge_.get(), units);
     if (macUnitPopover_)
         macUnitPopover_->didDismiss = [p = QPointer<ohm::Popover>(macUnitPopover_)] {
             if (p) p->deleteLater();  // closed by an outside click
@@ -818,16 +969,16 @@ void CalculatorScreen::exampleButtonPressed() {
         const auto& ex = decl_.example[i];
         const bool generic = fd.keyboard == KeyboardClass::Main || fd.keyboard == KeyboardClass::MainMinus;
         store().setString(ex.dVal, k8(fieldKey(k, "dVal")));
-        if (ex.dUnit) store().setString(ex.dUnit, k8(fieldKey(k, "dUnit")));
+        if (ex.dUnit) store().setString(*ex.dUnit, k8(fieldKey(k, "dUnit")));
         store().setDouble(ex.rVal, k8(fieldKey(k, "rVal")));
-        if (ex.rUnit) store().setString(ex.rUnit, k8(fieldKey(k, "rUnit")));
-        if (ex.eVal1) store().setString(ex.eVal1, k8(fieldKey(k, "EVal1")));
-        if (ex.eVal2) store().setString(ex.eVal2, k8(fieldKey(k, "EVal2")));
+        if (ex.rUnit) store().setString(*ex.rUnit, k8(fieldKey(k, "rUnit")));
+        if (ex.eVal1) store().setString(*ex.eVal1, k8(fieldKey(k, "EVal1")));
+        if (ex.eVal2) store().setString(*ex.eVal2, k8(fieldKey(k, "EVal2")));
         if (fd.slider || fd.eTag) {
             store().setDouble(0.0, k8(slKey(k, "MinVal")));
-            if (ex.maxVal >= 0) store().setDouble(ex.maxVal, k8(slKey(k, "MaxVal")));
+            if (ex.maxVal) store().setDouble(*ex.maxVal, k8(slKey(k, "MaxVal")));
             store().setDouble(ex.dF, k8(slKey(k, "dF")));
-            if (ex.sndVal >= 0) store().setInteger(ex.sndVal, k8(slKey(k, "SndVal")));
+            if (ex.sndVal) store().setInteger(*ex.sndVal, k8(slKey(k, "SndVal")));
         }
         if (generic) store().setDouble(ex.rF, k8(fieldKey(k, "rF")));
         else store().setDouble(ex.rF, k8(slKey(k, "rF")));
@@ -865,19 +1016,19 @@ void CalculatorScreen::setUIMode() {
 void CalculatorScreen::showFMHelperView() {
     hideKeyboards();
     if (fmPopup_) return;
-    fmPopup_ = FMHelperViewController::presentOver(this, decl_.prefix, this, true);
+    fmPopup_ = FMHelperViewController::presentOver(this, decl_.prefix, bridge_.get(), true);
 }
 void CalculatorScreen::returnFromFMHelper(const QString& savedString) {
-    if (fmPopup_) FMHelperViewController::dismiss(fmPopup_, true);
+    if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, true);
     ManageStorageString::setStringForCalc(k8(decl_.prefix), k8(savedString), numberOfTextFields());
     applyManualLoadChanges();
 }
 void CalculatorScreen::cancelButtonFMClicked() {
-    if (fmPopup_) FMHelperViewController::dismiss(fmPopup_, true);
+    if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, true);
 }
 
 void CalculatorScreen::hidePopupHandler() {
-    if (fmPopup_) FMHelperViewController::dismiss(fmPopup_, false);
+    if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, false);
     if (unitPopover_) unitPopover_->dismiss(true);
     if (choicePopover_) choicePopover_->dismiss(false);
     closeMacUnitPopover();
@@ -890,7 +1041,7 @@ ohm::Popover* CalculatorScreen::choicePopover() const { return choicePopover_.da
 int CalculatorScreen::choiceValue() const {
     if (!decl_.choice) return 0;
     // A damaged saved calculation may hold a row outside the list: the nearest row.
-    const auto v = store().integerForKey(k8(decl_.prefix + decl_.choice->suffix));
+    const auto v = store().integerForKey(k8(decl_.prefix + QString::fromStdString(decl_.choice->suffix)));
     return int(std::clamp<int64_t>(v, 0, std::max(0, decl_.choice->rows - 1)));
 }
 
@@ -937,7 +1088,7 @@ void CalculatorScreen::showChoiceList() {
 void CalculatorScreen::returnFromChoiceList(int row) {
     if (choicePopover_) choicePopover_->dismiss(true);
     if (!decl_.choice || row < 0 || row >= decl_.choice->rows) return;
-    store().setInteger(row, k8(decl_.prefix + decl_.choice->suffix));
+    store().setInteger(row, k8(decl_.prefix + QString::fromStdString(decl_.choice->suffix)));
     loadScreenKeys();
     doCalculation();
 }
@@ -957,13 +1108,15 @@ void CalculatorScreen::showZoomableImage(int index) {
 
 void CalculatorScreen::viewDidAppear(bool animated) {
     ohm::ViewController::viewDidAppear(animated);
-    hidePopupObservation_ = ohm::NotificationCenter::defaultCenter().observe(
+    hidePopupObservation_ = std::make_unique<ohm::Observation>(ohm::NotificationCenter::defaultCenter().observe(
         "hidePopupNotification", [this](const ohm::Notification& n) {
             if (n.name == "hidePopupNotification") hidePopupHandler();
-        });
+        }));
 }
 
 void CalculatorScreen::viewWillDisappear(bool animated) {
     ohm::ViewController::viewWillDisappear(animated);
     hidePopupObservation_.reset();
+    // Nothing the screen scheduled runs once it has left.
+    for (auto* t : timers_) t->stop();
 }

@@ -4,53 +4,34 @@
 // template builds the widgets, attaches one keyboard per field, stores every
 // input the moment it changes under the screen's keys, restores them when the
 // screen is opened again, and shows the results in their chosen units.
+//
+// Light on purpose: every screen includes it, so keyboards and popovers stay
+// in the template's source and reach the screen through a bridge object.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
-#include "core/keyboards/CapacitorKeyboard.h"
-#include "core/keyboards/CapacitorKeyboardWithTolerance.h"
-#include "core/keyboards/FrequencyKeyboard.h"
-#include "core/keyboards/HexOctDecBinKeyboard.h"
-#include "core/keyboards/InductorKeyboard.h"
-#include "core/keyboards/InductorKeyboardWithTolerance.h"
-#include "core/keyboards/MainKeyboard.h"
-#include "core/keyboards/MainKeyboardMinus.h"
-#include "core/keyboards/RLCCodeKeyboard.h"
-#include "core/keyboards/ResistorKeyboard.h"
-#include "core/keyboards/ResistorKeyboardWithTolerance.h"
-#include "core/keyboards/TimeKeyboard.h"
-#include "core/keyboards/VoltageKeyboard.h"
-#include "core/keyboards/VoltageKeyboardWithTolerance.h"
-#include "core/services/FMHelperViewController.h"
+#include "core/keyboards/ScreenDecl.h"
+#include "core/services/ScreenFactory.h"
 #include "core/services/ToolScreen.h"
-#include "core/services/USPopupViewController.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ViewController.h"
 
 class QLabel;
 class QPushButton;
-class QGridLayout;
 class QVBoxLayout;
+class FMHelperViewController;
 namespace ohm {
 class TextField;
 class Slider;
 class Popover;
+class Observation;
+class ScreenTimer;
 }  // namespace ohm
-
-enum class KeyboardClass {
-    Main, MainMinus, Resistor, ResistorWithTolerance, Capacitor, CapacitorWithTolerance, Inductor,
-    InductorWithTolerance, Voltage, VoltageWithTolerance, Frequency, Time, HexOctDecBin, RLCCode
-};
-
-// The quantity of a result: its unit list, automatic unit and text operation.
-enum class Quantity {
-    None, Resistance, Voltage, Current, Frequency, Time, Capacitance, Inductance, Length, Area, Power, Speed,
-    SlewRate, CapacitancePerLength, InductancePerLength
-};
 
 // Unit list of a quantity, "Auto" first where it has one.
 QStringList unitListFor(Quantity q);
@@ -69,111 +50,10 @@ bool acceptsFieldChange(const QString& current, int start, int length, const QSt
 // decade of a series for "E6" .. "E96"; none for any other text.
 std::optional<std::vector<double>> valueListForSeries(const QString& series);
 
-struct FieldDecl {
-    KeyboardClass keyboard = KeyboardClass::Main;
-    const char* captionEn = "";
-    const char* captionDe = "";
-    // Tags of the field's page buttons (unique on the screen) and their
-    // page names; 0 means the field has no such button.
-    int unitTag = 0;
-    const char* unitPage = "";
-    int eTag = 0;
-    const char* ePage = "";
-    int tTag = 0;
-    const char* tPage = "";
-    bool slider = false;
-    // Generic keyboards: the nine unit titles (" " for an empty key) and the
-    // unit family the Mac-mode popover offers.
-    QStringList units;
-    const char* unitFamily = "";
-    // Whether the example copies the preferred tolerance into this field.
-    bool tolerance = false;
-};
-
-// One field of the example; absent members are not written.
-struct ExampleDecl {
-    const char* dVal = "";
-    const char* dUnit = nullptr;
-    double rVal = 0;
-    const char* rUnit = nullptr;
-    const char* eVal1 = nullptr;  // null: the preferred series (fields with an E page)
-    const char* eVal2 = nullptr;
-    double maxVal = -1;           // -1: the preferred series' range
-    double dF = 0;
-    double rF = 0;                // SL rF on component keyboards, TF rF on generic ones
-    int sndVal = 0;               // -1: the slider keeps its stored position
-};
-
-struct ResultDecl {
-    Quantity quantity = Quantity::None;
-    const char* titleEn = "";
-    const char* titleDe = "";
-    bool hasUnitButton = true;  // false: a plain number, or a fixed unit text below
-    const char* fixedUnit = "";
-};
-
-// A label over a picture that the screen fills (an input repeated beside its
-// part): its tag and its place as fractions of the picture's width and height.
-struct PictureLabelDecl {
-    int tag = 0;
-    double x = 0, y = 0;
-};
-
-struct PictureDecl {
-    QString name;               // resource name
-    bool resistors = false;     // "-us" variant with US symbols
-    bool voltageLetter = false; // "-u"/"-v" variants
-    bool zoomable = true;
-    bool schematic = false;     // tag 100: zoom captures the labels over it too
-    std::vector<PictureLabelDecl> labels;
-};
-
-// A list the user picks one row of, kept as an integer under prefix + suffix
-// (a series for the neighbours, say). A link-style button above the results
-// opens it; rows come from a property list of entries "0", "1", ... with
-// "en" and "de" texts.
-struct ChoiceDecl {
-    const char* suffix = "";
-    const char* buttonEn = "";
-    const char* buttonDe = "";
-    QString plist;
-    int rows = 0;
-    bool endsEditing = false;   // the fields' keyboards go down when it opens
-};
-
-struct ScreenDecl {
-    QString prefix;  // "C1S1"
-    const char* headingEn = "";
-    const char* headingDe = "";
-    std::vector<FieldDecl> fields;
-    std::vector<ResultDecl> results;
-    std::vector<ExampleDecl> example;
-    std::vector<PictureDecl> pictures;
-    std::optional<ChoiceDecl> choice;
-    QString firstVisitSuffix = "TF_FirstTime-V2";
-};
-
-class CalculatorScreen : public ohm::ViewController,
-                         public ToolScreen,
-                         public ResistorKeyboardDelegate,
-                         public ResistorKeyboardWithToleranceDelegate,
-                         public CapacitorKeyboardDelegate,
-                         public CapacitorKeyboardWithToleranceDelegate,
-                         public InductorKeyboardDelegate,
-                         public InductorKeyboardWithToleranceDelegate,
-                         public VoltageKeyboardDelegate,
-                         public VoltageKeyboardWithToleranceDelegate,
-                         public FrequencyKeyboardDelegate,
-                         public TimeKeyboardDelegate,
-                         public MainKeyboardDelegate,
-                         public MainKeyboardMinusDelegate,
-                         public HexOctDecBinKeyboardDelegate,
-                         public RLCCodeKeyboardDelegate,
-                         public FMHelperViewControllerDelegate,
-                         public USPopupViewControllerDelegate {
+class CalculatorScreen : public ohm::ViewController, public ToolScreen {
     Q_OBJECT
 public:
-    explicit CalculatorScreen(const ScreenDecl& decl, QWidget* parent = nullptr);
+    explicit CalculatorScreen(ScreenDecl decl, QWidget* parent = nullptr);
     ~CalculatorScreen() override;
 
     const ScreenDecl& declaration() const { return decl_; }
@@ -231,8 +111,10 @@ public:
     QLabel* mainHeading() const { return mainHeading_; }
     ohm::Popover* unitPopoverController() const;
     ohm::Popover* macUnitPopover() const;
-    FMHelperViewController* savedCalculationsPopup() const { return fmPopup_.data(); }
+    FMHelperViewController* savedCalculationsPopup() const;
     int unitBtn() const { return unitBtn_; }
+    // Timers the screen owns: stopped in its disappear step.
+    const std::vector<ohm::ScreenTimer*>& timers() const { return timers_; }
 
     // The field value in its base unit and the field tolerance (fraction).
     double value(int k) const;
@@ -242,25 +124,20 @@ public:
     // Settings key of field k: prefix + "TF_" + k + "_" + name (or "SL_").
     QString fieldKey(int k, const char* name) const;
     QString slKey(int k, const char* name) const;
+    QString key(TF name, int k) const { return fieldKey(k, keyName(name)); }
+    QString key(SL name, int k) const { return slKey(k, keyName(name)); }
+    QString usKey(int t) const { return decl_.prefix + "US_" + QString::number(t); }
     int resultUnitId(int t) const;
     int shownUnitId(int t) const;
 
-    // Keyboard reports (every delegate interface the screen adopts).
-    void displayedValue(double value, const QString& displayedUnit, double realValue, const QString& realUnit) override;
+    // Keyboard reports, as the keyboards' delegate interfaces name them.
+    void displayedValue(double value, const QString& displayedUnit, double realValue, const QString& realUnit);
     void mainKeyboardDisplayedValue(double value, const QString& displayedUnit, double realValue,
-                                    const QString& realUnit, double rFactor) override;
-    void mainKeyboardDisplayedValue(double value, const QString& displayedUnit, double realValue,
-                                    const QString& realUnit) override;
-    void ESeriesSetting(const QString& series, const QString& usedGranularity) override;
-    void ToleranceSetting(const QString& tolerance, double toleranceValue) override;
+                                    const QString& realUnit, double rFactor);
+    void ESeriesSetting(const QString& series, const QString& usedGranularity);
+    void ToleranceSetting(const QString& tolerance, double toleranceValue);
     void sliderMinValue(double min, double sliderMaxValue, std::span<const double> EArray, double dFactor,
-                        double rFactor) override;
-    void keyboardHideButtonPressed() override {}
-
-    // Saved-calculations popup and Mac-mode unit popover.
-    void returnFromFMHelper(FMHelperViewController*, const QString& withString) override { returnFromFMHelper(withString); }
-    void cancelButtonFMClicked(FMHelperViewController*) override { cancelButtonFMClicked(); }
-    void returnFromPopup(USPopupViewController*) override { returnFromPopup(); }
+                        double rFactor);
 
 protected:
     void viewDidLoad() override;
@@ -276,6 +153,12 @@ protected:
     void setRLabel(int tag, const QString& text);
     // Where a screen adds widgets of its own below the results.
     QVBoxLayout* extraArea() const { return extra_; }
+    // A widget of the screen's own over picture `picture` (LEDs, buttons), at
+    // fractions of the picture's size; the zoom capture includes it.
+    void addOverPicture(int picture, QWidget* widget, double x, double y);
+    // A timer owned by the screen (see ScreenTimer): stopped when the screen
+    // leaves, never firing after.
+    ohm::ScreenTimer* makeTimer(std::function<void()> onTimeout);
     // Reads the screen's own keys into its state: on loading (widgets built,
     // before the first-visit example), on every reload and after a choice.
     virtual void loadScreenKeys() {}
@@ -288,6 +171,7 @@ protected:
 private:
     struct Field;
     struct Result;
+    class Bridge;
     void buildWidgets();
     void createKeyboards();
     void preselectKeyboards();
@@ -299,6 +183,7 @@ private:
     void applyPicture(int index);
 
     ScreenDecl decl_;
+    std::unique_ptr<Bridge> bridge_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Result>> results_;
     QLabel* mainHeading_ = nullptr;
@@ -308,8 +193,9 @@ private:
     QPointer<ohm::Popover> unitPopover_;
     QPointer<ohm::Popover> choicePopover_;
     QPushButton* choiceButton_ = nullptr;
-    QPointer<FMHelperViewController> fmPopup_;
+    QPointer<QWidget> fmPopup_;
     QPointer<ohm::Popover> macUnitPopover_;
     int unitBtn_ = 0;
-    ohm::Observation hidePopupObservation_;
+    std::unique_ptr<ohm::Observation> hidePopupObservation_;
+    std::vector<ohm::ScreenTimer*> timers_;
 };

@@ -10,6 +10,11 @@ std::vector<ScreenFactory::Entry>& table() {
     return t;
 }
 
+std::vector<ScreenFactory::Entry>& refusedTable() {
+    static std::vector<ScreenFactory::Entry> t;
+    return t;
+}
+
 const ScreenFactory::Entry* find(int group, int subtool, Idiom idiom) {
     const ScreenFactory::Entry* any = nullptr;
     for (const auto& e : table()) {
@@ -22,8 +27,23 @@ const ScreenFactory::Entry* find(int group, int subtool, Idiom idiom) {
 }  // namespace
 
 bool ScreenFactory::add(Entry entry) {
+    for (const auto& e : table()) {
+        const bool sameAddress =
+            e.group > 0 && e.group == entry.group && e.subtool == entry.subtool && e.idiom == entry.idiom;
+        if (sameAddress || e.layout == entry.layout) {
+            refusedTable().push_back(std::move(entry));
+            return false;
+        }
+    }
     table().push_back(std::move(entry));
     return true;
+}
+
+const std::vector<ScreenFactory::Entry>& ScreenFactory::refused() { return refusedTable(); }
+
+QString ScreenFactory::layoutName(int group, int subtool1, std::optional<Idiom> idiom) {
+    const bool pad = idiom && *idiom == Idiom::Pad;
+    return QStringLiteral("Calc%1ViewSub%2_%3").arg(group).arg(subtool1).arg(pad ? "ipad" : "iphone");
 }
 
 ViewController* ScreenFactory::create(int group, int subtool, Idiom idiom) {

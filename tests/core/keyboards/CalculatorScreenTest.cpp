@@ -8,6 +8,7 @@
 #include "core/services/ManageStorageString.h"
 #include "core/services/USPopupViewController.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
@@ -24,12 +25,10 @@ const ScreenDecl& testDecl() {
     static const ScreenDecl d = [] {
         ScreenDecl s;
         s.prefix = "C99S1";
-        s.headingEn = "Test screen";
-        s.headingDe = "Testseite";
+        s.heading = {"Test screen", "Testseite"};
         FieldDecl r;
         r.keyboard = KeyboardClass::Resistor;
-        r.captionEn = "Resistance";
-        r.captionDe = "Widerstand";
+        r.caption = {"Resistance", "Widerstand"};
         r.unitTag = 1; r.unitPage = "Ω"; r.eTag = 2; r.ePage = "ΩE"; r.slider = true;
         FieldDecl c;
         c.keyboard = KeyboardClass::Capacitor;
@@ -39,10 +38,10 @@ const ScreenDecl& testDecl() {
         v.unitTag = 5; v.unitFamily = "V";
         v.units = {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "};
         s.fields = {r, c, v};
-        s.results = {{Quantity::Resistance, "2R", "2R"}, {Quantity::Time, "Tau", "Tau"}, {Quantity::None, "Ratio", "Verhältnis"}};
-        s.example = {{"33", "Ω", 33, "Ω", nullptr, "10-100", -1, 10, 1, 6},
-                     {"68", "nF", 6.8e-8, "nF", nullptr, "10-100", -1, 10, 1e-9, 10},
-                     {"5", "V", 5, "V", nullptr, nullptr, -1, 0, 1, 0}};
+        s.results = {{Quantity::Resistance, "2R"}, {Quantity::Time, "Tau"}, {Quantity::None, {"Ratio", "Verhältnis"}}};
+        s.example = {{.dVal = "33", .dUnit = "Ω", .rVal = 33, .rUnit = "Ω", .eVal2 = "10-100", .dF = 10, .rF = 1, .sndVal = 6},
+                     {.dVal = "68", .dUnit = "nF", .rVal = 6.8e-8, .rUnit = "nF", .eVal2 = "10-100", .dF = 10, .rF = 1e-9, .sndVal = 10},
+                     {.dVal = "5", .dUnit = "V", .rVal = 5, .rUnit = "V", .dF = 0, .rF = 1, .sndVal = 0}};
         return s;
     }();
     return d;

@@ -1,7 +1,6 @@
 #include "tools/basics/networks/NetworkScreen.h"
 
 #include <QLabel>
-#include <array>
 #include <string>
 
 #include "platform/foundation/Lang.h"
@@ -11,86 +10,44 @@ using NetworkFormulas::Component;
 
 namespace {
 
-// Result and caption texts of one component and topology; built once and
-// kept, since declarations hold plain text pointers.
-struct Texts {
-    std::string total, minEn, minDe, maxEn, maxDe, part1, part2;
-};
-
-const Texts& textsFor(Component c, Topology t) {
-    static const std::array<Texts, 6> all = [] {
-        std::array<Texts, 6> a;
-        const char* letters[] = {"R", "C", "L"};
-        for (int ci = 0; ci < 3; ++ci)
-            for (int ti = 0; ti < 2; ++ti) {
-                const std::string sym = std::string(letters[ci]) + "<sub>" + (ti == 0 ? "SER" : "PAR") + "</sub>";
-                auto& x = a[size_t(ci * 2 + ti)];
-                x.total = sym;
-                x.minEn = "Min. " + sym + " including tolerances";
-                x.minDe = "Min. " + sym + " inklusive Toleranzen";
-                x.maxEn = "Max. " + sym + " including tolerances";
-                x.maxDe = "Max. " + sym + " inklusive Toleranzen";
-                x.part1 = std::string(letters[ci]) + "<sub>1</sub>";
-                x.part2 = std::string(letters[ci]) + "<sub>2</sub>";
-            }
-        return a;
-    }();
-    return all[size_t(int(c) * 2 + int(t))];
-}
-
 struct Kind {
     KeyboardClass keyboard;
     Quantity quantity;
-    const char* unitPage;
-    const char* ePage;
-    const char* tPage;
+    const char* letter;
 };
 
 Kind kindOf(Component c) {
     switch (c) {
-        case Component::Resistor: return {KeyboardClass::ResistorWithTolerance, Quantity::Resistance, "Ω", "ΩE", "ΩT"};
-        case Component::Capacitor: return {KeyboardClass::CapacitorWithTolerance, Quantity::Capacitance, "F", "FE", "FT"};
-        case Component::Inductor: return {KeyboardClass::InductorWithTolerance, Quantity::Inductance, "H", "HE", "HT"};
+        case Component::Resistor: return {KeyboardClass::ResistorWithTolerance, Quantity::Resistance, "R"};
+        case Component::Capacitor: return {KeyboardClass::CapacitorWithTolerance, Quantity::Capacitance, "C"};
+        case Component::Inductor: return {KeyboardClass::InductorWithTolerance, Quantity::Inductance, "L"};
     }
     return {};
 }
 
 ScreenDecl declare(const NetworkDecl& n) {
-    const Texts& tx = textsFor(n.component, n.topology);
     const Kind kind = kindOf(n.component);
+    const std::string letter = kind.letter;
+    const std::string total = letter + "<sub>" + (n.topology == Topology::Series ? "SER" : "PAR") + "</sub>";
     ScreenDecl s;
     s.prefix = n.prefix;
-    s.headingEn = n.headingEn;
-    s.headingDe = n.headingDe;
+    s.heading = n.heading;
     for (int k = 1; k <= 2; ++k) {
-        FieldDecl f;
-        f.keyboard = kind.keyboard;
-        f.captionEn = f.captionDe = (k == 1 ? tx.part1 : tx.part2).c_str();
+        // Unit buttons 1, 2; E-series 3, 4; tolerances 5, 6.
+        FieldDecl f = FieldDecl::component(kind.keyboard, letter + "<sub>" + std::to_string(k) + "</sub>", 0);
         f.unitTag = k;
-        f.unitPage = kind.unitPage;
         f.eTag = k + 2;
-        f.ePage = kind.ePage;
         f.tTag = k + 4;
-        f.tPage = kind.tPage;
-        f.slider = true;
-        f.tolerance = true;
         s.fields.push_back(f);
-        ExampleDecl ex;
-        ex.dVal = "10";
-        ex.dUnit = n.exampleUnit;
-        ex.rVal = n.exampleValue;
-        ex.rUnit = n.exampleRealUnit;
-        ex.eVal2 = "10-100";
-        ex.dF = 10;
-        ex.rF = n.exampleFactor;
-        ex.sndVal = n.exampleResetsSliders ? 0 : -1;
-        s.example.push_back(ex);
+        s.example.push_back({.dVal = "10", .dUnit = n.exampleUnit, .rVal = n.exampleValue, .rUnit = n.exampleRealUnit,
+                             .eVal2 = "10-100", .dF = 10, .rF = n.exampleFactor,
+                             .sndVal = n.exampleResetsSliders ? std::optional<int>(0) : std::nullopt});
     }
-    s.results = {{kind.quantity, tx.total.c_str(), tx.total.c_str()},
-                 {kind.quantity, "", ""},
-                 {kind.quantity, "", ""},
-                 {kind.quantity, tx.minEn.c_str(), tx.minDe.c_str()},
-                 {kind.quantity, tx.maxEn.c_str(), tx.maxDe.c_str()}};
+    s.results = {{kind.quantity, total},
+                 {kind.quantity, ""},
+                 {kind.quantity, ""},
+                 {kind.quantity, {"Min. " + total + " including tolerances", "Min. " + total + " inklusive Toleranzen"}},
+                 {kind.quantity, {"Max. " + total + " including tolerances", "Max. " + total + " inklusive Toleranzen"}}};
     // The repeated inputs sit below their parts in the drawing.
     PictureDecl pic;
     pic.name = n.picture;
@@ -99,14 +56,11 @@ ScreenDecl declare(const NetworkDecl& n) {
     if (n.topology == Topology::Series) pic.labels = {{1, 1.0 / 3, 0.64}, {2, 2.0 / 3, 0.64}};
     else pic.labels = {{1, 0.5, 0.37}, {2, 0.5, 0.76}};
     s.pictures = {pic};
-    ChoiceDecl choice;
-    choice.suffix = "Picker";
-    choice.buttonEn = "Next lower/higher E series setting";
-    choice.buttonDe = "Nächstkleinere/größere E-Reihe Einstellung";
-    choice.plist = "LowerHigherESeries";
-    choice.rows = 5;
-    choice.endsEditing = n.seriesListEndsEditing;
-    s.choice = choice;
+    s.choice = ChoiceDecl{.suffix = "Picker",
+                          .button = {"Next lower/higher E series setting", "Nächstkleinere/größere E-Reihe Einstellung"},
+                          .plist = "LowerHigherESeries",
+                          .rows = 5,
+                          .endsEditing = n.seriesListEndsEditing};
     return s;
 }
 

@@ -12,13 +12,12 @@ struct NetworkDecl {
     QString prefix;
     NetworkFormulas::Component component = NetworkFormulas::Component::Resistor;
     Topology topology = Topology::Series;
-    const char* headingEn = "";
-    const char* headingDe = "";
+    LangText heading;
     QString picture;
     // Example: both fields show "10" in exampleUnit.
-    const char* exampleUnit = "";
+    std::string exampleUnit;
     double exampleValue = 0;     // in the base unit
-    const char* exampleRealUnit = "";
+    std::string exampleRealUnit;
     double exampleFactor = 1;    // unit factor of exampleUnit
     bool exampleResetsSliders = true;
     bool seriesListEndsEditing = false;

@@ -1,0 +1,135 @@
+#pragma once
+// What a calculator screen declares: its storage prefix, fields, results,
+// example, pictures and texts. Plain values that own their texts, so a
+// screen may build its declaration at run time.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class KeyboardClass {
+    Main, MainMinus, Resistor, ResistorWithTolerance, Capacitor, CapacitorWithTolerance, Inductor,
+    InductorWithTolerance, Voltage, VoltageWithTolerance, Frequency, Time, HexOctDecBin, RLCCode
+};
+
+// The quantity of a result: its unit list, automatic unit and text operation.
+enum class Quantity {
+    None, Resistance, Voltage, Current, Frequency, Time, Capacitance, Inductance, Length, Area, Power, Speed,
+    SlewRate, CapacitancePerLength, InductancePerLength
+};
+
+// A text in English and German; one argument serves both.
+struct LangText {
+    std::string en, de;
+    LangText() = default;
+    LangText(const char* both) : en(both), de(both) {}
+    LangText(std::string both) : en(both), de(std::move(both)) {}
+    LangText(std::string english, std::string german) : en(std::move(english)), de(std::move(german)) {}
+    // The text of the app's language.
+    QString text() const;
+    bool empty() const { return en.empty() && de.empty(); }
+};
+
+// The page names a keyboard class opens on: units, E-series (or steps and
+// decades), tolerances; empty where the keyboard has no such page.
+struct KeyboardPages {
+    std::string unit, e, t;
+};
+KeyboardPages pagesOf(KeyboardClass keyboard);
+
+struct FieldDecl {
+    KeyboardClass keyboard = KeyboardClass::Main;
+    LangText caption;
+    // Tags of the field's page buttons (unique on the screen); 0: no such
+    // button. An empty page name is the keyboard's own (pagesOf).
+    int unitTag = 0;
+    std::string unitPage;
+    int eTag = 0;
+    std::string ePage;
+    int tTag = 0;
+    std::string tPage;
+    bool slider = false;
+    // Generic keyboards: the nine unit titles (" " for an empty key) and the
+    // unit family the Mac-mode popover offers.
+    QStringList units;
+    std::string unitFamily;
+    // Whether the example copies the preferred tolerance into this field.
+    bool tolerance = false;
+
+    // A field on a component keyboard: its buttons take the tags from
+    // firstTag on, one per page the keyboard has (units, E-series, tolerance).
+    static FieldDecl component(KeyboardClass keyboard, LangText caption, int firstTag, bool slider = true);
+    // A field on the generic keyboard (with a minus key if asked) and its unit button.
+    static FieldDecl generic(LangText caption, QStringList units, std::string unitFamily, int unitTag,
+                             bool minus = false);
+};
+
+// One field of the example; absent members are not written.
+struct ExampleDecl {
+    std::string dVal;
+    std::optional<std::string> dUnit;
+    double rVal = 0;
+    std::optional<std::string> rUnit;
+    std::optional<std::string> eVal1;  // none: the preferred series (fields with an E page)
+    std::optional<std::string> eVal2;
+    std::optional<double> maxVal;      // none: the preferred series' range
+    double dF = 0;
+    double rF = 0;                     // SL rF on component keyboards, TF rF on generic ones
+    std::optional<int> sndVal = 0;     // none: the slider keeps its stored position
+};
+
+struct ResultDecl {
+    Quantity quantity = Quantity::None;
+    LangText title;
+    bool hasUnitButton = true;  // false: a plain number, or a fixed unit text beside it
+    LangText fixedUnit;
+};
+
+// A label over a picture that the screen fills (an input repeated beside its
+// part): its tag and its place as fractions of the picture's width and height.
+struct PictureLabelDecl {
+    int tag = 0;
+    double x = 0, y = 0;
+};
+
+struct PictureDecl {
+    QString name;               // resource name
+    bool resistors = false;     // "-us" variant with US symbols
+    bool voltageLetter = false; // "-u"/"-v" variants
+    bool zoomable = true;
+    bool schematic = false;     // tag 100: zoom captures the labels over it too
+    std::vector<PictureLabelDecl> labels;
+};
+
+// A list the user picks one row of, kept as an integer under prefix + suffix
+// (a series for the neighbours, say). A link-style button above the results
+// opens it; rows come from a property list of entries "0", "1", ... with
+// "en" and "de" texts.
+struct ChoiceDecl {
+    std::string suffix;
+    LangText button;
+    QString plist;
+    int rows = 0;
+    bool endsEditing = false;   // the fields' keyboards go down when it opens
+};
+
+struct ScreenDecl {
+    QString prefix;  // "C1S1"
+    LangText heading;
+    std::vector<FieldDecl> fields;
+    std::vector<ResultDecl> results;
+    std::vector<ExampleDecl> example;
+    std::vector<PictureDecl> pictures;
+    std::optional<ChoiceDecl> choice;
+    QString firstVisitSuffix = "TF_FirstTime-V2";
+    // Texts a result may show besides numbers (warnings, "∞"); the contract
+    // test takes these as valid.
+    std::vector<LangText> resultTexts;
+};
+
+// Field and slider key names of the template: prefix + "TF_" + k + "_" + name.
+enum class TF { dVal, dUnit, rVal, rUnit, EVal1, EVal2, TVal, TrVal, rF };
+enum class SL { MinVal, MaxVal, SndVal, dF, rF };
+const char* keyName(TF key);
+const char* keyName(SL key);

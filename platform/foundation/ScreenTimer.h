@@ -1,0 +1,46 @@
+#pragma once
+// A restartable one-shot or repeating timer owned by the object it serves
+// (its QObject parent), so it dies with it. Demonstrations run on it; tests
+// switch every timer to a manual clock and advance that clock by hand.
+#include <QObject>
+#include <functional>
+
+class QTimer;
+
+namespace ohm {
+
+class ScreenTimer : public QObject {
+    Q_OBJECT
+public:
+    ScreenTimer(QObject* owner, std::function<void()> onTimeout);
+    ~ScreenTimer() override;
+
+    // (Re)starts: a running timer begins its interval anew.
+    void start(double seconds, bool repeats);
+    void stop();
+    bool isActive() const { return active_; }
+    bool repeats() const { return repeats_; }
+    int intervalMs() const { return intervalMs_; }
+
+    // At least one frame, at most what a timer can hold; NaN is one frame.
+    static int clampInterval(double seconds);
+
+    // The clock every timer runs on. Manual: nothing fires until advance().
+    static void setManualClock(bool manual);
+    static bool manualClock();
+    // Moves the manual clock on, firing what falls due in time order.
+    static void advance(int ms);
+    // Timers running now, on either clock (for leak checks).
+    static int activeCount();
+
+private:
+    void fire();
+    std::function<void()> onTimeout_;
+    QTimer* timer_ = nullptr;
+    bool active_ = false;
+    bool repeats_ = false;
+    int intervalMs_ = 0;
+    long long due_ = 0;  // manual clock
+};
+
+}  // namespace ohm
