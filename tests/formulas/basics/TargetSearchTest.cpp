@@ -61,6 +61,17 @@ TEST(ClosestSeries, MissingNeighbourIsNoneNotMinusHundredPercent) {
     }
 }
 
+TEST(ClosestSeries, SliderPositionsInThePreferredSeries) {
+    struct Case { double m; const char* series; int position; };
+    const Case cases[] = {
+        {1.2, "E12", 1}, {1.0, "E12", 0}, {4.7, "E12", 8}, {3.3, "E12", 6},
+        {1.2, "E6", 0},  {1.2, "E24", 2}, {1.2, "E96", 8}, {4.7, "E6", 4},
+        {1.2, "0.1", 2}, {6.0, "0.1", 50}, {9.9, "0.1", 89}, {12, "0.1", 89},
+        {1.2, "E7", 0},  {double(NAN), "E12", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(seriesPosition(c.m, c.series), c.position) << c.m << " " << c.series;
+}
+
 TEST(ClosestSeries, DamagedPickerIsE6) {
     EXPECT_STREQ(seriesForPicker(0), "E6");
     EXPECT_STREQ(seriesForPicker(3), "E48");

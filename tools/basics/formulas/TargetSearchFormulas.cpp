@@ -1,5 +1,6 @@
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -60,6 +61,16 @@ bool nearMantissa(double m, double to) { return std::fabs(m - to) <= 1e-9 * to; 
 const char* seriesForPicker(int picker) {
     return picker >= 0 && picker < static_cast<int>(kAllSeries.size()) ? kAllSeries[static_cast<size_t>(picker)]
                                                                         : kAllSeries[0];
+}
+
+int seriesPosition(double mantissa, const std::string& series) {
+    if (!std::isfinite(mantissa)) return 0;
+    if (series == "0.1") return static_cast<int>(std::clamp(std::lround((mantissa - 1.0) * 10.0), 0L, 89L));
+    const auto list = ESeriesTables::table(ESeriesTables::seriesIndex(series));
+    int best = 0;
+    for (size_t i = 1; i < list.size(); ++i)
+        if (std::fabs(list[i] - mantissa) < std::fabs(list[static_cast<size_t>(best)] - mantissa)) best = static_cast<int>(i);
+    return best;
 }
 
 std::optional<double> lowerDeviation(double x, double lower) {

@@ -18,6 +18,12 @@ using NetworkFormulas::Component;
 // A stored series choice 0..4; anything else (a damaged store) is E6.
 const char* seriesForPicker(int picker);
 
+// The slider position of a shown mantissa (the field's number over its
+// decade factor, 1 <= m < 10) in the one-decade list of a series ("0.1":
+// the steps 1.0 .. 9.9): the nearest entry, the lower one on a tie. So an
+// example's position fits whichever series the user prefers.
+int seriesPosition(double mantissa, const std::string& series);
+
 // Distance of a neighbour from x in percent, positive on both sides:
 // 100 - 100 L/x below, 100 H/x - 100 above. None when x is not a positive
 // finite value or the neighbour is missing (0).
