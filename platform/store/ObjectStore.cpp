@@ -3,11 +3,11 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <ctime>
 #include <system_error>
 
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Paths.h"
+#include "platform/store/SetAside.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +79,7 @@ struct ObjectStore::Impl {
     fs::path file;
     std::string fileKey;  // compared with the notification's "file"
     sqlite3* db = nullptr;
+    bool readOnly = false;  // a file this process may read but not write
     std::vector<std::string> notices;
     std::function<void(const std::string&)> errorHandler;
 
@@ -105,11 +106,14 @@ struct ObjectStore::Impl {
         return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
     }
 
-    OpenResult tryOpen() {
+    OpenResult tryOpen(const char* readOnlyMode = nullptr) {
         close();
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
-        int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int rc = readOnlyMode ? sqlite3_open_v2(store::readOnlyUri(file, readOnlyMode).c_str(), &db,
+                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                              : sqlite3_open_v2(file.string().c_str(), &db,
+                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             close();
             return fs::exists(file, ec) ? OpenResult::Damaged : OpenResult::Failed;
@@ -133,6 +137,9 @@ struct ObjectStore::Impl {
         }
         if (version > schemaVersion)
             return OpenResult::TooNew;
+        if (readOnlyMode)
+            // Nothing can be migrated; only the current form is shown.
+            return version == schemaVersion ? OpenResult::Ok : OpenResult::Failed;
         if (!migrate(version))
             return isDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
         exec("PRAGMA journal_mode=WAL");
@@ -168,28 +175,9 @@ struct ObjectStore::Impl {
     }
 
     bool moveAside() {
-        std::error_code ec;
-        std::time_t now = std::time(nullptr);
-        char stamp[32] = {};
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-        fs::path target;
-        for (int n = 0; n < 1000; ++n) {
-            std::string name = file.filename().string() + ".damaged-" + stamp;
-            if (n > 0)
-                name += "-" + std::to_string(n);
-            target = file.parent_path() / name;
-            if (!fs::exists(target, ec))
-                break;
-        }
-        fs::rename(file, target, ec);
-        if (ec)
+        const fs::path target = store::moveAside(file, "damaged");
+        if (target.empty())
             return false;
-        // The journal files belong to the old file; a fresh one must not pick them up.
-        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            fs::path side = file.string() + suffix;
-            if (fs::exists(side, ec))
-                fs::rename(side, target.string() + suffix, ec);
-        }
         report(Lang::text("The saved calculations could not be read. The file was kept as \"%1\" and a new one "
                           "was started.",
                           "Die gespeicherten Berechnungen konnten nicht gelesen werden. Die Datei wurde als "
@@ -199,7 +187,42 @@ struct ObjectStore::Impl {
         return true;
     }
 
+    // Shows what a file in a read-only place holds; it is never set aside.
+    void openReadOnly() {
+        readOnly = true;
+        std::error_code ec;
+        // A journal that cannot be opened beside the file: read the file alone.
+        if (fs::exists(file, ec) && (tryOpen("ro") == OpenResult::Ok || tryOpen("immutable") == OpenResult::Ok)) {
+            report(readOnlyText().toStdString());
+            return;
+        }
+        close();
+        report(Lang::text("The saved calculations cannot be opened: their folder is read-only.",
+                          "Die gespeicherten Berechnungen lassen sich nicht öffnen: ihr Ordner ist schreibgeschützt.")
+                   .toStdString());
+    }
+
+    static QString readOnlyText() {
+        return Lang::text("The saved calculations are shown read-only: their folder cannot be written, so changes "
+                          "will not be kept.",
+                          "Die gespeicherten Berechnungen werden nur angezeigt: ihr Ordner ist schreibgeschützt, "
+                          "Änderungen werden nicht behalten.");
+    }
+
+    // False (and told) when nothing may be written.
+    bool writable() {
+        if (!readOnly && db)
+            return true;
+        if (readOnly)
+            report(readOnlyText().toStdString());
+        else
+            writeFailed();
+        return false;
+    }
+
     void open() {
+        if (store::isReadOnlyPlace(file))
+            return openReadOnly();
         OpenResult result = tryOpen();
         if (result == OpenResult::Damaged) {
             close();
@@ -251,6 +274,10 @@ bool ObjectStore::isOpen() const {
     return impl_->db != nullptr;
 }
 
+bool ObjectStore::isReadOnly() const {
+    return impl_->readOnly;
+}
+
 fs::path ObjectStore::file() const {
     return impl_->file;
 }
@@ -275,10 +302,8 @@ std::vector<CalcRecord> ObjectStore::allRecords() const {
 
 std::optional<int64_t> ObjectStore::insert(const std::string& savedName, const std::string& savedData,
                                            std::chrono::system_clock::time_point timeStamp) {
-    if (!impl_->db) {
-        impl_->writeFailed();
+    if (!impl_->writable())
         return std::nullopt;
-    }
     Statement st(impl_->db,
                  "INSERT INTO CalcData (id, savedName, savedData, timeStamp)"
                  " VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM CalcData), ?1, ?2, ?3)");
@@ -293,10 +318,8 @@ std::optional<int64_t> ObjectStore::insert(const std::string& savedName, const s
 }
 
 bool ObjectStore::rename(int64_t identifier, const std::string& savedName) {
-    if (!impl_->db) {
-        impl_->writeFailed();
+    if (!impl_->writable())
         return false;
-    }
     Statement st(impl_->db, "UPDATE CalcData SET savedName = ?1 WHERE id = ?2");
     if (!st.ok() || !st.bindText(1, savedName) || !st.bindInt(2, identifier) || st.step() != SQLITE_DONE) {
         impl_->writeFailed();
@@ -308,10 +331,8 @@ bool ObjectStore::rename(int64_t identifier, const std::string& savedName) {
 }
 
 bool ObjectStore::remove(int64_t identifier) {
-    if (!impl_->db) {
-        impl_->writeFailed();
+    if (!impl_->writable())
         return false;
-    }
     Statement st(impl_->db, "DELETE FROM CalcData WHERE id = ?1");
     if (!st.ok() || !st.bindInt(1, identifier) || st.step() != SQLITE_DONE) {
         impl_->writeFailed();

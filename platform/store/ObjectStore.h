@@ -31,7 +31,8 @@ public:
     static constexpr int schemaVersion = 2;
 
     // Opens (or creates) the file. A file that cannot be opened or is corrupt
-    // is moved aside and a fresh one started; see takeNotices().
+    // is moved aside and a fresh one started; one that may only be read is
+    // opened read-only. See takeNotices().
     explicit ObjectStore(const std::filesystem::path& file = defaultFile());
     ~ObjectStore();
     ObjectStore(const ObjectStore&) = delete;
@@ -41,6 +42,9 @@ public:
     static std::filesystem::path defaultFile();
 
     bool isOpen() const;
+    // Opened from a place this process cannot write: records are listed, every
+    // change is refused and reported.
+    bool isReadOnly() const;
     std::filesystem::path file() const;
 
     // Every record, newest (highest identifier) first; empty when the store is not open.

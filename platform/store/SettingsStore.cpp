@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "platform/store/SetAside.h"
+
 namespace ohm {
 
 namespace fs = std::filesystem;
@@ -21,6 +23,7 @@ struct SettingsStore::Impl {
     int batchDepth = 0;
     bool batchFailed = false;
     bool writeFailureNoticed = false;
+    bool readOnly = false;  // loaded from a file this process cannot write
     std::vector<std::string> notices;
     std::set<std::string, std::less<>> unsynced;  // keys whose last write failed
     std::function<void(const std::string&)> errorHandler;
@@ -46,19 +49,24 @@ struct SettingsStore::Impl {
 
     bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    // Opens the file and loads every row; false when it cannot be used.
-    bool openAndLoad(std::string& why) {
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+    // Opens the file and loads every row; false when it cannot be used. A
+    // read-only open only loads; the connection is closed afterwards.
+    bool openAndLoad(std::string& why, const char* readOnlyMode = nullptr) {
+        int rc = readOnlyMode
+                     ? sqlite3_open_v2(store::readOnlyUri(file, readOnlyMode).c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                     : sqlite3_open_v2(file.c_str(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             why = db ? sqlite3_errmsg(db) : "cannot open";
             close();
             return false;
         }
         sqlite3_busy_timeout(db, 2000);
-        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
-            !exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB)"
-                  " WITHOUT ROWID")) {
+        if (!readOnlyMode &&
+            (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
+             !exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB)"
+                   " WITHOUT ROWID"))) {
             why = sqlite3_errmsg(db);
             close();
             return false;
@@ -84,6 +92,11 @@ struct SettingsStore::Impl {
             close();
             return false;
         }
+        if (readOnlyMode) {
+            close();
+            values = std::move(loaded);
+            return true;
+        }
         if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)", -1,
                                &upsert, nullptr) != SQLITE_OK ||
             sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
@@ -95,33 +108,38 @@ struct SettingsStore::Impl {
         return true;
     }
 
+    // A folder or file this process may not write: show what the file holds
+    // and keep changes in memory. Never set such a file aside.
+    void openReadOnly() {
+        readOnly = true;
+        writeFailureNoticed = true;  // the notice below says it once
+        std::error_code ec;
+        std::string why = "no settings file";
+        // A journal that cannot be opened beside the file: read the file alone.
+        if (fs::exists(file, ec) && (openAndLoad(why, "ro") || openAndLoad(why, "immutable"))) {
+            notices.push_back("The settings folder " + file.parent_path().string() +
+                              " is read-only. The stored settings are shown, but changes will not be kept after "
+                              "Ohmquill ends.");
+            return;
+        }
+        notices.push_back("The settings file " + file.string() + " cannot be used (" + why +
+                          "). Settings will not be kept after Ohmquill ends.");
+    }
+
     void open() {
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
+        if (store::isReadOnlyPlace(file)) return openReadOnly();
         std::string why;
         if (openAndLoad(why)) return;
         // Set the unusable file aside, never delete it, and start afresh.
-        std::time_t t = std::time(nullptr);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
-        fs::path aside = file;
-        aside += std::string(".unreadable-") + stamp;
-        bool moved = false;
-        if (fs::exists(file, ec)) {
-            fs::rename(file, aside, ec);
-            moved = !ec;
-            for (const char* suffix : {"-wal", "-shm"}) {
-                fs::path side = file;
-                side += suffix;
-                fs::path sideAside = aside;
-                sideAside += suffix;
-                if (fs::exists(side, ec)) fs::rename(side, sideAside, ec);
-            }
-        }
+        fs::path aside;
+        if (fs::exists(file, ec)) aside = store::moveAside(file, "unreadable");
         std::string again;
-        if ((moved || !fs::exists(file, ec)) && openAndLoad(again)) {
-            notices.push_back("The settings file could not be read (" + why + "). It was kept as " +
-                              aside.filename().string() + " and Ohmquill started with fresh settings.");
+        if ((!aside.empty() || !fs::exists(file, ec)) && openAndLoad(again)) {
+            notices.push_back("The settings file could not be read (" + why + ")." +
+                              (aside.empty() ? "" : " It was kept as " + aside.filename().string() + ".") +
+                              " Ohmquill started with fresh settings.");
             return;
         }
         notices.push_back("The settings file " + file.string() + " cannot be used (" + why +
@@ -129,7 +147,7 @@ struct SettingsStore::Impl {
     }
 
     bool write(std::string_view key, const Value* v) {
-        if (!db) return true;  // memory-only store
+        if (!db) return !readOnly;  // memory-only store
         sqlite3_stmt* st = v ? upsert : erase;
         sqlite3_reset(st);
         sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
