@@ -34,7 +34,8 @@ void failOnWarnings(QtMsgType type, const QMessageLogContext&, const QString& ms
 
 TEST(Gallery, EverySubtoolOpensInEveryLanguageAppearanceAndIdiom) {
     std::set<std::pair<int, int>> tools;
-    for (const auto& e : ohm::ScreenFactory::entries()) tools.insert({e.group, e.subtool});
+    for (const auto& e : ohm::ScreenFactory::entries())
+        if (e.group >= 1 && e.group <= 40) tools.insert({e.group, e.subtool});
     ASSERT_FALSE(tools.empty());
 
     const QString buildDir = qEnvironmentVariable("OHM_BUILD_DIR", QDir::currentPath());

@@ -1,0 +1,145 @@
+// Each check of the screen contract fails where it should: small screens of
+// the test's own, each with one fault. And the screen timers on the manual clock.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cmath>
+#include <limits>
+
+#include "ContractChecks.h"
+#include "ScreenHarness.h"
+#include "core/keyboards/CalculatorScreen.h"
+#include "platform/foundation/ScreenTimer.h"
+
+using ohm::ScreenTimer;
+using ohm::test::ScreenHarness;
+namespace contract = ohm::test::contract;
+
+namespace {
+
+// Three resistances, three results with units: the row of "C1S7".
+ScreenDecl decl(const char* prefix, int fields) {
+    ScreenDecl s;
+    s.prefix = prefix;
+    s.heading = "Probe";
+    for (int k = 0; k < fields; ++k) s.fields.push_back(FieldDecl::component(KeyboardClass::Resistor, "R", 2 * k + 1));
+    s.results = {{Quantity::Resistance, "A"}, {Quantity::Resistance, "B"}, {Quantity::Resistance, "C"}};
+    return s;
+}
+
+class Probe : public CalculatorScreen {
+public:
+    enum class Fault { None, NaNResult, RawTimer, OwnTimer };
+    explicit Probe(Fault f, const char* prefix = "C1S7", int fields = 3) : CalculatorScreen(decl(prefix, fields)), fault_(f) {}
+    void doCalculation() override {
+        setResult(0, value(1) + value(2));
+        setResult(1, value(3));
+        if (fault_ == Fault::NaNResult) setResultText(2, QString::number(std::numeric_limits<double>::quiet_NaN()));
+        else setResult(2, 0);
+    }
+    int fired = 0;
+
+protected:
+    void viewDidAppear(bool animated) override {
+        CalculatorScreen::viewDidAppear(animated);
+        if (fault_ == Fault::RawTimer) {
+            auto* t = new QTimer(this);
+            connect(t, &QTimer::timeout, this, [this] { ++fired; });
+            t->start(1000);
+        } else if (fault_ == Fault::OwnTimer) {
+            makeTimer([this] { ++fired; })->start(1.0, true);
+        }
+    }
+
+private:
+    Fault fault_;
+};
+
+ohm::ViewController* make(Probe::Fault f, const char* prefix = "C1S7", int fields = 3) {
+    return new Probe(f, prefix, fields);
+}
+
+TEST(ContractProof, EachCheckFindsItsFault) {
+    ScreenHarness h;
+    auto* good = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None); }));
+    EXPECT_TRUE(contract::layoutProblems(*good).empty());
+    EXPECT_TRUE(contract::resultProblems(*good).empty());
+    EXPECT_TRUE(contract::timerProblemsAfterLeaving(h, *good).empty());
+
+    auto* wrongRow = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None, "C1S7", 2); }));
+    EXPECT_EQ(contract::layoutProblems(*wrongRow).size(), 1u);
+    auto* noRow = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None, "C98S1"); }));
+    EXPECT_EQ(contract::layoutProblems(*noRow).size(), 1u);
+
+    auto* nan = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::NaNResult); }));
+    EXPECT_EQ(contract::resultProblems(*nan).size(), 1u);
+
+    auto* leaky = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::RawTimer); }));
+    EXPECT_FALSE(contract::timerProblemsAfterLeaving(h, *leaky).empty());
+    auto* owned = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::OwnTimer); }));
+    EXPECT_EQ(ScreenTimer::activeCount(), 1);
+    EXPECT_TRUE(contract::timerProblemsAfterLeaving(h, *owned).empty());
+}
+
+TEST(ContractProof, ResultTextRules) {
+    ScreenHarness h;
+    auto* s = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None); }));
+    for (const char* ok : {"", "0.0", "-4.06", "∞", "-∞", "12345"}) EXPECT_TRUE(contract::validResultText(*s, ok)) << ok;
+    for (const char* bad : {"nan", "NaN", "inf", "-inf", "1e+20", "4,7", "1.2.3"}) EXPECT_FALSE(contract::validResultText(*s, bad)) << bad;
+    EXPECT_FALSE(contract::validResultText(*s, QString(60, '9')));  // a 60-digit text is garbage on a result
+    EXPECT_TRUE(contract::ownKey("C1S1TF_1_dVal", "C1S1"));
+    EXPECT_FALSE(contract::ownKey("C1S10TF_1_dVal", "C1S1"));
+}
+
+class ManualClock : public ::testing::Test {
+protected:
+    void SetUp() override { ScreenTimer::setManualClock(true); }
+    void TearDown() override { ScreenTimer::setManualClock(false); }
+    QObject owner;
+};
+
+TEST_F(ManualClock, OneShotRepeatingRestartAndStop) {
+    std::vector<std::string> log;
+    ScreenTimer a(&owner, [&] { log.push_back("a"); });
+    ScreenTimer b(&owner, [&] { log.push_back("b"); });
+    a.start(0.1, false);
+    b.start(0.25, true);
+    ScreenTimer::advance(99);
+    EXPECT_TRUE(log.empty());
+    ScreenTimer::advance(500);  // a at 100; b at 250 and 500
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "b"}));
+    EXPECT_FALSE(a.isActive());
+    EXPECT_TRUE(b.isActive());
+    // A restart begins the interval anew.
+    ScreenTimer::advance(200);  // now 799: b due at 750
+    log.clear();
+    b.start(0.25, true);  // next at 1049
+    ScreenTimer::advance(249);
+    EXPECT_TRUE(log.empty());
+    ScreenTimer::advance(1);
+    EXPECT_EQ(log.size(), 1u);
+    b.stop();
+    ScreenTimer::advance(10000);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(ScreenTimer::activeCount(), 0);
+}
+
+TEST_F(ManualClock, ACallbackMayStopOrDeleteAnother) {
+    auto* victim = new ScreenTimer(&owner, [] { ADD_FAILURE() << "a deleted timer fired"; });
+    ScreenTimer killer(&owner, [&] { delete victim; victim = nullptr; });
+    killer.start(0.05, false);
+    victim->start(0.06, false);
+    ScreenTimer::advance(100);
+    EXPECT_EQ(victim, nullptr);
+}
+
+TEST(ScreenTimerIntervals, ClampedToAFrameAndToWhatATimerHolds) {
+    EXPECT_EQ(ScreenTimer::clampInterval(0), 16);
+    EXPECT_EQ(ScreenTimer::clampInterval(-5), 16);
+    EXPECT_EQ(ScreenTimer::clampInterval(std::nan("")), 16);
+    EXPECT_EQ(ScreenTimer::clampInterval(0.5), 500);
+    EXPECT_EQ(ScreenTimer::clampInterval(1e12), std::numeric_limits<int>::max());
+    EXPECT_EQ(ScreenTimer::clampInterval(std::numeric_limits<double>::infinity()), std::numeric_limits<int>::max());
+}
+
+}  // namespace

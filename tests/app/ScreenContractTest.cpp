@@ -1,0 +1,160 @@
+// The contract every registered screen keeps, checked over all of them in
+// both idioms, on the system keyboard and on our own: its declaration agrees
+// with the saved-calculation layout, the first visit shows the example, a
+// restart and a saved calculation bring back what was typed, nothing it
+// scheduled outlives it, and a seeded monkey cannot crash it, make Qt warn or
+// put garbage in a result.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ContractChecks.h"
+#include "ScreenHarness.h"
+#include "core/keyboards/CalculatorScreen.h"
+#include "core/services/ManageStorageString.h"
+#include "core/services/RetrieveStorageString.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+
+using ohm::test::ScreenHarness;
+namespace contract = ohm::test::contract;
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+struct Config {
+    ScreenHarness::Mode mode;
+    ohm::Idiom idiom;
+    const char* name;
+};
+// Both idioms and both keyboards, in two runs.
+const Config kConfigs[] = {{ScreenHarness::Mode::Mac, ohm::Idiom::Pad, "MacPad"},
+                           {ScreenHarness::Mode::Touch, ohm::Idiom::Phone, "TouchPhone"}};
+
+struct Param {
+    const ohm::ScreenFactory::Entry* entry;
+    Config config;
+};
+
+std::vector<Param> params() {
+    std::vector<Param> all;
+    for (const auto& e : ohm::ScreenFactory::entries())
+        for (const auto& c : kConfigs) {
+            // An idiom's own class runs in its idiom only.
+            if (e.idiom && *e.idiom != c.idiom) continue;
+            all.push_back({&e, c});
+        }
+    return all;
+}
+
+std::string paramName(const ::testing::TestParamInfo<Param>& info) {
+    std::string n = info.param.entry->layout.toStdString() + "_" + info.param.config.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+}
+
+class ScreenContract : public ::testing::TestWithParam<Param> {
+protected:
+    void SetUp() override {
+        contract::WarningTrap::install();
+        savedLanguage_ = ohm::AppState::languageCode();
+        ohm::AppState::setLanguageCode("en");
+    }
+    void TearDown() override {
+        ohm::AppState::setLanguageCode(savedLanguage_);
+        for (const auto& w : contract::WarningTrap::take()) ADD_FAILURE() << "Qt warning: " << w;
+        contract::WarningTrap::remove();
+    }
+    ohm::ViewController* open(ScreenHarness& h) {
+        const auto* e = GetParam().entry;
+        return h.openWith([e] { return e->make(); });
+    }
+    std::string savedLanguage_;
+};
+
+TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
+    const auto& p = GetParam();
+    ScreenHarness h(p.config.mode, p.config.idiom);
+    auto* vc = open(h);
+    ASSERT_NE(vc, nullptr);
+    auto* s = dynamic_cast<CalculatorScreen*>(vc);
+    if (s) {
+        for (const auto& problem : contract::layoutProblems(*s)) ADD_FAILURE() << problem;
+        for (const auto& problem : contract::resultProblems(*s)) ADD_FAILURE() << "first visit: " << problem;
+
+        // Typed inputs come back after a restart, with the same results and keys.
+        std::mt19937 rng(unsigned(qHash(p.entry->layout)));
+        contract::typeValidInputs(h, *s, rng);
+        const auto before = contract::snapshot(*s);
+        s = dynamic_cast<CalculatorScreen*>(h.restart());
+        ASSERT_NE(s, nullptr);
+        for (const auto& problem : contract::differences(before, contract::snapshot(*s))) ADD_FAILURE() << "restart: " << problem;
+
+        // Save, change everything, load: the same again, and nothing written outside the prefix.
+        if (RetrieveStorageString::layoutForCalc(s->prefix().toStdString())) {
+            const QString saved = contract::savedString(*s);
+            contract::typeValidInputs(h, *s, rng);
+            const auto outside = contract::keysOutside(s->prefix());
+            ManageStorageString::setStringForCalc(s->prefix().toStdString(), saved.toStdString(), s->numberOfTextFields());
+            for (const auto& [key, value] : contract::keysOutside(s->prefix())) {
+                auto it = outside.find(key);
+                if (it == outside.end() || !(it->second == value))
+                    ADD_FAILURE() << "the saved string wrote " << key << " outside " << s->prefix().toStdString();
+            }
+            s->returnFromFMHelper(saved);
+            h.settle();
+            for (const auto& problem : contract::differences(before, contract::snapshot(*s))) ADD_FAILURE() << "load: " << problem;
+        }
+        vc = s;
+    }
+    for (const auto& problem : contract::timerProblemsAfterLeaving(h, *vc)) ADD_FAILURE() << problem;
+}
+
+TEST_P(ScreenContract, SeededMonkey) {
+    const auto& p = GetParam();
+    const int actions = contract::monkeyActions(30);
+    const unsigned seed = contract::monkeySeed(unsigned(qHash(p.entry->layout)) ^ unsigned(p.config.mode));
+    SCOPED_TRACE("monkey seed " + std::to_string(seed) + " (OHM_MONKEY_SEED replays it)");
+    ScreenHarness h(p.config.mode, p.config.idiom);
+    ASSERT_NE(open(h), nullptr);
+    for (const auto& problem : contract::runMonkey(h, actions, seed)) ADD_FAILURE() << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ScreenContract, ::testing::ValuesIn(params()), paramName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScreenContract);
+
+TEST(ScreenRegistry, NoAddressOrLayoutTwice) {
+    for (const auto& e : ohm::ScreenFactory::refused())
+        ADD_FAILURE() << "refused registration: " << e.layout.toStdString() << " (" << e.group << ", " << e.subtool + 1 << ")";
+    std::map<QString, int> layouts;
+    for (const auto& e : ohm::ScreenFactory::entries()) EXPECT_EQ(++layouts[e.layout], 1) << e.layout.toStdString();
+}
+
+TEST(ScreenRegistry, RefusesATakenAddress) {
+    const auto make = [] { return static_cast<ohm::ViewController*>(nullptr); };
+    const size_t n = ohm::ScreenFactory::entries().size();
+    ASSERT_TRUE(ohm::ScreenFactory::add({99, 0, "ContractProbeA", std::nullopt, make}));
+    EXPECT_FALSE(ohm::ScreenFactory::add({99, 0, "ContractProbeB", std::nullopt, make}));  // same address
+    EXPECT_FALSE(ohm::ScreenFactory::add({99, 1, "ContractProbeA", std::nullopt, make}));  // same layout
+    EXPECT_TRUE(ohm::ScreenFactory::add({99, 0, "ContractProbeC", ohm::Idiom::Phone, make}));  // an idiom's own
+    EXPECT_EQ(ohm::ScreenFactory::entries().size(), n + 2);
+    EXPECT_EQ(ohm::ScreenFactory::layoutName(1, 10), "Calc1ViewSub10_iphone");
+}
+
+}  // namespace

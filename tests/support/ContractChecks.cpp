@@ -1,0 +1,347 @@
+#include "ContractChecks.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "ScreenHarness.h"
+#include "core/keyboards/CalculatorScreen.h"
+#include "core/services/RetrieveStorageString.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+
+namespace ohm::test::contract {
+
+namespace {
+
+SettingsStore& store() { return SettingsStore::standard(); }
+
+std::vector<std::string>& trapped() {
+    static std::vector<std::string> w;
+    return w;
+}
+QtMessageHandler gPrevious = nullptr;
+bool gInstalled = false;
+
+void trap(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg) return;
+    if (msg == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    trapped().push_back(msg.toStdString());
+}
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+void WarningTrap::install() {
+    if (gInstalled) return;
+    trapped().clear();
+    gPrevious = qInstallMessageHandler(trap);
+    gInstalled = true;
+}
+void WarningTrap::remove() {
+    if (!gInstalled) return;
+    qInstallMessageHandler(gPrevious);
+    gInstalled = false;
+}
+std::vector<std::string> WarningTrap::take() { return std::exchange(trapped(), {}); }
+
+Problems layoutProblems(const CalculatorScreen& s) {
+    Problems p;
+    const ScreenDecl& d = s.declaration();
+    const std::string prefix = str(d.prefix);
+    const StorageLayout* row = RetrieveStorageString::layoutForCalc(prefix);
+    if (!row) {
+        p.push_back(prefix + ": no row in the saved-calculation layout table");
+        return p;
+    }
+    if (row->textFields != int(d.fields.size()))
+        p.push_back(prefix + ": " + std::to_string(d.fields.size()) + " fields, the layout saves " +
+                    std::to_string(row->textFields));
+    int withUnit = 0, lastTag = -1;
+    for (size_t t = 0; t < d.results.size(); ++t)
+        if (d.results[t].hasUnitButton && d.results[t].quantity != Quantity::None) {
+            ++withUnit;
+            lastTag = int(t);
+        }
+    if (withUnit != row->unitSelectors)
+        p.push_back(prefix + ": " + std::to_string(withUnit) + " result unit buttons, the layout saves " +
+                    std::to_string(row->unitSelectors));
+    else if (lastTag >= row->unitSelectors)
+        p.push_back(prefix + ": result unit button " + std::to_string(lastTag) + " lies beyond the saved selectors");
+    if (d.choice) {
+        const bool listed = std::any_of(row->customValues.begin(), row->customValues.end(),
+                                        [&](const StorageCustomValue& v) { return v.suffix == d.choice->suffix; });
+        if (!listed) p.push_back(prefix + ": the choice \"" + d.choice->suffix + "\" is not a saved custom value");
+    }
+    return p;
+}
+
+bool validResultText(const CalculatorScreen& s, const QString& text) {
+    if (text.isEmpty() || text == QStringLiteral("∞") || text == QStringLiteral("-∞")) return true;
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (number.match(text).hasMatch()) return text.size() <= 40;
+    for (const auto& t : s.declaration().resultTexts)
+        if (text == QString::fromStdString(t.en) || text == QString::fromStdString(t.de)) return true;
+    return false;
+}
+
+Problems resultProblems(const CalculatorScreen& s) {
+    Problems p;
+    for (int t = 0; t < int(s.declaration().results.size()); ++t) {
+        auto* f = s.resultTextField(t);
+        if (f && !validResultText(s, f->text()))
+            p.push_back(str(s.prefix()) + " result " + std::to_string(t) + " reads \"" + str(f->text().left(60)) + "\"");
+    }
+    return p;
+}
+
+void typeValidInputs(ScreenHarness& h, CalculatorScreen& s, std::mt19937& rng) {
+    static const char* const numbers[] = {"1", "2.2", "4.7", "10", "33", "47", "68", "100", "330", "1.5"};
+    static const char* const codes[] = {"101", "47", "10", "220"};
+    for (int k = 1; k <= s.numberOfTextFields(); ++k) {
+        auto* f = s.textField(k);
+        if (!f || !f->isEnabled()) continue;
+        const auto kind = s.declaration().fields[size_t(k - 1)].keyboard;
+        const bool code = kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode;
+        const char* text = code ? codes[rng() % 4] : numbers[rng() % 10];
+        h.clear(f);
+        h.type(f, QString::fromLatin1(text));
+    }
+    s.hideKeyboards();
+    h.settle();
+}
+
+bool ownKey(const std::string& key, const QString& prefix) {
+    const std::string p = str(prefix);
+    if (key.size() <= p.size() || key.compare(0, p.size(), p) != 0) return false;
+    return !isdigit(static_cast<unsigned char>(key[p.size()]));
+}
+
+Snapshot snapshot(const CalculatorScreen& s) {
+    Snapshot snap;
+    for (int k = 1; k <= s.numberOfTextFields(); ++k) snap.fields.push_back(s.textField(k)->text());
+    for (int t = 0; t < int(s.declaration().results.size()); ++t) snap.results.push_back(s.resultTextField(t)->text());
+    for (const auto& key : store().allKeys())
+        if (ownKey(key, s.prefix()) && key != str(s.prefix()) + "USMB") snap.keys[key] = store().objectForKey(key);
+    return snap;
+}
+
+Problems differences(const Snapshot& was, const Snapshot& now) {
+    Problems p;
+    for (size_t i = 0; i < std::min(was.fields.size(), now.fields.size()); ++i)
+        if (was.fields[i] != now.fields[i])
+            p.push_back("field " + std::to_string(i + 1) + " was \"" + str(was.fields[i]) + "\", is \"" + str(now.fields[i]) + "\"");
+    for (size_t i = 0; i < std::min(was.results.size(), now.results.size()); ++i)
+        if (was.results[i] != now.results[i])
+            p.push_back("result " + std::to_string(i) + " was \"" + str(was.results[i]) + "\", is \"" + str(now.results[i]) + "\"");
+    for (const auto& [key, value] : was.keys) {
+        auto it = now.keys.find(key);
+        if (it == now.keys.end()) p.push_back("key " + key + " is gone");
+        else if (!(it->second == value)) p.push_back("key " + key + " changed from " + value.toText().value_or("?") + " to " + it->second.toText().value_or("?"));
+    }
+    return p;
+}
+
+std::map<std::string, Value> keysOutside(const QString& prefix) {
+    std::map<std::string, Value> out;
+    for (const auto& key : store().allKeys())
+        if (!ownKey(key, prefix)) out[key] = store().objectForKey(key);
+    return out;
+}
+
+QString savedString(const CalculatorScreen& s) {
+    auto tokens = RetrieveStorageString::getArrayForCalc(str(s.prefix()));
+    QString out;
+    if (!tokens) return out;
+    for (size_t i = 0; i < tokens->size(); ++i) {
+        out += QString::fromStdString((*tokens)[i]);
+        if (i + 1 < tokens->size()) out += ';';
+    }
+    return out;
+}
+
+Problems timerProblemsAfterLeaving(ScreenHarness& h, ViewController& screen) {
+    Problems p;
+    screen.disappear(false);
+    h.settle();
+    if (ScreenTimer::activeCount() > 0)
+        p.push_back(std::to_string(ScreenTimer::activeCount()) + " screen timer(s) still running after the screen left");
+    for (QTimer* t : screen.findChildren<QTimer*>())
+        if (t->isActive() && t->interval() > 0 && !qobject_cast<ScreenTimer*>(t->parent()))
+            p.push_back("timer " + str(t->objectName()) + " of " + str(QString::fromLatin1(t->parent()->metaObject()->className())) + " still running after the screen left");
+    // Nothing scheduled fires later: the results stay as they were.
+    std::vector<QString> before;
+    for (QLineEdit* e : screen.findChildren<QLineEdit*>()) before.push_back(e->text());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    size_t i = 0;
+    for (QLineEdit* e : screen.findChildren<QLineEdit*>())
+        if (i < before.size() && before[i++] != e->text()) p.push_back("a field changed after the screen left");
+    screen.appear(false);
+    h.settle();
+    return p;
+}
+
+int monkeyActions(int fallback) {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("OHM_MONKEY_ACTIONS", &ok);
+    return ok && n > 0 ? n : fallback;
+}
+
+unsigned monkeySeed(unsigned fallback) {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("OHM_MONKEY_SEED", &ok);
+    return ok ? unsigned(n) : fallback;
+}
+
+namespace {
+
+// What a user may paste or type anywhere.
+QString hostileText(std::mt19937& rng) {
+    static const QString texts[] = {"4,7", "1e308", "-0", "nan", ";;;", "Ωµ€ü日本", "-", ".", "1.2.3", " 5 ", "0",
+                                    "-1", "inf", "0x1F", "999999999999999999999", "\t\n", "%@%d%s", "1e-320"};
+    const unsigned pick = rng() % (std::size(texts) + 1);
+    if (pick == std::size(texts)) return QString(10000, QLatin1Char('9'));
+    return texts[pick];
+}
+
+void paste(ScreenHarness& h, TextField* f, const QString& text) {
+    h.tap(f);
+    f->setFocus();
+    f->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    h.settle();
+}
+
+// Closes whatever modal window an action opened, so the run goes on.
+void closeModals() {
+    while (QWidget* w = QApplication::activeModalWidget()) {
+        w->close();
+        QCoreApplication::processEvents();
+        if (QApplication::activeModalWidget() == w) break;
+    }
+}
+
+}  // namespace
+
+Problems runMonkey(ScreenHarness& h, int actions, unsigned seed) {
+    Problems p;
+    std::mt19937 rng(seed);
+    const std::string savedLanguage = AppState::languageCode();
+    for (int i = 0; i < actions && p.size() < 20; ++i) {
+        ViewController* vc = h.screen();
+        auto* s = dynamic_cast<CalculatorScreen*>(vc);
+        const int action = int(rng() % 10);
+        std::string what;
+        switch (action) {
+            case 0:
+            case 1:
+                if (s && s->numberOfTextFields() > 0) {
+                    auto* f = s->textField(int(rng() % unsigned(s->numberOfTextFields())) + 1);
+                    const QString text = hostileText(rng);
+                    what = "paste \"" + str(text.left(20)) + "\"";
+                    if (f && f->isEnabled()) paste(h, f, text);
+                }
+                break;
+            case 2: {
+                // Any button of the page, as a click.
+                QList<QAbstractButton*> buttons;
+                for (auto* b : vc->findChildren<QAbstractButton*>())
+                    if (b->isVisible() && b->isEnabled()) buttons << b;
+                if (!buttons.isEmpty()) {
+                    auto* b = buttons[int(rng() % unsigned(buttons.size()))];
+                    what = "click " + str(b->objectName()) + " \"" + str(b->text()) + "\"";
+                    b->click();
+                    h.settle();
+                }
+                break;
+            }
+            case 3:
+                if (s) {
+                    QList<Slider*> sliders = s->findChildren<Slider*>();
+                    if (!sliders.isEmpty()) {
+                        auto* sl = sliders[int(rng() % unsigned(sliders.size()))];
+                        const bool top = rng() % 2;
+                        what = std::string("slider to the ") + (top ? "top" : "bottom");
+                        h.moveSlider(sl, top ? sl->maximumValue() : sl->minimumValue());
+                    }
+                }
+                break;
+            case 4:
+                if (s) {
+                    for (int t = 0; t < int(s->declaration().results.size()); ++t)
+                        if (auto* b = s->resultUnitButton(int(rng() % s->declaration().results.size()))) {
+                            what = "result unit";
+                            s->showUnitSelectorPopover(b);
+                            h.settle();
+                            s->updateUnitAfterExitFromSelector(int(rng() % 9));
+                            break;
+                        }
+                }
+                break;
+            case 5:
+                what = "example";
+                if (auto* t = dynamic_cast<ToolScreen*>(vc)) t->exampleButtonPressed();
+                h.settle();
+                break;
+            case 6:
+                what = "hide popups";
+                if (s) s->hidePopupHandler();
+                h.settle();
+                break;
+            case 7:
+                what = "saved calculations";
+                if (auto* t = dynamic_cast<ToolScreen*>(vc)) t->showFMHelperView();
+                h.settle();
+                if (s) s->hidePopupHandler();
+                break;
+            case 8:
+                if (s && s->numberOfTextFields() > 0) {
+                    what = "clear a field";
+                    auto* f = s->textField(int(rng() % unsigned(s->numberOfTextFields())) + 1);
+                    if (f && f->isEnabled()) paste(h, f, QString());
+                    if (f) {
+                        f->selectAll();
+                        QTest::keyClick(f, Qt::Key_Backspace);
+                        h.settle();
+                    }
+                }
+                break;
+            case 9: {
+                // Language and appearance change, as the settings page does: a new screen.
+                if (rng() % 3 != 0) break;
+                const bool de = rng() % 2;
+                const bool dark = rng() % 2;
+                what = std::string("restart in ") + (de ? "de" : "en") + (dark ? " dark" : " light");
+                AppState::setLanguageCode(de ? "de" : "en");
+                store().setBool(dark, "UseDarkMode");
+                h.restart();
+                break;
+            }
+        }
+        closeModals();
+        if (auto* now = dynamic_cast<CalculatorScreen*>(h.screen()))
+            for (const auto& problem : resultProblems(*now))
+                p.push_back("after action " + std::to_string(i) + " (" + what + "): " + problem);
+        for (const auto& w : WarningTrap::take())
+            p.push_back("after action " + std::to_string(i) + " (" + what + "): Qt warning: " + w);
+    }
+    AppState::setLanguageCode(savedLanguage);
+    return p;
+}
+
+}  // namespace ohm::test::contract

@@ -1,0 +1,64 @@
+#pragma once
+// The checks of the screen contract, each answering the problems it found
+// (empty: none), so that tests can prove each one fails where it should.
+#include <QString>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+class CalculatorScreen;
+namespace ohm {
+class ViewController;
+}
+
+namespace ohm::test {
+class ScreenHarness;
+}
+
+namespace ohm::test::contract {
+
+using Problems = std::vector<std::string>;
+
+// Collects Qt warnings while installed (the offscreen platform's own notes aside).
+struct WarningTrap {
+    static void install();
+    static void remove();
+    static std::vector<std::string> take();
+};
+
+// The declaration against its row of the saved-calculation layout table.
+Problems layoutProblems(const CalculatorScreen& s);
+// Every result text a number, empty, "∞" or a text the screen declares.
+Problems resultProblems(const CalculatorScreen& s);
+bool validResultText(const CalculatorScreen& s, const QString& text);
+
+// Types a valid random value into every field.
+void typeValidInputs(ScreenHarness& h, CalculatorScreen& s, std::mt19937& rng);
+
+struct Snapshot {
+    std::vector<QString> fields, results;
+    std::map<std::string, Value> keys;  // the screen's own
+};
+Snapshot snapshot(const CalculatorScreen& s);
+Problems differences(const Snapshot& was, const Snapshot& now);
+// The keys of the store that are not the screen's, with their values.
+std::map<std::string, Value> keysOutside(const QString& prefix);
+// Whether a key belongs to a prefix ("C1S1..." but not "C1S10...").
+bool ownKey(const std::string& key, const QString& prefix);
+// The saved-calculation string the popup would store now.
+QString savedString(const CalculatorScreen& s);
+
+// Leaves the screen (its disappear step) and reports timers still running
+// and anything that fires afterwards; brings it back for the harness.
+Problems timerProblemsAfterLeaving(ScreenHarness& h, ViewController& screen);
+
+// OHM_MONKEY_ACTIONS and OHM_MONKEY_SEED override the defaults.
+int monkeyActions(int fallback);
+unsigned monkeySeed(unsigned fallback);
+Problems runMonkey(ScreenHarness& h, int actions, unsigned seed);
+
+}  // namespace ohm::test::contract
