@@ -145,14 +145,13 @@ void totalMark(QPainter& p, double x1, double x2, double y, const QString& name)
     label(p, QPointF((x1 + x2) / 2, y + 4), name, Qt::AlignHCenter | Qt::AlignTop);
 }
 
-// The part 1 and the missing part x in series (360 x 150) or in parallel
-// (360 x 190); the screen writes the values below the names.
-void missingPair(const QString& name, Kind k, QChar letter, bool series) {
+// The part 1 and the missing part x in series (150 high) or in parallel
+// (190 high), drawn from height dy of a 360 wide sheet; the screen writes
+// the values below the names.
+void missingPair(QPainter& p, double dy, Kind k, QChar letter, bool series) {
     const QString n1 = QString(letter) + "_1", nx = QString(letter) + "_x", nt = QString(letter) + "_tot";
     if (series) {
-        Sheet s(360, 150);
-        QPainter& p = s.p();
-        const double y = 55;
+        const double y = dy + 55;
         wire(p, QPointF(20, y), QPointF(60, y));
         part(p, k, QPointF(60, y), QPointF(180, y));
         part(p, k, QPointF(180, y), QPointF(300, y));
@@ -161,13 +160,10 @@ void missingPair(const QString& name, Kind k, QChar letter, bool series) {
         terminal(p, QPointF(340, y));
         label(p, QPointF(120, y - 22), n1, Qt::AlignHCenter | Qt::AlignBottom);
         label(p, QPointF(240, y - 22), nx, Qt::AlignHCenter | Qt::AlignBottom);
-        totalMark(p, 20, 340, 118, nt);
-        save(s, name);
+        totalMark(p, 20, 340, dy + 118, nt);
         return;
     }
-    Sheet s(360, 190);
-    QPainter& p = s.p();
-    const double y1 = 40, y2 = 110, mid = (y1 + y2) / 2;
+    const double y1 = dy + 40, y2 = dy + 110, mid = (y1 + y2) / 2;
     wire(p, QPointF(20, mid), QPointF(90, mid));
     wire(p, QPointF(270, mid), QPointF(340, mid));
     wire(p, QPointF(90, y1), QPointF(90, y2));
@@ -180,7 +176,21 @@ void missingPair(const QString& name, Kind k, QChar letter, bool series) {
     terminal(p, QPointF(340, mid));
     label(p, QPointF(180, y1 - 22), n1, Qt::AlignHCenter | Qt::AlignBottom);
     label(p, QPointF(180, y2 - 22), nx, Qt::AlignHCenter | Qt::AlignBottom);
-    totalMark(p, 20, 340, 158, nt);
+    totalMark(p, 20, 340, dy + 158, nt);
+}
+
+void missingPair(const QString& name, Kind k, QChar letter, bool series) {
+    Sheet s(360, series ? 150 : 190);
+    missingPair(s.p(), 0, k, letter, series);
+    save(s, name);
+}
+
+// Both circuits on one sheet, series above parallel (360 x 360), so the
+// screens show them in a phone's width.
+void missingBoth(const QString& name, Kind k, QChar letter) {
+    Sheet s(360, 360);
+    missingPair(s.p(), 0, k, letter, true);
+    missingPair(s.p(), 150, k, letter, false);
     save(s, name);
 }
 
@@ -195,9 +205,11 @@ void missingPictures() {
         const QString base = set.base;
         missingPair(base + "_pic01", set.k, set.letter, true);
         missingPair(base + "_pic02", set.k, set.letter, false);
+        missingBoth(base + "_pic05", set.k, set.letter);
         if (set.us) {
             missingPair(base + "_pic01-us", Kind::ResistorUS, set.letter, true);
             missingPair(base + "_pic02-us", Kind::ResistorUS, set.letter, false);
+            missingBoth(base + "_pic05-us", Kind::ResistorUS, set.letter);
         }
         const QString l(set.letter);
         const Formula sum{{{l + "_x =", ""}, {l + "_tot − " + l + "_1", ""}}};
@@ -205,6 +217,8 @@ void missingPictures() {
         // Formula 03 belongs to the series circuit, 04 to the parallel one.
         formulaSheet(base + "_pic03", set.sumIsSeries ? sum : rec);
         formulaSheet(base + "_pic04", set.sumIsSeries ? rec : sum);
+        // Both formulas, series first.
+        formulaSheet(base + "_pic06", set.sumIsSeries ? Formula{sum[0], rec[0]} : Formula{rec[0], sum[0]});
     }
     formulaSheet("Calc1_sub09_pic01", {{{"Error =", ""}, {"E − R", "R"}, {"· 100 %", ""}}});
 }

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ScreenHarness.h"
+#include "core/services/RetrieveStorageString.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "tools/basics/search/SearchScreens.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+using Make = std::function<ohm::ViewController*()>;
+template <class S> Make make() { return [] { return static_cast<ohm::ViewController*>(new S()); }; }
+
+MissingPartScreen* openScreen(ScreenHarness& h, const Make& m) { return static_cast<MissingPartScreen*>(h.openWith(m)); }
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+// The six values (text, unit) and the four deviations, series side first.
+struct Shown {
+    std::vector<std::pair<const char*, const char*>> values;
+    std::vector<const char*> deviations;
+};
+
+void expectShown(MissingPartScreen* s, const Shown& want) {
+    const std::string p = s->prefix().toStdString();
+    for (size_t t = 0; t < want.values.size(); ++t) {
+        EXPECT_EQ(s->resultTextField(int(t))->text(), want.values[t].first) << p << " result " << t;
+        if (*want.values[t].first)
+            EXPECT_EQ(s->resultUnitButton(int(t))->text(), QString::fromUtf8(want.values[t].second)) << p << " result " << t;
+    }
+    for (size_t i = 0; i < want.deviations.size(); ++i)
+        EXPECT_EQ(s->resultTextField(6 + int(i))->text(), want.deviations[i]) << p << " deviation " << i;
+}
+
+void pickSeries(ScreenHarness& h, MissingPartScreen* s, int row) {
+    h.press(s->choiceButton());
+    ASSERT_NE(s->choicePopover(), nullptr);
+    auto* b = s->choicePopover()->findChild<QPushButton*>(QStringLiteral("choiceRow%1").arg(row));
+    ASSERT_NE(b, nullptr);
+    h.press(b);
+}
+
+void typeInto(ScreenHarness& h, ohm::TextField* f, const QString& text) {
+    h.clear(f);
+    if (!text.isEmpty()) h.type(f, text);
+}
+
+}  // namespace
+
+TEST(MissingPartScreens, FirstVisitShowsTheExampleWithTheBuildableSide) {
+    struct Case { Make make; const char* prefix; bool seriesWarns; Shown shown; };
+    const Case cases[] = {
+        {make<Calc1ViewControllerSub14IPAD>(), "C1S14", false,
+         {{{"2.0", "Ω"}, {"1.5", "Ω"}, {"2.2", "Ω"}, {"", ""}, {"", ""}, {"", ""}}, {"25.0", "10.0", "", ""}}},
+        {make<Calc1ViewControllerSub16IPAD>(), "C1S16", false,
+         {{{"35.0", "µH"}, {"33.0", "µH"}, {"47.0", "µH"}, {"", ""}, {"", ""}, {"", ""}}, {"5.71", "34.29", "", ""}}},
+        // Capacitors: the series side cannot reach 68 nF from 12 nF.
+        {make<Calc1ViewControllerSub15IPAD>(), "C1S15", true,
+         {{{"", ""}, {"", ""}, {"", ""}, {"56.0", "nF"}, {"47.0", "nF"}, {"68.0", "nF"}}, {"", "", "16.07", "21.43"}}},
+    };
+    for (const auto& c : cases) {
+        ScreenHarness h;
+        auto* s = openScreen(h, c.make);
+        EXPECT_EQ(s->prefix(), c.prefix);
+        expectShown(s, c.shown);
+        EXPECT_EQ(s->seriesWarning()->isVisibleTo(s), c.seriesWarns) << c.prefix;
+        EXPECT_EQ(s->parallelWarning()->isVisibleTo(s), !c.seriesWarns) << c.prefix;
+        EXPECT_EQ(s->tLabel(1)->text(), "The next lower E6 series value");
+        // The example's stored base unit, and slider positions in the preferred E12.
+        EXPECT_EQ(h.storedText(QString(c.prefix) + "TF_1_rUnit"), s->prefix() == "C1S15" ? "F" : s->prefix() == "C1S16" ? "H" : "Ω");
+        EXPECT_EQ(store().integerForKey(std::string(c.prefix) + "SL_2_SndVal"),
+                  s->prefix() == "C1S15" ? 10 : s->prefix() == "C1S16" ? 8 : 1);
+    }
+}
+
+TEST(MissingPartScreens, TheOtherSideAndItsWarning) {
+    ScreenHarness h;
+    auto* s = openScreen(h, make<Calc1ViewControllerSub15IPAD>());
+    typeInto(h, s->textField(1), "68");
+    typeInto(h, s->textField(2), "12");
+    expectShown(s, {{{"14.57", "nF"}, {"10.0", "nF"}, {"15.0", "nF"}, {"", ""}, {"", ""}, {"", ""}}, {"31.37", "2.94", "", ""}});
+    EXPECT_FALSE(s->seriesWarning()->isVisibleTo(s));
+    EXPECT_TRUE(s->parallelWarning()->isVisibleTo(s));
+    EXPECT_EQ(s->parallelWarning()->text(), "Ctotal must be greater than C1!");
+    EXPECT_EQ(s->rLabel(1)->text(), "14.57 nF");
+    EXPECT_EQ(s->rLabel(4)->text(), "");
+
+    // Equal values: both capacitor circuits warn and every result is empty.
+    typeInto(h, s->textField(2), "68");
+    EXPECT_TRUE(s->seriesWarning()->isVisibleTo(s));
+    EXPECT_TRUE(s->parallelWarning()->isVisibleTo(s));
+    for (int t = 0; t < 10; ++t) EXPECT_EQ(s->resultTextField(t)->text(), "") << t;
+}
+
+TEST(MissingPartScreens, ExactValuesAndEqualTotals) {
+    ScreenHarness h;
+    auto* s = openScreen(h, make<Calc1ViewControllerSub14IPAD>());
+    pickSeries(h, s, 1);
+    // 2.2 - 1 is 1.2000000000000002: still E12's 1.2, never its own neighbour.
+    typeInto(h, s->textField(1), "1");
+    typeInto(h, s->textField(2), "2.2");
+    expectShown(s, {{{"1.2", "Ω"}, {"1.0", "Ω"}, {"1.5", "Ω"}}, {"16.67", "25.0"}});
+    // Rtot = R1: Rx 0 without neighbours or deviations; the parallel side warns.
+    typeInto(h, s->textField(2), "1");
+    expectShown(s, {{{"0.0", "mΩ"}, {"", ""}, {"", ""}}, {"", ""}});
+    EXPECT_TRUE(s->parallelWarning()->isVisibleTo(s));
+    // R1 100 Ω, Rtot 50 Ω: the parallel Rx is 100 Ω, which is not its own neighbour.
+    typeInto(h, s->textField(1), "100");
+    typeInto(h, s->textField(2), "50");
+    expectShown(s, {{{"", ""}, {"", ""}, {"", ""}, {"100.0", "Ω"}, {"82.0", "Ω"}, {"120.0", "Ω"}},
+                    {"", "", "18.0", "20.0"}});
+    EXPECT_TRUE(s->seriesWarning()->isVisibleTo(s));
+}
+
+TEST(MissingPartScreens, SeriesChoiceChangesOnlyNeighboursAndCaptions) {
+    ScreenHarness h;
+    auto* s = openScreen(h, make<Calc1ViewControllerSub16IPAD>());
+    pickSeries(h, s, 1);
+    EXPECT_EQ(store().integerForKey("C1S16Picker"), 1);
+    expectShown(s, {{{"35.0", "µH"}, {"33.0", "µH"}, {"39.0", "µH"}}, {"5.71", "11.43"}});
+    EXPECT_EQ(s->tLabel(2)->text(), "The next higher E12 series value");
+    EXPECT_EQ(s->tLabel(5)->text(), "The next higher E12 series value");
+    // Reopened after a restart with the same series.
+    s = static_cast<MissingPartScreen*>(h.restart());
+    EXPECT_STREQ(s->series(), "E12");
+    EXPECT_EQ(s->resultTextField(2)->text(), "39.0");
+}
+
+TEST(MissingPartScreens, DamagedSeriesRowIsE6) {
+    ScreenHarness h;
+    auto* s = openScreen(h, make<Calc1ViewControllerSub14IPAD>());
+    for (int damaged : {9, -2}) {
+        store().setInteger(damaged, "C1S14Picker");
+        s = static_cast<MissingPartScreen*>(h.restart());
+        EXPECT_STREQ(s->series(), "E6") << damaged;
+        EXPECT_EQ(s->resultTextField(2)->text(), "2.2") << damaged;
+    }
+}
+
+TEST(MissingPartScreens, SavedCalculationBringsItsSeriesBack) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = openScreen(h, make<Calc1ViewControllerSub15IPAD>());
+    pickSeries(h, s, 4);
+    typeInto(h, s->textField(1), "1");
+    ASSERT_TRUE(h.pressKey(s->textField(1), "µF"));
+    typeInto(h, s->textField(2), "2");
+    ASSERT_TRUE(h.pressKey(s->textField(2), "µF"));
+    const QString lower = s->resultTextField(4)->text();
+    auto tokens = RetrieveStorageString::getArrayForCalc("C1S15");
+    ASSERT_TRUE(tokens);
+    std::string saved;
+    for (size_t i = 0; i < tokens->size(); ++i) saved += (i ? ";" : "") + (*tokens)[i];
+
+    pickSeries(h, s, 0);
+    s->exampleButtonPressed();
+    ASSERT_EQ(s->unitButton(1)->text(), "nF");
+
+    s->returnFromFMHelper(QString::fromStdString(saved));
+    EXPECT_STREQ(s->series(), "E96");
+    EXPECT_EQ(s->tLabel(4)->text(), "The next lower E96 series value");
+    EXPECT_EQ(s->unitButton(1)->text(), "µF");
+    EXPECT_DOUBLE_EQ(s->value(2), 2e-6);
+    // 1 µF on an exact decade has neighbours, never 0: E96 976 nF.
+    EXPECT_EQ(s->resultTextField(4)->text(), lower);
+    EXPECT_EQ(lower, "976.0");
+}

@@ -1,0 +1,182 @@
+#include "tools/basics/search/MissingPartScreen.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+
+using NetworkFormulas::Component;
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+struct Kind {
+    KeyboardClass keyboard;
+    Quantity quantity;
+    std::string letter;
+};
+
+Kind kindOf(Component c) {
+    switch (c) {
+        case Component::Resistor: return {KeyboardClass::Resistor, Quantity::Resistance, "R"};
+        case Component::Capacitor: return {KeyboardClass::Capacitor, Quantity::Capacitance, "C"};
+        case Component::Inductor: return {KeyboardClass::Inductor, Quantity::Inductance, "L"};
+    }
+    return {};
+}
+
+// Result rows: the series circuit's part with its two neighbours, then the
+// parallel circuit's; the four deviations follow (no unit buttons) and are
+// laid out beside their neighbours.
+constexpr int kSeriesX = 0, kParallelX = 3;
+constexpr int kDeviation = 6;  // 6, 7 series lower/higher; 8, 9 parallel
+
+std::string sub(const std::string& letter, const std::string& s) { return letter + "<sub>" + s + "</sub>"; }
+
+ScreenDecl declare(const MissingPartDecl& m) {
+    const Kind kind = kindOf(m.component);
+    const std::string L = kind.letter;
+    ScreenDecl s;
+    s.prefix = m.prefix;
+    s.heading = m.heading;
+    for (int k = 1; k <= 2; ++k) {
+        // Unit buttons 1, 2; E-series 3, 4; no tolerance page.
+        FieldDecl f = FieldDecl::component(kind.keyboard, sub(L, k == 1 ? "1" : "tot"), 0);
+        f.unitTag = k;
+        f.eTag = k + 2;
+        f.tTag = 0;
+        s.fields.push_back(f);
+    }
+    // Example slider positions in the series the user prefers, so the first
+    // move steps from the shown value.
+    const auto preferred = store().stringForKey("PreferredESeries").value_or("E12");
+    for (const std::string& text : {m.part, m.total}) {
+        const double shown = std::stod(text);
+        s.example.push_back({.dVal = text, .dUnit = m.unit, .rVal = shown * m.factor, .rUnit = pagesOf(kind.keyboard).unit,
+                             .eVal2 = "10-100", .dF = 10, .rF = m.factor,
+                             .sndVal = TargetSearch::seriesPosition(shown / 10, preferred)});
+    }
+    s.results = {{kind.quantity, sub(L, "x") + " (ser)"}, {kind.quantity, ""}, {kind.quantity, ""},
+                 {kind.quantity, sub(L, "x") + " (par)"}, {kind.quantity, ""}, {kind.quantity, ""}};
+    for (int i = 0; i < 4; ++i) s.results.push_back({Quantity::None, {"Error", "Fehler"}, false, "%"});
+
+    // Values over the circuits: part, missing part and total of each.
+    PictureDecl circuits{.name = m.circuits, .resistors = m.component == Component::Resistor, .schematic = true,
+                         .labels = {{0, 1.0 / 3, 0.194}, {1, 2.0 / 3, 0.194}, {2, 0.5, 0.394},
+                                    {3, 0.5, 0.558}, {4, 0.5, 0.756}, {5, 0.5, 0.922}}};
+    s.pictures = {circuits};
+    // A phone has the width of one picture only.
+    if (!ohm::DeviceProfile::current().isPhone()) s.pictures.push_back({.name = m.formulas});
+    s.choice = ChoiceDecl{.suffix = "Picker",
+                          .button = {"Next lower/higher E series setting", "Nächstkleinere/größere E-Reihe Einstellung"},
+                          .plist = "LowerHigherESeries",
+                          .rows = 5};
+    return s;
+}
+
+LangText warningFor(Component c, bool seriesSide) {
+    const std::string L = kindOf(c).letter;
+    const std::string one = L + "1", total = L + "total";
+    // A capacitor pair in series only lowers the total; a resistor or inductor pair raises it.
+    const bool totalAbove = (c == Component::Capacitor) != seriesSide;
+    const std::string big = totalAbove ? total : one, small = totalAbove ? one : total;
+    return {big + " must be greater than " + small + "!", big + " muss größer als " + small + " sein!"};
+}
+
+}  // namespace
+
+MissingPartScreen::MissingPartScreen(const MissingPartDecl& d, QWidget* parent)
+    : CalculatorScreen(declare(d), parent), missing_(d) {}
+
+const char* MissingPartScreen::series() const { return TargetSearch::seriesForPicker(pickerVal_); }
+
+void MissingPartScreen::loadScreenKeys() {
+    if (!warnings_[0]) buildOwnWidgets();
+    // Read unclamped: a damaged row outside the list means E6.
+    pickerVal_ = int(store().integerForKey((prefix() + "Picker").toStdString()));
+    setHeadingLabels();
+}
+
+void MissingPartScreen::buildOwnWidgets() {
+    // Deviations beside their neighbours; each circuit's warning beside its part.
+    auto* grid = [this]() -> QGridLayout* {
+        for (auto* g : findChildren<QGridLayout*>())
+            if (g->indexOf(resultTextField(0)) >= 0) return g;
+        return nullptr;
+    }();
+    if (!grid) return;
+    const int beside[] = {1, 2, 4, 5};
+    for (int i = 0; i < 4; ++i) {
+        const int t = kDeviation + i;
+        const int row = beside[i];
+        for (QWidget* w : {static_cast<QWidget*>(tLabel(t)), static_cast<QWidget*>(resultTextField(t))}) grid->removeWidget(w);
+        grid->addWidget(tLabel(t), row, 3);
+        grid->addWidget(resultTextField(t), row, 4);
+    }
+    // The fixed "%" labels sit in column 2 of the deviation's old row: move them too.
+    for (int i = 0; i < 4; ++i) {
+        const int oldRow = kDeviation + i;
+        if (auto* item = grid->itemAtPosition(oldRow, 2)) {
+            if (QWidget* w = item->widget()) {
+                grid->removeWidget(w);
+                grid->addWidget(w, beside[i], 5);
+            }
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        auto* l = new QLabel(warningFor(missing_.component, side == 0).text(), resultTextField(0)->parentWidget());
+        l->setObjectName(side == 0 ? "seriesWarning" : "parallelWarning");
+        l->setStyleSheet("color: red;");
+        l->setWordWrap(true);
+        grid->addWidget(l, side == 0 ? kSeriesX : kParallelX, 3, 1, 3);
+        warnings_[side] = l;
+    }
+}
+
+void MissingPartScreen::setHeadingLabels() {
+    const QString s = QString::fromLatin1(series());
+    for (int t : {1, 4})
+        if (auto* l = tLabel(t)) l->setText(Lang::text("The next lower %1 series value", "Der nächst kleinere Wert der %1-Reihe").arg(s));
+    for (int t : {2, 5})
+        if (auto* l = tLabel(t)) l->setText(Lang::text("The next higher %1 series value", "Der nächst größere Wert der %1-Reihe").arg(s));
+}
+
+void MissingPartScreen::doCalculation() {
+    const auto m = TargetSearch::findMissing(missing_.component, value(1), value(2), series());
+    // For capacitors the series circuit adds reciprocals; for R and L it adds values.
+    const bool capacitor = missing_.component == Component::Capacitor;
+    const TargetSearch::MissingSide* sides[2] = {capacitor ? &m.reciprocal : &m.sum, capacitor ? &m.sum : &m.reciprocal};
+    for (int side = 0; side < 2; ++side) {
+        const auto& s = *sides[side];
+        const int first = side == 0 ? kSeriesX : kParallelX;
+        const int dev = kDeviation + 2 * side;
+        if (warnings_[side]) warnings_[side]->setVisible(!s.buildable);
+        if (!s.buildable) {
+            for (int t : {first, first + 1, first + 2, dev, dev + 1}) setResultText(t, QString());
+            continue;
+        }
+        setResult(first, s.value);
+        const auto& n = s.neighbours;
+        if (n.lower > 0) setResult(first + 1, n.lower); else setResultText(first + 1, QString());
+        if (n.higher > 0) setResult(first + 2, n.higher); else setResultText(first + 2, QString());
+        if (n.lowerDeviation) setResult(dev, *n.lowerDeviation); else setResultText(dev, QString());
+        if (n.higherDeviation) setResult(dev + 1, *n.higherDeviation); else setResultText(dev + 1, QString());
+    }
+    auto shown = [this](int t) {
+        const QString text = resultTextField(t)->text();
+        return text.isEmpty() ? QString() : text + " " + resultUnitButton(t)->text();
+    };
+    setRLabel(0, repeatText(1));
+    setRLabel(1, shown(kSeriesX));
+    setRLabel(2, repeatText(2));
+    setRLabel(3, repeatText(1));
+    setRLabel(4, shown(kParallelX));
+    setRLabel(5, repeatText(2));
+}
