@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "ScreenHarness.h"
+#include "platform/ui/TextField.h"
+#include "tools/physics/PassiveCoolingScreen.h"
+
+using ohm::test::ScreenHarness;
+
+TEST(PassiveCoolingScreen, ExampleAndTemperatureUnits) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = h.open<Calc31ViewControllerIPAD>();
+    EXPECT_EQ(s->resultTextField(0)->text(), "6.33");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "W");
+    EXPECT_EQ(s->resultTextField(1)->text(), "5.71");
+    EXPECT_EQ(s->resultUnitButton(1)->text(), "cm2");
+    // 212 F is 100 °C: 5 W and 500 / 67.5 cm².
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "212");
+    EXPECT_TRUE(h.pressKey(s->textField(1), "F"));
+    EXPECT_EQ(h.storedDouble("C31S1TF_1_rVal"), 212);  // stored as typed
+    EXPECT_EQ(s->resultTextField(0)->text(), "5.0");
+    EXPECT_EQ(s->resultTextField(1)->text(), "7.41");
+    // 393.15 K is the example's 120 °C again.
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "393.15");
+    EXPECT_TRUE(h.pressKey(s->textField(1), "K"));
+    EXPECT_EQ(s->resultTextField(0)->text(), "6.33");
+    // A temperature below zero takes its sign.
+    h.clear(s->textField(2));
+    EXPECT_TRUE(h.pressKey(s->textField(2), "-"));
+    h.type(s->textField(2), "40");
+    EXPECT_TRUE(h.pressKey(s->textField(2), "°C"));
+    EXPECT_EQ(s->resultTextField(0)->text(), "10.67");
+}
+
+TEST(PassiveCoolingScreen, MoreHeatThanThePathTakes) {
+    ScreenHarness h;
+    auto* s = h.open<Calc31ViewControllerIPAD>();
+    // TJ 120, TA 25, 15 °C/W: 6.33 W at most; 10 W gives a negative area, shown as is.
+    h.clear(s->textField(5));
+    h.type(s->textField(5), "10");
+    EXPECT_TRUE(s->resultTextField(1)->text().startsWith("-"));
+    h.clear(s->textField(3));
+    h.clear(s->textField(4));
+    EXPECT_EQ(s->resultTextField(0)->text(), "∞");
+}
