@@ -70,6 +70,8 @@ TEST(CapacitorBands, ReadersAndTheBlackTwentyPercent) {
         {{yellow, violet, silver, green}, 0.47e-12, 0.005},
         {{yellow, violet, -1, blue}, 4.7e-12, 0.0025},
         {{brown, black, 12, violet}, 0, 0.001},
+        {{brown, black, -3, violet}, 0, 0.001},  // no ring says 10^-3
+        {{brown, black, std::numeric_limits<int>::min(), violet}, 0, 0.001},
         {{brown, black, red, orange}, 1e-9, 0},
         {{brown, black, red, white}, 1e-9, 0},
         {{brown, black, red, 12}, 1e-9, 0},

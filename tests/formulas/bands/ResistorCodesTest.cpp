@@ -89,6 +89,9 @@ TEST(ResistorBands, ReadersTakeExponentsAndTheSilverAndGoldIndexes) {
         {{yellow, violet, -3, blue}, 0.047, 0.0025},
         {{brown, black, white, violet}, 10e9, 0.001},
         {{brown, black, 12, gray}, 0, 0.0005},  // past gold: no value
+        {{yellow, violet, -4, gold}, 0, 0.05},  // below what any ring says
+        {{yellow, violet, -30, gold}, 0, 0.05},
+        {{yellow, violet, std::numeric_limits<int>::min(), gold}, 0, 0.05},
         {{12, black, red, black}, 0, 0},        // not a digit
         {{brown, black, red, orange}, 1000, 0}, // orange has no tolerance
         {{brown, black, red, -1}, 1000, 0},
@@ -103,6 +106,7 @@ TEST(ResistorBands, ReadersTakeExponentsAndTheSilverAndGoldIndexes) {
     EXPECT_DOUBLE_EQ(CreateResistor::getResistorValueFrom5Bands({black, black, green, silver, red}), 0.05);
     EXPECT_EQ(CreateResistor::getResistorToleranceFrom5Bands({black, black, green, silver, red}), 0.02);
     EXPECT_EQ(CreateResistor::getResistorValueFrom5Bands({brown, black, black, 13, brown}), 0);
+    EXPECT_EQ(CreateResistor::getResistorValueFrom5Bands({brown, black, black, std::numeric_limits<int>::min(), brown}), 0);
 }
 
 TEST(ResistorBands, ValuesTheColourCodeCannotShowGiveNoBands) {

@@ -70,7 +70,9 @@ double reactiveToleranceOfIndex(int index) {
 }
 
 std::optional<int> multiplierExponent(int element) {
-    if (element <= kMaxExponent) return element;
+    // Only what a multiplier ring can say: the exponents of the rings
+    // (-2 silver and -1 gold as the makers write them) and the colours.
+    if (element >= -2 && element <= kMaxExponent) return element;
     if (element == ColourBands::kSilver) return -2;
     if (element == ColourBands::kGold) return -1;
     return std::nullopt;

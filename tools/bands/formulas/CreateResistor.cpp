@@ -7,6 +7,7 @@ using namespace bands_detail;
 namespace {
 
 constexpr int kMaxExponent = 9;  // white
+constexpr int kMinExponent = -3;  // 0.01 Ω as "10" x 10^-3
 
 struct ToleranceBand {
     double fraction;
@@ -33,7 +34,9 @@ double toleranceOfIndex(int index) {
 
 // Exponent of a multiplier element; nullopt past gold.
 std::optional<int> exponentOf(int element) {
-    if (element <= kMaxExponent) return element;
+    // Only what a multiplier ring can say: the makers' exponents down to
+    // 0.01 Ω in two digits (-3) and the colours; anything else is no value.
+    if (element >= kMinExponent && element <= kMaxExponent) return element;
     if (element == ColourBands::kSilver) return -2;
     if (element == ColourBands::kGold) return -1;
     return std::nullopt;
