@@ -1,0 +1,285 @@
+// The colour-code screens: the example, typed values, the drawn component,
+// the start hint, the picker flow and the hand-back of a pick.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+
+#include "ContractChecks.h"
+#include "ScreenHarness.h"
+#include "core/services/FMHelperViewController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/ModalPopup.h"
+#include "platform/ui/TextField.h"
+#include "tools/bands/ColourBandPicker.h"
+#include "tools/codes/ColourCodeScreens.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+using Make = std::function<ohm::ViewController*()>;
+template <class S> Make make() { return [] { return static_cast<ohm::ViewController*>(new S()); }; }
+
+// Screen timers on a clock the test moves.
+struct ManualClock {
+    ManualClock() { ohm::ScreenTimer::setManualClock(true); }
+    ~ManualClock() { ohm::ScreenTimer::setManualClock(false); }
+};
+
+ColourCodeScreen* openCode(ScreenHarness& h, const Make& m) { return static_cast<ColourCodeScreen*>(h.openWith(m)); }
+
+QString line(ColourCodeScreen* s, int tag) { return s->conversionLabel(tag)->text(); }
+
+int drawnViews(ColourCodeScreen* s) {
+    int n = 0;
+    for (QObject* c : s->drawingHolder()->children())
+        if (c->property("tag").toInt() == 748538) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(ColourCodeScreens, FirstVisitShowsTheExampleAndTheHint) {
+    ManualClock clock;
+    struct Case {
+        Make make;
+        const char* prefix;
+        const char* unit;
+        const char* code;
+        const char* line0;
+    };
+    const Case cases[] = {
+        {make<Calc24ViewControllerSub1IPAD>(), "C24S1", "kΩ", "103", "10000 Ω = 10 kΩ"},
+        {make<Calc24ViewControllerSub2IPAD>(), "C24S2", "kΩ", "1002", "10000 Ω = 10 kΩ"},
+        {make<Calc24ViewControllerSub3IPAD>(), "C24S3", "µF", "106J", "10000000 pF = 10000 nF"},
+        {make<Calc24ViewControllerSub4IPAD>(), "C24S4", "µF", "106J", "10000000 pF = 10000 nF"},
+        {make<Calc24ViewControllerSub5IPAD>(), "C24S5", "µH", "100", "10 µH = 0.01 mH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        ScreenHarness h;
+        auto* s = openCode(h, c.make);
+        EXPECT_EQ(s->textField(1)->text(), "10");
+        EXPECT_EQ(s->unitButton(1)->text(), QString::fromUtf8(c.unit));
+        EXPECT_EQ(s->TButton(1)->text(), "5%");
+        EXPECT_EQ(s->codeLabel()->text(), c.code);
+        EXPECT_EQ(line(s, 0), QString::fromUtf8(c.line0));
+        EXPECT_EQ(h.storedText(QString(c.prefix) + "TF_1_rUnit"), s->kind() == ColourCodeKind::Resistor4 ||
+                                                                            s->kind() == ColourCodeKind::Resistor5
+                                                                        ? QString::fromUtf8("Ω")
+                                                                        : QString(c.prefix) == "C24S5" ? "H" : "F");
+        // the hint first, the range rule 2.5 s later (hidden: the example is in range)
+        EXPECT_TRUE(s->startFlag());
+        EXPECT_TRUE(s->rangeLabel()->text().startsWith("tap on the"));
+        EXPECT_EQ(ColourCodeScreen::alpha(s->rangeLabel()), 1.0);
+        ohm::ScreenTimer::advance(2500);
+        EXPECT_FALSE(s->startFlag());
+        EXPECT_TRUE(s->rangeLabel()->text().startsWith("supported input range"));
+        EXPECT_EQ(ColourCodeScreen::alpha(s->rangeLabel()), 0.0);
+    }
+}
+
+TEST(ColourCodeScreens, TypedValuesGiveCodesLinesAndTheRangeText) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto* r4 = openCode(h, make<Calc24ViewControllerSub1IPAD>());
+    ohm::ScreenTimer::advance(2500);
+    h.clear(r4->textField(1));
+    h.type(r4->textField(1), "4.7");
+    EXPECT_EQ(r4->codeLabel()->text(), "472");
+    EXPECT_EQ(line(r4, 0), QString::fromUtf8("4700 Ω = 4.7 kΩ"));
+    EXPECT_EQ(line(r4, 1), QString::fromUtf8("4.7 kΩ = 0.0047 MΩ"));
+    EXPECT_EQ(ColourCodeScreen::alpha(r4->rangeLabel()), 0.0);
+    h.clear(r4->textField(1));  // empty: 0, out of range, no code, no NaN
+    EXPECT_EQ(r4->codeLabel()->text(), "");
+    EXPECT_EQ(line(r4, 0), QString::fromUtf8("0 Ω = 0 kΩ"));
+    EXPECT_EQ(ColourCodeScreen::alpha(r4->rangeLabel()), 1.0);
+
+    // the inductor hides its code with the range text; typed µH read without noise
+    ScreenHarness hl;
+    auto* l = openCode(hl, make<Calc24ViewControllerSub5IPAD>());
+    ohm::ScreenTimer::advance(2500);
+    EXPECT_EQ(line(l, 1), "0.01 mH = 0.00001 H");
+    hl.clear(l->textField(1));
+    hl.type(l->textField(1), "0.47");
+    EXPECT_EQ(l->codeLabel()->text(), "R47");
+    hl.clear(l->textField(1));
+    EXPECT_EQ(ColourCodeScreen::alpha(l->codeLabel()), 0.0);
+    EXPECT_EQ(ColourCodeScreen::alpha(l->rangeLabel()), 1.0);
+
+    // the five-band capacitor shows its voltage only in range
+    ScreenHarness hc;
+    auto* c5 = openCode(hc, make<Calc24ViewControllerSub4IPAD>());
+    ohm::ScreenTimer::advance(2500);
+    EXPECT_EQ(c5->voltageLabel()->text(), "100V");
+    EXPECT_EQ(ColourCodeScreen::alpha(c5->voltageLabel()), 1.0);
+    hc.clear(c5->textField(1));
+    hc.type(c5->textField(1), "3.3");
+    EXPECT_EQ(line(c5, 1), QString::fromUtf8("3300 nF = 3.3 µF"));  // not 3299.9999999999995
+}
+
+TEST(ColourCodeScreens, HandBackWritesTheFieldInTheUnitThatShowsIt) {
+    ScreenHarness h;
+    auto* r5 = openCode(h, make<Calc24ViewControllerSub2IPAD>());
+    struct Case {
+        double value, tolerance;
+        const char* text;
+        const char* unit;
+        const char* decade;
+        double dF, rF;
+        const char* tolText;
+    };
+    const Case cases[] = {
+        {4700, 0.01, "4.7", "kΩ", "1-10", 1, 1000, "1%"},
+        {0.999, 0.05, "999", "mΩ", "100-1000", 100, 0.001, "5%"},
+        {999e6, 0.1, "999", "MΩ", "100-1000", 100, 1e6, "10%"},
+        {1e9, 0.2, "1", "GΩ", "1-10", 1, 1e9, "20%"},  // 20 % and 1 GΩ used to blank the button and field
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        r5->doReturnFromPicker(c.value, c.tolerance, 0);
+        EXPECT_EQ(r5->textField(1)->text(), c.text);
+        EXPECT_EQ(r5->unitButton(1)->text(), QString::fromUtf8(c.unit));
+        EXPECT_EQ(h.storedText("C24S2TF_1_EVal2"), c.decade);
+        EXPECT_EQ(h.storedDouble("C24S2SL_1_dF"), c.dF);
+        EXPECT_DOUBLE_EQ(h.storedDouble("C24S2SL_1_rF"), c.rF);
+        EXPECT_DOUBLE_EQ(h.storedDouble("C24S2TF_1_rVal"), c.value);
+        EXPECT_EQ(r5->TButton(1)->text(), c.tolText);
+        EXPECT_EQ(h.storedText("C24S2TF_1_TVal"), c.tolText);
+        EXPECT_DOUBLE_EQ(r5->value(1), c.value);
+    }
+    // a tolerance the keyboard lacks removes its text; a value no unit shows changes nothing
+    r5->doReturnFromPicker(4700, 0.03, 0);
+    EXPECT_FALSE(h.stored("C24S2TF_1_TVal"));
+    EXPECT_EQ(h.storedDouble("C24S2TF_1_TrVal"), 0.03);
+    r5->doReturnFromPicker(5e12, 0.05, 0);
+    EXPECT_EQ(r5->textField(1)->text(), "4.7");
+    EXPECT_EQ(h.storedDouble("C24S2TF_1_rVal"), 4700);
+
+    ScreenHarness hl;
+    auto* l = openCode(hl, make<Calc24ViewControllerSub5IPAD>());
+    l->doReturnFromPicker(1, 0.2, 0);
+    EXPECT_EQ(l->textField(1)->text(), "1");
+    EXPECT_EQ(l->unitButton(1)->text(), "H");
+    EXPECT_EQ(hl.storedText("C24S5TF_1_TVal"), "20%");
+
+    ScreenHarness hc;
+    auto* c5 = openCode(hc, make<Calc24ViewControllerSub4IPAD>());
+    c5->doReturnFromPicker(4.7e-9, 0.1, 400);
+    EXPECT_EQ(c5->textField(1)->text(), "4.7");
+    EXPECT_EQ(c5->unitButton(1)->text(), "nF");
+    EXPECT_EQ(hc.storedDouble("C24S4TF_1_Voltage"), 400);
+    EXPECT_EQ(c5->codeLabel()->text(), "472K");
+    EXPECT_EQ(c5->voltageLabel()->text(), "400V");
+}
+
+TEST(ColourCodeScreens, APickLandsOnceAtOnceAndClosingWithoutOneChangesNothing) {
+    ManualClock clock;
+    ScreenHarness h;
+    store().setInteger(0, "4BandResistorPickerMode");  // the colour chart: one tap picks
+    store().setString("NO", "4BandResistorPicker_FirstTime");
+    auto* s = openCode(h, make<Calc24ViewControllerSub1IPAD>());
+    // opening ends the hint at once
+    h.press(s->tapButton());
+    h.settle();
+    EXPECT_FALSE(s->startFlag());
+    ASSERT_NE(s->pickerPopup(), nullptr);
+    auto* picker = static_cast<ColourBandPicker*>(s->pickerPopup()->content());
+    ASSERT_EQ(picker->mode(), 0);
+    // yellow as the first digit of 10 kΩ
+    picker->doCalculation(4);
+    h.settle();
+    EXPECT_EQ(s->textField(1)->text(), "40");
+    EXPECT_EQ(s->unitButton(1)->text(), QString::fromUtf8("kΩ"));
+    // typed over at once; nothing comes back later over it
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "22");
+    ohm::ScreenTimer::advance(1000);
+    for (int i = 0; i < 20; ++i) h.settle();
+    EXPECT_EQ(s->textField(1)->text(), "22");
+    EXPECT_EQ(h.storedText("C24S1TF_1_dVal"), "22");
+
+    // closed without a choice: nothing changes
+    h.press(s->tapButton());
+    h.settle();
+    ASSERT_NE(s->pickerPopup(), nullptr);
+    s->pickerPopup()->dismiss(false);
+    h.settle();
+    EXPECT_EQ(s->textField(1)->text(), "22");
+    EXPECT_DOUBLE_EQ(s->value(1), 22000);
+}
+
+TEST(ColourCodeScreens, PopupsCloseOnHidePopupButNotOnTheHint) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto* s = openCode(h, make<Calc24ViewControllerSub1IPAD>());
+    s->showFMHelperView();
+    h.settle();
+    ASSERT_NE(s->savedCalculationsPopup(), nullptr);
+    ohm::ScreenTimer::advance(2500);  // the hint ends; the popup stays
+    h.settle();
+    EXPECT_NE(s->savedCalculationsPopup(), nullptr);
+    s->cancelButtonFMClicked();
+    h.settle();
+
+    h.press(s->tapButton());
+    h.settle();
+    ASSERT_NE(s->pickerPopup(), nullptr);
+    ohm::NotificationCenter::defaultCenter().post("hidePopupNotification", nullptr, {});
+    h.settle();
+    EXPECT_TRUE(s->pickerPopup() == nullptr || s->pickerPopup()->isClosing());
+}
+
+TEST(ColourCodeScreens, GoneScreenWithItsPickerOpenFiresNothing) {
+    ManualClock clock;
+    ScreenHarness h;
+    store().setInteger(1, "5BandCapacitorPickerMode");
+    auto* s = openCode(h, make<Calc24ViewControllerSub4IPAD>());
+    h.press(s->tapButton());
+    h.settle();
+    ASSERT_NE(s->pickerPopup(), nullptr);
+    h.close();  // the screen goes during the hint's lifetime with its picker up
+    ohm::ScreenTimer::advance(5000);
+    for (int i = 0; i < 10; ++i) h.settle();
+    EXPECT_EQ(ohm::ScreenTimer::activeCount(), 0);
+}
+
+TEST(ColourCodeScreens, RedrawsKeepOneDrawingAndSavedCalculationsKeepTheVoltage) {
+    ScreenHarness h;
+    auto* s = openCode(h, make<Calc24ViewControllerSub4IPAD>());
+    for (int i = 0; i < 100; ++i) s->doCalculation();
+    EXPECT_EQ(drawnViews(s), 3);  // container, reflection, tap button
+
+    // saved in nF at 250 V, switched to µF at 630 V, loaded back
+    s->doReturnFromPicker(47e-9, 0.05, 250);
+    const QString saved = ohm::test::contract::savedString(*s);
+    s->doReturnFromPicker(4.7e-6, 0.1, 630);
+    EXPECT_EQ(s->unitButton(1)->text(), QString::fromUtf8("µF"));
+    s->returnFromFMHelper(saved);
+    h.settle();
+    EXPECT_EQ(s->textField(1)->text(), "47");
+    EXPECT_EQ(s->unitButton(1)->text(), "nF");
+    EXPECT_DOUBLE_EQ(s->value(1), 47e-9);
+    EXPECT_EQ(s->voltage(), 250);
+    EXPECT_EQ(s->voltageLabel()->text(), "250V");
+    EXPECT_EQ(s->TButton(1)->text(), "5%");
+}
+
+TEST(ColourCodeScreens, DamagedStoreNeverDrawsNonsense) {
+    ScreenHarness h;
+    store().setString("NO", "C24S3TF_FirstTime-V2");
+    store().setString("E7", "C24S3TF_1_EVal1");
+    store().setString("zF", "C24S3TF_1_dUnit");
+    store().setDouble(-5e-9, "C24S3TF_1_rVal");
+    store().setInteger(900, "C24S3SL_1_SndVal");
+    auto* s = openCode(h, make<Calc24ViewControllerSub3IPAD>());
+    EXPECT_EQ(s->codeLabel()->text(), "");
+    for (int t = 0; t < 3; ++t) EXPECT_FALSE(line(s, t).contains("nan", Qt::CaseInsensitive)) << t;
+    EXPECT_EQ(drawnViews(s), 3);
+}

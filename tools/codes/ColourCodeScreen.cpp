@@ -1,0 +1,451 @@
+#include "tools/codes/ColourCodeScreen.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <cmath>
+
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
+#include "platform/ui/ModalPopup.h"
+#include "tools/bands/BandedComponentView.h"
+#include "tools/bands/ColourBandPickers.h"
+#include "tools/bands/formulas/CreateCapacitor.h"
+#include "tools/bands/formulas/CreateEIA96Code.h"
+#include "tools/bands/formulas/CreateInductor.h"
+#include "tools/bands/formulas/CreateResistor.h"
+#include "tools/codes/formulas/CodeTexts.h"
+
+namespace {
+
+constexpr int kDrawnTag = 748538;
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+std::string k8(const QString& s) { return s.toStdString(); }
+
+bool isResistor(ColourCodeKind k) { return k == ColourCodeKind::Resistor4 || k == ColourCodeKind::Resistor5; }
+bool isCapacitor(ColourCodeKind k) { return k == ColourCodeKind::Capacitor4 || k == ColourCodeKind::Capacitor5; }
+
+codes::Component componentOf(ColourCodeKind k) {
+    if (isResistor(k)) return codes::Component::Resistor;
+    if (isCapacitor(k)) return codes::Component::Capacitor;
+    return codes::Component::Inductor;
+}
+
+struct KindTexts {
+    LangText heading, codeHeading, hint, range;
+    const char* caption;
+    const char* baseUnit;
+};
+
+KindTexts textsOf(ColourCodeKind k) {
+    const LangText rHint{"tap on the resistor to open the picker", "drücke auf den Widerstand um den Picker zu laden"};
+    const LangText rRange{"supported input range:\n>= 1Ω and < 1GΩ", "Unterstützte Eingabewerte:\n>= 1Ω und < 1GΩ"};
+    const LangText cHint{"tap on the capacitor to open the picker", "drücke auf den Kondensator um den Picker zu laden"};
+    const LangText cRange{"supported input range:\n>= 10pF and < 1mF", "Unterstützte Eingabewerte:\n>= 10pF und < 1mF"};
+    const LangText cCode{"Ceramic Capacitor Code", "Keramikkondensator Code"};
+    switch (k) {
+    case ColourCodeKind::Resistor4:
+        return {{"4 Band Resistor Color Code", "4-Band Widerstands Farbcode"},
+                {"3-digit SMD value", "SMD Code (3 Ziffern)"}, rHint, rRange, "R", "Ω"};
+    case ColourCodeKind::Resistor5:
+        return {{"5 Band Resistor Color Code", "5-Band Widerstands Farbcode"},
+                {"4-digit SMD value", "SMD Code (4 Ziffern)"}, rHint, rRange, "R", "Ω"};
+    case ColourCodeKind::Capacitor4:
+        return {{"4 Band Capacitor Color Code", "4-Band Kondensator Farbcode"}, cCode, cHint, cRange, "C", "F"};
+    case ColourCodeKind::Capacitor5:
+        return {{"5 Band Capacitor Color Code", "5-Band Kondensator Farbcode"}, cCode, cHint, cRange, "C", "F"};
+    case ColourCodeKind::Inductor4:
+        break;
+    }
+    return {{"Inductor Color Code", "Induktivitäts Farbcode"},
+            {"SMD Inductor Code", "SMD Code (3 Ziffern)"},
+            {"tap on the inductor to open the picker", "drücke auf die Spule um den Picker zu laden"},
+            {"supported input range:\n>= 10nH and < 1H", "Unterstützte Eingabewerte:\n>= 10nH und < 1H"},
+            "L",
+            "H"};
+}
+
+ScreenDecl declare(ColourCodeKind kind, QString prefix) {
+    const KindTexts t = textsOf(kind);
+    ScreenDecl s;
+    s.prefix = std::move(prefix);
+    s.heading = t.heading;
+    const KeyboardClass keyboard = isResistor(kind)    ? KeyboardClass::ResistorWithTolerance
+                                   : isCapacitor(kind) ? KeyboardClass::CapacitorWithTolerance
+                                                       : KeyboardClass::InductorWithTolerance;
+    FieldDecl field = FieldDecl::component(keyboard, t.caption, 1, true);
+    field.tolerance = true;
+    s.fields = {field};
+    // 10 kΩ, 10 µF or 10 µH on the first position of the slider
+    const double factor = isResistor(kind) ? 1000 : 1e-6;
+    const char* unit = isResistor(kind) ? "kΩ" : isCapacitor(kind) ? "µF" : "µH";
+    s.example = {{.dVal = "10", .dUnit = unit, .rVal = 10 * factor, .rUnit = t.baseUnit, .eVal1 = std::nullopt, .eVal2 = "10-100", .maxVal = std::nullopt,
+                  .dF = 10, .rF = factor, .sndVal = 0}};
+    return s;
+}
+
+// Alpha of a label kept in an opacity effect, so it keeps its place when faded.
+void setAlpha(QWidget* w, double a) {
+    auto* e = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
+    if (!e) {
+        e = new QGraphicsOpacityEffect(w);
+        w->setGraphicsEffect(e);
+    }
+    e->setOpacity(a);
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// Receives the picker's reports: a pick is applied at once, a closing
+// report only when it is not the echo of a pick just applied.
+class ColourCodeScreen::Bridge final : public QObject,
+                                       public ResistorPicker4BandViewControllerDelegate,
+                                       public ResistorPicker5BandViewControllerDelegate,
+                                       public CapacitorPicker4BandViewControllerDelegate,
+                                       public CapacitorPicker5BandViewControllerDelegate,
+                                       public InductorPicker4BandViewControllerDelegate {
+public:
+    explicit Bridge(ColourCodeScreen* s) : s_(s) {}
+    bool echoPending = false;
+
+    void returnFromResistorPicker(ResistorPicker4BandViewController*, double v, double t) override { picked(v, t, 0); }
+    void returnFromResistorPicker(ResistorPicker5BandViewController*, double v, double t) override { picked(v, t, 0); }
+    void returnFromCapacitorPicker(CapacitorPicker4BandViewController*, double v, double t) override { picked(v, t, 0); }
+    void returnFromCapacitorPicker(CapacitorPicker5BandViewController*, double v, double t, double u) override {
+        picked(v, t, u);
+    }
+    void returnFromInductorPicker(InductorPicker4BandViewController*, double v, double t) override { picked(v, t, 0); }
+    void resistorPickerViewDismissedWithValue(double v, double t) override { dismissed(v, t, 0); }
+    void capacitorPickerViewDismissedWithValue(double v, double t) override { dismissed(v, t, 0); }
+    void capacitorPickerViewDismissedWithValue(double v, double t, double u) override { dismissed(v, t, u); }
+    void inductorPickerViewDismissedWithValue(double v, double t) override { dismissed(v, t, 0); }
+    void cancelButtonClicked(ResistorPicker4BandViewController*) override { s_->closePicker(); }
+    void cancelButtonClicked(ResistorPicker5BandViewController*) override { s_->closePicker(); }
+    void cancelButtonClicked(CapacitorPicker4BandViewController*) override { s_->closePicker(); }
+    void cancelButtonClicked(CapacitorPicker5BandViewController*) override { s_->closePicker(); }
+    void cancelButtonClicked(InductorPicker4BandViewController*) override { s_->closePicker(); }
+
+private:
+    void picked(double v, double t, double u) {
+        echoPending = true;
+        s_->closePicker();
+        s_->doReturnFromPicker(v, t, u);
+    }
+    void dismissed(double v, double t, double u) {
+        if (echoPending) {
+            echoPending = false;
+            return;
+        }
+        s_->doReturnFromPicker(v, t, u);
+    }
+    ColourCodeScreen* s_;
+};
+
+ColourCodeScreen::ColourCodeScreen(ColourCodeKind kind, QString prefix, QWidget* parent)
+    : CalculatorScreen(declare(kind, std::move(prefix)), parent), kind_(kind), bridge_(std::make_unique<Bridge>(this)) {
+    if (kind_ != ColourCodeKind::Capacitor5) voltage_ = 0;
+}
+
+ColourCodeScreen::~ColourCodeScreen() {
+    // Reports of a picker closing with the screen go nowhere.
+    bridge_.reset();
+    if (picker_) picker_->dismiss(false);
+}
+
+void ColourCodeScreen::viewDidLoad() {
+    startFlag_ = true;
+    CalculatorScreen::viewDidLoad();  // builds the extras in its first loadScreenKeys
+    rangeLabel_->setText(textsOf(kind_).hint.text());
+    setAlpha(rangeLabel_, 1);
+    hintTimer_ = makeTimer([this] { startupAnimation(); });
+    finishTimer_ = makeTimer([this] { finishAnimation(); });
+    hintTimer_->start(2.0, false);
+}
+
+void ColourCodeScreen::buildExtras() {
+    QVBoxLayout* v = extraArea();
+    auto* page = v->parentWidget() ? v->parentWidget() : this;
+    const bool dark = ohm::AppState::useDarkMode();
+    codeHeading_ = new QLabel(textsOf(kind_).codeHeading.text(), page);
+    codeHeading_->setProperty("tag", 0);
+    v->addWidget(codeHeading_);
+
+    auto* row = new QHBoxLayout;
+    codeLabel_ = new QLabel(page);
+    codeLabel_->setObjectName("codeLabel");
+    codeLabel_->setAlignment(Qt::AlignCenter);
+    codeLabel_->setMinimumSize(120, 44);
+    QFont f = codeLabel_->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    codeLabel_->setFont(f);
+    // The code on its part: white on a black chip, black on a ceramic disc.
+    codeLabel_->setStyleSheet(isCapacitor(kind_)
+                                  ? "QLabel { color: black; background: rgb(232,150,62); border-radius: 18px; }"
+                                  : "QLabel { color: white; background: rgb(28,28,30); border-radius: 4px; }");
+    row->addWidget(codeLabel_);
+    if (kind_ == ColourCodeKind::Capacitor5) {
+        voltageLabel_ = new QLabel(page);
+        voltageLabel_->setObjectName("voltageLabel");
+        voltageLabel_->setFont(f);
+        voltageLabel_->setStyleSheet("QLabel { color: black; background: rgb(232,150,62); border-radius: 18px; "
+                                     "padding: 0 10px; }");
+        voltageLabel_->setMinimumHeight(44);
+        row->addWidget(voltageLabel_);
+    }
+    row->addStretch(1);
+    v->addLayout(row);
+    if (kind_ == ColourCodeKind::Resistor5) {
+        eia96Label_ = new QLabel(page);
+        eia96Label_->setObjectName("eia96Label");
+        v->addWidget(eia96Label_);
+    }
+
+    holder_ = new QWidget(page);
+    holder_->setObjectName("drawingHolder");
+    const double s = BandedComponentView::deviceScale();
+    holder_->setFixedHeight(int(std::ceil(320 * s)));
+    holder_->setMinimumWidth(0);
+    holder_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    v->addWidget(holder_);
+
+    const int lines = isCapacitor(kind_) ? 3 : 2;
+    for (int t = 0; t < lines; ++t) {
+        auto* l = new QLabel(page);
+        l->setProperty("tag", t);
+        l->setObjectName(QStringLiteral("conversion%1").arg(t));
+        if (dark) l->setStyleSheet("color: red;");
+        conversions_.push_back(l);
+        v->addWidget(l);
+    }
+    rangeLabel_ = new QLabel(page);
+    rangeLabel_->setObjectName("rangeLabel");
+    rangeLabel_->setWordWrap(true);
+    if (dark) rangeLabel_->setStyleSheet("color: red;");
+    v->addWidget(rangeLabel_);
+}
+
+void ColourCodeScreen::exampleButtonPressed() {
+    if (kind_ == ColourCodeKind::Capacitor5) store().setDouble(100, k8(prefix() + "TF_1_Voltage"));
+    CalculatorScreen::exampleButtonPressed();
+}
+
+void ColourCodeScreen::loadScreenKeys() {
+    // The template's widgets exist from here on: the screen's own go below them.
+    if (!holder_) buildExtras();
+    if (kind_ == ColourCodeKind::Capacitor5) voltage_ = store().doubleForKey(k8(prefix() + "TF_1_Voltage"));
+}
+
+QLabel* ColourCodeScreen::conversionLabel(int tag) const {
+    return tag >= 0 && tag < int(conversions_.size()) ? conversions_[size_t(tag)] : nullptr;
+}
+
+QPushButton* ColourCodeScreen::tapButton() const {
+    return holder_ ? holder_->findChild<QPushButton*>("tapButton", Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+double ColourCodeScreen::alpha(const QWidget* w) {
+    auto* e = w ? qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect()) : nullptr;
+    return e ? e->opacity() : 1.0;
+}
+
+ohm::ModalPopup* ColourCodeScreen::pickerPopup() const { return picker_.data(); }
+
+bool ColourCodeScreen::inRange(double v) const {
+    if (isResistor(kind_)) return codes::kResistorBands.contains(v);
+    if (isCapacitor(kind_)) return codes::kCapacitorCodes.contains(v);
+    return codes::kInductorCodes.contains(v);
+}
+
+void ColourCodeScreen::doCalculation() {
+    if (!holder_) return;
+    const double v = value(1);
+    const double t = tol(1);
+    // The drawing of the previous run goes first.
+    for (QObject* c : holder_->children())
+        if (auto* w = qobject_cast<QWidget*>(c); w && w->property("tag").toInt() == kDrawnTag) delete w;
+
+    const double s = BandedComponentView::deviceScale();
+    const QSize size(int(std::round(700 * s)), int(std::round(250 * s)));
+    BandedComponentView* part = nullptr;
+    switch (kind_) {
+    case ColourCodeKind::Resistor4: part = CreateResistor::for4BandTPTfromValue(v, t, 1.0, 1.0); break;
+    case ColourCodeKind::Resistor5: part = CreateResistor::for5BandTPTfromValue(v, t, 1.0, 1.0); break;
+    case ColourCodeKind::Capacitor4: part = CreateCapacitor::for4BandTPTfromValue(v, t); break;
+    case ColourCodeKind::Capacitor5: part = CreateCapacitor::for5BandTPTfromValue(v, t, voltage_); break;
+    case ColourCodeKind::Inductor4: part = CreateInductor::for4BandTPTfromValue(v, t); break;
+    }
+    auto* container = new QWidget(holder_);
+    container->setObjectName("container");
+    container->setProperty("tag", kDrawnTag);
+    container->setGeometry(QRect(QPoint(0, 0), size));
+    part->setParent(container);
+    part->setGeometry(QRect(QPoint(0, 0), size));
+
+    auto* mirror = new QLabel(holder_);
+    mirror->setObjectName("reflection");
+    mirror->setProperty("tag", kDrawnTag);
+    mirror->setGeometry(0, size.height(), size.width(), int(std::round(70 * s)));
+    const QImage picture = ohm::ImageOps::grabWidget(container);
+    mirror->setPixmap(QPixmap::fromImage(ohm::ImageOps::reflection(picture, int(50 * s))));
+    mirror->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAlpha(mirror, 0.5);
+
+    auto* tap = new QPushButton(holder_);
+    tap->setObjectName("tapButton");
+    tap->setProperty("tag", kDrawnTag);
+    tap->setFlat(true);
+    tap->setFocusPolicy(Qt::NoFocus);
+    tap->setStyleSheet("QPushButton { background: transparent; border: none; }");
+    tap->setCursor(Qt::PointingHandCursor);
+    tap->setGeometry(container->geometry());
+    connect(tap, &QPushButton::clicked, this, [this] { showPickerView(); });
+    for (QWidget* w : {static_cast<QWidget*>(container), static_cast<QWidget*>(mirror), static_cast<QWidget*>(tap)})
+        w->show();
+    tap->raise();
+
+    const bool german = ohm::AppState::isGerman();
+    switch (kind_) {
+    case ColourCodeKind::Resistor4: codeLabel_->setText(q(CreateResistor::for3DigitSMDfromValue(v))); break;
+    case ColourCodeKind::Resistor5:
+        codeLabel_->setText(q(CreateResistor::for4DigitSMDfromValue(v)));
+        eia96Label_->setText(q(CreateEIA96Code::createEIA96CodeforValue(v, german)));
+        break;
+    case ColourCodeKind::Capacitor4:
+    case ColourCodeKind::Capacitor5:
+        codeLabel_->setText(q(CreateCapacitor::for3DigitSMDfromValue(v) + CreateCapacitor::toleranceFor3DigitSMDfromValue(v, t)));
+        break;
+    case ColourCodeKind::Inductor4: codeLabel_->setText(q(CreateInductor::for3DigitSMDfromValue(v))); break;
+    }
+    if (voltageLabel_) voltageLabel_->setText(QString::asprintf("%.fV", std::isfinite(voltage_) ? voltage_ : 0.0));
+    const auto lines = codes::conversionLines(componentOf(kind_), v);
+    for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i) conversions_[i]->setText(q(lines[i]));
+
+    if (!startFlag_) {
+        const bool ok = inRange(v);
+        setAlpha(rangeLabel_, ok ? 0 : 1);
+        if (voltageLabel_) setAlpha(voltageLabel_, ok ? 1 : 0);
+        if (kind_ == ColourCodeKind::Inductor4) setAlpha(codeLabel_, ok ? 1 : 0);
+    }
+}
+
+void ColourCodeScreen::startupAnimation() {
+    auto* fade = new QVariantAnimation(rangeLabel_);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    fade->setDuration(500);
+    connect(fade, &QVariantAnimation::valueChanged, rangeLabel_, [this](const QVariant& a) {
+        if (startFlag_) setAlpha(rangeLabel_, a.toDouble());
+    });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    finishTimer_->start(0.5, false);
+}
+
+void ColourCodeScreen::finishAnimation() {
+    if (!startFlag_) return;
+    startFlag_ = false;
+    if (hintTimer_) hintTimer_->stop();
+    if (finishTimer_) finishTimer_->stop();
+    rangeLabel_->setText(textsOf(kind_).range.text());
+    doCalculation();
+}
+
+void ColourCodeScreen::showPickerView() {
+    finishAnimation();
+    closePicker();
+    bridge_->echoPending = false;
+    ColourBandPicker* picker = nullptr;
+    int heights[3] = {490, 460, 360};  // phones from 414, 375 and 320 points
+    switch (kind_) {
+    case ColourCodeKind::Resistor4: {
+        auto* p = new ResistorPicker4BandViewController;
+        p->setDelegate(bridge_.get());
+        picker = p;
+        break;
+    }
+    case ColourCodeKind::Resistor5: {
+        auto* p = new ResistorPicker5BandViewController;
+        p->setDelegate(bridge_.get());
+        picker = p;
+        heights[0] = 520, heights[1] = 485, heights[2] = 390;
+        break;
+    }
+    case ColourCodeKind::Capacitor4: {
+        auto* p = new CapacitorPicker4BandViewController;
+        p->setDelegate(bridge_.get());
+        picker = p;
+        heights[0] = 680, heights[1] = 640, heights[2] = 560;
+        break;
+    }
+    case ColourCodeKind::Capacitor5: {
+        auto* p = new CapacitorPicker5BandViewController;
+        p->setDelegate(bridge_.get());
+        p->setVoltage(voltage_);
+        picker = p;
+        heights[0] = 680, heights[1] = 640, heights[2] = 560;
+        break;
+    }
+    case ColourCodeKind::Inductor4: {
+        auto* p = new InductorPicker4BandViewController;
+        p->setDelegate(bridge_.get());
+        picker = p;
+        heights[0] = 600, heights[1] = 560, heights[2] = 490;
+        break;
+    }
+    }
+    picker->setValue(value(1));
+    picker->setTolerance(tol(1));
+    const auto& device = ohm::DeviceProfile::current();
+    if (device.isPhone()) {
+        const double w = ohm::AppState::screenMetrics().width;
+        if (w >= 414) picker->setPreferredContentSize(QSize(int(w + 55), heights[0]));
+        else if (w >= 375) picker->setPreferredContentSize(QSize(int(w + 28), heights[1]));
+        else if (w >= 320) picker->setPreferredContentSize(QSize(int(w - 15), heights[2]));
+    }
+    picker_ = ohm::ModalPopup::present(picker, this, true);
+}
+
+void ColourCodeScreen::closePicker() {
+    if (picker_ && !picker_->isClosing()) picker_->dismiss(true);
+}
+
+void ColourCodeScreen::doReturnFromPicker(double v, double t, double u) {
+    const auto entry = codes::fieldEntryFor(componentOf(kind_), v);
+    if (!entry) return;
+    const auto set = [this](TF name, const std::string& text) { store().setString(text, k8(key(name, 1))); };
+    set(TF::dVal, entry->text);
+    set(TF::dUnit, entry->unit);
+    set(TF::rUnit, textsOf(kind_).baseUnit);
+    set(TF::EVal2, entry->decade);
+    store().setDouble(v, k8(key(TF::rVal, 1)));
+    store().setDouble(entry->unitFactor, k8(key(SL::rF, 1)));
+    store().setDouble(entry->decadeFactor, k8(key(SL::dF, 1)));
+    store().setDouble(t, k8(key(TF::TrVal, 1)));
+    if (const auto text = codes::toleranceText(t)) set(TF::TVal, *text);
+    else store().removeObjectForKey(k8(key(TF::TVal, 1)));
+    if (kind_ == ColourCodeKind::Capacitor5) store().setDouble(u, k8(prefix() + "TF_1_Voltage"));
+    applyManualLoadChanges();
+}
+
+void ColourCodeScreen::viewDidAppear(bool animated) {
+    CalculatorScreen::viewDidAppear(animated);
+    hideObservation_ = std::make_unique<ohm::Observation>(ohm::NotificationCenter::defaultCenter().observe(
+        "hidePopupNotification", [this](const ohm::Notification&) { closePicker(); }));
+    // Back on screen after the hint was cut short by leaving: the range text.
+    if (startFlag_ && hintTimer_ && !hintTimer_->isActive() && !finishTimer_->isActive()) finishAnimation();
+}
+
+void ColourCodeScreen::viewWillDisappear(bool animated) {
+    CalculatorScreen::viewWillDisappear(animated);
+    hideObservation_.reset();
+    closePicker();
+}
