@@ -1,6 +1,5 @@
 #include "tools/basics/search/MissingPartScreen.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
+#include "tools/basics/search/ResultGrid.h"
 
 using NetworkFormulas::Component;
 
@@ -105,37 +105,16 @@ void MissingPartScreen::loadScreenKeys() {
 }
 
 void MissingPartScreen::buildOwnWidgets() {
+    if (!ResultGrid::of(*this)) return;
     // Deviations beside their neighbours; each circuit's warning beside its part.
-    auto* grid = [this]() -> QGridLayout* {
-        for (auto* g : findChildren<QGridLayout*>())
-            if (g->indexOf(resultTextField(0)) >= 0) return g;
-        return nullptr;
-    }();
-    if (!grid) return;
     const int beside[] = {1, 2, 4, 5};
-    for (int i = 0; i < 4; ++i) {
-        const int t = kDeviation + i;
-        const int row = beside[i];
-        for (QWidget* w : {static_cast<QWidget*>(tLabel(t)), static_cast<QWidget*>(resultTextField(t))}) grid->removeWidget(w);
-        grid->addWidget(tLabel(t), row, 3);
-        grid->addWidget(resultTextField(t), row, 4);
-    }
-    // The fixed "%" labels sit in column 2 of the deviation's old row: move them too.
-    for (int i = 0; i < 4; ++i) {
-        const int oldRow = kDeviation + i;
-        if (auto* item = grid->itemAtPosition(oldRow, 2)) {
-            if (QWidget* w = item->widget()) {
-                grid->removeWidget(w);
-                grid->addWidget(w, beside[i], 5);
-            }
-        }
-    }
+    for (int i = 0; i < 4; ++i) ResultGrid::place(*this, kDeviation + i, beside[i], 3);
     for (int side = 0; side < 2; ++side) {
         auto* l = new QLabel(warningFor(missing_.component, side == 0).text(), resultTextField(0)->parentWidget());
         l->setObjectName(side == 0 ? "seriesWarning" : "parallelWarning");
         l->setStyleSheet("color: red;");
         l->setWordWrap(true);
-        grid->addWidget(l, side == 0 ? kSeriesX : kParallelX, 3, 1, 3);
+        ResultGrid::add(*this, l, side == 0 ? kSeriesX : kParallelX, 3, 3);
         warnings_[side] = l;
     }
 }

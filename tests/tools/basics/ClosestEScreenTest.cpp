@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "ScreenHarness.h"
+#include "platform/foundation/AppState.h"
+#include "platform/ui/TextField.h"
+#include "tools/basics/search/ClosestEScreen.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+void expectColumn(Calc1ViewControllerSub9IPAD* s, int first, const std::vector<const char*>& texts,
+                  const std::vector<const char*>& units = {}) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(s->resultTextField(first + int(i))->text(), texts[i]) << "result " << first + int(i);
+        if (i < units.size())
+            EXPECT_EQ(s->resultUnitButton(first + int(i))->text(), QString::fromUtf8(units[i])) << "result " << first + int(i);
+    }
+}
+
+void typeInto(ScreenHarness& h, ohm::TextField* f, const QString& text) {
+    h.clear(f);
+    if (!text.isEmpty()) h.type(f, text);
+}
+
+}  // namespace
+
+TEST(ClosestEScreen, ExampleNeighboursDistancesAndAvailability) {
+    ScreenHarness h;
+    auto* s = h.open<Calc1ViewControllerSub9IPAD>();
+    expectColumn(s, 0, {"33.0", "33.0", "33.0", "34.8", "35.7"});
+    expectColumn(s, 5, {"47.0", "39.0", "39.0", "36.5", "36.5"}, {"Ω", "Ω", "Ω", "Ω", "Ω"});
+    expectColumn(s, 10, {"8.33", "8.33", "8.33", "3.33", "0.83"});
+    expectColumn(s, 15, {"30.56", "8.33", "8.33", "1.39", "1.39"});
+    EXPECT_EQ(s->availabilityLine()->text(), "This value is available in the E24 series.");
+    EXPECT_EQ(s->tLabel(0)->text(), "E6 Series:");
+}
+
+TEST(ClosestEScreen, ValuesInEverySeriesNoneAndOutOfRange) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = h.open<Calc1ViewControllerSub9IPAD>();
+    typeInto(h, s->textField(1), "1");
+    ASSERT_TRUE(h.pressKey(s->textField(1), "kΩ"));
+    EXPECT_EQ(s->availabilityLine()->text(), "This value is available in the E6, E12, E24, E48, E96 series.");
+    // Still strictly lower and higher; Auto units follow each value.
+    expectColumn(s, 0, {"680.0"}, {"Ω"});
+    expectColumn(s, 5, {"1.5"}, {"kΩ"});
+    expectColumn(s, 10, {"32.0"});
+    expectColumn(s, 15, {"50.0"});
+
+    typeInto(h, s->textField(1), "1.234");
+    EXPECT_EQ(s->availabilityLine()->text(), "");
+
+    // Above the top of every series: no higher value and no -100 %.
+    typeInto(h, s->textField(1), "500000000000000000");
+    ASSERT_TRUE(h.pressKey(s->textField(1), "kΩ"));
+    expectColumn(s, 5, {"", "", "", "", ""});
+    expectColumn(s, 15, {"", "", "", "", ""});
+    EXPECT_FALSE(s->resultTextField(0)->text().isEmpty());
+
+    // Nothing typed: nothing to divide by.
+    h.clear(s->textField(1));
+    for (int t = 0; t < 20; ++t) EXPECT_EQ(s->resultTextField(t)->text(), "") << t;
+    EXPECT_EQ(s->availabilityLine()->text(), "");
+}
+
+TEST(ClosestEScreen, GermanTexts) {
+    const std::string saved = ohm::AppState::languageCode();
+    ohm::AppState::setLanguageCode("de");
+    {
+        ScreenHarness h;
+        auto* s = h.open<Calc1ViewControllerSub9IPAD>();
+        EXPECT_EQ(s->availabilityLine()->text(), "Dieser Wert kommt in der E24 E-Reihe vor.");
+        EXPECT_EQ(s->tLabel(6)->text(), "E12-Reihe:");
+        EXPECT_EQ(s->mainHeading()->text(), "E-Reihe Widerstandswerte");
+    }
+    ohm::AppState::setLanguageCode(saved);
+}

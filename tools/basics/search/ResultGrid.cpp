@@ -1,0 +1,44 @@
+#include "tools/basics/search/ResultGrid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/keyboards/CalculatorScreen.h"
+#include "platform/ui/TextField.h"
+
+namespace ResultGrid {
+
+QGridLayout* of(const CalculatorScreen& s) {
+    QWidget* first = s.resultTextField(0);
+    if (!first) return nullptr;
+    for (auto* g : s.findChildren<QGridLayout*>())
+        if (g->indexOf(first) >= 0) return g;
+    return nullptr;
+}
+
+void place(const CalculatorScreen& s, int t, int row, int col) {
+    QGridLayout* g = of(s);
+    QWidget* text = s.resultTextField(t);
+    if (!g || !text) return;
+    const int index = g->indexOf(text);
+    if (index < 0) return;
+    int oldRow = 0, oldCol = 0, rs = 0, cs = 0;
+    g->getItemPosition(index, &oldRow, &oldCol, &rs, &cs);
+    // The unit: the result's button, or the fixed unit text beside the value.
+    QWidget* unit = s.resultUnitButton(t);
+    if (!unit)
+        if (auto* item = g->itemAtPosition(oldRow, oldCol + 1)) unit = item->widget();
+    QWidget* parts[] = {s.tLabel(t), text, unit};
+    for (int i = 0; i < 3; ++i) {
+        if (!parts[i]) continue;
+        g->removeWidget(parts[i]);
+        g->addWidget(parts[i], row, col + i);
+    }
+}
+
+void add(const CalculatorScreen& s, QWidget* w, int row, int col, int span) {
+    if (QGridLayout* g = of(s)) g->addWidget(w, row, col, 1, span);
+}
+
+}  // namespace ResultGrid

@@ -1,0 +1,18 @@
+#pragma once
+// Placing the template's result rows in a grid of the screen's own: a
+// deviation beside its value, headings and pair texts between blocks.
+class CalculatorScreen;
+class QGridLayout;
+class QWidget;
+
+namespace ResultGrid {
+
+// The grid that holds the screen's results; null before the widgets exist.
+QGridLayout* of(const CalculatorScreen& s);
+// Moves result t (title, text and its unit button or fixed unit) to `row`,
+// its title into column `col`, its text and unit to the two columns after.
+void place(const CalculatorScreen& s, int t, int row, int col = 0);
+// Puts a widget of the screen's own into the grid, spanning `span` columns.
+void add(const CalculatorScreen& s, QWidget* w, int row, int col, int span = 1);
+
+}  // namespace ResultGrid
