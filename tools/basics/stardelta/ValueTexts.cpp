@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/values/ValueConvert.h"
+#include "platform/store/SettingsStore.h"
 
 void ValueTextScreen::showResult(int t, double value) {
     if (std::isnan(value)) {
@@ -10,6 +11,27 @@ void ValueTextScreen::showResult(int t, double value) {
         return;
     }
     setResult(t, value);
+}
+
+std::optional<double> unitFactorOf(const QString& unit) {
+    static const std::pair<const char*, double> kFactors[] = {
+        {"mΩ", 1e-3}, {"Ω", 1}, {"kΩ", 1e3}, {"MΩ", 1e6}, {"GΩ", 1e9}, {"µV", 1e-6}, {"mV", 1e-3}, {"V", 1}, {"kV", 1e3}};
+    for (const auto& [name, factor] : kFactors)
+        if (unit == QString::fromUtf8(name)) return factor;
+    return std::nullopt;
+}
+
+void ValueTextScreen::syncGenericFactor(int k, bool unitless) {
+    auto& store = ohm::SettingsStore::standard();
+    const std::string rF = key(TF::rF, k).toStdString();
+    if (unitless) {
+        if (store.doubleForKey(rF) != 1.0) store.setDouble(1.0, rF);
+        return;
+    }
+    const auto dUnit = store.stringForKey(key(TF::dUnit, k).toStdString());
+    if (!dUnit) return;
+    if (const auto f = unitFactorOf(QString::fromStdString(*dUnit)); f && store.doubleForKey(rF) != *f)
+        store.setDouble(*f, rF);
 }
 
 QString fixedTwo(double value, Quantity quantity) {
