@@ -48,7 +48,8 @@ QString nameOf(Part k) { return k == Part::R ? "R" : k == Part::C ? "C" : "L"; }
 // An AC source on the left drives the parts, in series along the top wire
 // or as parallel branches. Series: 400 x 200, each part's name above it and
 // room for its value below it; the frequency goes beside the source.
-// Parallel: 420 x 220, names left of the branches, values right of them.
+// Parallel: 420 x 220 (460 for three), names left of the branches, values
+// right of them.
 
 void seriesCircuit(QPainter& p, const std::vector<Part>& parts, const Style& st) {
     const double top = 45, bottom = 155, left = 45, right = 370;
@@ -73,7 +74,7 @@ void seriesCircuit(QPainter& p, const std::vector<Part>& parts, const Style& st)
 
 void parallelCircuit(QPainter& p, const std::vector<Part>& parts, const Style& st) {
     const double top = 40, bottom = 180, left = 45;
-    const double first = parts.size() == 2 ? 190 : 170, step = parts.size() == 2 ? 120 : 100;
+    const double first = parts.size() == 2 ? 190 : 160, step = parts.size() == 2 ? 120 : 110;
     const double last = first + step * double(parts.size() - 1);
     source(p, {left, top + 30}, {left, bottom - 30}, SourceKind::AC);
     wire(p, {{left, top + 30}, {left, top}, {last, top}});
@@ -92,13 +93,15 @@ void parallelCircuit(QPainter& p, const std::vector<Part>& parts, const Style& s
 
 // ---- the finders' filters ---------------------------------------------------
 //
-// 300 x 180: input terminals on the left, output on the right, the series
+// 320 x 180: input terminals on the left, output on the right, the series
 // part on the top wire, the shunt part down to the bottom wire, and the
-// input and output voltages as arrows between the terminals.
+// input and output voltages as arrows between the terminals. The values go
+// below the series part and left of the shunt part, the cut-off frequency
+// below the bottom wire.
 
 void filter(QPainter& p, Part seriesPart, Part shuntPart, const Style& st) {
-    const double top = 45, bottom = 150, in = 50, out = 250, shunt = 190;
-    const double sx = 115;  // centre of the series part
+    const double top = 45, bottom = 150, in = 50, out = 270, shunt = 215;
+    const double sx = 125;  // centre of the series part
     const double half = seriesPart == Part::C ? 30 : kPartLength / 2;
     wire(p, {in, top}, {sx - half, top});
     part(p, seriesPart, {sx - half, top}, {sx + half, top}, st);
@@ -118,7 +121,7 @@ void filter(QPainter& p, Part seriesPart, Part shuntPart, const Style& st) {
     label(p, {in - 8, (top + bottom) / 2}, u + "_in", Qt::AlignRight | Qt::AlignVCenter);
     label(p, {out + 8, (top + bottom) / 2}, u + "_out", Qt::AlignLeft | Qt::AlignVCenter);
     label(p, {sx, top - 25}, nameOf(seriesPart));
-    label(p, {shunt - 22, (top + bottom) / 2}, nameOf(shuntPart), Qt::AlignRight | Qt::AlignVCenter);
+    label(p, {shunt - 22, 80}, nameOf(shuntPart), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // ---- formulas ---------------------------------------------------------------
@@ -308,7 +311,7 @@ std::vector<Circuit> circuits() {
         {3, series({Part::R, Part::L}), {400, 200}, true},
         {4, parallel({Part::R, Part::L}), {420, 220}, true},
         {5, series({Part::R, Part::L, Part::C}), {400, 200}, true},
-        {6, parallel({Part::R, Part::L, Part::C}), {420, 220}, true},
+        {6, parallel({Part::R, Part::L, Part::C}), {460, 220}, true},
     };
 }
 
@@ -338,7 +341,7 @@ void circuitPictures() {
             for (QChar letter : {QChar('U'), QChar('V')}) {
                 const QString suffix = QString(us ? "-us" : "") + (letter == 'V' ? "-v" : "");
                 const Style st{us ? ResistorStyle::US : ResistorStyle::EU, letter};
-                Sheet low(300, 180), high(300, 180);
+                Sheet low(320, 180), high(320, 180);
                 filter(low.p(), f.lowSeries, f.lowShunt, st);
                 filter(high.p(), f.highSeries, f.highShunt, st);
                 const QString base = QString("Calc2_sub%1_pic").arg(f.sub, 2, 10, QChar('0'));
@@ -382,7 +385,7 @@ void tiles() {
     for (const Filters& f : kFilters) {
         for (bool us : {false, true}) {
             if (us && !f.resistor) continue;
-            tile(f.sub, us, [f](QPainter& p, const Style& s) { filter(p, f.lowSeries, f.lowShunt, s); }, {300, 180});
+            tile(f.sub, us, [f](QPainter& p, const Style& s) { filter(p, f.lowSeries, f.lowShunt, s); }, {320, 180});
         }
     }
 }

@@ -1,0 +1,69 @@
+#include "tools/rlc/RlcScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+std::string k8(const QString& key) { return key.toStdString(); }
+
+// The index of the list value nearest to m.
+int nearestIndex(const std::vector<double>& list, double m) {
+    int best = 0;
+    for (int i = 1; i < int(list.size()); ++i)
+        if (std::fabs(list[size_t(i)] - m) < std::fabs(list[size_t(best)] - m)) best = i;
+    return best;
+}
+
+}  // namespace
+
+RlcScreen::RlcScreen(ScreenDecl decl, std::vector<std::pair<int, double>> examplePoints, QWidget* parent)
+    : CalculatorScreen(std::move(decl), parent), examplePoints_(std::move(examplePoints)) {}
+
+void RlcScreen::exampleButtonPressed() {
+    // The declared example leaves these thumbs alone; they go where the
+    // example's value lies in the preferred series (E12's 6 and 10 lie
+    // beyond an E6 slider).
+    if (const auto list = valueListForSeries(storedText("PreferredESeries")))
+        for (const auto& [k, m] : examplePoints_) store().setInteger(nearestIndex(*list, m), k8(key(SL::SndVal, k)));
+    CalculatorScreen::exampleButtonPressed();
+}
+
+void RlcScreen::loadScreenKeys() {
+    // A damaged store or an older version: a unit id beyond its list reads
+    // as Auto, a slider range or position beyond its value list is held at
+    // its last value (the frequency list has 90 steps whatever is stored).
+    // Runs before the lists are filled and the fields restored.
+    const auto& d = declaration();
+    for (size_t t = 0; t < d.results.size(); ++t) {
+        if (!d.results[t].hasUnitButton) continue;
+        const int n = int(unitListFor(d.results[t].quantity).size());
+        const int id = resultUnitId(int(t));
+        if (n > 0 && (id < 0 || id >= n)) store().setInteger(0, k8(usKey(int(t))));
+    }
+    for (size_t i = 0; i < d.fields.size(); ++i) {
+        const auto& f = d.fields[i];
+        if (!f.slider) continue;
+        const int k = int(i) + 1;
+        const bool steps = f.keyboard == KeyboardClass::Frequency;
+        // An unknown series keeps the list the field has, or takes the steps.
+        if (!steps && !valueListForSeries(storedText(key(TF::EVal1, k))) && EArray(k).empty())
+            store().setString("0.1", k8(key(TF::EVal1, k)));
+        const auto list = valueListForSeries(steps ? QStringLiteral("0.1") : storedText(key(TF::EVal1, k)));
+        if (!list) continue;
+        const double last = double(list->size() - 1);
+        const std::string maxKey = k8(key(SL::MaxVal, k)), posKey = k8(key(SL::SndVal, k));
+        if (store().hasObject(maxKey) && store().doubleForKey(maxKey) > last) store().setDouble(last, maxKey);
+        const auto pos = store().integerForKey(posKey);
+        if (store().hasObject(posKey) && (pos < 0 || pos > last))
+            store().setInteger(std::clamp<int64_t>(pos, 0, int64_t(last)), posKey);
+    }
+}
+
+void RlcScreen::showResult(int t, double value) {
+    setResult(t, value);
+    if (std::isnan(value)) setResultText(t, QString());
+}
