@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ScreenHarness.h"
+#include "core/services/RetrieveStorageString.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "tools/rlc/RlcScreens.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+using Shown = std::vector<std::pair<const char*, const char*>>;  // result text, unit button
+
+void expectResults(CalculatorScreen* s, const Shown& want) {
+    for (size_t t = 0; t < want.size(); ++t) {
+        EXPECT_EQ(s->resultTextField(int(t))->text(), QString::fromUtf8(want[t].first))
+            << s->prefix().toStdString() << " result " << t;
+        if (auto* b = s->resultUnitButton(int(t)))
+            EXPECT_EQ(b->text(), QString::fromUtf8(want[t].second)) << s->prefix().toStdString() << " result " << t;
+    }
+}
+
+}  // namespace
+
+// Results by tag: Z, Xc, XL, fR, BW, fL, fH (with units), then φ and Q.
+// The band edges are the -3 dB points, the angle the impedance's on both.
+TEST(RlcScreens, FirstVisitShowsTheExample) {
+    ScreenHarness h;
+    auto* series = h.open<Calc2ViewControllerSub5IPAD>();
+    expectResults(series, {{"2.34", "kΩ"}, {"2.34", "kΩ"}, {"295.31", "mΩ"}, {"89.03", "kHz"}, {"111.75", "kHz"},
+                           {"49.23", "kHz"}, {"160.98", "kHz"}, {"-89.19", ""}, {"0.8", ""}});
+    const char* labels[] = {"33 Ω", "47 µH", "68 nF", "f = 1 kHz"};
+    for (int tag = 0; tag < 4; ++tag) EXPECT_EQ(series->rLabel(tag)->text(), QString::fromUtf8(labels[tag]));
+    EXPECT_EQ(h.storedText("C2S5TF_3_rUnit"), "H");
+    EXPECT_EQ(h.storedText("C2S5SL_3_SndVal"), "8");
+
+    auto* parallel = h.open<Calc2ViewControllerSub6IPAD>();
+    expectResults(parallel, {{"295.34", "mΩ"}, {"2.34", "kΩ"}, {"295.31", "mΩ"}, {"89.03", "kHz"}, {"70.92", "kHz"},
+                             {"60.37", "kHz"}, {"131.29", "kHz"}, {"89.49", ""}, {"1.26", ""}});
+    for (int tag = 0; tag < 4; ++tag) EXPECT_EQ(parallel->rLabel(tag)->text(), QString::fromUtf8(labels[tag]));
+    // The two screens keep their own keys.
+    h.clear(parallel->textField(1));
+    EXPECT_EQ(h.storedText("C2S5TF_1_dVal"), "33");
+}
+
+TEST(RlcScreens, BandEdgesStayPositiveBelowQOfOneHalf) {
+    ScreenHarness h;
+    auto* s = h.open<Calc2ViewControllerSub5IPAD>();
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "200");
+    EXPECT_EQ(s->resultTextField(8)->text(), "0.13");
+    EXPECT_EQ(s->resultTextField(5)->text(), "11.51");
+    EXPECT_EQ(s->resultUnitButton(5)->text(), "kHz");
+    EXPECT_EQ(s->resultTextField(6)->text(), "688.76");
+    // BW is still fH - fL.
+    EXPECT_EQ(s->resultTextField(4)->text(), "677.26");
+
+    // R = 0: an infinitely sharp band at fR.
+    h.clear(s->textField(1));
+    expectResults(s, {{"2.34", "kΩ"}, {"2.34", "kΩ"}, {"295.31", "mΩ"}, {"89.03", "kHz"}, {"0.0", "Hz"},
+                      {"89.03", "kHz"}, {"89.03", "kHz"}, {"-90.0", ""}, {"∞", ""}});
+}
+
+TEST(RlcScreens, EmptyCapacitanceLeavesNoBand) {
+    ScreenHarness h;
+    for (bool parallel : {false, true}) {
+        CalculatorScreen* s = parallel ? static_cast<CalculatorScreen*>(h.open<Calc2ViewControllerSub6IPAD>())
+                                       : h.open<Calc2ViewControllerSub5IPAD>();
+        h.clear(s->textField(2));
+        EXPECT_EQ(s->resultTextField(3)->text(), "∞") << parallel;
+        for (int t : {4, 5, 6}) {
+            EXPECT_EQ(s->resultTextField(t)->text(), "") << parallel << " " << t;
+            EXPECT_EQ(s->resultUnitButton(t)->text(), "Hz") << parallel << " " << t;
+        }
+        EXPECT_EQ(s->resultTextField(1)->text(), "∞") << parallel;
+    }
+}
+
+TEST(RlcScreens, ResultUnitsPersistAndTravelWithASavedCalculation) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = h.open<Calc2ViewControllerSub5IPAD>();
+    h.press(s->resultUnitButton(0));
+    s->updateUnitAfterExitFromSelector(2);  // Ω
+    EXPECT_EQ(s->resultTextField(0)->text(), "2340.45");
+    h.press(s->resultUnitButton(3));
+    s->updateUnitAfterExitFromSelector(3);  // MHz
+    EXPECT_EQ(s->resultTextField(3)->text(), "0.09");
+    h.press(s->resultUnitButton(6));
+    s->updateUnitAfterExitFromSelector(1);  // Hz
+    EXPECT_EQ(store().integerForKey("C2S5US_6"), 1);
+    const QString fh = s->resultTextField(6)->text();
+
+    auto tokens = RetrieveStorageString::getArrayForCalc("C2S5");
+    ASSERT_TRUE(tokens);
+    std::string saved;
+    for (size_t i = 0; i < tokens->size(); ++i) saved += (i ? ";" : "") + (*tokens)[i];
+
+    s = static_cast<Calc2ViewControllerSub5IPAD*>(h.restart());
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
+    EXPECT_EQ(s->resultTextField(6)->text(), fh);
+    s->exampleButtonPressed();
+    EXPECT_EQ(store().integerForKey("C2S5US_6"), 0);
+    ASSERT_TRUE(h.pressKey(s->textField(3), "mH"));
+
+    s->returnFromFMHelper(QString::fromStdString(saved));
+    EXPECT_EQ(store().integerForKey("C2S5US_0"), 2);
+    EXPECT_EQ(store().integerForKey("C2S5US_3"), 3);
+    EXPECT_EQ(s->resultTextField(6)->text(), fh);
+    EXPECT_EQ(s->unitButton(3)->text(), "µH");
+    EXPECT_DOUBLE_EQ(s->value(3), 4.7e-5);
+}
