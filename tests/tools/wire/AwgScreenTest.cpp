@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+
+#include "ScreenHarness.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextField.h"
+#include "tools/wire/AwgScreen.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
+    h.clear(f);
+    if (!text.isEmpty()) h.type(f, text);
+}
+}  // namespace
+
+TEST(AwgScreen, ExampleBothWays) {
+    ScreenHarness h;
+    auto* s = h.open<Calc27ViewControllerIPAD>();
+    // 1 mm is AWG 18.2: its gauge text is the nearest, its current that of the thinner AWG 19/20 row.
+    EXPECT_EQ(s->resultTextField(6)->text(), "18");
+    EXPECT_EQ(s->resultTextField(0)->text(), "11.0");
+    EXPECT_EQ(s->resultTextField(1)->text(), "7.5");
+    // Gauge 5 after ASTM B258: 4.62 mm, 16.77 mm² (Auto shows it in cm²).
+    EXPECT_EQ(s->resultTextField(2)->text(), "4.62");
+    EXPECT_EQ(s->resultUnitButton(2)->text(), "mm");
+    EXPECT_EQ(s->resultTextField(3)->text(), "0.17");
+    EXPECT_EQ(s->resultUnitButton(3)->text(), "cm2");
+    EXPECT_EQ(s->resultTextField(4)->text(), "101.0");
+    EXPECT_EQ(s->resultTextField(5)->text(), "60.0");
+}
+
+TEST(AwgScreen, NamedGaugesAndTheTablesEnds) {
+    ScreenHarness h;
+    auto* s = h.open<Calc27ViewControllerIPAD>();
+    const struct { const char* gauge; const char* air; const char* conduit; } cases[] = {
+        {"0000", "380.0", "225.0"}, {"0", "245.0", "150.0"}, {"14", "32.0", "15.0"},
+        {"000000", "value not available", "value not available"},
+        {"33", "value not available", "value not available"},
+    };
+    for (const auto& c : cases) {
+        retype(h, s->textField(2), c.gauge);
+        EXPECT_EQ(s->resultTextField(4)->text(), c.air) << c.gauge;
+        EXPECT_EQ(s->resultTextField(5)->text(), c.conduit) << c.gauge;
+    }
+    // A seventh zero starts again from "0".
+    retype(h, s->textField(2), "000000");
+    h.type(s->textField(2), "0");
+    EXPECT_EQ(s->textField(2)->text(), "0");
+    EXPECT_EQ(s->resultTextField(4)->text(), "245.0");
+    // Thicker than the table, or no diameter at all.
+    retype(h, s->textField(1), "20");
+    EXPECT_EQ(s->resultTextField(6)->text(), "out of range");
+    EXPECT_EQ(s->resultTextField(0)->text(), "value not available");
+    retype(h, s->textField(1), "");
+    EXPECT_EQ(s->resultTextField(6)->text(), "inf");
+}
+
+TEST(AwgScreen, AreaModePersists) {
+    ScreenHarness h;
+    auto* s = h.open<Calc27ViewControllerIPAD>();
+    EXPECT_FALSE(s->textField(3)->isVisibleTo(s));
+    h.press(s->inputTypeSegment()->segment(1));
+    EXPECT_EQ(h.storedDouble("C27S1SEG_1"), 1);
+    EXPECT_TRUE(s->textField(3)->isVisibleTo(s));
+    EXPECT_FALSE(s->textField(1)->isVisibleTo(s));
+    // 1 mm² is 1.128 mm across: AWG 17.
+    EXPECT_EQ(s->resultTextField(6)->text(), "17");
+    s = static_cast<Calc27ViewControllerIPAD*>(h.restart());
+    EXPECT_EQ(s->inputTypeSegment()->selectedSegmentIndex(), 1);
+    EXPECT_EQ(s->resultTextField(6)->text(), "17");
+}

@@ -1,0 +1,121 @@
+#include "tools/wire/AwgScreen.h"
+
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/foundation/Lang.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/SegmentedControl.h"
+#include "tools/wire/FieldRow.h"
+#include "tools/wire/formulas/AwgConvert.h"
+
+namespace {
+
+const QStringList kLength = {" ", "µm", "mm", "cm", "m", "mil", "inch", "foot", " "};
+const QStringList kArea = {" ", " ", " ", "mm2", "cm2", "mil2", "inch2", " ", " "};
+const QStringList kNone = {" ", " ", " ", " ", " ", " ", " ", " ", " "};
+const LangText kNotAvailable{"value not available", "Wert nicht verfügbar"};
+const LangText kDiameter{"Diameter", "Durchmesser"};
+const LangText kArea_{"Cross Section Area", "Querschnittsfläche"};
+
+ScreenDecl declare() {
+    ScreenDecl s;
+    s.prefix = "C27S1";
+    s.heading = {"AWG Calculator", "AWG - American Wire Gauge"};
+    s.fields = {FieldDecl::generic(kDiameter, kLength, "m", 1), FieldDecl::generic("AWG", kNone, "", 0),
+                FieldDecl::generic(kArea_, kArea, "m2", 3)};
+    const LangText air{"Max. Current (Ampere), free air", "Max. Strom (Ampere), freiliegend"};
+    const LangText conduit{"Max. Current (Ampere), conduit", "Max. Strom (Ampere), geschlossen"};
+    // The unit selectors 0..5 belong to results 0..5; the gauge text has none.
+    s.results = {{Quantity::Current, air},
+                 {Quantity::Current, conduit},
+                 {Quantity::Length, kDiameter},
+                 {Quantity::Area, kArea_},
+                 {Quantity::Current, air},
+                 {Quantity::Current, conduit},
+                 {Quantity::None, "AWG", false, {}}};
+    s.example = {{.dVal = "1", .dUnit = "mm", .rVal = 0.001, .rUnit = "m", .rF = 0.001, .sndVal = std::nullopt},
+                 {.dVal = "5", .rVal = 5, .rF = 1, .sndVal = std::nullopt},
+                 {.dVal = "1", .dUnit = "mm2", .rVal = 1e-6, .rUnit = "m2", .rF = 1e-6, .sndVal = std::nullopt}};
+    s.pictures = {{.name = "Calc27_pic01"}, {.name = "Calc27_formula01"}};
+    s.firstVisitSuffix = "TF_FirstTime2";
+    s.resultTexts = {kNotAvailable, {"out of range", "unzulässiger Bereich"}, {"inf"}, {"NaN"}};
+    return s;
+}
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+std::string lang() { return Lang::isGerman() ? "de" : "en"; }
+
+}  // namespace
+
+Calc27ViewControllerIPAD::Calc27ViewControllerIPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
+
+void Calc27ViewControllerIPAD::viewDidLoad() {
+    segment_ = new ohm::SegmentedControl({kDiameter.text(), kArea_.text()}, this);
+    segment_->setObjectName("valueInputTypeSegment");
+    connect(segment_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { changeValueInputTypeSegment(i); });
+    CalculatorScreen::viewDidLoad();
+    extraArea()->insertWidget(0, segment_);
+    textFieldSpecialCaseHandling();
+}
+
+void Calc27ViewControllerIPAD::loadScreenKeys() {
+    mode_ = int(store().integerForKey(std::string(prefix().toStdString() + "SEG_1"))) == 1 ? 1 : 0;
+    if (segment_) {
+        QSignalBlocker block(segment_);
+        segment_->setSelectedSegmentIndex(mode_);
+    }
+    textFieldSpecialCaseHandling();
+}
+
+void Calc27ViewControllerIPAD::exampleButtonPressed() {
+    store().setInteger(0, "C27S1SEG_1");
+    mode_ = 0;
+    CalculatorScreen::exampleButtonPressed();
+}
+
+void Calc27ViewControllerIPAD::changeValueInputTypeSegment(int index) {
+    if (index < 0 || index > 1) return;
+    store().setInteger(index, "C27S1SEG_1");
+    mode_ = index;
+    hideKeyboards();
+    textFieldSpecialCaseHandling();
+    doCalculation();
+}
+
+void Calc27ViewControllerIPAD::textFieldSpecialCaseHandling() {
+    if (!segment_) return;
+    wire::setFieldRowVisible(this, 1, mode_ == 0);
+    wire::setFieldRowVisible(this, 3, mode_ == 1);
+}
+
+void Calc27ViewControllerIPAD::doCalculation() {
+    const double d = mode_ == 1 ? AwgConvert::areaToDiameter(value(3)) : value(1);
+    // A seventh zero is no gauge: the field starts again from "0".
+    QString gauge = textField(2) ? textField(2)->text() : QString();
+    if (gauge == "0000000") {
+        textField(2)->setText("0");
+        gauge = "0";
+    }
+    const std::string g = gauge.toStdString();
+    setResult(0, AwgConvert::maxOpenAirAmpForRawAWG(d));
+    setResult(1, AwgConvert::maxConduitAmpForRawAWG(d));
+    setResult(2, AwgConvert::awgToDiameter(g));
+    setResult(3, AwgConvert::awgToArea(g));
+    setResult(4, AwgConvert::maxOpenAirAmpForAWG(g));
+    setResult(5, AwgConvert::maxConduitAmpForAWG(g));
+    setResultText(6, QString::fromStdString(AwgConvert::diameterToAwg(d, lang())));
+    // Only the tables' gauges carry a current.
+    const double raw = AwgConvert::diameterToAwgRaw(d);
+    if (!(raw >= -4 && raw < 33)) {
+        setResultText(0, kNotAvailable.text());
+        setResultText(1, kNotAvailable.text());
+    }
+    const double n = AwgConvert::decimalValue(g);
+    if (n < 0 || n >= 33 || gauge == "00000" || gauge == "000000") {
+        setResultText(4, kNotAvailable.text());
+        setResultText(5, kNotAvailable.text());
+    }
+}
+
+OHM_SCREEN(Calc27ViewControllerIPAD, 27, 1);

@@ -1,0 +1,26 @@
+#pragma once
+#include "core/keyboards/CalculatorScreen.h"
+
+namespace ohm {
+class SegmentedControl;
+}
+
+// A wire's gauge and current from its diameter or area; a gauge's diameter,
+// area and current.
+class Calc27ViewControllerIPAD : public CalculatorScreen {
+public:
+    explicit Calc27ViewControllerIPAD(QWidget* parent = nullptr);
+    void doCalculation() override;
+    void exampleButtonPressed() override;
+    ohm::SegmentedControl* inputTypeSegment() const { return segment_; }
+    void changeValueInputTypeSegment(int index);
+
+protected:
+    void viewDidLoad() override;
+    void loadScreenKeys() override;
+
+private:
+    void textFieldSpecialCaseHandling();
+    ohm::SegmentedControl* segment_ = nullptr;
+    int mode_ = 0;  // 0 diameter, 1 area
+};
