@@ -27,7 +27,11 @@ void pageGone(QWidget* window, ViewController* page);
 // was closed by other means (hidden by another presenter, or deleted).
 class Follower : public QObject {
 public:
-    explicit Follower(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    static constexpr const char* kName = "ohmPhonePresenterFollower";
+    explicit Follower(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(kName);
+        window->installEventFilter(this);
+    }
     void watch(ViewController* page) {
         page->installEventFilter(this);
         connect(page, &QObject::destroyed, this, [this, page] { pageGone(window_, static_cast<ViewController*>(page)); });
@@ -45,7 +49,10 @@ private:
     QWidget* window_;
 };
 
-Follower* followerOf(QWidget* window) { return window->findChild<Follower*>(QString(), Qt::FindDirectChildrenOnly); }
+// By name: without meta-object of its own, a typed findChild would answer any child.
+Follower* followerOf(QWidget* window) {
+    return dynamic_cast<Follower*>(window->findChild<QObject*>(Follower::kName, Qt::FindDirectChildrenOnly));
+}
 
 Stack& stackOf(QWidget* window) {
     auto& all = stacks();

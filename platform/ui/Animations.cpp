@@ -9,26 +9,29 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/foundation/ScreenTimer.h"
+
 namespace ohm::Animations {
 
-int clampInterval(double seconds) {
-    if (!(seconds * 1000.0 >= kFrameMs)) return kFrameMs;  // also NaN
-    if (seconds * 1000.0 >= double(INT_MAX)) return INT_MAX;
-    return int(std::lround(seconds * 1000.0));
-}
+int clampInterval(double seconds) { return ScreenTimer::clampInterval(seconds); }
 
 namespace {
-void runFrom(QPointer<QObject> owner, std::shared_ptr<std::vector<Step>> steps, size_t i) {
-    if (!owner || i >= steps->size()) return;
-    QTimer::singleShot(clampInterval((*steps)[i].seconds), owner.data(), [owner, steps, i] {
+void runFrom(QPointer<QObject> owner, std::shared_ptr<std::vector<Step>> steps, size_t i,
+             std::shared_ptr<bool> cancelled) {
+    if (!owner || i >= steps->size() || *cancelled) return;
+    QTimer::singleShot(clampInterval((*steps)[i].seconds), owner.data(), [owner, steps, i, cancelled] {
+        if (*cancelled) return;
         if (auto& a = (*steps)[i].action) a();
-        runFrom(owner, steps, i + 1);
+        runFrom(owner, steps, i + 1, cancelled);
     });
 }
 }  // namespace
 
-void chain(QObject* owner, std::vector<Step> steps) {
-    runFrom(owner, std::make_shared<std::vector<Step>>(std::move(steps)), 0);
+Chain chain(QObject* owner, std::vector<Step> steps) {
+    Chain c;
+    c.cancelled_ = std::make_shared<bool>(false);
+    runFrom(owner, std::make_shared<std::vector<Step>>(std::move(steps)), 0, c.cancelled_);
+    return c;
 }
 
 void fade(QWidget* w, double from, double to, double seconds, std::function<void()> done) {

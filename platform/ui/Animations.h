@@ -3,6 +3,7 @@
 // goes, nothing of it fires. Intervals are clamped to at least one frame and
 // at most what a timer can hold.
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,17 @@ struct Step {
     double seconds;
     std::function<void()> action;
 };
-void chain(QObject* owner, std::vector<Step> steps);
+// The handle cancels what is still to come; dropping it does not.
+class Chain {
+public:
+    void cancel() { if (cancelled_) *cancelled_ = true; }
+    bool cancelled() const { return cancelled_ && *cancelled_; }
+
+private:
+    friend Chain chain(QObject*, std::vector<Step>);
+    std::shared_ptr<bool> cancelled_;
+};
+Chain chain(QObject* owner, std::vector<Step> steps);
 
 // Fades a widget's opacity (a graphics effect on it) from `from` to `to`;
 // `done` runs at the end; with seconds <= 0 at once, before returning.

@@ -145,4 +145,15 @@ QImage filled(const QColor& c, const QSize& size) {
     return out;
 }
 
+QImage tinted(const QImage& img, const QColor& colour) {
+    if (img.isNull()) return {};
+    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb c = colour.rgb();
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) line[x] = (c & 0x00ffffff) | (line[x] & 0xff000000);
+    }
+    return out;
+}
+
 }  // namespace ohm::ImageOps

@@ -32,6 +32,8 @@ QImage whiteToTransparent(const QImage& img);
 QImage aspectFit(const QImage& img, const QSize& box);
 // A picture of w x h points filled with the colour.
 QImage filled(const QColor& c, const QSize& size = {1, 1});
+// Every pixel in one colour, keeping its alpha (a symbol drawn lit or dark).
+QImage tinted(const QImage& img, const QColor& colour);
 // The size in points (pixels / device pixel ratio).
 QSizeF pointSize(const QImage& img);
 

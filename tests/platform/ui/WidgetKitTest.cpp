@@ -11,6 +11,7 @@
 
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/GlidingValue.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/Popover.h"
@@ -282,4 +283,44 @@ TEST(Animations, NothingFiresAfterItsOwnerIsGone) {
     EXPECT_EQ(Animations::clampInterval(0), Animations::kFrameMs);
     EXPECT_EQ(Animations::clampInterval(1e12), INT_MAX);
     EXPECT_EQ(Animations::clampInterval(std::nan("")), Animations::kFrameMs);
+}
+
+TEST(Animations, ACancelledChainRunsNothingMore) {
+    int fired = 0;
+    QObject owner;
+    auto c = Animations::chain(&owner, {{0.0, [&] { ++fired; }}, {0.03, [&] { ++fired; }}});
+    QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 2000);
+    c.cancel();
+    QTest::qWait(80);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(c.cancelled());
+}
+
+TEST(ImageOpsTint, KeepsAlphaTakesTheColour) {
+    QImage img(2, 1, QImage::Format_ARGB32);
+    img.setPixel(0, 0, qRgba(10, 20, 30, 255));
+    img.setPixel(1, 0, qRgba(200, 100, 0, 0));
+    const QImage t = ImageOps::tinted(img, QColor(255, 0, 0));
+    EXPECT_EQ(t.pixel(0, 0), qRgba(255, 0, 0, 255));
+    EXPECT_EQ(qAlpha(t.pixel(1, 0)), 0);
+    EXPECT_TRUE(ImageOps::tinted(QImage(), Qt::red).isNull());
+}
+
+TEST(GlidingValue, ANewGlideStartsFromWhatIsShown) {
+    QObject owner;
+    std::vector<double> shown;
+    ohm::GlidingValue v(&owner, [&](double x) { shown.push_back(x); }, 0);
+    v.glideTo(100, 0.2);
+    QTest::qWait(60);
+    const double mid = v.value();
+    EXPECT_GT(mid, 0);
+    EXPECT_LT(mid, 100);
+    v.glideTo(-50, 0.05);  // turns round where it is
+    EXPECT_NEAR(v.value(), mid, 1e-9);
+    QTRY_VERIFY_WITH_TIMEOUT(!v.isGliding(), 2000);
+    EXPECT_DOUBLE_EQ(v.value(), -50);
+    for (size_t i = 1; i < shown.size(); ++i)
+        if (shown[i - 1] <= mid && shown[i] > mid + 1) ADD_FAILURE() << "jumped back up to " << shown[i];
+    v.jumpTo(7);
+    EXPECT_DOUBLE_EQ(v.value(), 7);
 }
