@@ -1,6 +1,5 @@
 #include "tools/codes/ColourCodeScreen.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,7 +11,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/ImageOps.h"
 #include "platform/ui/ModalPopup.h"
 #include "tools/bands/BandedComponentView.h"
 #include "tools/bands/ColourBandPickers.h"
@@ -20,11 +18,10 @@
 #include "tools/bands/formulas/CreateEIA96Code.h"
 #include "tools/bands/formulas/CreateInductor.h"
 #include "tools/bands/formulas/CreateResistor.h"
+#include "tools/codes/DrawnPart.h"
 #include "tools/codes/formulas/CodeTexts.h"
 
 namespace {
-
-constexpr int kDrawnTag = 748538;
 
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 std::string k8(const QString& s) { return s.toStdString(); }
@@ -91,15 +88,7 @@ ScreenDecl declare(ColourCodeKind kind, QString prefix) {
     return s;
 }
 
-// Alpha of a label kept in an opacity effect, so it keeps its place when faded.
-void setAlpha(QWidget* w, double a) {
-    auto* e = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
-    if (!e) {
-        e = new QGraphicsOpacityEffect(w);
-        w->setGraphicsEffect(e);
-    }
-    e->setOpacity(a);
-}
+using codes_ui::setAlpha;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -212,8 +201,7 @@ void ColourCodeScreen::buildExtras() {
 
     holder_ = new QWidget(page);
     holder_->setObjectName("drawingHolder");
-    const double s = BandedComponentView::deviceScale();
-    holder_->setFixedHeight(int(std::ceil(320 * s)));
+    holder_->setFixedHeight(codes_ui::holderHeight());
     holder_->setMinimumWidth(0);
     holder_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     v->addWidget(holder_);
@@ -253,10 +241,7 @@ QPushButton* ColourCodeScreen::tapButton() const {
     return holder_ ? holder_->findChild<QPushButton*>("tapButton", Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-double ColourCodeScreen::alpha(const QWidget* w) {
-    auto* e = w ? qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect()) : nullptr;
-    return e ? e->opacity() : 1.0;
-}
+double ColourCodeScreen::alpha(const QWidget* w) { return codes_ui::alpha(w); }
 
 ohm::ModalPopup* ColourCodeScreen::pickerPopup() const { return picker_.data(); }
 
@@ -270,12 +255,6 @@ void ColourCodeScreen::doCalculation() {
     if (!holder_) return;
     const double v = value(1);
     const double t = tol(1);
-    // The drawing of the previous run goes first.
-    for (QObject* c : holder_->children())
-        if (auto* w = qobject_cast<QWidget*>(c); w && w->property("tag").toInt() == kDrawnTag) delete w;
-
-    const double s = BandedComponentView::deviceScale();
-    const QSize size(int(std::round(700 * s)), int(std::round(250 * s)));
     BandedComponentView* part = nullptr;
     switch (kind_) {
     case ColourCodeKind::Resistor4: part = CreateResistor::for4BandTPTfromValue(v, t, 1.0, 1.0); break;
@@ -284,34 +263,7 @@ void ColourCodeScreen::doCalculation() {
     case ColourCodeKind::Capacitor5: part = CreateCapacitor::for5BandTPTfromValue(v, t, voltage_); break;
     case ColourCodeKind::Inductor4: part = CreateInductor::for4BandTPTfromValue(v, t); break;
     }
-    auto* container = new QWidget(holder_);
-    container->setObjectName("container");
-    container->setProperty("tag", kDrawnTag);
-    container->setGeometry(QRect(QPoint(0, 0), size));
-    part->setParent(container);
-    part->setGeometry(QRect(QPoint(0, 0), size));
-
-    auto* mirror = new QLabel(holder_);
-    mirror->setObjectName("reflection");
-    mirror->setProperty("tag", kDrawnTag);
-    mirror->setGeometry(0, size.height(), size.width(), int(std::round(70 * s)));
-    const QImage picture = ohm::ImageOps::grabWidget(container);
-    mirror->setPixmap(QPixmap::fromImage(ohm::ImageOps::reflection(picture, int(50 * s))));
-    mirror->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAlpha(mirror, 0.5);
-
-    auto* tap = new QPushButton(holder_);
-    tap->setObjectName("tapButton");
-    tap->setProperty("tag", kDrawnTag);
-    tap->setFlat(true);
-    tap->setFocusPolicy(Qt::NoFocus);
-    tap->setStyleSheet("QPushButton { background: transparent; border: none; }");
-    tap->setCursor(Qt::PointingHandCursor);
-    tap->setGeometry(container->geometry());
-    connect(tap, &QPushButton::clicked, this, [this] { showPickerView(); });
-    for (QWidget* w : {static_cast<QWidget*>(container), static_cast<QWidget*>(mirror), static_cast<QWidget*>(tap)})
-        w->show();
-    tap->raise();
+    codes_ui::showDrawnPart(holder_, part, [this] { showPickerView(); });
 
     const bool german = ohm::AppState::isGerman();
     switch (kind_) {
@@ -339,20 +291,15 @@ void ColourCodeScreen::doCalculation() {
 }
 
 void ColourCodeScreen::startupAnimation() {
-    auto* fade = new QVariantAnimation(rangeLabel_);
-    fade->setStartValue(1.0);
-    fade->setEndValue(0.0);
-    fade->setDuration(500);
-    connect(fade, &QVariantAnimation::valueChanged, rangeLabel_, [this](const QVariant& a) {
-        if (startFlag_) setAlpha(rangeLabel_, a.toDouble());
-    });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    codes_ui::fadeOut(rangeLabel_, 0.5);
     finishTimer_->start(0.5, false);
 }
 
 void ColourCodeScreen::finishAnimation() {
     if (!startFlag_) return;
     startFlag_ = false;
+    // a fade still running would hide the range text the value asks for
+    for (auto* a : rangeLabel_->findChildren<QVariantAnimation*>()) a->stop();
     if (hintTimer_) hintTimer_->stop();
     if (finishTimer_) finishTimer_->stop();
     rangeLabel_->setText(textsOf(kind_).range.text());

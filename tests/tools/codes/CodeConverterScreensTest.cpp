@@ -1,0 +1,165 @@
+// The code converter screens and the R code converter host.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <functional>
+
+#include "ScreenHarness.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/store/SettingsStore.h"
+#include "core/services/FMHelperViewController.h"
+#include "platform/ui/ModalPopup.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextField.h"
+#include "tools/codes/CodeConverterScreens.h"
+#include "tools/codes/DrawnPart.h"
+#include "tools/codes/RCodeHost.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+using Make = std::function<ohm::ViewController*()>;
+template <class S> Make make() { return [] { return static_cast<ohm::ViewController*>(new S()); }; }
+
+CodeConverterScreen* openConverter(ScreenHarness& h, const Make& m) {
+    return static_cast<CodeConverterScreen*>(h.openWith(m));
+}
+
+void enter(ScreenHarness& h, CodeConverterScreen* s, const QString& code) {
+    h.clear(s->textField(1));
+    if (!code.isEmpty()) h.type(s->textField(1), code);
+}
+
+}  // namespace
+
+TEST(CodeConverterScreens, CodesBecomeValuesLinesAndRangeTexts) {
+    struct Case {
+        const char* code;
+        double value;
+        const char* line0;
+        bool inRange;
+    };
+    struct Screen {
+        Make make;
+        const char* prefix;
+        const char* example;
+        std::vector<Case> cases;
+    };
+    const Screen screens[] = {
+        {make<Calc24ViewControllerSub6aIPAD>(), "C24S6", "102",
+         {{"102", 1000, "1000 Ω = 1 kΩ", true},
+          {"R01", 0.01, "0.01 Ω = 0.00001 kΩ", true},
+          {"R00", 0, "0 Ω = 0 kΩ", false},
+          {"107", 100e6, "100000000 Ω = 100000 kΩ", true},
+          {"108", 1e9, "1000000000 Ω = 1000000 kΩ", false},
+          {"1002", 0, "0 Ω = 0 kΩ", false}}},
+        {make<Calc24ViewControllerSub6bIPAD>(), "C24S11", "1002",
+         {{"1002", 10000, "10000 Ω = 10 kΩ", true}, {"102", 0, "0 Ω = 0 kΩ", false}, {"12R0", 12, "12 Ω = 0.012 kΩ", true}}},
+        {make<Calc24ViewControllerSub7IPAD>(), "C24S7", "105M",
+         {{"105M", 1e-6, "1000000 pF = 1000 nF", true},
+          {"100J", 10e-12, "10 pF = 0.01 nF", true},
+          {"104", 100e-9, "100000 pF = 100 nF", true},   // letterless codes are read
+          {"229J", 2.2e-12, "2.2 pF = 0.0022 nF", false},  // 9 is ×0.1, not ×10^9
+          {"33J", 0, "0 pF = 0 nF", false}}},
+        {make<Calc24ViewControllerSub8IPAD>(), "C24S8", "100",
+         {{"100", 10e-6, "10 µH = 0.01 mH", true},
+          {"4R7", 4.7e-6, "4.7 µH = 0.0047 mH", true},
+          {"R01", 10e-9, "0.01 µH = 0.00001 mH", true},
+          {"104", 0.1, "100000 µH = 100 mH", true},
+          {"105", 1, "1000000 µH = 1000 mH", false},
+          {"0", 0, "0 µH = 0 mH", false}}},
+    };
+    for (const auto& sc : screens) {
+        SCOPED_TRACE(sc.prefix);
+        ScreenHarness h;
+        auto* s = openConverter(h, sc.make);
+        EXPECT_EQ(s->textField(1)->text(), sc.example);  // the first visit's example
+        EXPECT_EQ(codes_ui::drawnViewCount(s->drawingHolder()), 2);
+        for (const auto& c : sc.cases) {
+            SCOPED_TRACE(c.code);
+            enter(h, s, c.code);
+            EXPECT_DOUBLE_EQ(s->decodedValue(), c.value);
+            EXPECT_DOUBLE_EQ(h.storedDouble(QString(sc.prefix) + "TF_1_rVal"), c.value);
+            EXPECT_EQ(h.storedText(QString(sc.prefix) + "TF_1_dVal"), c.code);
+            EXPECT_EQ(s->conversionLabel(0)->text(), QString::fromUtf8(c.line0));
+            EXPECT_EQ(codes_ui::alpha(s->rangeLabel()), c.inRange ? 0.0 : 1.0);
+        }
+    }
+}
+
+TEST(CodeConverterScreens, ZeroOhmLinkAndTheTypingFilter) {
+    ScreenHarness h;
+    auto* r = openConverter(h, make<Calc24ViewControllerSub6aIPAD>());
+    enter(h, r, "0");
+    EXPECT_EQ(codes_ui::alpha(r->jumperLabel()), 1.0);
+    EXPECT_EQ(codes_ui::alpha(r->rangeLabel()), 1.0);
+    enter(h, r, "4R7");
+    EXPECT_EQ(codes_ui::alpha(r->jumperLabel()), 0.0);
+    h.type(r->textField(1), ".");
+    h.type(r->textField(1), "D");
+    h.type(r->textField(1), "r");
+    EXPECT_EQ(r->textField(1)->text(), "4R7");
+    for (const char* refused : {".", "D", "r", "-1", "1G", " "}) EXPECT_FALSE(r->acceptsEdit(refused)) << refused;
+    EXPECT_TRUE(r->acceptsEdit(""));
+    EXPECT_TRUE(r->acceptsEdit("R47"));
+
+    ScreenHarness hc;
+    auto* c = openConverter(hc, make<Calc24ViewControllerSub7IPAD>());
+    enter(hc, c, "472");
+    hc.type(c->textField(1), "R");
+    hc.type(c->textField(1), "K");
+    EXPECT_EQ(c->textField(1)->text(), "472K");
+    EXPECT_DOUBLE_EQ(c->decodedTolerance(), 0.1);
+}
+
+TEST(RCodeHost, RemembersItsSegmentAndPassesTheSideBarOn) {
+    ScreenHarness h;
+    auto* host = static_cast<Calc24ViewControllerSub6IPAD*>(h.openWith(make<Calc24ViewControllerSub6IPAD>()));
+    ASSERT_NE(host->child(), nullptr);
+    EXPECT_EQ(host->child()->prefix(), "C24S6");
+    EXPECT_EQ(store().integerForKey("C24S6PreviousCalc"), 1);
+    EXPECT_FALSE(h.stored("C24S6SegmentedControl"));
+    EXPECT_EQ(host->segmentedControl()->selectedSegmentIndex(), 0);
+
+    h.press(host->segmentedControl()->segment(1));
+    EXPECT_EQ(store().integerForKey("C24S6SegmentedControl"), 1);
+    EXPECT_EQ(store().integerForKey("C24S6PreviousCalc"), 2);
+    ASSERT_EQ(host->child()->prefix(), "C24S11");
+    EXPECT_TRUE(host->child()->isOnDisplay());
+
+    // the example goes to the child on show
+    h.clear(host->child()->textField(1));
+    host->exampleButtonPressed();
+    EXPECT_EQ(host->child()->textField(1)->text(), "1002");
+    // its saved-calculations popup, and hidePopup closes it: the child has appeared
+    host->showFMHelperView();
+    h.settle();
+    EXPECT_NE(host->child()->savedCalculationsPopup(), nullptr);
+    ohm::NotificationCenter::defaultCenter().post("hidePopupNotification", nullptr, {});
+    h.settle();
+    auto* popup = host->child()->savedCalculationsPopup();
+    auto* modal = popup ? qobject_cast<ohm::ModalPopup*>(popup->parentWidget()) : nullptr;
+    EXPECT_TRUE(!popup || !modal || modal->isClosing());
+
+    host = static_cast<Calc24ViewControllerSub6IPAD*>(h.restart());
+    EXPECT_EQ(host->segmentedControl()->selectedSegmentIndex(), 1);
+    EXPECT_EQ(host->child()->prefix(), "C24S11");
+}
+
+TEST(RCodeHost, DamagedKeysShowTheThreeCharacterScreen) {
+    for (int previous : {0, 3, -1}) {
+        SCOPED_TRACE(previous);
+        ScreenHarness h;
+        store().setInteger(previous, "C24S6PreviousCalc");
+        store().setInteger(5, "C24S6SegmentedControl");
+        auto* host = static_cast<Calc24ViewControllerSub6IPAD*>(h.openWith(make<Calc24ViewControllerSub6IPAD>()));
+        ASSERT_NE(host->child(), nullptr);
+        EXPECT_EQ(host->child()->prefix(), "C24S6");
+        EXPECT_EQ(host->segmentedControl()->selectedSegmentIndex(), 0);
+        EXPECT_EQ(store().integerForKey("C24S6PreviousCalc"), 1);
+    }
+}

@@ -1,0 +1,214 @@
+#include "tools/codes/CodeConverterScreen.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+#include "tools/bands/BandedComponentView.h"
+#include "tools/bands/formulas/CreateCapacitor.h"
+#include "tools/bands/formulas/CreateInductor.h"
+#include "tools/bands/formulas/CreateResistor.h"
+#include "tools/bands/formulas/RLCValueFromCode.h"
+#include "tools/codes/DrawnPart.h"
+#include "tools/codes/formulas/CapacitorCode.h"
+#include "tools/codes/formulas/CodeTexts.h"
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+std::string k8(const QString& s) { return s.toStdString(); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+struct CodeTexts {
+    LangText heading, info, range;
+    const char* example;
+    double exampleValue;
+    const char* page;
+    const char* picture;
+};
+
+CodeTexts textsOf(CodeKind k) {
+    const LangText rRange{"supported input range:\n>= 0.01Ω and < 1GΩ\n\nor invalid input value",
+                          "Unterstützte Eingabewerte:\n>= 0.01Ω und < 1GΩ\n\noder ungültige Eingabe"};
+    const LangText rHeading{"SMD Resistor Code Conversion", "SMD Widerstands Code Converter"};
+    switch (k) {
+    case CodeKind::Resistor3:
+        return {rHeading,
+                {"tap on the above SMD resistor to enter a value (e.g. 1R0, 153 ...)",
+                 "drücke auf den SMD Widerstand um einen Wert einzugeben (z.B. 1R0, 153 ...)"},
+                rRange, "102", 1000, "RLC-R", "calc24_sub06_pic01"};
+    case CodeKind::Resistor4:
+        return {rHeading,
+                {"tap on the above SMD resistor to enter a value (e.g. 12R0, 1502 ...)",
+                 "drücke auf den SMD Widerstand um einen Wert einzugeben (z.B. 12R0, 1502 ...)"},
+                rRange, "1002", 10000, "RLC-R", "calc24_sub06_pic01"};
+    case CodeKind::Capacitor:
+        return {{"Capacitor Code Conversion", "Kondensator Code Converter"},
+                {"tap on the above capacitor to enter a value (e.g. 105M, 330J ...)",
+                 "drücke auf den Kondensator um einen Wert einzugeben (z.B. 105M, 330J ...)"},
+                {"supported input range:\n>= 10pF and < 1mF\n\nor invalid input value",
+                 "Unterstützte Eingabewerte:\n>= 10pF und < 1mF\n\noder ungültige Eingabe"},
+                "105M", 1e-6, "RLC-C", "calc24_sub07_pic01"};
+    case CodeKind::Inductor:
+        break;
+    }
+    return {{"Inductor SMD Code to Value", "SMD Spule Code Converter"},
+            {"tap on the SMD inductor to enter a value (e.g. 100, 4R7 ...)",
+             "drücke auf die SMD Spule um einen Wert einzugeben (z.B. 100, 4R7 ...)"},
+            {"supported input range:\n>= 10nH and < 1H\n\nor invalid input value",
+             "Unterstützte Eingabewerte:\n>= 10nH und < 1H\n\noder ungültige Eingabe"},
+            "100", 1e-5, "RLC-R", "calc24_sub08_pic01"};
+}
+
+ScreenDecl declare(CodeKind kind, QString prefix) {
+    const CodeTexts t = textsOf(kind);
+    ScreenDecl s;
+    s.prefix = std::move(prefix);
+    s.heading = t.heading;
+    FieldDecl field;
+    field.keyboard = KeyboardClass::RLCCode;
+    s.fields = {field};
+    s.pictures = {{.name = t.picture, .zoomable = false}};
+    return s;
+}
+
+codes::Component componentOf(CodeKind k) {
+    if (k == CodeKind::Capacitor) return codes::Component::Capacitor;
+    if (k == CodeKind::Inductor) return codes::Component::Inductor;
+    return codes::Component::Resistor;
+}
+
+}  // namespace
+
+CodeConverterScreen::CodeConverterScreen(CodeKind kind, QString prefix, QWidget* parent)
+    : CalculatorScreen(declare(kind, std::move(prefix)), parent), kind_(kind) {}
+
+void CodeConverterScreen::viewDidLoad() {
+    CalculatorScreen::viewDidLoad();
+    // The hint goes after two seconds, for the rest of this visit.
+    auto* hint = makeTimer([this] { codes_ui::fadeOut(infoLabel_, 0.5); });
+    hint->start(2.0, false);
+}
+
+void CodeConverterScreen::buildExtras() {
+    const CodeTexts t = textsOf(kind_);
+    ohm::TextField* field = textField(1);
+    field->setChangeFilter([this](int, int, const QString& replacement) { return acceptsEdit(replacement); });
+    field->setClearButtonShown(false);
+    field->setAlignment(Qt::AlignCenter);
+    QFont f = field->font();
+    f.setPointSizeF(f.pointSizeF() * 1.8);
+    f.setBold(true);
+    field->setFont(f);
+    field->setFixedSize(150, 48);
+    // The code is printed on the part: white on the black chip, black on the ceramic disc.
+    field->setStyleSheet(kind_ == CodeKind::Capacitor
+                             ? "QLineEdit { color: black; background: transparent; border: none; }"
+                             : "QLineEdit { color: white; background: transparent; border: none; }");
+    addOverPicture(0, field, 0.5, kind_ == CodeKind::Capacitor ? 0.38 : 0.5);
+
+    QVBoxLayout* v = extraArea();
+    QWidget* page = v->parentWidget() ? v->parentWidget() : this;
+    const bool dark = ohm::AppState::useDarkMode();
+    infoLabel_ = new QLabel(t.info.text(), page);
+    infoLabel_->setObjectName("infoLabel");
+    infoLabel_->setWordWrap(true);
+    v->addWidget(infoLabel_);
+    if (kind_ == CodeKind::Resistor3 || kind_ == CodeKind::Resistor4) {
+        jumperLabel_ = new QLabel(LangText{"a marking of 0 means this is a zero-ohm link / zero-ohm resistor "
+                                           "(resistance is approximately zero)",
+                                           "Diese Kennzeichnung bedeutet, dass es sich hierbei um einen Jumper "
+                                           "handelt (Widerstandswert ist annähernd Null)"}
+                                      .text(),
+                                  page);
+        jumperLabel_->setObjectName("jumperLabel");
+        jumperLabel_->setWordWrap(true);
+        v->addWidget(jumperLabel_);
+    }
+    holder_ = new QWidget(page);
+    holder_->setObjectName("drawingHolder");
+    holder_->setFixedHeight(codes_ui::holderHeight());
+    holder_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    v->addWidget(holder_);
+    const int lines = kind_ == CodeKind::Capacitor ? 3 : 2;
+    for (int i = 0; i < lines; ++i) {
+        auto* l = new QLabel(page);
+        l->setProperty("tag", i);
+        l->setObjectName(QStringLiteral("conversion%1").arg(i));
+        if (dark) l->setStyleSheet("color: red;");
+        conversions_.push_back(l);
+        v->addWidget(l);
+    }
+    rangeLabel_ = new QLabel(t.range.text(), page);
+    rangeLabel_->setObjectName("rangeLabel");
+    rangeLabel_->setWordWrap(true);
+    if (dark) rangeLabel_->setStyleSheet("color: red;");
+    v->addWidget(rangeLabel_);
+}
+
+void CodeConverterScreen::loadScreenKeys() {
+    if (!holder_) buildExtras();
+    // The keyboard offers the digits with "R", or with the tolerance letters.
+    store().setString(textsOf(kind_).page, "KeyBoardType");
+}
+
+bool CodeConverterScreen::acceptsEdit(const QString& replacement) const {
+    const QString allowed = kind_ == CodeKind::Capacitor ? QStringLiteral("0123456789DFGJKM") : QStringLiteral("0123456789R");
+    for (QChar c : replacement)
+        if (!allowed.contains(c)) return false;
+    return true;
+}
+
+QLabel* CodeConverterScreen::conversionLabel(int tag) const {
+    return tag >= 0 && tag < int(conversions_.size()) ? conversions_[size_t(tag)] : nullptr;
+}
+
+void CodeConverterScreen::exampleButtonPressed() {
+    const CodeTexts t = textsOf(kind_);
+    store().setString(t.example, k8(key(TF::dVal, 1)));
+    store().setDouble(t.exampleValue, k8(key(TF::rVal, 1)));
+    applyManualLoadChanges();
+}
+
+void CodeConverterScreen::doCalculation() {
+    if (!holder_) return;
+    const QString text = textField(1)->text();
+    const std::string code = text.toStdString();
+    double v = RLCValueFromCode::kNotValid;
+    tolerance_ = 0;
+    switch (kind_) {
+    case CodeKind::Resistor3: v = RLCValueFromCode::createRValueFrom3DigitCode(code); break;
+    case CodeKind::Resistor4: v = RLCValueFromCode::createRValueFrom4DigitCode(code); break;
+    case CodeKind::Capacitor: {
+        const auto r = codes::readCapacitorCode(code);
+        v = r.valid ? r.farads : RLCValueFromCode::kNotValid;
+        tolerance_ = r.tolerance;
+        break;
+    }
+    case CodeKind::Inductor: v = RLCValueFromCode::createLValueFromCode(code); break;
+    }
+    if (jumperLabel_) codes_ui::setAlpha(jumperLabel_, v == RLCValueFromCode::kZeroOhmLink ? 1 : 0);
+    if (!(v >= 0)) v = 0;
+    value_ = v;
+    store().setString(code, k8(key(TF::dVal, 1)));
+    store().setDouble(v, k8(key(TF::rVal, 1)));
+
+    BandedComponentView* part = nullptr;
+    switch (kind_) {
+    case CodeKind::Resistor3: part = CreateResistor::for4BandTPTfromValue(v, 0.05, 1.0, 0.01); break;
+    case CodeKind::Resistor4: part = CreateResistor::for5BandTPTfromValue(v, 0.05, 1.0, 0.01); break;
+    case CodeKind::Capacitor: part = CreateCapacitor::for4BandTPTfromValue(v, tolerance_); break;
+    case CodeKind::Inductor: part = CreateInductor::for4BandTPTfromValue(v, 0.05); break;
+    }
+    codes_ui::showDrawnPart(holder_, part);
+
+    const auto lines = codes::conversionLines(componentOf(kind_), v);
+    for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i) conversions_[i]->setText(q(lines[i]));
+    const bool inRange = kind_ == CodeKind::Capacitor  ? codes::kCapacitorCodes.contains(v)
+                         : kind_ == CodeKind::Inductor ? codes::kInductorCodes.contains(v)
+                                                       : codes::kResistorCodes.contains(v);
+    codes_ui::setAlpha(rangeLabel_, inRange ? 0 : 1);
+}

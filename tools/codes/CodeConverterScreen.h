@@ -1,0 +1,51 @@
+#pragma once
+// The code converter screens: a printed code typed on the component-code
+// keyboard becomes its value, shown in three units and drawn as a banded
+// part; a range text warns of codes outside what the part covers. One
+// class for the resistor codes of three and four characters, the
+// capacitor code and the inductor code.
+#include "core/keyboards/CalculatorScreen.h"
+
+class QLabel;
+
+enum class CodeKind { Resistor3, Resistor4, Capacitor, Inductor };
+
+class CodeConverterScreen : public CalculatorScreen {
+    Q_OBJECT
+public:
+    CodeConverterScreen(CodeKind kind, QString prefix, QWidget* parent = nullptr);
+
+    CodeKind kind() const { return kind_; }
+    void doCalculation() override;
+    void exampleButtonPressed() override;
+
+    // Whether the code field takes an edit: digits, "R" (resistors and
+    // inductors) or the tolerance letters (capacitors); a deletion always.
+    bool acceptsEdit(const QString& replacement) const;
+
+    // The decoded value (0 for an invalid code) and the tolerance of its letter.
+    double decodedValue() const { return value_; }
+    double decodedTolerance() const { return tolerance_; }
+
+    QLabel* rangeLabel() const { return rangeLabel_; }
+    QLabel* infoLabel() const { return infoLabel_; }
+    QLabel* jumperLabel() const { return jumperLabel_; }
+    QLabel* conversionLabel(int tag) const;
+    QWidget* drawingHolder() const { return holder_; }
+
+protected:
+    void loadScreenKeys() override;
+    void viewDidLoad() override;
+
+private:
+    void buildExtras();
+
+    CodeKind kind_;
+    double value_ = 0;
+    double tolerance_ = 0;
+    QLabel* infoLabel_ = nullptr;
+    QLabel* jumperLabel_ = nullptr;
+    QLabel* rangeLabel_ = nullptr;
+    std::vector<QLabel*> conversions_;
+    QWidget* holder_ = nullptr;
+};

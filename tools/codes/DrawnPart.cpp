@@ -1,0 +1,83 @@
+#include "tools/codes/DrawnPart.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPushButton>
+#include <QVariantAnimation>
+#include <cmath>
+
+#include "platform/ui/ImageOps.h"
+#include "tools/bands/BandedComponentView.h"
+
+namespace codes_ui {
+
+void showDrawnPart(QWidget* holder, BandedComponentView* part, const std::function<void()>& onTap) {
+    for (QObject* c : holder->children())
+        if (auto* w = qobject_cast<QWidget*>(c); w && w->property("tag").toInt() == kDrawnTag) delete w;
+    const double s = BandedComponentView::deviceScale();
+    const QSize size(int(std::round(700 * s)), int(std::round(250 * s)));
+
+    auto* container = new QWidget(holder);
+    container->setObjectName("container");
+    container->setProperty("tag", kDrawnTag);
+    container->setGeometry(QRect(QPoint(0, 0), size));
+    part->setParent(container);
+    part->setGeometry(QRect(QPoint(0, 0), size));
+    container->show();
+
+    auto* mirror = new QLabel(holder);
+    mirror->setObjectName("reflection");
+    mirror->setProperty("tag", kDrawnTag);
+    mirror->setGeometry(0, size.height(), size.width(), int(std::round(70 * s)));
+    mirror->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mirror->setPixmap(QPixmap::fromImage(ohm::ImageOps::reflection(ohm::ImageOps::grabWidget(container), int(50 * s))));
+    setAlpha(mirror, 0.5);
+    mirror->show();
+
+    if (!onTap) return;
+    auto* tap = new QPushButton(holder);
+    tap->setObjectName("tapButton");
+    tap->setProperty("tag", kDrawnTag);
+    tap->setFlat(true);
+    tap->setFocusPolicy(Qt::NoFocus);
+    tap->setStyleSheet("QPushButton { background: transparent; border: none; }");
+    tap->setCursor(Qt::PointingHandCursor);
+    tap->setGeometry(container->geometry());
+    QObject::connect(tap, &QPushButton::clicked, holder, onTap);
+    tap->show();
+    tap->raise();
+}
+
+int drawnViewCount(const QWidget* holder) {
+    int n = 0;
+    for (QObject* c : holder->children())
+        if (c->property("tag").toInt() == kDrawnTag) ++n;
+    return n;
+}
+
+int holderHeight() { return int(std::ceil(320 * BandedComponentView::deviceScale())); }
+
+void setAlpha(QWidget* w, double a) {
+    auto* e = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
+    if (!e) {
+        e = new QGraphicsOpacityEffect(w);
+        w->setGraphicsEffect(e);
+    }
+    e->setOpacity(a);
+}
+
+double alpha(const QWidget* w) {
+    auto* e = w ? qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect()) : nullptr;
+    return e ? e->opacity() : 1.0;
+}
+
+void fadeOut(QWidget* w, double seconds) {
+    auto* fade = new QVariantAnimation(w);
+    fade->setStartValue(alpha(w));
+    fade->setEndValue(0.0);
+    fade->setDuration(int(seconds * 1000));
+    QObject::connect(fade, &QVariantAnimation::valueChanged, w, [w](const QVariant& a) { setAlpha(w, a.toDouble()); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+}  // namespace codes_ui

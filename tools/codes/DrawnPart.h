@@ -1,0 +1,28 @@
+#pragma once
+// The drawn banded part of the code screens: the maker's component in a
+// container, its faded reflection under it and, where the screen opens a
+// picker, a clear tap button over it. All three carry the drawing tag and
+// replace those of the previous drawing.
+#include <functional>
+
+class QWidget;
+class BandedComponentView;
+
+namespace codes_ui {
+
+inline constexpr int kDrawnTag = 748538;
+
+// Puts `part` (taken over) into `holder`, 700 × 250 points at the device
+// scale, with its reflection below; a tap button when onTap is given.
+void showDrawnPart(QWidget* holder, BandedComponentView* part, const std::function<void()>& onTap = {});
+int drawnViewCount(const QWidget* holder);
+// The height the holder needs: part and reflection.
+int holderHeight();
+
+// Alpha of a widget kept in an opacity effect, so it keeps its place when faded.
+void setAlpha(QWidget* w, double alpha);
+double alpha(const QWidget* w);
+// Fades from the alpha shown to 0 over `seconds`.
+void fadeOut(QWidget* w, double seconds);
+
+}  // namespace codes_ui
