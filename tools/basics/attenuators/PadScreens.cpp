@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/foundation/AppState.h"
+#include "core/services/ScreenFactory.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
@@ -162,3 +162,12 @@ Calc1ViewControllerSub7bIPAD::Calc1ViewControllerSub7bIPAD(QWidget* parent) : Pa
 Calc1ViewControllerSub8bIPAD::Calc1ViewControllerSub8bIPAD(QWidget* parent) : PadDesignScreen(Pad::Pi, true, parent) {}
 Calc1ViewControllerSub7cIPAD::Calc1ViewControllerSub7cIPAD(QWidget* parent) : PadAnalysisScreen(Pad::T, parent) {}
 Calc1ViewControllerSub8cIPAD::Calc1ViewControllerSub8cIPAD(QWidget* parent) : PadAnalysisScreen(Pad::Pi, parent) {}
+
+// The hosts make their pads themselves; the layout names let the contract
+// checks reach every pad screen.
+OHM_SCREEN_LAYOUT(Calc1ViewControllerSub7aIPAD, "Calc1ViewSub7a_iphone");
+OHM_SCREEN_LAYOUT(Calc1ViewControllerSub8aIPAD, "Calc1ViewSub8a_iphone");
+OHM_SCREEN_LAYOUT(Calc1ViewControllerSub7bIPAD, "Calc1ViewSub7b_iphone");
+OHM_SCREEN_LAYOUT(Calc1ViewControllerSub8bIPAD, "Calc1ViewSub8b_iphone");
+OHM_SCREEN_LAYOUT(Calc1ViewControllerSub7cIPAD, "Calc1ViewSub7c_iphone");
+OHM_SCREEN_LAYOUT(Calc1ViewControllerSub8cIPAD, "Calc1ViewSub8c_iphone");

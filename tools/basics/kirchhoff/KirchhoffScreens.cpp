@@ -108,3 +108,7 @@ Calc1ViewControllerSub19IPAD::Calc1ViewControllerSub19IPAD(QWidget* parent)
                   parent) {}
 
 OHM_SCREEN(Calc1ViewControllerSub19IPAD, 1, 19);
+// The host makes its screens itself; the layout names let the contract
+// checks reach both.
+OHM_SCREEN_LAYOUT(Calc1ViewControllerSub19aIPAD, "Calc1ViewSub19a_iphone");
+OHM_SCREEN_LAYOUT(Calc1ViewControllerSub19bIPAD, "Calc1ViewSub19b_iphone");
