@@ -1,0 +1,16 @@
+#pragma once
+// What the divider screens add to the template: results that may be
+// undefined for degenerate inputs, and value labels over a circuit.
+#include "core/keyboards/CalculatorScreen.h"
+
+class DividerScreen : public CalculatorScreen {
+public:
+    using CalculatorScreen::CalculatorScreen;
+
+protected:
+    // An undefined value (0/0) shows nothing; an unbounded one "∞".
+    void showValue(int t, double v);
+    // "%.2f" and the automatic unit of a voltage or current, as over a circuit.
+    static QString voltageLabel(double v);
+    static QString currentLabel(double i);
+};

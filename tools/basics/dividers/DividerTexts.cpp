@@ -1,0 +1,41 @@
+#include "tools/basics/dividers/DividerTexts.h"
+
+#include "platform/store/SettingsStore.h"
+#include "tools/basics/formulas/TargetSearchFormulas.h"
+
+namespace DividerTexts {
+
+FieldDecl resistor(const std::string& caption, int k, int offset) {
+    FieldDecl f = FieldDecl::component(KeyboardClass::ResistorWithTolerance, caption, 0);
+    f.unitTag = k;
+    f.eTag = k + offset;
+    f.tTag = k + 2 * offset;
+    return f;
+}
+
+FieldDecl voltage(const LangText& caption, int unitTag) {
+    return FieldDecl::generic(caption, {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "}, "V", unitTag);
+}
+
+ExampleDecl kiloOhms(const std::string& text) {
+    const double shown = std::stod(text);
+    const auto preferred = ohm::SettingsStore::standard().stringForKey("PreferredESeries").value_or("E12");
+    return {.dVal = text, .dUnit = "kΩ", .rVal = shown * 1000, .rUnit = "Ω", .eVal2 = "10-100", .dF = 10,
+            .rF = 1000, .sndVal = TargetSearch::seriesPosition(shown / 10, preferred)};
+}
+
+ExampleDecl volts(const std::string& text) {
+    return {.dVal = text, .dUnit = "V", .rVal = std::stod(text), .rUnit = "V", .rF = 1};
+}
+
+std::string voltageWord(const std::string& rest) {
+    const bool v = ohm::SettingsStore::standard().stringForKey("VoltageCharacterType").value_or("V") == "V";
+    return (v ? "V" : "U") + rest;
+}
+
+std::string voltageSymbol(const std::string& rest) {
+    const std::string w = voltageWord(rest);
+    return w.substr(0, 1) + "<sub>" + w.substr(1) + "</sub>";
+}
+
+}  // namespace DividerTexts

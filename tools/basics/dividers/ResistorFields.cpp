@@ -1,0 +1,58 @@
+#include "tools/basics/dividers/ResistorFields.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/keyboards/CalculatorScreen.h"
+#include "core/keyboards/InvertImage.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "tools/basics/formulas/DividerFormulas.h"
+
+namespace ResistorFields {
+
+namespace {
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+std::string k8(const QString& key) { return key.toStdString(); }
+}  // namespace
+
+void write(CalculatorScreen& s, int k, double ohms, int maxFraction) {
+    const auto d = DividerFormulas::resistanceDisplay(ohms);
+    ohm::NumberText::Format f;
+    f.minIntegerDigits = 0;
+    f.minFractionDigits = 0;
+    f.maxFractionDigits = maxFraction;
+    store().setString(d.unit, k8(s.key(TF::dUnit, k)));
+    store().setString("Ω", k8(s.key(TF::rUnit, k)));
+    store().setDouble(ohms, k8(s.key(TF::rVal, k)));
+    store().setString(ohm::NumberText::format(d.value, f), k8(s.key(TF::dVal, k)));
+    // Typing and the slider read the slider's factor: both keys get the
+    // new unit's, so the next digit is read in the unit the field shows.
+    store().setDouble(d.factor, k8(s.key(TF::rF, k)));
+    store().setDouble(d.factor, k8(s.key(SL::rF, k)));
+}
+
+void swap(CalculatorScreen& s, int k1, int k2) {
+    const double a = s.value(k1), b = s.value(k2);
+    write(s, k2, a, 10);
+    write(s, k1, b, 10);
+    s.applyManualLoadChanges();
+}
+
+QPushButton* makeSwapButton(CalculatorScreen& s, int k1, int k2) {
+    auto* b = new QPushButton(QStringLiteral("R1 ⇄ R2"), &s);
+    b->setObjectName("swapR1R2Button");
+    QImage img = ohm::Resources::image("Calc1_swap_R1R2");
+    if (!img.isNull()) {
+        if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+        b->setIcon(QIcon(QPixmap::fromImage(img)));
+    }
+    QObject::connect(b, &QPushButton::clicked, &s, [&s, k1, k2] { swap(s, k1, k2); });
+    return b;
+}
+
+}  // namespace ResistorFields
