@@ -13,6 +13,7 @@
 #include "app/shell/ShellState.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
+#include "platform/store/ObjectStore.h"
 #include "platform/store/SettingsStore.h"
 
 namespace ohm {
@@ -207,6 +208,13 @@ void measurePhoneScreen(float width, float height, float topInset, float bottomI
     if (width >= 414) l.layoutWidthSurplus = width - 414;
     else if (width >= 375) l.layoutWidthSurplus = width - 375;
     else if (width >= 320) l.layoutWidthSurplus = width - 320;
+}
+
+std::vector<std::string> startUpNotices(SettingsStore& settings) {
+    std::vector<std::string> notices = settings.takeNotices();
+    ObjectStore calculations;
+    for (std::string& n : calculations.takeNotices()) notices.push_back(std::move(n));
+    return notices;
 }
 
 }  // namespace ohm

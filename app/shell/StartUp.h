@@ -4,6 +4,7 @@
 // defaults, the introduction flag and the screen measurements.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ohm {
 
@@ -63,6 +64,12 @@ public:
     static void setIntroductionViewDone();
     static void resetIntroductionView();
 };
+
+class SettingsStore;
+// What the stores have to tell the user once at start-up: the settings
+// store's notices, then the saved calculations' (a damaged file is set aside
+// now, so the user hears of it before finding an empty list).
+std::vector<std::string> startUpNotices(SettingsStore& settings);
 
 // Writes the symbol, letter, E-series and tolerance defaults that are absent.
 void registerMissingDefaults();

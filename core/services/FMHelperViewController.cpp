@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/KeyNavigation.h"
 
 namespace {
 
@@ -50,6 +52,17 @@ ohm::ObjectStore& FMHelperViewController::store() {
     return *store_;
 }
 
+void FMHelperViewController::showStoreNotices() {
+    if (!store_) return;
+    QStringList texts;
+    for (const std::string& n : store_->takeNotices()) texts << QString::fromStdString(n);
+    texts.removeDuplicates();
+    if (texts.isEmpty()) return;
+    auto* alert = new ohm::Alert(Lang::text("Saved calculations", "Gespeicherte Berechnungen"), texts.join("\n"), this);
+    alert->addButton("OK", ohm::Alert::Style::Default);
+    alert->present();
+}
+
 void FMHelperViewController::viewDidLoad() {
     const auto& profile = ohm::DeviceProfile::current();
     if (profile.isPad()) ohm::NotificationCenter::defaultCenter().post("closeInfoView");
@@ -76,6 +89,7 @@ void FMHelperViewController::viewDidLoad() {
     loadButton = makeButton(Lang::text("Load", "Laden"));
     editButton = makeButton(gEditFlag ? Lang::text("Done", "Fertig") : Lang::text("Edit", "Bearbeiten"));
     exitButton = makeButton(QString::fromUtf8("✕"));
+    ohm::KeyNavigation::markEscapeButton(exitButton);
     for (QPushButton* b : {saveButton, loadButton}) b->setStyleSheet("color: rgb(0, 122, 255); font-weight: bold;");
     for (QPushButton* b : {editButton, exitButton}) b->setStyleSheet("color: white;");
     connect(saveButton, &QPushButton::clicked, this, [this] { insertNewObject(); });
@@ -115,6 +129,14 @@ void FMHelperViewController::viewDidLoad() {
     icon_ = iconForCalc(calcName_);
     buildLists();
     reloadTable(false);
+    // Nothing can be kept in a read-only store: saving and editing are off.
+    if (store().isReadOnly()) {
+        saveButton->setEnabled(false);
+        editButton->setEnabled(false);
+        gEditFlag = false;
+        editButton->setText(Lang::text("Edit", "Bearbeiten"));
+    }
+    showStoreNotices();
 }
 
 void FMHelperViewController::buildLists() {
@@ -139,6 +161,38 @@ void FMHelperViewController::reloadTable(bool fade) {
     rows.reserve(rowNames_.size());
     for (int i = 0; i < rowNames_.size(); ++i) rows.push_back({rowNames_[i], timeStampText(rowTimes_[i]), icon_});
     tableView->reloadData(rows, fade);
+    showRowButtons();
+}
+
+// In Edit mode every row carries its Rename and Delete buttons; clicks beside
+// them still reach the list and select the row.
+void FMHelperViewController::showRowButtons() {
+    QListWidget* list = tableView->list();
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (!gEditFlag) {
+            list->removeItemWidget(item);
+            continue;
+        }
+        auto* box = new QWidget;
+        box->setObjectName("FMRowButtons");
+        auto* l = new QHBoxLayout(box);
+        l->setContentsMargins(0, 0, 6, 0);
+        l->addStretch(1);
+        auto add = [&](const QString& title, const QString& colour, int action) {
+            auto* b = new QPushButton(title, box);
+            b->setCursor(Qt::PointingHandCursor);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none;"
+                                            " border-radius: 4px; padding: 4px 8px; }")
+                                 .arg(colour));
+            connect(b, &QPushButton::clicked, this, [this, action, row] { rowAction(action, row); });
+            l->addWidget(b);
+        };
+        add(Lang::text("Rename", "Umbenennen"), "rgb(142, 142, 147)", 1);
+        add(Lang::text("Delete", "Löschen"), "rgb(255, 59, 48)", 0);
+        list->setItemWidget(item, box);
+    }
 }
 
 QString FMHelperViewController::timeStampText(const QDateTime& time) {
@@ -196,7 +250,7 @@ void FMHelperViewController::insertNewObject() {
                              // No inputs to keep: the record still belongs to this calculator.
                              saved = self->calcName_.toStdString() + ";";
                          }
-                         self->store().insert(name.toStdString(), saved);
+                         if (!self->store().insert(name.toStdString(), saved)) self->showStoreNotices();
                      });
     alert->present();
 }
@@ -221,19 +275,42 @@ void FMHelperViewController::closePopup() {
     if (delegate_) delegate_->cancelButtonFMClicked(this);
 }
 
-void FMHelperViewController::setEditing(bool, bool) {
-    // No row can be edited or moved: the flag only changes the button.
-    gEditFlag = !gEditFlag;
+void FMHelperViewController::setEditing(bool editing, bool) {
+    gEditFlag = editing;
     if (editButton) editButton->setText(gEditFlag ? Lang::text("Done", "Fertig") : Lang::text("Edit", "Bearbeiten"));
+    if (tableView) showRowButtons();
 }
 
 void FMHelperViewController::rowAction(int action, int row) {
     if (row < 0 || row >= rowIds_.size()) return;
-    if (action == 0) {
+    if (store().isReadOnly()) {
+        // Refused at once, with the store's reason, instead of asking first.
         store().remove(rowIds_[row]);
+        showStoreNotices();
+        return;
+    }
+    if (action == 0) {
+        deleteRow(row);
     } else if (action == 1) {
         renameRow(row);
     }
+}
+
+// A deleted calculation cannot come back: the user confirms first.
+void FMHelperViewController::deleteRow(int row) {
+    const int64_t id = rowIds_[row];
+    auto* alert = new ohm::Alert(
+        Lang::text("Delete ...", "Löschen ..."),
+        Lang::text("Delete the saved calculation \"%1\"? This cannot be undone.",
+                   "Die gespeicherte Berechnung \"%1\" löschen? Das lässt sich nicht rückgängig machen.")
+            .arg(rowNames_[row]),
+        this);
+    alert->addButton(Lang::text("Cancel", "Abbrechen"), ohm::Alert::Style::Cancel);
+    alert->addButton(Lang::text("Delete", "Löschen"), ohm::Alert::Style::Destructive,
+                     [self = QPointer<FMHelperViewController>(this), id](ohm::Alert&) {
+                         if (self && !self->store().remove(id)) self->showStoreNotices();
+                     });
+    alert->present();
 }
 
 void FMHelperViewController::renameRow(int row) {
@@ -244,7 +321,9 @@ void FMHelperViewController::renameRow(int row) {
     alert->addButton(Lang::text("Cancel", "Abbrechen"), ohm::Alert::Style::Cancel);
     alert->addButton(Lang::text("Save", "Speichern"), ohm::Alert::Style::Default,
                      [self = QPointer<FMHelperViewController>(this), id](ohm::Alert& a) {
-                         if (self) self->store().rename(id, a.textOfField(0).toStdString());  // empty stays empty
+                         // An empty name stays empty.
+                         if (self && !self->store().rename(id, a.textOfField(0).toStdString()))
+                             self->showStoreNotices();
                      });
     alert->present();
 }

@@ -2,7 +2,9 @@
 // The saved-calculations popup of one calculator: its snapshots in the object
 // store, newest first, with name, time and icon. Save asks for a name and
 // stores the calculator's inputs; Load hands the selected snapshot to the
-// delegate; Delete and Rename act on a row (context menu, Delete and F2 keys).
+// delegate; Delete (after a confirmation) and Rename act on a row: its buttons
+// in Edit mode, its context menu, the Delete and F2 keys. What the store has
+// to tell (file set aside, read-only, failed write) is shown as an alert.
 // The popup never closes itself: the delegate dismisses it.
 #include <QDateTime>
 #include <QImage>
@@ -87,6 +89,9 @@ private:
     void reloadTable(bool fade);
     void rowAction(int action, int row);
     void renameRow(int row);
+    void deleteRow(int row);
+    void showRowButtons();
+    void showStoreNotices();
 
     QString calcName_;
     FMHelperViewControllerDelegate* delegate_ = nullptr;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ohm {
 
 Alert::Alert(const QString& title, const QString& message, QWidget* parent) : QDialog(parent) {
@@ -47,6 +49,11 @@ QLineEdit* Alert::addTextField(const QString& text, const QString& placeholder) 
 QPushButton* Alert::addButton(const QString& title, Style style, std::function<void(Alert&)> handler) {
     auto* b = new QPushButton(title, this);
     b->setAutoDefault(false);
+    // Enter answers with the first default button (a destructive one is never taken by Enter).
+    if (style == Style::Default && std::none_of(buttons_.begin(), buttons_.end(), [](QPushButton* o) {
+            return o->isDefault();
+        }))
+        b->setDefault(true);
     if (style == Style::Destructive) b->setStyleSheet("color: rgb(255, 59, 48);");
     if (style == Style::Cancel) b->setProperty("ohmCancel", true);
     const int i = int(buttons_.size());

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
@@ -18,6 +20,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/TableView.h"
+#include "tests/platform/store/ReadOnlyFolder.h"
 
 namespace {
 
@@ -139,15 +142,82 @@ TEST_F(SavedCalculationsPopup, RenameAndDeleteByKeysAndMenu) {
     EXPECT_EQ(titles(), (QStringList{"", "renamed", "a"}));
 
     pressOnRow(1, Qt::Key_Delete);
+    EXPECT_EQ(titles(), (QStringList{"", "renamed", "a"}));  // asks first
+    answer(0);                                               // cancel keeps it
+    EXPECT_EQ(titles(), (QStringList{"", "renamed", "a"}));
+    pressOnRow(1, Qt::Key_Delete);
+    answer(1);
     EXPECT_EQ(titles(), (QStringList{"", "a"}));
 
-    QMenu* menu = popup->tableView->openActionMenu(0, QPoint(10, 10));
+    QPointer<QMenu> menu = popup->tableView->openActionMenu(0, QPoint(10, 10));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions()[1]->text(), "Rename");
     menu->actions()[0]->trigger();
+    answer(1);
     EXPECT_EQ(titles(), (QStringList{"a"}));
-    menu->close();
+    if (menu) menu->close();  // the confirmation may have closed it
+}
+
+TEST_F(SavedCalculationsPopup, EnterInTheNameFieldSaves) {
+    open();
+    QTest::mouseClick(popup->saveButton, Qt::LeftButton);
+    ASSERT_NE(alert(), nullptr);
+    QTest::keyClicks(alert()->textField(0), "by key");
+    QTest::keyClick(alert()->textField(0), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(titles(), (QStringList{"by key"}));
+}
+
+// Edit mode puts Rename and Delete on every row; Done takes them away.
+TEST_F(SavedCalculationsPopup, EditModeRowsCarryRenameAndDelete) {
+    open();
+    save("a");
+    save("b");
+    auto rowButtons = [&](int row) {
+        QWidget* w = popup->tableView->list()->itemWidget(popup->tableView->list()->item(row));
+        return w ? w->findChildren<QPushButton*>() : QList<QPushButton*>{};
+    };
+    EXPECT_TRUE(rowButtons(0).isEmpty());
+    QTest::mouseClick(popup->editButton, Qt::LeftButton);
+    EXPECT_EQ(popup->editButton->text(), "Done");
+    ASSERT_EQ(rowButtons(1).size(), 2);
+    EXPECT_EQ(rowButtons(1)[0]->text(), "Rename");
+
+    QTest::mouseClick(rowButtons(0)[1], Qt::LeftButton);  // Delete "b", asked first
+    EXPECT_EQ(titles(), (QStringList{"b", "a"}));
+    answer(1);
+    EXPECT_EQ(titles(), (QStringList{"a"}));
+    ASSERT_EQ(rowButtons(0).size(), 2);  // the rebuilt list keeps its buttons
+    QTest::mouseClick(rowButtons(0)[0], Qt::LeftButton);
+    const QString name = "c";
+    answer(1, &name);
+    EXPECT_EQ(titles(), (QStringList{"c"}));
+
+    QTest::mouseClick(popup->editButton, Qt::LeftButton);
+    EXPECT_TRUE(rowButtons(0).isEmpty());
+    EXPECT_FALSE(FMHelperViewController::sharedEditFlag());
+}
+
+// A read-only data folder: the saved calculations are listed, saving is off
+// and the popup says why.
+TEST_F(SavedCalculationsPopup, ReadOnlyStoreListsAndSaysChangesAreNotKept) {
+    { ohm::ObjectStore s; s.insert("kept", "C2S1;"); }
+    ohm::test::ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.holds()) GTEST_SKIP() << "the folder stays writable here";
+    open();
+    EXPECT_EQ(titles(), (QStringList{"kept"}));
+    EXPECT_FALSE(popup->saveButton->isEnabled());
+    ASSERT_NE(alert(), nullptr);
+    bool said = false;
+    for (QLabel* l : alert()->findChildren<QLabel*>()) said = said || l->text().contains("read-only");
+    EXPECT_TRUE(said);
+    answer(0);
+    pressOnRow(0, Qt::Key_Delete);  // refused and told at once
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->buttonCount(), 1);
+    answer(0);
+    EXPECT_EQ(titles(), (QStringList{"kept"}));
 }
 
 TEST_F(SavedCalculationsPopup, LoadNeedsASelectedRowAndCloseReports) {
