@@ -18,6 +18,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/KeyNavigation.h"
 
 namespace ohm {
 
@@ -107,6 +108,7 @@ void PhoneGroupMenu::viewDidLoad() {
     leftBarButton_->setAutoRaise(true);
     leftBarButton_->setText(QStringLiteral("\u2039"));
     connect(leftBarButton_, &QToolButton::clicked, this, &PhoneGroupMenu::viewDone);
+    KeyNavigation::markEscapeButton(leftBarButton_, true);
     title_ = new QLabel(navigationBar_);
     title_->setAlignment(Qt::AlignCenter);
     title_->setFont(lightFont(16));

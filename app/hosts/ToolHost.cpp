@@ -33,6 +33,7 @@
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/SideBar.h"
+#include "platform/ui/KeyNavigation.h"
 
 namespace ohm {
 
@@ -210,6 +211,7 @@ void ToolHost::buildBar() {
     leftBarButton_->setAutoRaise(true);
     leftBarButton_->setText(Language::commonTitles().value(0));
     connect(leftBarButton_, &QToolButton::clicked, this, &ToolHost::viewDone);
+    KeyNavigation::markEscapeButton(leftBarButton_, true);
     rightBarButton_ = new QToolButton(navigationBar_);
     rightBarButton_->setAutoRaise(true);
     const QImage menu = Resources::image("menu_iphone");

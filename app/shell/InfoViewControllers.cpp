@@ -17,6 +17,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/KeyNavigation.h"
 
 using namespace ohm;
 
@@ -93,6 +94,7 @@ void InfoPopupViewController::viewDidLoad() {
     heading->setFont(RichTextView::fontFor("HelveticaNeue-Bold", 18));
     heading->setStyleSheet(QString("color: %1;").arg(dark ? "white" : "black"));
     close_ = new QPushButton(Lang::text("Close", "Schließen"), this);
+    KeyNavigation::markEscapeButton(close_);
     close_->setFlat(true);
     close_->setStyleSheet(QString("QPushButton { color: %1; border: none; font-size: 16px; }")
                               .arg(dark ? Shell::accentDark().name() : QColor(Qt::blue).name()));

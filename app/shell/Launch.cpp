@@ -10,12 +10,14 @@
 #include <cstdio>
 
 #include "app/hosts/GroupHosts.h"
+#include "app/shell/CommandLine.h"
 #include "app/hosts/PhoneGroupMenu.h"
 #include "app/hosts/PhoneHosts.h"
 #include "app/hosts/ToolHost.h"
 #include "app/shell/GroupPages.h"
 #include "core/services/NotesHelperViewController.h"
 #include "core/services/NotesSummaryHelperViewController.h"
+#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/ModalPopup.h"
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/MainViewController_phone.h"
@@ -81,14 +83,14 @@ struct PopupCloser : NotesHelperViewControllerDelegate, NotesSummaryHelperViewCo
 
 int launch(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::string> args(argv + 1, argv + argc);
-    LaunchOptions opts = parseLaunchOptions(args);
-    if (!opts.errors.empty()) {
-        for (const auto& e : opts.errors) std::fprintf(stderr, "ohmquill: %s\n", e.c_str());
-        std::fprintf(stderr,
-                     "usage: ohmquill [--idiom phone|pad] [--touch] [--size WxH] [--data-dir DIR] [--lang en|de]\n");
-        return 2;
-    }
+    // Answered before any window or data folder exists.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = readCommandLine(args);
+    std::fputs(line.output.toLocal8Bit().constData(), stdout);
+    std::fputs(line.errors.toLocal8Bit().constData(), stderr);
+    if (!line.run) return line.exitCode;
+    const LaunchOptions& opts = line.options;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Ohmquill");
@@ -106,6 +108,7 @@ int launch(int argc, char** argv) {
     env.language = opts.language;
     AppDelegate::initialize(env);
     AppDelegate::applyGlobalLook();
+    KeyNavigation::install();
 
     // The main screens' notes and notes summary; their close buttons close the
     // modal popup that shows them.
@@ -151,8 +154,8 @@ int launch(int argc, char** argv) {
     splash->endAppearanceTransition();
     if (window.windowHandle()) window.windowHandle()->installEventFilter(&watcher);
 
-    // Tell the user once about a settings file that had to be set aside.
-    std::vector<std::string> notices = store.takeNotices();
+    // Tell the user once about a store that had to be set aside or is read-only.
+    std::vector<std::string> notices = startUpNotices(store);
     if (!notices.empty() && !opts.exitAfterShow) {
         QString text;
         for (const auto& n : notices) text += QString::fromStdString(n) + "\n";

@@ -18,6 +18,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/KeyNavigation.h"
 
 namespace ohm {
 
@@ -70,6 +71,8 @@ void TitleBar::setButton(QPushButton* b, const QString& picture, const QString& 
     b->setToolTip(fallback);
     b->setAccessibleName(fallback);
     if (action) QObject::connect(b, &QPushButton::clicked, b, [action] { action(); });
+    // The back arrow is what Escape and Alt+Left press on the page.
+    if (picture == QLatin1String("exit")) KeyNavigation::markEscapeButton(b, true);
 }
 
 void TitleBar::setBackground(const QColor& c) {

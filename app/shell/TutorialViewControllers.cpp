@@ -22,6 +22,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/ui/RichTextView.h"
+#include "platform/ui/KeyNavigation.h"
 
 using namespace ohm;
 
@@ -142,6 +143,7 @@ void TutorialPopupViewController::viewDidLoad() {
     header->leftButton()->setAccessibleName(Lang::text("Close", "Schließen"));
     header->leftButton()->setStyleSheet("QPushButton { color: white; border: none; font-size: 28px; }");
     connect(header->leftButton(), &QPushButton::clicked, this, [this] { closeButtonPressed(); });
+    KeyNavigation::markEscapeButton(header->leftButton());
     header->rightButton()->hide();
     l->addWidget(header);
     pane = new TutorialPane(this);

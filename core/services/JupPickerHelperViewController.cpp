@@ -11,6 +11,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/WheelPicker.h"
+#include "platform/ui/KeyNavigation.h"
 
 JupPickerHelperViewController::JupPickerHelperViewController(QWidget* parent) : ViewController(parent) {
     setPreferredContentSize(QSize(320, 300));
@@ -34,6 +35,7 @@ void JupPickerHelperViewController::viewDidLoad() {
     mainHeading->setStyleSheet("color: white;");
     mainHeading->setAlignment(Qt::AlignCenter);
     closeButton = new QPushButton(QString::fromUtf8("✕"), this);
+    ohm::KeyNavigation::markEscapeButton(closeButton);
     closeButton->setFlat(true);
     closeButton->setStyleSheet("color: white;");
     connect(closeButton, &QPushButton::clicked, this, [this] { closePopup(); });

@@ -22,6 +22,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/KeyNavigation.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void NotesHelperViewController::viewDidLoad() {
     mainHeading->setFont(hf);
 
     exitButton = new QPushButton(QString::fromUtf8("✕"), this);
+    ohm::KeyNavigation::markEscapeButton(exitButton);
     exitButton->setFlat(true);
     exitButton->setStyleSheet("color: white;");
     connect(exitButton, &QPushButton::clicked, this, [this] { closePopup(); });

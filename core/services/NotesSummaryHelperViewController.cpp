@@ -20,6 +20,7 @@
 #include "core/services/ToolGroups.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/KeyNavigation.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ void NotesSummaryHelperViewController::viewDidLoad() {
     if (profile.isPhone() && profile.width >= 320 && profile.width < 375) hf.setPixelSize(15);
     mainHeading->setFont(hf);
     exitButton = new QPushButton(QString::fromUtf8("✕"), this);
+    ohm::KeyNavigation::markEscapeButton(exitButton);
     exitButton->setFlat(true);
     exitButton->setStyleSheet("color: white;");
     connect(exitButton, &QPushButton::clicked, this, [this] { closePopup(); });

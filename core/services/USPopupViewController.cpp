@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/keyboards/CustomView.h"
-#include "core/keyboards/UnitListKeyboard.h"
+#include "core/values/Units.h"
 #include "core/services/ManageStorageString.h"
 #include "core/services/UnitChoices.h"
 #include "platform/foundation/AppState.h"
@@ -60,6 +60,32 @@ void USPopupViewController::viewDidLoad() {
         CustomView::forInputButtonView(b);
         buttons_ << b;
     }
+    markCurrentChoice();
+}
+
+// The field's present unit, series, decade or tolerance is checked and lit.
+void USPopupViewController::markCurrentChoice() {
+    const UnitChoices::Page* page = UnitChoices::page(pageName().toStdString());
+    if (!page) return;
+    ohm::SettingsStore& store = ohm::SettingsStore::standard();
+    auto stored = [&](const char* suffix) {
+        return QString::fromStdString(store.stringForKey(key(tool_, "TF", selectedTextField_, suffix)).value_or(""));
+    };
+    for (QPushButton* b : buttons_) {
+        const QString title = b->text();
+        QString current;
+        switch (page->kind) {
+        case UnitChoices::Kind::Units: current = stored("dUnit"); break;
+        case UnitChoices::Kind::SeriesAndDecades: current = stored(title.size() < 4 ? "EVal1" : "EVal2"); break;
+        case UnitChoices::Kind::DecadesOnly: current = stored("EVal2"); break;
+        case UnitChoices::Kind::Tolerances: current = stored("TVal"); break;
+        }
+        if (current.isEmpty() || current != title) continue;
+        b->setCheckable(true);
+        b->setChecked(true);
+        b->setStyleSheet(b->styleSheet() +
+                         QStringLiteral(" QAbstractButton { background: rgb(0, 122, 255); color: white; }"));
+    }
 }
 
 void USPopupViewController::viewWillDisappear(bool) { isKeyboardUnitButton_ = false; }
@@ -90,7 +116,7 @@ void USPopupViewController::updateUnitAfterExitFromSelector(QAbstractButton* sen
     case UnitChoices::Kind::Units: {
         const UnitChoices::Choice* c = UnitChoices::find(page, t);
         // A generic keyboard's own title missing from the page keeps that keyboard's factor.
-        const double f = c ? c->value : UnitListKeyboard::unitFactor(title);
+        const double f = c ? c->value : Units::factor(t).value_or(1);
         const double shown = ohm::NumberText::leadingDouble(store.stringForKey(key(p, "TF", k, "dVal")).value_or(""));
         store.setString(t, key(p, "TF", k, "dUnit"));
         store.setDouble(shown * f, key(p, "TF", k, "rVal"));

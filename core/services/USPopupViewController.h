@@ -64,6 +64,7 @@ protected:
 
 private:
     void setSizeForChoices();
+    void markCurrentChoice();
     USPopupViewControllerDelegate* delegate_ = nullptr;
     bool isKeyboardUnitButton_ = false;
     int32_t selectedTextField_ = 0;

@@ -1,9 +1,11 @@
 #include "platform/ui/ModalPopup.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QPainter>
 
 #include "platform/ui/Animations.h"
+#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/ViewController.h"
 
 namespace ohm {
@@ -25,6 +27,15 @@ ModalPopup* ModalPopup::present(ViewController* content, QWidget* over, bool ani
     popup->show();
     content->show();
     content->setFocus();
+    // Escape answers as the popup's own close button would, else just closes it.
+    KeyNavigation::registerOverlay(popup, [p = QPointer<ModalPopup>(popup)] {
+        if (!p || p->closing_) return;
+        if (p->content_)
+            for (auto* b : p->content_->findChildren<QAbstractButton*>())
+                if (b->property(KeyNavigation::kEscapeProperty).toBool() && b->isVisible() && b->isEnabled())
+                    return b->click();
+        p->dismiss(true);
+    }, [p = QPointer<ModalPopup>(popup)] { return p && !p->closing_; });
     if (animated) {
         Animations::fade(popup, 0.0, 1.0, 0.3, [c = QPointer<ViewController>(content)] {
             if (c) c->endAppearanceTransition();

@@ -1,10 +1,15 @@
 #include "platform/ui/Popover.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 #include "platform/ui/Animations.h"
+#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/ViewController.h"
 
 namespace ohm {
@@ -53,9 +58,18 @@ void Popover::presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, boo
     if (!presented_) {
         presented_ = true;
         qApp->installEventFilter(this);
+        // Escape is a click outside.
+        KeyNavigation::registerOverlay(this, [p = QPointer<Popover>(this)] {
+            if (p && p->presented_ && (!p->shouldDismiss || p->shouldDismiss())) p->close(true, true);
+        }, [this] { return presented_; });
     }
     if (vc) vc->endAppearanceTransition();
     if (animated) Animations::fade(this, 0.0, 1.0, 0.2);
+    // The keys start on the current choice, else on the first one.
+    const QList<QAbstractButton*> buttons = focusableButtons();
+    auto current = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isChecked(); });
+    if (current != buttons.end()) (*current)->setFocus(Qt::OtherFocusReason);
+    else if (!buttons.isEmpty()) buttons.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void Popover::place() {
@@ -105,7 +119,37 @@ void Popover::close(bool animated, bool report) {
     if (report && didDismiss) didDismiss();
 }
 
+// The content's buttons in reading order, for the arrow keys.
+QList<QAbstractButton*> Popover::focusableButtons() const {
+    QList<QAbstractButton*> out;
+    if (!content_) return out;
+    for (auto* b : content_->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(content_) && b->isEnabled() && b->focusPolicy() != Qt::NoFocus) out << b;
+    std::stable_sort(out.begin(), out.end(), [this](QAbstractButton* a, QAbstractButton* b) {
+        const QPoint pa = a->mapTo(content_, QPoint()), pb = b->mapTo(content_, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return out;
+}
+
+bool Popover::moveFocus(int step) {
+    const QList<QAbstractButton*> buttons = focusableButtons();
+    if (buttons.isEmpty()) return false;
+    const int at = int(buttons.indexOf(qobject_cast<QAbstractButton*>(QApplication::focusWidget())));
+    const int next = at < 0 ? 0 : std::clamp(at + step, 0, int(buttons.size()) - 1);
+    buttons[next]->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 bool Popover::eventFilter(QObject* o, QEvent* e) {
+    if (presented_ && e->type() == QEvent::KeyPress) {
+        // The arrow keys walk the choices of the popover under the focus.
+        auto* w = qobject_cast<QWidget*>(o);
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+        if (step && w && (w == this || isAncestorOf(w))) return moveFocus(step);
+        return false;
+    }
     if (!presented_ || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick))
         return false;
     // Presses go to the widget under the pointer; one in this popover or in

@@ -6,12 +6,17 @@
 //
 // While presented, the popover is a child of the anchor view's window
 // (hold it with QPointer); its content is its child. A content that is a
-// ViewController is led through its appearance steps.
+// ViewController is led through its appearance steps. The arrow keys move
+// the focus through its buttons, starting on the checked one; Escape counts
+// as a click outside.
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
+
+class QAbstractButton;
 
 namespace ohm {
 
@@ -45,6 +50,8 @@ protected:
 private:
     void place();
     void close(bool animated, bool report);
+    QList<QAbstractButton*> focusableButtons() const;
+    bool moveFocus(int step);
     QPointer<QWidget> content_;
     QPointer<QWidget> anchorView_;
     QRect anchorRect_;

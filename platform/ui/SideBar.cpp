@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Animations.h"
+#include "platform/ui/KeyNavigation.h"
 
 namespace ohm {
 
@@ -57,6 +58,7 @@ void SideBar::showIn(QWidget* over, bool animated, std::function<void()> complet
     win->installEventFilter(this);
     raise();
     show();
+    KeyNavigation::registerOverlay(this, [this] { dismiss(true); }, [this] { return !closing_; });
     slide(true, animated, std::move(completion));
 }
 

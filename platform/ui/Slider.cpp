@@ -16,6 +16,9 @@ Slider::Slider(QWidget* parent) : QWidget(parent), slider_(new QSlider(Qt::Horiz
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(slider_);
     slider_->setRange(0, kSteps);
+    // Arrow keys move a hundredth of the track, Page Up/Down a tenth.
+    slider_->setSingleStep(kSteps / 100);
+    slider_->setPageStep(kSteps / 10);
     connect(slider_, &QSlider::valueChanged, this, [this](int pos) {
         if (syncing_) return;
         value_ = max_ > min_ ? min_ + (max_ - min_) * pos / kSteps : min_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -125,6 +127,44 @@ TEST_F(UnitPopover, PresentedBelowTheButtonWithAGenericKeyboardsUnits) {
     EXPECT_EQ(delegate.returns, 1);
     popover->dismiss(false);
     delete popover;
+}
+
+}  // namespace
+
+namespace {
+
+// The popover lights the field's present choice and starts the arrow keys on it.
+TEST_F(UnitPopover, PresentChoiceIsMarkedAndFocused) {
+    struct Case {
+        const char* page;
+        const char* suffix;
+        const char* stored;
+        QStringList marked;
+    };
+    // A series page has a present series and a present decade.
+    const Case cases[] = {{"Ω", "TF_1_dUnit", "kΩ", {"kΩ"}}, {"ΩE", "TF_1_EVal1", "E24", {"E24", "1-10"}},
+                          {"ΩE", "TF_1_EVal2", "10-100", {"E24", "10-100"}}};
+    QWidget view;
+    view.resize(400, 400);
+    view.show();
+    for (const Case& c : cases) {
+        settings().setString(c.page, "KeyBoardType");
+        settings().setString("1-10", "C2S1TF_1_EVal2");
+        settings().setString(c.stored, std::string("C2S1") + c.suffix);
+        auto* button = new QPushButton("unit", &view);
+        QPointer<ohm::Popover> popover = USPopupViewController::presentForField(&view, button, "C2S1", 1, &delegate);
+        ASSERT_TRUE(popover);
+        auto* content = qobject_cast<USPopupViewController*>(popover->content());
+        ASSERT_NE(content, nullptr);
+        QStringList checked;
+        for (QPushButton* b : content->choiceButtons())
+            if (b->isChecked()) checked << b->text();
+        EXPECT_EQ(checked, c.marked) << c.page << " " << c.suffix;
+        auto* focused = qobject_cast<QPushButton*>(view.focusWidget());
+        EXPECT_TRUE(focused && focused->text() == c.marked[0]) << c.stored;
+        popover->dismiss(false);
+        delete popover;
+    }
 }
 
 }  // namespace
