@@ -1,0 +1,176 @@
+#include "tools/physics/SoundSpeedScreen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/keyboards/CustomView.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/TextField.h"
+#include "tools/physics/formulas/PhysicsFormulas.h"
+
+namespace {
+
+const QStringList kTemperature = {" ", " ", "°C", "F", "K", " ", " ", " ", " "};
+const QStringList kLength = {" ", "µm", "mm", "cm", "m", "mil", "inch", "foot", " "};
+const QStringList kTime = {" ", "ps", "ns", "µs", "ms", "s", "min", "hrs", " "};
+const QStringList kSpeed = {" ", " ", "m/s", "km/h", "mph", "ft/s", "knot", " ", " "};
+
+ScreenDecl declare() {
+    ScreenDecl s;
+    s.prefix = "C30S1";
+    s.heading = {"Speed of Sound Calculator", "Geschwindigkeit von Schall"};
+    s.fields = {
+        FieldDecl::generic({"Temperature", "Temperatur"}, kTemperature, "°C", 1, true),
+        FieldDecl::generic({"Distance", "Distanz"}, kLength, "m", 2),
+        FieldDecl::generic({"Time", "Zeit"}, kTime, "Time", 3),
+        FieldDecl::generic({"Custom Value (medium 1)", "Beliebiger Wert (Medium 1)"}, kSpeed, "m/s", 4),
+        FieldDecl::generic({"Custom Value (medium 2)", "Beliebiger Wert (Medium 2)"}, kSpeed, "m/s", 5),
+    };
+    // The saved layout keeps two unit selectors: the distance shows in metres.
+    s.results = {{Quantity::Speed, {"Speed of Sound in air", "Schallgeschwindigkeit in Luft"}},
+                 {Quantity::Time, {"Time for specific distance", "Zeitdauer für eine gegebene Distanz"}},
+                 {Quantity::Length, {"Distance for specific time", "Distanz für eine gegebene Zeitdauer"}, false, "m"}};
+    const auto ex = [](const char* d, const char* u, double r, const char* base) {
+        return ExampleDecl{.dVal = d, .dUnit = u, .rVal = r, .rUnit = base, .rF = 1, .sndVal = std::nullopt};
+    };
+    s.example = {ex("20", "°C", 20, "°C"), ex("5", "m", 5, "m"), ex("0.5", "s", 0.5, "s"),
+                 ex("1.0", "m/s", 1, "m/s"), ex("1.0", "m/s", 1, "m/s")};
+    s.pictures = {{.name = "Calc30_formula01"}};
+    s.resultTexts = {{"NaN"}};
+    return s;
+}
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+const char* pickerKey(int medium) { return medium == 1 ? "C30S1Val1_Picker" : "C30S1Val2_Picker"; }
+
+// One entry of the media list; an index past the list is its last entry.
+struct Medium {
+    QString name, shortName, velocity, unit;
+};
+Medium mediumAt(int index) {
+    const ohm::Dictionary list = ohm::Resources::propertyList("WaveVelocity");
+    const int n = int(list.size());
+    const int i = n == 0 ? 0 : std::clamp(index, 0, n - 1);
+    Medium m;
+    const auto it = list.find(std::to_string(i));
+    if (it == list.end() || !it->second.dictionary()) return m;
+    const ohm::Dictionary& d = *it->second.dictionary();
+    auto text = [&d](const char* k) {
+        auto f = d.find(k);
+        return f == d.end() ? QString() : QString::fromStdString(f->second.toText().value_or(""));
+    };
+    const bool de = Lang::isGerman();
+    m.name = text(de ? "de" : "en");
+    m.shortName = text(de ? "de_short" : "en_short");
+    m.velocity = text("velocity");
+    m.unit = text("unit");
+    return m;
+}
+int mediaCount() { return int(ohm::Resources::propertyList("WaveVelocity").size()); }
+
+}  // namespace
+
+Calc30ViewControllerIPAD::Calc30ViewControllerIPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
+
+void Calc30ViewControllerIPAD::viewDidLoad() {
+    velocity1_ = new QPushButton(this);
+    velocity2_ = new QPushButton(this);
+    velocity1_->setObjectName("velocityButton01");
+    velocity2_->setObjectName("velocityButton02");
+    for (int m : {1, 2}) {
+        QPushButton* b = velocityButton(m);
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QPushButton::clicked, this, [this, m] { showPickerHelperView(m); });
+    }
+    CalculatorScreen::viewDidLoad();
+    for (int m : {1, 2}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(Lang::text(m == 1 ? "Media (time)" : "Media (distance)",
+                                             m == 1 ? "Medium (Zeit)" : "Medium (Distanz)"), this));
+        row->addWidget(velocityButton(m), 1);
+        extraArea()->addLayout(row);
+    }
+    loadScreenKeys();
+    doCalculation();
+}
+
+void Calc30ViewControllerIPAD::loadScreenKeys() {
+    pickerVal01_ = int(store().integerForKey(pickerKey(1)));
+    pickerVal02_ = int(store().integerForKey(pickerKey(2)));
+}
+
+void Calc30ViewControllerIPAD::exampleButtonPressed() {
+    store().setInteger(1, pickerKey(1));
+    store().setInteger(1, pickerKey(2));
+    pickerVal01_ = pickerVal02_ = 1;
+    CalculatorScreen::exampleButtonPressed();
+}
+
+void Calc30ViewControllerIPAD::showPickerHelperView(int medium) {
+    hideKeyboards();
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(10, 10, 10, 10);
+    v->addWidget(new QLabel(Lang::text("Speed of sound in ...", "Schallgeschwindigkeit in ..."), content));
+    const int current = medium == 1 ? pickerVal01_ : pickerVal02_;
+    for (int i = 0; i < mediaCount(); ++i) {
+        auto* b = new QPushButton(mediumAt(i).name, content);
+        b->setObjectName(QStringLiteral("pickerRow%1").arg(i));
+        CustomView::forButtonPickerPopoverView(b);
+        if (i == current) b->setStyleSheet(b->styleSheet() + " QPushButton { font-weight: bold; }");
+        connect(b, &QPushButton::clicked, this, [this, medium, i] { returnFromJupPickerHelper(medium, i); });
+        v->addWidget(b);
+    }
+    if (picker_) picker_->dismiss(false);
+    picker_ = new ohm::Popover(content, this);
+    connect(picker_, &QObject::destroyed, this, [this, p = picker_] {
+        if (picker_ == p) picker_ = nullptr;
+    });
+    QPushButton* anchor = velocityButton(medium);
+    picker_->presentFromRect(QRect(anchor->mapTo(this, QPoint(0, 0)), anchor->size()), this, ohm::Popover::Arrow::Up, true);
+}
+
+void Calc30ViewControllerIPAD::returnFromJupPickerHelper(int medium, int row) {
+    if (picker_) picker_->dismiss(true);
+    if (row < 0 || row >= mediaCount()) return;
+    store().setInteger(row, pickerKey(medium));
+    (medium == 1 ? pickerVal01_ : pickerVal02_) = row;
+    doCalculation();
+}
+
+void Calc30ViewControllerIPAD::updateMaterialSelector(int medium) {
+    const Medium m = mediumAt(medium == 1 ? pickerVal01_ : pickerVal02_);
+    const int k = medium == 1 ? 4 : 5;
+    const bool custom = m.velocity == "custom";
+    QString speed = m.velocity, unit = m.unit;
+    if (custom) {
+        speed = textField(k) ? textField(k)->text() : QString();
+        unit = unitButton(k) ? unitButton(k)->text() : QString();
+    }
+    if (auto* f = textField(k)) f->setEnabled(custom);
+    if (auto* u = unitButton(k)) u->setEnabled(custom);
+    if (auto* b = velocityButton(medium)) b->setText(QString("%1: %2 %3").arg(m.shortName, speed, unit));
+}
+
+void Calc30ViewControllerIPAD::doCalculation() {
+    const double t = SoundSpeed::toCelsius(value(1), storedText(key(TF::dUnit, 1)).toStdString());
+    setResult(0, SoundSpeed::inAir(t));
+    auto speedOf = [this](int medium) {
+        const Medium m = mediumAt(medium == 1 ? pickerVal01_ : pickerVal02_);
+        // Not a number (a damaged entry) counts as 0.
+        return m.velocity == "custom" ? value(medium == 1 ? 4 : 5) : m.velocity.toDouble();
+    };
+    setResult(1, SoundSpeed::travelTime(value(2), speedOf(1)));
+    setResult(2, SoundSpeed::travelDistance(speedOf(2), value(3)));
+    updateMaterialSelector(1);
+    updateMaterialSelector(2);
+}
+
+OHM_SCREEN(Calc30ViewControllerIPAD, 30, 1);
