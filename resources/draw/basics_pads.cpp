@@ -22,12 +22,34 @@ namespace {
 QString dir;
 bool ok = true;
 
-void save(Sheet& s, const QString& name) {
-    if (!s.save(dir, name)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+// Circuits are laid out on a larger grid and drawn at `gScale` so that they
+// fit a phone's width (at most 370 px); names keep a readable size.
+double gScale = 1;
+double gPx = kFontPx;
+
+// A sheet of w x h grid units, drawn scaled.
+struct Scaled {
+    Sheet sheet;
+    Scaled(int w, int h, double scale) : sheet(int(w * scale + 0.5), int(h * scale + 0.5)) {
+        gScale = scale;
+        gPx = 12.5 / scale;
+        sheet.p().scale(scale, scale);
+        sheet.p().setPen(pen(kLine / scale * 0.8));
+    }
+    QPainter& p() { return sheet.p(); }
+};
+
+void caption(QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Qt::AlignCenter) {
+    label(p, at, text, align, gPx);
+}
+
+void save(Sheet& s, const QString& file) {
+    if (!s.save(dir, file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         ok = false;
     }
 }
+void save(Scaled& s, const QString& file) { save(s.sheet, file); }
 
 // A formula line: '_' lowers the letters and digits that follow it.
 void formula(QPainter& p, QPointF at, const QString& text, double px = 17) {
@@ -56,10 +78,37 @@ void formula(QPainter& p, QPointF at, const QString& text, double px = 17) {
     }
 }
 
-void formulaSheet(const QString& name, const QStringList& lines, int width = 560) {
-    Sheet s(width, 20 + 34 * int(lines.size()));
-    for (int i = 0; i < lines.size(); ++i) formula(s.p(), QPointF(10, 12 + 34 * i), lines[i]);
-    save(s, name);
+// Width of a formula line as formula() draws it.
+double formulaWidth(const QString& text, double px) {
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&probe);
+    p.setPen(Qt::NoPen);
+    double width = 0;
+    const QFont fb = font(px), fs = font(px * 0.72);
+    for (int i = 0; i < text.size();) {
+        int j = i + (text[i] == '_');
+        const bool lowered = text[i] == '_';
+        while (j < text.size() && (lowered ? text[j].unicode() < 128 && text[j].isLetterOrNumber() : text[j] != '_')) ++j;
+        const QString run = text.mid(lowered ? i + 1 : i, lowered ? j - i - 1 : j - i);
+        width += lowered ? QFontMetricsF(fs).horizontalAdvance(run) + 2 : QFontMetricsF(fb).horizontalAdvance(run);
+        i = j;
+    }
+    return width;
+}
+
+// The lines at 17 px, smaller where the longest would not fit 370 px.
+void formulaSheet(const QString& file, const QStringList& lines) {
+    double px = 17;
+    auto widest = [&] {
+        double w = 0;
+        for (const auto& l : lines) w = std::max(w, formulaWidth(l, px));
+        return w;
+    };
+    while (px > 11 && widest() > 350) px -= 0.5;
+    const double step = px * 2;
+    Sheet s(int(widest() + 20), int(12 + step * lines.size()));
+    for (int i = 0; i < lines.size(); ++i) formula(s.p(), QPointF(10, 8 + step * i), lines[i], px);
+    save(s, file);
 }
 
 ResistorStyle styleOf(bool us) { return us ? ResistorStyle::US : ResistorStyle::EU; }
@@ -76,12 +125,12 @@ void star(QPainter& p, double cx, ResistorStyle st, const QString& nA, const QSt
     dot(p, n);
     if (!marks) return;
     for (const QPointF t : {a, b, c}) terminal(p, t);
-    label(p, a + QPointF(14, 0), "A", Qt::AlignLeft | Qt::AlignVCenter);
-    label(p, b + QPointF(-12, 0), "B", Qt::AlignRight | Qt::AlignVCenter);
-    label(p, c + QPointF(12, 0), "C", Qt::AlignLeft | Qt::AlignVCenter);
-    label(p, QPointF(cx - 15, 78), nA, Qt::AlignRight | Qt::AlignVCenter);
-    label(p, QPointF(cx - 48, 150), nB, Qt::AlignRight | Qt::AlignVCenter);
-    label(p, QPointF(cx + 48, 150), nC, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, a + QPointF(14, 0), "A", Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, b + QPointF(-12, 0), "B", Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, c + QPointF(12, 0), "C", Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QPointF(cx - 15, 78), nA, Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QPointF(cx - 48, 150), nB, Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QPointF(cx + 48, 150), nC, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A delta with corner A on top; names of the sides A-B, A-C and B-C.
@@ -93,30 +142,30 @@ void delta(QPainter& p, double cx, ResistorStyle st, const QString& nAB, const Q
     resistor(p, b, c, st);
     if (!marks) return;
     for (const QPointF t : {a, b, c}) terminal(p, t);
-    label(p, a + QPointF(14, 0), "A", Qt::AlignLeft | Qt::AlignVCenter);
-    label(p, b + QPointF(-12, 0), "B", Qt::AlignRight | Qt::AlignVCenter);
-    label(p, c + QPointF(12, 0), "C", Qt::AlignLeft | Qt::AlignVCenter);
-    label(p, QPointF(cx - 52, 165), nAB, Qt::AlignLeft | Qt::AlignVCenter);
-    label(p, QPointF(cx + 52, 165), nAC, Qt::AlignRight | Qt::AlignVCenter);
-    label(p, QPointF(cx, 180), nBC);
+    caption(p, a + QPointF(14, 0), "A", Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, b + QPointF(-12, 0), "B", Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, c + QPointF(12, 0), "C", Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QPointF(cx - 50, 138), nAB, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QPointF(cx + 50, 138), nAC, Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QPointF(cx, 181), nBC);
 }
 
 // 600 x 250. Star to delta, labels (top centre): R1 (0.275, 0.27), R2 (0.067,
-// 0.86), R3 (0.3, 0.86); RAC (0.933, 0.4), RAB (0.567, 0.4), RBC (0.75, 0.86).
+// 0.86), R3 (0.3, 0.86); RAC (0.9, 0.4), RAB (0.567, 0.4), RBC (0.75, 0.86).
 // Delta to star: R1 (0.425, 0.4), R2 (0.075, 0.4), R3 (0.25, 0.86); RA (0.913,
-// 0.27), RB (0.7, 0.86), RC (0.933, 0.86).
+// 0.27), RB (0.7, 0.86), RC (0.9, 0.86).
 void converters(bool us) {
     const ResistorStyle st = styleOf(us);
     const QString sfx = us ? "-us" : "";
     {
-        Sheet s(600, 250);
+        Scaled s(600, 250, 0.6);
         star(s.p(), 110, st, "R_1", "R_2", "R_3");
         arrow(s.p(), QPointF(235, 125), QPointF(290, 125));
         delta(s.p(), 450, st, "R_AB", "R_AC", "R_BC");
         save(s, "Calc1_sub5_pic01" + sfx);
     }
     {
-        Sheet s(600, 250);
+        Scaled s(600, 250, 0.6);
         delta(s.p(), 150, st, "R_2", "R_1", "R_3");
         arrow(s.p(), QPointF(305, 125), QPointF(360, 125));
         star(s.p(), 490, st, "R_A", "R_B", "R_C");
@@ -128,10 +177,11 @@ void converters(bool us) {
 
 // 520 x 200, terminals at x 30 and 490, rails at y 50 and 160. T: series arms
 // centred at x 145 and 375, the shunt at x 260; Pi: shunts at x 150 and 370,
+// values beside them at 0.4 and 0.6 of the width,
 // the series arm centred at x 260.
 void pad(const QString& name, bool tee, bool us, const QStringList& names, const QString& zin, const QString& zout) {
     const ResistorStyle st = styleOf(us);
-    Sheet s(520, 200);
+    Scaled s(520, 200, 0.7);
     QPainter& p = s.p();
     const double top = 50, bottom = 160;
     wire(p, QPointF(30, bottom), QPointF(490, bottom));
@@ -141,9 +191,9 @@ void pad(const QString& name, bool tee, bool us, const QStringList& names, const
         resistor(p, QPointF(260, top), QPointF(260, bottom), st);
         dot(p, QPointF(260, top));
         dot(p, QPointF(260, bottom));
-        label(p, QPointF(145, 22), names[0]);
-        label(p, QPointF(245, 105), names[1], Qt::AlignRight | Qt::AlignVCenter);
-        label(p, QPointF(375, 22), names[2]);
+        caption(p, QPointF(145, 22), names[0]);
+        caption(p, QPointF(245, 105), names[1], Qt::AlignRight | Qt::AlignVCenter);
+        caption(p, QPointF(375, 22), names[2]);
     } else {
         wire(p, QPointF(30, top), QPointF(150, top));
         resistor(p, QPointF(150, top), QPointF(370, top), st);
@@ -154,14 +204,14 @@ void pad(const QString& name, bool tee, bool us, const QStringList& names, const
             dot(p, QPointF(x, top));
             dot(p, QPointF(x, bottom));
         }
-        label(p, QPointF(135, 105), names[0], Qt::AlignRight | Qt::AlignVCenter);
-        label(p, QPointF(260, 22), names[1]);
-        label(p, QPointF(385, 105), names[2], Qt::AlignLeft | Qt::AlignVCenter);
+        caption(p, QPointF(135, 105), names[0], Qt::AlignRight | Qt::AlignVCenter);
+        caption(p, QPointF(260, 22), names[1]);
+        caption(p, QPointF(385, 105), names[2], Qt::AlignLeft | Qt::AlignVCenter);
     }
     for (const double x : {30.0, 490.0})
         for (const double y : {top, bottom}) terminal(p, QPointF(x, y));
-    label(p, QPointF(40, 105), zin, Qt::AlignLeft | Qt::AlignVCenter);
-    label(p, QPointF(480, 105), zout, Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QPointF(40, 105), zin, Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QPointF(480, 105), zout, Qt::AlignRight | Qt::AlignVCenter);
     save(s, name + (us ? "-us" : ""));
 }
 
@@ -181,43 +231,43 @@ void pads(bool us) {
 void kirchhoff(const QString& name, bool currents, bool us, char letter) {
     const ResistorStyle st = styleOf(us);
     const QString q = currents ? "I" : QString(QChar(letter));
-    Sheet s(620, 330);
+    Scaled s(620, 330, 0.595);
     QPainter& p = s.p();
     const double top = 80, bottom = 290, mid = 190;
     source(p, QPointF(40, top), QPointF(40, bottom), SourceKind::DC);
-    label(p, QPointF(66, 185), QString(QChar(letter)) + "_IN", Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QPointF(64, 140), QString(QChar(letter)) + "_IN", Qt::AlignLeft | Qt::AlignVCenter);
     resistor(p, QPointF(40, top), QPointF(170, top), st);
-    label(p, QPointF(105, 102), "R_IN");
+    caption(p, QPointF(105, 102), "R_IN");
     resistor(p, QPointF(170, top), QPointF(170, bottom), st);
-    label(p, QPointF(185, 165), "R_1", Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QPointF(185, 165), "R_1", Qt::AlignLeft | Qt::AlignVCenter);
     resistor(p, QPointF(170, top), QPointF(350, top), st);
-    label(p, QPointF(260, 102), "R_2");
+    caption(p, QPointF(260, 102), "R_2");
     resistor(p, QPointF(350, top), QPointF(350, mid), st);
-    label(p, QPointF(335, 135), "R_3", Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QPointF(335, 135), "R_3", Qt::AlignRight | Qt::AlignVCenter);
     wire(p, QPointF(350, top), QPointF(480, top));
     wire(p, QPointF(350, mid), QPointF(480, mid));
     resistor(p, QPointF(480, top), QPointF(480, mid), st);
-    label(p, QPointF(465, 120), "R_L", Qt::AlignRight | Qt::AlignVCenter);
-    label(p, QPointF(465, 140), "10 kΩ", Qt::AlignRight | Qt::AlignVCenter, 13);
+    caption(p, QPointF(465, 120), "R_L", Qt::AlignRight | Qt::AlignVCenter);
+    label(p, QPointF(465, 140), "10 kΩ", Qt::AlignRight | Qt::AlignVCenter, gPx * 0.85);
     resistor(p, QPointF(350, mid), QPointF(350, bottom), st);
-    label(p, QPointF(335, 222), "R_4", Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QPointF(335, 222), "R_4", Qt::AlignRight | Qt::AlignVCenter);
     wire(p, QPointF(40, bottom), QPointF(350, bottom));
     for (const QPointF d : {QPointF(170, top), QPointF(170, bottom), QPointF(350, top), QPointF(350, mid)}) dot(p, d);
 
     // Arrows beside the parts, in the direction of the current (and of the
     // voltage drop it makes).
     arrow(p, QPointF(88, 58), QPointF(122, 58));
-    label(p, QPointF(105, 42), q + "_RIN");
+    caption(p, QPointF(105, 42), q + "_RIN");
     arrow(p, QPointF(150, 165), QPointF(150, 200));
-    label(p, QPointF(142, 182), q + "_R1", Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QPointF(142, 182), q + "_R1", Qt::AlignRight | Qt::AlignVCenter);
     arrow(p, QPointF(243, 58), QPointF(277, 58));
-    label(p, QPointF(260, 42), q + "_R2");
+    caption(p, QPointF(260, 42), q + "_R2");
     arrow(p, QPointF(366, 112), QPointF(366, 146));
-    label(p, QPointF(374, 129), q + "_R3", Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QPointF(374, 129), q + "_R3", Qt::AlignLeft | Qt::AlignVCenter);
     arrow(p, QPointF(500, 115), QPointF(500, 155));
-    label(p, QPointF(508, 135), q + "_RL", Qt::AlignLeft | Qt::AlignVCenter);
+    caption(p, QPointF(508, 135), q + "_RL", Qt::AlignLeft | Qt::AlignVCenter);
     arrow(p, QPointF(328, 240), QPointF(328, 272));
-    label(p, QPointF(320, 256), q + "_R4", Qt::AlignRight | Qt::AlignVCenter);
+    caption(p, QPointF(320, 256), q + "_R4", Qt::AlignRight | Qt::AlignVCenter);
     QString n = name;
     if (us) n += "-us";
     if (letter == 'V') n += "-v";
@@ -236,8 +286,7 @@ void formulas() {
                                       "R_3 = ((K² + 1)·Z_OUT − 2K·√(Z_IN·Z_OUT)) / (K² − 1)"});
     formulaSheet("Calc1_sub8_pic02", {"K = 10^(A / 20 dB)", "R_1 = Z_IN·(K² − 1)·√Z_OUT / ((K² + 1)·√Z_OUT − 2K·√Z_IN)",
                                       "R_2 = (K² − 1)·√(Z_IN·Z_OUT) / 2K",
-                                      "R_3 = Z_OUT·(K² − 1)·√Z_IN / ((K² + 1)·√Z_IN − 2K·√Z_OUT)"},
-                 600);
+                                      "R_3 = Z_OUT·(K² − 1)·√Z_IN / ((K² + 1)·√Z_IN − 2K·√Z_OUT)"});
     formulaSheet("Calc1_sub7b_pic02", {"K = 10^(A / 20 dB)", "R_1 = Z_0·(K − 1) / (K + 1)", "R_2 = 2·Z_0·K / (K² − 1)"});
     formulaSheet("Calc1_sub8b_pic02", {"K = 10^(A / 20 dB)", "R_1 = Z_0·(K + 1) / (K − 1)", "R_2 = Z_0·(K² − 1) / 2K"});
     formulaSheet("Calc1_sub7c_pic01", {"Z_IN = R_1 + R_2 ∥ (R_1 + Z_0)", "Return loss = −20 dB·log|(Z_IN − Z_0) / (Z_IN + Z_0)|"});

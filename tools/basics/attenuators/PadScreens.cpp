@@ -24,7 +24,7 @@ const LangText kAttenuation{"Attenuation (dB)", "Dämpfung (dB)"};
 constexpr PictureLabelDecl at(int tag, Pad pad, int arm) {
     // T: left series, shunt, right series; Pi: left shunt, series, right shunt.
     constexpr double tee[3][2] = {{0.279, 0.33}, {0.596, 0.48}, {0.721, 0.33}};
-    constexpr double pi[3][2] = {{0.385, 0.48}, {0.5, 0.33}, {0.615, 0.48}};
+    constexpr double pi[3][2] = {{0.4, 0.48}, {0.5, 0.33}, {0.6, 0.48}};
     const auto& p = pad == Pad::T ? tee[arm] : pi[arm];
     return {tag, p[0], p[1]};
 }

@@ -45,10 +45,10 @@ ScreenDecl declare(Direction d) {
     PictureDecl circuit{.name = toDelta ? "Calc1_sub5_pic01" : "Calc1_sub6_pic01", .resistors = true, .schematic = true};
     if (toDelta)
         circuit.labels = {{0, 0.275, 0.27}, {1, 0.067, 0.86}, {2, 0.3, 0.86},
-                          {3, 0.933, 0.4},  {4, 0.567, 0.4},  {5, 0.75, 0.86}};
+                          {3, 0.9, 0.4},  {4, 0.567, 0.4},  {5, 0.75, 0.86}};
     else
         circuit.labels = {{0, 0.425, 0.4}, {1, 0.075, 0.4}, {2, 0.25, 0.86},
-                          {3, 0.913, 0.27}, {4, 0.7, 0.86},  {5, 0.933, 0.86}};
+                          {3, 0.913, 0.27}, {4, 0.7, 0.86},  {5, 0.9, 0.86}};
     s.pictures = {circuit, {.name = toDelta ? "Calc1_sub5_pic02" : "Calc1_sub6_pic02"}};
     s.resultTexts = {{"∞"}};
     return s;
