@@ -1,0 +1,76 @@
+#include "tools/decibel/BitsScreen.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/keyboards/InvertImage.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Slider.h"
+#include "tools/decibel/formulas/DecibelFormulas.h"
+
+using namespace DecibelFormulas;
+
+namespace {
+constexpr const char* kKey = "C32S6SliderValue";
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+}  // namespace
+
+Calc32ViewControllerSub6IPAD::Calc32ViewControllerSub6IPAD(QWidget* parent) : ohm::ViewController(parent) {}
+
+void Calc32ViewControllerSub6IPAD::viewDidLoad() {
+    auto* v = new QVBoxLayout(this);
+    auto* heading = new QLabel(Lang::text("Bit to dB", "Bit zu dB"), this);
+    heading->setObjectName("mainHeading");
+    QFont f = heading->font();
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    heading->setFont(f);
+    v->addWidget(heading);
+    slider_ = new ohm::Slider(this);
+    slider_->setObjectName("slider");
+    slider_->setMinimumValue(kBitsMin);
+    slider_->setMaximumValue(kBitsMax);
+    bitLabel_ = new QLabel(this);
+    noiseLabel_ = new QLabel(this);
+    dynamicRangeLabel_ = new QLabel(this);
+    v->addWidget(bitLabel_);
+    v->addWidget(slider_);
+    v->addWidget(noiseLabel_);
+    v->addWidget(dynamicRangeLabel_);
+    auto* formula = new QLabel(this);
+    QImage img = ohm::Resources::image("Calc32Sub6_pic01");
+    if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    formula->setPixmap(QPixmap::fromImage(img));
+    v->addWidget(formula);
+    v->addStretch(1);
+    // A first visit, or a stored value that is no position, starts at 16 bits.
+    const ohm::Value stored = store().objectForKey(kKey);
+    double pos = stored.isAbsent() ? kBitsDefault : stored.toDouble();
+    if (!std::isfinite(pos)) pos = kBitsDefault;
+    pos = std::clamp(pos, double(kBitsMin), double(kBitsMax));
+    slider_->setValue(pos);
+    connect(slider_, &ohm::Slider::valueChanged, this, [this](double x) { sliderValueChanged(x); });
+    bitLabel_->setText(QString("%1 Bit").arg(levelFromSlider(pos, kBitsMin, kBitsMax, kBitsDefault)));
+    doCalculation();
+}
+
+void Calc32ViewControllerSub6IPAD::sliderValueChanged(double x) {
+    const int n = levelFromSlider(x, kBitsMin, kBitsMax, kBitsDefault);
+    bitLabel_->setText(QString("%1 Bit").arg(n));
+    if (std::isfinite(x)) store().setFloat(float(x), kKey);
+    doCalculation();
+}
+
+void Calc32ViewControllerSub6IPAD::doCalculation() {
+    const int n = levelFromSlider(slider_->value(), kBitsMin, kBitsMax, kBitsDefault);
+    // The value texts keep their English words in both languages.
+    noiseLabel_->setText(QString::asprintf("dB (noise) = %.2f dB", bitsNoiseDb(n)));
+    dynamicRangeLabel_->setText(QString::asprintf("Dynamic Range: %.2f dB", bitsDynamicRangeDb(n)));
+}
+
+OHM_SCREEN(Calc32ViewControllerSub6IPAD, 32, 6);
