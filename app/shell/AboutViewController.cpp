@@ -48,16 +48,25 @@ QString ReleaseNotes::getText() {
 QString ReleaseNotesHistory::getHistory() { return {}; }
 
 QString Copyright::getText() {
-    return QStringLiteral(
-        "Acknowledgements\n\n"
-        "Ohmquill is built with Qt 6, SQLite, PortAudio, KissFFT and GoogleTest, and its texts are set in the URW "
-        "base 35 fonts. Thanks to everyone who makes and maintains them.\n\n"
-        "DISCLAIMER\n\n"
-        "The formulas used in this app are common knowledge of electronics engineering and can be found in the "
-        "usual textbooks. Although they have been checked with care, there is no warranty that the information, "
-        "calculations and results are complete or correct. Use the app at your own risk. The authors accept no "
-        "liability for any loss or damage of any kind that arises from its use.\n\n"
-        "2026 The Ohmquill developers, ") +
+    return Lang::text(
+               "Acknowledgements\n\n"
+               "Ohmquill is built with Qt 6, SQLite, PortAudio, KissFFT and GoogleTest, and its texts are set in the "
+               "URW base 35 fonts. Thanks to everyone who makes and maintains them.\n\n"
+               "DISCLAIMER\n\n"
+               "The formulas used in this app are common knowledge of electronics engineering and can be found in the "
+               "usual textbooks. Although they have been checked with care, there is no warranty that the information, "
+               "calculations and results are complete or correct. Use the app at your own risk. The authors accept no "
+               "liability for any loss or damage of any kind that arises from its use.\n\n"
+               "2026 The Ohmquill developers, ",
+               "Danksagung\n\n"
+               "Ohmquill ist mit Qt 6, SQLite, PortAudio, KissFFT und GoogleTest gebaut, und seine Texte sind in den "
+               "Schriften URW base 35 gesetzt. Danke an alle, die sie entwickeln und pflegen.\n\n"
+               "HAFTUNGSAUSSCHLUSS\n\n"
+               "Die Formeln dieser App sind Allgemeinwissen der Elektrotechnik und in den üblichen Lehrbüchern zu "
+               "finden. Obwohl sie sorgfältig geprüft wurden, gibt es keine Gewähr, dass die Angaben, Berechnungen und "
+               "Ergebnisse vollständig oder richtig sind. Die Nutzung der App erfolgt auf eigene Gefahr. Die Autoren "
+               "haften nicht für Verluste oder Schäden gleich welcher Art, die aus ihrer Nutzung entstehen.\n\n"
+               "2026 Die Ohmquill-Entwickler, ") +
            BuildSettings::homePage;
 }
 

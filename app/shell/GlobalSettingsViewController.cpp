@@ -182,6 +182,7 @@ void GlobalSettingsViewController::changeSegmentLanguage(int segment) {
     LanguageBundle::setLanguage(code);
     updateLanguages();
     Shell::setMainScreenRebuild(true);
+    if (delegate) delegate->globalSettingsViewControllerDidChangeLanguage(this);
 }
 
 void GlobalSettingsViewController::changeSegmentResistorSymbolType(int segment) {
@@ -269,7 +270,10 @@ void GlobalSettingsViewController::viewDone() {
 
 void GlobalSettingsViewController::updateLanguages() {
     const QStringList names = GlobalSettingsText::settingsNames();
-    if (bar_) bar_->setTitle(names[0]);
+    if (bar_) {
+        bar_->setTitle(names[0]);
+        TitleBar::setButton(bar_->leftButton(), "exit", Lang::text("Back", "Zurück"), [this] { viewDone(); });
+    }
     const bool wide = screenWidth() >= 414;
     QString tolerance = Lang::text("Preferred Component Tolerance (%)", "Bevorzugte Bauteiltoleranz (%)");
     if (wide) tolerance.chop(4);

@@ -21,6 +21,8 @@ class GlobalSettingsViewControllerDelegate {
 public:
     virtual ~GlobalSettingsViewControllerDelegate() = default;
     virtual void globalSettingsViewControllerDidFinish(GlobalSettingsViewController*) {}
+    // After the language changed, so a bar outside the screen can take the new titles.
+    virtual void globalSettingsViewControllerDidChangeLanguage(GlobalSettingsViewController*) {}
 };
 
 class GlobalSettingsText {

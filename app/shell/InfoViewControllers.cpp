@@ -109,7 +109,13 @@ void InfoPopupViewController::viewDidLoad() {
     coreTextView = makeTextView(nullptr, textForView(), 0, 0);
     auto* scroll = ShellLook::textScrollArea(this, coreTextView, 10, 40);
     scrollView = scroll;
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A thin bar shows that the text goes on and how far.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->verticalScrollBar()->setStyleSheet(
+        "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }"
+        " QScrollBar::handle:vertical { background: rgba(128, 128, 128, 170); border-radius: 3px; min-height: 24px; }"
+        " QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }");
     connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [](int v) { SettingsStore::standard().setFloat(float(v), "OhmquillPadInfoViewContentOffset"); });
     l->addWidget(scroll, 1);

@@ -13,6 +13,8 @@
 #include "app/shell/CommandLine.h"
 #include "app/hosts/PhoneGroupMenu.h"
 #include "app/hosts/PhoneHosts.h"
+#include "app/hosts/CalcHeadings.h"
+#include "app/hosts/ToolCatalog.h"
 #include "app/hosts/ToolHost.h"
 #include "app/shell/GroupPages.h"
 #include "core/services/NotesHelperViewController.h"
@@ -119,6 +121,9 @@ int launch(int argc, char** argv) {
         notes->setDelegate(&closer);
         return notes;
     };
+    NotesSummaryHelperViewController::setToolTitles([](int group, int subtool1Based) {
+        return ToolCatalog::inAppLanguage(ToolCatalog::names(group)).value(subtool1Based - 1);
+    });
     shellScreens().notesSummary = []() -> ViewController* {
         auto* summary = new NotesSummaryHelperViewController;
         summary->setDelegate(&closer);

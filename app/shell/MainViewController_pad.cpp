@@ -332,6 +332,11 @@ void MainViewController_pad::viewDone() {
     }
 }
 
+// The bar above the settings takes the new language's title and back text.
+void MainViewController_pad::globalSettingsViewControllerDidChangeLanguage(GlobalSettingsViewController*) {
+    navigationBarSetup();
+}
+
 void MainViewController_pad::globalSettingsViewControllerDidFinish(GlobalSettingsViewController*) {
     if (Shell::mainScreenRebuild()) viewDone();
 }

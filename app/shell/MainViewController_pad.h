@@ -59,6 +59,7 @@ public:
     void infoPopupViewControllerDidFinish(InfoPopupViewController*) override { removeInfoView(); }
     void tutorialPopupViewControllerDidFinish(TutorialPopupViewController*) override { removeTutorialView(); }
     void globalSettingsViewControllerDidFinish(GlobalSettingsViewController*) override;
+    void globalSettingsViewControllerDidChangeLanguage(GlobalSettingsViewController*) override;
 
     // The main side menu's items in order: picture name and action.
     struct MenuItem {

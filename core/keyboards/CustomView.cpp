@@ -241,7 +241,8 @@ ohm::SegmentedControl* CustomControls::setSegmentControlLook(ohm::SegmentedContr
     const bool useAccent = dark() != isInvert;
     ohm::SegmentedControl::Look look;
     look.tint = useAccent ? accent() : kBlue;
-    look.selectedTitle = Qt::white;
+    // White on the light cyan accent could hardly be read: dark titles there.
+    look.selectedTitle = useAccent ? QColor(Qt::black) : QColor(Qt::white);
     look.background = Qt::transparent;
     look.font = font(int(std::lround(fontSize)), QFont::Light);
     look.dividers = separatorON;

@@ -137,11 +137,16 @@ void NotesHelperViewController::viewDidLoad() {
 
     textView = new RuledTextView(this);
     textView->setAcceptRichText(false);
-    textView->setStyleSheet("color: black;");
+    // Black ink on the light paper in both appearances. Through the palette
+    // only: a style sheet re-polished the pane with the dark page's base colour.
     NotesRadialGradiantView paper;
     paper.setFrame(QRectF(QPointF(0, 0), QSizeF(mainScreenSize())));
-    QPalette tp = textView->viewport()->palette();
+    QPalette tp = textView->palette();
     tp.setBrush(QPalette::Base, QBrush(NotesRadialGradiantView::imageFromLayer(paper)));
+    tp.setColor(QPalette::Text, Qt::black);
+    tp.setColor(QPalette::Highlight, QColor(71, 196, 255));
+    tp.setColor(QPalette::HighlightedText, Qt::black);
+    textView->setPalette(tp);
     textView->viewport()->setPalette(tp);
     textView->setPlainText(QString::fromStdString(settings().stringForKey((calcName_ + "Notes").toStdString()).value_or("")));
     connect(textView, &QTextEdit::textChanged, this, [this] { textChanged(); });
@@ -228,6 +233,7 @@ void NotesHelperViewController::buildBoard() {
     redoButton->setIcon(QPixmap::fromImage(ohm::Resources::image("NotesRedo")));
     if (undoButton->icon().isNull()) undoButton->setText(QString::fromUtf8("↶"));
     if (redoButton->icon().isNull()) redoButton->setText(QString::fromUtf8("↷"));
+    for (QPushButton* b : {deleteButton, undoButton, redoButton}) b->setIconSize(QSize(20, 20));
     setAlpha(undoButton, 0.5);
     setAlpha(redoButton, 0.5);
     connect(undoButton, &QPushButton::clicked, this, [this] { undoLastLine(); });

@@ -141,10 +141,27 @@ void NotesSummaryHelperViewController::viewDidLoad() {
     reload();
 }
 
+namespace {
+std::function<QString(int, int)>& toolTitles() {
+    static std::function<QString(int, int)> titles;
+    return titles;
+}
+}  // namespace
+
+void NotesSummaryHelperViewController::setToolTitles(std::function<QString(int, int)> titles) {
+    toolTitles() = std::move(titles);
+}
+
 void NotesSummaryHelperViewController::reload() {
     rows_ = NotesReporter::getAllNotes();
     QList<ohm::TableView::Row> rows;
-    for (const QStringList& e : rows_) rows.push_back({e.value(1), QString(), iconForNote(e.value(0))});
+    for (const QStringList& e : rows_) {
+        // The tool's title says whose note it is; the note (or "Drawing") stands below.
+        int g = 0, n = 0;
+        const QString title = toolTitles() && parsePrefix(e.value(0), g, n) ? toolTitles()(g, n) : QString();
+        if (title.isEmpty()) rows.push_back({e.value(1), QString(), iconForNote(e.value(0))});
+        else rows.push_back({title, e.value(1).section(QLatin1Char('\n'), 0, 0), iconForNote(e.value(0))});
+    }
     tableView->reloadData(rows);
 }
 

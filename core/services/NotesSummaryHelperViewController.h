@@ -4,6 +4,7 @@
 // over the list; Delete removes the whole note at once.
 #include <QImage>
 #include <QList>
+#include <functional>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ public:
     void showNotesHelperView(int row);
     void deleteNote(int row);
     static QImage iconForNote(const QString& prefix);
+    // Where the rows take their tools' titles from (the app's catalog); without
+    // it a row shows the note only.
+    static void setToolTitles(std::function<QString(int group, int subtool1Based)> titles);
 
     const QList<QStringList>& rows() const { return rows_; }
     NotesHelperViewController* openNote() const;

@@ -18,7 +18,8 @@ SideBar::SideBar(const QList<Item>& items, bool fromRight)
     setAttribute(Qt::WA_NoMousePropagation);
     panel_->setAutoFillBackground(true);
     QPalette pal = panel_->palette();
-    pal.setColor(QPalette::Window, QColor(30, 30, 30, 235));
+    // Opaque: a see-through panel let the fields below show through its items.
+    pal.setColor(QPalette::Window, QColor(30, 30, 30));
     pal.setColor(QPalette::ButtonText, Qt::white);
     panel_->setPalette(pal);
     auto* l = new QVBoxLayout(panel_);

@@ -167,6 +167,7 @@ TEST(PadMainScreen, SettingsPageHidesSideBarButtonAndRebuildsInGerman) {
     settings->changeSegmentLanguage(1);
     EXPECT_EQ(store().stringForKey("UserConfiguredLanguage"), "de");
     EXPECT_EQ(settings->textLabels[0]->text(), "Sprache");
+    EXPECT_EQ(m->navigationBar->titleLabel()->text(), "Einstellungen");  // the bar follows at once
     EXPECT_TRUE(Shell::mainScreenRebuild());
     m->viewDone();
     EXPECT_FALSE(Shell::mainScreenRebuild());
@@ -367,9 +368,11 @@ TEST(AboutScreen, TextsVersionAndMail) {
     EXPECT_EQ(notes.value(1), QString("V") + OHM_VERSION);
     EXPECT_EQ(notes.value(2), "------------");
     EXPECT_TRUE(notes.value(3).startsWith("Ω "));
-    EXPECT_TRUE(Copyright::getText().contains("DISCLAIMER"));
+    EXPECT_TRUE(Copyright::getText().contains("HAFTUNGSAUSSCHLUSS"));
+    EXPECT_TRUE(ReleaseNotes::getText().contains("erste Desktop-Version"));
     EXPECT_EQ(tutorialAddress().section('/', 3), "ohmquill-anleitung");
     LanguageBundle::setLanguage("en");
+    EXPECT_TRUE(Copyright::getText().contains("DISCLAIMER"));
     EXPECT_EQ(tutorialAddress().section('/', 3), "tutorial");
 
     QWidget win;

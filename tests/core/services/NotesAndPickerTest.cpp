@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPalette>
+#include <QTextEdit>
+
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +15,7 @@
 #include "core/services/JupPickerHelperViewController.h"
 #include "core/services/NotesHelperViewController.h"
 #include "core/services/NotesSummaryHelperViewController.h"
+#include "platform/ui/TableView.h"
 #include "core/services/Picture_Processing.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/SettingsStore.h"
@@ -144,6 +149,41 @@ TEST_F(Notes, SummaryListsNotesInMainScreenOrder) {
     QTest::mouseClick(summary->openNote()->exitButton, Qt::LeftButton);
     EXPECT_EQ(summary->openNote(), nullptr);
     m->dismiss(false);
+}
+
+// Each row names the tool whose note it is; the note, or what it holds, stands below.
+TEST_F(Notes, SummaryRowsNameTheirTool) {
+    settings().setString("first line\nsecond", "C4S1Notes");
+    settings().setString("both", "C2S2Notes");
+    std::filesystem::create_directories(NotesHelperViewController::drawingFile("C2S2").parent_path());
+    std::fclose(std::fopen(NotesHelperViewController::drawingFile("C2S2").c_str(), "w"));
+    NotesSummaryHelperViewController::setToolTitles(
+        [](int g, int n) { return g == 4 ? QString() : QStringLiteral("Tool %1.%2").arg(g).arg(n); });
+    auto* summary = new NotesSummaryHelperViewController;
+    ohm::ModalPopup* m = ohm::ModalPopup::present(summary, &host, false);
+    ASSERT_EQ(summary->tableView->numberOfRows(), 2);
+    EXPECT_EQ(summary->tableView->row(0).title, "Tool 2.2");
+    EXPECT_EQ(summary->tableView->row(0).subtitle, "Drawing and Text");
+    EXPECT_EQ(summary->tableView->row(1).title, "first line\nsecond");  // no title known: the note alone
+    NotesSummaryHelperViewController::setToolTitles({});
+    m->dismiss(false);
+}
+
+// The note pane keeps black ink on its light paper in the dark appearance.
+TEST_F(Notes, TextPaneReadsInTheDarkAppearance) {
+    settings().setBool(true, "UseDarkMode");
+    QPalette dark = QApplication::palette();
+    const QPalette saved = dark;
+    dark.setColor(QPalette::Base, QColor(50, 50, 50));
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    NotesHelperViewController* n = open();
+    QApplication::processEvents();
+    QImage shot = n->textView->viewport()->grab().toImage();
+    EXPECT_EQ(n->textView->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_GT(qGray(shot.pixel(shot.width() / 2, shot.height() / 2)), 200);  // light paper, not the dark base
+    close();
+    QApplication::setPalette(saved);
 }
 
 struct PickerDelegate : JupPickerHelperViewControllerDelegate {
