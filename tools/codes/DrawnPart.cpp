@@ -12,7 +12,8 @@
 namespace codes_ui {
 
 void showDrawnPart(QWidget* holder, BandedComponentView* part, const std::function<void()>& onTap) {
-    for (QObject* c : holder->children())
+    const QObjectList previous = holder->children();  // a copy: deleting changes the list
+    for (QObject* c : previous)
         if (auto* w = qobject_cast<QWidget*>(c); w && w->property("tag").toInt() == kDrawnTag) delete w;
     const double s = BandedComponentView::deviceScale();
     const QSize size(int(std::round(700 * s)), int(std::round(250 * s)));
