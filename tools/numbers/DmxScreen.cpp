@@ -1,0 +1,176 @@
+#include "tools/numbers/DmxScreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/keyboards/CustomView.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextField.h"
+#include "tools/numbers/formulas/DmxAddress.h"
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+constexpr int kDrawnTag = 1000;
+
+double scale() { return ohm::DeviceProfile::current().isPhone() ? 0.5 : 1.0; }
+
+ScreenDecl declare() {
+    ScreenDecl s;
+    s.prefix = "C12S2";
+    s.heading = {"DMX DIP Switch Calculator", "DMX DIP Switch Rechner"};
+    FieldDecl field;
+    field.keyboard = KeyboardClass::HexOctDecBin;
+    field.caption = {"DMX Address", "DMX Adresse"};
+    s.fields = {field};
+    return s;
+}
+
+}  // namespace
+
+Calc12ViewControllerSub2IPAD::Calc12ViewControllerSub2IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
+
+void Calc12ViewControllerSub2IPAD::loadScreenKeys() {
+    if (!holder_) buildExtras();
+    store().setString("DEC", "KeyBoardType");
+}
+
+void Calc12ViewControllerSub2IPAD::buildExtras() {
+    ohm::TextField* field = textField(1);
+    // Digits only: "12.7" or "-5" pasted would draw another address.
+    field->setChangeFilter([](int, int, const QString& replacement) {
+        return numbers::acceptsAddressEdit(replacement.toStdString());
+    });
+    connect(field, &ohm::TextField::editingDidBegin, this, [] { store().setString("DEC", "KeyBoardType"); });
+
+    QVBoxLayout* v = extraArea();
+    QWidget* page = v->parentWidget() ? v->parentWidget() : this;
+    const double s = scale();
+    holder_ = new QWidget(page);
+    holder_->setObjectName("switchHolder");
+    holder_->setFixedSize(int(600 * s), int(224 * s) + 44);
+    v->addWidget(holder_, 0, Qt::AlignHCenter);
+
+    const QStringList upper{"-8", "-4", "-2", "-1", "+1", "+2", "+4", "+8"};
+    const QStringList lower{"-128", "-64", "-32", "-16", "+16", "+32", "+64", "+128"};
+    upper_ = new ohm::SegmentedControl(upper, page);
+    lower_ = new ohm::SegmentedControl(lower, page);
+    upper_->setObjectName("MySegmentControl1");
+    lower_->setObjectName("MySegmentControl2");
+    for (auto* c : {upper_, lower_}) {
+        c->setMomentary(true);
+        if (ohm::AppState::useDarkMode()) {
+            auto look = c->look();
+            const auto a = ohm::AppState::accentColour;
+            look.tint = QColor::fromRgbF(a.r, a.g, a.b, a.a);
+            c->setLook(look);
+        }
+        CustomControls::setSegmentControlLook(c, true, false, 14);
+        v->addWidget(c);
+    }
+    connect(upper_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { segmentClicked(0, i); });
+    connect(lower_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { segmentClicked(1, i); });
+}
+
+void Calc12ViewControllerSub2IPAD::exampleButtonPressed() {
+    store().setString("170", key(TF::dVal, 1).toStdString());
+    applyManualLoadChanges();
+}
+
+int64_t Calc12ViewControllerSub2IPAD::address() const { return numbers::readAddress(textField(1)->text().toStdString()); }
+
+QLabel* Calc12ViewControllerSub2IPAD::knob(int i) const {
+    return holder_ ? holder_->findChild<QLabel*>(QStringLiteral("knob%1").arg(i), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QWidget* Calc12ViewControllerSub2IPAD::tapArea(int i) const {
+    return holder_ ? holder_->findChild<QPushButton*>(QStringLiteral("tapArea%1").arg(i), Qt::FindDirectChildrenOnly)
+                   : nullptr;
+}
+
+void Calc12ViewControllerSub2IPAD::setAddress(int64_t a) {
+    const QString text = QString::number(a);
+    store().setString(text.toStdString(), key(TF::dVal, 1).toStdString());
+    textField(1)->setText(text);
+    doCalculation();
+}
+
+void Calc12ViewControllerSub2IPAD::buttonClicked(int i) { setAddress(numbers::toggleSwitch(std::max<int64_t>(0, address()), i)); }
+
+void Calc12ViewControllerSub2IPAD::segmentClicked(int row, int segment) {
+    setAddress(numbers::stepAddress(address(), numbers::stepOfSegment(row, segment)));
+}
+
+void Calc12ViewControllerSub2IPAD::doCalculation() {
+    if (!holder_) return;
+    int64_t a = address();
+    if (a < 0) {
+        // a damaged or loaded negative text: shown and kept as 0
+        a = 0;
+        textField(1)->setText("0");
+        store().setString("0", key(TF::dVal, 1).toStdString());
+    }
+    const QObjectList previous = holder_->children();  // a copy: deleting changes the list
+    for (QObject* c : previous)
+        if (auto* w = qobject_cast<QWidget*>(c)) delete w;
+    const double s = scale();
+    const bool dark = ohm::AppState::useDarkMode();
+    const bool valid = numbers::addressValid(a);
+
+    auto* base = new QLabel(holder_);
+    base->setObjectName("dipBase");
+    base->setProperty("tag", kDrawnTag);
+    base->setGeometry(0, 0, int(600 * s), int(224 * s));
+    base->setScaledContents(true);
+    base->setPixmap(QPixmap::fromImage(ohm::Resources::image("Calc12_sub02_pic01")));
+    base->show();
+
+    valueLabel_ = new QLabel(holder_);
+    valueLabel_->setObjectName("valueLabel");
+    valueLabel_->setProperty("tag", kDrawnTag);
+    valueLabel_->setGeometry(0, int(224 * s) + 10, int(600 * s), 30);
+    QFont f = valueLabel_->font();
+    f.setPointSizeF(ohm::DeviceProfile::current().isPhone() ? 14 : 16);
+    valueLabel_->setFont(f);
+    if (valid) {
+        valueLabel_->setText(LangText{"Binary Value", "Binärer Wert"}.text() + ": " +
+                             QString::fromStdString(numbers::convertDECtoBIN(std::to_string(a))) + "b");
+        valueLabel_->setStyleSheet(dark ? "color: white;" : "color: black;");
+    } else {
+        valueLabel_->setText(LangText{"Value out of Range!", "Wert außerhalb des Bereichs!"}.text());
+        valueLabel_->setStyleSheet("color: red;");
+    }
+    valueLabel_->show();
+    if (!valid) return;
+
+    const QPixmap knobPicture = QPixmap::fromImage(ohm::Resources::image("Calc12_sub02_pic02"));
+    for (int i = 0; i < 10; ++i) {
+        const bool on = (a >> i) & 1;
+        const int x = int((16 + 53.25 * i) * s);
+        auto* k = new QLabel(holder_);
+        k->setObjectName(QStringLiteral("knob%1").arg(i));
+        k->setProperty("tag", kDrawnTag);
+        k->setProperty("on", on);
+        k->setScaledContents(true);
+        k->setPixmap(knobPicture);
+        k->setGeometry(x, int((20 + (on ? 0 : 90)) * s), int(49 * s), int(75 * s));
+        k->show();
+        auto* tap = new QPushButton(holder_);
+        tap->setObjectName(QStringLiteral("tapArea%1").arg(i));
+        tap->setProperty("tag", i);
+        tap->setFlat(true);
+        tap->setFocusPolicy(Qt::NoFocus);
+        tap->setStyleSheet("QPushButton { background: transparent; border: none; }");
+        tap->setCursor(Qt::PointingHandCursor);
+        tap->setGeometry(x, int(20 * s), int(49 * s), int(170 * s));
+        connect(tap, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+        tap->show();
+    }
+}
+
+OHM_SCREEN(Calc12ViewControllerSub2IPAD, 12, 2);

@@ -1,0 +1,383 @@
+#include "tools/numbers/NumberConverterScreen.h"
+
+#include <QAbstractAnimation>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/keyboards/AnimateTextField.h"
+#include "core/keyboards/CustomView.h"
+#include "core/keyboards/HexOctDecBinKeyboard.h"
+#include "core/keyboards/InvertImage.h"
+#include "core/keyboards/ScreenDecl.h"
+#include "core/services/FMHelperViewController.h"
+#include "core/services/ManageStorageString.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ZoomOverlay.h"
+#include "tools/codes/DrawnPart.h"
+#include "tools/numbers/formulas/NumberBases.h"
+
+using numbers::Base;
+
+namespace {
+
+ohm::SettingsStore& settings() { return ohm::SettingsStore::standard(); }
+constexpr const char* kPrefix = "C12S1";
+
+std::string keyOf(int k) { return std::string(kPrefix) + "TF_" + std::to_string(k) + "_dVal"; }
+Base baseOf(int k) { return Base(k); }
+const char* pageOf(int k) {
+    static const char* const kPages[] = {"BIN", "OCT", "DEC", "HEX"};
+    return kPages[k - 1];
+}
+
+class ClickLabel : public QLabel {
+public:
+    std::function<void()> onClick;
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (onClick) onClick();
+        QLabel::mouseReleaseEvent(e);
+    }
+};
+
+}  // namespace
+
+class Calc12ViewControllerSub1IPAD::Bridge final : public QObject,
+                                                   public HexOctDecBinKeyboardDelegate,
+                                                   public FMHelperViewControllerDelegate {
+public:
+    explicit Bridge(Calc12ViewControllerSub1IPAD* s) : s_(s) {}
+    void mainKeyboardDisplayedValue(double, const QString&, double, const QString&) override {
+        for (int k = 1; k <= 4; ++k)
+            if (s_->textField(k)->isEditing()) s_->editingChanged(k);
+    }
+    void returnFromFMHelper(FMHelperViewController*, const QString& text) override { s_->returnFromFMHelper(text); }
+    void cancelButtonFMClicked(FMHelperViewController*) override { s_->cancelButtonFMClicked(); }
+
+private:
+    Calc12ViewControllerSub1IPAD* s_;
+};
+
+Calc12ViewControllerSub1IPAD::Calc12ViewControllerSub1IPAD(QWidget* parent)
+    : ohm::ViewController(parent), bridge_(std::make_unique<Bridge>(this)) {}
+
+Calc12ViewControllerSub1IPAD::~Calc12ViewControllerSub1IPAD() {
+    if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, false);
+}
+
+ohm::TextField* Calc12ViewControllerSub1IPAD::textField(int k) const {
+    return k >= 1 && k <= 4 ? fields_[size_t(k - 1)] : nullptr;
+}
+QPushButton* Calc12ViewControllerSub1IPAD::bitCell(int n) const { return n >= 0 && n < 32 ? bits_[size_t(n)] : nullptr; }
+QPushButton* Calc12ViewControllerSub1IPAD::button(const char* name) const { return findChild<QPushButton*>(name); }
+double Calc12ViewControllerSub1IPAD::warningAlpha() const { return codes_ui::alpha(warning_); }
+FMHelperViewController* Calc12ViewControllerSub1IPAD::savedCalculationsPopup() const {
+    return qobject_cast<FMHelperViewController*>(fmPopup_.data());
+}
+
+QString Calc12ViewControllerSub1IPAD::storedText(int k) const {
+    return QString::fromStdString(settings().stringForKey(keyOf(k)).value_or(std::string()));
+}
+
+void Calc12ViewControllerSub1IPAD::store(int k, const QString& text) { settings().setString(text.toStdString(), keyOf(k)); }
+
+void Calc12ViewControllerSub1IPAD::viewDidLoad() {
+    const bool dark = ohm::AppState::useDarkMode();
+    const bool phone = ohm::DeviceProfile::current().isPhone();
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
+    auto* heading = new QLabel(LangText{"Number Converter", "Zahlenkonverter"}.text(), this);
+    heading->setObjectName("mainHeading");
+    QFont hf = heading->font();
+    hf.setPointSizeF(hf.pointSizeF() * 1.5);
+    heading->setFont(hf);
+    v->addWidget(heading);
+
+    auto* pic = new ClickLabel(this);
+    pic->setObjectName("imgView01");
+    pic->setAlignment(Qt::AlignCenter);
+    QImage img = ohm::Resources::image("Calc12_sub01_pic01");
+    if (!img.isNull() && dark) img = InvertImage::inverseColor(img);
+    if (!img.isNull()) pic->setPixmap(QPixmap::fromImage(img));
+    pic->onClick = [this, img] {
+        if (img.isNull()) return;
+        const QImage shown = ohm::ImageOps::fillTransparency(img, ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
+        if (ohm::DeviceProfile::current().isPad()) (new ohm::ZoomOverlay(shown))->showInView(window());
+        else ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", shown}});
+    };
+    v->addWidget(pic);
+
+    auto* grid = new QGridLayout;
+    const LangText captions[] = {{"Binary", "Binär"}, {"Octal", "Oktal"}, {"Decimal", "Dezimal"}, {"Hexadecimal", "Hexadezimal"}};
+    const bool mac = ohm::AppState::macMode();
+    for (int k = 1; k <= 4; ++k) {
+        auto* caption = new QLabel(captions[k - 1].text(), this);
+        auto* f = new ohm::TextField(this);
+        f->setObjectName(QStringLiteral("textField%1").arg(k));
+        f->setClearButtonShown(true);
+        fields_[size_t(k - 1)] = f;
+        f->setChangeFilter([this, k](int start, int length, const QString& replacement) {
+            if (replacement.isEmpty()) return true;  // deletions stay possible
+            QString resulting = accepted_[size_t(k - 1)];
+            resulting.replace(std::clamp(start, 0, int(resulting.size())), length, replacement);
+            return acceptsChange(k, resulting);
+        });
+        connect(f, &ohm::TextField::editingDidBegin, this, [this, k] { textFieldDidBeginEditing(k); });
+        connect(f, &ohm::TextField::editingChanged, this, [this, k] { editingChanged(k); });
+        connect(f, &QLineEdit::returnPressed, f, [f] { f->resignFirstResponder(); });
+        if (!mac) {
+            auto* kb = new HexOctDecBinKeyboard(this);
+            kb->hide();
+            kb->setDelegate(bridge_.get());
+            kb->setTextView(f);
+            keyboards_[size_t(k - 1)] = kb;
+        }
+        grid->addWidget(caption, k - 1, 0);
+        grid->addWidget(f, k - 1, 1);
+    }
+    v->addLayout(grid);
+
+    auto* hint = new QLabel(LangText{"Tap on the Bits to set or clear them:",
+                                     "Die Bits können hier einzeln gesetzt oder gelöscht werden:"}.text(), this);
+    hint->setObjectName("Calc36TextLabel01");
+    v->addWidget(hint);
+    auto* bar = new QGridLayout;
+    bar->setSpacing(2);
+    for (int n = 31; n >= 0; --n) {
+        const int column = (31 - n) % 16 + (31 - n) % 16 / 4;  // a gap after every four bits
+        const int rowPair = (31 - n) / 16;
+        auto* number = new QLabel(QString::number(n), this);
+        number->setAlignment(Qt::AlignCenter);
+        QFont nf = number->font();
+        nf.setPointSizeF(nf.pointSizeF() * 0.75);
+        number->setFont(nf);
+        auto* cell = new QPushButton("0", this);
+        cell->setObjectName(QStringLiteral("Bit%1").arg(n));
+        cell->setFixedWidth(phone ? 18 : 30);
+        cell->setFocusPolicy(Qt::NoFocus);
+        if (dark && phone && (n / 4) % 2 == 0) cell->setStyleSheet("color: orange;");
+        connect(cell, &QPushButton::clicked, this, [this, n] { changeBit(n); });
+        bits_[size_t(n)] = cell;
+        bar->addWidget(number, 2 * rowPair, column);
+        bar->addWidget(cell, 2 * rowPair + 1, column);
+    }
+    auto* barRow = new QHBoxLayout;
+    barRow->addLayout(bar);
+    barRow->addStretch(1);
+    v->addLayout(barRow);
+
+    auto* ops = new QHBoxLayout;
+    const struct {
+        const char* name;
+        LangText title;
+        void (Calc12ViewControllerSub1IPAD::*action)();
+    } buttons[] = {{"ButtonShiftLeft", {"<< Shift left", "<< Schieben links"}, &Calc12ViewControllerSub1IPAD::shiftLeftBIN},
+                   {"ButtonShiftRight", {"Shift right >>", "Schieben rechts >>"}, &Calc12ViewControllerSub1IPAD::shiftRightBIN},
+                   {"ButtonInvert", {"Invert", "Invertieren"}, &Calc12ViewControllerSub1IPAD::invertBIN},
+                   {"ButtonRevert", {"Reverse", "Umkehren"}, &Calc12ViewControllerSub1IPAD::reverseBIN}};
+    for (const auto& b : buttons) {
+        auto* btn = new QPushButton(b.title.text(), this);
+        btn->setObjectName(b.name);
+        btn->setFocusPolicy(Qt::NoFocus);
+        connect(btn, &QPushButton::clicked, this, [this, a = b.action] { (this->*a)(); });
+        ops->addWidget(btn);
+    }
+    ops->addStretch(1);
+    v->addLayout(ops);
+
+    warning_ = new QLabel(LangText{"Limit reached !!!! (values higher 32Bit are not supported)",
+                                   "Limit erreicht !!!! (Werte über 32Bit werden nicht unterstützt)"}.text(), this);
+    warning_->setObjectName("Calc36TextView01");
+    warning_->setWordWrap(true);
+    warning_->setStyleSheet(dark ? "color: red;" : "color: rgb(180,0,0);");
+    codes_ui::setAlpha(warning_, 0);
+    v->addWidget(warning_);
+    v->addStretch(1);
+    warningFade_ = new ohm::ScreenTimer(this, [this] { codes_ui::fadeOut(warning_, 1.0); });
+    warningEnd_ = new ohm::ScreenTimer(this, [this] { codes_ui::setAlpha(warning_, 0); });
+
+    for (QLabel* l : {heading, hint}) l->setStyleSheet(dark ? "color: white;" : "color: black;");
+    for (auto* f : fields_) CustomView::setInputFieldMode(f);
+
+    // The first visit's example at once, not over what is typed in a second.
+    if (!settings().hasObject("C12S1TF_FirstTime-V2")) {
+        settings().setString("NO", "C12S1TF_FirstTime-V2");
+        settings().setString("11001", keyOf(1));
+    }
+    initCalc();
+    doCalculation();  // the source is none yet: the bar follows the stored binary text
+}
+
+void Calc12ViewControllerSub1IPAD::initCalc() {
+    for (int k = 1; k <= 4; ++k) {
+        fields_[size_t(k - 1)]->setText(storedText(k));
+        accepted_[size_t(k - 1)] = fields_[size_t(k - 1)]->text();
+    }
+}
+
+void Calc12ViewControllerSub1IPAD::exampleButtonPressed() {
+    settings().setString("11001", keyOf(1));
+    applyManualLoadChanges();
+}
+
+void Calc12ViewControllerSub1IPAD::applyManualLoadChanges() {
+    keyboardHelper_ = 1;
+    initCalc();
+    doCalculation();
+    QList<QLineEdit*> all;
+    for (auto* f : fields_) all << f;
+    AnimateTextField::forTextFieldArray(all);
+}
+
+void Calc12ViewControllerSub1IPAD::textFieldDidBeginEditing(int k) {
+    keyboardHelper_ = k;
+    settings().setString(pageOf(k), "KeyBoardType");
+    auto* f = fields_[size_t(k - 1)];
+    f->setText(storedText(k));
+    accepted_[size_t(k - 1)] = f->text();
+    if (auto* kb = qobject_cast<KeyboardBase*>(keyboards_[size_t(k - 1)])) kb->setTextView(f);
+    setColours(k);
+}
+
+bool Calc12ViewControllerSub1IPAD::acceptsChange(int k, const QString& resulting) {
+    const auto check = numbers::checkEdit(baseOf(k), resulting.toStdString());
+    if (check.overLimit) limitReached();
+    return check.accepted;
+}
+
+void Calc12ViewControllerSub1IPAD::editingChanged(int k) {
+    keyboardHelper_ = k;
+    accepted_[size_t(k - 1)] = fields_[size_t(k - 1)]->text();
+    store(k, fields_[size_t(k - 1)]->text());
+    doCalculation();
+}
+
+void Calc12ViewControllerSub1IPAD::setColours(int source) {
+    const bool dark = ohm::AppState::useDarkMode();
+    for (int k = 1; k <= 4; ++k) {
+        const QColor c = k == source ? (dark ? Qt::white : Qt::black) : (dark ? Qt::yellow : QColor::fromRgbF(0.498, 0, 0));
+        QPalette p = fields_[size_t(k - 1)]->palette();
+        p.setColor(QPalette::Text, c);
+        fields_[size_t(k - 1)]->setPalette(p);
+    }
+}
+
+void Calc12ViewControllerSub1IPAD::doCalculation() {
+    const int source = keyboardHelper_;
+    if (source >= 1 && source <= 4) {
+        setColours(source);
+        const uint64_t v = numbers::readText(baseOf(source), storedText(source).toStdString());
+        for (int k = 1; k <= 4; ++k) {
+            if (k == source) continue;
+            store(k, QString::fromStdString(numbers::textOf(baseOf(k), v)));
+            fields_[size_t(k - 1)]->setText(storedText(k));
+            accepted_[size_t(k - 1)] = fields_[size_t(k - 1)]->text();
+        }
+    }
+    fillUpBinaryBar();
+}
+
+void Calc12ViewControllerSub1IPAD::fillUpBinaryBar() {
+    const std::string binary = fields_[0]->text().toStdString();
+    for (int j = 0; j < 32; ++j) bits_[size_t(j)]->setText(numbers::barBit(binary, j) ? "1" : "0");
+}
+
+void Calc12ViewControllerSub1IPAD::setDecimal(uint64_t value) {
+    keyboardHelper_ = 3;
+    store(3, QString::number(value));
+    fields_[2]->setText(storedText(3));
+    accepted_[2] = fields_[2]->text();
+    doCalculation();
+}
+
+void Calc12ViewControllerSub1IPAD::changeBit(int n) {
+    const uint64_t v = numbers::readText(Base::Decimal, storedText(3).toStdString());
+    setDecimal(numbers::toggleBit(v, n));
+    // the binary field ends as the source
+    keyboardHelper_ = 1;
+    fields_[0]->setText(storedText(1));
+    accepted_[0] = fields_[0]->text();
+    doCalculation();
+}
+
+void Calc12ViewControllerSub1IPAD::shiftLeftBIN() {
+    uint64_t shifted = 0;
+    if (!numbers::shiftLeft(numbers::readText(Base::Decimal, storedText(3).toStdString()), shifted)) {
+        limitReached();
+        return;
+    }
+    setDecimal(shifted);
+}
+
+void Calc12ViewControllerSub1IPAD::shiftRightBIN() {
+    setDecimal(numbers::readText(Base::Decimal, storedText(3).toStdString()) / 2);
+}
+
+void Calc12ViewControllerSub1IPAD::invertBIN() {
+    // the 32 toggles at once
+    setDecimal(numbers::invert32(numbers::readText(Base::Decimal, storedText(3).toStdString())));
+    keyboardHelper_ = 1;
+    doCalculation();
+}
+
+void Calc12ViewControllerSub1IPAD::reverseBIN() {
+    const uint64_t v = numbers::readText(Base::Decimal, storedText(3).toStdString());
+    const uint32_t r = numbers::reverse32(v);
+    if (r != uint32_t(v)) {
+        setDecimal(r);
+        keyboardHelper_ = 1;
+    }
+    fields_[0]->resignFirstResponder();
+    doCalculation();
+}
+
+void Calc12ViewControllerSub1IPAD::limitReached() {
+    for (auto* a : warning_->findChildren<QAbstractAnimation*>()) a->stop();
+    codes_ui::setAlpha(warning_, 1);
+    warningFade_->start(1.0, false);
+    warningEnd_->start(2.0, false);
+}
+
+void Calc12ViewControllerSub1IPAD::showFMHelperView() {
+    for (auto* f : fields_) f->resignFirstResponder();
+    if (fmPopup_) return;
+    fmPopup_ = FMHelperViewController::presentOver(this, kPrefix, bridge_.get(), true);
+}
+
+void Calc12ViewControllerSub1IPAD::returnFromFMHelper(const QString& savedString) {
+    if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, true);
+    ManageStorageString::setStringForCalc(kPrefix, savedString.toStdString(), 1);
+    applyManualLoadChanges();
+}
+
+void Calc12ViewControllerSub1IPAD::cancelButtonFMClicked() {
+    if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, true);
+}
+
+void Calc12ViewControllerSub1IPAD::viewDidAppear(bool) {
+    hideObservation_ = std::make_unique<ohm::Observation>(ohm::NotificationCenter::defaultCenter().observe(
+        "hidePopupNotification", [this](const ohm::Notification&) {
+            if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, false);
+        }));
+}
+
+void Calc12ViewControllerSub1IPAD::viewWillDisappear(bool) {
+    hideObservation_.reset();
+    warningFade_->stop();
+    warningEnd_->stop();
+    codes_ui::setAlpha(warning_, 0);
+}
+
+OHM_SCREEN(Calc12ViewControllerSub1IPAD, 12, 1);
