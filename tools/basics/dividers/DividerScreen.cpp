@@ -24,3 +24,7 @@ QString DividerScreen::voltageLabel(double v) {
 QString DividerScreen::currentLabel(double i) {
     return label(i, ValueConvert::convertCurrentValue(i), ValueConvert::convertCurrentUnit(i));
 }
+
+QString DividerScreen::resistanceLabel(double r) {
+    return label(r, ValueConvert::convertResistorValue(r), ValueConvert::convertResistorUnit(r));
+}

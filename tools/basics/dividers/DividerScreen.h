@@ -10,7 +10,8 @@ public:
 protected:
     // An undefined value (0/0) shows nothing; an unbounded one "∞".
     void showValue(int t, double v);
-    // "%.2f" and the automatic unit of a voltage or current, as over a circuit.
+    // "%.2f" and the automatic unit of a voltage, current or resistance, as over a circuit.
     static QString voltageLabel(double v);
     static QString currentLabel(double i);
+    static QString resistanceLabel(double r);
 };

@@ -1,0 +1,97 @@
+#include "tools/basics/dividers/DbReferencePopup.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/values/ValueConvert.h"
+#include "platform/foundation/Lang.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Slider.h"
+#include "tools/basics/formulas/DividerFormulas.h"
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+QString volts(double v) {
+    return QString::asprintf("%.2f ", ValueConvert::convertVoltageValue(v)) +
+           QString::fromStdString(ValueConvert::convertVoltageUnit(v));
+}
+
+}  // namespace
+
+DbReferencePopup::DbReferencePopup(double vin, std::function<void(double)> adjust, std::function<void()> close,
+                                   QWidget* parent)
+    : QWidget(parent), vin_(vin), adjust_(std::move(adjust)) {
+    setObjectName("dbReferencePopup");
+    auto* v = new QVBoxLayout(this);
+    auto* heading = new QLabel(Lang::text("dB Reference Setting", "dB Referenz Einstellung"), this);
+    heading->setObjectName("mainHeading");
+    v->addWidget(heading);
+    referenceButton_ = new QPushButton(Lang::text("Set 0dB Vout reference", "Vout 0dB Referenz setzen"), this);
+    referenceButton_->setObjectName("zeroRefButton");
+    connect(referenceButton_, &QPushButton::clicked, this, [this] { setZeroDBReference(); });
+    v->addWidget(referenceButton_);
+    segments_ = new ohm::SegmentedControl({Lang::text("Change R1", "R1 Ändern"), Lang::text("Change R2", "R2 Ändern")}, this);
+    segments_->setObjectName("segControl");
+    segments_->setSelectedSegmentIndex(store().integerForKey("C1S3SEG_1_Val") != 0 ? 1 : 0);
+    connect(segments_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { segmentChanged(i); });
+    v->addWidget(segments_);
+    for (int i = 0; i < 3; ++i) {
+        lines_[i] = new QLabel(this);
+        lines_[i]->setObjectName(QStringLiteral("zeroRefLabel0%1").arg(i + 1));
+        v->addWidget(lines_[i]);
+    }
+    slider_ = new ohm::Slider(this);
+    slider_->setObjectName("zeroRefSlider");
+    slider_->setMinimumValue(-10);
+    slider_->setMaximumValue(10);
+    slider_->setValue(store().doubleForKey("C1S3SL_3_SndVal"));
+    connect(slider_, &ohm::Slider::valueChanged, this, [this](double db) { sliderMoved(db); });
+    v->addWidget(slider_);
+    closeButton_ = new QPushButton(Lang::text("close", "schließen"), this);
+    closeButton_->setObjectName("pickAndCloseButton");
+    connect(closeButton_, &QPushButton::clicked, this, [close = std::move(close)] { close(); });
+    v->addWidget(closeButton_);
+    refresh();
+}
+
+void DbReferencePopup::setZeroDBReference() {
+    store().setDouble(store().doubleForKey("C1S3_VoutValue"), "C1S3_zeroDBrefValue");
+    store().setDouble(0, "C1S3SL_3_SndVal");
+    slider_->setValue(0);
+    adjust_(0);
+    refresh();
+}
+
+void DbReferencePopup::sliderMoved(double db) {
+    store().setDouble(db, "C1S3SL_3_SndVal");
+    // The divider stores its new output and error flag; the lines read them.
+    adjust_(db);
+    refresh();
+}
+
+void DbReferencePopup::segmentChanged(int index) { store().setInteger(index, "C1S3SEG_1_Val"); }
+
+void DbReferencePopup::refresh() {
+    const double v = store().doubleForKey("C1S3_VoutValue");
+    const double r = store().doubleForKey("C1S3_zeroDBrefValue");
+    lines_[0]->setText(volts(r) + " = 0 dB");
+    const auto level = DividerFormulas::levelAgainstReference(v, r, vin_);
+    // Without a finite level (a reference, output or input of 0) the line
+    // shows the output alone.
+    lines_[1]->setText(level ? volts(v) + QString::asprintf(" ≙ %.2f dB", *level) : volts(v));
+    if (store().boolForKey("C1S3_DBrefErrorValue")) {
+        lines_[2]->setText(Lang::text("Error! Out of Range", "Fehler! Ungültiger Bereich"));
+        lines_[2]->setStyleSheet("color: red;");
+    } else {
+        lines_[2]->setText(QStringLiteral("%1: %2 dB")
+                               .arg(Lang::text("Adjust dB", "dB ändern"))
+                               .arg(QString::asprintf("%.2f", store().doubleForKey("C1S3SL_3_SndVal"))));
+        lines_[2]->setStyleSheet(QString());
+    }
+    store().setString(lines_[0]->text().toStdString(), "C1S3_zeroDBref");
+    store().setString(lines_[1]->text().toStdString(), "C1S3_zeroDBref2");
+}

@@ -1,0 +1,203 @@
+#include "tools/basics/dividers/ExtendedDividerScreen.h"
+
+#include <QGridLayout>
+#include <QImage>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/keyboards/CustomView.h"
+#include "core/keyboards/InvertImage.h"
+#include "core/values/ValueConvert.h"
+#include "platform/foundation/Resources.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "tools/basics/dividers/DividerTexts.h"
+#include "tools/basics/formulas/DividerFormulas.h"
+#include "tools/basics/formulas/TargetSearchFormulas.h"
+
+using namespace DividerTexts;
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+// Results with unit buttons: the current and the powers (what a saved
+// calculation keeps); then the level and the solved quantity in its own unit.
+constexpr int kDb = 4, kSolved = 5;
+
+FieldDecl field(KeyboardClass keyboard, const std::string& caption, int unitTag) {
+    FieldDecl f = FieldDecl::component(keyboard, caption, unitTag);
+    return f;
+}
+
+ScreenDecl declare() {
+    ScreenDecl s;
+    s.prefix = "C1S18";
+    s.heading = {"Extended voltage divider", "Erweiterter Spannungsteiler"};
+    // Pages: R1 units 1, E 2; R2 3, 4; Vin 5, 6; Vout 7, 8.
+    s.fields = {field(KeyboardClass::Resistor, "R<sub>1</sub>", 1), field(KeyboardClass::Resistor, "R<sub>2</sub>", 3),
+                field(KeyboardClass::Voltage, voltageSymbol("IN"), 5), field(KeyboardClass::Voltage, voltageSymbol("OUT"), 7)};
+    const auto preferred = store().stringForKey("PreferredESeries").value_or("E12");
+    ExampleDecl ohms{.dVal = "33", .dUnit = "Ω", .rVal = 33, .rUnit = "Ω", .eVal2 = "10-100", .dF = 10, .rF = 1};
+    ohms.sndVal = TargetSearch::seriesPosition(3.3, preferred);
+    s.example = {ohms, ohms,
+                 {.dVal = "12", .dUnit = "V", .rVal = 12, .rUnit = "V", .eVal1 = "0.1", .eVal2 = "10-100", .maxVal = 89,
+                  .dF = 10, .rF = 1, .sndVal = 2},
+                 {.dVal = "6", .dUnit = "V", .rVal = 6, .rUnit = "V", .eVal1 = "0.1", .eVal2 = "1-10", .maxVal = 89,
+                  .dF = 1, .rF = 1, .sndVal = 50}};
+    s.results = {{Quantity::Current, "I"},
+                 {Quantity::Power, "P<sub>R1</sub>"},
+                 {Quantity::Power, "P<sub>R2</sub>"},
+                 {Quantity::Power, "P<sub>tot</sub>"},
+                 {Quantity::None, "20*log(" + voltageWord("out") + "/" + voltageWord("in") + ")", false, "dB"},
+                 {Quantity::None, "", false, " "}};
+    s.pictures = {{.name = "Calc1_sub03_pic01", .resistors = true, .schematic = true,
+                   .labels = {{0, 0.60, 0.22}, {1, 0.60, 0.61}, {2, 0.11, 0.45}, {3, 0.90, 0.60}, {4, 0.26, 0.0}}}};
+    s.firstVisitSuffix = "TF_FirstTime-V3";
+    s.resultTexts = {{"∞"}, {"-∞"}};
+    return s;
+}
+
+const char* kFormulas[] = {"Calc1_sub03_pic03", "Calc1_sub03_pic06", "Calc1_sub03_pic08", "Calc1_sub03_pic07"};
+
+LangText explanation(int mode) {
+    switch (mode) {
+        case 0: return {"Now R1, R2 and Vin are the input values. Vout is being calculated.",
+                        "R1, R2 und Vin sind jetzt die Eingabewerte. Vout wird berechnet."};
+        case 1: return {"Now R1, R2 and Vout are the input values. Vin is being calculated.",
+                        "R1, R2 und Vout sind jetzt die Eingabewerte. Vin wird berechnet."};
+        case 2: return {"Now R1, Vin and Vout are the input values. R2 is being calculated.",
+                        "R1, Vin und Vout sind jetzt die Eingabewerte. R2 wird berechnet."};
+        default: return {"Now R2, Vin and Vout are the input values. R1 is being calculated.",
+                         "R2, Vin und Vout sind jetzt die Eingabewerte. R1 wird berechnet."};
+    }
+}
+
+}  // namespace
+
+Calc1ViewControllerSub3bIPAD::Calc1ViewControllerSub3bIPAD(QWidget* parent) : DividerScreen(declare(), parent) {}
+
+int Calc1ViewControllerSub3bIPAD::solvedField(int mode) { return 4 - std::clamp(mode, 0, 3); }
+
+void Calc1ViewControllerSub3bIPAD::loadScreenKeys() {
+    if (!segment_) buildOwnWidgets();
+    const int stored = int(store().integerForKey("C1S18SEG_1"));
+    mode_ = stored >= 0 && stored <= 3 ? stored : 0;
+    if (segment_) segment_->setSelectedSegmentIndex(mode_);
+    layoutForMode();
+}
+
+void Calc1ViewControllerSub3bIPAD::buildOwnWidgets() {
+    auto* page = mainHeading()->parentWidget();
+    auto* v = qobject_cast<QVBoxLayout*>(page->layout());
+    if (!v) return;
+    const QString out = QString::fromStdString(voltageWord("out")), in = QString::fromStdString(voltageWord("in"));
+    segment_ = new ohm::SegmentedControl({out + " = ?", in + " = ?", "R2 = ?", "R1 = ?"}, page);
+    segment_->setObjectName("calculationTypeSegment");
+    CustomControls::setSegmentControlLook(segment_, false, false, 14);
+    connect(segment_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { changeCalculationTypeSegment(i); });
+    auto* manual = new QLabel(Lang::text("Input Selection:", "Auswahl der Eingabewerte:"), page);
+    explanation_ = new QLabel(page);
+    explanation_->setObjectName("explanationLabel");
+    explanation_->setWordWrap(true);
+    v->insertWidget(1, manual);
+    v->insertWidget(2, segment_, 0, Qt::AlignLeft);
+    v->insertWidget(3, explanation_);
+    invalid_ = new QLabel(Lang::text("Invalid Entry: Vout cannot be higher than Vin!",
+                                     "Ungültige Eingabe: Vout kann nicht größer als Vin sein!"), page);
+    invalid_->setObjectName("invalidEntryLabel");
+    invalid_->setStyleSheet("color: red;");
+    invalid_->setWordWrap(true);
+    extraArea()->addWidget(invalid_);
+    formula_ = new QLabel(page);
+    formula_->setObjectName("modeFormula");
+    extraArea()->addWidget(formula_, 0, Qt::AlignLeft);
+}
+
+void Calc1ViewControllerSub3bIPAD::changeCalculationTypeSegment(int mode) {
+    if (mode < 0 || mode > 3) return;
+    store().setInteger(mode, "C1S18SEG_1");
+    mode_ = mode;
+    hideKeyboards();
+    layoutForMode();
+    doCalculation();
+}
+
+void Calc1ViewControllerSub3bIPAD::layoutForMode() {
+    if (!segment_) return;
+    // The solved field's row (caption, text, buttons, slider) gives way; the others show.
+    QGridLayout* grid = nullptr;
+    for (auto* g : findChildren<QGridLayout*>())
+        if (g->indexOf(textField(1)) >= 0) grid = g;
+    for (int k = 1; k <= 4; ++k) {
+        const bool shown = k != solvedField(mode_);
+        if (grid) {
+            int row = 0, col = 0, rs = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(textField(k)), &row, &col, &rs, &cs);
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (auto* item = grid->itemAtPosition(row, c))
+                    if (item->widget()) item->widget()->setVisible(shown);
+        }
+        if (slider(k)) slider(k)->setVisible(shown);
+    }
+    const QString titles[] = {QString::fromStdString(voltageSymbol("OUT")), QString::fromStdString(voltageSymbol("IN")),
+                              "R<sub>2</sub>", "R<sub>1</sub>"};
+    if (auto* t = tLabel(kSolved)) t->setText(titles[mode_]);
+    explanation_->setText(explanation(mode_).text());
+    // The mode's formula.
+    if (formula_) {
+        ohm::Resources::Variant variant;
+        variant.voltageLetter = store().stringForKey("VoltageCharacterType").value_or("V") == "V" ? 'v' : 'u';
+        QImage img = ohm::Resources::image(kFormulas[mode_], variant);
+        if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+        formula_->setPixmap(QPixmap::fromImage(img));
+    }
+}
+
+QLabel* Calc1ViewControllerSub3bIPAD::solvedUnit() const {
+    for (auto* g : findChildren<QGridLayout*>()) {
+        const int index = g->indexOf(resultTextField(kSolved));
+        if (index < 0) continue;
+        int row = 0, col = 0, rs = 0, cs = 0;
+        g->getItemPosition(index, &row, &col, &rs, &cs);
+        if (auto* item = g->itemAtPosition(row, col + 1)) return qobject_cast<QLabel*>(item->widget());
+    }
+    return nullptr;
+}
+
+void Calc1ViewControllerSub3bIPAD::doCalculation() {
+    const auto s = DividerFormulas::solve(mode_, value(1), value(2), value(3), value(4));
+    const double r1 = mode_ == 3 ? s.solved : value(1), r2 = mode_ == 2 ? s.solved : value(2);
+    const double vin = mode_ == 1 ? s.solved : value(3), vout = mode_ == 0 ? s.solved : value(4);
+    const double values[] = {s.current, s.p1, s.p2, s.ptot, s.db};
+    for (int t = 0; t < 5; ++t) showValue(t, values[t]);
+    // The solved quantity in its automatic unit; blank where it cannot be built.
+    const bool resistance = mode_ >= 2;
+    const double x = s.solved;
+    QString unit;
+    if (std::isfinite(x)) {
+        setResult(kSolved, resistance ? ValueConvert::convertResistorValue(x) : ValueConvert::convertVoltageValue(x));
+        unit = QString::fromStdString(resistance ? ValueConvert::convertResistorUnit(x) : ValueConvert::convertVoltageUnit(x));
+    } else {
+        showValue(kSolved, x);
+    }
+    if (auto* u = solvedUnit()) u->setText(unit.isEmpty() ? QStringLiteral(" ") : unit);
+    if (invalid_) invalid_->setVisible(!s.valid);
+    setRLabel(0, resistanceLabel(r1));
+    setRLabel(1, resistanceLabel(r2));
+    setRLabel(2, voltageLabel(vin));
+    setRLabel(3, voltageLabel(vout));
+    setRLabel(4, currentLabel(s.current));
+}
+
+OHM_SCREEN_LAYOUT(Calc1ViewControllerSub3bIPAD, "Calc1ViewSub3b_iphone");

@@ -1,0 +1,39 @@
+#pragma once
+// The extended voltage divider (the host's second segment): one of Vout,
+// Vin, R2 and R1 is solved from the other three, chosen on a segment; the
+// solved quantity's field gives way to its result.
+#include "tools/basics/dividers/DividerScreen.h"
+
+class QLabel;
+namespace ohm {
+class SegmentedControl;
+}
+
+class Calc1ViewControllerSub3bIPAD : public DividerScreen {  // "C1S18"
+public:
+    explicit Calc1ViewControllerSub3bIPAD(QWidget* parent = nullptr);
+    void doCalculation() override;
+
+    // 0 Vout, 1 Vin, 2 R2, 3 R1; a damaged stored mode is 0.
+    int mode() const { return mode_; }
+    void changeCalculationTypeSegment(int mode);
+    ohm::SegmentedControl* calculationTypeSegment() const { return segment_; }
+    QLabel* invalidEntryLabel() const { return invalid_; }
+    QLabel* explanationLabel() const { return explanation_; }
+    // The field the mode solves (4, 3, 2, 1).
+    static int solvedField(int mode);
+
+protected:
+    void loadScreenKeys() override;
+
+private:
+    void buildOwnWidgets();
+    void layoutForMode();
+    QLabel* solvedUnit() const;
+
+    int mode_ = 0;
+    ohm::SegmentedControl* segment_ = nullptr;
+    QLabel* invalid_ = nullptr;
+    QLabel* explanation_ = nullptr;
+    QLabel* formula_ = nullptr;
+};
