@@ -77,66 +77,18 @@ protected:
 // ---- Free helpers -------------------------------------------------------
 
 QStringList unitListFor(Quantity q) {
-    switch (q) {
-        case Quantity::Resistance: return {"Auto", "mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
-        case Quantity::Voltage: return {"Auto", "µV", "mV", "V", "kV"};
-        case Quantity::Current: return {"Auto", "pA", "nA", "µA", "mA", "A"};
-        case Quantity::Frequency: return {"Auto", "Hz", "kHz", "MHz", "GHz"};
-        case Quantity::Time: return {"Auto", "ps", "ns", "µs", "ms", "s", "min", "hours"};
-        case Quantity::Capacitance: return {"Auto", "pF", "nF", "µF", "mF", "F"};
-        case Quantity::Inductance: return {"Auto", "pH", "nH", "µH", "mH", "H"};
-        case Quantity::Length: return {"Auto", "µm", "mm", "cm", "m", "km", "mil", "inch", "foot"};
-        case Quantity::Area: return {"Auto", "mm2", "cm2", "mil2", "inch2", "ft2"};
-        case Quantity::Power: return {"Auto", "fW", "pW", "nW", "µW", "mW", "W", "kW"};
-        case Quantity::Speed: return {"Auto", "m/s", "km/h", "mph", "ft/s", "knot"};
-        case Quantity::SlewRate: return {"Auto", "V/ps", "V/ns", "V/µs", "V/ms", "V/s"};
-        case Quantity::CapacitancePerLength: return {"pF/ft", "nF/ft", "pF/in", "nF/in", "pF/mm", "nF/mm", "pF/m", "nF/m"};
-        case Quantity::InductancePerLength: return {"pH/ft", "nH/ft", "pH/in", "nH/in", "pH/mm", "nH/mm", "pH/m", "nH/m"};
-        case Quantity::None: return {};
-    }
-    return {};
+    QStringList out;
+    for (std::string_view u : Quantities::resultUnits(q)) out << QString::fromUtf8(u.data(), qsizetype(u.size()));
+    return out;
 }
 
 std::optional<QString> resultTextFor(Quantity q, double v, int id) {
-    std::optional<std::string> s;
-    switch (q) {
-        case Quantity::Resistance: s = ResultConvert::forResistorValue(v, id); break;
-        case Quantity::Voltage: s = ResultConvert::forVoltageValue(v, id); break;
-        case Quantity::Current: s = ResultConvert::forCurrentValue(v, id); break;
-        case Quantity::Frequency: s = ResultConvert::forFrequencyValue(v, id); break;
-        case Quantity::Time: s = ResultConvert::forTimeValue(v, id); break;
-        case Quantity::Capacitance: s = ResultConvert::forCapacitorValue(v, id); break;
-        case Quantity::Inductance: s = ResultConvert::forInductorValue(v, id); break;
-        case Quantity::Length: s = ResultConvert::forLengthValue(v, id); break;
-        case Quantity::Area: s = ResultConvert::forAreaValue(v, id); break;
-        case Quantity::Power: s = ResultConvert::forPowerValue(v, id); break;
-        case Quantity::Speed: s = ResultConvert::forSpeedValue(v, id); break;
-        case Quantity::SlewRate: s = ResultConvert::forSlewRateValue(v, id); break;
-        case Quantity::CapacitancePerLength: s = ResultConvert::forCapacitorLengthValue(v, id); break;
-        case Quantity::InductancePerLength: s = ResultConvert::forInductorLengthValue(v, id); break;
-        case Quantity::None: return plainNumber(v);
-    }
+    auto s = Quantities::resultText(q, v, id);
     if (!s) return std::nullopt;
     return fromStd(*s);
 }
 
-QString autoUnitFor(Quantity q, double v) {
-    switch (q) {
-        case Quantity::Resistance: return fromStd(ValueConvert::convertResistorUnit(v));
-        case Quantity::Voltage: return fromStd(ValueConvert::convertVoltageUnit(v));
-        case Quantity::Current: return fromStd(ValueConvert::convertCurrentUnit(v));
-        case Quantity::Frequency: return fromStd(ValueConvert::convertFrequencyUnit(v));
-        case Quantity::Time: return fromStd(ValueConvert::convertTimeUnit(v));
-        case Quantity::Capacitance: return fromStd(ValueConvert::convertCapacitorUnit(v));
-        case Quantity::Inductance: return fromStd(ValueConvert::convertInductorUnit(v));
-        case Quantity::Length: return fromStd(ValueConvert::convertLengthUnit(v));
-        case Quantity::Area: return fromStd(ValueConvert::convertAreaUnit(v));
-        case Quantity::Power: return fromStd(ValueConvert::convertPowerUnit(v));
-        case Quantity::Speed: return fromStd(ValueConvert::convertSpeedUnit(v));
-        case Quantity::SlewRate: return fromStd(ValueConvert::convertSlewRateUnit(v));
-        default: return {};
-    }
-}
+QString autoUnitFor(Quantity q, double v) { return fromStd(Quantities::autoUnit(q, v)); }
 
 bool acceptsFieldChange(const QString& current, int start, int length, const QString& replacement,
                         bool resultFieldEditing, bool allowMinus) {

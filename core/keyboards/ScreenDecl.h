@@ -8,16 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/values/Units.h"
+
 enum class KeyboardClass {
     Main, MainMinus, Resistor, ResistorWithTolerance, Capacitor, CapacitorWithTolerance, Inductor,
     InductorWithTolerance, Voltage, VoltageWithTolerance, Frequency, Time, HexOctDecBin, RLCCode
 };
 
-// The quantity of a result: its unit list, automatic unit and text operation.
-enum class Quantity {
-    None, Resistance, Voltage, Current, Frequency, Time, Capacitance, Inductance, Length, Area, Power, Speed,
-    SlewRate, CapacitancePerLength, InductancePerLength
-};
 
 // A text in English and German; one argument serves both.
 struct LangText {

@@ -1,48 +1,18 @@
 #include "core/keyboards/UnitListKeyboard.h"
 
 #include "core/keyboards/KeyboardKey.h"
+#include "core/values/Units.h"
 #include "platform/ui/TextField.h"
 
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
 
-struct Unit {
-    const char* title;
-    double factor;
-    const char* base;
-};
-
-// Titles of the unsigned keyboard; any other title: factor 1, no base unit.
-const Unit kMainUnits[] = {
-    {"pA", 1e-12, "A"}, {"nA", 1e-9, "A"}, {"µA", 1e-6, "A"}, {"mA", 0.001, "A"}, {"A", 1, "A"},
-    {"ps", 1e-12, "s"}, {"ns", 1e-9, "s"}, {"µs", 1e-6, "s"}, {"ms", 0.001, "s"}, {"s", 1, "s"},
-    {"min", 60, "s"}, {"hrs", 3600, "s"},
-    {"µm", 1e-6, "m"}, {"mm", 0.001, "m"}, {"cm", 0.01, "m"}, {"m", 1, "m"}, {"mil", 0.0254 / 1000, "m"},
-    {"inch", 0.0254, "m"}, {"foot", 0.3048, "m"}, {"oz", 3.4798e-5, "m"},  // copper of one ounce per square foot
-    {"µW", 1e-6, "W"}, {"mW", 0.001, "W"}, {"W", 1, "W"}, {"kW", 1000, "W"}, {"MW", 1e6, "W"},
-    {"mΩ", 0.001, "Ω"}, {"Ω", 1, "Ω"}, {"kΩ", 1000, "Ω"}, {"MΩ", 1e6, "Ω"}, {"GΩ", 1e9, "Ω"},
-    {"pF", 1e-12, "F"}, {"nF", 1e-9, "F"}, {"µF", 1e-6, "F"}, {"mF", 0.001, "F"},
-    {"mHz", 0.001, "Hz"}, {"Hz", 1, "Hz"}, {"kHz", 1000, "Hz"}, {"MHz", 1e6, "Hz"}, {"GHz", 1e9, "Hz"},
-    {"µV", 1e-6, "V"}, {"mV", 0.001, "V"}, {"V", 1, "V"}, {"kV", 1000, "V"},
-    {"mm2", 1e-6, "m2"}, {"cm2", 1e-4, "m2"}, {"mil2", 6.4516e-10, "m2"}, {"inch2", 6.4516e-4, "m2"},
-    {"m/s", 1, "m/s"}, {"km/h", 0.277778, "m/s"}, {"mph", 0.44704, "m/s"}, {"ft/s", 0.3048, "m/s"},
-    {"knot", 0.514444, "m/s"},
-    {"°C", 1, "°C"},
-};
-
-// Titles of the signed keyboard ("dBm" is handled apart).
-const Unit kMinusUnits[] = {
-    {"µV", 1e-6, "V"}, {"mV", 0.001, "V"}, {"V", 1, "V"}, {"kV", 1000, "V"},
-    {"pA", 1e-12, "A"}, {"nA", 1e-9, "A"}, {"µA", 1e-6, "A"}, {"mA", 0.001, "A"}, {"A", 1, "A"},
-    {"dBW", 1, "dBW"}, {"°C", 1, "°C"},
-};
-
-template <size_t N>
-const Unit* lookUp(const Unit (&table)[N], const QString& title) {
-    for (const Unit& u : table)
-        if (title == QString::fromUtf8(u.title)) return &u;
-    return nullptr;
+// A title's factor and base unit come from the one unit table; any other
+// title: factor 1, no base unit.
+const Units::Unit* lookUp(const QString& title) {
+    const QByteArray t = title.toUtf8();
+    return Units::find(std::string_view(t.constData(), size_t(t.size())));
 }
 
 }  // namespace
@@ -54,10 +24,8 @@ UnitListKeyboard::UnitListKeyboard(int characterKeys, bool signedValues, QWidget
 }
 
 double UnitListKeyboard::unitFactor(const QString& title) {
-    // Both tables agree on the titles they share.
-    if (const Unit* u = lookUp(kMainUnits, title)) return u->factor;
-    if (const Unit* u = lookUp(kMinusUnits, title)) return u->factor;
-    return 1;
+    const Units::Unit* u = lookUp(title);
+    return u ? u->factor : 1;
 }
 
 void UnitListKeyboard::loadUnitsWithArray(const QStringList& titles) {
@@ -104,10 +72,9 @@ void UnitListKeyboard::calculateReturnValues(const QString& displayedUnit) {
     if (signed_ && title == QLatin1String("dBm")) {
         real = value - 30;  // the level in dBW
     } else {
-        const Unit* u = signed_ ? lookUp(kMinusUnits, title) : lookUp(kMainUnits, title);
-        if (u) {
+        if (const Units::Unit* u = lookUp(title)) {
             factor = u->factor;
-            base = QString::fromUtf8(u->base);
+            base = QString::fromUtf8(u->base.data(), qsizetype(u->base.size()));
         }
         real = factor * value;
     }

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "core/keyboards/UnitListKeyboard.h"
+#include "core/values/Units.h"
 #include "core/services/RetrieveStorageString.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/store/SettingsStore.h"
@@ -260,7 +260,7 @@ void ManageStorageString::setStringForCalc(std::string_view prefix, std::string_
         // of whatever unit was shown before the load.
         std::string_view unit = tokens[start + 2];
         if (unit != kAbsentText)
-            put(store, ohm::Value(UnitListKeyboard::unitFactor(QString::fromUtf8(unit.data(), qsizetype(unit.size())))),
+            put(store, ohm::Value(Units::factor(unit).value_or(1)),
                 fieldKey(prefix, "TF", i, "rF"));
     }
 

@@ -1,27 +1,32 @@
 #include "core/services/UnitChoices.h"
 
+#include "core/values/Units.h"
+
 #include <array>
 
 namespace UnitChoices {
 
 namespace {
 
-constexpr Choice kOhm[] = {{"mΩ", 0.001}, {"Ω", 1}, {"kΩ", 1000}, {"MΩ", 1e6}, {"GΩ", 1e9}};
-constexpr Choice kFarad[] = {{"pF", 1e-12}, {"nF", 1e-9}, {"µF", 1e-6}, {"mF", 0.001}, {"F", 1}};
-constexpr Choice kHenry[] = {{"pH", 1e-12}, {"nH", 1e-9}, {"µH", 1e-6}, {"mH", 0.001}, {"H", 1}};
-constexpr Choice kVolt[] = {{"µV", 1e-6}, {"mV", 0.001}, {"V", 1}, {"kV", 1000}};
-constexpr Choice kHertz[] = {{"mHz", 0.001}, {"Hz", 1}, {"kHz", 1000}, {"MHz", 1e6}, {"GHz", 1e9}};
-constexpr Choice kSec[] = {{"ms", 0.001}, {"s", 1}};
-constexpr Choice kAmp[] = {{"pA", 1e-12}, {"nA", 1e-9}, {"µA", 1e-6}, {"mA", 0.001}, {"A", 1}};
-constexpr Choice kWatt[] = {{"µW", 1e-6}, {"mW", 0.001}, {"W", 1}, {"kW", 1000}, {"MW", 1e6}};
-constexpr Choice kMetre[] = {{"µm", 1e-6},  {"mm", 0.001},     {"cm", 0.01},    {"m", 1},
-                             {"mil", 0.0254 / 1000}, {"inch", 0.0254}, {"foot", 0.3048}};
-constexpr Choice kMetreOz[] = {{"µm", 1e-6},  {"mm", 0.001},     {"cm", 0.01},    {"m", 1},
-                               {"mil", 0.0254 / 1000}, {"inch", 0.0254}, {"foot", 0.3048}, {"oz", 3.4798e-05}};
-constexpr Choice kArea[] = {{"mm2", 1e-6}, {"cm2", 0.0001}, {"mil2", 6.4516e-10}, {"inch2", 0.00064516}};
-constexpr Choice kSpeed[] = {{"m/s", 1}, {"km/h", 0.277778}, {"mph", 0.44704}, {"ft/s", 0.3048}, {"knot", 0.514444}};
-constexpr Choice kTime[] = {{"ps", 1e-12}, {"ns", 1e-9}, {"µs", 1e-6}, {"ms", 0.001},
-                            {"s", 1},      {"min", 60},  {"hrs", 3600}};
+// A unit with its factor from the one unit table.
+consteval Choice U(std::string_view title) { return {title, Units::factorOf(title)}; }
+
+constexpr Choice kOhm[] = {U("mΩ"), U("Ω"), U("kΩ"), U("MΩ"), U("GΩ")};
+constexpr Choice kFarad[] = {U("pF"), U("nF"), U("µF"), U("mF"), U("F")};
+constexpr Choice kHenry[] = {U("pH"), U("nH"), U("µH"), U("mH"), U("H")};
+constexpr Choice kVolt[] = {U("µV"), U("mV"), U("V"), U("kV")};
+constexpr Choice kHertz[] = {U("mHz"), U("Hz"), U("kHz"), U("MHz"), U("GHz")};
+constexpr Choice kSec[] = {U("ms"), U("s")};
+constexpr Choice kAmp[] = {U("pA"), U("nA"), U("µA"), U("mA"), U("A")};
+constexpr Choice kWatt[] = {U("µW"), U("mW"), U("W"), U("kW"), U("MW")};
+constexpr Choice kMetre[] = {U("µm"),  U("mm"),     U("cm"),    U("m"),
+                             U("mil"), U("inch"), U("foot")};
+constexpr Choice kMetreOz[] = {U("µm"),  U("mm"),     U("cm"),    U("m"),
+                               U("mil"), U("inch"), U("foot"), U("oz")};
+constexpr Choice kArea[] = {U("mm2"), U("cm2"), U("mil2"), U("inch2")};
+constexpr Choice kSpeed[] = {U("m/s"), U("km/h"), U("mph"), U("ft/s"), U("knot")};
+constexpr Choice kTime[] = {U("ps"), U("ns"), U("µs"), U("ms"),
+                            U("s"),      U("min"),  U("hrs")};
 constexpr Choice kCelsius[] = {{"°C", 1}, {"K", 1}, {"F", 1}};  // shown only, never converted
 
 // Series: the slider maximum (values per decade - 1); decades: the display factor.

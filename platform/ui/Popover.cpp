@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -65,11 +66,14 @@ void Popover::presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, boo
     }
     if (vc) vc->endAppearanceTransition();
     if (animated) Animations::fade(this, 0.0, 1.0, 0.2);
-    // The keys start on the current choice, else on the first one.
+    // The keys start on the current choice, else on the first one; a field
+    // being edited keeps the focus (and its keyboard) instead.
     const QList<QAbstractButton*> buttons = focusableButtons();
     auto current = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isChecked(); });
-    if (current != buttons.end()) (*current)->setFocus(Qt::OtherFocusReason);
-    else if (!buttons.isEmpty()) buttons.first()->setFocus(Qt::OtherFocusReason);
+    if (!qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        if (current != buttons.end()) (*current)->setFocus(Qt::OtherFocusReason);
+        else if (!buttons.isEmpty()) buttons.first()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Popover::place() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/values/ValueConvert.h"
+#include "core/values/Units.h"
 #include "core/values/ValuesContext.h"
 
 namespace {
@@ -203,3 +204,24 @@ TEST_F(ValueConvertTest, UnitTextsUseMicroSignAndOmega) {
 }
 
 }  // namespace
+
+// The one unit table against the result texts: every fixed result unit shows
+// a value of exactly one of that unit as "1.0".
+TEST(UnitTable, ResultUnitsAgreeWithTheUnitFactors) {
+    for (Quantity q : {Quantity::Resistance, Quantity::Voltage, Quantity::Current, Quantity::Frequency, Quantity::Time,
+                       Quantity::Capacitance, Quantity::Inductance, Quantity::Length, Quantity::Area, Quantity::Power,
+                       Quantity::Speed, Quantity::SlewRate}) {
+        const auto units = Quantities::resultUnits(q);
+        ASSERT_FALSE(units.empty());
+        EXPECT_EQ(units[0], "Auto");
+        for (int id = 1; id < int(units.size()); ++id) {
+            const auto f = Units::factor(units[size_t(id)]);
+            ASSERT_TRUE(f.has_value()) << units[size_t(id)];
+            EXPECT_EQ(Quantities::resultText(q, *f, id), std::optional<std::string>("1.0")) << units[size_t(id)];
+        }
+        EXPECT_FALSE(Quantities::resultText(q, 1, int(units.size())).has_value());
+    }
+    EXPECT_EQ(Quantities::resultText(Quantity::None, 2.5, 0), std::optional<std::string>("2.5"));
+    EXPECT_EQ(Units::factor("kΩ"), 1000);
+    EXPECT_FALSE(Units::factor("parsec").has_value());
+}

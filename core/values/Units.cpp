@@ -1,0 +1,73 @@
+#include "core/values/Units.h"
+
+#include "core/values/ResultConvert.h"
+#include "core/values/ValueConvert.h"
+#include "core/values/ValuesContext.h"
+#include "platform/foundation/NumberText.h"
+
+namespace Quantities {
+
+namespace {
+
+using Text = std::optional<std::string> (*)(double, int);
+using AutoUnit = std::string (*)(double);
+
+struct Row {
+    std::span<const std::string_view> units;
+    Text text;
+    AutoUnit autoUnit;
+};
+
+constexpr std::string_view kResistance[] = {"Auto", "mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
+constexpr std::string_view kVoltage[] = {"Auto", "µV", "mV", "V", "kV"};
+constexpr std::string_view kCurrent[] = {"Auto", "pA", "nA", "µA", "mA", "A"};
+constexpr std::string_view kFrequency[] = {"Auto", "Hz", "kHz", "MHz", "GHz"};
+constexpr std::string_view kTime[] = {"Auto", "ps", "ns", "µs", "ms", "s", "min", "hours"};
+constexpr std::string_view kCapacitance[] = {"Auto", "pF", "nF", "µF", "mF", "F"};
+constexpr std::string_view kInductance[] = {"Auto", "pH", "nH", "µH", "mH", "H"};
+constexpr std::string_view kLength[] = {"Auto", "µm", "mm", "cm", "m", "km", "mil", "inch", "foot"};
+constexpr std::string_view kArea[] = {"Auto", "mm2", "cm2", "mil2", "inch2", "ft2"};
+constexpr std::string_view kPower[] = {"Auto", "fW", "pW", "nW", "µW", "mW", "W", "kW"};
+constexpr std::string_view kSpeed[] = {"Auto", "m/s", "km/h", "mph", "ft/s", "knot"};
+constexpr std::string_view kSlewRate[] = {"Auto", "V/ps", "V/ns", "V/µs", "V/ms", "V/s"};
+constexpr std::string_view kCapPerLength[] = {"pF/ft", "nF/ft", "pF/in", "nF/in", "pF/mm", "nF/mm", "pF/m", "nF/m"};
+constexpr std::string_view kIndPerLength[] = {"pH/ft", "nH/ft", "pH/in", "nH/in", "pH/mm", "nH/mm", "pH/m", "nH/m"};
+
+Row rowOf(Quantity q) {
+    switch (q) {
+        case Quantity::Resistance: return {kResistance, ResultConvert::forResistorValue, ValueConvert::convertResistorUnit};
+        case Quantity::Voltage: return {kVoltage, ResultConvert::forVoltageValue, ValueConvert::convertVoltageUnit};
+        case Quantity::Current: return {kCurrent, ResultConvert::forCurrentValue, ValueConvert::convertCurrentUnit};
+        case Quantity::Frequency: return {kFrequency, ResultConvert::forFrequencyValue, ValueConvert::convertFrequencyUnit};
+        case Quantity::Time: return {kTime, ResultConvert::forTimeValue, ValueConvert::convertTimeUnit};
+        case Quantity::Capacitance: return {kCapacitance, ResultConvert::forCapacitorValue, ValueConvert::convertCapacitorUnit};
+        case Quantity::Inductance: return {kInductance, ResultConvert::forInductorValue, ValueConvert::convertInductorUnit};
+        case Quantity::Length: return {kLength, ResultConvert::forLengthValue, ValueConvert::convertLengthUnit};
+        case Quantity::Area: return {kArea, ResultConvert::forAreaValue, ValueConvert::convertAreaUnit};
+        case Quantity::Power: return {kPower, ResultConvert::forPowerValue, ValueConvert::convertPowerUnit};
+        case Quantity::Speed: return {kSpeed, ResultConvert::forSpeedValue, ValueConvert::convertSpeedUnit};
+        case Quantity::SlewRate: return {kSlewRate, ResultConvert::forSlewRateValue, ValueConvert::convertSlewRateUnit};
+        case Quantity::CapacitancePerLength: return {kCapPerLength, ResultConvert::forCapacitorLengthValue, nullptr};
+        case Quantity::InductancePerLength: return {kIndPerLength, ResultConvert::forInductorLengthValue, nullptr};
+        case Quantity::None: break;
+    }
+    return {{}, nullptr, nullptr};
+}
+
+}  // namespace
+
+std::span<const std::string_view> resultUnits(Quantity q) { return rowOf(q).units; }
+
+std::optional<std::string> resultText(Quantity q, double value, int unitId) {
+    const Row r = rowOf(q);
+    if (!r.text) return ohm::NumberText::format(value, {1, 1, ohm::ValuesContext::decimalPoints()});
+    if (unitId < 0 || unitId >= int(r.units.size())) return std::nullopt;
+    return r.text(value, unitId);
+}
+
+std::string autoUnit(Quantity q, double value) {
+    const Row r = rowOf(q);
+    return r.autoUnit ? r.autoUnit(value) : std::string();
+}
+
+}  // namespace Quantities
