@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QPushButton>
+
+#include "ScreenHarness.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "tools/decibel/NomogramScreens.h"
+
+using ohm::test::ScreenHarness;
+
+TEST(DecibelNomogramScreen, FirstVisitSliderAndRestart) {
+    ScreenHarness h;
+    auto* s = h.open<Calc32ViewControllerSub3IPAD>();
+    EXPECT_EQ(s->level(), 30);
+    EXPECT_EQ(s->resultTextField(0)->text(), "1.0");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "W");
+    EXPECT_EQ(s->resultTextField(5)->text(), "0.0");  // dBW
+    EXPECT_EQ(s->resultTextField(7)->text(), "136.9897000434");
+    EXPECT_EQ(s->resultTextField(1)->text(), "7.07");
+    // Dragging to -0.7 drops the fraction toward zero: 0 dBm.
+    h.moveSlider(s->slider(), -0.7);
+    EXPECT_EQ(s->level(), 0);
+    EXPECT_EQ(h.storedDouble("C32S3SL_1_SndVal"), 0);
+    EXPECT_EQ(s->resultTextField(5)->text(), "-30.0");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "mW");
+    // The marker stands on the level's place of the scale.
+    EXPECT_NEAR(s->markerFraction(), (160 + 110 * 4.15) / 984, 1e-3);
+    s = static_cast<Calc32ViewControllerSub3IPAD*>(h.restart());
+    EXPECT_EQ(s->level(), 0);
+    EXPECT_EQ(s->slider()->value(), 0);
+}
+
+TEST(DecibelNomogramScreen, StoredLevelsOffTheScaleAreKeptOnIt) {
+    ScreenHarness h;
+    h.open<Calc32ViewControllerSub3IPAD>();
+    ohm::SettingsStore::standard().setInteger(500, "C32S3SL_1_SndVal");
+    auto* s = static_cast<Calc32ViewControllerSub3IPAD*>(h.restart());
+    EXPECT_EQ(s->level(), 50);
+    EXPECT_EQ(s->resultTextField(0)->text(), "100.0");
+}
+
+TEST(DecibelRatioNomogramScreen, StepsAndEnds) {
+    ScreenHarness h;
+    auto* s = h.open<Calc32ViewControllerSub4IPAD>();
+    EXPECT_EQ(s->resultTextField(0)->text(), "0.0");
+    EXPECT_EQ(s->resultTextField(1)->text(), "1.0");
+    h.moveSlider(s->slider(), 4);
+    EXPECT_EQ(s->resultTextField(0)->text(), "10.0");
+    EXPECT_EQ(s->resultTextField(2)->text(), "3.1622776602");
+    h.moveSlider(s->slider(), -13);
+    EXPECT_EQ(s->resultTextField(0)->text(), "-100.0");
+    EXPECT_EQ(s->resultTextField(1)->text(), "0.0000000001");
+    EXPECT_EQ(s->resultTextField(2)->text(), "0.00001");
+}

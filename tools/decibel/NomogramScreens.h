@@ -1,0 +1,55 @@
+#pragma once
+#include "core/keyboards/CalculatorScreen.h"
+
+class QFrame;
+namespace ohm {
+class Slider;
+}
+
+// A nomogram picked by a slider over its scale: the level is a whole step,
+// stored under the slider's key, and a marker line stands on the picture
+// where that step is drawn.
+struct NomogramDecl {
+    int min = 0, max = 0, defaultLevel = 0;
+    double pointsPerStep = 1;  // of the picture's scale, between margins
+    double margin = 160;       // points left and right of the scale
+};
+
+class NomogramScreen : public CalculatorScreen {
+public:
+    NomogramScreen(ScreenDecl decl, NomogramDecl nomogram, QWidget* parent = nullptr);
+    void exampleButtonPressed() override;
+    ohm::Slider* slider() const { return slider_; }
+    QFrame* markerLine() const { return marker_; }
+    int level() const { return level_; }
+    void sliderValueChanged(double v);
+    // Where the marker stands, as a fraction of the picture's width.
+    double markerFraction() const;
+
+protected:
+    void viewDidLoad() override;
+    void loadScreenKeys() override;
+    void drawMarkerLine();
+    // A decibel value or ratio: ten fraction digits at most, on every device.
+    void setNumber(int t, double v);
+
+private:
+    NomogramDecl nomogram_;
+    ohm::Slider* slider_ = nullptr;
+    QFrame* marker_ = nullptr;
+    int level_ = 0;
+};
+
+// Absolute levels: dBm, dBW, power and the voltages across 50, 60, 75, 240 ohms.
+class Calc32ViewControllerSub3IPAD : public NomogramScreen {
+public:
+    explicit Calc32ViewControllerSub3IPAD(QWidget* parent = nullptr);
+    void doCalculation() override;
+};
+
+// Decibel values against power and voltage ratios.
+class Calc32ViewControllerSub4IPAD : public NomogramScreen {
+public:
+    explicit Calc32ViewControllerSub4IPAD(QWidget* parent = nullptr);
+    void doCalculation() override;
+};
