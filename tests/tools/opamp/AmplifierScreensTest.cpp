@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ContractChecks.h"
+#include "ScreenHarness.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+#include "tools/opamp/AmplifierScreen.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+using Make = std::function<ohm::ViewController*()>;
+template <class S> Make make() { return [] { return static_cast<ohm::ViewController*>(new S()); }; }
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+AmplifierScreen* openAmp(ScreenHarness& h, const Make& m) { return static_cast<AmplifierScreen*>(h.openWith(m)); }
+
+// Result texts, each with its unit button's title where it has one ("" for none).
+using Want = std::vector<std::pair<const char*, const char*>>;
+void expectResults(AmplifierScreen* s, const Want& want) {
+    for (size_t t = 0; t < want.size(); ++t) {
+        EXPECT_EQ(s->resultTextField(int(t))->text(), QString::fromUtf8(want[t].first))
+            << s->prefix().toStdString() << " result " << t;
+        if (*want[t].second)
+            EXPECT_EQ(s->resultUnitButton(int(t))->text(), QString::fromUtf8(want[t].second))
+                << s->prefix().toStdString() << " result " << t;
+    }
+}
+
+void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
+    h.clear(f);
+    if (!text.isEmpty()) h.type(f, text);
+}
+
+}  // namespace
+
+TEST(AmplifierScreens, FirstVisitShowsTheExamples) {
+    struct Case { Make make; const char* prefix; Want results; };
+    const Case cases[] = {
+        {make<Calc3ViewControllerSub1IPAD>(), "C3S1",
+         {{"-5.0", "V"}, {"-4.52", "V"}, {"-5.53", "V"}, {"-1.0", ""}, {"-0.9", ""}, {"-1.11", ""}}},
+        {make<Calc3ViewControllerSub2IPAD>(), "C3S2",
+         {{"10.0", "V"}, {"9.52", "V"}, {"10.53", "V"}, {"2.0", ""}, {"6.02", ""}, {"1.9", ""}, {"2.11", ""}}},
+        // Four separate resistors: the input divider's mismatch lowers the smallest output.
+        {make<Calc3ViewControllerSub3IPAD>(), "C3S3",
+         {{"5.0", "V"}, {"4.47", "V"}, {"5.53", "V"}, {"1.0", ""}, {"0.9", ""}, {"1.11", ""}}},
+        {make<Calc3ViewControllerSub4IPAD>(), "C3S4",
+         {{"-10.0", "V"}, {"-9.05", "V"}, {"-11.05", "V"}, {"-1.0", ""}, {"-1.0", ""},
+          {"-0.9", ""}, {"-1.11", ""}, {"-0.9", ""}, {"-1.11", ""}}},
+    };
+    for (const auto& c : cases) {
+        ScreenHarness h;
+        auto* s = openAmp(h, c.make);
+        EXPECT_EQ(s->prefix(), c.prefix);
+        expectResults(s, c.results);
+        EXPECT_EQ(s->rLabel(0)->text(), QString::fromUtf8("10 kΩ"));
+        EXPECT_EQ(store().stringForKey((s->prefix() + "TF_1_rUnit").toStdString()).value_or(""), "Ω");
+    }
+}
+
+TEST(AmplifierScreens, SummingBoundsOverTheCornersWithInputsOfOppositeSign) {
+    ScreenHarness h;
+    auto* s = openAmp(h, make<Calc3ViewControllerSub4IPAD>());
+    retype(h, s->textField(5), "-4");
+    // (-0.99999... V: just below a volt.)
+    expectResults(s, {{"-1000.0", "mV"}, {"-523.81", "mV"}, {"-1.53", "V"}, {"-1.0", ""}, {"-1.0", ""}});
+    // Equal and opposite inputs: nominally nothing, but the corners reach both signs.
+    retype(h, s->textField(4), "-5");
+    retype(h, s->textField(5), "5");
+    EXPECT_EQ(s->resultTextField(0)->text(), "0.0");
+    EXPECT_TRUE(s->resultTextField(1)->text().startsWith('-') != s->resultTextField(2)->text().startsWith('-'));
+}
+
+TEST(AmplifierScreens, DifferentialBoundsAtAHighCommonModeLevel) {
+    ScreenHarness h;
+    auto* s = openAmp(h, make<Calc3ViewControllerSub3IPAD>());
+    retype(h, s->textField(3), "100");
+    retype(h, s->textField(4), "105");
+    expectResults(s, {{"5.0", "V"}, {"-5.53", "V"}, {"14.52", "V"}, {"1.0", ""}});
+}
+
+TEST(AmplifierScreens, MinusOnlyInVoltageFields) {
+    for (auto mode : {ScreenHarness::Mode::Mac, ScreenHarness::Mode::Touch}) {
+        ScreenHarness h(mode);
+        auto* s = openAmp(h, make<Calc3ViewControllerSub3IPAD>());
+        retype(h, s->textField(1), "-4");
+        EXPECT_EQ(s->textField(1)->text(), "4");
+        retype(h, s->textField(4), "-4");
+        EXPECT_EQ(s->textField(4)->text(), "-4");
+        // VIN2 - VIN1 = -9 V with β = 10 kΩ / 4 kΩ.
+        EXPECT_EQ(s->resultTextField(0)->text(), "-22.5");
+        retype(h, s->textField(3), "1..5");
+        EXPECT_EQ(s->textField(3)->text(), "1.5");
+    }
+}
+
+TEST(AmplifierScreens, UnboundedAndUndefinedResults) {
+    ScreenHarness h;
+    auto* s = openAmp(h, make<Calc3ViewControllerSub1IPAD>());
+    h.clear(s->textField(1));
+    expectResults(s, {{"-∞", "V"}, {"-∞", "V"}, {"-∞", "V"}, {"-∞", ""}, {"-∞", ""}, {"-∞", ""}});
+    h.clear(s->textField(3));
+    // 0/0: nothing shown, never "NaN".
+    expectResults(s, {{"", "V"}, {"", "V"}, {"", "V"}, {"-∞", ""}});
+    h.clear(s->textField(2));
+    EXPECT_EQ(s->resultTextField(3)->text(), "");
+    for (const auto& problem : ohm::test::contract::resultProblems(*s)) ADD_FAILURE() << problem;
+}
+
+TEST(AmplifierScreens, DamagedUnitIdShowsAuto) {
+    ScreenHarness h;
+    openAmp(h, make<Calc3ViewControllerSub3IPAD>());
+    store().setInteger(7, "C3S3US_0");
+    store().setInteger(-2, "C3S3US_2");
+    auto* s = static_cast<AmplifierScreen*>(h.restart());
+    expectResults(s, {{"5.0", "V"}, {"4.47", "V"}, {"5.53", "V"}, {"1.0", ""}});
+    EXPECT_EQ(store().integerForKey("C3S3US_0"), 0);
+}
+
+TEST(AmplifierScreens, SavedCalculationKeepsTheVoltageUnit) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = openAmp(h, make<Calc3ViewControllerSub1IPAD>());
+    h.clear(s->textField(3));
+    h.type(s->textField(3), "200");
+    ASSERT_TRUE(h.pressKey(s->textField(3), "mV"));
+    EXPECT_EQ(s->resultTextField(0)->text(), "-200.0");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "mV");
+    const QString saved = ohm::test::contract::savedString(*s);
+    ASSERT_TRUE(h.pressKey(s->textField(3), "V"));
+    EXPECT_EQ(s->resultTextField(0)->text(), "-200.0");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "V");
+    s->returnFromFMHelper(saved);
+    h.settle();
+    EXPECT_EQ(s->unitButton(3)->text(), "mV");
+    EXPECT_EQ(s->resultTextField(0)->text(), "-200.0");
+    // The unit titles flash after the load and come back.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s->resultUnitButton(0)->text() == "mV"; }, 2000));
+    // A keystroke elsewhere recomputes every field from its text and factor.
+    h.type(s->textField(1), "0");
+    EXPECT_DOUBLE_EQ(s->value(3), 0.2);
+    EXPECT_EQ(s->resultTextField(0)->text(), "-20.0");
+}

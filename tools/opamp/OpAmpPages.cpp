@@ -1,0 +1,199 @@
+#include "tools/opamp/OpAmpPages.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <functional>
+
+#include "core/keyboards/InvertImage.h"
+#include "core/keyboards/ScreenDecl.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
+#include "platform/ui/ZoomOverlay.h"
+
+namespace {
+
+bool storedIs(const char* key, const char* value) {
+    return ohm::SettingsStore::standard().stringForKey(key).value_or("") == value;
+}
+bool voltageV() { return storedIs("VoltageCharacterType", "V"); }
+
+class TapLabel : public QLabel {
+public:
+    std::function<void()> onClick;
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (onClick && e->button() == Qt::LeftButton && rect().contains(e->pos())) onClick();
+        QLabel::mouseReleaseEvent(e);
+    }
+};
+
+QString inkStyle() { return QStringLiteral("color: %1;").arg(ohm::AppState::useDarkMode() ? "white" : "black"); }
+
+}  // namespace
+
+QWidget* OpAmpPage::makePage() {
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    scroll->setWidget(page);
+    auto* v = new QVBoxLayout(page);
+    const bool phone = ohm::DeviceProfile::current().isPhone();
+    v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
+    v->setSpacing(10);
+    return page;
+}
+
+QLabel* OpAmpPage::addText(QWidget* page, const QString& text, const char* objectName, double scale) {
+    auto* l = new QLabel(text, page);
+    l->setObjectName(objectName);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(inkStyle());
+    if (scale != 1.0) {
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * scale);
+        l->setFont(f);
+    }
+    page->layout()->addWidget(l);
+    return l;
+}
+
+QLabel* OpAmpPage::addPicture(QWidget* page, const QString& name, bool usSymbol, bool letter, bool zoomable, bool capture) {
+    ohm::Resources::Variant v;
+    v.usSymbol = usSymbol && storedIs("ResistorSymbolType", "US");
+    if (letter) v.voltageLetter = voltageV() ? 'v' : 'u';
+    QImage img = ohm::Resources::image(name, v);
+    if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    auto* l = new TapLabel(page);
+    l->setAlignment(Qt::AlignCenter);
+    l->setProperty("image", img);
+    if (!img.isNull()) l->setPixmap(QPixmap::fromImage(img));
+    const int index = int(pictures_.size());
+    if (zoomable) {
+        l->onClick = [this, index] { zoom(index); };
+        l->setCursor(Qt::PointingHandCursor);
+    }
+    pictures_.push_back({l, capture});
+    page->layout()->addWidget(l);
+    return l;
+}
+
+QLabel* OpAmpPage::picture(int index) const {
+    return index >= 0 && index < int(pictures_.size()) ? pictures_[size_t(index)].label : nullptr;
+}
+
+QImage OpAmpPage::zoomImage(int index) const {
+    QLabel* l = picture(index);
+    if (!l) return {};
+    const QColor ground = ohm::AppState::useDarkMode() ? Qt::black : Qt::white;
+    if (pictures_[size_t(index)].capture) return ohm::ImageOps::grabWidget(l, {}, ground);
+    return ohm::ImageOps::fillTransparency(l->property("image").value<QImage>(), ground);
+}
+
+void OpAmpPage::zoom(int index) {
+    const QImage img = zoomImage(index);
+    if (img.isNull()) return;  // a missing picture zooms nothing
+    if (ohm::DeviceProfile::current().isPad())
+        (new ohm::ZoomOverlay(img))->showInView(window());
+    else
+        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+}
+
+// ---- Buffer amplifier ----------------------------------------------------------
+
+QLabel* Calc3ViewControllerSub5IPAD::label(int tag) const {
+    return tag >= 0 && tag < int(labels_.size()) ? labels_[size_t(tag)] : nullptr;
+}
+
+void Calc3ViewControllerSub5IPAD::viewDidLoad() {
+    QWidget* page = makePage();
+    addText(page, LangText{"Buffer Amplifier", "Impedanzwandler"}.text(), "mainHeading", 1.5);
+    addPicture(page, "Calc3_sub05_pic01", false, true, true, false);
+    const std::string follow = voltageV() ? "Vout = Vin" : "Uout = Uin";
+    const LangText lines[] = {follow,
+                              {"A (gain) = 1", "A (Verstärkung) = 1"},
+                              {"Input Impedance = ∞", "Eingangsimpedanz = ∞"},
+                              {"Output Impedance = 0", "Ausgangsimpedanz = 0"}};
+    for (int tag = 0; tag < 4; ++tag) {
+        QLabel* l = addText(page, lines[tag].text(), "labels");
+        l->setProperty("tag", tag);
+        labels_.push_back(l);
+    }
+    static_cast<QVBoxLayout*>(page->layout())->addStretch();
+}
+
+// ---- Ideal and real op-amp --------------------------------------------------------
+
+void Calc3ViewControllerSub11IPAD::viewDidLoad() {
+    QWidget* page = makePage();
+    addText(page, LangText{"Overview: Ideal / Real Operational Amplifier", "Überblick: Idealer / Realer Operationsverstärker"}.text(),
+            "headingLabel01", 1.5);
+    addPicture(page, "Calc3_sub11_pic01", true, false, false, false);
+    addPicture(page, "Calc3_sub11_pic02", false, true, true, true);
+    addText(page, LangText{"Idealized Parameters", "Idealisierte Parameter"}.text(), "headingLabel02", 1.2);
+    const LangText ideal{
+        "• Open-loop gain: infinite (∞)\n"
+        "• Output voltage swing: infinite (∞)\n"
+        "• Input impedance: infinite (∞)\n"
+        "• Output impedance: zero (0)\n"
+        "• Bandwidth: infinite (∞)\n"
+        "• Input current: zero (0)\n"
+        "• Input offset voltage: zero (0)\n"
+        "• Slew rate: infinite (∞)\n"
+        "• Noise: zero (0)\n"
+        "• Common-mode rejection: infinite (∞)\n"
+        "• Power supply rejection: infinite (∞)",
+        "• Leerlaufverstärkung: Unendlich (∞)\n"
+        "• Spannungswerte am Ausgang: Unendlich (∞)\n"
+        "• Eingangsimpedanz:  Unendlich (∞)\n"
+        "• Ausgangsimpedanz: Null (0)\n"
+        "• Bandbreite: Unendlich (∞)\n"
+        "• Eingangsstrom: Null (0)\n"
+        "• Eingangs Offset-Spannung: Null (0)\n"
+        "• Anstiegsrate (Slew Rate):  Unendlich (∞)\n"
+        "• Rauschen: Null (0)\n"
+        "• Gleichtaktunterdrückung: Unendlich (∞)\n"
+        "• Betriebsspannungsdurchgriff: Unendlich (∞)"};
+    addText(page, ideal.text(), "textView01");
+    addText(page, LangText{"Real OpAmp Parameters", "Reale OpAmp Parameter"}.text(), "headingLabel03", 1.2);
+    // German groups thousands with a point: 100.000 is a hundred thousand.
+    const LangText real{
+        "• Open-loop gain: 100,000 to over one million\n"
+        "• Input impedance: > 1 MΩ\n"
+        "• Output impedance: < 100 Ω\n"
+        "• Input current: < 100 nA\n"
+        "• Input offset voltage: < 5 mV",
+        "• Leerlaufverstärkung: 100.000 bis über eine Million\n"
+        "• Eingangsimpedanz: > 1MΩ\n"
+        "• Ausgangsimpedanz: < 100 Ω\n"
+        "• Eingangsstrom: < 100nA\n"
+        "• Eingangs Offset-Spannung: < 5mV"};
+    addText(page, real.text(), "textView02");
+    const LangText note{
+        "(For the exact data of a particular operational amplifier please download its data sheet and look up the "
+        "parameters there. Because of the very large number of different op-amps and their fields of application, "
+        "this overview cannot list more of these 'real' parameters.)",
+        "(Für genaue Daten zum jeweiligen Operationsverstärker laden Sie sich bitte das jeweilige Datenblatt herunter "
+        "und studieren Sie dort die gesuchten Parameter. Aufgrund der unglaublich großen Anzahl von unterschiedlichen "
+        "OPVs und deren Einsatzgebieten können in diesem Überblick leider nicht mehrere dieser 'realen' Parameter "
+        "angegeben werden)."};
+    addText(page, note.text(), "textView03");
+    static_cast<QVBoxLayout*>(page->layout())->addStretch();
+}
+
+OHM_SCREEN(Calc3ViewControllerSub5IPAD, 3, 5);
+OHM_SCREEN(Calc3ViewControllerSub11IPAD, 3, 11);

@@ -1,0 +1,55 @@
+#pragma once
+// The two reference pages of the group: the buffer amplifier (voltage
+// follower) and the ideal beside the real op-amp. Texts and pictures only;
+// nothing is stored.
+#include <QImage>
+#include <vector>
+
+#include "platform/ui/ViewController.h"
+
+class QLabel;
+
+class OpAmpPage : public ohm::ViewController {
+public:
+    using ohm::ViewController::ViewController;
+    QLabel* picture(int index) const;
+    // Opens the zoom of picture `index` as a tap does.
+    void zoom(int index);
+    // What the zoom shows for picture `index`.
+    QImage zoomImage(int index) const;
+
+protected:
+    // A page of labels in a scroll area; returns its layout's widget.
+    QWidget* makePage();
+    // A picture by name with its variants; `capture` zooms what is shown on
+    // screen, else the picture with its transparent ground filled.
+    QLabel* addPicture(QWidget* page, const QString& name, bool usSymbol, bool letter, bool zoomable, bool capture);
+    QLabel* addText(QWidget* page, const QString& text, const char* objectName, double scale = 1.0);
+
+private:
+    struct Picture {
+        QLabel* label;
+        bool capture;
+    };
+    std::vector<Picture> pictures_;
+};
+
+class Calc3ViewControllerSub5IPAD : public OpAmpPage {
+public:
+    explicit Calc3ViewControllerSub5IPAD(QWidget* parent = nullptr) : OpAmpPage(parent) {}
+    QLabel* label(int tag) const;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    std::vector<QLabel*> labels_;
+};
+
+class Calc3ViewControllerSub11IPAD : public OpAmpPage {
+public:
+    explicit Calc3ViewControllerSub11IPAD(QWidget* parent = nullptr) : OpAmpPage(parent) {}
+
+protected:
+    void viewDidLoad() override;
+};

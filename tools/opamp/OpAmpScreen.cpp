@@ -1,0 +1,126 @@
+#include "tools/opamp/OpAmpScreen.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
+
+#include "core/keyboards/InvertImage.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+
+namespace OpAmpTexts {
+
+std::string letter() {
+    return ohm::SettingsStore::standard().stringForKey("VoltageCharacterType").value_or("") == "V" ? "V" : "U";
+}
+
+std::string symbol(const std::string& rest) { return rest.empty() ? letter() : letter() + "<sub>" + rest + "</sub>"; }
+
+LangText minCaption(const std::string& s) { return {"Min. " + s + " including tolerances", "Min. " + s + " inklusive Toleranzen"}; }
+LangText maxCaption(const std::string& s) { return {"Max. " + s + " including tolerances", "Max. " + s + " inklusive Toleranzen"}; }
+
+QStringList voltageUnits() { return {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "}; }
+
+}  // namespace OpAmpTexts
+
+// ---- PictureOverlay ----------------------------------------------------------
+
+PictureOverlay::PictureOverlay(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void PictureOverlay::attach(QWidget* label) {
+    if (label_) label_->removeEventFilter(this);
+    label_ = label;
+    setParent(label);
+    if (label_) label_->installEventFilter(this);
+    fit();
+    show();
+}
+
+void PictureOverlay::setLayer(const QImage& image) {
+    layer_ = image.isNull() || !ohm::AppState::useDarkMode() ? image : InvertImage::inverseColor(image);
+    update();
+}
+
+double PictureOverlay::scale() const {
+    auto* l = qobject_cast<QLabel*>(label_);
+    if (!l || l->pixmap().isNull() || natural_.isEmpty()) return 1;
+    return double(width()) / natural_.width();
+}
+
+bool PictureOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == label_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) fit();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PictureOverlay::fit() {
+    auto* l = qobject_cast<QLabel*>(label_);
+    if (!l) return;
+    const QPixmap pm = l->pixmap();
+    const QImage img = l->property("image").value<QImage>();
+    natural_ = img.isNull() ? pm.size() : img.size();
+    if (pm.isNull()) {
+        setGeometry(0, 0, 0, 0);
+        return;
+    }
+    // The label centres its pixmap.
+    const QSize s = pm.deviceIndependentSize().toSize();
+    setGeometry((l->width() - s.width()) / 2, (l->height() - s.height()) / 2, s.width(), s.height());
+    raise();
+}
+
+void PictureOverlay::paintEvent(QPaintEvent*) {
+    if (layer_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), layer_);
+}
+
+// ---- OpAmpScreen ---------------------------------------------------------------
+
+PictureOverlay* OpAmpScreen::overlay(int index) {
+    for (auto& [i, o] : overlays_)
+        if (i == index) return o;
+    if (index < 0 || index >= int(declaration().pictures.size())) return nullptr;
+    auto* o = new PictureOverlay;
+    addOverPicture(index, o, 0.5, 0.5);
+    if (!o->parentWidget()) {
+        delete o;
+        return nullptr;
+    }
+    o->attach(o->parentWidget());
+    overlays_.push_back({index, o});
+    return o;
+}
+
+void OpAmpScreen::loadScreenKeys() {
+    // A damaged saved string may bring a unit id past the list: Auto.
+    auto& store = ohm::SettingsStore::standard();
+    const auto& results = declaration().results;
+    for (int t = 0; t < int(results.size()); ++t) {
+        if (!results[size_t(t)].hasUnitButton || results[size_t(t)].quantity == Quantity::None) continue;
+        const int n = int(unitListFor(results[size_t(t)].quantity).size());
+        const auto id = store.integerForKey(usKey(t).toStdString());
+        if (id < 0 || id >= n) store.setInteger(0, usKey(t).toStdString());
+    }
+}
+
+void OpAmpScreen::show(int t, double value) {
+    setResult(t, value);
+    if (std::isnan(value)) setResultText(t, QString());
+}
+
+void OpAmpScreen::layVoltagePicture(int index, const QString& name) {
+    PictureOverlay* o = overlay(index);
+    if (!o) return;
+    ohm::Resources::Variant v;
+    v.voltageLetter = OpAmpTexts::letter() == "V" ? 'v' : 'u';
+    o->setLayer(ohm::Resources::image(name, v));
+}
