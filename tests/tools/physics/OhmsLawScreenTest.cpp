@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ScreenHarness.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextField.h"
+#include "tools/physics/OhmsLawScreen.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+QString shown(Calc13ViewControllerIPAD* s, int k) { return s->textField(k)->text() + " " + s->unitButton(k)->text(); }
+void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
+    h.clear(f);
+    if (!text.isEmpty()) h.type(f, text);
+}
+}  // namespace
+
+TEST(OhmsLawScreen, ExampleThenTypingMakesThePair) {
+    ScreenHarness h;
+    auto* s = h.open<Calc13ViewControllerIPAD>();
+    // I and U given: R and P computed, in dark red.
+    EXPECT_EQ(shown(s, 1), "5.0 Ω");
+    EXPECT_EQ(shown(s, 4), "20.0 W");
+    EXPECT_TRUE(s->isComputed(1));
+    EXPECT_FALSE(s->isComputed(2));
+    EXPECT_EQ(s->calculationTypeSegment()->selectedSegmentIndex(), 3);
+    EXPECT_EQ(s->explanationLabel()->text(), "Now I and U are the input values. R and P are being calculated.");
+    EXPECT_EQ(h.storedDouble("C13S1TF_prevFormulaType"), 2);
+    // R = 4 typed: U and R become the pair.
+    retype(h, s->textField(1), "4");
+    EXPECT_EQ(h.storedDouble("C13S1TF_fieldOld"), 3);
+    EXPECT_EQ(h.storedDouble("C13S1TF_fieldNew"), 1);
+    EXPECT_EQ(s->calculationTypeSegment()->selectedSegmentIndex(), 1);
+    EXPECT_EQ(shown(s, 2), "2.5 A");
+    EXPECT_EQ(shown(s, 4), "25.0 W");
+    // The segment R and P: I = sqrt(25/4), U = sqrt(25 * 4).
+    h.press(s->calculationTypeSegment()->segment(2));
+    EXPECT_EQ(shown(s, 2), "2.5 A");
+    EXPECT_EQ(shown(s, 3), "10.0 V");
+    EXPECT_EQ(s->explanationLabel()->text(), "Now R and P are the input values. U and I are being calculated.");
+    s = static_cast<Calc13ViewControllerIPAD*>(h.restart());
+    EXPECT_EQ(s->calculationTypeSegment()->selectedSegmentIndex(), 2);
+    EXPECT_EQ(shown(s, 3), "10.0 V");
+}
+
+TEST(OhmsLawScreen, UnitRangesAndUndefinedResults) {
+    ScreenHarness h;
+    auto* s = h.open<Calc13ViewControllerIPAD>();
+    h.press(s->calculationTypeSegment()->segment(0));  // R and I
+    retype(h, s->textField(1), "1000");
+    retype(h, s->textField(2), "0.002");
+    EXPECT_EQ(shown(s, 3), "2.0 V");
+    EXPECT_EQ(shown(s, 4), "4.0 mW");
+    EXPECT_EQ(h.storedDouble("C13S1TF_4_rF"), 0.001);
+    // I = U = 0 with the pair I and U: R is 0/0 and shows nothing, not its old answer.
+    h.press(s->calculationTypeSegment()->segment(3));
+    retype(h, s->textField(2), "0");
+    retype(h, s->textField(3), "0");
+    EXPECT_EQ(s->textField(1)->text(), "");
+    EXPECT_EQ(h.storedText("C13S1TF_1_dVal"), "");
+    EXPECT_EQ(shown(s, 4), "0.0 W");
+}
+
+TEST(OhmsLawScreen, DamagedPairComputesNothing) {
+    ScreenHarness h;
+    auto* s = h.open<Calc13ViewControllerIPAD>();
+    ohm::SettingsStore::standard().setInteger(7, "C13S1TF_fieldOld");
+    ohm::SettingsStore::standard().setInteger(7, "C13S1TF_fieldNew");
+    ohm::SettingsStore::standard().setString("123", "C13S1TF_1_dVal");
+    s = static_cast<Calc13ViewControllerIPAD*>(h.restart());
+    EXPECT_EQ(s->textField(1)->text(), "123");
+    EXPECT_FALSE(s->isComputed(1));
+}

@@ -1,0 +1,202 @@
+#include "tools/physics/OhmsLawScreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/keyboards/InvertImage.h"
+#include "core/keyboards/UnitListKeyboard.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextField.h"
+#include "tools/physics/formulas/PhysicsFormulas.h"
+
+namespace {
+
+const QStringList kUnits[4] = {
+    {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "},
+    {" ", " ", "pA", "nA", "µA", "mA", "A", " ", " "},
+    {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "},
+    {" ", " ", "µW", "mW", "W", "kW", "MW", " ", " "},
+};
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+bool letterV() { return store().stringForKey("VoltageCharacterType").value_or("") == "V"; }
+QString withLetter(QString s) { return letterV() ? s.replace('U', 'V') : s; }
+
+ScreenDecl declare() {
+    const std::string u = letterV() ? "V" : "U";
+    ScreenDecl s;
+    s.prefix = "C13S1";
+    s.heading = {"Ohm's Law Calculator", "Ohmsches Gesetz"};
+    s.fields = {FieldDecl::generic({"Resistance (R)", "Widerstand (R)"}, kUnits[0], "Ω", 1),
+                FieldDecl::generic({"Current (I)", "Strom (I)"}, kUnits[1], "A", 2),
+                FieldDecl::generic({"Voltage (" + u + ")", "Spannung (" + u + ")"}, kUnits[2], "V", 3),
+                FieldDecl::generic({"Power (P)", "Leistung (P)"}, kUnits[3], "W", 4)};
+    const auto ex = [](const char* d, const char* unit, double r) {
+        return ExampleDecl{.dVal = d, .dUnit = unit, .rVal = r, .rUnit = unit, .rF = 1, .sndVal = std::nullopt};
+    };
+    s.example = {ex("5", "Ω", 5), ex("2", "A", 2), ex("10", "V", 10), ex("20", "W", 20)};
+    s.pictures = {{.name = "Calc13_pic00", .voltageLetter = true}};
+    return s;
+}
+
+const char* const kExplanation[6][2] = {
+    {"Now R and I are the input values. U and P are being calculated.", "R und I sind jetzt die Eingabewerte. U und P werden berechnet."},
+    {"Now R and U are the input values. I and P are being calculated.", "R und U sind jetzt die Eingabewerte. I und P werden berechnet."},
+    {"Now R and P are the input values. U and I are being calculated.", "R und P sind jetzt die Eingabewerte. U und I werden berechnet."},
+    {"Now I and U are the input values. R and P are being calculated.", "I und U sind jetzt die Eingabewerte. R und P werden berechnet."},
+    {"Now I and P are the input values. R and U are being calculated.", "I und P sind jetzt die Eingabewerte. R und U werden berechnet."},
+    {"Now U and P are the input values. R and I are being calculated.", "U und P sind jetzt die Eingabewerte. R und I werden berechnet."},
+};
+
+int storedPairMember(const char* key) {
+    const auto v = store().integerForKey(key);
+    return v >= 0 && v <= 4 ? int(v) : 0;
+}
+
+}  // namespace
+
+Calc13ViewControllerIPAD::Calc13ViewControllerIPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
+
+void Calc13ViewControllerIPAD::viewDidLoad() {
+    segment_ = new ohm::SegmentedControl(
+        {"R+I", withLetter("R+U"), "R+P", withLetter("I+U"), "I+P", withLetter("U+P")}, this);
+    segment_->setObjectName("calculationTypeSegment");
+    connect(segment_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { changeCalculationTypeSegment(i); });
+    explanation_ = new QLabel(this);
+    explanation_->setObjectName("explanationLabel");
+    explanation_->setWordWrap(true);
+    highlight_ = new QLabel;
+    highlight_->setObjectName("highlightPicture");
+    CalculatorScreen::viewDidLoad();
+    auto* caption = new QLabel(ohm::DeviceProfile::current().isPad()
+                                   ? Lang::text("Manual Input Selection:", "Manuelle Auswahl:")
+                                   : Lang::text("Manual Input Selection (optional):", "Manuelle Auswahl (optional):"),
+                               this);
+    extraArea()->insertWidget(0, caption);
+    extraArea()->insertWidget(1, segment_);
+    extraArea()->insertWidget(2, explanation_);
+    for (int k = 1; k <= 4; ++k) {
+        ohm::TextField* f = textField(k);
+        connect(f, &ohm::TextField::editingDidBegin, this, [this, k] { editing_ = k; });
+        connect(f, &ohm::TextField::editingDidEnd, this, [this, k] {
+            if (editing_ == k) editing_ = 0;
+        });
+    }
+    loadScreenKeys();
+    doCalculation();
+}
+
+void Calc13ViewControllerIPAD::loadScreenKeys() {
+    older_ = storedPairMember("C13S1TF_fieldOld");
+    newer_ = storedPairMember("C13S1TF_fieldNew");
+    if (segment_) {
+        QSignalBlocker block(segment_);
+        const auto seg = store().integerForKey("C13S1SEG_1");
+        segment_->setSelectedSegmentIndex(seg >= 0 && seg <= 5 ? int(seg) : 0);
+    }
+}
+
+void Calc13ViewControllerIPAD::exampleButtonPressed() {
+    store().setInteger(2, "C13S1TF_fieldOld");
+    store().setInteger(3, "C13S1TF_fieldNew");
+    older_ = 2;
+    newer_ = 3;
+    CalculatorScreen::exampleButtonPressed();
+}
+
+void Calc13ViewControllerIPAD::writePair() {
+    store().setInteger(older_, "C13S1TF_fieldOld");
+    store().setInteger(newer_, "C13S1TF_fieldNew");
+}
+
+void Calc13ViewControllerIPAD::changeCalculationTypeSegment(int index) {
+    const OhmsLaw::Pair p = OhmsLaw::pairOfSegment(index);
+    if (p.older == 0) return;
+    hideKeyboards();
+    editing_ = 0;
+    older_ = p.older;
+    newer_ = p.newer;
+    writePair();
+    store().setInteger(index, "C13S1SEG_1");
+    doCalculation();
+}
+
+bool Calc13ViewControllerIPAD::isComputed(int k) const { return k >= 1 && k <= 4 && computed_[k]; }
+
+// A computed value goes back into its own field, in the unit its size picks.
+void Calc13ViewControllerIPAD::writeBack(int k, double v) {
+    const OhmsLaw::Shown s = OhmsLaw::show(OhmsLaw::Quantity(k), v);
+    if (!s.valid) {
+        // 0/0 has no value: the field is emptied rather than left with its old answer.
+        store().setString("", key(TF::dVal, k).toStdString());
+        store().setDouble(0, key(TF::rVal, k).toStdString());
+        return;
+    }
+    const QString text = QString::fromStdString(ohm::NumberText::format(s.scaled, {1, 1, 12}));
+    store().setString(s.unit, key(TF::dUnit, k).toStdString());
+    store().setString(s.baseUnit, key(TF::rUnit, k).toStdString());
+    store().setDouble(v, key(TF::rVal, k).toStdString());
+    store().setString(text.toStdString(), key(TF::dVal, k).toStdString());
+    store().setDouble(s.factor, key(TF::rF, k).toStdString());
+    if (auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(k)))
+        kb->setUnits(kUnits[k - 1], QString::fromStdString(s.unit));
+}
+
+void Calc13ViewControllerIPAD::doCalculation() {
+    // Typing in a field makes it a member of the pair.
+    if (editing_) {
+        const OhmsLaw::Pair p = OhmsLaw::afterEdit({older_, newer_}, editing_);
+        if (p.older != older_ || p.newer != newer_) {
+            older_ = p.older;
+            newer_ = p.newer;
+            writePair();
+        }
+    }
+    const int seg = OhmsLaw::segmentOf({older_, newer_});
+    if (seg < 0) return;  // no pair: nothing changes
+    if (segment_) {
+        QSignalBlocker block(segment_);
+        segment_->setSelectedSegmentIndex(seg);
+    }
+    store().setInteger(seg, "C13S1SEG_1");
+    const OhmsLaw::Values out = OhmsLaw::solve(seg, {value(1), value(2), value(3), value(4)});
+    const double values[5] = {0, out.r, out.i, out.u, out.p};
+    const OhmsLaw::Pair p = OhmsLaw::pairOfSegment(seg);
+    for (int k = 1; k <= 4; ++k) {
+        computed_[k] = k != p.older && k != p.newer;
+        if (computed_[k]) writeBack(k, values[k]);
+    }
+    initCalc();
+    const bool dark = ohm::AppState::useDarkMode();
+    for (int k = 1; k <= 4; ++k) {
+        const QString colour = computed_[k] ? (dark ? "yellow" : "rgb(127,0,0)") : (dark ? "white" : "black");
+        if (auto* f = textField(k)) f->setStyleSheet(QString("color: %1;").arg(colour));
+    }
+    const int type = OhmsLaw::formulaTypeOf(seg);
+    if (store().integerForKey("C13S1TF_prevFormulaType") != type) {
+        store().setInteger(type, "C13S1TF_prevFormulaType");
+    }
+    doAnimation(seg);
+}
+
+void Calc13ViewControllerIPAD::doAnimation(int seg) {
+    if (!explanation_) return;
+    explanation_->setText(withLetter(Lang::text(kExplanation[seg][0], kExplanation[seg][1])));
+    // The pair's highlight over the wheel.
+    ohm::Resources::Variant variant;
+    variant.voltageLetter = letterV() ? 'v' : 'u';
+    QImage img = ohm::Resources::image(QString("Calc13_pic0%1").arg(seg + 1), variant);
+    if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    highlight_->setPixmap(QPixmap::fromImage(img));
+    highlight_->setProperty("segment", seg);
+    addOverPicture(0, highlight_, 0.5, 0.5);
+}
+
+OHM_SCREEN(Calc13ViewControllerIPAD, 13, 1);
