@@ -1,6 +1,7 @@
 #include "tools/basics/dividers/DividerTexts.h"
 
 #include "platform/store/SettingsStore.h"
+#include "platform/foundation/NumberText.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 
 namespace DividerTexts {
@@ -18,14 +19,14 @@ FieldDecl voltage(const LangText& caption, int unitTag) {
 }
 
 ExampleDecl kiloOhms(const std::string& text) {
-    const double shown = std::stod(text);
+    const double shown = ohm::NumberText::leadingDouble(text);
     const auto preferred = ohm::SettingsStore::standard().stringForKey("PreferredESeries").value_or("E12");
     return {.dVal = text, .dUnit = "kΩ", .rVal = shown * 1000, .rUnit = "Ω", .eVal2 = "10-100", .dF = 10,
             .rF = 1000, .sndVal = TargetSearch::seriesPosition(shown / 10, preferred)};
 }
 
 ExampleDecl volts(const std::string& text) {
-    return {.dVal = text, .dUnit = "V", .rVal = std::stod(text), .rUnit = "V", .rF = 1};
+    return {.dVal = text, .dUnit = "V", .rVal = ohm::NumberText::leadingDouble(text), .rUnit = "V", .rF = 1};
 }
 
 std::string voltageWord(const std::string& rest) {

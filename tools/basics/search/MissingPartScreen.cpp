@@ -9,6 +9,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
+#include "platform/foundation/NumberText.h"
 #include "tools/basics/search/ResultGrid.h"
 
 using NetworkFormulas::Component;
@@ -58,7 +59,7 @@ ScreenDecl declare(const MissingPartDecl& m) {
     // move steps from the shown value.
     const auto preferred = store().stringForKey("PreferredESeries").value_or("E12");
     for (const std::string& text : {m.part, m.total}) {
-        const double shown = std::stod(text);
+        const double shown = ohm::NumberText::leadingDouble(text);
         s.example.push_back({.dVal = text, .dUnit = m.unit, .rVal = shown * m.factor, .rUnit = pagesOf(kind.keyboard).unit,
                              .eVal2 = "10-100", .dF = 10, .rF = m.factor,
                              .sndVal = TargetSearch::seriesPosition(shown / 10, preferred)});
