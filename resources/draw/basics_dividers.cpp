@@ -7,6 +7,7 @@
 //
 //   g++ -std=c++20 -fPIC basics_dividers.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_dividers
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_dividers ..
+// It also draws the subtool tiles (Calc1Item3, 4, 9, 14 to 18, "-us" where they show resistors).
 #include <QGuiApplication>
 
 #include <functional>
@@ -351,6 +352,89 @@ void swapSymbol() {
     save(s, "Calc1_swap_R1R2");
 }
 
+
+// ---- subtool tiles ----------------------------------------------------------------
+
+// A 96 x 96 tile in the tiles' colours; `draw` works in a 240 x 240 space.
+void tile(const QString& name, bool us, const std::function<void(QPainter&, ResistorStyle)>& draw) {
+    QImage img(96, 96, QImage::Format_ARGB32);
+    img.fill(QColor(205, 225, 250));
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(0.4, 0.4);
+        p.setPen(QPen(QColor(40, 44, 52), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        draw(p, style(us));
+    }
+    if (!img.save(dir + "/" + name + (us ? "-us" : "") + ".png")) ok = false;
+}
+
+void tileLabel(QPainter& p, QPointF at, const QString& text) {
+    p.save();
+    p.setPen(QColor(40, 44, 52));
+    p.setFont(font(34));
+    p.drawText(QRectF(at.x() - 40, at.y() - 22, 80, 44), Qt::AlignCenter, text);
+    p.restore();
+}
+
+void tilePart(QPainter& p, Kind k, ResistorStyle st, QPointF a, QPointF b) {
+    if (k == Kind::ResistorEU || k == Kind::ResistorUS) resistor(p, a, b, st);
+    else part(p, k, a, b);
+}
+
+void tiles() {
+    for (bool us : {false, true}) {
+        tile("Calc1Item3", us, [](QPainter& p, ResistorStyle st) {
+            wire(p, QPointF(40, 30), QPointF(120, 30));
+            resistor(p, QPointF(120, 30), QPointF(120, 120), st);
+            resistor(p, QPointF(120, 120), QPointF(120, 210), st);
+            wire(p, QPointF(40, 210), QPointF(200, 210));
+            wire(p, QPointF(120, 120), QPointF(200, 120));
+        });
+        tile("Calc1Item4", us, [](QPainter& p, ResistorStyle st) {
+            wire(p, {QPointF(30, 40), QPointF(190, 40), QPointF(190, 60)});
+            wire(p, {QPointF(30, 200), QPointF(190, 200), QPointF(190, 180)});
+            resistor(p, QPointF(100, 40), QPointF(100, 200), st);
+            resistor(p, QPointF(190, 40), QPointF(190, 200), st);
+        });
+        tile("Calc1Item9", us, [](QPainter& p, ResistorStyle st) {
+            resistor(p, QPointF(30, 120), QPointF(210, 120), st);
+            arrow(p, QPointF(120, 90), QPointF(120, 30), 24);
+            arrow(p, QPointF(120, 150), QPointF(120, 210), 24);
+        });
+    }
+    struct Missing { const char* name; Kind k; bool us; };
+    const Missing missing[] = {{"Calc1Item14", Kind::ResistorEU, false}, {"Calc1Item14", Kind::ResistorEU, true},
+                               {"Calc1Item15", Kind::Capacitor, false}, {"Calc1Item16", Kind::Inductor, false}};
+    for (const Missing& m : missing) {
+        const Kind k = m.k;
+        tile(m.name, m.us, [k](QPainter& p, ResistorStyle st) {
+            wire(p, QPointF(20, 130), QPointF(40, 130));
+            tilePart(p, k, st, QPointF(40, 130), QPointF(120, 130));
+            tilePart(p, k, st, QPointF(120, 130), QPointF(200, 130));
+            wire(p, QPointF(200, 130), QPointF(220, 130));
+            tileLabel(p, QPointF(160, 80), "x");
+            tileLabel(p, QPointF(120, 200), "= ?");
+        });
+    }
+    struct Target { const char* name; Kind k; bool us; };
+    const Target targets[] = {{"Calc1Item17", Kind::ResistorEU, false}, {"Calc1Item17", Kind::ResistorEU, true},
+                              {"Calc1Item18", Kind::Capacitor, false}};
+    for (const Target& t : targets) {
+        const Kind k = t.k;
+        tile(t.name, t.us, [k](QPainter& p, ResistorStyle st) {
+            tilePart(p, k, st, QPointF(30, 50), QPointF(120, 50));
+            tilePart(p, k, st, QPointF(120, 50), QPointF(210, 50));
+            wire(p, {QPointF(30, 160), QPointF(50, 160)});
+            wire(p, {QPointF(190, 160), QPointF(210, 160)});
+            wire(p, QPointF(50, 120), QPointF(50, 200));
+            wire(p, QPointF(190, 120), QPointF(190, 200));
+            tilePart(p, k, st, QPointF(50, 120), QPointF(190, 120));
+            tilePart(p, k, st, QPointF(50, 200), QPointF(190, 200));
+        });
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,5 +444,6 @@ int main(int argc, char** argv) {
     dividerPictures();
     currentPictures();
     swapSymbol();
+    tiles();
     return ok ? 0 : 1;
 }
