@@ -277,7 +277,8 @@ void formulas() {
     formulaPicture("Calc2_sub06_pic02", {
         xc(), xl(), b, row({t("Z = "), frac(t("1"), root(row({t("(1/R)² + B²")})))}), t("φ = −arctan(R · B)")});
     formulaPicture("Calc2_sub06_pic03", {f0(), row({t("Q = R"), root(frac(t("C"), t("L")))}), bw, edges});
-    // Finders: the cut-off formula, then one picture per computed component.
+    // Finders: the cut-off formula, then the formula of field 1's component
+    // (pic02) and of field 2's (pic05), shown while that one is computed.
     formulaPicture("Calc2_sub07_pic01", {fcRc()});
     formulaPicture("Calc2_sub07_pic02", {row({t("R = "), frac(t("1"), t("2π · f_{c} · C"))})});
     formulaPicture("Calc2_sub07_pic05", {row({t("C = "), frac(t("1"), t("2π · f_{c} · R"))})});
@@ -285,8 +286,8 @@ void formulas() {
     formulaPicture("Calc2_sub08_pic02", {t("R = 2π · f_{c} · L")});
     formulaPicture("Calc2_sub08_pic05", {row({t("L = "), frac(t("R"), t("2π · f_{c}"))})});
     formulaPicture("Calc2_sub09_pic01", {fcLc()});
-    formulaPicture("Calc2_sub09_pic02", {row({t("L = "), frac(t("1"), t("(2π · f_{c})² · C"))})});
-    formulaPicture("Calc2_sub09_pic05", {row({t("C = "), frac(t("1"), t("(2π · f_{c})² · L"))})});
+    formulaPicture("Calc2_sub09_pic02", {row({t("C = "), frac(t("1"), t("(2π · f_{c})² · L"))})});
+    formulaPicture("Calc2_sub09_pic05", {row({t("L = "), frac(t("1"), t("(2π · f_{c})² · C"))})});
 }
 
 // ---- pictures by name -------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "tools/rlc/RlcScreens.h"
 
+using RlcFormulas::Component;
 using RlcFormulas::Connection;
 
 Calc2ViewControllerSub1IPAD::Calc2ViewControllerSub1IPAD(QWidget* parent)
@@ -42,9 +43,30 @@ Calc2ViewControllerSub6IPAD::Calc2ViewControllerSub6IPAD(QWidget* parent)
                        .picture = "Calc2_sub06_pic01", .formulaPictures = {"Calc2_sub06_pic02", "Calc2_sub06_pic03"}},
                       parent) {}
 
+Calc2ViewControllerSub7IPAD::Calc2ViewControllerSub7IPAD(QWidget* parent)
+    : CutOffFinderScreen({.prefix = "C2S7", .sub = 7, .first = Component::Resistance, .second = Component::Capacitance,
+                          .heading = {"Search R or C for given cut-off frequency",
+                                      "Suche R oder C für eine bestimmte Grenzfrequenz"}},
+                         parent) {}
+
+Calc2ViewControllerSub8IPAD::Calc2ViewControllerSub8IPAD(QWidget* parent)
+    : CutOffFinderScreen({.prefix = "C2S8", .sub = 8, .first = Component::Resistance, .second = Component::Inductance,
+                          .heading = {"Search R or L for given cut-off frequency",
+                                      "Suche R oder L für eine bestimmte Grenzfrequenz"}},
+                         parent) {}
+
+Calc2ViewControllerSub9IPAD::Calc2ViewControllerSub9IPAD(QWidget* parent)
+    : CutOffFinderScreen({.prefix = "C2S9", .sub = 9, .first = Component::Capacitance, .second = Component::Inductance,
+                          .heading = {"Search C or L for given cut-off frequency",
+                                      "Suche C oder L für eine bestimmte Grenzfrequenz"}},
+                         parent) {}
+
 OHM_SCREEN(Calc2ViewControllerSub1IPAD, 2, 1);
 OHM_SCREEN(Calc2ViewControllerSub2IPAD, 2, 2);
 OHM_SCREEN(Calc2ViewControllerSub3IPAD, 2, 3);
 OHM_SCREEN(Calc2ViewControllerSub4IPAD, 2, 4);
 OHM_SCREEN(Calc2ViewControllerSub5IPAD, 2, 5);
 OHM_SCREEN(Calc2ViewControllerSub6IPAD, 2, 6);
+OHM_SCREEN(Calc2ViewControllerSub7IPAD, 2, 7);
+OHM_SCREEN(Calc2ViewControllerSub8IPAD, 2, 8);
+OHM_SCREEN(Calc2ViewControllerSub9IPAD, 2, 9);

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+#include "ScreenHarness.h"
+#include "core/services/RetrieveStorageString.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "tools/rlc/RlcScreens.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+using Make = std::function<ohm::ViewController*()>;
+template <class S> Make make() { return [] { return static_cast<ohm::ViewController*>(new S()); }; }
+CutOffFinderScreen* open(ScreenHarness& h, const Make& m) { return static_cast<CutOffFinderScreen*>(h.openWith(m)); }
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+bool shown(QWidget* w) { return w->property("ohmShown").toBool(); }
+QColor textColour(ohm::TextField* f) { return f->palette().color(QPalette::Text); }
+const QColor kComputed = QColor::fromRgbF(0.498f, 0, 0);
+
+// What the computed field k shows and stores.
+void expectWritten(ScreenHarness& h, CutOffFinderScreen* s, int k, const char* text, const char* unit,
+                   const char* decade, double dF, double rF) {
+    const std::string where = s->prefix().toStdString() + " field " + std::to_string(k);
+    EXPECT_EQ(s->computedField(), k) << where;
+    EXPECT_EQ(s->textField(k)->text(), text) << where;
+    EXPECT_EQ(s->unitButton(k)->text(), QString::fromUtf8(unit)) << where;
+    EXPECT_EQ(h.storedText(s->prefix() + "TF_" + QString::number(k) + "_EVal2"), decade) << where;
+    EXPECT_DOUBLE_EQ(h.storedDouble(s->prefix() + "SL_" + QString::number(k) + "_dF"), dF) << where;
+    EXPECT_DOUBLE_EQ(h.storedDouble(s->prefix() + "SL_" + QString::number(k) + "_rF"), rF) << where;
+    EXPECT_EQ(textColour(s->textField(k)), kComputed) << where;
+    EXPECT_EQ(textColour(s->textField(3 - k)), QColor(Qt::black)) << where;
+    EXPECT_TRUE(shown(s->computedMark(k))) << where;
+    EXPECT_FALSE(shown(s->computedMark(3 - k))) << where;
+}
+
+std::string savedString(const QString& prefix) {
+    auto tokens = RetrieveStorageString::getArrayForCalc(prefix.toStdString());
+    std::string saved;
+    if (tokens)
+        for (size_t i = 0; i < tokens->size(); ++i) saved += (i ? ";" : "") + (*tokens)[i];
+    return saved;
+}
+
+}  // namespace
+
+TEST(CutOffFinders, FirstVisitComputesTheSecondComponent) {
+    struct Case { Make make; const char* text; const char* unit; const char* decade; double dF, rF; const char* labels[5]; };
+    const Case cases[] = {
+        {make<Calc2ViewControllerSub7IPAD>(), "4.82", "nF", "1-10", 1, 1e-9,
+         {"33 Ω", "fc = 1 MHz", "4.82 nF", "33 Ω", "4.82 nF"}},
+        {make<Calc2ViewControllerSub8IPAD>(), "5.25", "µH", "1-10", 1, 1e-6,
+         {"33 Ω", "fc = 1 MHz", "5.25 µH", "33 Ω", "5.25 µH"}},
+        {make<Calc2ViewControllerSub9IPAD>(), "372.50", "nH", "100-1000", 100, 1e-9,
+         {"68 nF", "fc = 1 MHz", "372.50 nH", "68 nF", "372.50 nH"}},
+    };
+    for (const auto& c : cases) {
+        ScreenHarness h;
+        auto* s = open(h, c.make);
+        expectWritten(h, s, 2, c.text, c.unit, c.decade, c.dF, c.rF);
+        for (int tag = 0; tag < 5; ++tag)
+            EXPECT_EQ(s->rLabel(tag)->text(), QString::fromUtf8(c.labels[tag])) << s->prefix().toStdString();
+        EXPECT_EQ(store().integerForKey((s->prefix() + "selField").toStdString()), 0);
+        EXPECT_FALSE(shown(s->rangeNote(1)));
+        EXPECT_FALSE(shown(s->rangeNote(2)));
+        EXPECT_EQ(s->EButton(2)->text(), QStringLiteral("E12: %1").arg(c.decade));
+    }
+}
+
+// The component changed last stays the input; f never changes the choice.
+TEST(CutOffFinders, TheComponentChangedLastStaysTheInput) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = open(h, make<Calc2ViewControllerSub7IPAD>());
+    // Typing a capacitance (in the nF written back): R is computed.
+    h.clear(s->textField(2));
+    h.type(s->textField(2), "10");
+    expectWritten(h, s, 1, "15.92", "Ω", "10-100", 10, 1);
+    EXPECT_DOUBLE_EQ(h.storedDouble("C2S7TF_1_rVal"), 1 / (((10e-9 * 1e6) * 2) * 3.141592653589793));
+    // Moving the R slider: C is computed again.
+    h.moveSlider(s->slider(1), 0);
+    EXPECT_EQ(s->textField(1)->text(), "10");
+    expectWritten(h, s, 2, "15.92", "nF", "10-100", 10, 1e-9);
+    // The frequency slider and typing f keep C computed, and R as set.
+    h.moveSlider(s->slider(3), 9);  // 1.9 MHz
+    EXPECT_EQ(s->textField(1)->text(), "10");
+    expectWritten(h, s, 2, "8.38", "nF", "1-10", 1, 1e-9);
+    h.type(s->textField(3), "0");  // 1.90 MHz
+    EXPECT_EQ(s->textField(1)->text(), "10");
+    EXPECT_EQ(s->computedField(), 2);
+    // A decade chosen on C's keyboard makes C the input, at the C shown.
+    h.press(s->EButton(2));
+    ASSERT_TRUE(h.pressKey(s->textField(2), "10-100"));
+    EXPECT_EQ(s->EButton(2)->text(), "E12: 10-100");
+    EXPECT_EQ(s->computedField(), 1);
+    EXPECT_EQ(s->textField(1)->text(), "10.00");
+    // The written-back C moves on its slider in the unit and decade written back.
+    h.moveSlider(s->slider(1), 3);  // 18 Ω: C computed
+    expectWritten(h, s, 2, "4.65", "nF", "1-10", 1, 1e-9);
+    h.moveSlider(s->slider(2), 10);  // E12 6.8
+    EXPECT_EQ(s->computedField(), 1);
+    EXPECT_EQ(s->textField(2)->text(), "6.8");
+    EXPECT_EQ(s->unitButton(2)->text(), "nF");
+    EXPECT_DOUBLE_EQ(s->value(2), 6.8e-9);
+}
+
+// A load sets the choice it carries, whatever keyboard page was used before.
+TEST(CutOffFinders, LoadedChoiceAndTheExample) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = open(h, make<Calc2ViewControllerSub8IPAD>());
+    h.clear(s->textField(2));
+    h.type(s->textField(2), "10");
+    ASSERT_TRUE(h.pressKey(s->textField(2), "mH"));
+    ASSERT_EQ(s->computedField(), 1);
+    expectWritten(h, s, 1, "62.83", "kΩ", "10-100", 10, 1e3);  // 2 pi 10 mH 1 MHz
+    const std::string withR = savedString("C2S8");
+    EXPECT_NE(withR.find("selField"), std::string::npos);
+
+    h.type(s->textField(1), "1");  // field 1 becomes the input
+    ASSERT_EQ(s->computedField(), 2);
+    s->returnFromFMHelper(QString::fromStdString(withR));
+    QTest::qWait(300);  // the fields' flash, after which the computed one is marked again
+    EXPECT_EQ(s->computedField(), 1);
+    EXPECT_EQ(s->textField(1)->text(), "62.83");
+    EXPECT_EQ(s->textField(2)->text(), "10");
+    // The example keeps the choice: R is computed from 68 nH.
+    s->exampleButtonPressed();
+    QTest::qWait(300);
+    expectWritten(h, s, 1, "427.26", "mΩ", "100-1000", 100, 1e-3);
+    // A keystroke on f after the load keeps it too.
+    h.type(s->textField(3), "0");
+    EXPECT_EQ(s->computedField(), 1);
+    EXPECT_EQ(s->textField(2)->text(), "68");
+}
+
+TEST(CutOffFinders, OutOfRangeNotesBelongToTheComputedField) {
+    ScreenHarness h;
+    auto* s = open(h, make<Calc2ViewControllerSub7IPAD>());
+    // No R: C is out of range and its field empty; unit and decade stay.
+    h.clear(s->textField(1));
+    EXPECT_EQ(s->textField(2)->text(), "");
+    EXPECT_EQ(h.storedText("C2S7TF_2_dVal"), "");
+    EXPECT_EQ(s->unitButton(2)->text(), "nF");
+    EXPECT_TRUE(shown(s->rangeNote(2)));
+    EXPECT_EQ(s->rLabel(2)->text(), "");
+    EXPECT_EQ(s->rLabel(0)->text(), "");
+    h.type(s->textField(1), "33");
+    EXPECT_FALSE(shown(s->rangeNote(2)));
+    EXPECT_EQ(s->textField(2)->text(), "4.82");
+
+    // No C: R out of range; typing R then makes R an input and its note goes.
+    h.clear(s->textField(2));
+    EXPECT_EQ(s->computedField(), 1);
+    EXPECT_TRUE(shown(s->rangeNote(1)));
+    h.type(s->textField(1), "47");
+    EXPECT_EQ(s->computedField(), 2);
+    EXPECT_FALSE(shown(s->rangeNote(1)));
+    EXPECT_EQ(s->textField(1)->text(), "47");
+    EXPECT_EQ(s->textField(2)->text(), "3.39");
+}
+
+// The row is chosen after rounding: 0.99999996 mH is 1.00 mH, not 1000.00 µH.
+TEST(CutOffFinders, RowChosenAfterRounding) {
+    ScreenHarness h;
+    auto* s = open(h, make<Calc2ViewControllerSub8IPAD>());
+    h.clear(s->textField(3));
+    h.type(s->textField(3), "0.001");  // 1 kHz in MHz
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "6.283185");
+    expectWritten(h, s, 2, "1.00", "mH", "1-10", 1, 1e-3);
+}
+
+TEST(CutOffFinders, DamagedChoiceReadsAsTheFirstField) {
+    ScreenHarness h;
+    open(h, make<Calc2ViewControllerSub9IPAD>());
+    h.close();
+    store().setInteger(5, "C2S9selField");
+    auto* s = static_cast<CutOffFinderScreen*>(h.restart());
+    EXPECT_EQ(s->computedField(), 2);
+    EXPECT_EQ(store().integerForKey("C2S9selField"), 0);
+    // The stored choice and the computed value survive a restart.
+    h.clear(s->textField(2));
+    h.type(s->textField(2), "1");
+    ASSERT_EQ(s->computedField(), 1);
+    const QString c = s->textField(1)->text();
+    s = static_cast<CutOffFinderScreen*>(h.restart());
+    EXPECT_EQ(s->computedField(), 1);
+    EXPECT_EQ(s->textField(1)->text(), c);
+    EXPECT_EQ(textColour(s->textField(1)), kComputed);
+}
+
+// A fade under way when the screen goes calls nothing afterwards.
+TEST(CutOffFinders, HiddenDuringAFade) {
+    ScreenHarness h;
+    auto* s = open(h, make<Calc2ViewControllerSub7IPAD>());
+    h.clear(s->textField(2));
+    h.type(s->textField(2), "1");
+    ASSERT_EQ(s->computedField(), 1);
+    h.close();
+    QTest::qWait(700);
+    SUCCEED();
+}
