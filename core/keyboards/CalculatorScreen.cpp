@@ -451,6 +451,9 @@ void CalculatorScreen::buildWidgets() {
                                           kind == KeyboardClass::MainMinus);
             });
         }
+        if (f->decl.keyboard != KeyboardClass::HexOctDecBin && f->decl.keyboard != KeyboardClass::RLCCode)
+            f->text->setDecimalComma(true);
+        connect(f->text, &ohm::TextField::editRefused, this, [this, k] { showRefusedHint(k); });
         inputs->addWidget(f->caption, row, 0);
         inputs->addWidget(f->text, row, 1);
         int col = 2;
@@ -480,6 +483,14 @@ void CalculatorScreen::buildWidgets() {
         fields_.push_back(std::move(f));
     }
     v->addLayout(inputs);
+    // Says what a field takes when it refuses a key, instead of a silent skip.
+    inputHint_ = new QLabel(page);
+    inputHint_->setObjectName("inputHint");
+    inputHint_->setWordWrap(true);
+    inputHint_->setStyleSheet("color: #d03030;");
+    inputHint_->hide();
+    v->addWidget(inputHint_);
+    hintTimer_ = makeTimer([this] { if (inputHint_) inputHint_->hide(); });
 
     if (decl_.choice) {
         choiceButton_ = new QPushButton(decl_.choice->button.text(), page);
@@ -808,6 +819,23 @@ void CalculatorScreen::applyManualLoadChanges() {
     initCalc();
     doCalculation();
     animateTextFieldValues();
+}
+
+void CalculatorScreen::showRefusedHint(int k) {
+    if (!inputHint_ || k < 1 || k > int(fields_.size())) return;
+    const KeyboardClass kind = fields_[size_t(k - 1)]->decl.keyboard;
+    QString hint;
+    if (kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode)
+        hint = Lang::text("This field takes letters and digits only.", "Dieses Feld nimmt nur Buchstaben und Ziffern.");
+    else if (kind == KeyboardClass::MainMinus)
+        hint = Lang::text("This field takes a number: digits, one decimal point and a leading minus.",
+                          "Dieses Feld nimmt eine Zahl: Ziffern, ein Dezimalpunkt und ein führendes Minus.");
+    else
+        hint = Lang::text("This field takes a number: digits and one decimal point.",
+                          "Dieses Feld nimmt eine Zahl: Ziffern und ein Dezimalpunkt.");
+    inputHint_->setText(hint);
+    inputHint_->show();
+    hintTimer_->start(3.0, false);
 }
 
 // ---- Output -----------------------------------------------------------------

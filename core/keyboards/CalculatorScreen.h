@@ -113,6 +113,8 @@ public:
     ohm::Popover* macUnitPopover() const;
     FMHelperViewController* savedCalculationsPopup() const;
     int unitBtn() const { return unitBtn_; }
+    // What a field takes, shown for a while after it refused a key.
+    QLabel* inputHint() const { return inputHint_; }
     // Timers the screen owns: stopped in its disappear step.
     const std::vector<ohm::ScreenTimer*>& timers() const { return timers_; }
 
@@ -181,6 +183,7 @@ private:
     QString pageOfTag(int tag) const;
     bool isGeneric(int k) const;
     void applyPicture(int index);
+    void showRefusedHint(int field);
 
     ScreenDecl decl_;
     std::unique_ptr<Bridge> bridge_;
@@ -198,4 +201,6 @@ private:
     int unitBtn_ = 0;
     std::unique_ptr<ohm::Observation> hidePopupObservation_;
     std::vector<ohm::ScreenTimer*> timers_;
+    QLabel* inputHint_ = nullptr;
+    ohm::ScreenTimer* hintTimer_ = nullptr;
 };

@@ -51,7 +51,10 @@ bool TextField::applyEdit(int start, int length, const QString& replacement) {
     const QString t = text();
     start = std::clamp(start, 0, int(t.size()));
     length = std::clamp(length, 0, int(t.size()) - start);
-    if (filter_ && !filter_(start, length, replacement)) return false;
+    if (filter_ && !filter_(start, length, replacement)) {
+        emit editRefused(replacement);
+        return false;
+    }
     QString next = t;
     next.replace(start, length, replacement);
     if (next == t) return true;
@@ -140,16 +143,29 @@ void TextField::userEdited(const QString& now) {
     int s = 0;
     while (s < minLen - p && old.at(old.size() - 1 - s) == now.at(now.size() - 1 - s)) ++s;
     const int length = int(old.size()) - s - p;
-    const QString replacement = now.mid(p, now.size() - s - p);
+    QString replacement = now.mid(p, now.size() - s - p);
+    QString result = now;
+    if (decimalComma_ && replacement.contains(QLatin1Char(','))) {
+        replacement.replace(QLatin1Char(','), QLatin1Char('.'));
+        result = old;
+        result.replace(p, length, replacement);
+    }
     if (isReadOnly() || (filter_ && !filter_(p, length, replacement))) {
         reverting_ = true;
         setText(old);
         setCursorPosition(std::min(int(old.size()), p + length));
         reverting_ = false;
         accepted_ = old;
+        if (!isReadOnly()) emit editRefused(replacement);
         return;
     }
-    accepted_ = now;
+    if (result != now) {
+        reverting_ = true;
+        setText(result);
+        setCursorPosition(p + int(replacement.size()));
+        reverting_ = false;
+    }
+    accepted_ = result;
     emit editingChanged();
     NotificationCenter::defaultCenter().post(kTextFieldTextDidChangeNotification, this);
 }

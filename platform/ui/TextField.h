@@ -33,6 +33,10 @@ public:
     using ChangeFilter = std::function<bool(int start, int length, const QString& replacement)>;
     void setChangeFilter(ChangeFilter f) { filter_ = std::move(f); }
 
+    // Number fields: a "," typed or pasted is taken as the decimal point "."
+    // (German keyboards and the keypad's decimal key type ",").
+    void setDecimalComma(bool on) { decimalComma_ = on; }
+
     // Text-input operations the keyboards use; each honours the change filter.
     void insertText(const QString& text);  // at the cursor, replacing a selection
     void deleteBackward();                 // the selection, else the character before the cursor
@@ -54,6 +58,7 @@ signals:
     void editingDidBegin();
     void editingDidEnd();
     void editingChanged();  // the text changed by the user or a keyboard, not by setText
+    void editRefused(const QString& replacement);  // the change filter said no to a user edit
 
 protected:
     bool event(QEvent* e) override;
@@ -71,6 +76,7 @@ private:
     bool editing_ = false;
     bool resultField_ = false;
     bool reverting_ = false;
+    bool decimalComma_ = false;
     QString accepted_;       // the text as of the last accepted change
     int editHint_ = 0;       // where a user edit started (cursor or selection start before it)
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -267,4 +270,34 @@ TEST(CalculatorScreen, MacModeUnitPopoverIsSizedForItsChoices) {
     ASSERT_GT(n, 0);
     EXPECT_GE(content->height(), 35 * n);
     EXPECT_GE(s->macUnitPopover()->height(), 35 * n);
+}
+
+TEST(CalculatorScreen, CommaIsTheDecimalPointAndRefusedKeysSayWhatTheFieldTakes) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    struct Case { const char* typed; const char* shown; double value; bool hint; };
+    const Case cases[] = {
+        {"4,7", "4.7", 4.7, false},   // not 47: a tenfold error
+        {"1e3", "13", 13, true},      // the "e" is refused, and the page says so
+        {"4.7k", "4.7", 4.7, true},
+        {"2,2,2", "2.22", 2.22, true},  // one decimal point, however typed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->inputHint()->hide();
+        h.clear(s->textField(1));
+        h.type(s->textField(1), c.typed);
+        EXPECT_EQ(s->textField(1)->text(), c.shown);
+        EXPECT_DOUBLE_EQ(s->value(1), c.value);
+        EXPECT_EQ(h.storedText(key("TF_1_dVal")), c.shown);
+        EXPECT_EQ(s->inputHint()->isVisibleTo(s), c.hint);
+    }
+    // A pasted "4,7" too.
+    h.tap(s->textField(1));
+    s->textField(1)->selectAll();
+    QGuiApplication::clipboard()->setText("4,7");
+    QTest::keyClick(s->textField(1), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s->textField(1)->text(), "4.7");
+    EXPECT_DOUBLE_EQ(s->value(1), 4.7);
+    EXPECT_TRUE(s->inputHint()->text().startsWith("This field takes a number"));
 }
