@@ -263,8 +263,12 @@ void ComparatorScreen::segmentChosen(int index) {
 }
 
 void ComparatorScreen::setLEDState(bool on) {
+    // Read once: a drag switches the LED at every crossing.
+    static const QPixmap lit = QPixmap::fromImage(ohm::Resources::image("Calc4_LEDon"));
+    static const QPixmap dark = QPixmap::fromImage(ohm::Resources::image("Calc4_LEDoff"));
+    if (led_ && ledLit_ == on && !led_->pixmap().isNull()) return;
     ledLit_ = on;
-    const QPixmap pm = QPixmap::fromImage(ohm::Resources::image(on ? "Calc4_LEDon" : "Calc4_LEDoff"));
+    const QPixmap& pm = on ? lit : dark;
     for (int i = 0; i < (kind_ == ComparatorKind::Comparator ? 2 : 1); ++i)
         if (PictureOverlay* o = overlay(i))
             if (auto* led = o->findChild<QLabel*>("ledView")) led->setPixmap(pm);

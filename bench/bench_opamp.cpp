@@ -1,0 +1,142 @@
+// The OpAmp Circuits screens: a key into the summing amplifier to its nine
+// results (stores written), a move of the inverting Schmitt trigger's input
+// slider to its LED, results and lines, and opening each screen, on the
+// offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Paths.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "tools/opamp/AmplifierScreen.h"
+#include "tools/opamp/ComparatorScreen.h"
+#include "tools/opamp/IdealStageScreen.h"
+#include "tools/opamp/OpAmpPages.h"
+
+namespace {
+
+struct Stage {
+    QTemporaryDir dir;
+    std::unique_ptr<QWidget> window;
+    Stage() {
+        const std::filesystem::path p(dir.path().toStdString());
+        ohm::Paths::setDataDirectory(p);
+        ohm::SettingsStore::openStandard(p);
+        ohm::SettingsStore::standard().registerDefaults({{"PreferredESeries", ohm::Value("E12")},
+                                                        {"PreferredESeriesRange", ohm::Value(11.0)},
+                                                        {"PreferredResistorTolerance", ohm::Value("5%")},
+                                                        {"PreferredResistorToleranceDouble", ohm::Value(0.05)}});
+        ohm::DeviceProfile prof;
+        prof.idiom = ohm::Idiom::Pad;
+        prof.macMode = true;
+        prof.touch = false;
+        ohm::DeviceProfile::setCurrent(prof);
+        ohm::AppState::setMacMode(true);
+        window = std::make_unique<QWidget>();
+        window->resize(prof.width, prof.height);
+        new QVBoxLayout(window.get());
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    ~Stage() {
+        window.reset();
+        ohm::SettingsStore::closeStandard();
+    }
+    template <class S> S* open() {
+        auto* s = new S();
+        window->layout()->addWidget(s);
+        s->loadViewIfNeeded();
+        s->appear(false);
+        QCoreApplication::processEvents();
+        return s;
+    }
+};
+
+template <class S> void close(S* s) {
+    s->disappear(false);
+    delete s;
+    QCoreApplication::processEvents();
+}
+
+// A digit and a delete into V1, alternating: every key stores the field and
+// recomputes all nine results.
+void SummingKeyPress(benchmark::State& state) {
+    Stage stage;
+    auto* s = stage.open<Calc3ViewControllerSub4IPAD>();
+    ohm::TextField* f = s->textField(4);
+    f->becomeFirstResponder();
+    f->setFocus();
+    f->setCursorPosition(int(f->text().size()));
+    QCoreApplication::processEvents();
+    bool digit = true;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, digit ? Qt::Key_7 : Qt::Key_Backspace, Qt::NoModifier,
+                        digit ? QStringLiteral("7") : QString());
+        QApplication::sendEvent(f, &press);
+        digit = !digit;
+    }
+    benchmark::DoNotOptimize(s->resultTextField(8)->text());
+    close(s);
+}
+BENCHMARK(SummingKeyPress)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The input swept across both thresholds and back, as a drag reports it.
+void SchmittSliderMove(benchmark::State& state) {
+    Stage stage;
+    auto* s = stage.open<Calc3ViewControllerSub9IPAD>();
+    const double steps[] = {1.0, 2.5, 3.0, 4.5, 2.5, 2.0};
+    size_t i = 0;
+    for (auto _ : state) {
+        s->inputSliderMoved(steps[i]);
+        i = (i + 1) % std::size(steps);
+    }
+    benchmark::DoNotOptimize(s->outputHigh());
+    close(s);
+}
+BENCHMARK(SchmittSliderMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+template <class S> void OpenScreen(benchmark::State& state) {
+    Stage stage;
+    close(stage.open<S>());  // the first visit is not what is measured
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto* s = stage.open<S>();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        close(s);
+    }
+}
+#define OPEN(S) \
+    BENCHMARK_TEMPLATE(OpenScreen, S)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true)
+OPEN(Calc3ViewControllerSub1IPAD);
+OPEN(Calc3ViewControllerSub2IPAD);
+OPEN(Calc3ViewControllerSub3IPAD);
+OPEN(Calc3ViewControllerSub4IPAD);
+OPEN(Calc3ViewControllerSub5IPAD);
+OPEN(Calc3ViewControllerSub6IPAD);
+OPEN(Calc3ViewControllerSub7IPAD);
+OPEN(Calc3ViewControllerSub8IPAD);
+OPEN(Calc3ViewControllerSub9IPAD);
+OPEN(Calc3ViewControllerSub10IPAD);
+OPEN(Calc3ViewControllerSub11IPAD);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
