@@ -186,12 +186,12 @@ void missingPair(const QString& name, Kind k, QChar letter, bool series) {
     save(s, name);
 }
 
-// Both circuits on one sheet, series above parallel (360 x 360), so the
+// Both circuits on one sheet, series above parallel (360 x 380), so the
 // screens show them in a phone's width.
 void missingBoth(const QString& name, Kind k, QChar letter) {
-    Sheet s(360, 360);
+    Sheet s(360, 380);
     missingPair(s.p(), 0, k, letter, true);
-    missingPair(s.p(), 150, k, letter, false);
+    missingPair(s.p(), 170, k, letter, false);
     save(s, name);
 }
 

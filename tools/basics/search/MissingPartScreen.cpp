@@ -70,8 +70,8 @@ ScreenDecl declare(const MissingPartDecl& m) {
 
     // Values over the circuits: part, missing part and total of each.
     PictureDecl circuits{.name = m.circuits, .resistors = m.component == Component::Resistor, .schematic = true,
-                         .labels = {{0, 1.0 / 3, 0.194}, {1, 2.0 / 3, 0.194}, {2, 0.5, 0.394},
-                                    {3, 0.5, 0.558}, {4, 0.5, 0.756}, {5, 0.5, 0.922}}};
+                         .labels = {{0, 1.0 / 3, 0.184}, {1, 2.0 / 3, 0.184}, {2, 0.5, 0.374},
+                                    {3, 0.5, 0.584}, {4, 0.5, 0.768}, {5, 0.5, 0.921}}};
     s.pictures = {circuits};
     // A phone has the width of one picture only.
     if (!ohm::DeviceProfile::current().isPhone()) s.pictures.push_back({.name = m.formulas});
