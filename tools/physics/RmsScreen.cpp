@@ -1,0 +1,250 @@
+#include "tools/physics/RmsScreen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/keyboards/InvertImage.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextField.h"
+#include "tools/physics/formulas/PhysicsFormulas.h"
+
+namespace {
+
+const QStringList kVolts = {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "};
+const QStringList kNone = {" ", " ", " ", " ", " ", " ", " ", " ", " "};
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+bool letterV() { return store().stringForKey("VoltageCharacterType").value_or("") == "V"; }
+QString withLetter(QString s) { return letterV() ? s : s.replace('V', 'U'); }
+
+const char* const kNames[10][2] = {
+    {"Sine-wave voltage", "Sinusspannung"},
+    {"Square-wave voltage", "Rechteckspannung"},
+    {"Square pulse (1)", "Rechteckimpuls (1)"},
+    {"Square pulse (2)", "Rechteckimpuls (2)"},
+    {"Triangular voltage", "Dreieckspannung"},
+    {"Sawtooth voltage", "Sägezahnspannung"},
+    {"Triangular pulse", "Dreieckimpuls"},
+    {"Sawtooth pulse", "Sägezahnimpuls"},
+    {"Pulsating Voltage (1)", "Pulsierende Gleichspannung (1)"},
+    {"Pulsating Voltage (2)", "Pulsierende Gleichspannung (2)"},
+};
+constexpr int kFormula[10] = {1, 2, 6, 3, 4, 4, 4, 5, 1, 6};
+
+ScreenDecl declare() {
+    const std::string v = letterV() ? "V" : "U";
+    ScreenDecl s;
+    s.prefix = "C28S1";
+    s.heading = {"RMS Value Calculator", "RMS - Root Mean Square"};
+    s.fields = {FieldDecl::generic(v + "<sub>PEAK</sub>", kVolts, "V", 1),
+                FieldDecl::generic(v + "<sub>RMS</sub>", kVolts, "V", 2),
+                FieldDecl::generic({"ti/T factor", "ti/T Faktor"}, kNone, "", 0)};
+    s.results = {{Quantity::Voltage, {v + "<sub>PEAK</sub> to " + v + "<sub>RMS</sub>", v + "<sub>PEAK</sub> zu " + v + "<sub>RMS</sub>"}},
+                 {Quantity::Voltage, {v + "<sub>RMS</sub> to " + v + "<sub>PEAK</sub>", v + "<sub>RMS</sub> zu " + v + "<sub>PEAK</sub>"}},
+                 {Quantity::Voltage, v + "<sub>PP</sub>"}};
+    const auto ex = [](const char* d, double r) {
+        return ExampleDecl{.dVal = d, .dUnit = "V", .rVal = r, .rUnit = "V", .rF = 1, .sndVal = std::nullopt};
+    };
+    s.example = {ex("100", 100), ex("5", 5), {.dVal = "0.5", .rVal = 0.5, .rF = 1, .sndVal = std::nullopt}};
+    s.resultTexts = {{"NaN"}};
+    return s;
+}
+
+QImage picture(const QString& name, bool letter) {
+    ohm::Resources::Variant variant;
+    if (letter) variant.voltageLetter = letterV() ? 'v' : 'u';
+    QImage img = ohm::Resources::image(name, variant);
+    return ohm::AppState::useDarkMode() ? InvertImage::inverseColor(img) : img;
+}
+
+int storedWaveform() {
+    const auto w = store().integerForKey("C28S1SelectedWaveform");
+    return w >= 0 && w < Rms::kWaveforms ? int(w) : 0;
+}
+
+}  // namespace
+
+Calc28ViewControllerIPAD::Calc28ViewControllerIPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
+
+void Calc28ViewControllerIPAD::viewDidLoad() {
+    strip_ = new QScrollArea(this);
+    strip_->setObjectName("scrollView");
+    strip_->setFixedHeight(130);
+    strip_->setFrameShape(QFrame::NoFrame);
+    strip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nameButton_ = new QPushButton(this);
+    nameButton_->setObjectName("waveformLabelButton");
+    nameButton_->setFlat(true);
+    connect(nameButton_, &QPushButton::clicked, this, [this] { waveformLabelButtonPressed(); });
+    segment_ = new ohm::SegmentedControl({withLetter("Vpeak"), withLetter("Vpp")}, this);
+    segment_->setObjectName("segControl");
+    connect(segment_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { segmentedControlPressed(i); });
+    waveformPic_ = new QLabel(this);
+    labelledPic_ = new QLabel(this);
+    formulaPic_ = new QLabel(this);
+    rangeLabel_ = new QLabel(Lang::text("Input range must be between 0 - 1!", "Eingabebereich muss zwischen 0 - 1 liegen!"), this);
+    warningLabel_ = new QLabel(withLetter("Vpeak = Vpp !!!"), this);
+    for (QLabel* l : {rangeLabel_, warningLabel_}) {
+        l->setStyleSheet("color: red;");
+        l->setVisible(false);
+    }
+    rangeTimer_ = makeTimer([this] { rangeLabel_->setVisible(false); });
+    warningTimer_ = makeTimer([this] { warningLabel_->setVisible(false); });
+    createScrollView();
+    CalculatorScreen::viewDidLoad();
+    auto* choose = new QHBoxLayout;
+    choose->addWidget(new QLabel(Lang::text("Choose Input:", "Eingabe wählen:"), this));
+    choose->addWidget(segment_);
+    choose->addWidget(warningLabel_);
+    extraArea()->addWidget(new QLabel(Lang::text("Select A Waveform", "Signalform Auswählen"), this));
+    extraArea()->addWidget(strip_);
+    extraArea()->addWidget(nameButton_);
+    extraArea()->addLayout(choose);
+    extraArea()->addWidget(rangeLabel_);
+    auto* pics = new QHBoxLayout;
+    pics->addWidget(waveformPic_);
+    pics->addWidget(labelledPic_);
+    pics->addWidget(formulaPic_);
+    extraArea()->addLayout(pics);
+    connect(strip_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int x) {
+        if (!scrolling_) store().setDouble(double(x), "C28S1ScrollViewXPos");
+    });
+    loadScreenKeys();
+    doCalculation();
+}
+
+void Calc28ViewControllerIPAD::createScrollView() {
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(10, 5, 10, 5);
+    for (int i = 0; i < Rms::kWaveforms; ++i) {
+        auto* b = new QPushButton(row);
+        b->setObjectName(QStringLiteral("waveformButton%1").arg(i));
+        b->setProperty("tag", i);
+        const QImage img = picture(QString("Calc28_pic%1").arg(i + 1), false);
+        b->setIcon(QPixmap::fromImage(img));
+        b->setIconSize(QSize(144, 90));
+        b->setFixedSize(160, 110);
+        connect(b, &QPushButton::clicked, this, [this, i] { waveformButtonPressed(i); });
+        h->addWidget(b);
+        buttons_.push_back(b);
+    }
+    strip_->setWidget(row);
+}
+
+void Calc28ViewControllerIPAD::loadScreenKeys() {
+    waveform_ = storedWaveform();
+    seg_ = store().integerForKey("C28S1SegControl") == 1 ? 1 : 0;
+    if (!segment_) return;
+    {
+        QSignalBlocker block(segment_);
+        segment_->setSelectedSegmentIndex(seg_);
+    }
+    checkIsVppAllowed();
+    updateSegControlRelatedText();
+    doWaveformButtonAnimation();
+    waveformLabelButtonPressed();
+    const double x = store().doubleForKey("C28S1ScrollViewXPos");
+    scrolling_ = true;
+    if (std::isfinite(x)) strip_->horizontalScrollBar()->setValue(int(std::clamp(x, 0.0, 1e6)));
+    scrolling_ = false;
+}
+
+void Calc28ViewControllerIPAD::exampleButtonPressed() {
+    store().setInteger(0, "C28S1SelectedWaveform");
+    store().setDouble(0.0, "C28S1ScrollViewXPos");
+    store().setInteger(0, "C28S1SegControl");
+    CalculatorScreen::exampleButtonPressed();
+}
+
+void Calc28ViewControllerIPAD::waveformButtonPressed(int index) {
+    if (index < 0 || index >= Rms::kWaveforms) return;
+    store().setInteger(index, "C28S1SelectedWaveform");
+    waveform_ = index;
+    waveformLabelButtonPressed();
+    doWaveformButtonAnimation();
+    doCalculation();
+}
+
+// Frames the chosen button and brings it to the middle of the strip.
+void Calc28ViewControllerIPAD::waveformLabelButtonPressed() {
+    const QString blue = ohm::AppState::useDarkMode() ? "rgb(71,196,255)" : "rgb(0,122,255)";
+    for (int i = 0; i < int(buttons_.size()); ++i)
+        buttons_[size_t(i)]->setStyleSheet(i == waveform_ ? QString("border: 2px solid %1; border-radius: 5px;").arg(blue)
+                                                         : "border: 1px solid lightgray; border-radius: 5px;");
+    scrolling_ = true;
+    if (QPushButton* b = waveformButton(waveform_)) strip_->ensureWidgetVisible(b, strip_->width() / 2 - b->width() / 2, 0);
+    scrolling_ = false;
+    checkIsVppAllowed();
+}
+
+void Calc28ViewControllerIPAD::doWaveformButtonAnimation() {
+    if (!nameButton_) return;
+    const bool de = Lang::isGerman();
+    nameButton_->setText(QString::fromUtf8(kNames[waveform_][de ? 1 : 0]).toUpper());
+    const int n = waveform_ + 1;
+    waveformPic_->setPixmap(QPixmap::fromImage(picture(QString("Calc28_pic%1").arg(n), false)));
+    labelledPic_->setPixmap(QPixmap::fromImage(picture(QString("Calc28_pic%1").arg(n), true)));
+    formulaPic_->setPixmap(QPixmap::fromImage(picture(QString("Calc28_formula%1").arg(kFormula[waveform_]), true)));
+}
+
+// Only the waveforms symmetric about zero take a peak-to-peak input.
+void Calc28ViewControllerIPAD::checkIsVppAllowed() {
+    if (seg_ != 1 || Rms::peakToPeakAllowed(waveform_)) return;
+    seg_ = 0;
+    store().setInteger(0, "C28S1SegControl");
+    if (segment_) {
+        QSignalBlocker block(segment_);
+        segment_->setSelectedSegmentIndex(0);
+    }
+    updateSegControlRelatedText();
+    warningLabel_->setVisible(true);
+    warningTimer_->start(1.5, false);  // held 1 s, then gone as the fade ends
+}
+
+void Calc28ViewControllerIPAD::segmentedControlPressed(int index) {
+    if (index < 0 || index > 1) return;
+    seg_ = index;
+    store().setInteger(index, "C28S1SegControl");
+    checkIsVppAllowed();
+    updateSegControlRelatedText();
+    doCalculation();
+}
+
+void Calc28ViewControllerIPAD::updateSegControlRelatedText() {
+    const std::string v = letterV() ? "V" : "U";
+    if (auto* l = tLabel(0))
+        l->setText(QString::fromStdString(seg_ == 1 ? v + "<sub>PP</sub> " + (Lang::isGerman() ? "zu " : "to ") + v + "<sub>RMS</sub>"
+                                                  : v + "<sub>PEAK</sub> " + (Lang::isGerman() ? "zu " : "to ") + v + "<sub>RMS</sub>"));
+}
+
+void Calc28ViewControllerIPAD::doCalculation() {
+    // ti/T above 1 falls back to zero, with the warning.
+    if (value(3) > 1) {
+        store().setString("0.0", key(TF::dVal, 3).toStdString());
+        store().setDouble(0, key(TF::rVal, 3).toStdString());
+        initCalc();
+        if (rangeLabel_) {
+            rangeLabel_->setVisible(true);
+            rangeTimer_->start(2.5, false);
+        }
+    }
+    const Rms::Results r = Rms::compute(waveform_, seg_ == 1, value(1), value(2), value(3));
+    setResult(0, r.vrms);
+    setResult(1, r.vpeak);
+    setResult(2, r.vpp);
+}
+
+OHM_SCREEN(Calc28ViewControllerIPAD, 28, 1);
