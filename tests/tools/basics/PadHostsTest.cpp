@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QAbstractButton>
+#include <QScrollArea>
 
 #include "ScreenHarness.h"
+#include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
@@ -110,4 +112,23 @@ TEST(PadHosts, AScreenShownTwiceIsBuiltOnce) {
     EXPECT_EQ(pad3->resultTextField(0)->geometry(), frame);
     EXPECT_EQ(pad3->resultTextField(0)->text(), "5.42");
     store().setBool(false, "UseDarkMode");
+}
+
+TEST(PadHosts, EveryScreenFitsAPhonesWidth) {
+    const std::vector<std::pair<int, int>> tools = {{1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 18}};
+    for (const auto& [group, subtool] : tools) {
+        for (int segment = 0; segment < 3; ++segment) {
+            ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+            store().setInteger(segment + 1, "C1S7PreviousCalc");
+            store().setInteger(segment + 1, "C1S8PreviousCalc");
+            store().setInteger(segment + 1, "C1S19PreviousCalc");
+            auto* s = h.openWith([g = group, t = subtool] { return ohm::ScreenFactory::create(g, t, ohm::Idiom::Phone); });
+            ASSERT_NE(s, nullptr);
+            h.settle();
+            // The page inside the screen's scroll area: wider, and the unit buttons lie off the screen.
+            auto* area = s->findChild<QScrollArea*>();
+            ASSERT_TRUE(area && area->widget());
+            EXPECT_LE(area->widget()->minimumSizeHint().width(), h.window()->width()) << group << " " << subtool << " " << segment;
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/services/ScreenFactory.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
@@ -28,6 +29,9 @@ constexpr PictureLabelDecl at(int tag, Pad pad, int arm) {
     const auto& p = pad == Pad::T ? tee[arm] : pi[arm];
     return {tag, p[0], p[1]};
 }
+
+// The template puts the pictures in one row; a phone has room for the circuit only.
+bool onPhone() { return ohm::DeviceProfile::current().isPhone(); }
 
 ExampleDecl ohms(const char* text, double value) {
     return {.dVal = text, .dUnit = "Ω", .rVal = value, .rUnit = "Ω", .rF = 1, .sndVal = std::nullopt};
@@ -59,8 +63,8 @@ ScreenDecl declareDesign(Pad pad, bool symmetric) {
     }
     const QString base = QStringLiteral("Calc1_sub%1%2").arg(tee ? 7 : 8).arg(symmetric ? "b" : "");
     s.pictures = {{.name = base + "_pic01", .resistors = true, .schematic = true,
-                   .labels = {at(0, pad, 0), at(1, pad, 1), at(2, pad, 2)}},
-                  {.name = base + "_pic02"}};
+                   .labels = {at(0, pad, 0), at(1, pad, 1), at(2, pad, 2)}}};
+    if (!onPhone()) s.pictures.push_back({.name = base + "_pic02"});
     s.resultTexts = {{"∞"}};
     return s;
 }
@@ -89,9 +93,11 @@ ScreenDecl declareAnalysis(Pad pad) {
     const QString base = QStringLiteral("Calc1_sub%1").arg(tee ? 7 : 8);
     // Labels 0 and 1 repeat R1 on both of its arms, label 2 R2.
     s.pictures = {{.name = base + "b_pic01", .resistors = true, .schematic = true,
-                   .labels = {at(0, pad, 0), at(1, pad, 2), at(2, pad, 1)}},
-                  {.name = base + "c_pic01"},
-                  {.name = base + "c_pic02", .voltageLetter = true}};
+                   .labels = {at(0, pad, 0), at(1, pad, 2), at(2, pad, 1)}}};
+    if (!onPhone()) {
+        s.pictures.push_back({.name = base + "c_pic01"});
+        s.pictures.push_back({.name = base + "c_pic02", .voltageLetter = true});
+    }
     s.resultTexts = {{"∞"}};
     return s;
 }

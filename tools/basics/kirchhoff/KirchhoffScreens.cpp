@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/services/ScreenFactory.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/store/SettingsStore.h"
 #include "tools/basics/formulas/KirchhoffFormulas.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
@@ -45,8 +46,10 @@ ScreenDecl declare(KirchhoffLaw law) {
     // Places of the value texts over the network (resources/draw/basics_pads.cpp).
     s.pictures = {{.name = currents ? "Calc1_sub19_pic01" : "Calc1_sub19_pic02", .resistors = true,
                    .voltageLetter = true, .schematic = true,
-                   .labels = {{0, 0.347, 0.57}, {1, 0.419, 0.36}, {2, 0.645, 0.485}, {3, 0.677, 0.7}, {4, 0.065, 0.91}}},
-                  {.name = currents ? "Calc1_sub19_pic03" : "Calc1_sub19_pic04", .voltageLetter = !currents}};
+                   .labels = {{0, 0.347, 0.57}, {1, 0.419, 0.36}, {2, 0.645, 0.485}, {3, 0.677, 0.7}, {4, 0.065, 0.91}}}};
+    // The template puts the pictures in one row; a phone has room for the circuit only.
+    if (!ohm::DeviceProfile::current().isPhone())
+        s.pictures.push_back({.name = currents ? "Calc1_sub19_pic03" : "Calc1_sub19_pic04", .voltageLetter = !currents});
     return s;
 }
 

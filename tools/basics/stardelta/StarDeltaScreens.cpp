@@ -1,5 +1,6 @@
 #include "tools/basics/stardelta/StarDeltaScreens.h"
 
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/store/SettingsStore.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 
@@ -49,7 +50,10 @@ ScreenDecl declare(Direction d) {
     else
         circuit.labels = {{0, 0.425, 0.4}, {1, 0.075, 0.4}, {2, 0.25, 0.86},
                           {3, 0.913, 0.27}, {4, 0.7, 0.86},  {5, 0.9, 0.86}};
-    s.pictures = {circuit, {.name = toDelta ? "Calc1_sub5_pic02" : "Calc1_sub6_pic02"}};
+    s.pictures = {circuit};
+    // The template puts the pictures in one row; a phone has room for the circuit only.
+    if (!ohm::DeviceProfile::current().isPhone())
+        s.pictures.push_back({.name = toDelta ? "Calc1_sub5_pic02" : "Calc1_sub6_pic02"});
     s.resultTexts = {{"∞"}};
     return s;
 }
