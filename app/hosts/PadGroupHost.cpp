@@ -420,6 +420,15 @@ void PadGroupHost::CalcViewLoading(QPushButton* sender) {
     const int tag = buttonTag(sender);
     storeSubtool(tag);
     doViewLoading(tag, false);
+    // A tile chosen while the strip showed it only in part comes whole into view,
+    // clear of the Mac arrows.
+    if (!sender || !strip_) return;
+    const int margin = previous_ ? 40 : 4;
+    const double left = sender->x(), right = sender->x() + sender->width();
+    const double x = strip_->contentOffset(), w = strip_->width();
+    if (left < x + margin) strip_->setContentOffset(left - margin);
+    else if (right > x + w - margin) strip_->setContentOffset(right - w + margin);
+    offset = float(strip_->contentOffset());
 }
 
 void PadGroupHost::emptyContainer() {
