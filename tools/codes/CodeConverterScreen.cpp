@@ -1,9 +1,12 @@
 #include "tools/codes/CodeConverterScreen.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
@@ -36,7 +39,7 @@ CodeTexts textsOf(CodeKind k) {
     const LangText rHeading{"SMD Resistor Code Conversion", "SMD Widerstands Code Converter"};
     switch (k) {
     case CodeKind::Resistor3:
-        return {rHeading,
+        return {{"SMD Resistor Code (3 digits)", "SMD Widerstands Code (3 Ziffern)"},
                 {"tap on the above SMD resistor to enter a value (e.g. 1R0, 153 ...)",
                  "drücke auf den SMD Widerstand um einen Wert einzugeben (z.B. 1R0, 153 ...)"},
                 rRange, "102", 1000, "RLC-R", "calc24_sub06_pic01"};
@@ -75,6 +78,23 @@ ScreenDecl declare(CodeKind kind, QString prefix) {
     return s;
 }
 
+// Keeps a widget over a picture at the fractions addOverPicture gave it.
+class CentreOnPicture : public QObject {
+public:
+    CentreOnPicture(QWidget* w, QObject* parent) : QObject(parent), w_(w) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize && w_) {
+            const auto* pic = static_cast<QWidget*>(o);
+            w_->move(int(w_->property("fx").toDouble() * pic->width() - w_->width() / 2.0),
+                     int(w_->property("fy").toDouble() * pic->height() - w_->height() / 2.0));
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+};
+
 codes::Component componentOf(CodeKind k) {
     if (k == CodeKind::Capacitor) return codes::Component::Capacitor;
     if (k == CodeKind::Inductor) return codes::Component::Inductor;
@@ -88,6 +108,15 @@ CodeConverterScreen::CodeConverterScreen(CodeKind kind, QString prefix, QWidget*
 
 void CodeConverterScreen::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
+    // The code is printed on the part, as it is in either appearance: white
+    // on the black chip, black on the ceramic disc.
+    textField(1)->setStyleSheet(kind_ == CodeKind::Capacitor
+                                    ? "QLineEdit { color: black; background: transparent; border: none; }"
+                                    : "QLineEdit { color: white; background: transparent; border: none; }");
+    if (auto* pic = qobject_cast<QLabel*>(textField(1)->parentWidget()); pic && ohm::AppState::useDarkMode()) {
+        const QImage img = ohm::Resources::image(textsOf(kind_).picture);
+        if (!img.isNull()) pic->setPixmap(QPixmap::fromImage(img));
+    }
     // The hint goes after two seconds, for the rest of this visit.
     auto* hint = makeTimer([this] { codes_ui::fadeOut(infoLabel_, 0.5); });
     hint->start(2.0, false);
@@ -104,11 +133,9 @@ void CodeConverterScreen::buildExtras() {
     f.setBold(true);
     field->setFont(f);
     field->setFixedSize(150, 48);
-    // The code is printed on the part: white on the black chip, black on the ceramic disc.
-    field->setStyleSheet(kind_ == CodeKind::Capacitor
-                             ? "QLineEdit { color: black; background: transparent; border: none; }"
-                             : "QLineEdit { color: white; background: transparent; border: none; }");
     addOverPicture(0, field, 0.5, kind_ == CodeKind::Capacitor ? 0.38 : 0.5);
+    // The picture takes its size in the layout later: the field follows it.
+    if (QWidget* pic = field->parentWidget()) pic->installEventFilter(new CentreOnPicture(field, pic));
 
     QVBoxLayout* v = extraArea();
     QWidget* page = v->parentWidget() ? v->parentWidget() : this;

@@ -173,6 +173,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
         bar->addWidget(number, 2 * rowPair, column);
         bar->addWidget(cell, 2 * rowPair + 1, column);
     }
+    for (int gap : {4, 9, 14}) bar->setColumnMinimumWidth(gap, phone ? 4 : 10);
     auto* barRow = new QHBoxLayout;
     barRow->addLayout(bar);
     barRow->addStretch(1);
@@ -212,12 +213,12 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     for (auto* f : fields_) CustomView::setInputFieldMode(f);
 
     // The first visit's example at once, not over what is typed in a second.
-    if (!settings().hasObject("C12S1TF_FirstTime-V2")) {
-        settings().setString("NO", "C12S1TF_FirstTime-V2");
-        settings().setString("11001", keyOf(1));
-    }
     initCalc();
     doCalculation();  // the source is none yet: the bar follows the stored binary text
+    if (!settings().hasObject("C12S1TF_FirstTime-V2")) {
+        settings().setString("NO", "C12S1TF_FirstTime-V2");
+        exampleButtonPressed();
+    }
 }
 
 void Calc12ViewControllerSub1IPAD::initCalc() {

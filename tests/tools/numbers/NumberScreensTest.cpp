@@ -63,10 +63,8 @@ struct ManualClock {
 TEST(NumberConverter, TheExampleAtOnceAndEachFieldAsSource) {
     ScreenHarness h;
     auto* s = openPage<Converter>(h);
-    EXPECT_EQ(s->textField(1)->text(), "11001");  // on the first visit, at once
-    EXPECT_TRUE(bar(s).endsWith("11001"));
-    s->exampleButtonPressed();
-    EXPECT_EQ(fields(s), "11001 31 25 0x19");
+    EXPECT_EQ(fields(s), "11001 31 25 0x19");  // on the first visit, at once
+    EXPECT_EQ(bar(s), QString(27, '0') + "11001");
 
     enter(h, s->textField(4), "ff");
     EXPECT_EQ(fields(s), "11111111 377 255 ff");
