@@ -30,14 +30,20 @@ void failOnWarnings(QtMsgType type, const QMessageLogContext&, const QString& ms
     if (warnings) warnings->push_back(msg.toStdString());
 }
 
-}  // namespace
+using Tool = std::pair<int, int>;
 
-TEST(Gallery, EverySubtoolOpensInEveryLanguageAppearanceAndIdiom) {
-    std::set<std::pair<int, int>> tools;
+std::vector<Tool> tools() {
+    std::set<Tool> all;
     for (const auto& e : ohm::ScreenFactory::entries())
-        if (e.group >= 1 && e.group <= 40) tools.insert({e.group, e.subtool});
-    ASSERT_FALSE(tools.empty());
+        if (e.group >= 1 && e.group <= 40) all.insert({e.group, e.subtool});
+    return {all.begin(), all.end()};
+}
 
+// One case per subtool, so a failure names it and the cases run in parallel.
+class Gallery : public ::testing::TestWithParam<Tool> {};
+
+TEST_P(Gallery, OpensInEveryLanguageAppearanceAndIdiom) {
+    const auto [group, subtool] = GetParam();
     const QString buildDir = qEnvironmentVariable("OHM_BUILD_DIR", QDir::currentPath());
     QDir out(buildDir + "/gallery");
     ASSERT_TRUE(out.mkpath("."));
@@ -46,32 +52,38 @@ TEST(Gallery, EverySubtoolOpensInEveryLanguageAppearanceAndIdiom) {
     warnings = &seen;
     QtMessageHandler previous = qInstallMessageHandler(failOnWarnings);
     const std::string savedLanguage = ohm::AppState::languageCode();
-    for (const auto& [group, subtool] : tools)
-        for (const char* lang : {"en", "de"})
-            for (bool dark : {false, true})
-                for (ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
-                    const bool pad = idiom == ohm::Idiom::Pad;
-                    const QString name = QStringLiteral("C%1S%2_%3_%4_%5")
-                                             .arg(group)
-                                             .arg(subtool + 1)
-                                             .arg(lang, dark ? "dark" : "light", pad ? "pad" : "phone");
-                    SCOPED_TRACE(name.toStdString());
-                    ohm::AppState::setLanguageCode(lang);
-                    {
-                        ohm::test::ScreenHarness h(ohm::test::ScreenHarness::Mode::Touch, idiom);
-                        ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
-                        auto* screen = h.openWith([g = group, s = subtool, idiom] {
-                            return ohm::ScreenFactory::create(g, s, idiom);
-                        });
-                        ASSERT_NE(screen, nullptr);
-                        const QImage shot = ohm::ImageOps::grabWidget(h.window(), {}, dark ? Qt::black : Qt::white);
-                        EXPECT_FALSE(shot.isNull());
-                        EXPECT_TRUE(shot.save(out.filePath(name + ".png")));
-                    }
-                    for (const auto& w : seen) ADD_FAILURE() << "Qt warning: " << w;
-                    seen.clear();
+    for (const char* lang : {"en", "de"})
+        for (bool dark : {false, true})
+            for (ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
+                const bool pad = idiom == ohm::Idiom::Pad;
+                const QString name = QStringLiteral("C%1S%2_%3_%4_%5")
+                                         .arg(group)
+                                         .arg(subtool + 1)
+                                         .arg(lang, dark ? "dark" : "light", pad ? "pad" : "phone");
+                SCOPED_TRACE(name.toStdString());
+                ohm::AppState::setLanguageCode(lang);
+                {
+                    ohm::test::ScreenHarness h(ohm::test::ScreenHarness::Mode::Touch, idiom);
+                    ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+                    auto* screen = h.openWith([g = group, s = subtool, idiom] {
+                        return ohm::ScreenFactory::create(g, s, idiom);
+                    });
+                    ASSERT_NE(screen, nullptr);
+                    const QImage shot = ohm::ImageOps::grabWidget(h.window(), {}, dark ? Qt::black : Qt::white);
+                    EXPECT_FALSE(shot.isNull());
+                    EXPECT_TRUE(shot.save(out.filePath(name + ".png")));
                 }
+                for (const auto& w : seen) ADD_FAILURE() << "Qt warning: " << w;
+                seen.clear();
+            }
     ohm::AppState::setLanguageCode(savedLanguage);
     qInstallMessageHandler(previous);
     warnings = nullptr;
 }
+
+INSTANTIATE_TEST_SUITE_P(Every, Gallery, ::testing::ValuesIn(tools()), [](const ::testing::TestParamInfo<Tool>& i) {
+    return "C" + std::to_string(i.param.first) + "S" + std::to_string(i.param.second + 1);
+});
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Gallery);
+
+}  // namespace
