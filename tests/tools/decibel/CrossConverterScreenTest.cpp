@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ScreenHarness.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+#include "tools/decibel/CrossConverterScreen.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+QString text(Calc32ViewControllerSub1IPAD* s, int k) { return s->textField(k)->text(); }
+void retype(ScreenHarness& h, ohm::TextField* f, const QString& t) {
+    h.clear(f);
+    if (!t.isEmpty()) h.type(f, t);
+}
+}  // namespace
+
+TEST(CrossConverterScreen, ExampleFiveWattsInto50Ohms) {
+    ScreenHarness h;
+    auto* s = h.open<Calc32ViewControllerSub1IPAD>();
+    EXPECT_EQ(text(s, 1), "5");
+    EXPECT_EQ(text(s, 2), "6.9897000434");
+    EXPECT_EQ(text(s, 3), "36.9897000434");
+    EXPECT_EQ(text(s, 4), "50");
+    EXPECT_EQ(text(s, 5), "15.81");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "V");
+    EXPECT_EQ(text(s, 6), "44.72");
+    EXPECT_EQ(text(s, 7), "143.9794000867");
+    EXPECT_EQ(text(s, 8), "23.9794000867");
+    EXPECT_EQ(text(s, 9), "26.1978875829");  // referred to sqrt(0.6) V
+    EXPECT_EQ(s->resultTextField(2)->text(), "0.316227766");
+    EXPECT_TRUE(s->isInput(1));
+    EXPECT_TRUE(s->isInput(4));
+    EXPECT_FALSE(s->isInput(2));
+}
+
+TEST(CrossConverterScreen, AnyFieldBecomesTheSource) {
+    ScreenHarness h;
+    auto* s = h.open<Calc32ViewControllerSub1IPAD>();
+    retype(h, s->textField(4), "600");
+    EXPECT_EQ(s->selectedField(), 1);  // the impedance is never the source
+    // 0 dBu typed with its sign into 600 ohms: 1 mW exactly.
+    retype(h, s->textField(9), "-0");
+    EXPECT_EQ(s->selectedField(), 9);
+    EXPECT_EQ(h.storedDouble("C32S1TF_SelField"), 9);
+    EXPECT_EQ(text(s, 1), "0.001");
+    EXPECT_EQ(text(s, 3), "0.0");
+    EXPECT_EQ(s->unitButton(1)->text(), "W");
+    EXPECT_EQ(h.storedDouble("C32S1TF_1_rF"), 1);
+    retype(h, s->textField(3), "-10");
+    EXPECT_EQ(text(s, 2), "-40.0");
+    EXPECT_TRUE(s->infoTextLabel()->text().endsWith("Now dBm (1mW) and the Impedance are the input fields."));
+    // A voltage typed with its selector on Auto is read in volts.
+    retype(h, s->textField(5), "2");
+    EXPECT_EQ(h.storedDouble("C32S1US_0"), 3);
+    EXPECT_EQ(text(s, 8), "6.0205999133");
+    s = static_cast<Calc32ViewControllerSub1IPAD*>(h.restart());
+    EXPECT_EQ(s->selectedField(), 5);
+    EXPECT_EQ(text(s, 8), "6.0205999133");
+}
+
+TEST(CrossConverterScreen, DamagedSourceIsThePower) {
+    ScreenHarness h;
+    h.open<Calc32ViewControllerSub1IPAD>();
+    for (int bad : {0, 4, 12}) {
+        ohm::SettingsStore::standard().setInteger(bad, "C32S1TF_SelField");
+        auto* s = static_cast<Calc32ViewControllerSub1IPAD*>(h.restart());
+        EXPECT_EQ(s->selectedField(), 1) << bad;
+        EXPECT_EQ(text(s, 3), "36.9897000434") << bad;
+    }
+}

@@ -1,0 +1,180 @@
+#include "tools/decibel/CrossConverterScreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/keyboards/InvertImage.h"
+#include "core/keyboards/UnitListKeyboard.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+#include "tools/decibel/formulas/DecibelFormulas.h"
+
+using namespace DecibelFormulas;
+
+namespace {
+
+const QStringList kWatts = {" ", " ", "µW", "mW", "W", "kW", "MW", " ", " "};
+const QStringList kOhms = {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "};
+const QStringList kNone = {" ", " ", " ", " ", " ", " ", " ", " ", " "};
+constexpr double kVoltFactor[5] = {1, 1e-6, 1e-3, 1, 1e3};  // by selector id; Auto is read as V
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+bool letterV() { return store().stringForKey("VoltageCharacterType").value_or("") == "V"; }
+
+ScreenDecl declare() {
+    ScreenDecl s;
+    s.prefix = "C32S1";
+    s.heading = {"Decibel Cross Converter", "Dezibel Querkonverter"};
+    // The level fields take a sign; power, impedance and voltages do not.
+    s.fields = {
+        FieldDecl::generic({"Power", "Leistung"}, kWatts, "W", 1),
+        FieldDecl::generic("dBW", kNone, "", 0, true),
+        FieldDecl::generic("dBm (1mW)", kNone, "", 0, true),
+        FieldDecl::generic({"Impedance", "Impedanz"}, kOhms, "Ω", 4),
+        FieldDecl::generic({"Voltage (RMS)", "Spannung (Effektivwert)"}, kNone, "", 0),
+        FieldDecl::generic({"Voltage (peak-to-peak)", "Spannung (Spitze-Spitze)"}, kNone, "", 0),
+        FieldDecl::generic("dBµV", kNone, "", 0, true),
+        FieldDecl::generic("dBV", kNone, "", 0, true),
+        FieldDecl::generic("dBu", kNone, "", 0, true),
+    };
+    // The voltage fields' unit selectors are those of the two voltage results.
+    s.results = {{Quantity::Voltage, {"Voltage (RMS)", "Spannung (Effektivwert)"}},
+                 {Quantity::Voltage, {"Voltage (peak-to-peak)", "Spannung (Spitze-Spitze)"}},
+                 {Quantity::None, "I<sub>eff</sub>", false, "A"}};
+    s.example = {{.dVal = "5", .dUnit = "W", .rVal = 5, .rUnit = "W", .rF = 1, .sndVal = std::nullopt}};
+    for (int k = 2; k <= 9; ++k) s.example.push_back({.dVal = "", .rVal = 0, .rF = 1, .sndVal = std::nullopt});
+    s.example[3] = {.dVal = "50", .dUnit = "Ω", .rVal = 50, .rUnit = "Ω", .rF = 1, .sndVal = std::nullopt};
+    s.resultTexts = {{"NaN"}};
+    return s;
+}
+
+QString number(double v) { return QString::fromStdString(ohm::NumberText::format(v, {1, 1, 10})); }
+
+const char* const kInfo[10][2] = {
+    {"", ""},
+    {"Now the Power and the Impedance are the input fields", "Die Leistung und die Impedanz sind jetzt die Eingabewerte"},
+    {"Now dBW and the Impedance are the input fields", "dBW und die Impedanz sind jetzt die Eingabewerte"},
+    {"Now dBm (1mW) and the Impedance are the input fields", "dBm (1mW) und die Impedanz sind jetzt die Eingabewerte"},
+    {"", ""},
+    {"Now the Voltage (RMS) and the Impedance are the input fields", "Die Spannung (Effektivwert) und die Impedanz sind jetzt die Eingabewerte"},
+    {"Now the Voltage (peak-to-peak) and the Impedance are the input fields", "Die Spannung (Spitze-Spitze) und die Impedanz sind jetzt die Eingabewerte"},
+    {"Now dBµV and the Impedance are the input fields", "dBµV und die Impedanz sind jetzt die Eingabewerte"},
+    {"Now dBV and the Impedance are the input fields", "dBV und die Impedanz sind jetzt die Eingabewerte"},
+    {"Now dBu and the Impedance are the input fields", "dBu und die Impedanz sind jetzt die Eingabewerte"},
+};
+
+}  // namespace
+
+Calc32ViewControllerSub1IPAD::Calc32ViewControllerSub1IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
+
+void Calc32ViewControllerSub1IPAD::viewDidLoad() {
+    info_ = new QLabel(this);
+    info_->setObjectName("infoTextLabel");
+    info_->setWordWrap(true);
+    formula_ = new QLabel(this);
+    formula_->setObjectName("formulaPicture");
+    CalculatorScreen::viewDidLoad();
+    extraArea()->addWidget(info_);
+    extraArea()->addWidget(formula_);
+    for (int k = 1; k <= 9; ++k) {
+        ohm::TextField* f = textField(k);
+        connect(f, &ohm::TextField::editingDidBegin, this, [this, k] { editing_ = k; });
+        connect(f, &ohm::TextField::editingDidEnd, this, [this, k] {
+            if (editing_ == k) editing_ = 0;
+        });
+    }
+    loadScreenKeys();
+    doCalculation();
+}
+
+void Calc32ViewControllerSub1IPAD::loadScreenKeys() {
+    // A stored source no field can be (0, 4, 12) is the power field.
+    selectedField_ = sourceField(int(store().integerForKey("C32S1TF_SelField")));
+    store().setInteger(selectedField_, "C32S1TF_SelField");
+}
+
+void Calc32ViewControllerSub1IPAD::exampleButtonPressed() {
+    store().setInteger(1, "C32S1TF_SelField");
+    selectedField_ = 1;
+    CalculatorScreen::exampleButtonPressed();
+}
+
+void Calc32ViewControllerSub1IPAD::writeField(int k, const QString& text, double v) {
+    store().setString(text.toStdString(), key(TF::dVal, k).toStdString());
+    store().setDouble(v, key(TF::rVal, k).toStdString());
+}
+
+void Calc32ViewControllerSub1IPAD::doCalculation() {
+    // Typing makes a field the source; the impedance is only the load.
+    if (editing_ && editing_ != Impedance && editing_ != selectedField_) {
+        selectedField_ = editing_;
+        store().setInteger(selectedField_, "C32S1TF_SelField");
+    }
+    const int src = selectedField_;
+    // A typed voltage is never read in "Auto": its selector turns to V.
+    if ((src == Vrms || src == Vpp) && resultUnitId(src - Vrms) == 0) {
+        store().setInteger(3, usKey(src - Vrms).toStdString());
+        initCalc();
+    }
+    double input = value(src);
+    if (src == Vrms || src == Vpp) {
+        const int id = std::clamp(resultUnitId(src - Vrms), 0, 4);
+        input *= kVoltFactor[id];
+    }
+    const Levels l = fromSource(src, input, value(Impedance));
+
+    const double levels[10] = {0, l.power, l.dbw, l.dbm, 0, 0, 0, l.dbuv, l.dbv, l.dbu};
+    for (int k : {1, 2, 3, 7, 8, 9})
+        if (k != src) writeField(k, number(levels[k]), levels[k]);
+    if (src != Power) {
+        // The power field shows watts: its stored state says so, factor and all.
+        store().setString("W", key(TF::dUnit, 1).toStdString());
+        store().setString("W", key(TF::rUnit, 1).toStdString());
+        store().setDouble(1, key(TF::rF, 1).toStdString());
+        if (auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(1))) kb->setUnits(kWatts, "W");
+    }
+    // The voltage fields show their voltage in the unit of their selector.
+    for (int k : {Vrms, Vpp}) {
+        if (k == src) continue;
+        const double v = k == Vrms ? l.vrms : l.vpp;
+        const int id = std::clamp(resultUnitId(k - Vrms), 0, 4);
+        const QString text = resultTextFor(Quantity::Voltage, v, id).value_or(QString());
+        writeField(k, text, ohm::NumberText::leadingDouble(text.toStdString()));
+    }
+    initCalc();
+    setResult(0, l.vrms);
+    setResult(1, l.vpp);
+    setResultText(2, number(l.ieff));
+
+    const bool dark = ohm::AppState::useDarkMode();
+    for (int k = 1; k <= 9; ++k) {
+        const QString colour = isInput(k) ? (dark ? "white" : "black") : (dark ? "yellow" : "rgb(127,0,0)");
+        if (auto* f = textField(k)) f->setStyleSheet(QString("color: %1;").arg(colour));
+    }
+    animateFormula();
+}
+
+void Calc32ViewControllerSub1IPAD::animateFormula() {
+    if (!info_ || shownSource_ == selectedField_) return;
+    shownSource_ = selectedField_;
+    const int s = selectedField_;
+    info_->setText(Lang::text("For this tool, a value can be entered in any of the fields. All the other values will "
+                              "then be calculated accordingly.",
+                              "Bei diesem Tool kann in jedes beliebige Feld ein Wert eingetragen werden. Die anderen "
+                              "Werte werden dann entsprechend berechnet.") +
+                   "\n\n" + Lang::text(kInfo[s][0], kInfo[s][1]) + ".");
+    // One formula picture per source: fields 1-3 are pictures 1-3, fields 5-9 pictures 4-8.
+    const int pic = s <= 3 ? s : s - 1;
+    ohm::Resources::Variant variant;
+    variant.voltageLetter = letterV() ? 'v' : 'u';
+    QImage img = ohm::Resources::image(QString("Calc32Sub1_pic0%1").arg(pic), variant);
+    if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    formula_->setPixmap(QPixmap::fromImage(img));
+}
+
+OHM_SCREEN(Calc32ViewControllerSub1IPAD, 32, 1);

@@ -1,0 +1,31 @@
+#pragma once
+#include "core/keyboards/CalculatorScreen.h"
+
+class QLabel;
+
+// One signal level in nine forms: the field typed into last and the
+// impedance give all the others.
+class Calc32ViewControllerSub1IPAD : public CalculatorScreen {
+public:
+    explicit Calc32ViewControllerSub1IPAD(QWidget* parent = nullptr);
+    void doCalculation() override;
+    void exampleButtonPressed() override;
+
+    int selectedField() const { return selectedField_; }
+    QLabel* infoTextLabel() const { return info_; }
+    QLabel* formulaPicture() const { return formula_; }
+    bool isInput(int k) const { return k == 4 || k == selectedField_; }
+
+protected:
+    void viewDidLoad() override;
+    void loadScreenKeys() override;
+
+private:
+    void animateFormula();
+    void writeField(int k, const QString& text, double value);
+    QLabel* info_ = nullptr;
+    QLabel* formula_ = nullptr;
+    int selectedField_ = 1;
+    int editing_ = 0;
+    int shownSource_ = 0;
+};
