@@ -18,7 +18,7 @@ namespace {
 
 const QStringList kOhms{" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "};
 const QStringList kNoUnits{" ", " ", " ", " ", " ", " ", " ", " ", " "};
-const LangText kAttenuation{"Attenuation (dB)", "Dämpfung (dB)"};
+const LangText kAttenuation{"Attenuation", "Dämpfung"};
 
 // Places of the value texts over the pad drawings (resources/draw/basics_pads.cpp):
 // the arms of a T and of a Pi, left to right.
