@@ -179,7 +179,8 @@ void converters(bool us) {
 // centred at x 145 and 375, the shunt at x 260; Pi: shunts at x 150 and 370,
 // values beside them at 0.4 and 0.6 of the width,
 // the series arm centred at x 260.
-void pad(const QString& name, bool tee, bool us, const QStringList& names, const QString& zin, const QString& zout) {
+void pad(const QString& name, bool tee, bool us, const QStringList& names, const QString& zin, const QString& zout,
+         const QString& note = {}) {
     const ResistorStyle st = styleOf(us);
     Scaled s(520, 200, 0.7);
     QPainter& p = s.p();
@@ -212,14 +213,18 @@ void pad(const QString& name, bool tee, bool us, const QStringList& names, const
         for (const double y : {top, bottom}) terminal(p, QPointF(x, y));
     caption(p, QPointF(40, 105), zin, Qt::AlignLeft | Qt::AlignVCenter);
     caption(p, QPointF(480, 105), zout, Qt::AlignRight | Qt::AlignVCenter);
+    if (!note.isEmpty()) {
+        // The matched ends of a symmetric pad, written out under it.
+        formula(p, QPointF(260 - formulaWidth(note, gPx) / 2, 172), note, gPx);
+    }
     save(s, name + (us ? "-us" : ""));
 }
 
 void pads(bool us) {
     pad("Calc1_sub7_pic01", true, us, {"R_1", "R_2", "R_3"}, "Z_IN", "Z_OUT");
     pad("Calc1_sub8_pic01", false, us, {"R_1", "R_2", "R_3"}, "Z_IN", "Z_OUT");
-    pad("Calc1_sub7b_pic01", true, us, {"R_1", "R_2", "R_1"}, "Z_0", "Z_0");
-    pad("Calc1_sub8b_pic01", false, us, {"R_1", "R_2", "R_1"}, "Z_0", "Z_0");
+    pad("Calc1_sub7b_pic01", true, us, {"R_1", "R_2", "R_1"}, "Z_0", "Z_0", "Z_0 = Z_IN = Z_OUT");
+    pad("Calc1_sub8b_pic01", false, us, {"R_1", "R_2", "R_1"}, "Z_0", "Z_0", "Z_0 = Z_IN = Z_OUT");
 }
 
 // ---- Kirchhoff's network ----------------------------------------------------
