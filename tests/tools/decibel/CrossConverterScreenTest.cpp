@@ -72,3 +72,17 @@ TEST(CrossConverterScreen, DamagedSourceIsThePower) {
         EXPECT_EQ(text(s, 3), "36.9897000434") << bad;
     }
 }
+
+TEST(CrossConverterScreen, MinusKeysOnTheLevelKeyboardsOnly) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = h.open<Calc32ViewControllerSub1IPAD>();
+    h.clear(s->textField(8));
+    EXPECT_TRUE(h.pressKey(s->textField(8), "-"));
+    h.type(s->textField(8), "20");
+    EXPECT_EQ(s->selectedField(), 8);
+    EXPECT_EQ(text(s, 7), "100.0");
+    h.clear(s->textField(4));
+    EXPECT_FALSE(h.pressKey(s->textField(4), "-"));
+    h.clear(s->textField(1));
+    EXPECT_FALSE(h.pressKey(s->textField(1), "-"));
+}

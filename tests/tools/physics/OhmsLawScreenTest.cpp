@@ -76,3 +76,15 @@ TEST(OhmsLawScreen, DamagedPairComputesNothing) {
     EXPECT_EQ(s->textField(1)->text(), "123");
     EXPECT_FALSE(s->isComputed(1));
 }
+
+TEST(OhmsLawScreen, PairOnTheKeyboards) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = h.open<Calc13ViewControllerIPAD>();
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "2");
+    h.clear(s->textField(4));
+    h.type(s->textField(4), "8");
+    EXPECT_EQ(s->calculationTypeSegment()->selectedSegmentIndex(), 2);  // R and P
+    EXPECT_EQ(shown(s, 2), "2.0 A");
+    EXPECT_EQ(shown(s, 3), "4.0 V");
+}
