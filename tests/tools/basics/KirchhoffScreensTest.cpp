@@ -72,6 +72,13 @@ TEST(KirchhoffScreens, SecondLawExampleWithTheLetterV) {
     h.press(s->resultUnitButton(1));
     s->updateUnitAfterExitFromSelector(2);  // mV
     EXPECT_EQ(s->resultTextField(1)->text(), "4998.53");
+
+    // The first law's block names the voltages with the same letter.
+    ScreenHarness h1;
+    store().setString("V", "VoltageCharacterType");
+    auto* first = h1.open<Calc1ViewControllerSub19aIPAD>();
+    EXPECT_TRUE(first->textBlock()->text().contains(line("V", "R2", "2.75 V")));
+    EXPECT_FALSE(first->textBlock()->text().contains("U<sub>"));
 }
 
 TEST(KirchhoffScreens, ShortsCarryFiniteCurrentsAndAnUndefinedSplitIsEmpty) {
