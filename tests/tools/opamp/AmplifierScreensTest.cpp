@@ -11,6 +11,7 @@
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 #include "tools/opamp/AmplifierScreen.h"
 
@@ -149,4 +150,36 @@ TEST(AmplifierScreens, SavedCalculationKeepsTheVoltageUnit) {
     h.type(s->textField(1), "0");
     EXPECT_DOUBLE_EQ(s->value(3), 0.2);
     EXPECT_EQ(s->resultTextField(0)->text(), "-20.0");
+}
+
+TEST(AmplifierScreens, UnitListsOpenOnTheSideOfTheirResult) {
+    using Arrow = ohm::Popover::Arrow;
+    // Arrow Right: the list opens left of its button.
+    struct Case { Make make; Arrow portrait[3]; Arrow landscape[3]; };
+    const Case cases[] = {
+        {make<Calc3ViewControllerSub1IPAD>(), {Arrow::Right, Arrow::Left, Arrow::Right}, {Arrow::Left, Arrow::Left, Arrow::Right}},
+        {make<Calc3ViewControllerSub2IPAD>(), {Arrow::Right, Arrow::Left, Arrow::Right}, {Arrow::Right, Arrow::Left, Arrow::Right}},
+        {make<Calc3ViewControllerSub3IPAD>(), {Arrow::Right, Arrow::Left, Arrow::Right}, {Arrow::Left, Arrow::Left, Arrow::Right}},
+        {make<Calc3ViewControllerSub4IPAD>(), {Arrow::Right, Arrow::Left, Arrow::Right}, {Arrow::Left, Arrow::Left, Arrow::Right}},
+    };
+    for (const auto& c : cases)
+        for (bool landscape : {false, true}) {
+            ScreenHarness h;
+            h.window()->resize(landscape ? QSize(1024, 768) : QSize(768, 1024));
+            auto* s = openAmp(h, c.make);
+            for (int t = 0; t < 3; ++t) {
+                h.press(s->resultUnitButton(t));
+                ASSERT_NE(s->unitPopoverController(), nullptr);
+                EXPECT_EQ(s->unitPopoverController()->arrow(), (landscape ? c.landscape : c.portrait)[t])
+                    << s->prefix().toStdString() << " result " << t << (landscape ? " landscape" : " portrait");
+                s->unitPopoverController()->dismiss(false);
+                h.settle();
+            }
+        }
+    // On a phone every list opens left of its button.
+    ScreenHarness phone(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+    auto* s = openAmp(phone, make<Calc3ViewControllerSub1IPAD>());
+    phone.press(s->resultUnitButton(1));
+    ASSERT_NE(s->unitPopoverController(), nullptr);
+    EXPECT_EQ(s->unitPopoverController()->arrow(), Arrow::Right);
 }
