@@ -13,6 +13,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/WheelPicker.h"
 #include "tools/codes/CodeLists.h"
+#include "tools/codes/DrawnPart.h"
 
 namespace {
 
@@ -65,11 +66,7 @@ void Calc24ViewControllerSub9IPAD::viewDidLoad() {
     const bool dark = ohm::AppState::useDarkMode();
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(16, 12, 16, 12);
-    auto* heading = new QLabel(LangText{"Ceramic capacitor identification", "Kennzeichnung Keramikkondensatoren"}.text(), this);
-    heading->setObjectName("mainHeading");
-    QFont hf = heading->font();
-    hf.setPointSizeF(hf.pointSizeF() * 1.5);
-    heading->setFont(hf);
+    auto* heading = codes_ui::heading(LangText{"Ceramic capacitor identification", "Kennzeichnung Keramikkondensatoren"}.text(), this);
     v->addWidget(heading);
 
     classControl_ = new ohm::SegmentedControl({LangText{"Class 1", "Klasse 1"}.text(), LangText{"Class 2", "Klasse 2"}.text()}, this);

@@ -6,10 +6,57 @@
 #include <QVariantAnimation>
 #include <cmath>
 
+#include "core/keyboards/InvertImage.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/ZoomOverlay.h"
 #include "tools/bands/BandedComponentView.h"
 
 namespace codes_ui {
+
+namespace {
+
+class ClickLabel : public QLabel {
+public:
+    std::function<void()> onClick;
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (onClick) onClick();
+        QLabel::mouseReleaseEvent(e);
+    }
+};
+
+}  // namespace
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName("mainHeading");
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* zoomablePicture(const QString& name, QWidget* screen) {
+    auto* pic = new ClickLabel(screen);
+    pic->setAlignment(Qt::AlignCenter);
+    QImage img = ohm::Resources::image(name);
+    if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    if (img.isNull()) return pic;
+    pic->setPixmap(QPixmap::fromImage(img));
+    pic->setCursor(Qt::PointingHandCursor);
+    pic->onClick = [screen, img] {
+        const QImage shown = ohm::ImageOps::fillTransparency(img, ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
+        if (ohm::DeviceProfile::current().isPad()) (new ohm::ZoomOverlay(shown))->showInView(screen->window());
+        else ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", screen, {{"image", shown}});
+    };
+    return pic;
+}
 
 void showDrawnPart(QWidget* holder, BandedComponentView* part, const std::function<void()>& onTap) {
     const QObjectList previous = holder->children();  // a copy: deleting changes the list

@@ -5,6 +5,8 @@
 // replace those of the previous drawing.
 #include <functional>
 
+class QLabel;
+class QString;
 class QWidget;
 class BandedComponentView;
 
@@ -24,5 +26,11 @@ void setAlpha(QWidget* w, double alpha);
 double alpha(const QWidget* w);
 // Fades from the alpha shown to 0 over `seconds`.
 void fadeOut(QWidget* w, double seconds);
+
+// A heading label at one and a half times the font size.
+QLabel* heading(const QString& text, QWidget* parent);
+// A picture of the resources that a click enlarges (inverted in the dark
+// appearance): over the window on a pad, through the phone host's zoom.
+QLabel* zoomablePicture(const QString& name, QWidget* screen);
 
 }  // namespace codes_ui

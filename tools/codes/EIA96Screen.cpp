@@ -4,18 +4,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/keyboards/InvertImage.h"
 #include "core/services/ScreenFactory.h"
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
-#include "platform/foundation/DeviceProfile.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/ImageOps.h"
 #include "platform/ui/WheelPicker.h"
-#include "platform/ui/ZoomOverlay.h"
 #include "tools/codes/CodeLists.h"
+#include "tools/codes/DrawnPart.h"
 #include "tools/codes/formulas/EIA96.h"
 
 namespace {
@@ -24,17 +19,6 @@ ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 std::string rowKey(int wheel) { return "C24S10_LastSavedRow_" + std::to_string(wheel); }
 
 // A label that answers a click.
-class ClickLabel : public QLabel {
-public:
-    std::function<void()> onClick;
-    using QLabel::QLabel;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (onClick) onClick();
-        QLabel::mouseReleaseEvent(e);
-    }
-};
 
 }  // namespace
 
@@ -45,26 +29,11 @@ void Calc24ViewControllerSub10IPAD::viewDidLoad() {
     const bool dark = ohm::AppState::useDarkMode();
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(16, 12, 16, 12);
-    auto* heading = new QLabel("EIA-96 Code", this);
-    heading->setObjectName("mainHeading");
-    QFont hf = heading->font();
-    hf.setPointSizeF(hf.pointSizeF() * 1.5);
-    heading->setFont(hf);
+    auto* heading = codes_ui::heading("EIA-96 Code", this);
     v->addWidget(heading);
 
-    auto* pic = new ClickLabel(this);
+    auto* pic = codes_ui::zoomablePicture("calc24_sub10_pic01", this);
     pic->setObjectName("imgView");
-    pic->setAlignment(Qt::AlignCenter);
-    QImage img = ohm::Resources::image("calc24_sub10_pic01");
-    if (!img.isNull() && dark) img = InvertImage::inverseColor(img);
-    if (!img.isNull()) pic->setPixmap(QPixmap::fromImage(img));
-    pic->setCursor(Qt::PointingHandCursor);
-    pic->onClick = [this, img] {
-        if (img.isNull()) return;
-        const QImage shown = ohm::ImageOps::fillTransparency(img, ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
-        if (ohm::DeviceProfile::current().isPad()) (new ohm::ZoomOverlay(shown))->showInView(window());
-        else ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", shown}});
-    };
     picture_ = pic;
     v->addWidget(pic);
 

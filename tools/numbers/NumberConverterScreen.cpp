@@ -9,7 +9,6 @@
 #include "core/keyboards/AnimateTextField.h"
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/HexOctDecBinKeyboard.h"
-#include "core/keyboards/InvertImage.h"
 #include "core/keyboards/ScreenDecl.h"
 #include "core/services/FMHelperViewController.h"
 #include "core/services/ManageStorageString.h"
@@ -20,9 +19,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/ImageOps.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ZoomOverlay.h"
 #include "tools/codes/DrawnPart.h"
 #include "tools/numbers/formulas/NumberBases.h"
 
@@ -40,17 +37,6 @@ const char* pageOf(int k) {
     return kPages[k - 1];
 }
 
-class ClickLabel : public QLabel {
-public:
-    std::function<void()> onClick;
-    using QLabel::QLabel;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (onClick) onClick();
-        QLabel::mouseReleaseEvent(e);
-    }
-};
 
 }  // namespace
 
@@ -98,25 +84,11 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     const bool phone = ohm::DeviceProfile::current().isPhone();
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
-    auto* heading = new QLabel(LangText{"Number Converter", "Zahlenkonverter"}.text(), this);
-    heading->setObjectName("mainHeading");
-    QFont hf = heading->font();
-    hf.setPointSizeF(hf.pointSizeF() * 1.5);
-    heading->setFont(hf);
+    auto* heading = codes_ui::heading(LangText{"Number Converter", "Zahlenkonverter"}.text(), this);
     v->addWidget(heading);
 
-    auto* pic = new ClickLabel(this);
+    auto* pic = codes_ui::zoomablePicture("Calc12_sub01_pic01", this);
     pic->setObjectName("imgView01");
-    pic->setAlignment(Qt::AlignCenter);
-    QImage img = ohm::Resources::image("Calc12_sub01_pic01");
-    if (!img.isNull() && dark) img = InvertImage::inverseColor(img);
-    if (!img.isNull()) pic->setPixmap(QPixmap::fromImage(img));
-    pic->onClick = [this, img] {
-        if (img.isNull()) return;
-        const QImage shown = ohm::ImageOps::fillTransparency(img, ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
-        if (ohm::DeviceProfile::current().isPad()) (new ohm::ZoomOverlay(shown))->showInView(window());
-        else ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", shown}});
-    };
     v->addWidget(pic);
 
     auto* grid = new QGridLayout;
