@@ -1,6 +1,7 @@
 #include "tools/basics/search/FurtherCircuitsList.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -32,13 +33,21 @@ FurtherCircuitsList::FurtherCircuitsList(double target, const char* series, std:
     v->addLayout(top);
     const bool us = ohm::SettingsStore::standard().stringForKey("ResistorSymbolType").value_or("") == "US";
     for (const Section& s : sections) {
-        // The pictures are light on the list's dark ground in either appearance.
-        ohm::Resources::Variant variant;
-        variant.usSymbol = us && s.letter == "R";
-        QImage img = ohm::Resources::image(s.picture, variant);
-        if (!img.isNull()) {
+        // The pictures are light on the list's dark ground in either appearance;
+        // made once per picture and symbol, as every opening shows the same.
+        const bool usSymbol = us && s.letter == "R";
+        static QHash<QString, QPixmap> made;
+        const QString key = s.picture + (usSymbol ? "-us" : "");
+        if (!made.contains(key)) {
+            ohm::Resources::Variant variant;
+            variant.usSymbol = usSymbol;
+            const QImage img = ohm::Resources::image(s.picture, variant);
+            made.insert(key, img.isNull() ? QPixmap()
+                                          : QPixmap::fromImage(InvertImage::inverseColor(img).scaledToHeight(90, Qt::SmoothTransformation)));
+        }
+        if (!made.value(key).isNull()) {
             auto* pic = new QLabel(this);
-            pic->setPixmap(QPixmap::fromImage(InvertImage::inverseColor(img).scaledToHeight(90, Qt::SmoothTransformation)));
+            pic->setPixmap(made.value(key));
             pic->setAlignment(Qt::AlignCenter);
             v->addWidget(pic);
         }

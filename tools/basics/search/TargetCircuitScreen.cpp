@@ -168,7 +168,7 @@ void TargetCircuitScreen::showMoreOverlayView(int k) {
     };
     more_ = pop;
     QPushButton* b = showMore_[k];
-    pop->presentFromRect(b->rect(), b, ohm::Popover::Arrow::None, true);
+    pop->presentFromRect(b->rect(), b, ohm::Popover::Arrow::None, false);
 }
 
 void TargetCircuitScreen::closeMoreOverlayView() {

@@ -1,0 +1,141 @@
+// The Basics search and divider screens: a key press on the Find R circuit
+// screen to its six searched circuits (stores written), a further-circuits
+// list built and presented (its first paint with the window's not counted), and opening the voltage divider with its variant and the
+// extended divider, on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "core/keyboards/KeyboardBase.h"
+#include "core/keyboards/KeyboardKey.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Paths.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+#include "tools/basics/dividers/ExtendedDividerScreen.h"
+#include "tools/basics/dividers/VoltageDividerHost.h"
+#include "tools/basics/search/TargetScreens.h"
+
+namespace {
+
+// A data directory, a device profile and a shown window, as a started program has.
+struct Stage {
+    QTemporaryDir dir;
+    std::unique_ptr<QWidget> window;
+    explicit Stage(bool touch) {
+        const std::filesystem::path p(dir.path().toStdString());
+        ohm::Paths::setDataDirectory(p);
+        ohm::SettingsStore::openStandard(p);
+        ohm::SettingsStore::standard().registerDefaults({{"PreferredESeries", ohm::Value("E12")},
+                                                        {"PreferredESeriesRange", ohm::Value(11.0)},
+                                                        {"PreferredResistorTolerance", ohm::Value("5%")},
+                                                        {"PreferredResistorToleranceDouble", ohm::Value(0.05)}});
+        ohm::DeviceProfile prof;
+        prof.idiom = ohm::Idiom::Pad;
+        prof.macMode = !touch;
+        prof.touch = touch;
+        ohm::DeviceProfile::setCurrent(prof);
+        ohm::AppState::setMacMode(!touch);
+        window = std::make_unique<QWidget>();
+        window->resize(prof.width, prof.height);
+        new QVBoxLayout(window.get());
+        window->show();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    ~Stage() {
+        window.reset();
+        ohm::SettingsStore::closeStandard();
+    }
+    template <class S>
+    S* open() {
+        auto* s = new S();
+        window->layout()->addWidget(s);
+        s->loadViewIfNeeded();
+        s->appear(false);
+        QCoreApplication::processEvents();
+        return s;
+    }
+};
+
+KeyboardKey* keyTitled(KeyboardBase* kb, const QString& title) {
+    for (auto* k : kb->characterKeys())
+        if (k->text() == title) return k;
+    return nullptr;
+}
+
+// Touch: a digit and delete in turn on the target field's keyboard.
+void FindRCircuitKeyPress(benchmark::State& state) {
+    Stage stage(true);
+    auto* s = stage.open<Calc1ViewControllerSub17IPAD>();
+    ohm::TextField* f = s->textField(1);
+    f->becomeFirstResponder();
+    QCoreApplication::processEvents();
+    auto* kb = qobject_cast<KeyboardBase*>(f->inputView());
+    KeyboardKey* one = kb ? keyTitled(kb, "1") : nullptr;
+    if (!one) {
+        state.SkipWithError("no keyboard");
+        return;
+    }
+    f->setCursorPosition(int(f->text().size()));
+    bool digit = true;
+    for (auto _ : state) {
+        (digit ? one : kb->deleteButton())->click();
+        digit = !digit;
+    }
+    benchmark::DoNotOptimize(s->resultTextField(0)->text());
+    s->disappear(false);
+    delete s;
+}
+BENCHMARK(FindRCircuitKeyPress)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ShowMoreList(benchmark::State& state) {
+    Stage stage(true);
+    auto* s = stage.open<Calc1ViewControllerSub17IPAD>();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        s->showMoreOverlayView(2);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        QCoreApplication::processEvents();  // its first paint, not timed
+        s->closeMoreOverlayView();
+        QCoreApplication::processEvents();
+    }
+    s->disappear(false);
+    delete s;
+}
+BENCHMARK(ShowMoreList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5)->ReportAggregatesOnly(true);
+
+template <class S>
+void OpenScreen(benchmark::State& state) {
+    Stage stage(true);
+    delete stage.open<S>();  // the first visit (example values) is not what is measured
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto* s = stage.open<S>();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        s->disappear(false);
+        delete s;
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(OpenScreen<Calc1ViewControllerSub3IPAD>)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OpenScreen<Calc1ViewControllerSub3bIPAD>)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OpenScreen<Calc1ViewControllerSub17IPAD>)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
