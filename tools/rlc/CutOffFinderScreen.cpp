@@ -32,6 +32,16 @@ namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 std::string k8(const QString& key) { return key.toStdString(); }
 
+// Every write is a commit: what is stored already is not written again.
+void keep(const std::string& value, const QString& key) {
+    const std::string k = k8(key);
+    if (store().stringForKey(k) != value) store().setString(value, k);
+}
+void keep(double value, const QString& key) {
+    const std::string k = k8(key);
+    if (!store().hasObject(k) || store().doubleForKey(k) != value) store().setDouble(value, k);
+}
+
 const char* letterOf(Component c) { return c == Component::Resistance ? "R" : c == Component::Capacitance ? "C" : "L"; }
 
 KeyboardClass keyboardOf(Component c) {
@@ -244,12 +254,14 @@ int CutOffFinderScreen::changedComponent() const {
 
 void CutOffFinderScreen::doCalculation() {
     if (!mark1_) return;
+    ohm::BatchWrite batch;  // the write-back's keys in one commit
     if (fromStore_) fromStore_ = false;
     else if (const int k = changedComponent()) {
         selField_ = k - 1;
         preset_[k].clear();  // its keyboard has moved on from the last preset
     }
-    store().setInteger(selField_, k8(prefix() + "selField"));
+    const std::string selKey = k8(prefix() + "selField");
+    if (!store().hasObject(selKey) || store().integerForKey(selKey) != selField_) store().setInteger(selField_, selKey);
 
     const int out = computedField(), in = 3 - out;
     const Component outC = out == 1 ? finder_.first : finder_.second;
@@ -275,15 +287,15 @@ void CutOffFinderScreen::writeBack(int k, double v) {
     const Component c = k == 1 ? finder_.first : finder_.second;
     const auto w = RlcFormulas::writeBack(c, v);
     if (w) {
-        store().setString(w->unit, k8(key(TF::dUnit, k)));
-        store().setString(w->baseUnit, k8(key(TF::rUnit, k)));
-        store().setDouble(w->unitFactor, k8(key(SL::rF, k)));
-        store().setString(w->decade, k8(key(TF::EVal2, k)));
-        store().setDouble(w->decadeFactor, k8(key(SL::dF, k)));
+        keep(w->unit, key(TF::dUnit, k));
+        keep(w->baseUnit, key(TF::rUnit, k));
+        keep(w->unitFactor, key(SL::rF, k));
+        keep(w->decade, key(TF::EVal2, k));
+        keep(w->decadeFactor, key(SL::dF, k));
     }
     const QString text = w ? QString::fromStdString(w->text) : QString();
-    store().setString(k8(text), k8(key(TF::dVal, k)));
-    store().setDouble(v, k8(key(TF::rVal, k)));
+    keep(k8(text), key(TF::dVal, k));
+    keep(v, key(TF::rVal, k));
     textField(k)->setText(text);
     if (auto* u = unitButton(k)) u->setText(storedText(key(TF::dUnit, k)));
     if (auto* e = EButton(k))
@@ -310,10 +322,12 @@ void CutOffFinderScreen::applyColours() {
     const bool dark = ohm::AppState::useDarkMode();
     for (int k = 1; k <= 2; ++k) {
         auto* f = textField(k);
-        QPalette p = f->palette();
         const bool computed = k == computedField();
-        p.setColor(QPalette::Text, computed ? (dark ? QColor(Qt::yellow) : QColor::fromRgbF(0.498f, 0, 0))
-                                            : (dark ? QColor(Qt::white) : QColor(Qt::black)));
+        const QColor c = computed ? (dark ? QColor(Qt::yellow) : QColor::fromRgbF(0.498f, 0, 0))
+                                  : (dark ? QColor(Qt::white) : QColor(Qt::black));
+        if (f->palette().color(QPalette::Text) == c) continue;
+        QPalette p = f->palette();
+        p.setColor(QPalette::Text, c);
         f->setPalette(p);
     }
 }
