@@ -88,6 +88,18 @@ TEST(PadScreens, LossesThePadCannotGiveShowAHintAndNoResults) {
     ohm::AppState::setLanguageCode("en");
 }
 
+TEST(PadScreens, ADamagedNegativeAttenuationGivesTheHint) {
+    ohm::AppState::setLanguageCode("en");
+    ScreenHarness h;
+    h.open<Calc1ViewControllerSub8bIPAD>();
+    store().setString("-6", "C1S23TF_2_dVal");
+    store().setDouble(-6, "C1S23TF_2_rVal");
+    auto* s = static_cast<PadDesignScreen*>(h.restart());
+    EXPECT_EQ(s->hint(), "Enter an attenuation above 0 dB.");
+    EXPECT_EQ(s->resultTextField(0)->text(), "");
+    EXPECT_EQ(s->resultTextField(1)->text(), "");
+}
+
 TEST(PadScreens, TheAttenuationIsTypedInDecibelsWhateverTheStoredFactor) {
     ScreenHarness h;
     h.open<Calc1ViewControllerSub7bIPAD>();
