@@ -30,10 +30,10 @@ const ScreenDecl& decl() {
         f.keyboard = KeyboardClass::Frequency;
         f.unitTag = 5; f.unitPage = "Hz"; f.eTag = 6; f.ePage = "HzE"; f.slider = true;
         s.fields = {r, c, f};
-        s.results = {{Quantity::Resistance, "Z", "Z"}, {Quantity::Time, "Tau", "Tau"}, {Quantity::Frequency, "fc", "fc"}};
-        s.example = {{"33", "Ω", 33, "Ω", nullptr, "10-100", -1, 10, 1, 6},
-                     {"68", "nF", 6.8e-8, "nF", nullptr, "10-100", -1, 10, 1e-9, 10},
-                     {"1", "MHz", 1e6, "MHz", "0.1", "1-10", 89, 1, 1e6, 0}};
+        s.results = {{Quantity::Resistance, "Z"}, {Quantity::Time, "Tau"}, {Quantity::Frequency, "fc"}};
+        s.example = {{.dVal = "33", .dUnit = "Ω", .rVal = 33, .rUnit = "Ω", .eVal2 = "10-100", .dF = 10, .rF = 1, .sndVal = 6},
+                     {.dVal = "68", .dUnit = "nF", .rVal = 6.8e-8, .rUnit = "nF", .eVal2 = "10-100", .dF = 10, .rF = 1e-9, .sndVal = 10},
+                     {.dVal = "1", .dUnit = "MHz", .rVal = 1e6, .rUnit = "MHz", .eVal1 = "0.1", .eVal2 = "1-10", .maxVal = 89, .dF = 1, .rF = 1e6, .sndVal = 0}};
         return s;
     }();
     return d;

@@ -62,14 +62,29 @@ struct FieldDecl {
                              bool minus = false);
 };
 
+// An optional text that cannot be made from a null pointer by mistake
+// (a string built from null throws).
+struct OptText : std::optional<std::string> {
+    using std::optional<std::string>::optional;
+    OptText(std::nullptr_t) = delete;
+};
+
+// A yes/no member that a text cannot fill by mistake in positional braces.
+struct Flag {
+    constexpr Flag(bool on = true) : on(on) {}
+    Flag(const char*) = delete;
+    constexpr operator bool() const { return on; }
+    bool on;
+};
+
 // One field of the example; absent members are not written.
 struct ExampleDecl {
     std::string dVal;
-    std::optional<std::string> dUnit;
+    OptText dUnit;
     double rVal = 0;
-    std::optional<std::string> rUnit;
-    std::optional<std::string> eVal1;  // none: the preferred series (fields with an E page)
-    std::optional<std::string> eVal2;
+    OptText rUnit;
+    OptText eVal1;  // none: the preferred series (fields with an E page)
+    OptText eVal2;
     std::optional<double> maxVal;      // none: the preferred series' range
     double dF = 0;
     double rF = 0;                     // SL rF on component keyboards, TF rF on generic ones
@@ -79,7 +94,7 @@ struct ExampleDecl {
 struct ResultDecl {
     Quantity quantity = Quantity::None;
     LangText title;
-    bool hasUnitButton = true;  // false: a plain number, or a fixed unit text beside it
+    Flag hasUnitButton = true;  // false: a plain number, or a fixed unit text beside it
     LangText fixedUnit;
 };
 
