@@ -9,6 +9,8 @@
 
 #include "ScreenHarness.h"
 #include "core/services/RetrieveStorageString.h"
+#include "core/services/USPopupViewController.h"
+#include "platform/ui/Popover.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -207,4 +209,32 @@ TEST(CutOffFinders, HiddenDuringAFade) {
     h.close();
     QTest::qWait(700);
     SUCCEED();
+}
+
+// On the Mac a unit chosen in the popover of the computed field makes it the
+// input; the frequency's popover changes nothing.
+TEST(CutOffFinders, MacUnitPopoverChoosesTheInput) {
+    ScreenHarness h;
+    auto* s = open(h, make<Calc2ViewControllerSub7IPAD>());
+    auto choose = [&](int k, const char* unit) {
+        h.tap(s->textField(k));
+        h.press(s->unitButton(k));
+        ASSERT_NE(s->macUnitPopover(), nullptr);
+        auto* content = qobject_cast<USPopupViewController*>(s->macUnitPopover()->content());
+        ASSERT_NE(content, nullptr);
+        QPushButton* pick = nullptr;
+        for (QPushButton* b : content->choiceButtons())
+            if (b->text() == QString::fromUtf8(unit)) pick = b;
+        ASSERT_NE(pick, nullptr) << unit;
+        h.press(pick);
+        QTest::qWaitFor([&] { return s->macUnitPopover() == nullptr; }, 1000);
+    };
+    choose(2, "µF");  // the 4.82 shown, now in µF, is the input
+    EXPECT_EQ(s->computedField(), 1);
+    EXPECT_EQ(s->textField(1)->text(), "33.02");
+    EXPECT_EQ(s->unitButton(1)->text(), "mΩ");
+    choose(3, "kHz");  // 1 kHz: R follows, the choice stays
+    EXPECT_EQ(s->computedField(), 1);
+    EXPECT_EQ(s->textField(1)->text(), "33.02");
+    EXPECT_EQ(s->unitButton(1)->text(), "Ω");
 }
