@@ -283,3 +283,19 @@ TEST(ColourCodeScreens, DamagedStoreNeverDrawsNonsense) {
     for (int t = 0; t < 3; ++t) EXPECT_FALSE(line(s, t).contains("nan", Qt::CaseInsensitive)) << t;
     EXPECT_EQ(drawnViews(s), 3);
 }
+
+TEST(ColourCodeScreens, TouchKeyboardsAndTheirTolerancePage) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = openCode(h, make<Calc24ViewControllerSub1IPAD>());
+    h.tap(s->textField(1));
+    h.clear(s->textField(1));
+    ASSERT_TRUE(h.pressKey(s->textField(1), "4"));
+    ASSERT_TRUE(h.pressKey(s->textField(1), "7"));
+    EXPECT_EQ(s->codeLabel()->text(), "473");  // 47 kΩ
+    EXPECT_EQ(h.storedText("C24S1TF_1_dVal"), "47");
+    h.press(s->TButton(1));
+    EXPECT_EQ(h.storedText("KeyBoardType"), QString::fromUtf8("ΩT"));
+    ASSERT_TRUE(h.pressKey(s->textField(1), "1%"));
+    EXPECT_EQ(h.storedText("C24S1TF_1_TVal"), "1%");
+    EXPECT_DOUBLE_EQ(s->tol(1), 0.01);
+}
