@@ -32,6 +32,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/PageScroller.h"
 
 namespace ohm {
 
@@ -270,6 +271,7 @@ void PadGroupHost::viewDidLoad() {
     connect(strip_, &SubtoolStrip::didScroll, this, [this](double x) { scrollViewDidScroll(x); });
     container_ = new QWidget(this);
     container_->setObjectName(QStringLiteral("uiView"));
+    scroller_ = new PageScroller(this, container_);
     layoutPage();
 }
 
@@ -326,7 +328,10 @@ void PadGroupHost::layoutPage() {
     strip_->setGeometry(0, 0, width(), stripH);
     strip_->content()->resize(int(std::lround(SelectorButtonPad::getScrollViewWidthForSize(n_))), stripH);
     if (stripBackground_) stripBackground_->setGeometry(strip_->geometry());
-    container_->setGeometry(containerFrame());
+    // A window smaller than the canvas scrolls the page instead of cutting it off.
+    const QRect frame = containerFrame();
+    const int leastHeight = (landscape() ? 768 : 1024) - 50 - frame.top();
+    scroller_->place(QRect(0, frame.top(), width(), frame.height()), QSize(frame.width(), leastHeight));
     for (QObject* c : container_->children())
         if (auto* w = qobject_cast<QWidget*>(c)) w->setGeometry(container_->rect());
     if (next_) next_->move(width() - 40, next_->y());

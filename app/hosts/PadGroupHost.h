@@ -23,6 +23,8 @@ class QLabel;
 
 namespace ohm {
 
+class PageScroller;
+
 // What sets one group's host apart from the others.
 struct PadHostRow {
     enum class Arrows { Portrait, Always, Never };  // Mac arrow buttons beside the strip
@@ -165,6 +167,7 @@ private:
     int n_ = 0;
     bool built_ = false;
     SubtoolStrip* strip_ = nullptr;
+    PageScroller* scroller_ = nullptr;
     QWidget* stripBackground_ = nullptr;
     QWidget* container_ = nullptr;
     QList<QPushButton*> buttons_;

@@ -33,6 +33,7 @@
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/SideBar.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageScroller.h"
 
 using namespace ohm;
 
@@ -242,13 +243,23 @@ void MainViewController_pad::resizeEvent(QResizeEvent*) {
     scrollView->setPageCount(2);
     layoutIcons(false);
     scrollView->scrollToPage(Shell::rememberedPadPage(), false);
-    if (groupScreen) {
-        const int g = selected();
-        const bool single = ToolHasSubtools::nrOfToolsForCalc(g) == 1;
-        if (g >= 41) groupScreen->setGeometry(0, 50, width(), height() - 50);
-        else groupScreen->setGeometry(single ? int(Shell::layoutMetrics().horizontalCentring) : 0, 50,
-                                      single ? (portrait() ? 768 : 1024) : width(), height() - 50);
+    if (groupScreen) placeGroupScreen(groupScreen, selected());
+    else if (pageScroller_) pageScroller_->setPage(nullptr);
+}
+
+// A one-subtool screen keeps its canvas; a window smaller than that scrolls
+// it instead of cutting it off. Hosts of several subtools scroll themselves.
+void MainViewController_pad::placeGroupScreen(QWidget* screen, int g) {
+    if (!pageScroller_) pageScroller_ = new PageScroller(this);
+    const bool single = g <= 40 && ToolHasSubtools::nrOfToolsForCalc(g) == 1;
+    if (!single) {
+        pageScroller_->setPage(nullptr);
+        screen->setGeometry(0, 50, width(), height() - 50);
+        return;
     }
+    if (pageScroller_->page() != screen) pageScroller_->setPage(screen);
+    const QSize canvas = portrait() ? QSize(768, 1024 - 50) : QSize(1024, 768 - 50);
+    pageScroller_->place(QRect(0, 50, width(), height() - 50), canvas);
 }
 
 void MainViewController_pad::setMainTitle() { navigationBar->setTitle("Ohmquill"); }
@@ -281,10 +292,8 @@ void MainViewController_pad::calcClicked(int tag) {
     }
     ViewHandler::myView(screen);
     screen->setParent(this);
-    const bool single = ToolHasSubtools::nrOfToolsForCalc(n) == 1;
     // Below the title bar: our pages start at their top edge.
-    if (n >= 41) screen->setGeometry(0, 50, width(), height() - 50);
-    else screen->setGeometry(screen->x(), 50, single ? (portrait() ? 768 : 1024) : width(), height() - 50);
+    placeGroupScreen(screen, n);
     groupScreen = screen;
     screen->loadViewIfNeeded();
     screen->beginAppearanceTransition(true, false);
@@ -325,6 +334,7 @@ void MainViewController_pad::viewDone() {
     pageControl->show();
     setMainTitle();
     removeChildrenWithTag(this, 999);
+    if (pageScroller_) pageScroller_->setPage(nullptr);
     if (Shell::mainScreenRebuild()) {
         Shell::setMainScreenRebuild(false);
         myViewDidLoad();

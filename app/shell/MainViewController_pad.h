@@ -22,6 +22,7 @@ class PagedArea;
 class SideBar;
 class TitleBar;
 class IntroWalkthrough;
+class PageScroller;
 class Popover;
 }
 
@@ -74,6 +75,8 @@ public:
     QList<ohm::GroupIcon*> icons;
     QList<QLabel*> iconTitles;
     QPointer<ohm::ViewController> groupScreen;  // the screen tagged 999
+    void placeGroupScreen(QWidget* screen, int group);
+    ohm::PageScroller* pageScroller_ = nullptr;
     QPointer<ohm::SideBar> sideBar;
     bool isSubView = false;
     bool mustShowFavorites = false;

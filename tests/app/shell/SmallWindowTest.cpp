@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "TempDataDir.h"
+#include "app/hosts/PadGroupHost.h"
+#include "app/shell/GroupPages.h"
+#include "app/shell/MainViewController_pad.h"
+#include "app/shell/StartUp.h"
+#include "core/services/ToolHasSubtools.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/ui/PageScroller.h"
+
+namespace {
+
+using namespace ohm;
+
+class BlankHost : public PadGroupHost {
+public:
+    using PadGroupHost::PadGroupHost;
+
+protected:
+    ViewController* makeScreen(int) override { return new ViewController; }
+    ViewController* makeDatasheetPage() override { return new ViewController; }
+};
+
+void setProfile(QSize s) {
+    DeviceProfile p;
+    p.width = s.width();
+    p.height = s.height();
+    DeviceProfile::setCurrent(p);
+}
+
+QScrollBar* bar(QWidget* host, const char* name) { return host->findChild<QScrollBar*>(name, Qt::FindDirectChildrenOnly); }
+
+// A group host in a window smaller than its canvas scrolls the page; in a
+// large window it stays centred without bars.
+TEST(SmallWindow, GroupHostScrollsItsPageInsteadOfCuttingItOff) {
+    test::TempDataDir dir;
+    struct Case {
+        QSize window;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{{800, 600}, true}, Case{{1180, 820}, false}}) {
+        setProfile(c.window);
+        QWidget window;
+        window.resize(c.window);
+        auto* host = new BlankHost(1);
+        host->setParent(&window);
+        host->setGeometry(0, 0, c.window.width(), c.window.height() - 50);
+        host->loadViewIfNeeded();
+        window.show();
+        host->appear(false);
+        QWidget* page = host->uiView();
+        QScrollBar* h = bar(host, "pageScrollHorizontal");
+        QScrollBar* v = bar(host, "pageScrollVertical");
+        ASSERT_TRUE(h && v);
+        EXPECT_EQ(h->isVisible(), c.scrolls);
+        EXPECT_EQ(v->isVisible(), c.scrolls);
+        EXPECT_EQ(page->width(), 1024);
+        if (!c.scrolls) {
+            EXPECT_EQ(page->x(), (c.window.width() - 1024) / 2);
+            continue;
+        }
+        EXPECT_EQ(page->x(), 0);  // its left edge shows first
+        h->setValue(h->maximum());
+        EXPECT_EQ(page->geometry().right(), v->x() - 1);  // and its right edge at the end
+        const int top = page->y();
+        QWheelEvent wheel(QPointF(100, 300), page->mapToGlobal(QPointF(100, 300)), QPoint(), QPoint(0, -240),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(host, &wheel);
+        EXPECT_LT(page->y(), top);
+        v->setValue(v->maximum());
+        EXPECT_GE(page->geometry().bottom(), h->y() - 1);
+        EXPECT_GE(page->height(), 768 - 50 - 71);
+    }
+}
+
+// The main screen scrolls a one-subtool group's screen the same way.
+TEST(SmallWindow, OneSubtoolScreenScrollsInTheMainScreen) {
+    test::TempDataDir dir;
+    setProfile({800, 600});
+    IntroView::setIntroductionViewDone();
+    QWidget window;
+    window.resize(800, 600);
+    auto* splash = new SplashViewController_pad(&window);
+    splash->setGeometry(window.rect());
+    splash->loadViewIfNeeded();
+    splash->beginAppearanceTransition(true, false);
+    window.show();
+    splash->endAppearanceTransition();
+    MainViewController_pad* m = splash->mainViewController();
+    int single = 0;
+    for (int g = 1; g <= 40 && !single; ++g)
+        if (ToolHasSubtools::nrOfToolsForCalc(g) == 1) single = g;
+    ASSERT_GT(single, 0);
+    m->calcClicked(single);
+    ASSERT_TRUE(m->groupScreen);
+    QScrollBar* h = bar(m, "pageScrollHorizontal");
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(m->groupScreen->width(), 1024);
+    h->setValue(h->maximum());
+    EXPECT_EQ(m->groupScreen->geometry().right(), bar(m, "pageScrollVertical")->x() - 1);
+    m->viewDone();
+    EXPECT_FALSE(h->isVisible());  // the main grid has no bars
+}
+
+}  // namespace
