@@ -104,9 +104,13 @@ void Calc32ViewControllerSub1IPAD::exampleButtonPressed() {
     CalculatorScreen::exampleButtonPressed();
 }
 
+// A computed field: its text and stored value. Only the source and the
+// impedance are read back, so the field's value in memory may wait for the
+// next edit, which reads every field's text again.
 void Calc32ViewControllerSub1IPAD::writeField(int k, const QString& text, double v) {
     store().setString(text.toStdString(), key(TF::dVal, k).toStdString());
     store().setDouble(v, key(TF::rVal, k).toStdString());
+    if (auto* f = textField(k)) f->setText(text);
 }
 
 void Calc32ViewControllerSub1IPAD::doCalculation() {
@@ -136,6 +140,7 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
         store().setString("W", key(TF::dUnit, 1).toStdString());
         store().setString("W", key(TF::rUnit, 1).toStdString());
         store().setDouble(1, key(TF::rF, 1).toStdString());
+        if (auto* u = unitButton(1)) u->setText("W");
         if (auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(1))) kb->setUnits(kWatts, "W");
     }
     // The voltage fields show their voltage in the unit of their selector.
@@ -146,7 +151,6 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
         const QString text = resultTextFor(Quantity::Voltage, v, id).value_or(QString());
         writeField(k, text, ohm::NumberText::leadingDouble(text.toStdString()));
     }
-    initCalc();
     setResult(0, l.vrms);
     setResult(1, l.vpp);
     setResultText(2, number(l.ieff));
@@ -154,7 +158,11 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
     const bool dark = ohm::AppState::useDarkMode();
     for (int k = 1; k <= 9; ++k) {
         const QString colour = isInput(k) ? (dark ? "white" : "black") : (dark ? "yellow" : "rgb(127,0,0)");
-        if (auto* f = textField(k)) f->setStyleSheet(QString("color: %1;").arg(colour));
+        ohm::TextField* f = textField(k);
+        if (f && f->property("colour").toString() != colour) {
+            f->setProperty("colour", colour);
+            f->setStyleSheet(QString("color: %1;").arg(colour));
+        }
     }
     animateFormula();
 }

@@ -177,7 +177,11 @@ void Calc13ViewControllerIPAD::doCalculation() {
     const bool dark = ohm::AppState::useDarkMode();
     for (int k = 1; k <= 4; ++k) {
         const QString colour = computed_[k] ? (dark ? "yellow" : "rgb(127,0,0)") : (dark ? "white" : "black");
-        if (auto* f = textField(k)) f->setStyleSheet(QString("color: %1;").arg(colour));
+        ohm::TextField* f = textField(k);
+        if (f && f->property("colour").toString() != colour) {
+            f->setProperty("colour", colour);
+            f->setStyleSheet(QString("color: %1;").arg(colour));
+        }
     }
     const int type = OhmsLaw::formulaTypeOf(seg);
     if (store().integerForKey("C13S1TF_prevFormulaType") != type) {
