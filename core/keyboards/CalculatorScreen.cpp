@@ -843,6 +843,11 @@ void CalculatorScreen::showRefusedHint(int k) {
 void CalculatorScreen::setResult(int t, double v) {
     if (t < 0 || t >= int(results_.size())) return;
     auto& r = *results_[size_t(t)];
+    // No value (0/0 and kin): an empty result, never "NaN".
+    if (std::isnan(v)) {
+        r.text->setText(QString());
+        return;
+    }
     const int id = r.unit ? shownUnitId(t) : 0;
     const QStringList list = unitListFor(r.decl.quantity);
     if (r.unit && id == 0 && !list.isEmpty() && list.first() == "Auto") r.unit->setText(autoUnitFor(r.decl.quantity, v));

@@ -58,7 +58,7 @@ public:
         ++calculations;
         setResult(0, 2 * value(1));
         setResult(1, value(1) * value(2));
-        setResult(2, value(3) != 0 ? value(1) / value(3) : 0);
+        setResult(2, value(3) != 0 ? value(1) / value(3) : value(1) / 0.0);
     }
 };
 
@@ -300,4 +300,13 @@ TEST(CalculatorScreen, CommaIsTheDecimalPointAndRefusedKeysSayWhatTheFieldTakes)
     EXPECT_EQ(s->textField(1)->text(), "4.7");
     EXPECT_DOUBLE_EQ(s->value(1), 4.7);
     EXPECT_TRUE(s->inputHint()->text().startsWith("This field takes a number"));
+}
+
+TEST(CalculatorScreen, AResultWithoutValueIsEmpty) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.clear(s->textField(3));  // R / 0: unbounded
+    EXPECT_EQ(s->resultTextField(2)->text(), "∞");
+    h.clear(s->textField(1));  // 0 / 0: no value at all
+    EXPECT_EQ(s->resultTextField(2)->text(), "");
 }
