@@ -6,18 +6,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 
-#include "platform/foundation/AppState.h"
-#include "platform/foundation/DeviceProfile.h"
-#include "platform/foundation/Paths.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/Slider.h"
+#include "bench_stage.h"
 #include "platform/ui/TextField.h"
 #include "tools/opamp/AmplifierScreen.h"
 #include "tools/opamp/ComparatorScreen.h"
@@ -26,42 +18,7 @@
 
 namespace {
 
-struct Stage {
-    QTemporaryDir dir;
-    std::unique_ptr<QWidget> window;
-    Stage() {
-        const std::filesystem::path p(dir.path().toStdString());
-        ohm::Paths::setDataDirectory(p);
-        ohm::SettingsStore::openStandard(p);
-        ohm::SettingsStore::standard().registerDefaults({{"PreferredESeries", ohm::Value("E12")},
-                                                        {"PreferredESeriesRange", ohm::Value(11.0)},
-                                                        {"PreferredResistorTolerance", ohm::Value("5%")},
-                                                        {"PreferredResistorToleranceDouble", ohm::Value(0.05)}});
-        ohm::DeviceProfile prof;
-        prof.idiom = ohm::Idiom::Pad;
-        prof.macMode = true;
-        prof.touch = false;
-        ohm::DeviceProfile::setCurrent(prof);
-        ohm::AppState::setMacMode(true);
-        window = std::make_unique<QWidget>();
-        window->resize(prof.width, prof.height);
-        new QVBoxLayout(window.get());
-        window->show();
-        QCoreApplication::processEvents();
-    }
-    ~Stage() {
-        window.reset();
-        ohm::SettingsStore::closeStandard();
-    }
-    template <class S> S* open() {
-        auto* s = new S();
-        window->layout()->addWidget(s);
-        s->loadViewIfNeeded();
-        s->appear(false);
-        QCoreApplication::processEvents();
-        return s;
-    }
-};
+using bench::Stage;
 
 template <class S> void close(S* s) {
     s->disappear(false);
@@ -72,7 +29,7 @@ template <class S> void close(S* s) {
 // A digit and a delete into V1, alternating: every key stores the field and
 // recomputes all nine results.
 void SummingKeyPress(benchmark::State& state) {
-    Stage stage;
+    Stage stage(false);
     auto* s = stage.open<Calc3ViewControllerSub4IPAD>();
     ohm::TextField* f = s->textField(4);
     f->becomeFirstResponder();
@@ -93,7 +50,7 @@ BENCHMARK(SummingKeyPress)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repor
 
 // The input swept across both thresholds and back, as a drag reports it.
 void SchmittSliderMove(benchmark::State& state) {
-    Stage stage;
+    Stage stage(false);
     auto* s = stage.open<Calc3ViewControllerSub9IPAD>();
     const double steps[] = {1.0, 2.5, 3.0, 4.5, 2.5, 2.0};
     size_t i = 0;
@@ -107,7 +64,7 @@ void SchmittSliderMove(benchmark::State& state) {
 BENCHMARK(SchmittSliderMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 template <class S> void OpenScreen(benchmark::State& state) {
-    Stage stage;
+    Stage stage(false);
     close(stage.open<S>());  // the first visit is not what is measured
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
