@@ -2,6 +2,7 @@
 // subtool tiles, the menu and side-bar symbols and the introduction pictures.
 // Plain line drawings, so real artwork can replace any of them by name.
 // Build and run with scripts/render-icons.
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -495,6 +496,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     out = QString::fromLocal8Bit(argv[1]);
+    const bool redrawTiles = argc > 2 && QString::fromLocal8Bit(argv[2]) == "--redraw-tiles";
     const QList<Group> gs = groups();
     for (const Group& g : gs) {
         QImage icon = canvas(192, g.background);
@@ -505,8 +507,12 @@ int main(int argc, char** argv) {
             drawGroup(dark, g, QColor(230, 230, 235));
             save(dark, QString("%1_icon_ipad_dark").arg(g.number));
         }
-        // Subtool tiles: the group's drawing, small, over the subtool's number.
+        // Subtool tiles: the group's drawing, small, over the subtool's number,
+        // only where there is no tile yet: a group's picture program draws the
+        // tiles of its own subtools ("--redraw-tiles" writes every one anew).
         for (int k = 1; k <= subtoolCounts[g.number - 1]; ++k) {
+            const QString tileName = QString("Calc%1Item%2").arg(g.number).arg(k);
+            if (!redrawTiles && QFileInfo::exists(out + "/" + tileName + ".png")) continue;
             QImage tile = canvas(96, g.background);
             {
                 QPainter p(&tile);
@@ -520,7 +526,7 @@ int main(int argc, char** argv) {
                 p.setFont(font(30));
                 p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(k));
             }
-            save(tile, QString("Calc%1Item%2").arg(g.number).arg(k));
+            save(tile, tileName);
         }
     }
     symbols();
