@@ -24,6 +24,7 @@
 #include "core/services/ToolHasSubtools.h"
 #include "core/services/ToolScreen.h"
 #include "core/services/ZoomableImageView.h"
+#include "platform/net/Reachability.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
@@ -218,6 +219,8 @@ void ToolHost::buildBar() {
     if (menu.isNull()) rightBarButton_->setText(QStringLiteral("\u2630"));
     else rightBarButton_->setIcon(QIcon(QPixmap::fromImage(menu)));
     connect(rightBarButton_, &QToolButton::clicked, this, &ToolHost::showMenu);
+    PhonePageLook::styleBarButton(leftBarButton_, 17);
+    PhonePageLook::styleBarButton(rightBarButton_, 22);
 
     title_ = new QLabel(navigationBar_);
     title_->setAlignment(Qt::AlignCenter);
@@ -514,41 +517,10 @@ void ToolHost::refreshComponentView() {
 
 // ---- reachability ----
 
-}  // namespace ohm
-
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#include <fcntl.h>
-
-namespace ohm {
 namespace {
 
 bool siteAnswers(const QUrl& url) {
-    const std::string host = url.host().toStdString();
-    const std::string port = std::to_string(url.port(url.scheme().toLower() == "https" ? 443 : 80));
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* res = nullptr;
-    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &res) != 0 || !res) return false;
-    bool ok = false;
-    for (addrinfo* a = res; a && !ok; a = a->ai_next) {
-        const int fd = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
-        if (fd < 0) continue;
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
-            ok = true;
-        } else {
-            pollfd pfd{fd, POLLOUT, 0};
-            int err = 0;
-            socklen_t len = sizeof err;
-            ok = poll(&pfd, 1, 2000) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
-        }
-        ::close(fd);
-    }
-    freeaddrinfo(res);
-    return ok;
+    return Reachability::canConnect(url.host().toStdString(), url.port(url.scheme().toLower() == "https" ? 443 : 80), 2000);
 }
 
 }  // namespace

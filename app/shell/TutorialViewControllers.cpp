@@ -7,20 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <thread>
-
 #include "app/shell/BuildSettings.h"
 #include "app/shell/ShellLook.h"
 #include "app/shell/ShellState.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
+#include "platform/net/Reachability.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/KeyNavigation.h"
 
@@ -28,47 +20,9 @@ using namespace ohm;
 
 namespace ohm {
 
-namespace {
-bool canConnect(const std::string& host, int port, int timeoutMs) {
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found) return false;
-    bool ok = false;
-    for (addrinfo* a = found; a && !ok; a = a->ai_next) {
-        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd < 0) continue;
-        int r = connect(fd, a->ai_addr, a->ai_addrlen);
-        if (r == 0) {
-            ok = true;
-        } else if (errno == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            if (poll(&p, 1, timeoutMs) == 1) {
-                int err = 0;
-                socklen_t len = sizeof err;
-                ok = getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
-            }
-        }
-        close(fd);
-    }
-    freeaddrinfo(found);
-    return ok;
-}
-}  // namespace
-
 void checkReachability(const QString& host, int port, int timeoutMs, QObject* context,
                        std::function<void(bool)> answer) {
-    QPointer<QObject> guard(context);
-    std::thread([h = host.toStdString(), port, timeoutMs, guard, answer = std::move(answer)] {
-        const bool ok = canConnect(h, port, timeoutMs);
-        if (!guard) return;
-        QMetaObject::invokeMethod(
-            guard.data(),
-            [guard, answer, ok] {
-                if (guard) answer(ok);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    Reachability::check(host, port, timeoutMs, context, std::move(answer));
 }
 
 QString tutorialAddress() {
