@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPushButton>
+
 #include "platform/store/SettingsStore.h"
 
 namespace {
@@ -65,5 +67,9 @@ void RlcScreen::loadScreenKeys() {
 
 void RlcScreen::showResult(int t, double value) {
     setResult(t, value);
-    if (std::isnan(value)) setResultText(t, QString());
+    if (!std::isnan(value)) return;
+    setResultText(t, QString());
+    // Auto names the base unit for a result without a value (1 in base units shows in it).
+    auto* b = resultUnitButton(t);
+    if (b && shownUnitId(t) == 0) b->setText(autoUnitFor(declaration().results[size_t(t)].quantity, 1.0));
 }

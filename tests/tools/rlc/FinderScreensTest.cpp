@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "RlcTestSupport.h"
 #include "ScreenHarness.h"
-#include "core/services/RetrieveStorageString.h"
 #include "core/services/USPopupViewController.h"
 #include "platform/ui/Popover.h"
 #include "platform/store/SettingsStore.h"
@@ -17,11 +17,10 @@
 #include "tools/rlc/RlcScreens.h"
 
 using ohm::test::ScreenHarness;
+using namespace rlctest;
 
 namespace {
 
-using Make = std::function<ohm::ViewController*()>;
-template <class S> Make make() { return [] { return static_cast<ohm::ViewController*>(new S()); }; }
 CutOffFinderScreen* open(ScreenHarness& h, const Make& m) { return static_cast<CutOffFinderScreen*>(h.openWith(m)); }
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
@@ -43,14 +42,6 @@ void expectWritten(ScreenHarness& h, CutOffFinderScreen* s, int k, const char* t
     EXPECT_EQ(textColour(s->textField(3 - k)), QColor(Qt::black)) << where;
     EXPECT_TRUE(shown(s->computedMark(k))) << where;
     EXPECT_FALSE(shown(s->computedMark(3 - k))) << where;
-}
-
-std::string savedString(const QString& prefix) {
-    auto tokens = RetrieveStorageString::getArrayForCalc(prefix.toStdString());
-    std::string saved;
-    if (tokens)
-        for (size_t i = 0; i < tokens->size(); ++i) saved += (i ? ";" : "") + (*tokens)[i];
-    return saved;
 }
 
 }  // namespace

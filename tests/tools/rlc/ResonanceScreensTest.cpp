@@ -3,12 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <functional>
-#include <string>
-#include <vector>
-
+#include "RlcTestSupport.h"
 #include "ScreenHarness.h"
-#include "core/services/RetrieveStorageString.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -16,21 +12,10 @@
 
 using ohm::test::ScreenHarness;
 
+using namespace rlctest;
+
 namespace {
-
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-
-using Shown = std::vector<std::pair<const char*, const char*>>;  // result text, unit button
-
-void expectResults(CalculatorScreen* s, const Shown& want) {
-    for (size_t t = 0; t < want.size(); ++t) {
-        EXPECT_EQ(s->resultTextField(int(t))->text(), QString::fromUtf8(want[t].first))
-            << s->prefix().toStdString() << " result " << t;
-        if (auto* b = s->resultUnitButton(int(t)))
-            EXPECT_EQ(b->text(), QString::fromUtf8(want[t].second)) << s->prefix().toStdString() << " result " << t;
-    }
-}
-
 }  // namespace
 
 // Results by tag: Z, Xc, XL, fR, BW, fL, fH (with units), then φ and Q.
@@ -101,10 +86,8 @@ TEST(RlcScreens, ResultUnitsPersistAndTravelWithASavedCalculation) {
     EXPECT_EQ(store().integerForKey("C2S5US_6"), 1);
     const QString fh = s->resultTextField(6)->text();
 
-    auto tokens = RetrieveStorageString::getArrayForCalc("C2S5");
-    ASSERT_TRUE(tokens);
-    std::string saved;
-    for (size_t i = 0; i < tokens->size(); ++i) saved += (i ? ";" : "") + (*tokens)[i];
+    const std::string saved = savedString("C2S5");
+    ASSERT_FALSE(saved.empty());
 
     s = static_cast<Calc2ViewControllerSub5IPAD*>(h.restart());
     EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");

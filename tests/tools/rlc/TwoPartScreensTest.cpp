@@ -3,12 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <functional>
-#include <string>
-#include <vector>
-
+#include "RlcTestSupport.h"
 #include "ScreenHarness.h"
-#include "core/services/RetrieveStorageString.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -16,32 +12,11 @@
 
 using ohm::test::ScreenHarness;
 
-namespace {
+using namespace rlctest;
 
-using Make = std::function<ohm::ViewController*()>;
-template <class S> Make make() { return [] { return static_cast<ohm::ViewController*>(new S()); }; }
+namespace {
 TwoPartScreen* open(ScreenHarness& h, const Make& m) { return static_cast<TwoPartScreen*>(h.openWith(m)); }
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-
-using Shown = std::vector<std::pair<const char*, const char*>>;  // result text, unit button
-
-void expectResults(CalculatorScreen* s, const Shown& want) {
-    for (size_t t = 0; t < want.size(); ++t) {
-        EXPECT_EQ(s->resultTextField(int(t))->text(), QString::fromUtf8(want[t].first))
-            << s->prefix().toStdString() << " result " << t;
-        if (auto* b = s->resultUnitButton(int(t)))
-            EXPECT_EQ(b->text(), QString::fromUtf8(want[t].second)) << s->prefix().toStdString() << " result " << t;
-    }
-}
-
-std::string savedString(const char* prefix) {
-    auto tokens = RetrieveStorageString::getArrayForCalc(prefix);
-    std::string saved;
-    if (tokens)
-        for (size_t i = 0; i < tokens->size(); ++i) saved += (i ? ";" : "") + (*tokens)[i];
-    return saved;
-}
-
 }  // namespace
 
 // The examples, with every angle the impedance's: the parallel RC is
