@@ -221,3 +221,23 @@ TEST(ComparatorScreens, LEDNeverInvertedAndPicturesFollowTheConfiguration) {
     EXPECT_FALSE(non->isHidden());
     store().setBool(false, "UseDarkMode");
 }
+
+TEST(ComparatorScreens, ExampleResetsInputAndConfigurationButNotTheMemory) {
+    ScreenHarness h;
+    auto* c = openCmp(h, make<Calc3ViewControllerSub8IPAD>());
+    h.press(c->segmentedControl()->segment(1));
+    h.moveSlider(c->inputSlider(), 4.0);
+    c->exampleButtonPressed();
+    EXPECT_EQ(c->segmentedControl()->selectedSegmentIndex(), 0);
+    EXPECT_DOUBLE_EQ(c->inputSlider()->value(), 1.0);
+    EXPECT_TRUE(c->ledLit());
+
+    ScreenHarness h9;
+    auto* s = openCmp(h9, make<Calc3ViewControllerSub9IPAD>());
+    h9.moveSlider(s->inputSlider(), 4.0);
+    ASSERT_FALSE(s->ledLit());
+    // The memory carries on: the example's 1 V lies below VL, so the low output goes high.
+    s->exampleButtonPressed();
+    EXPECT_TRUE(s->ledLit());
+    EXPECT_FLOAT_EQ(store().floatForKey("C3S9SliderValue"), 1.0f);
+}
