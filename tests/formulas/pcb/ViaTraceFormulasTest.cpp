@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tools/pcb/formulas/TraceFormulas.h"
+#include "tools/pcb/formulas/ViaFormulas.h"
+
+using namespace ViaFormulas;
+using namespace TraceFormulas;
+
+TEST(ViaFormulas, ViaExampleAndWhatEachInputMoves) {
+    const Via v = via(0.3e-3, 43e-6, 1.5e-3, 0.6e-3, 0.8e-3, 4.2);
+    EXPECT_NEAR(v.area, 4.6335e-8, 1e-12);
+    EXPECT_NEAR(v.resistance, 0.5581e-3, 1e-7);
+    EXPECT_NEAR(v.inductance, 1.1987e-9, 1e-13);
+    // The pad capacitance takes the board thickness, not the antipad twice.
+    EXPECT_NEAR(v.capacitance, 1.04895e-12, 1e-16);
+    EXPECT_NEAR(via(0.3e-3, 43e-6, 3e-3, 0.6e-3, 0.8e-3, 4.2).capacitance, 2 * v.capacitance, 1e-18);
+    // d = 4h: the logarithm vanishes.
+    EXPECT_NEAR(via(4e-3, 43e-6, 1e-3, 0.6e-3, 0.8e-3, 4.2).inductance, 200e-9 * 1e-3, 1e-18);
+    EXPECT_TRUE(std::isinf(via(0.3e-3, 43e-6, 1.5e-3, 0.8e-3, 0.8e-3, 4.2).capacitance));
+    EXPECT_LT(via(0.3e-3, 43e-6, 1.5e-3, 0.9e-3, 0.8e-3, 4.2).capacitance, 0);
+}
+
+TEST(ViaFormulas, PlanePair) {
+    const PlanePair p = planePair(0.01, 0.01, 0.001, 4.2, 1);
+    EXPECT_NEAR(p.capacitance, 3.7188e-12, 1e-16);
+    EXPECT_NEAR(p.inductance, 1.2566e-9, 1e-13);
+    // Longer and narrower: more inductance; doubled height halves C, doubles L.
+    EXPECT_NEAR(planePair(0.005, 0.02, 0.001, 4.2, 1).inductance, 4 * p.inductance, 1e-15);
+    const PlanePair twice = planePair(0.01, 0.01, 0.002, 4.2, 1);
+    EXPECT_NEAR(twice.capacitance, p.capacitance / 2, 1e-18);
+    EXPECT_NEAR(twice.inductance, 2 * p.inductance, 1e-18);
+    EXPECT_TRUE(std::isinf(planePair(0.01, 0.01, 0, 4.2, 1).capacitance));
+}
+
+TEST(ViaFormulas, Coax) {
+    const Coax c = coax(1, 10, 4.2);
+    EXPECT_NEAR(c.z0, 67.337, 1e-3);
+    EXPECT_NEAR(c.capPerFoot, 30.887, 1e-3);
+    EXPECT_NEAR(c.indPerFoot, 140.4, 1e-9);
+    EXPECT_NEAR(coax(0.04 * 25.4, 2.54, 1).z0, 138 * std::log10(2.5), 1e-9);
+    const Coax same = coax(1, 1, 4.2);
+    EXPECT_EQ(same.z0, 0);
+    EXPECT_TRUE(std::isinf(same.capPerFoot));
+    EXPECT_NEAR(coax(2, 1, 4.2).z0, -20.2705, 1e-4);
+}
+
+TEST(TraceFormulas, Temperatures) {
+    EXPECT_DOUBLE_EQ(celsius(77, "F"), 25);
+    EXPECT_DOUBLE_EQ(celsius(298.15, "K"), 25);
+    EXPECT_DOUBLE_EQ(celsius(25, "°C"), 25);
+    EXPECT_DOUBLE_EQ(celsius(25, nullptr), 25);
+    EXPECT_DOUBLE_EQ(riseCelsius(36, "F"), 20);
+    EXPECT_DOUBLE_EQ(riseCelsius(20, "K"), 20);
+}
+
+TEST(TraceFormulas, WidthExamplesTraceRunsAtAmbientPlusRise) {
+    const double hMil = 43e-6 / kMetresPerMil;
+    const Width ext = traceWidth(Layer::External, 0.5, 43e-6, hMil, 20, 25, 0.1, 24, 0.0168);
+    EXPECT_NEAR(ext.width, 6.17124e-5, 1e-9);
+    EXPECT_NEAR(ext.resistance, 0.681995, 1e-5);  // at 45 °C
+    EXPECT_NEAR(ext.drop, 0.340997, 1e-5);
+    EXPECT_NEAR(ext.loss, 0.170499, 1e-5);
+    EXPECT_DOUBLE_EQ(ext.spacing, 1e-4);
+    const Width in = traceWidth(Layer::Internal, 0.5, 43e-6, hMil, 20, 25, 0.1, 24, 0.0168);
+    EXPECT_NEAR(in.width / ext.width, std::pow(2, 1 / 0.725), 1e-9);
+    EXPECT_DOUBLE_EQ(in.spacing, 5e-5);
+    // A negative rise counts by its size; one ounce is 1.378 mil.
+    EXPECT_DOUBLE_EQ(traceWidth(Layer::External, 0.5, 43e-6, hMil, -20, 25, 0.1, 24, 0.0168).width, ext.width);
+    EXPECT_NEAR(minWidth(Layer::External, 1, 10, kMilPerOunce), 0.3004e-3, 1e-6);  // the familiar 11.8 mil
+    EXPECT_TRUE(std::isinf(minWidth(Layer::External, 1, 0, kMilPerOunce)));
+}
+
+TEST(TraceFormulas, ResistanceAboutTwentyFive) {
+    EXPECT_NEAR(resistance(0.0168, 0.1, 1e-3, 43e-6, 25), 39.07e-3, 1e-5);
+    EXPECT_NEAR(resistance(0.0168, 0.1, 1e-3, 43e-6, 85), 48.12e-3, 1e-5);
+    EXPECT_NEAR(resistance(0.0168, 0.1, 1e-3, 43e-6, -40), 29.26e-3, 1e-5);
+    EXPECT_NEAR(resistance(0.0168, 0.0254, 0.254e-3, 34.798e-6, 25), 48.28e-3, 1e-5);
+}
+
+TEST(TraceFormulas, SpacingRowEdges) {
+    struct {
+        double v, external, internal;  // mm
+    } rows[] = {
+        {30, 0.1, 0.05},     {30.5, 0.6, 0.1},    {100, 0.6, 0.1},   {100.5, 0.6, 0.2}, {150, 0.6, 0.2},
+        {150.5, 1.25, 0.2},  {300, 1.25, 0.2},    {300.5, 2.5, 0.25}, {500, 2.5, 0.25}, {501, 2.505, 0.2525},
+        {1000, 5, 1.5},      {0, 0.1, 0.05},
+    };
+    for (const auto& r : rows) {
+        EXPECT_NEAR(minSpacing(Layer::External, r.v), r.external / 1000, 1e-12) << r.v;
+        EXPECT_NEAR(minSpacing(Layer::Internal, r.v), r.internal / 1000, 1e-12) << r.v;
+    }
+}
