@@ -263,12 +263,13 @@ void ComparatorScreen::segmentChosen(int index) {
 }
 
 void ComparatorScreen::setLEDState(bool on) {
-    // Read once: a drag switches the LED at every crossing.
-    static const QPixmap lit = QPixmap::fromImage(ohm::Resources::image("Calc4_LEDon"));
-    static const QPixmap dark = QPixmap::fromImage(ohm::Resources::image("Calc4_LEDoff"));
+    // Read once (as images: a static pixmap would outlive the application); a
+    // drag switches the LED at every crossing.
+    static const QImage lit = ohm::Resources::image("Calc4_LEDon");
+    static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
     if (led_ && ledLit_ == on && !led_->pixmap().isNull()) return;
     ledLit_ = on;
-    const QPixmap& pm = on ? lit : dark;
+    const QPixmap pm = QPixmap::fromImage(on ? lit : dark);
     for (int i = 0; i < (kind_ == ComparatorKind::Comparator ? 2 : 1); ++i)
         if (PictureOverlay* o = overlay(i))
             if (auto* led = o->findChild<QLabel*>("ledView")) led->setPixmap(pm);
