@@ -479,7 +479,19 @@ void CalculatorScreen::buildWidgets() {
         connect(f->text, &ohm::TextField::editingChanged, this, [this] { editingChanged(); });
         connect(f->text, &ohm::TextField::editingDidBegin, this, [this, k] { textFieldDidBeginEditing(k); });
         connect(f->text, &ohm::TextField::editingDidEnd, this, [this, k] { textFieldDidEndEditing(k); });
-        connect(f->text, &QLineEdit::returnPressed, f->text, [t = f->text] { t->resignFirstResponder(); });
+        // Enter ends this field's editing and goes on to the next field (the
+        // last one keeps the focus), so the keyboard user is never dropped.
+        connect(f->text, &QLineEdit::returnPressed, this, [this, k] {
+            auto* t = textField(k);
+            auto* next = textField(k + 1);
+            if (next && next->isEnabled()) {
+                t->resignFirstResponder();
+                next->becomeFirstResponder();
+                next->selectAll();
+            } else {
+                t->selectAll();
+            }
+        });
         fields_.push_back(std::move(f));
     }
     v->addLayout(inputs);

@@ -310,3 +310,16 @@ TEST(CalculatorScreen, AResultWithoutValueIsEmpty) {
     h.clear(s->textField(1));  // 0 / 0: no value at all
     EXPECT_EQ(s->resultTextField(2)->text(), "");
 }
+
+TEST(CalculatorScreen, EnterGoesOnToTheNextFieldAndTheLastKeepsTheFocus) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.tap(s->textField(1));
+    QTest::keyClick(s->textField(1), Qt::Key_Return);
+    EXPECT_FALSE(s->textField(1)->isEditing());
+    EXPECT_TRUE(s->textField(2)->isEditing());
+    h.tap(s->textField(3));
+    QTest::keyClick(s->textField(3), Qt::Key_Return);
+    EXPECT_TRUE(s->textField(3)->isEditing());
+    EXPECT_TRUE(s->textField(3)->hasFocus());
+}
