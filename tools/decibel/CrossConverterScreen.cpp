@@ -155,13 +155,16 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
     setResult(1, l.vpp);
     setResultText(2, number(l.ieff));
 
+    // Given fields in the input colour, computed ones in the result colour;
+    // the palette keeps the field's frame.
     const bool dark = ohm::AppState::useDarkMode();
     for (int k = 1; k <= 9; ++k) {
-        const QString colour = isInput(k) ? (dark ? "white" : "black") : (dark ? "yellow" : "rgb(127,0,0)");
-        ohm::TextField* f = textField(k);
-        if (f && f->property("colour").toString() != colour) {
-            f->setProperty("colour", colour);
-            f->setStyleSheet(QString("color: %1;").arg(colour));
+        const QColor colour = isInput(k) ? (dark ? QColor(Qt::white) : QColor(Qt::black))
+                                 : (dark ? QColor(Qt::yellow) : QColor(127, 0, 0));
+        if (ohm::TextField* f = textField(k); f && f->palette().color(QPalette::Text) != colour) {
+            QPalette pal = f->palette();
+            pal.setColor(QPalette::Text, colour);
+            f->setPalette(pal);
         }
     }
     animateFormula();

@@ -174,13 +174,16 @@ void Calc13ViewControllerIPAD::doCalculation() {
         if (computed_[k]) writeBack(k, values[k]);
     }
     initCalc();
+    // Given fields in the input colour, computed ones in the result colour;
+    // the palette keeps the field's frame.
     const bool dark = ohm::AppState::useDarkMode();
     for (int k = 1; k <= 4; ++k) {
-        const QString colour = computed_[k] ? (dark ? "yellow" : "rgb(127,0,0)") : (dark ? "white" : "black");
-        ohm::TextField* f = textField(k);
-        if (f && f->property("colour").toString() != colour) {
-            f->setProperty("colour", colour);
-            f->setStyleSheet(QString("color: %1;").arg(colour));
+        const QColor colour = !computed_[k] ? (dark ? QColor(Qt::white) : QColor(Qt::black))
+                                 : (dark ? QColor(Qt::yellow) : QColor(127, 0, 0));
+        if (ohm::TextField* f = textField(k); f && f->palette().color(QPalette::Text) != colour) {
+            QPalette pal = f->palette();
+            pal.setColor(QPalette::Text, colour);
+            f->setPalette(pal);
         }
     }
     const int type = OhmsLaw::formulaTypeOf(seg);

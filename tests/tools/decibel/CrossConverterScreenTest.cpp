@@ -35,6 +35,8 @@ TEST(CrossConverterScreen, ExampleFiveWattsInto50Ohms) {
     EXPECT_TRUE(s->isInput(1));
     EXPECT_TRUE(s->isInput(4));
     EXPECT_FALSE(s->isInput(2));
+    EXPECT_EQ(s->textField(1)->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(s->textField(2)->palette().color(QPalette::Text), QColor(127, 0, 0));
 }
 
 TEST(CrossConverterScreen, AnyFieldBecomesTheSource) {

@@ -28,6 +28,8 @@ TEST(OhmsLawScreen, ExampleThenTypingMakesThePair) {
     EXPECT_EQ(shown(s, 4), "20.0 W");
     EXPECT_TRUE(s->isComputed(1));
     EXPECT_FALSE(s->isComputed(2));
+    EXPECT_EQ(s->textField(1)->palette().color(QPalette::Text), QColor(127, 0, 0));
+    EXPECT_EQ(s->textField(2)->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(s->calculationTypeSegment()->selectedSegmentIndex(), 3);
     EXPECT_EQ(s->explanationLabel()->text(), "Now I and U are the input values. R and P are being calculated.");
     EXPECT_EQ(h.storedDouble("C13S1TF_prevFormulaType"), 2);
