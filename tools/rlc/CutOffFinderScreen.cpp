@@ -18,7 +18,6 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
-#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/ImageOps.h"
@@ -190,9 +189,6 @@ void CutOffFinderScreen::buildOwnWidgets() {
     // Captions of the two filters, over their pictures.
     addOverPicture(0, new QLabel(Lang::text("Low-Pass Filter", "Tiefpass Filter")), 0.78, 0.05);
     addOverPicture(1, new QLabel(Lang::text("High-Pass Filter", "Hochpass Filter")), 0.78, 0.05);
-    // The field flash after a load paints the texts black; the computed
-    // field takes its colour back after it.
-    recolour_ = makeTimer([this] { applyColours(); });
 }
 
 void CutOffFinderScreen::viewDidLoad() {
@@ -211,7 +207,6 @@ void CutOffFinderScreen::loadScreenKeys() {
     fromStore_ = true;
     preset_[1].clear();  // the template sets the keyboards up again from the keys
     preset_[2].clear();
-    if (!first) recolour_->start(0.2, false);
 }
 
 void CutOffFinderScreen::presentMacUnitPopover(QPushButton* button, int field) {
@@ -319,15 +314,18 @@ void CutOffFinderScreen::writeBack(int k, double v) {
 }
 
 void CutOffFinderScreen::applyColours() {
+    // A rule of the field's own style sheet: the fields' flash after a load
+    // paints through the palette and leaves it alone.
     const bool dark = ohm::AppState::useDarkMode();
+    const QString marker = QStringLiteral("/* role */");
     for (int k = 1; k <= 2; ++k) {
         auto* f = textField(k);
         const bool computed = k == computedField();
         const QColor c = computed ? (dark ? QColor(Qt::yellow) : QColor::fromRgbF(0.498f, 0, 0))
                                   : (dark ? QColor(Qt::white) : QColor(Qt::black));
-        if (f->palette().color(QPalette::Text) == c) continue;
-        QPalette p = f->palette();
-        p.setColor(QPalette::Text, c);
-        f->setPalette(p);
+        QString sheet = f->styleSheet();
+        if (const int at = sheet.indexOf(marker); at >= 0) sheet.truncate(at);
+        sheet += marker + QStringLiteral(" QLineEdit { color: %1; }").arg(c.name());
+        if (sheet != f->styleSheet()) f->setStyleSheet(sheet);
     }
 }

@@ -56,5 +56,4 @@ private:
     QWidget* mark2_ = nullptr;
     QLabel* note1_ = nullptr;
     QLabel* note2_ = nullptr;
-    ohm::ScreenTimer* recolour_ = nullptr;
 };

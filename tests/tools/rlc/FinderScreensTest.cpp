@@ -9,8 +9,11 @@
 
 #include "RlcTestSupport.h"
 #include "ScreenHarness.h"
+#include "core/keyboards/InvertImage.h"
 #include "core/services/USPopupViewController.h"
 #include "platform/ui/Popover.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -25,8 +28,13 @@ CutOffFinderScreen* open(ScreenHarness& h, const Make& m) { return static_cast<C
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 bool shown(QWidget* w) { return w->property("ohmShown").toBool(); }
-QColor textColour(ohm::TextField* f) { return f->palette().color(QPalette::Text); }
-const QColor kComputed = QColor::fromRgbF(0.498f, 0, 0);
+// The colour the field's own style sheet gives its text.
+QColor textColour(ohm::TextField* f) {
+    const QString sheet = f->styleSheet();
+    const int at = sheet.lastIndexOf("color: #");
+    return at < 0 ? QColor() : QColor(sheet.mid(at + 7, 7));
+}
+const QColor kComputed(QColor::fromRgbF(0.498f, 0, 0).name());
 
 // What the computed field k shows and stores.
 void expectWritten(ScreenHarness& h, CutOffFinderScreen* s, int k, const char* text, const char* unit,
@@ -120,13 +128,11 @@ TEST(CutOffFinders, LoadedChoiceAndTheExample) {
     h.type(s->textField(1), "1");  // field 1 becomes the input
     ASSERT_EQ(s->computedField(), 2);
     s->returnFromFMHelper(QString::fromStdString(withR));
-    QTest::qWait(300);  // the fields' flash, after which the computed one is marked again
     EXPECT_EQ(s->computedField(), 1);
     EXPECT_EQ(s->textField(1)->text(), "62.83");
     EXPECT_EQ(s->textField(2)->text(), "10");
     // The example keeps the choice: R is computed from 68 nH.
     s->exampleButtonPressed();
-    QTest::qWait(300);
     expectWritten(h, s, 1, "427.26", "mΩ", "100-1000", 100, 1e-3);
     // A keystroke on f after the load keeps it too.
     h.type(s->textField(3), "0");
@@ -228,4 +234,28 @@ TEST(CutOffFinders, MacUnitPopoverChoosesTheInput) {
     EXPECT_EQ(s->computedField(), 1);
     EXPECT_EQ(s->textField(1)->text(), "33.02");
     EXPECT_EQ(s->unitButton(1)->text(), "Ω");
+}
+
+// US symbols and the letter V pick the filters' variants; German texts; in the
+// dark the computed field is yellow and the input white.
+TEST(CutOffFinders, PicturesTextsAndDarkAppearance) {
+    ScreenHarness h;
+    store().setString("US", "ResistorSymbolType");
+    store().setString("V", "VoltageCharacterType");
+    ohm::AppState::setLanguageCode("de");
+    store().setBool(true, "UseDarkMode");
+    auto* s = open(h, make<Calc2ViewControllerSub8IPAD>());
+    std::vector<QImage> filters;
+    for (auto* l : s->findChildren<QLabel*>())
+        if (l->property("tag").toInt() == 100) filters.push_back(l->property("image").value<QImage>());
+    ASSERT_EQ(filters.size(), 2u);
+    EXPECT_EQ(filters[0], InvertImage::inverseColor(ohm::Resources::image("Calc2_sub08_pic03-us-v")));
+    EXPECT_EQ(filters[1], InvertImage::inverseColor(ohm::Resources::image("Calc2_sub08_pic04-us-v")));
+    EXPECT_EQ(s->mainHeading()->text(), "Suche R oder L für eine bestimmte Grenzfrequenz");
+    EXPECT_EQ(s->computedMark(2)->findChild<QLabel*>("status2")->text(), "L wird berechnet");
+    EXPECT_EQ(s->rangeNote(2)->text(), "Bereichsüberschreitung!");
+    EXPECT_EQ(textColour(s->textField(2)), QColor(Qt::yellow));
+    EXPECT_EQ(textColour(s->textField(1)), QColor(Qt::white));
+    store().setBool(false, "UseDarkMode");
+    ohm::AppState::setLanguageCode("en");
 }
