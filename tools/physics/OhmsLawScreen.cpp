@@ -1,6 +1,7 @@
 #include "tools/physics/OhmsLawScreen.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,7 +43,6 @@ ScreenDecl declare() {
         return ExampleDecl{.dVal = d, .dUnit = unit, .rVal = r, .rUnit = unit, .rF = 1, .sndVal = std::nullopt};
     };
     s.example = {ex("5", "Ω", 5), ex("2", "A", 2), ex("10", "V", 10), ex("20", "W", 20)};
-    s.pictures = {{.name = "Calc13_pic00", .voltageLetter = true}};
     return s;
 }
 
@@ -72,7 +72,7 @@ void Calc13ViewControllerIPAD::viewDidLoad() {
     explanation_ = new QLabel(this);
     explanation_->setObjectName("explanationLabel");
     explanation_->setWordWrap(true);
-    highlight_ = new QLabel;
+    highlight_ = new QLabel(this);
     highlight_->setObjectName("highlightPicture");
     CalculatorScreen::viewDidLoad();
     auto* caption = new QLabel(ohm::DeviceProfile::current().isPad()
@@ -82,6 +82,7 @@ void Calc13ViewControllerIPAD::viewDidLoad() {
     extraArea()->insertWidget(0, caption);
     extraArea()->insertWidget(1, segment_);
     extraArea()->insertWidget(2, explanation_);
+    extraArea()->insertWidget(3, highlight_, 0, Qt::AlignHCenter);
     for (int k = 1; k <= 4; ++k) {
         ohm::TextField* f = textField(k);
         connect(f, &ohm::TextField::editingDidBegin, this, [this, k] { editing_ = k; });
@@ -196,14 +197,19 @@ void Calc13ViewControllerIPAD::doCalculation() {
 void Calc13ViewControllerIPAD::doAnimation(int seg) {
     if (!explanation_) return;
     explanation_->setText(withLetter(Lang::text(kExplanation[seg][0], kExplanation[seg][1])));
-    // The pair's highlight over the wheel.
+    // The wheel with the pair's highlight laid over it.
     ohm::Resources::Variant variant;
     variant.voltageLetter = letterV() ? 'v' : 'u';
-    QImage img = ohm::Resources::image(QString("Calc13_pic0%1").arg(seg + 1), variant);
+    QImage img = ohm::Resources::image("Calc13_pic00", variant);
+    const QImage over = ohm::Resources::image(QString("Calc13_pic0%1").arg(seg + 1), variant);
+    if (!img.isNull() && !over.isNull()) {
+        img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        p.drawImage(QRect(QPoint(0, 0), img.size()), over);
+    }
     if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
     highlight_->setPixmap(QPixmap::fromImage(img));
     highlight_->setProperty("segment", seg);
-    addOverPicture(0, highlight_, 0.5, 0.5);
 }
 
 OHM_SCREEN(Calc13ViewControllerIPAD, 13, 1);
