@@ -5,6 +5,7 @@
 
 #include "RlcTestSupport.h"
 #include "ScreenHarness.h"
+#include "core/services/ScreenFactory.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -102,4 +103,14 @@ TEST(RlcScreens, ResultUnitsPersistAndTravelWithASavedCalculation) {
     EXPECT_EQ(s->resultTextField(6)->text(), fh);
     EXPECT_EQ(s->unitButton(3)->text(), "µH");
     EXPECT_DOUBLE_EQ(s->value(3), 4.7e-5);
+}
+
+// The group's nine subtools are there for every host, on both idioms.
+TEST(RlcScreens, AllNineSubtoolsAreRegistered) {
+    for (auto idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone})
+        for (int sub = 0; sub < 9; ++sub) EXPECT_TRUE(ohm::ScreenFactory::has(2, sub, idiom)) << sub;
+    EXPECT_FALSE(ohm::ScreenFactory::has(2, 9, ohm::Idiom::Pad));
+    ScreenHarness h;
+    auto* s = h.openWith([] { return ohm::ScreenFactory::create(2, 8, ohm::Idiom::Pad); });
+    ASSERT_NE(dynamic_cast<Calc2ViewControllerSub9IPAD*>(s), nullptr);
 }
