@@ -109,6 +109,7 @@ void PhoneGroupMenu::viewDidLoad() {
     leftBarButton_->setText(QStringLiteral("\u2039"));
     connect(leftBarButton_, &QToolButton::clicked, this, &PhoneGroupMenu::viewDone);
     KeyNavigation::markEscapeButton(leftBarButton_, true);
+    PhonePageLook::styleBarButton(leftBarButton_, 34);  // the back arrow reads at a glance
     title_ = new QLabel(navigationBar_);
     title_->setAlignment(Qt::AlignCenter);
     title_->setFont(lightFont(16));

@@ -32,4 +32,12 @@ QWidget* makeStatusBar(QWidget* page) {
     return bar;
 }
 
+void styleBarButton(QWidget* button, int pixelSize) {
+    button->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; border: none;"
+                                         " border-radius: 6px; padding: 0 6px; font-size: %1px; }"
+                                         " QToolButton:hover { background: rgba(255, 255, 255, 38); }"
+                                         " QToolButton:pressed { background: rgba(255, 255, 255, 77); }")
+                              .arg(pixelSize));
+}
+
 }  // namespace ohm::PhonePageLook

@@ -7,4 +7,7 @@ namespace ohm::PhonePageLook {
 void applyBackground(QWidget* page);
 // The strip under the system status bar: black in the dark appearance, else dark grey.
 QWidget* makeStatusBar(QWidget* page);
+// A title-bar button: white title at `pixelSize` on the bar's colour; hovering
+// tints it lightly (the platform's hover panel drew it as a blank white box).
+void styleBarButton(QWidget* button, int pixelSize);
 }  // namespace ohm::PhonePageLook

@@ -168,7 +168,8 @@ void MainViewController_phone::layoutButtons() {
         icon->setGeometry(centre.translated(int(page * W()), 0));
         label->setGeometry(centre.translated(int(page * W()) - 20, 35));
         for (auto [w, to] : {std::pair<QWidget*, QRect>{icon, r.toAlignedRect()},
-                             {label, Icon_Text_Coordinates::getTextCoordinateForIconRect(r).toAlignedRect()}}) {
+                             // Our icons fill their frame to the edge: the title starts below it.
+                             {label, Icon_Text_Coordinates::getTextCoordinateForIconRect(r).toAlignedRect().translated(0, 11)}}) {
             auto* a = new QPropertyAnimation(w, "geometry", anim);
             a->setDuration(250);
             a->setEndValue(to);

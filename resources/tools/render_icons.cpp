@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -498,9 +499,15 @@ int main(int argc, char** argv) {
     out = QString::fromLocal8Bit(argv[1]);
     const bool redrawTiles = argc > 2 && QString::fromLocal8Bit(argv[2]) == "--redraw-tiles";
     const QList<Group> gs = groups();
+    // The icons shown as they are in the dark appearance too: a deeper tile
+    // with light ink, so they neither glare on the dark page nor fade on the light one.
+    static const QList<int> shownAsIs{5, 10, 11, 14, 16, 17, 18, 21, 24, 25, 29, 36, 37};
     for (const Group& g : gs) {
-        QImage icon = canvas(192, g.background);
-        drawGroup(icon, g, ink);
+        const bool asIs = shownAsIs.contains(g.number);
+        QColor tile = g.background;
+        if (asIs) tile = QColor::fromHslF(tile.hslHueF() < 0 ? 0 : tile.hslHueF(), std::min(1.0f, tile.hslSaturationF() * 0.55f), 0.36f);
+        QImage icon = canvas(192, tile);
+        drawGroup(icon, g, asIs ? QColor(242, 242, 245) : ink);
         save(icon, QString("%1_icon_ipad").arg(g.number));
         if (g.number == 6 || g.number == 22) {
             QImage dark = canvas(192, g.background.darker(330));

@@ -8,6 +8,8 @@
 #include "app/hosts/PadGroupHost.h"
 #include "app/shell/GroupPages.h"
 #include "app/shell/MainViewController_pad.h"
+#include "app/shell/MainScreenParts.h"
+#include "app/shell/MainViewController_phone.h"
 #include "app/shell/StartUp.h"
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
@@ -107,6 +109,43 @@ TEST(SmallWindow, OneSubtoolScreenScrollsInTheMainScreen) {
     EXPECT_EQ(m->groupScreen->geometry().right(), bar(m, "pageScrollVertical")->x() - 1);
     m->viewDone();
     EXPECT_FALSE(h->isVisible());  // the main grid has no bars
+}
+
+}  // namespace
+
+namespace {
+
+// On the phone the group titles stand below their icons, at the narrowest
+// and the widest phone, in both languages.
+TEST(PhoneGrid, TitlesStandBelowTheirIcons) {
+    for (int width : {320, 430}) {
+        for (const char* lang : {"en", "de"}) {
+            test::TempDataDir dir;
+            LanguageBundle::setLanguage(lang);
+            IntroView::setIntroductionViewDone();
+            DeviceProfile phone;
+            phone.idiom = Idiom::Phone;
+            phone.width = width;
+            phone.height = 844;
+            phone.macMode = false;
+            DeviceProfile::setCurrent(phone);
+            QWidget win;
+            win.resize(width, 844);
+            auto* splash = new SplashViewController_phone(&win);
+            splash->setGeometry(win.rect());
+            splash->appear(false);
+            win.show();
+            QTest::qWait(300);  // the icons glide into place
+            MainViewController_phone* m = splash->mainViewController();
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(m->icons.size(), m->iconTitles.size());
+            for (int i = 0; i < m->icons.size(); ++i)
+                EXPECT_GT(m->iconTitles[i]->y(), m->icons[i]->geometry().bottom())
+                    << width << " " << lang << " " << m->iconTitles[i]->text().toStdString();
+        }
+    }
+    LanguageBundle::setLanguage("en");
+    DeviceProfile::setCurrent(DeviceProfile());
 }
 
 }  // namespace
