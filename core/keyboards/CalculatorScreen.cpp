@@ -1,5 +1,6 @@
 #include "core/keyboards/CalculatorScreen.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -43,6 +45,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/InputPanel.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -368,6 +371,7 @@ void CalculatorScreen::viewDidLoad() {
 
 void CalculatorScreen::buildWidgets() {
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     // A click on the page (a button without focus, empty space) leaves the
@@ -774,7 +778,42 @@ void CalculatorScreen::textFieldDidBeginEditing(int k) {
     store().setString(k8(pageOfTag(unitBtn_)), "KeyBoardType");
 }
 
-void CalculatorScreen::textFieldDidEndEditing(int) {}
+void CalculatorScreen::textFieldDidEndEditing(int) {
+    if (!editingField()) avoidKeyboard(nullptr);
+}
+
+// The docked keyboard covers the window's bottom: the page gets room below
+// its content and the field being edited scrolls into view above the keys.
+void CalculatorScreen::avoidKeyboard(QWidget* keyboard) {
+    if (!scroll_ || !scroll_->widget() || !scroll_->widget()->layout()) return;
+    QLayout* l = scroll_->widget()->layout();
+    QMargins m = l->contentsMargins();
+    int cover = 0;
+    if (keyboard && keyboard->isVisible()) {
+        const QRect kb(keyboard->mapTo(window(), QPoint(0, 0)), keyboard->size());
+        const QRect page(scroll_->mapTo(window(), QPoint(0, 0)), scroll_->size());
+        cover = std::max(0, page.bottom() - kb.top());
+    }
+    if (m.bottom() != 12 + cover) {
+        m.setBottom(12 + cover);
+        l->setContentsMargins(m);
+        // The room must exist before the scroll: lay out now, not later.
+        l->activate();
+        QCoreApplication::sendPostedEvents(scroll_->widget(), QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(scroll_, QEvent::LayoutRequest);
+    }
+    const int k = editingField();
+    if (cover <= 0 || !k) return;
+    // The field's bottom just above the keys (its top kept in view first).
+    ohm::TextField* f = textField(k);
+    const QRect r(f->mapTo(scroll_->widget(), QPoint(0, 0)), f->size());
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int visible = scroll_->viewport()->height() - cover;
+    int value = bar->value();
+    if (r.bottom() + 16 > value + visible) value = r.bottom() + 16 - visible;
+    if (r.top() - 8 < value) value = r.top() - 8;
+    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+}
 
 void CalculatorScreen::unitButtonPressed(QPushButton* sender) {
     const int tag = sender->property("tag").toInt();
@@ -1109,11 +1148,17 @@ void CalculatorScreen::viewDidAppear(bool animated) {
         "hidePopupNotification", [this](const ohm::Notification& n) {
             if (n.name == "hidePopupNotification") hidePopupHandler();
         }));
+    keyboardObservation_ = std::make_unique<ohm::Observation>(ohm::NotificationCenter::defaultCenter().observe(
+        ohm::kKeyboardDidShowNotification, [this](const ohm::Notification& n) {
+            for (int k = 1; k <= numberOfTextFields(); ++k)
+                if (customKeyboard(k) == n.sender) avoidKeyboard(customKeyboard(k));
+        }));
 }
 
 void CalculatorScreen::viewWillDisappear(bool animated) {
     ohm::ViewController::viewWillDisappear(animated);
     hidePopupObservation_.reset();
+    keyboardObservation_.reset();
     // Nothing the screen scheduled runs once it has left.
     for (auto* t : timers_) t->stop();
 }

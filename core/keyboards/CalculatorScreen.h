@@ -24,6 +24,7 @@
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class QScrollArea;
 class FMHelperViewController;
 namespace ohm {
 class TextField;
@@ -184,6 +185,7 @@ private:
     bool isGeneric(int k) const;
     void applyPicture(int index);
     void showRefusedHint(int field);
+    void avoidKeyboard(QWidget* keyboard);
 
     ScreenDecl decl_;
     std::unique_ptr<Bridge> bridge_;
@@ -200,6 +202,8 @@ private:
     QPointer<ohm::Popover> macUnitPopover_;
     int unitBtn_ = 0;
     std::unique_ptr<ohm::Observation> hidePopupObservation_;
+    std::unique_ptr<ohm::Observation> keyboardObservation_;
+    QPointer<QScrollArea> scroll_;
     std::vector<ohm::ScreenTimer*> timers_;
     QLabel* inputHint_ = nullptr;
     ohm::ScreenTimer* hintTimer_ = nullptr;

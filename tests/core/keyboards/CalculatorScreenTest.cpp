@@ -323,3 +323,16 @@ TEST(CalculatorScreen, EnterGoesOnToTheNextFieldAndTheLastKeepsTheFocus) {
     EXPECT_TRUE(s->textField(3)->isEditing());
     EXPECT_TRUE(s->textField(3)->hasFocus());
 }
+
+TEST(CalculatorScreen, TheFieldBeingEditedScrollsAboveTheDockedKeyboard) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    h.window()->resize(800, 420);
+    auto* s = h.open<TestScreen>();
+    h.tap(s->textField(3));
+    h.settle();
+    QWidget* kb = s->customKeyboard(3);
+    ASSERT_TRUE(kb && kb->isVisible());
+    const int kbTop = kb->mapTo(h.window(), QPoint(0, 0)).y();
+    const int fieldBottom = s->textField(3)->mapTo(h.window(), QPoint(0, s->textField(3)->height())).y();
+    EXPECT_LE(fieldBottom, kbTop);
+}
