@@ -135,7 +135,7 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
     const double levels[10] = {0, l.power, l.dbw, l.dbm, 0, 0, 0, l.dbuv, l.dbv, l.dbu};
     for (int k : {1, 2, 3, 7, 8, 9})
         if (k != src) writeField(k, number(levels[k]), levels[k]);
-    if (src != Power) {
+    if (src != Power && (storedText(key(TF::dUnit, 1)) != "W" || store().doubleForKey(key(TF::rF, 1).toStdString()) != 1)) {
         // The power field shows watts: its stored state says so, factor and all.
         store().setString("W", key(TF::dUnit, 1).toStdString());
         store().setString("W", key(TF::rUnit, 1).toStdString());
