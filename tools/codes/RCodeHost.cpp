@@ -21,6 +21,10 @@ constexpr const char* kPreviousKey = "C24S6PreviousCalc";
 
 Calc24ViewControllerSub6IPAD::Calc24ViewControllerSub6IPAD(QWidget* parent) : ohm::ViewController(parent) {}
 
+Calc24ViewControllerSub6IPAD::~Calc24ViewControllerSub6IPAD() {
+    if (child_) child_->hidePopupHandler();
+}
+
 Calc24ViewControllerSub6IPHONE::Calc24ViewControllerSub6IPHONE(QWidget* parent)
     : Calc24ViewControllerSub6IPAD(parent) {}
 
@@ -70,7 +74,9 @@ void Calc24ViewControllerSub6IPAD::loadCalc24_Sub6b_View() { show(new Calc24View
 void Calc24ViewControllerSub6IPAD::show(CodeConverterScreen* next, int previousCalc) {
     store().setInteger(previousCalc, kPreviousKey);
     if (child_) {
-        // The child leaving takes its popups with it.
+        // The child leaving takes its popups with it: none may outlive the
+        // screen it would report to.
+        child_->hidePopupHandler();
         if (isOnDisplay()) child_->disappear(false);
         delete child_;
     }

@@ -17,6 +17,7 @@ class Calc24ViewControllerSub6IPAD : public ohm::ViewController, public ToolScre
     Q_OBJECT
 public:
     explicit Calc24ViewControllerSub6IPAD(QWidget* parent = nullptr);
+    ~Calc24ViewControllerSub6IPAD() override;
 
     void exampleButtonPressed() override;
     void showFMHelperView() override;

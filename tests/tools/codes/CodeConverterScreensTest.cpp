@@ -145,6 +145,17 @@ TEST(RCodeHost, RemembersItsSegmentAndPassesTheSideBarOn) {
     auto* modal = popup ? qobject_cast<ohm::ModalPopup*>(popup->parentWidget()) : nullptr;
     EXPECT_TRUE(!popup || !modal || modal->isClosing());
 
+    // a popup open while the segment changes goes with its screen
+    host->showFMHelperView();
+    h.settle();
+    auto* old = host->child()->savedCalculationsPopup();
+    ASSERT_NE(old, nullptr);
+    auto* oldModal = qobject_cast<ohm::ModalPopup*>(old->parentWidget());
+    h.press(host->segmentedControl()->segment(0));
+    ASSERT_NE(oldModal, nullptr);
+    EXPECT_TRUE(oldModal->isClosing());
+    h.press(host->segmentedControl()->segment(1));
+
     host = static_cast<Calc24ViewControllerSub6IPAD*>(h.restart());
     EXPECT_EQ(host->segmentedControl()->selectedSegmentIndex(), 1);
     EXPECT_EQ(host->child()->prefix(), "C24S11");
