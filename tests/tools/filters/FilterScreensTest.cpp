@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+#include <QPushButton>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ScreenHarness.h"
+#include "core/services/RetrieveStorageString.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "tools/filters/FilterScreens.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+using Make = std::function<ohm::ViewController*()>;
+template <class S> Make make() { return [] { return static_cast<ohm::ViewController*>(new S()); }; }
+FilterScreen* open(ScreenHarness& h, const Make& m) { return static_cast<FilterScreen*>(h.openWith(m)); }
+
+using Shown = std::vector<std::pair<const char*, const char*>>;  // result text, unit button ("" for none)
+
+void expectResults(FilterScreen* s, const Shown& want) {
+    for (size_t t = 0; t < want.size(); ++t) {
+        EXPECT_EQ(s->resultTextField(int(t))->text(), QString::fromUtf8(want[t].first))
+            << s->prefix().toStdString() << " result " << t;
+        if (auto* b = s->resultUnitButton(int(t)))
+            EXPECT_EQ(b->text(), QString::fromUtf8(want[t].second)) << s->prefix().toStdString() << " result " << t;
+    }
+}
+
+std::string savedString(const QString& prefix) {
+    auto tokens = RetrieveStorageString::getArrayForCalc(prefix.toStdString());
+    std::string saved;
+    if (tokens)
+        for (size_t i = 0; i < tokens->size(); ++i) saved += (i ? ";" : "") + (*tokens)[i];
+    return saved;
+}
+
+// Lets the load's flash of the unit titles run out.
+void waitForFlash() {
+    QEventLoop loop;
+    QTimer::singleShot(700, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Screen {
+    Make make;
+    Shown example;
+    std::vector<const char*> echoes;
+    std::vector<int> thumbs;  // E12 positions of the example values
+};
+
+// The screens of the group that are built, with their first visit.
+std::vector<Screen> screens() {
+    return {
+        {make<Calc38ViewControllerSub1IPAD>(), {{"338.63", "Hz"}, {"-0.69", ""}, {"-0.49", ""}},
+         {"68 kΩ", "10 nF", "47 kΩ"}, {10, 0, 8}},
+    };
+}
+
+}  // namespace
+
+// Each screen opens on its example: the cut-off from the right R-C pair,
+// the gains, the values over the circuit and the thumbs on the values.
+TEST(FilterScreens, FirstVisitShowsTheExample) {
+    for (const auto& c : screens()) {
+        ScreenHarness h;
+        auto* s = open(h, c.make);
+        const std::string p = s->prefix().toStdString();
+        expectResults(s, c.example);
+        for (size_t k = 0; k < c.echoes.size(); ++k) {
+            EXPECT_EQ(s->rLabel(int(k))->text(), QString::fromUtf8(c.echoes[k])) << p;
+            EXPECT_EQ(h.storedText(s->prefix() + QString("SL_%1_SndVal").arg(k + 1)), QString::number(c.thumbs[k])) << p;
+            EXPECT_EQ(s->EButton(int(k) + 1)->text(), "E12: 10-100") << p;
+        }
+        // The base unit is stored with the value.
+        EXPECT_EQ(h.storedText(s->prefix() + "TF_1_rUnit"), "Ω") << p;
+        EXPECT_EQ(h.storedText(s->prefix() + "TF_2_rUnit"), "F") << p;
+        EXPECT_EQ(s->isBandPass(), s->warningLabel() != nullptr) << p;
+    }
+}
+
+// The example's thumbs stand on its values in the preferred series: E24
+// has 6.8 at 20 and 4.7 at 16 (E12's 10 and 8 would read 2.7 and 2.2).
+TEST(FilterScreens, ExampleThumbsFollowThePreferredSeries) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = open(h, make<Calc38ViewControllerSub1IPAD>());
+    store().setString("E24", "PreferredESeries");
+    store().setDouble(23, "PreferredESeriesRange");
+    s->exampleButtonPressed();
+    EXPECT_EQ(h.storedText("C38S1SL_1_SndVal"), "20");
+    EXPECT_EQ(h.storedText("C38S1SL_3_SndVal"), "16");
+    h.moveSlider(s->slider(1), 20);
+    EXPECT_EQ(s->textField(1)->text(), "68");
+    EXPECT_DOUBLE_EQ(s->value(1), 68000);
+}
+
+// Typed on the keyboards, stepped on the sliders, stored at once and back
+// after a restart.
+TEST(FilterScreens, TouchKeyboardSlidersAndRestart) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = open(h, make<Calc38ViewControllerSub1IPAD>());
+    h.tap(s->textField(3));
+    h.clear(s->textField(3));
+    h.type(s->textField(3), "68");
+    ASSERT_TRUE(h.pressKey(s->textField(3), "kΩ"));
+    EXPECT_DOUBLE_EQ(s->value(3), 68000);
+    expectResults(s, {{"234.05", "Hz"}, {"-1.0", ""}, {"-0.71", ""}});
+    EXPECT_EQ(s->rLabel(2)->text(), "68 kΩ");
+    // C's slider over E12 in nF, decade 10-100: notch 4 is 22 nF.
+    h.moveSlider(s->slider(2), 4);
+    EXPECT_EQ(s->textField(2)->text(), "22");
+    EXPECT_NEAR(s->value(2), 2.2e-8, 1e-20);
+    EXPECT_EQ(h.storedText("C38S1SL_2_SndVal"), "4");
+    EXPECT_EQ(h.storedText("C38S1TF_2_dVal"), "22");
+    const QString fc = s->resultTextField(0)->text();
+    // R1 changes the gains only.
+    h.moveSlider(s->slider(1), 0);
+    EXPECT_EQ(s->resultTextField(0)->text(), fc);
+    EXPECT_EQ(s->resultTextField(1)->text(), "-6.8");
+
+    h.press(s->resultUnitButton(0));
+    s->updateUnitAfterExitFromSelector(2);  // kHz
+    auto* r = static_cast<FilterScreen*>(h.restart());
+    EXPECT_EQ(r->textField(2)->text(), "22");
+    EXPECT_EQ(r->textField(3)->text(), "68");
+    EXPECT_EQ(r->slider(2)->value(), 4);
+    EXPECT_EQ(r->resultUnitButton(0)->text(), "kHz");
+    EXPECT_EQ(r->resultTextField(0)->text(), "0.11");  // 106.4 Hz
+    EXPECT_EQ(r->resultTextField(1)->text(), "-6.8");
+}
+
+// A saved calculation brings back the units it was saved with.
+TEST(FilterScreens, SavedCalculationRestoresUnits) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = open(h, make<Calc38ViewControllerSub1IPAD>());
+    h.press(s->resultUnitButton(0));
+    s->updateUnitAfterExitFromSelector(2);
+    const std::string saved = savedString("C38S1");
+    const Shown before = {{"0.34", "kHz"}, {"-0.69", ""}, {"-0.49", ""}};
+    expectResults(s, before);
+
+    h.tap(s->textField(2));
+    ASSERT_TRUE(h.pressKey(s->textField(2), "µF"));
+    EXPECT_EQ(s->unitButton(2)->text(), "µF");
+    h.press(s->resultUnitButton(0));
+    s->updateUnitAfterExitFromSelector(0);
+    ASSERT_DOUBLE_EQ(s->value(2), 1e-5);
+    ASSERT_EQ(s->resultUnitButton(0)->text(), "Hz");
+
+    s->returnFromFMHelper(QString::fromStdString(saved));
+    waitForFlash();
+    EXPECT_EQ(h.storedText("C38S1US_0"), "2");
+    EXPECT_EQ(s->unitButton(2)->text(), "nF");
+    EXPECT_DOUBLE_EQ(s->value(2), 1e-8);
+    expectResults(s, before);
+}
+
+// Empty fields: infinite corners and gains as signs, 0/0 empty.
+TEST(FilterScreens, EmptyFieldsGiveLimitsAndNeverNaN) {
+    ScreenHarness h;
+    auto* s = open(h, make<Calc38ViewControllerSub1IPAD>());
+    h.clear(s->textField(1));
+    expectResults(s, {{"338.63", "Hz"}, {"-∞", ""}, {"-∞", ""}});
+    h.clear(s->textField(3));
+    expectResults(s, {{"∞", "Hz"}, {"", ""}, {"", ""}});
+}
+
+// Damaged keys: a unit id beyond the list, a thumb beyond its list, an
+// unknown series; a keyboard report without a series.
+TEST(FilterScreens, DamagedStoreAndEmptySliderReport) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = open(h, make<Calc38ViewControllerSub1IPAD>());
+    h.close();
+    store().setInteger(7, "C38S1US_0");
+    store().setInteger(40, "C38S1SL_1_SndVal");
+    store().setString("E7", "C38S1TF_2_EVal1");
+    s = open(h, make<Calc38ViewControllerSub1IPAD>());
+    EXPECT_EQ(h.storedText("C38S1US_0"), "0");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "Hz");
+    EXPECT_EQ(h.storedText("C38S1SL_1_SndVal"), "11");
+    // No list for "E7" on a fresh screen: the slider takes no moves.
+    EXPECT_TRUE(s->EArray(2).empty());
+    EXPECT_FALSE(s->slider(2)->isEnabled());
+    EXPECT_EQ(s->textField(2)->text(), "10");
+    EXPECT_TRUE(s->slider(1)->isEnabled());
+
+    // A report without a series on field 3 keeps its value; its slider stops.
+    h.tap(s->textField(3));
+    s->sliderMinValue(0, 0, {}, 0, 1000);
+    EXPECT_FALSE(s->slider(3)->isEnabled());
+    EXPECT_DOUBLE_EQ(s->value(3), 47000);
+    EXPECT_EQ(s->resultTextField(1)->text(), "-0.69");
+}
+
+// Loads and appearances never move the screen's widgets.
+TEST(FilterScreens, LoadsAndAppearancesKeepTheFrames) {
+    ScreenHarness h;
+    auto* s = open(h, make<Calc38ViewControllerSub1IPAD>());
+    auto frames = [s] {
+        std::map<const QWidget*, QRect> m;
+        for (const QWidget* w : s->findChildren<QWidget*>()) m[w] = w->geometry();
+        return m;
+    };
+    const auto before = frames();
+    for (int i = 0; i < 2; ++i) {
+        s->exampleButtonPressed();
+        s->disappear(false);
+        s->appear(false);
+        h.settle();
+    }
+    EXPECT_TRUE(frames() == before);
+}

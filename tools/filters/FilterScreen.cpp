@@ -1,0 +1,212 @@
+#include "tools/filters/FilterScreen.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Slider.h"
+#include "tools/filters/formulas/FilterFormulas.h"
+
+namespace {
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+std::string k8(const QString& key) { return key.toStdString(); }
+
+bool bandPass(FilterKind k) { return k == FilterKind::InvertingBandPass || k == FilterKind::NonInvertingBandPass; }
+bool inverting(FilterKind k) {
+    return k == FilterKind::InvertingLowPass || k == FilterKind::InvertingHighPass || k == FilterKind::InvertingBandPass;
+}
+
+FieldDecl resistor(const char* n, int tag) {
+    return FieldDecl::component(KeyboardClass::Resistor, {std::string("R<sub>") + n + "</sub>"}, tag);
+}
+FieldDecl capacitor(const char* n, int tag) {
+    const std::string c = *n ? std::string("C<sub>") + n + "</sub>" : std::string("C");
+    return FieldDecl::component(KeyboardClass::Capacitor, {c}, tag);
+}
+
+// Example rows; the thumbs are placed by exampleButtonPressed().
+ExampleDecl kOhm(const char* d, double r) {
+    return {.dVal = d, .dUnit = "kΩ", .rVal = r, .rUnit = "Ω", .eVal2 = "10-100", .dF = 10, .rF = 1000, .sndVal = std::nullopt};
+}
+ExampleDecl nF10() {
+    return {.dVal = "10", .dUnit = "nF", .rVal = 1e-8, .rUnit = "F", .eVal2 = "10-100", .dF = 10, .rF = 1e-9, .sndVal = std::nullopt};
+}
+
+const LangText kFc{"Cut-Off Frequency (f<sub>c</sub>)", "Grenzfrequenz (f<sub>c</sub>)"};
+const LangText kLower{"Lower Cut-Off Frequency (f<sub>L</sub>)", "Untere Grenzfrequenz (f<sub>L</sub>)"};
+const LangText kUpper{"Upper Cut-Off Frequency (f<sub>H</sub>)", "Obere Grenzfrequenz (f<sub>H</sub>)"};
+
+ScreenDecl declare(const FilterDecl& d) {
+    ScreenDecl s;
+    s.prefix = QStringLiteral("C38S%1").arg(d.sub);
+    s.heading = d.heading;
+    const bool band = bandPass(d.kind);
+    using K = FilterKind;
+    // Fields, example and the places of their values over the circuit
+    // (resources/draw/filters.cpp prints them), field by field.
+    std::vector<PictureLabelDecl> places;
+    switch (d.kind) {
+        case K::InvertingLowPass:
+        case K::InvertingHighPass:
+            s.fields = {resistor("1", 1), capacitor("", 3), resistor("2", 5)};
+            s.example = {kOhm("68", 68e3), nF10(), kOhm("47", 47e3)};
+            places = d.kind == K::InvertingLowPass
+                ? std::vector<PictureLabelDecl>{{0, 0.263, 0.581}, {1, 0.613, 0.189}, {2, 0.613, 0.430}}
+                : std::vector<PictureLabelDecl>{{0, 0.344, 0.581}, {1, 0.181, 0.581}, {2, 0.613, 0.430}};
+            break;
+        case K::InvertingBandPass:
+            s.fields = {resistor("1", 1), capacitor("1", 3), resistor("2", 5), capacitor("2", 7)};
+            s.example = {kOhm("47", 47e3), nF10(), kOhm("68", 68e3), nF10()};
+            places = {{0, 0.181, 0.581}, {1, 0.344, 0.581}, {2, 0.613, 0.430}, {3, 0.613, 0.189}};
+            break;
+        case K::NonInvertingLowPass:
+        case K::NonInvertingHighPass:
+            s.fields = {resistor("1", 1), capacitor("", 3), resistor("2", 5), resistor("3", 7)};
+            s.example = {kOhm("68", 68e3), nF10(), kOhm("47", 47e3), kOhm("10", 10e3)};
+            places = d.kind == K::NonInvertingLowPass
+                ? std::vector<PictureLabelDecl>{{0, 0.237, 0.378}, {1, 0.250, 0.616}, {2, 0.613, 0.744}, {3, 0.662, 0.633}}
+                : std::vector<PictureLabelDecl>{{0, 0.250, 0.616}, {1, 0.237, 0.378}, {2, 0.613, 0.744}, {3, 0.662, 0.633}};
+            break;
+        case K::NonInvertingBandPass:
+            s.fields = {resistor("1", 1), capacitor("1", 3), resistor("2", 5), capacitor("2", 7), resistor("3", 9),
+                        resistor("4", 11)};
+            s.example = {kOhm("47", 47e3), nF10(), kOhm("68", 68e3), nF10(), kOhm("47", 47e3), kOhm("47", 47e3)};
+            places = {{0, 0.380, 0.378}, {1, 0.348, 0.616}, {2, 0.196, 0.616},
+                      {3, 0.196, 0.378}, {4, 0.663, 0.744}, {5, 0.707, 0.633}};
+            break;
+    }
+    if (band) {
+        // Result 0 is the R2·C2 corner, result 1 the R1·C1 corner: the upper
+        // and the lower edge of the inverting band-pass, the other way round
+        // on the non-inverting one.
+        const bool inv = d.kind == K::InvertingBandPass;
+        s.results = {{Quantity::Frequency, inv ? kUpper : kLower},
+                     {Quantity::Frequency, inv ? kLower : kUpper},
+                     {Quantity::None, {"Gain at the Band Centre (A)", "Verstärkung in Bandmitte (A)"}, false},
+                     {Quantity::None, {"Gain at f<sub>L</sub> and f<sub>H</sub>", "Verstärkung bei f<sub>L</sub> und f<sub>H</sub>"}, false}};
+    } else {
+        s.results = {{Quantity::Frequency, kFc},
+                     {Quantity::None, {"Pass-Band Gain (A)", "Verstärkung im Durchlassbereich (A)"}, false},
+                     {Quantity::None, {"Gain at f<sub>c</sub> (A / √2)", "Verstärkung bei f<sub>c</sub> (A / √2)"}, false}};
+    }
+    const QString base = QStringLiteral("Calc38_sub%1_").arg(d.sub);
+    s.pictures = {{.name = base + "pic01", .resistors = true, .voltageLetter = true, .schematic = true, .labels = places}};
+    // The template sets the pictures in one row; a phone has room for the circuit only.
+    if (!ohm::DeviceProfile::current().isPhone())
+        s.pictures.insert(s.pictures.end(), {{.name = base + "pic02"}, {.name = base + "pic03"}});
+    s.resultTexts = {"∞", "-∞"};
+    return s;
+}
+
+// The index of the list value nearest to m.
+int nearestIndex(const std::vector<double>& list, double m) {
+    int best = 0;
+    for (int i = 1; i < int(list.size()); ++i)
+        if (std::fabs(list[size_t(i)] - m) < std::fabs(list[size_t(best)] - m)) best = i;
+    return best;
+}
+
+}  // namespace
+
+FilterScreen::FilterScreen(const FilterDecl& decl, QWidget* parent)
+    : CalculatorScreen(declare(decl), parent), filter_(decl) {}
+
+bool FilterScreen::isBandPass() const { return bandPass(filter_.kind); }
+
+void FilterScreen::viewDidLoad() {
+    CalculatorScreen::viewDidLoad();
+    if (!isBandPass() || !extraArea()) return;
+    const bool inv = filter_.kind == FilterKind::InvertingBandPass;
+    warning_ = new QLabel(LangText(inv ? "The upper cut-off frequency (R2 · C2) lies below the lower one (R1 · C1): "
+                                         "choose R2 · C2 smaller than R1 · C1."
+                                       : "The lower cut-off frequency (R2 · C2) lies above the upper one (R1 · C1): "
+                                         "choose R2 · C2 larger than R1 · C1.",
+                                   inv ? "Die obere Grenzfrequenz (R2 · C2) liegt unter der unteren (R1 · C1): "
+                                         "R2 · C2 kleiner als R1 · C1 wählen."
+                                       : "Die untere Grenzfrequenz (R2 · C2) liegt über der oberen (R1 · C1): "
+                                         "R2 · C2 größer als R1 · C1 wählen.")
+                              .text());
+    warning_->setObjectName("warningLabel");
+    warning_->setWordWrap(true);
+    QFont f = warning_->font();
+    f.setBold(true);
+    f.setPixelSize(ohm::DeviceProfile::current().isPhone() ? 12 : 18);
+    warning_->setFont(f);
+    warning_->setStyleSheet(ohm::AppState::useDarkMode() ? "color: red;" : "color: #c00000;");
+    // Shown and hidden in place: the rows below never move.
+    QSizePolicy keep = warning_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    warning_->setSizePolicy(keep);
+    extraArea()->addWidget(warning_);
+    doCalculation();
+}
+
+void FilterScreen::loadScreenKeys() {
+    // A damaged store or an older version: a result unit beyond its list
+    // reads as Auto, a slider range or position beyond its list is held at
+    // its last value. Runs before the lists are filled.
+    const auto& d = declaration();
+    for (size_t t = 0; t < d.results.size(); ++t) {
+        if (!d.results[t].hasUnitButton) continue;
+        const int id = resultUnitId(int(t));
+        if (id < 0 || id >= int(unitListFor(d.results[t].quantity).size())) store().setInteger(0, k8(usKey(int(t))));
+    }
+    for (int k = 1; k <= numberOfTextFields(); ++k) {
+        const auto list = valueListForSeries(storedText(key(TF::EVal1, k)));
+        if (!list) continue;  // an unknown series: the list as it was
+        const double last = double(list->size() - 1);
+        const std::string maxKey = k8(key(SL::MaxVal, k)), posKey = k8(key(SL::SndVal, k));
+        if (store().hasObject(maxKey) && store().doubleForKey(maxKey) > last) store().setDouble(last, maxKey);
+        const auto pos = store().integerForKey(posKey);
+        if (store().hasObject(posKey) && (pos < 0 || pos > last))
+            store().setInteger(std::clamp<int64_t>(pos, 0, int64_t(last)), posKey);
+    }
+}
+
+void FilterScreen::exampleButtonPressed() {
+    // The thumbs go where the example's values lie in the preferred series,
+    // not where they lie in E12 (E12's 6.8 is beyond an E6 slider).
+    if (const auto list = valueListForSeries(storedText("PreferredESeries"))) {
+        const auto& ex = declaration().example;
+        for (size_t i = 0; i < ex.size(); ++i)
+            store().setInteger(nearestIndex(*list, ex[i].rVal / (ex[i].dF * ex[i].rF)), k8(key(SL::SndVal, int(i) + 1)));
+    }
+    CalculatorScreen::exampleButtonPressed();
+}
+
+void FilterScreen::doCalculation() {
+    using namespace FilterFormulas;
+    const double v1 = value(1), v2 = value(2), v3 = value(3);
+    if (isBandPass()) {
+        const double v4 = value(4);
+        const bool inv = filter_.kind == FilterKind::InvertingBandPass;
+        const BandPass b = inv ? invertingBandPass(v1, v2, v3, v4) : nonInvertingBandPass(v1, v2, v3, v4, value(5), value(6));
+        // Result 0 is the R2·C2 corner on both.
+        setResult(0, inv ? b.upper : b.lower);
+        setResult(1, inv ? b.lower : b.upper);
+        setResult(2, b.gain);
+        setResult(3, b.gainAtCorners);
+        if (warning_) warning_->setVisible(b.wrongOrder);
+    } else {
+        FirstOrder r{};
+        switch (filter_.kind) {
+            case FilterKind::InvertingLowPass: r = invertingLowPass(v1, v2, v3); break;
+            case FilterKind::InvertingHighPass: r = invertingHighPass(v1, v2, v3); break;
+            default: r = nonInverting(v1, v2, v3, value(4)); break;
+        }
+        setResult(0, r.fc);
+        setResult(1, r.gain);
+        setResult(2, r.gainAtCutOff);
+    }
+    for (int k = 1; k <= numberOfTextFields(); ++k) {
+        setRLabel(k - 1, repeatText(k));
+        // A keyboard report without a series leaves a slider without a list:
+        // it cannot name a value, so it takes no moves.
+        if (auto* s = slider(k)) s->setEnabled(!EArray(k).empty());
+    }
+}

@@ -1,0 +1,8 @@
+#include "tools/filters/FilterScreens.h"
+
+Calc38ViewControllerSub1IPAD::Calc38ViewControllerSub1IPAD(QWidget* parent)
+    : FilterScreen({.sub = 1, .kind = FilterKind::InvertingLowPass,
+                    .heading = {"Active Low-Pass Filter (Inv.)", "Aktiver Tiefpassfilter (Inv.)"}},
+                   parent) {}
+
+OHM_SCREEN(Calc38ViewControllerSub1IPAD, 38, 1);
