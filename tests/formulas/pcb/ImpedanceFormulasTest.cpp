@@ -41,7 +41,7 @@ TEST(ImpedanceFormulas, StructuresAtTheirExamples) {
 TEST(ImpedanceFormulas, RatioText) {
     const std::pair<double, const char*> cases[] = {
         {0.625, "0.625"}, {3.125, "3.125"}, {7.9375, "7.9375"}, {1, "1.0"}, {0.0625, "0.0625"},
-        {1.0 / 3, "0.333333"}, {2.5, "2.5"}, {INFINITY, "inf"}, {NAN, "NaN"}, {1234567.5, "1234567.5"},
+        {1.0 / 3, "0.333333"}, {2.5, "2.5"}, {INFINITY, "∞"}, {-INFINITY, "-∞"}, {NAN, "NaN"}, {1234567.5, "1234567.5"},
     };
     for (const auto& [r, text] : cases) EXPECT_EQ(ratioText(r), text) << r;
 }
@@ -57,7 +57,7 @@ TEST(ImpedanceFormulas, MicrostripWarnings) {
     EXPECT_EQ(warning(S::SurfaceMicrostrip, mm(1, 0.043, 1.6, 0, 0.5), false),
               "Warning: valid for εr from 1 - 15 (εr = 0.5)!");
     EXPECT_EQ(warning(S::SurfaceMicrostrip, mm(1, 0.043, 0, 0, 4.2), false),
-              "Warning: valid for w/h from 0.1 - 2.0 (w/h = inf)!\n");
+              "Warning: valid for w/h from 0.1 - 2.0 (w/h = ∞)!\n");
     EXPECT_EQ(warning(S::SurfaceMicrostrip, mm(0, 0, 0, 0, 4.2), false),
               "Warning: valid for w/h from 0.1 - 2.0 (w/h = NaN)!\n");
 

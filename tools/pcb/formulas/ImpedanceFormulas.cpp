@@ -79,7 +79,7 @@ double impedance(Structure s, const Geometry& g) {
 
 std::string ratioText(double r) {
     if (std::isnan(r)) return "NaN";
-    if (std::isinf(r)) return r > 0 ? "inf" : "-inf";
+    if (std::isinf(r)) return r > 0 ? "∞" : "-∞";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6f", r);
     std::string s = buf;
