@@ -34,8 +34,10 @@ KeyboardBase::KeyboardBase(const Frame& frame, QWidget* parent) : QWidget(parent
         key->setFaceColour(face);
         return key;
     };
-    const QColor keyFace(Qt::white);
-    const QColor sideFace(0xab, 0xb0, 0xba);
+    // The dark look follows the system keyboard's dark keys.
+    const bool dark = ohm::AppState::useDarkMode();
+    const QColor keyFace = dark ? QColor(0x6b, 0x6b, 0x70) : QColor(Qt::white);
+    const QColor sideFace = dark ? QColor(0x46, 0x46, 0x4b) : QColor(0xab, 0xb0, 0xba);
 
     for (int i = 0; i < frame_.characterKeys; ++i) {
         KeyboardKey* key = styled(makeKey(kBlank), keyFace);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/foundation/AppState.h"
+
 namespace {
 // The original's Helvetica Neue maps to the metric-compatible Nimbus Sans.
 QFont keyFont(bool bold, qreal size) {
@@ -67,14 +69,16 @@ void KeyboardKey::paintEvent(QPaintEvent*) {
     QPainterPath path;
     path.addRoundedRect(r, radius_, radius_);
     p.setClipPath(path);
-    p.fillPath(path, marked_ ? QColor(Qt::lightGray) : face_);
+    const bool dark = ohm::AppState::useDarkMode();
+    const QColor ink = dark ? QColor(Qt::white) : QColor(Qt::black);
+    p.fillPath(path, marked_ ? (dark ? QColor(0x9a, 0x9a, 0xa0) : QColor(Qt::lightGray)) : face_);
     if (isDown() && !highlight_.isNull()) p.drawImage(r, highlight_);
 
     if (icon_ != Icon::None) {
         p.setClipping(false);
         const qreal s = qMin(width(), height()) * 0.22;
         const QPointF c = QRectF(rect()).center();
-        p.setPen(QPen(Qt::black, qMax(1.5, s * 0.18), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(ink, qMax(1.5, s * 0.18), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         if (icon_ == Icon::Delete) {
             QPainterPath d;
@@ -106,7 +110,7 @@ void KeyboardKey::paintEvent(QPaintEvent*) {
     for (int px = f.pixelSize(); px > 4 && QFontMetrics(f).horizontalAdvance(title) > room; --px)
         f.setPixelSize(px - 1);
     p.setFont(f);
-    p.setPen(Qt::black);
+    p.setPen(marked_ && dark ? QColor(Qt::black) : ink);
     p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, title);
 }
 
@@ -128,17 +132,18 @@ void KeyboardBackground::setTopLine(const QRect& r, int decadeSplitX) {
 void KeyboardBackground::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const bool dark = ohm::AppState::useDarkMode();
     QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0xd5, 0xd7, 0xdc));
-    g.setColorAt(1, QColor(0xc4, 0xc7, 0xcd));
+    g.setColorAt(0, dark ? QColor(0x2c, 0x2c, 0x2e) : QColor(0xd5, 0xd7, 0xdc));
+    g.setColorAt(1, dark ? QColor(0x1f, 0x1f, 0x21) : QColor(0xc4, 0xc7, 0xcd));
     p.fillRect(rect(), g);
     if (name_.isEmpty() || topLine_.isEmpty()) return;
-    // The top line: a lighter band, split on the E page before the decade keys.
+    // The top line: a band set off from the keys, split on the E page before the decade keys.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xee, 0xef, 0xf2));
+    p.setBrush(dark ? QColor(0x3a, 0x3a, 0x3d) : QColor(0xee, 0xef, 0xf2));
     p.drawRoundedRect(topLine_, 6, 6);
     if (name_.contains(QLatin1String("ESeries")) && split_ > 0) {
-        p.setPen(QPen(QColor(0x9a, 0x9e, 0xa6), 1.5));
+        p.setPen(QPen(dark ? QColor(0x7a, 0x7a, 0x80) : QColor(0x9a, 0x9e, 0xa6), 1.5));
         p.drawLine(split_, topLine_.top() + 4, split_, topLine_.bottom() - 4);
     }
 }

@@ -1,4 +1,5 @@
 // Dark-mode inversion, field styling and the field flash.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -137,4 +138,37 @@ TEST(AnimateTextField, FlashEndsInTheFieldsOwnFontAndDiesWithIt) {
     EXPECT_EQ(button.text(), "kΩ");
     EXPECT_EQ(kept.palette().color(QPalette::Text), QColor(Qt::white));
     AnimateTextField::forTextFieldArray({});  // nothing to flash
+}
+
+#include "core/keyboards/KeyboardKey.h"
+#include "core/keyboards/ResistorKeyboard.h"
+
+// The custom keyboards take the dark look with the appearance: dark ground,
+// dark keys, light titles; the light look stays as it was.
+TEST(KeyboardLook, DarkAppearanceDarkensGroundKeysAndTitles) {
+    ohm::test::TempDataDir dir;
+    for (bool dark : {false, true}) {
+        setDark(dark);
+        ResistorKeyboard kb;
+        kb.resize(1024, 230);
+        kb.show();
+        QApplication::processEvents();
+        const QImage shot = kb.grab().toImage();
+        KeyboardKey* key = kb.characterKeys().value(0);
+        ASSERT_NE(key, nullptr);
+        const QRect k(key->mapTo(&kb, QPoint()), key->size());
+        const int ground = qGray(shot.pixel(2, shot.height() - 2));
+        const int face = qGray(shot.pixel(k.left() + 6, k.top() + k.height() / 2));
+        EXPECT_EQ(ground < 80, dark) << "ground " << ground;
+        EXPECT_EQ(face < 140, dark) << "key " << face;
+        // The key's title ("1") is drawn in the other tone than its face.
+        int extreme = face;
+        for (int x = k.left(); x <= k.right(); ++x)
+            for (int y = k.top(); y <= k.bottom(); ++y) {
+                const int g = qGray(shot.pixel(x, y));
+                extreme = dark ? std::max(extreme, g) : std::min(extreme, g);
+            }
+        EXPECT_GT(std::abs(extreme - face), 90) << "dark " << dark;
+    }
+    setDark(false);
 }
