@@ -1,12 +1,8 @@
 #include "tools/opamp/AmplifierScreen.h"
 
-#include <QPushButton>
-
-#include <cmath>
 #include <string>
 
 #include "platform/foundation/DeviceProfile.h"
-#include "platform/ui/Popover.h"
 #include "tools/opamp/formulas/AmplifierFormulas.h"
 
 using namespace OpAmpTexts;
@@ -131,32 +127,15 @@ AmplifierScreen::AmplifierScreen(AmplifierKind kind, QWidget* parent)
 void AmplifierScreen::viewDidLoad() {
     OpAmpScreen::viewDidLoad();
     layVoltagePicture(0, voltagePicture(kind_));
-    // The template has opened the list by then; this moves it to its side.
-    for (int t = 0; t < 3; ++t)
-        if (QPushButton* b = resultUnitButton(t))
-            connect(b, &QPushButton::clicked, this, [this, b] { placeUnitList(b); });
 }
 
 bool AmplifierScreen::unitListOpensLeft(int tag) const {
     if (!ohm::DeviceProfile::current().isPad()) return true;
-    const QWidget* w = window();
-    const bool landscape = w && w->width() > w->height();
     switch (tag) {
-        case 0: return kind_ == AmplifierKind::NonInverting || !landscape;
+        case 0: return kind_ == AmplifierKind::NonInverting || !landscape();
         case 1: return false;
         default: return true;
     }
-}
-
-void AmplifierScreen::placeUnitList(QWidget* button) {
-    ohm::Popover* pop = unitPopoverController();
-    if (!pop || !button) return;
-    const bool left = unitListOpensLeft(button->property("tag").toInt());
-    const QRect br(button->mapTo(this, QPoint(0, 0)), button->size());
-    const int h = pop->preferredContentSize().height();
-    const int y = int(std::lround(br.y() + br.height() / 2.0 - h / 2.0));
-    pop->presentFromRect(QRect(left ? br.left() : br.right() - 100, y, 100, h), this,
-                         left ? ohm::Popover::Arrow::Right : ohm::Popover::Arrow::Left, false);
 }
 
 void AmplifierScreen::doCalculation() {

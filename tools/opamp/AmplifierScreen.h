@@ -11,14 +11,12 @@ public:
     explicit AmplifierScreen(AmplifierKind kind, QWidget* parent = nullptr);
     AmplifierKind kind() const { return kind_; }
     void doCalculation() override;
-    // Whether the unit list of voltage result `tag` opens left of its button.
-    bool unitListOpensLeft(int tag) const;
+    bool unitListOpensLeft(int tag) const override;
 
 protected:
     void viewDidLoad() override;
 
 private:
-    void placeUnitList(QWidget* button);
     AmplifierKind kind_;
 };
 

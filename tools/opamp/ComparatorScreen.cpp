@@ -118,6 +118,12 @@ ComparatorScreen::ComparatorScreen(ComparatorKind kind, QWidget* parent)
 
 int ComparatorScreen::supplyField() const { return numberOfTextFields(); }
 
+bool ComparatorScreen::unitListOpensLeft(int tag) const {
+    // The comparator's lists open right of their buttons only on a pad in landscape.
+    if (kind_ == ComparatorKind::Comparator) return !(ohm::DeviceProfile::current().isPad() && landscape());
+    return OpAmpScreen::unitListOpensLeft(tag);
+}
+
 void ComparatorScreen::loadScreenKeys() {
     OpAmpScreen::loadScreenKeys();
     sliderValue_ = store().floatForKey((prefix() + "SliderValue").toStdString());

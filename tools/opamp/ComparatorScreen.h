@@ -21,6 +21,7 @@ public:
 
     void doCalculation() override;
     void exampleButtonPressed() override;
+    bool unitListOpensLeft(int tag) const override;
 
     // The input slider moved by the user.
     void inputSliderMoved(double value);

@@ -10,6 +10,8 @@ public:
     explicit IdealStageScreen(StageKind kind, QWidget* parent = nullptr);
     StageKind kind() const { return kind_; }
     void doCalculation() override;
+    // Both lists open left of their buttons.
+    bool unitListOpensLeft(int) const override { return true; }
 
 protected:
     void viewDidLoad() override;

@@ -4,13 +4,16 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <cmath>
 
 #include "core/keyboards/InvertImage.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 
 namespace OpAmpTexts {
@@ -98,6 +101,32 @@ PictureOverlay* OpAmpScreen::overlay(int index) {
     o->attach(o->parentWidget());
     overlays_.push_back({index, o});
     return o;
+}
+
+void OpAmpScreen::viewDidLoad() {
+    CalculatorScreen::viewDidLoad();
+    // The template has opened the list by then; this moves it to its side.
+    for (int t = 0; t < int(declaration().results.size()); ++t)
+        if (QPushButton* b = resultUnitButton(t))
+            connect(b, &QPushButton::clicked, this, [this, b] { placeUnitList(b); });
+}
+
+bool OpAmpScreen::landscape() const {
+    const QWidget* w = window();
+    return w && w->width() > w->height();
+}
+
+bool OpAmpScreen::unitListOpensLeft(int) const { return !ohm::DeviceProfile::current().isPad(); }
+
+void OpAmpScreen::placeUnitList(QWidget* button) {
+    ohm::Popover* pop = unitPopoverController();
+    if (!pop || !button) return;
+    const bool left = unitListOpensLeft(button->property("tag").toInt());
+    const QRect br(button->mapTo(this, QPoint(0, 0)), button->size());
+    const int h = pop->preferredContentSize().height();
+    const int y = int(std::lround(br.y() + br.height() / 2.0 - h / 2.0));
+    pop->presentFromRect(QRect(left ? br.left() : br.right() - 100, y, 100, h), this,
+                         left ? ohm::Popover::Arrow::Right : ohm::Popover::Arrow::Left, false);
 }
 
 void OpAmpScreen::loadScreenKeys() {

@@ -49,14 +49,21 @@ public:
     // The overlay of picture `index`, made on first use; none before the
     // widgets exist.
     PictureOverlay* overlay(int index);
+    // Whether the unit list of result `tag` opens left of its button; the
+    // template's side (right on the pad, left on the phone) unless a screen
+    // says otherwise.
+    virtual bool unitListOpensLeft(int tag) const;
 
 protected:
+    void viewDidLoad() override;
     void loadScreenKeys() override;
+    bool landscape() const;
     // A result that is not a number shows nothing rather than "NaN".
     void show(int t, double value);
     // Lays the voltage picture `name` (letter variant) over picture `index`.
     void layVoltagePicture(int index, const QString& name);
 
 private:
+    void placeUnitList(QWidget* button);
     std::vector<std::pair<int, PictureOverlay*>> overlays_;
 };

@@ -9,6 +9,7 @@
 #include "ScreenHarness.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -240,4 +241,17 @@ TEST(ComparatorScreens, ExampleResetsInputAndConfigurationButNotTheMemory) {
     s->exampleButtonPressed();
     EXPECT_TRUE(s->ledLit());
     EXPECT_FLOAT_EQ(store().floatForKey("C3S9SliderValue"), 1.0f);
+}
+
+TEST(ComparatorScreens, UnitListsOpenLeftExceptOnALandscapePad) {
+    using Arrow = ohm::Popover::Arrow;
+    for (bool landscape : {false, true}) {
+        ScreenHarness h;
+        h.window()->resize(landscape ? QSize(1024, 768) : QSize(768, 1024));
+        auto* c = openCmp(h, make<Calc3ViewControllerSub8IPAD>());
+        h.press(c->resultUnitButton(1));
+        ASSERT_NE(c->unitPopoverController(), nullptr);
+        // Arrow Left: the list lies right of its button.
+        EXPECT_EQ(c->unitPopoverController()->arrow(), landscape ? Arrow::Left : Arrow::Right);
+    }
 }

@@ -10,6 +10,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/opamp/IdealStageScreen.h"
@@ -49,6 +50,10 @@ TEST(IdealStageScreens, AmplitudeOfTheSineAndTheTimeConstant) {
         h.clear(s->textField(3));
         EXPECT_EQ(result(s, 0), QString::fromUtf8(c.zeroF));
         EXPECT_EQ(result(s, 1), "103.4 ms");
+        // Both unit lists open left of their buttons, on the pad too.
+        h.press(s->resultUnitButton(1));
+        ASSERT_NE(s->unitPopoverController(), nullptr);
+        EXPECT_EQ(s->unitPopoverController()->arrow(), ohm::Popover::Arrow::Right);
     }
 }
 
