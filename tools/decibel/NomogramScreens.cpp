@@ -1,10 +1,19 @@
 #include "tools/decibel/NomogramScreens.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
+#include "core/keyboards/InvertImage.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Resources.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
@@ -50,21 +59,69 @@ ScreenDecl ratioDecl() {
 
 }  // namespace
 
+namespace {
+bool phone() { return !ohm::DeviceProfile::current().isPad(); }
+ScreenDecl forIdiom(ScreenDecl d) {
+    if (phone()) d.pictures.clear();  // the scale scrolls instead
+    return d;
+}
+}  // namespace
+
 NomogramScreen::NomogramScreen(ScreenDecl decl, NomogramDecl nomogram, QWidget* parent)
-    : CalculatorScreen(std::move(decl), parent), nomogram_(nomogram), level_(nomogram.defaultLevel) {}
+    : CalculatorScreen(forIdiom(std::move(decl)), parent), nomogram_(nomogram), level_(nomogram.defaultLevel) {}
 
 void NomogramScreen::viewDidLoad() {
-    slider_ = new ohm::Slider(this);
-    slider_->setObjectName("slider1");
-    slider_->setMinimumValue(nomogram_.min);
-    slider_->setMaximumValue(nomogram_.max);
-    connect(slider_, &ohm::Slider::valueChanged, this, [this](double v) { sliderValueChanged(v); });
-    marker_ = new QFrame;
-    marker_->setObjectName("markerLine");
-    marker_->setFixedSize(2, 300);
-    marker_->setStyleSheet(ohm::AppState::useDarkMode() ? "background: white;" : "background: black;");
+    const char* lineColour = ohm::AppState::useDarkMode() ? "background: white;" : "background: black;";
+    if (phone()) {
+        // The scale at its own size between two pads of half the view less the
+        // drawn margin, so the offset is the level's distance from the scale's start.
+        scrollView_ = new QScrollArea(this);
+        scrollView_->setObjectName("scrollView");
+        scrollView_->setFixedHeight(340);
+        scrollView_->setFrameShape(QFrame::NoFrame);
+        scrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* content = new QWidget;
+        auto* row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        padLeft_ = new QWidget(content);
+        padRight_ = new QWidget(content);
+        auto* pic = new QLabel(content);
+        ohm::Resources::Variant variant;
+        if (nomogram_.letterVariants)
+            variant.voltageLetter =
+                ohm::SettingsStore::standard().stringForKey("VoltageCharacterType").value_or("") == "V" ? 'v' : 'u';
+        QImage img = ohm::Resources::image(nomogram_.picture, variant);
+        if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+        pic->setPixmap(QPixmap::fromImage(img));
+        pic->setFixedSize(img.size());
+        row->addWidget(padLeft_);
+        row->addWidget(pic);
+        row->addWidget(padRight_);
+        scrollView_->setWidget(content);
+        readingLine_ = new QFrame(scrollView_);
+        readingLine_->setObjectName("readingLine");
+        readingLine_->setStyleSheet(lineColour);
+        readingLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        scrollView_->installEventFilter(this);
+        connect(scrollView_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int x) {
+            if (!scrolling_) scrollViewDidScroll(x);
+        });
+    } else {
+        slider_ = new ohm::Slider(this);
+        slider_->setObjectName("slider1");
+        slider_->setMinimumValue(nomogram_.min);
+        slider_->setMaximumValue(nomogram_.max);
+        connect(slider_, &ohm::Slider::valueChanged, this, [this](double v) { sliderValueChanged(v); });
+        marker_ = new QFrame;
+        marker_->setObjectName("markerLine");
+        marker_->setFixedSize(2, 300);
+        marker_->setStyleSheet(lineColour);
+    }
     CalculatorScreen::viewDidLoad();
-    extraArea()->insertWidget(0, slider_);
+    if (slider_) extraArea()->insertWidget(0, slider_);
+    if (scrollView_) extraArea()->insertWidget(0, scrollView_);
     loadScreenKeys();
     doCalculation();
     drawMarkerLine();
@@ -79,7 +136,32 @@ void NomogramScreen::loadScreenKeys() {
         QSignalBlocker block(slider_);
         slider_->setValue(level_);
     }
+    if (scrollView_) {
+        scrolling_ = true;
+        scrollView_->horizontalScrollBar()->setValue(
+            int(std::lround(offsetForLevel(level_, nomogram_.pointsPerStep, nomogram_.min))));
+        scrolling_ = false;
+    }
     drawMarkerLine();
+}
+
+bool NomogramScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollView_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        const int pad = std::max(0, int(scrollView_->width() / 2 - nomogram_.margin));
+        padLeft_->setFixedWidth(pad);
+        padRight_->setFixedWidth(pad);
+        readingLine_->setGeometry(scrollView_->width() / 2, 0, 1, scrollView_->height());
+        readingLine_->raise();
+        loadScreenKeys();  // the offset of the level, now that the scale has its room
+    }
+    return CalculatorScreen::eventFilter(watched, event);
+}
+
+void NomogramScreen::scrollViewDidScroll(int offset) {
+    // The nearest step: an offset made from a level reads back as that level.
+    level_ = levelFromOffset(offset, nomogram_.pointsPerStep, nomogram_.min, nomogram_.max, level_);
+    store().setInteger(level_, key(SL::SndVal, 1).toStdString());
+    doCalculation();
 }
 
 void NomogramScreen::exampleButtonPressed() {
@@ -106,12 +188,14 @@ void NomogramScreen::drawMarkerLine() {
     if (marker_) addOverPicture(0, marker_, markerFraction(), 0.5);
 }
 
+
 void NomogramScreen::setNumber(int t, double v) {
     setResultText(t, QString::fromStdString(ohm::NumberText::format(v, {1, 1, 10})));
 }
 
 Calc32ViewControllerSub3IPAD::Calc32ViewControllerSub3IPAD(QWidget* parent)
-    : NomogramScreen(dbmDecl(), {kNomogramMinLevel, kNomogramMaxLevel, kNomogramDefaultLevel, kNomogramPointsPerDb}, parent) {}
+    : NomogramScreen(dbmDecl(), {kNomogramMinLevel, kNomogramMaxLevel, kNomogramDefaultLevel, kNomogramPointsPerDb,
+                                 160, "Calc32Sub3_pic01", false}, parent) {}
 
 void Calc32ViewControllerSub3IPAD::doCalculation() {
     const NomogramRow r = nomogramRow(level());
@@ -125,7 +209,8 @@ void Calc32ViewControllerSub3IPAD::doCalculation() {
 }
 
 Calc32ViewControllerSub4IPAD::Calc32ViewControllerSub4IPAD(QWidget* parent)
-    : NomogramScreen(ratioDecl(), {kRatioMinStep, kRatioMaxStep, 0, kRatioPointsPerStep}, parent) {}
+    : NomogramScreen(ratioDecl(), {kRatioMinStep, kRatioMaxStep, 0, kRatioPointsPerStep, 160, "Calc32Sub4_pic01", true},
+                     parent) {}
 
 void Calc32ViewControllerSub4IPAD::doCalculation() {
     const double db = ratioStepDb(level());

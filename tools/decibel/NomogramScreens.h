@@ -2,6 +2,8 @@
 #include "core/keyboards/CalculatorScreen.h"
 
 class QFrame;
+class QLabel;
+class QScrollArea;
 namespace ohm {
 class Slider;
 }
@@ -13,6 +15,8 @@ struct NomogramDecl {
     int min = 0, max = 0, defaultLevel = 0;
     double pointsPerStep = 1;  // of the picture's scale, between margins
     double margin = 160;       // points left and right of the scale
+    QString picture;           // the scale, scrolled under a reading line on a phone
+    bool letterVariants = false;
 };
 
 class NomogramScreen : public CalculatorScreen {
@@ -25,10 +29,14 @@ public:
     void sliderValueChanged(double v);
     // Where the marker stands, as a fraction of the picture's width.
     double markerFraction() const;
+    // Phone idiom: the scale scrolls under a fixed reading line; none elsewhere.
+    QScrollArea* scrollView() const { return scrollView_; }
+    void scrollViewDidScroll(int offset);
 
 protected:
     void viewDidLoad() override;
     void loadScreenKeys() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void drawMarkerLine();
     // A decibel value or ratio: ten fraction digits at most, on every device.
     void setNumber(int t, double v);
@@ -37,6 +45,11 @@ private:
     NomogramDecl nomogram_;
     ohm::Slider* slider_ = nullptr;
     QFrame* marker_ = nullptr;
+    QScrollArea* scrollView_ = nullptr;
+    QWidget* padLeft_ = nullptr;
+    QWidget* padRight_ = nullptr;
+    QFrame* readingLine_ = nullptr;
+    bool scrolling_ = false;  // the screen moves the scale: not the user's choice
     int level_ = 0;
 };
 

@@ -2,8 +2,11 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "ScreenHarness.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -54,4 +57,20 @@ TEST(DecibelRatioNomogramScreen, StepsAndEnds) {
     EXPECT_EQ(s->resultTextField(0)->text(), "-100.0");
     EXPECT_EQ(s->resultTextField(1)->text(), "0.0000000001");
     EXPECT_EQ(s->resultTextField(2)->text(), "0.00001");
+}
+
+TEST(DecibelNomogramScreen, PhoneScrollsUnderTheReadingLine) {
+    ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+    auto* s = h.open<Calc32ViewControllerSub3IPAD>();
+    ASSERT_NE(s->scrollView(), nullptr);
+    EXPECT_EQ(s->slider(), nullptr);
+    // 15 dBm sits 125 steps of 4.15 points in; an offset cut to whole points still reads 15.
+    s->scrollView()->horizontalScrollBar()->setValue(518);
+    EXPECT_EQ(s->level(), 15);
+    EXPECT_EQ(s->resultTextField(6)->text(), "15.0");
+    s->scrollView()->horizontalScrollBar()->setValue(290);  // 69.9 steps: 70 dB above -110
+    EXPECT_EQ(s->level(), -40);
+    s = static_cast<Calc32ViewControllerSub3IPAD*>(h.restart());
+    EXPECT_EQ(s->level(), -40);
+    EXPECT_EQ(s->scrollView()->horizontalScrollBar()->value(), 291);
 }
