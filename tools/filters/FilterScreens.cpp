@@ -6,3 +6,10 @@ Calc38ViewControllerSub1IPAD::Calc38ViewControllerSub1IPAD(QWidget* parent)
                    parent) {}
 
 OHM_SCREEN(Calc38ViewControllerSub1IPAD, 38, 1);
+
+Calc38ViewControllerSub2IPAD::Calc38ViewControllerSub2IPAD(QWidget* parent)
+    : FilterScreen({.sub = 2, .kind = FilterKind::InvertingHighPass,
+                    .heading = {"Active High-Pass Filter (Inv.)", "Aktiver Hochpassfilter (Inv.)"}},
+                   parent) {}
+
+OHM_SCREEN(Calc38ViewControllerSub2IPAD, 38, 2);

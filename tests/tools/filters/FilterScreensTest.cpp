@@ -64,6 +64,9 @@ std::vector<Screen> screens() {
     return {
         {make<Calc38ViewControllerSub1IPAD>(), {{"338.63", "Hz"}, {"-0.69", ""}, {"-0.49", ""}},
          {"68 kΩ", "10 nF", "47 kΩ"}, {10, 0, 8}},
+        // The high-pass takes its cut-off from R1 and C.
+        {make<Calc38ViewControllerSub2IPAD>(), {{"234.05", "Hz"}, {"-0.69", ""}, {"-0.49", ""}},
+         {"68 kΩ", "10 nF", "47 kΩ"}, {10, 0, 8}},
     };
 }
 
