@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <set>
@@ -13,15 +14,35 @@
 #include <vector>
 
 #include "ScreenHarness.h"
+#include "app/hosts/PhonePageLook.h"
+#include "app/shell/ShellLook.h"
+#include "app/shell/StartUp.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/ImageOps.h"
 #include "platform/ui/ViewController.h"
 
 namespace {
 
 std::vector<std::string>* warnings = nullptr;
+
+// The screen as the user sees it: over its host's page background (the pad
+// main screen's gradient, the phone host's radial page), in the app's palette.
+QImage shotInHost(QWidget* window, bool pad) {
+    QImage img(window->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    if (pad) {
+        ohm::GradientBackground::paint(p, QRectF(img.rect()));
+    } else {
+        QWidget page;
+        page.resize(window->size());
+        ohm::PhonePageLook::applyBackground(&page);
+        page.render(&p);
+    }
+    window->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
 
 void failOnWarnings(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg) return;
@@ -65,11 +86,12 @@ TEST_P(Gallery, OpensInEveryLanguageAppearanceAndIdiom) {
                 {
                     ohm::test::ScreenHarness h(ohm::test::ScreenHarness::Mode::Touch, idiom);
                     ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+                    ohm::AppDelegate::applyGlobalLook();
                     auto* screen = h.openWith([g = group, s = subtool, idiom] {
                         return ohm::ScreenFactory::create(g, s, idiom);
                     });
                     ASSERT_NE(screen, nullptr);
-                    const QImage shot = ohm::ImageOps::grabWidget(h.window(), {}, dark ? Qt::black : Qt::white);
+                    const QImage shot = shotInHost(h.window(), pad);
                     EXPECT_FALSE(shot.isNull());
                     EXPECT_TRUE(shot.save(out.filePath(name + ".png")));
                 }
@@ -77,6 +99,8 @@ TEST_P(Gallery, OpensInEveryLanguageAppearanceAndIdiom) {
                 seen.clear();
             }
     ohm::AppState::setLanguageCode(savedLanguage);
+    ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
+    ohm::AppDelegate::applyGlobalLook();
     qInstallMessageHandler(previous);
     warnings = nullptr;
 }
