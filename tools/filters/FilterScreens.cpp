@@ -13,3 +13,16 @@ Calc38ViewControllerSub2IPAD::Calc38ViewControllerSub2IPAD(QWidget* parent)
                    parent) {}
 
 OHM_SCREEN(Calc38ViewControllerSub2IPAD, 38, 2);
+
+Calc38ViewControllerSub4IPAD::Calc38ViewControllerSub4IPAD(QWidget* parent)
+    : FilterScreen({.sub = 4, .kind = FilterKind::NonInvertingLowPass,
+                    .heading = {"Active Low-Pass Filter (Non-Inv.)", "Aktiver Tiefpassfilter (Nicht-Inv.)"}},
+                   parent) {}
+
+Calc38ViewControllerSub5IPAD::Calc38ViewControllerSub5IPAD(QWidget* parent)
+    : FilterScreen({.sub = 5, .kind = FilterKind::NonInvertingHighPass,
+                    .heading = {"Active High-Pass Filter (Non-Inv.)", "Aktiver Hochpassfilter (Nicht-Inv.)"}},
+                   parent) {}
+
+OHM_SCREEN(Calc38ViewControllerSub4IPAD, 38, 4);
+OHM_SCREEN(Calc38ViewControllerSub5IPAD, 38, 5);

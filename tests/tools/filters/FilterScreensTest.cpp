@@ -67,6 +67,10 @@ std::vector<Screen> screens() {
         // The high-pass takes its cut-off from R1 and C.
         {make<Calc38ViewControllerSub2IPAD>(), {{"234.05", "Hz"}, {"-0.69", ""}, {"-0.49", ""}},
          {"68 kΩ", "10 nF", "47 kΩ"}, {10, 0, 8}},
+        {make<Calc38ViewControllerSub4IPAD>(), {{"234.05", "Hz"}, {"1.21", ""}, {"0.86", ""}},
+         {"68 kΩ", "10 nF", "47 kΩ", "10 kΩ"}, {10, 0, 8, 0}},
+        {make<Calc38ViewControllerSub5IPAD>(), {{"234.05", "Hz"}, {"1.21", ""}, {"0.86", ""}},
+         {"68 kΩ", "10 nF", "47 kΩ", "10 kΩ"}, {10, 0, 8, 0}},
     };
 }
 
@@ -222,4 +226,28 @@ TEST(FilterScreens, LoadsAndAppearancesKeepTheFrames) {
         h.settle();
     }
     EXPECT_TRUE(frames() == before);
+}
+
+// The non-inverting low- and high-pass share their code, not their keys
+// nor their saved calculations.
+TEST(FilterScreens, NonInvertingTwinsKeepSeparateKeys) {
+    ScreenHarness h;
+    auto* low = open(h, make<Calc38ViewControllerSub4IPAD>());
+    h.press(low->resultUnitButton(0));
+    low->updateUnitAfterExitFromSelector(2);
+    h.clear(low->textField(3));
+    EXPECT_EQ(low->resultTextField(1)->text(), "∞");
+    EXPECT_EQ(low->resultTextField(0)->text(), "0.23");
+    auto* high = open(h, make<Calc38ViewControllerSub5IPAD>());
+    expectResults(high, {{"234.05", "Hz"}, {"1.21", ""}, {"0.86", ""}});
+    EXPECT_EQ(h.storedText("C38S4US_0"), "2");
+    EXPECT_EQ(h.storedText("C38S5US_0"), "0");
+    EXPECT_NE(savedString("C38S4"), savedString("C38S5"));
+    // R3 over R2: 1 + 20k/10k.
+    h.clear(high->textField(3));
+    h.type(high->textField(3), "10");
+    h.clear(high->textField(4));
+    h.type(high->textField(4), "20");
+    EXPECT_EQ(high->resultTextField(1)->text(), "3.0");
+    EXPECT_EQ(high->resultTextField(2)->text(), "2.12");
 }
