@@ -7,11 +7,21 @@
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
 
 namespace {
 constexpr int kFadeMs = 500;
 constexpr double kFrame = 1.0 / 60;
 }  // namespace
+
+void firstUnitForDamagedIds(const CalculatorScreen& screen) {
+    const auto& results = screen.declaration().results;
+    for (int t = 0; t < int(results.size()); ++t) {
+        const int n = int(unitListFor(results[size_t(t)].quantity).size());
+        const int id = screen.resultUnitId(t);
+        if (n > 0 && (id < 0 || id >= n)) ohm::SettingsStore::standard().setInteger(0, screen.usKey(t).toStdString());
+    }
+}
 
 WarningScreen::WarningScreen(ScreenDecl decl, QWidget* parent) : CalculatorScreen(std::move(decl), parent) {
     warning_ = new QLabel(this);

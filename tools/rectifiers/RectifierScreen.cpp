@@ -8,6 +8,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/Popover.h"
+#include "tools/pcb/WarningScreen.h"
 #include "platform/store/SettingsStore.h"
 #include "tools/rectifiers/formulas/RectifierFormulas.h"
 
@@ -110,6 +111,7 @@ void RectifierScreen::viewDidLoad() {
 }
 
 void RectifierScreen::loadScreenKeys() {
+    firstUnitForDamagedIds(*this);
     if (kind_ != RectifierKind::HalfWave) return;
     // A damaged row opens the list at its first entry; the key stays as stored.
     const auto row = ohm::SettingsStore::standard().integerForKey("C39S1Picker");
