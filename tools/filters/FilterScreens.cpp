@@ -26,3 +26,16 @@ Calc38ViewControllerSub5IPAD::Calc38ViewControllerSub5IPAD(QWidget* parent)
 
 OHM_SCREEN(Calc38ViewControllerSub4IPAD, 38, 4);
 OHM_SCREEN(Calc38ViewControllerSub5IPAD, 38, 5);
+
+Calc38ViewControllerSub3IPAD::Calc38ViewControllerSub3IPAD(QWidget* parent)
+    : FilterScreen({.sub = 3, .kind = FilterKind::InvertingBandPass,
+                    .heading = {"Active Band-Pass Filter (Inv.)", "Aktiver Bandpassfilter (Inv.)"}},
+                   parent) {}
+
+Calc38ViewControllerSub6IPAD::Calc38ViewControllerSub6IPAD(QWidget* parent)
+    : FilterScreen({.sub = 6, .kind = FilterKind::NonInvertingBandPass,
+                    .heading = {"Active Band-Pass Filter (Non-Inv.)", "Aktiver Bandpassfilter (Nicht-Inv.)"}},
+                   parent) {}
+
+OHM_SCREEN(Calc38ViewControllerSub3IPAD, 38, 3);
+OHM_SCREEN(Calc38ViewControllerSub6IPAD, 38, 6);

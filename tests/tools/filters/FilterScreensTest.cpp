@@ -71,6 +71,13 @@ std::vector<Screen> screens() {
          {"68 kΩ", "10 nF", "47 kΩ", "10 kΩ"}, {10, 0, 8, 0}},
         {make<Calc38ViewControllerSub5IPAD>(), {{"234.05", "Hz"}, {"1.21", ""}, {"0.86", ""}},
          {"68 kΩ", "10 nF", "47 kΩ", "10 kΩ"}, {10, 0, 8, 0}},
+        // Band-passes: result 0 the R2·C2 corner, the upper one on the
+        // inverting circuit and the lower one on the non-inverting; the gains
+        // of corners this close lie well below A and A/√2.
+        {make<Calc38ViewControllerSub3IPAD>(), {{"234.05", "Hz"}, {"338.63", "Hz"}, {"-0.59", ""}, {"-0.58", ""}},
+         {"47 kΩ", "10 nF", "68 kΩ", "10 nF"}, {8, 0, 10, 0}},
+        {make<Calc38ViewControllerSub6IPAD>(), {{"234.05", "Hz"}, {"338.63", "Hz"}, {"1.18", ""}, {"1.16", ""}},
+         {"47 kΩ", "10 nF", "68 kΩ", "10 nF", "47 kΩ", "47 kΩ"}, {8, 0, 10, 0, 8, 8}},
     };
 }
 
@@ -250,4 +257,53 @@ TEST(FilterScreens, NonInvertingTwinsKeepSeparateKeys) {
     h.type(high->textField(4), "20");
     EXPECT_EQ(high->resultTextField(1)->text(), "3.0");
     EXPECT_EQ(high->resultTextField(2)->text(), "2.12");
+}
+
+// The order warning: the inverting example has its upper corner (R2·C2)
+// below its lower one and shows it; the non-inverting example is in order.
+// Equal corners and a corner without a value show none.
+TEST(FilterScreens, BandPassWarnsOfCornersInTheWrongOrder) {
+    ScreenHarness h;
+    auto* inv = open(h, make<Calc38ViewControllerSub3IPAD>());
+    ASSERT_NE(inv->warningLabel(), nullptr);
+    EXPECT_FALSE(inv->warningLabel()->isHidden());
+    EXPECT_TRUE(inv->warningLabel()->text().startsWith("The upper cut-off frequency"));
+    h.clear(inv->textField(3));
+    h.type(inv->textField(3), "47");  // R2 = R1, C2 = C1: equal corners
+    EXPECT_TRUE(inv->warningLabel()->isHidden());
+    EXPECT_EQ(inv->resultTextField(0)->text(), inv->resultTextField(1)->text());
+    h.clear(inv->textField(3));
+    h.type(inv->textField(3), "4.7");  // upper corner ten times the lower
+    EXPECT_TRUE(inv->warningLabel()->isHidden());
+    EXPECT_EQ(inv->resultTextField(2)->text(), "-0.09");
+
+    auto* non = open(h, make<Calc38ViewControllerSub6IPAD>());
+    EXPECT_TRUE(non->warningLabel()->isHidden());
+    h.clear(non->textField(3));  // R2 = 0: the lower corner at infinity
+    EXPECT_FALSE(non->warningLabel()->isHidden());
+    expectResults(non, {{"∞", "Hz"}, {"338.63", "Hz"}, {"0.0", ""}, {"0.0", ""}});
+    h.clear(non->textField(1));
+    h.clear(non->textField(2));
+    h.clear(non->textField(4));  // both corners at infinity, the gains without a value
+    EXPECT_TRUE(non->warningLabel()->isHidden());
+    expectResults(non, {{"∞", "Hz"}, {"∞", "Hz"}, {"", ""}, {"", ""}});
+}
+
+// Both result units of a band-pass travel in its saved calculations.
+TEST(FilterScreens, BandPassSavesBothResultUnits) {
+    ScreenHarness h;
+    auto* s = open(h, make<Calc38ViewControllerSub6IPAD>());
+    h.press(s->resultUnitButton(1));
+    s->updateUnitAfterExitFromSelector(2);
+    expectResults(s, {{"234.05", "Hz"}, {"0.34", "kHz"}});
+    const std::string saved = savedString("C38S6");
+    h.press(s->resultUnitButton(0));
+    s->updateUnitAfterExitFromSelector(2);
+    h.press(s->resultUnitButton(1));
+    s->updateUnitAfterExitFromSelector(0);
+    s->returnFromFMHelper(QString::fromStdString(saved));
+    waitForFlash();
+    EXPECT_EQ(h.storedText("C38S6US_0"), "0");
+    EXPECT_EQ(h.storedText("C38S6US_1"), "2");
+    expectResults(s, {{"234.05", "Hz"}, {"0.34", "kHz"}});
 }
