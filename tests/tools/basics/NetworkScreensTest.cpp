@@ -225,11 +225,22 @@ TEST(NetworkScreens, EmptyFieldsGiveZeroWithoutFault) {
         auto* s = openNetwork(h, c.make);
         typeInto(h, s->textField(1), "");
         typeInto(h, s->textField(2), "");
-        for (int t : {0, 1, 3, 4}) {
+        for (int t : {0, 3, 4}) {
             EXPECT_EQ(s->resultTextField(t)->text(), "0.0") << s->prefix().toStdString() << " " << t;
             EXPECT_EQ(s->resultUnitButton(t)->text(), QString::fromUtf8(c.unit)) << s->prefix().toStdString();
         }
+        EXPECT_EQ(s->resultTextField(1)->text(), "") << s->prefix().toStdString();  // no series value below 0
     }
+}
+
+// Beyond the series tables there is no higher neighbour: it shows empty, never "0.0".
+TEST(NetworkScreens, MissingNeighbourShowsEmpty) {
+    ScreenHarness h;
+    auto* s = openNetwork(h, make<Calc1ViewControllerSub1IPAD>());
+    typeInto(h, s->textField(1), "7800000000000000000000");  // 7.8e21 Ω
+    ASSERT_DOUBLE_EQ(s->value(1), 7.8e21);
+    EXPECT_EQ(s->resultTextField(2)->text(), "");
+    EXPECT_FALSE(s->resultTextField(1)->text().isEmpty());
 }
 
 TEST(NetworkScreens, ResultUnitsAndTheExample) {

@@ -1,5 +1,7 @@
 #include "tools/basics/networks/NetworkScreen.h"
 
+#include <cmath>
+
 #include <QLabel>
 #include <string>
 
@@ -90,8 +92,9 @@ void NetworkScreen::doCalculation() {
     const auto t = NetworkFormulas::totals(combination(), value(1), tol(1), value(2), tol(2));
     const auto n = NetworkFormulas::neighbours(network_.component, t.total, NetworkFormulas::seriesForRow(pickerVal_));
     setResult(0, t.total);
-    setResult(1, n.lower);
-    setResult(2, n.higher);
+    // A neighbour the series tables do not hold (0) shows empty, never as a value.
+    setResult(1, n.lower > 0 ? n.lower : std::nan(""));
+    setResult(2, n.higher > 0 ? n.higher : std::nan(""));
     setResult(3, t.min);
     setResult(4, t.max);
     setRLabel(1, repeatText(1));
