@@ -251,6 +251,10 @@ struct CalculatorScreen::Result {
 
 CalculatorScreen::CalculatorScreen(ScreenDecl decl, QWidget* parent)
     : ohm::ViewController(parent), decl_(std::move(decl)), bridge_(std::make_unique<Bridge>(this)) {
+    // First in the tab chain (but not taken by clicks): a window shown or
+    // activated gives the focus here, not to the first field, whose keyboard
+    // would come up unasked.
+    setFocusPolicy(Qt::TabFocus);
     // Page names left empty are the keyboard's own.
     for (auto& f : decl_.fields) {
         const KeyboardPages p = pagesOf(f.keyboard);
@@ -260,7 +264,12 @@ CalculatorScreen::CalculatorScreen(ScreenDecl decl, QWidget* parent)
     }
 }
 
-CalculatorScreen::~CalculatorScreen() = default;
+CalculatorScreen::~CalculatorScreen() {
+    // The saved-calculations popup lives over the window, not in the screen:
+    // it must not outlive the screen it reports to.
+    if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, false);
+    if (fmPopup_) delete fmPopup_.data();
+}
 
 FMHelperViewController* CalculatorScreen::savedCalculationsPopup() const {
     return qobject_cast<FMHelperViewController*>(fmPopup_.data());
@@ -550,6 +559,16 @@ void CalculatorScreen::buildWidgets() {
     v->addStretch(1);
 }
 
+// The room a picture may take: its share of a row that fits the window's
+// width (a phone is narrower than a picture), and at most 560 x 320.
+QSize CalculatorScreen::pictureBox() const {
+    const auto& p = ohm::DeviceProfile::current();
+    const int n = std::max<int>(1, int(decl_.pictures.size()));
+    const int margins = p.isPhone() ? 16 : 32;
+    const int width = std::clamp((p.width - margins) / n - 8, 80, 560);
+    return {width, 320};
+}
+
 void CalculatorScreen::applyPicture(int index) {
     const auto& d = decl_.pictures[size_t(index)];
     ohm::Resources::Variant variant;
@@ -564,7 +583,7 @@ void CalculatorScreen::applyPicture(int index) {
         pic->setMinimumHeight(0);
     } else {
         const QPixmap pm = QPixmap::fromImage(
-            img.scaled(img.size().boundedTo(QSize(560, 320)), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            img.scaled(img.size().boundedTo(pictureBox()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         pic->setPixmap(pm);
         // Labels over the picture sit at fixed places of it.
         if (!d.labels.empty()) pic->setFixedSize(pm.size());
@@ -786,6 +805,7 @@ void CalculatorScreen::textFieldDidEndEditing(int) {
 // its content and the field being edited scrolls into view above the keys.
 void CalculatorScreen::avoidKeyboard(QWidget* keyboard) {
     if (!scroll_ || !scroll_->widget() || !scroll_->widget()->layout()) return;
+
     QLayout* l = scroll_->widget()->layout();
     QMargins m = l->contentsMargins();
     int cover = 0;
@@ -799,9 +819,9 @@ void CalculatorScreen::avoidKeyboard(QWidget* keyboard) {
         l->setContentsMargins(m);
         // The room must exist before the scroll: lay out now, not later.
         l->activate();
-        QCoreApplication::sendPostedEvents(scroll_->widget(), QEvent::LayoutRequest);
-        QCoreApplication::sendPostedEvents(scroll_, QEvent::LayoutRequest);
     }
+    // Every pending layout first: the field's place must be the real one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const int k = editingField();
     if (cover <= 0 || !k) return;
     // The field's bottom just above the keys (its top kept in view first).
@@ -1159,6 +1179,8 @@ void CalculatorScreen::viewWillDisappear(bool animated) {
     ohm::ViewController::viewWillDisappear(animated);
     hidePopupObservation_.reset();
     keyboardObservation_.reset();
+    // Popups and popovers of a screen that leaves go with it.
+    hidePopupHandler();
     // Nothing the screen scheduled runs once it has left.
     for (auto* t : timers_) t->stop();
 }

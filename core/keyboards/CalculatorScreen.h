@@ -186,6 +186,7 @@ private:
     void applyPicture(int index);
     void showRefusedHint(int field);
     void avoidKeyboard(QWidget* keyboard);
+    QSize pictureBox() const;
 
     ScreenDecl decl_;
     std::unique_ptr<Bridge> bridge_;

@@ -336,3 +336,14 @@ TEST(CalculatorScreen, TheFieldBeingEditedScrollsAboveTheDockedKeyboard) {
     const int fieldBottom = s->textField(3)->mapTo(h.window(), QPoint(0, s->textField(3)->height())).y();
     EXPECT_LE(fieldBottom, kbTop);
 }
+
+TEST(CalculatorScreen, OpeningBringsUpNoKeyboard) {
+    ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+    auto* s = h.open<TestScreen>();
+    h.window()->activateWindow();
+    h.settle();
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FALSE(s->textField(k)->isEditing()) << k;
+        EXPECT_FALSE(s->customKeyboard(k)->isVisible()) << k;
+    }
+}
