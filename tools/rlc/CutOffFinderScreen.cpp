@@ -72,8 +72,8 @@ ScreenDecl declare(const FinderDecl& d) {
     ScreenDecl s;
     s.prefix = d.prefix;
     s.heading = d.heading;
-    s.fields = {FieldDecl::component(keyboardOf(d.first), letterOf(d.first), 1),
-                FieldDecl::component(keyboardOf(d.second), letterOf(d.second), 3),
+    s.fields = {RlcScreen::componentField(keyboardOf(d.first), letterOf(d.first), 1),
+                RlcScreen::componentField(keyboardOf(d.second), letterOf(d.second), 3),
                 FieldDecl::component(KeyboardClass::Frequency, "f<sub>C</sub>", 5)};
     s.example = {exampleOf(d.first), exampleOf(d.second),
                  {.dVal = "1", .dUnit = "MHz", .rVal = 1e6, .rUnit = "Hz", .eVal1 = "0.1", .eVal2 = "1-10",

@@ -8,9 +8,9 @@ ScreenDecl declare(const ResonanceDecl& d) {
     ScreenDecl s;
     s.prefix = d.prefix;
     s.heading = d.heading;
-    s.fields = {FieldDecl::component(KeyboardClass::Resistor, "R", 1),
-                FieldDecl::component(KeyboardClass::Capacitor, "C", 3),
-                FieldDecl::component(KeyboardClass::Inductor, "L", 5),
+    s.fields = {RlcScreen::componentField(KeyboardClass::Resistor, "R", 1),
+                RlcScreen::componentField(KeyboardClass::Capacitor, "C", 3),
+                RlcScreen::componentField(KeyboardClass::Inductor, "L", 5),
                 FieldDecl::component(KeyboardClass::Frequency, "f", 7)};
     const bool series = d.connection == Connection::Series;
     // The results with a unit come first, so that their unit keys run

@@ -25,6 +25,12 @@ int nearestIndex(const std::vector<double>& list, double m) {
 RlcScreen::RlcScreen(ScreenDecl decl, std::vector<std::pair<int, double>> examplePoints, QWidget* parent)
     : CalculatorScreen(std::move(decl), parent), examplePoints_(std::move(examplePoints)) {}
 
+FieldDecl RlcScreen::componentField(KeyboardClass keyboard, LangText caption, int firstTag) {
+    FieldDecl f = FieldDecl::component(keyboard, std::move(caption), firstTag);
+    f.tolerance = true;
+    return f;
+}
+
 void RlcScreen::exampleButtonPressed() {
     // The declared example leaves these thumbs alone; they go where the
     // example's value lies in the preferred series (E12's 6 and 10 lie

@@ -15,6 +15,10 @@ public:
 
     void exampleButtonPressed() override;
 
+    // An R, C or L field: its example also stores the preferred tolerance,
+    // which travels with the field though its keyboard has no such page.
+    static FieldDecl componentField(KeyboardClass keyboard, LangText caption, int firstTag);
+
 protected:
     // setResult, but an undefined value shows an empty text (its Auto unit
     // the quantity's base unit) instead of "NaN".

@@ -9,8 +9,8 @@ ScreenDecl declare(const TwoPartDecl& d) {
     s.prefix = d.prefix;
     s.heading = d.heading;
     const std::string part = d.inductor ? "L" : "C";
-    s.fields = {FieldDecl::component(KeyboardClass::Resistor, "R", 1),
-                FieldDecl::component(d.inductor ? KeyboardClass::Inductor : KeyboardClass::Capacitor, part, 3),
+    s.fields = {RlcScreen::componentField(KeyboardClass::Resistor, "R", 1),
+                RlcScreen::componentField(d.inductor ? KeyboardClass::Inductor : KeyboardClass::Capacitor, part, 3),
                 FieldDecl::component(KeyboardClass::Frequency, "f", 5)};
     const LangText reactance = d.inductor
         ? LangText{"Inductive Reactance (X<sub>L</sub>)", "Induktive Reaktanz (X<sub>L</sub>)"}

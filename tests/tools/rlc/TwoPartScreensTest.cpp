@@ -47,6 +47,10 @@ TEST(RcRlScreens, FirstVisitShowsTheExample) {
         EXPECT_EQ(h.storedText(s->prefix() + "TF_2_rUnit"), s->prefix() < "C2S3" ? "F" : "H");
         EXPECT_EQ(h.storedText(s->prefix() + "SL_1_SndVal"), "6");
         EXPECT_EQ(h.storedText(s->prefix() + "SL_2_SndVal"), s->prefix() < "C2S3" ? "10" : "8");
+        // The preferred tolerance goes with R and C or L, not with f.
+        EXPECT_EQ(h.storedText(s->prefix() + "TF_1_TVal"), "5%");
+        EXPECT_DOUBLE_EQ(h.storedDouble(s->prefix() + "TF_2_TrVal"), 0.05);
+        EXPECT_FALSE(h.stored(s->prefix() + "TF_3_TVal"));
     }
 }
 
