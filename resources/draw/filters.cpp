@@ -151,7 +151,7 @@ void drawCircuit(Canvas& cv, Kind k) {
     if (band) {
         // C2 in series with R2 to ground (the lower corner), then R1 with
         // C1 to ground (the upper corner).
-        const QPointF h(140, 90);
+        const QPointF h(120, 90);
         cv.c(in, h, Spot::Horizontal, "C_2");
         dot(p, h);
         dot(p, QPointF(h.x(), rail));

@@ -76,8 +76,8 @@ ScreenDecl declare(const FilterDecl& d) {
             s.fields = {resistor("1", 1), capacitor("1", 3), resistor("2", 5), capacitor("2", 7), resistor("3", 9),
                         resistor("4", 11)};
             s.example = {kOhm("47", 47e3), nF10(), kOhm("68", 68e3), nF10(), kOhm("47", 47e3), kOhm("47", 47e3)};
-            places = {{0, 0.380, 0.378}, {1, 0.348, 0.616}, {2, 0.196, 0.616},
-                      {3, 0.196, 0.378}, {4, 0.663, 0.744}, {5, 0.707, 0.633}};
+            places = {{0, 0.359, 0.378}, {1, 0.348, 0.616}, {2, 0.152, 0.616},
+                      {3, 0.174, 0.378}, {4, 0.663, 0.744}, {5, 0.707, 0.633}};
             break;
     }
     if (band) {

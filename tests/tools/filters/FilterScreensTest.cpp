@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "ScreenHarness.h"
+#include "core/keyboards/InvertImage.h"
+#include "platform/foundation/Resources.h"
 #include "core/services/RetrieveStorageString.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
@@ -306,4 +309,20 @@ TEST(FilterScreens, BandPassSavesBothResultUnits) {
     EXPECT_EQ(h.storedText("C38S6US_0"), "0");
     EXPECT_EQ(h.storedText("C38S6US_1"), "2");
     expectResults(s, {{"234.05", "Hz"}, {"0.34", "kHz"}});
+}
+
+// Dark: the circuit (its US and V variant chosen first) shows inverted and
+// the warning red.
+TEST(FilterScreens, DarkAppearanceInvertsTheChosenCircuit) {
+    ScreenHarness h;
+    store().setBool(true, "UseDarkMode");
+    store().setString("US", "ResistorSymbolType");
+    store().setString("V", "VoltageCharacterType");
+    auto* s = open(h, make<Calc38ViewControllerSub3IPAD>());
+    EXPECT_TRUE(s->warningLabel()->styleSheet().contains("red"));
+    QImage circuit;
+    for (const QLabel* l : s->findChildren<QLabel*>())
+        if (l->property("tag").toInt() == 100 && l->property("image").isValid()) circuit = l->property("image").value<QImage>();
+    ASSERT_FALSE(circuit.isNull());
+    EXPECT_EQ(circuit, InvertImage::inverseColor(ohm::Resources::image("Calc38_sub3_pic01-us-v")));
 }
