@@ -1,5 +1,7 @@
 #include "core/values/ResultConvert.h"
 
+#include <cmath>
+
 #include "core/values/ValueConvert.h"
 #include "core/values/ValuesContext.h"
 #include "platform/foundation/NumberText.h"
@@ -14,6 +16,20 @@ std::optional<std::string> text(std::optional<double> scaled) {
     f.minIntegerDigits = 1;
     f.minFractionDigits = 1;
     f.maxFractionDigits = ohm::ValuesContext::decimalPoints();
+    // Past the largest unit a number would fill the field with digits:
+    // beyond 15 of them it is shown with a power of ten ("3.03e31").
+    const double a = std::fabs(*scaled);
+    if (std::isfinite(a) && a >= 1e15) {
+        int e = int(std::floor(std::log10(a)));
+        double m = *scaled / std::pow(10.0, e);
+        std::string mantissa = ohm::NumberText::format(m, f);
+        if (mantissa == "10.0" || mantissa == "-10.0") {  // rounded up into the next power
+            m /= 10;
+            ++e;
+            mantissa = ohm::NumberText::format(m, f);
+        }
+        return mantissa + "e" + std::to_string(e);
+    }
     return ohm::NumberText::format(*scaled, f);
 }
 

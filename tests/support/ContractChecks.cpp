@@ -90,7 +90,7 @@ Problems layoutProblems(const CalculatorScreen& s) {
 
 bool validResultText(const CalculatorScreen& s, const QString& text) {
     if (text.isEmpty() || text == QStringLiteral("∞") || text == QStringLiteral("-∞")) return true;
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?(e-?[0-9]+)?$"));
     if (number.match(text).hasMatch()) return text.size() <= 40;
     for (const auto& t : s.declaration().resultTexts)
         if (text == QString::fromStdString(t.en) || text == QString::fromStdString(t.de)) return true;

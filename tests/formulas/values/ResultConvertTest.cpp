@@ -137,3 +137,12 @@ TEST(ResultConvertVoltage, FromUnitStringBackToVolts) {
 }
 
 }  // namespace
+
+TEST_F(ResultConvertTest, BeyondFifteenDigitsAPowerOfTen) {
+    EXPECT_EQ(ResultConvert::forResistorValue(3.0303e40, 0), std::optional<std::string>("3.03e40"));  // Auto: in Ω up there
+    EXPECT_EQ(ResultConvert::forResistorValue(3.0303e40, 5), std::optional<std::string>("3.03e31"));
+    EXPECT_EQ(ResultConvert::forResistorValue(-7.8e30, 5), std::optional<std::string>("-7.8e21"));
+    EXPECT_EQ(ResultConvert::forResistorValue(9.999e24, 5), std::optional<std::string>("1.0e16"));
+    EXPECT_EQ(ResultConvert::forResistorValue(9.99e23, 5), std::optional<std::string>("999000000000000.0"));
+    EXPECT_EQ(ResultConvert::forResistorValue(std::numeric_limits<double>::infinity(), 0), std::optional<std::string>("∞"));
+}
