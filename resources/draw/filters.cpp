@@ -231,6 +231,14 @@ void formulaLine(QPainter& p, QPointF at, const QStringList& pieces) {
 
 void saveFormulas(Kind k) {
     using L = QStringList;
+    // The band-passes: their corners from the lower and the upper pair, the
+    // gains of the two sections in cascade.
+    auto band = [](const QString& low, const QString& high, const L& gain) {
+        return std::vector<L>{L{"f_L", " = 1 / (2π · ", "R_" + low, " · ", "C_" + low, ")"},
+                              L{"f_H", " = 1 / (2π · ", "R_" + high, " · ", "C_" + high, ")"}, gain,
+                              L{"A = ", "A_0", " · ", "f_H", " / (", "f_L", " + ", "f_H", ")"},
+                              L{"A_f", " = ", "A_0", " · ", "f_H", " / √(2 (", "f_L", "² + ", "f_H", "²))"}};
+    };
     std::vector<L> lines;
     switch (k) {
         case Kind::InvLow:
@@ -242,11 +250,7 @@ void saveFormulas(Kind k) {
                      L{"A_fc", " = A / √2"}};
             break;
         case Kind::InvBand:
-            lines = {L{"f_L", " = 1 / (2π · ", "R_1", " · ", "C_1", ")"},
-                     L{"f_H", " = 1 / (2π · ", "R_2", " · ", "C_2", ")"},
-                     L{"A_0", " = −", "R_2", " / ", "R_1"},
-                     L{"A = ", "A_0", " · ", "f_H", " / (", "f_L", " + ", "f_H", ")"},
-                     L{"A_f", " = ", "A_0", " · ", "f_H", " / √(2 (", "f_L", "² + ", "f_H", "²))"}};
+            lines = band("1", "2", L{"A_0", " = −", "R_2", " / ", "R_1"});
             break;
         case Kind::NonLow:
         case Kind::NonHigh:
@@ -254,11 +258,7 @@ void saveFormulas(Kind k) {
                      L{"A_fc", " = A / √2"}};
             break;
         case Kind::NonBand:
-            lines = {L{"f_L", " = 1 / (2π · ", "R_2", " · ", "C_2", ")"},
-                     L{"f_H", " = 1 / (2π · ", "R_1", " · ", "C_1", ")"},
-                     L{"A_0", " = 1 + ", "R_4", " / ", "R_3"},
-                     L{"A = ", "A_0", " · ", "f_H", " / (", "f_L", " + ", "f_H", ")"},
-                     L{"A_f", " = ", "A_0", " · ", "f_H", " / √(2 (", "f_L", "² + ", "f_H", "²))"}};
+            lines = band("2", "1", L{"A_0", " = 1 + ", "R_4", " / ", "R_3"});
             break;
     }
     const double lineHeight = 30;

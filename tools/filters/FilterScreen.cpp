@@ -9,6 +9,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
+#include "tools/basics/formulas/TargetSearchFormulas.h"
 #include "tools/filters/formulas/FilterFormulas.h"
 
 namespace {
@@ -103,14 +104,6 @@ ScreenDecl declare(const FilterDecl& d) {
     return s;
 }
 
-// The index of the list value nearest to m.
-int nearestIndex(const std::vector<double>& list, double m) {
-    int best = 0;
-    for (int i = 1; i < int(list.size()); ++i)
-        if (std::fabs(list[size_t(i)] - m) < std::fabs(list[size_t(best)] - m)) best = i;
-    return best;
-}
-
 }  // namespace
 
 FilterScreen::FilterScreen(const FilterDecl& decl, QWidget* parent)
@@ -171,10 +164,12 @@ void FilterScreen::loadScreenKeys() {
 void FilterScreen::exampleButtonPressed() {
     // The thumbs go where the example's values lie in the preferred series,
     // not where they lie in E12 (E12's 6.8 is beyond an E6 slider).
-    if (const auto list = valueListForSeries(storedText("PreferredESeries"))) {
+    const QString series = storedText("PreferredESeries");
+    if (valueListForSeries(series)) {
         const auto& ex = declaration().example;
         for (size_t i = 0; i < ex.size(); ++i)
-            store().setInteger(nearestIndex(*list, ex[i].rVal / (ex[i].dF * ex[i].rF)), k8(key(SL::SndVal, int(i) + 1)));
+            store().setInteger(TargetSearch::seriesPosition(ex[i].rVal / (ex[i].dF * ex[i].rF), k8(series)),
+                               k8(key(SL::SndVal, int(i) + 1)));
     }
     CalculatorScreen::exampleButtonPressed();
 }
