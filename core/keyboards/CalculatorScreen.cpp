@@ -308,9 +308,10 @@ int CalculatorScreen::resultUnitId(int t) const {
 }
 
 int CalculatorScreen::shownUnitId(int t) const {
-    // A stored id outside the list (damaged or older data) shows the nearest unit.
+    // A stored id outside the list (damaged or older data) reads as Auto.
     const int n = t >= 0 && t < int(results_.size()) ? int(unitListFor(results_[size_t(t)]->decl.quantity).size()) : 0;
-    return n == 0 ? 0 : std::clamp(resultUnitId(t), 0, n - 1);
+    const int id = resultUnitId(t);
+    return id >= 0 && id < n ? id : 0;
 }
 
 ohm::TextField* CalculatorScreen::textField(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->text : nullptr; }

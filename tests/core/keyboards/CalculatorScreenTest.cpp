@@ -198,10 +198,11 @@ TEST(CalculatorScreen, ResultUnitPopoverStoresTheChoice) {
     EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1US_0"), 3);
     EXPECT_EQ(s->resultUnitButton(0)->text(), "kΩ");
     EXPECT_EQ(s->resultTextField(0)->text(), "0.07");
-    // A stored id beyond the list shows the last unit, never past the end.
+    // A stored id beyond the list reads as Auto, never past the end.
     ohm::SettingsStore::standard().setInteger(99, "C99S1US_0");
     s->doCalculation();
-    EXPECT_EQ(s->resultTextField(0)->text(), "0.0");
+    EXPECT_EQ(s->resultTextField(0)->text(), "66.0");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
     s->exampleButtonPressed();
     EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1US_0"), 0);
     // The titles flash after a reload and come back within 1.1 s.
