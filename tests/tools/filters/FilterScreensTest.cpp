@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include "core/keyboards/InvertImage.h"
 #include "platform/foundation/Resources.h"
 #include "core/services/RetrieveStorageString.h"
+#include "core/services/USPopupViewController.h"
+#include "platform/ui/Popover.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -325,4 +328,30 @@ TEST(FilterScreens, DarkAppearanceInvertsTheChosenCircuit) {
         if (l->property("tag").toInt() == 100 && l->property("image").isValid()) circuit = l->property("image").value<QImage>();
     ASSERT_FALSE(circuit.isNull());
     EXPECT_EQ(circuit, InvertImage::inverseColor(ohm::Resources::image("Calc38_sub3_pic01-us-v")));
+}
+
+// On the Mac the unit popup of the field being edited rewrites that field's
+// keys, and the results follow; the other fields keep theirs.
+TEST(FilterScreens, MacFieldPopupRewritesTheEditingField) {
+    ScreenHarness h;
+    auto* s = open(h, make<Calc38ViewControllerSub4IPAD>());
+    h.tap(s->textField(2));
+    h.press(s->unitButton(2));
+    EXPECT_EQ(h.storedText("KeyBoardType"), "F");
+    ASSERT_NE(s->macUnitPopover(), nullptr);
+    auto* content = qobject_cast<USPopupViewController*>(s->macUnitPopover()->content());
+    ASSERT_NE(content, nullptr);
+    QPushButton* pick = nullptr;
+    for (QPushButton* b : content->choiceButtons())
+        if (b->text() == QString::fromUtf8("µF")) pick = b;
+    ASSERT_NE(pick, nullptr);
+    h.press(pick);
+    QTest::qWaitFor([&] { return s->macUnitPopover() == nullptr; }, 1000);
+    EXPECT_EQ(h.storedText("C38S4TF_2_dUnit"), "µF");
+    EXPECT_DOUBLE_EQ(s->value(2), 1e-5);
+    EXPECT_EQ(s->unitButton(2)->text(), "µF");
+    EXPECT_EQ(s->rLabel(1)->text(), "10 µF");
+    EXPECT_EQ(h.storedText("C38S4TF_1_dUnit"), "kΩ");
+    waitForFlash();
+    expectResults(s, {{"0.23", "Hz"}});
 }
