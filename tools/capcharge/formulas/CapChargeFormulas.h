@@ -1,0 +1,34 @@
+#pragma once
+// A capacitor charged through a resistor, and a capacitive load behind a
+// load switch. SI base units throughout.
+#include <string>
+
+namespace CapChargeFormulas {
+
+struct Energy {
+    double i0, tau, q, p0, e, vt;
+};
+// R, C, supply V and charge time t. P0 is V²/R, so R = 0 gives an unbounded
+// power rather than 0 · ∞; τ = 0 leaves the capacitor at V for t > 0 and at 0
+// for t = 0.
+Energy energy(double r, double c, double v, double t);
+
+struct Inrush {
+    double vout, iload, vdrop, riseTime;
+    bool inputOutOfRange;  // VIN outside 0.9 V .. 3.6 V
+    bool loadTooHigh;      // ILOAD above 2 A, or unlimited
+    bool unlimited;        // RL = RON = 0
+};
+// RL, CL, VIN, RON and the largest inrush current accepted.
+Inrush inrush(double rl, double cl, double vin, double ron, double iMax);
+
+// A charge or an energy with its automatic prefix: the scaled number and the
+// prefix ("m", "µ", "" ...). Zero and non-finite values take no prefix.
+struct Scaled {
+    double value;
+    std::string prefix;
+};
+Scaled chargePrefix(double coulombs);  // mC .. pC
+Scaled energyPrefix(double joules);    // kJ .. nJ
+
+}  // namespace CapChargeFormulas
