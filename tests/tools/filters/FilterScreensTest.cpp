@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <functional>
@@ -354,4 +355,17 @@ TEST(FilterScreens, MacFieldPopupRewritesTheEditingField) {
     EXPECT_EQ(h.storedText("C38S4TF_1_dUnit"), "kΩ");
     waitForFlash();
     expectResults(s, {{"0.23", "Hz"}});
+}
+
+// A phone shows the circuit alone, and every screen fits its width.
+TEST(FilterScreens, FitAPhone) {
+    for (const auto& c : screens()) {
+        ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+        auto* s = open(h, c.make);
+        h.settle();
+        EXPECT_EQ(s->declaration().pictures.size(), 1u) << s->prefix().toStdString();
+        auto* area = s->findChild<QScrollArea*>();
+        ASSERT_TRUE(area && area->widget());
+        EXPECT_LE(area->widget()->minimumSizeHint().width(), h.window()->width()) << s->prefix().toStdString();
+    }
 }
