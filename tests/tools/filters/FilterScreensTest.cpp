@@ -15,6 +15,7 @@
 
 #include "ScreenHarness.h"
 #include "core/keyboards/InvertImage.h"
+#include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "core/services/RetrieveStorageString.h"
 #include "core/services/USPopupViewController.h"
@@ -329,6 +330,18 @@ TEST(FilterScreens, DarkAppearanceInvertsTheChosenCircuit) {
         if (l->property("tag").toInt() == 100 && l->property("image").isValid()) circuit = l->property("image").value<QImage>();
     ASSERT_FALSE(circuit.isNull());
     EXPECT_EQ(circuit, InvertImage::inverseColor(ohm::Resources::image("Calc38_sub3_pic01-us-v")));
+}
+
+TEST(FilterScreens, GermanTexts) {
+    ScreenHarness h;
+    ohm::AppState::setLanguageCode("de");
+    auto* inv = open(h, make<Calc38ViewControllerSub3IPAD>());
+    EXPECT_EQ(inv->mainHeading()->text(), "Aktiver Bandpassfilter (Inv.)");
+    EXPECT_TRUE(inv->warningLabel()->text().startsWith("Die obere Grenzfrequenz (R2 · C2) liegt unter der unteren"));
+    auto* non = open(h, make<Calc38ViewControllerSub5IPAD>());
+    EXPECT_EQ(non->mainHeading()->text(), "Aktiver Hochpassfilter (Nicht-Inv.)");
+    EXPECT_EQ(non->tLabel(1)->text(), "Verstärkung im Durchlassbereich (A)");
+    ohm::AppState::setLanguageCode("en");
 }
 
 // On the Mac the unit popup of the field being edited rewrites that field's
