@@ -103,7 +103,8 @@ void zenerTransistor(QPainter& p, const Look& l) {
 
 // Feedback divider of a switching regulator: the chip's output stage to
 // VOUT, the divider from VOUT to the feedback pin and on to ground.
-void divider(QPainter& p, const Look& l, bool boost, const QString& part, const QString& top, const QString& bottom) {
+// The screen writes the resistors' names and values beside them.
+void divider(QPainter& p, const Look& l, bool boost, const QString& part) {
     const QRectF box(60, 60, 120, 110);
     chip(p, l, box, part);
     const double fbY = 150, outY = 40;
@@ -137,8 +138,6 @@ void divider(QPainter& p, const Look& l, bool boost, const QString& part, const 
     terminal(p, out);
     terminal(p, QPointF(440, kRail));
     voltage(p, l, 455, outY + 15, kRail - 15, "_OUT", true);
-    name(p, l, QPointF(290, 95), top, Qt::AlignRight | Qt::AlignVCenter);
-    name(p, l, QPointF(290, 190), bottom, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // TL431 shunt regulator: VIN through 100 Ω to the output node, the TL431 from
@@ -173,8 +172,8 @@ struct Circuit {
 std::vector<Circuit> circuits() {
     return {{1, zener},
             {2, zenerTransistor},
-            {5, [](QPainter& p, const Look& l) { divider(p, l, false, "TPS54231", "R_4", "R_5"); }},
-            {6, [](QPainter& p, const Look& l) { divider(p, l, true, "TPS61070", "R_1", "R_2"); }},
+            {5, [](QPainter& p, const Look& l) { divider(p, l, false, "TPS54231"); }},
+            {6, [](QPainter& p, const Look& l) { divider(p, l, true, "TPS61070"); }},
             {7, tl431}};
 }
 
