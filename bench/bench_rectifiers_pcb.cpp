@@ -1,0 +1,65 @@
+// The Rectifiers and PCB tools: a key press on the outer trace-width screen to
+// its five updated results (store writes included), and opening the via
+// screen in the dark appearance.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+
+#include "bench_stage.h"
+#include "platform/ui/TextField.h"
+#include "tools/pcb/ParasiticScreens.h"
+#include "tools/pcb/TraceScreens.h"
+
+namespace {
+
+// Touch: a key of field 1's own keyboard, alternating a digit and delete.
+void TraceWidthKeyPressToResults(benchmark::State& state) {
+    bench::Stage stage(true);
+    auto* s = stage.open<Calc25ViewControllerSub1IPAD>();
+    ohm::TextField* f = s->textField(1);
+    f->becomeFirstResponder();
+    QCoreApplication::processEvents();
+    auto* kb = qobject_cast<KeyboardBase*>(f->inputView());
+    KeyboardKey* one = kb ? bench::keyTitled(kb, "1") : nullptr;
+    if (!one) {
+        state.SkipWithError("no keyboard");
+        return;
+    }
+    f->setCursorPosition(int(f->text().size()));
+    bool digit = true;
+    for (auto _ : state) {
+        (digit ? one : kb->deleteButton())->click();
+        digit = !digit;
+    }
+    benchmark::DoNotOptimize(s->resultTextField(4)->text());
+    s->disappear(false);
+    delete s;
+}
+BENCHMARK(TraceWidthKeyPressToResults)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void OpenViaScreenDark(benchmark::State& state) {
+    bench::Stage stage(true);
+    ohm::SettingsStore::standard().setBool(true, "UseDarkMode");
+    delete stage.open<Calc5ViewControllerSub8IPAD>();  // the first visit (example values) is not what is measured
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto* s = stage.open<Calc5ViewControllerSub8IPAD>();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        s->disappear(false);
+        delete s;
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(OpenViaScreenDark)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
