@@ -13,6 +13,7 @@
 
 #include "formula_kit.h"
 #include "schematic_kit.h"
+#include "tile_kit.h"
 
 using namespace schem;
 
@@ -233,27 +234,9 @@ std::vector<Picture> pictures() {
 }
 
 void tile(const QString& name, const Draw& draw, int number, QColor background) {
-    const QColor ink(40, 44, 52);
-    QImage img(96, 96, QImage::Format_ARGB32);
-    img.fill(background);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double scale = std::min(84.0 / 400, 50.0 / 220);
-        p.translate((96 - 400 * scale) / 2, 4);
-        p.scale(scale, scale);
-        p.setPen(QPen(ink, 1.6 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        withLabels = false;
-        draw(p);
-        withLabels = true;
-        p.resetTransform();
-        p.setPen(ink);
-        QFont f("Nimbus Sans");
-        f.setPixelSize(30);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(number));
-    }
+    withLabels = false;
+    const QImage img = tilekit::tile(background, {400, 220}, number, draw);
+    withLabels = true;
     if (!img.save(outDir + "/" + name + ".png")) failed = true;
 }
 

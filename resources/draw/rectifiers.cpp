@@ -14,6 +14,7 @@
 
 #include "formula_kit.h"
 #include "schematic_kit.h"
+#include "tile_kit.h"
 
 using namespace schem;
 
@@ -172,27 +173,10 @@ void waveform(int sub) {
 // ---- subtool tiles, on the group's colour ---------------------------------
 
 void tiles() {
-    const QColor background(250, 212, 212), ink(40, 44, 52);
     for (const Circuit& c : circuits())
         for (bool us : {false, true}) {
-            QImage img(96, 96, QImage::Format_ARGB32);
-            img.fill(background);
-            {
-                QPainter p(&img);
-                p.setRenderHint(QPainter::Antialiasing);
-                const double scale = std::min(84.0 / c.size.width(), 50.0 / c.size.height());
-                p.translate((96 - c.size.width() * scale) / 2, 4 + (50 - c.size.height() * scale) / 2);
-                p.scale(scale, scale);
-                p.setPen(QPen(ink, 1.6 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                c.draw(p, Style{us ? ResistorStyle::US : ResistorStyle::EU, false});
-                p.resetTransform();
-                p.setPen(ink);
-                QFont f("Nimbus Sans");
-                f.setPixelSize(30);
-                f.setBold(true);
-                p.setFont(f);
-                p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(c.sub));
-            }
+            const Style st{us ? ResistorStyle::US : ResistorStyle::EU, false};
+            const QImage img = tilekit::tile({250, 212, 212}, c.size, c.sub, [&](QPainter& p) { c.draw(p, st); });
             if (!img.save(outDir + QString("/Calc39Item%1%2.png").arg(c.sub).arg(us ? "-us" : ""))) failed = true;
         }
 }
