@@ -98,6 +98,7 @@ TEST(Tl431Formulas, RegulatingAndOffCases) {
     EXPECT_FALSE(off.regulating);
     EXPECT_NEAR(off.vout, 3.32 * 13300 / 13400, 1e-12);
     EXPECT_EQ(off.pTl431, 0);
+    EXPECT_TRUE(off.belowMinCurrent);
     const auto zero = tl431(3300, 0.05, 10e3, 0.05, 0);
     EXPECT_FALSE(zero.regulating);
     EXPECT_EQ(zero.vout, 0);

@@ -64,6 +64,7 @@ Tl431 tl431(double r1, double t1, double r2, double t2, double vin) {
         x.iSeries = x.vSeries / kTl431SeriesR;
         x.pTl431 = 0;
         x.iCathode = 0;
+        x.belowMinCurrent = true;
     }
     x.pSeries = x.vSeries * x.iSeries;
     x.r1AboveAdvised = r1 > kTl431R1Advised;

@@ -41,7 +41,7 @@ struct Tl431 {
     double vout, voutMin, voutMax, vSeries, iSeries, pSeries, pTl431;
     double iCathode;      // 0 while it does not regulate
     bool regulating;
-    bool belowMinCurrent;  // the divider leaves it less than its minimum cathode current
+    bool belowMinCurrent;  // less than its minimum cathode current, or off
     bool aboveMaxCurrent;  // above its recommended cathode current
     bool r1AboveAdvised, vinOutOfRange;
 };
