@@ -407,7 +407,8 @@ void CalculatorScreen::buildWidgets() {
     v->addWidget(mainHeading_);
 
     if (!decl_.pictures.empty()) {
-        auto* row = new QHBoxLayout;
+        // A phone stacks its pictures, each the width of the screen.
+        QBoxLayout* row = phone ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
         for (size_t i = 0; i < decl_.pictures.size(); ++i) {
             auto* pic = new PictureLabel(page);
             pic->setAlignment(Qt::AlignCenter);
@@ -564,7 +565,7 @@ void CalculatorScreen::buildWidgets() {
 // width (a phone is narrower than a picture), and at most 560 x 320.
 QSize CalculatorScreen::pictureBox() const {
     const auto& p = ohm::DeviceProfile::current();
-    const int n = std::max<int>(1, int(decl_.pictures.size()));
+    const int n = p.isPhone() ? 1 : std::max<int>(1, int(decl_.pictures.size()));
     const int margins = p.isPhone() ? 16 : 32;
     const int width = std::clamp((p.width - margins) / n - 8, 80, 560);
     return {width, 320};
