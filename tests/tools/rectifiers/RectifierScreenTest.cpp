@@ -104,3 +104,24 @@ TEST(RectifierScreens, SafetyFactorRowSurvivesExampleAndLoad) {
     EXPECT_EQ(again->pickerVal(), 0);
     EXPECT_EQ(store().integerForKey("C39S1Picker"), 999);
 }
+
+TEST(RectifierScreens, SavedCalculationOfOneLoadsOnTheOther) {
+    ScreenHarness h;
+    auto* bridge = h.open<Calc39ViewControllerSub3IPAD>();
+    h.clear(bridge->textField(1));
+    h.type(bridge->textField(1), "24");
+    bridge->showUnitSelectorPopover(bridge->resultUnitButton(2));
+    bridge->updateUnitAfterExitFromSelector(2);  // mV
+    const QString saved = ohm::test::contract::savedString(*bridge);
+    bridge->exampleButtonPressed();
+    h.settle();
+    auto* ct = h.open<Calc39ViewControllerSub4IPAD>();
+    EXPECT_EQ(ct->textField(1)->text(), "12");
+    ct->returnFromFMHelper(saved);
+    h.settle();
+    EXPECT_EQ(ct->textField(1)->text(), "24");
+    EXPECT_EQ(ct->resultTextField(0)->text(), "11.3");  // 24 V / 2 − 0.7 V
+    EXPECT_EQ(store().integerForKey("C39S3US_2"), 2);
+    auto* back = h.open<Calc39ViewControllerSub3IPAD>();
+    EXPECT_EQ(back->resultTextField(0)->text(), "22.6");
+}
