@@ -1,0 +1,55 @@
+// Draws the pictures of the Capacitor Charge and Energy calculators into the
+// resources folder: the circuits (with the US zigzag as "-us") and the
+// formula pictures (with the voltage letter V as "-v"). Black lines on a
+// transparent ground; the screens write the input values beside the parts.
+//
+//   g++ -std=c++20 -fPIC capcharge.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_capcharge
+//   QT_QPA_PLATFORM=offscreen /tmp/draw_capcharge ..
+#include <QGuiApplication>
+
+#include "formula_kit.h"
+#include "schematic_kit.h"
+
+using namespace schem;
+
+namespace {
+
+QString outDir;
+bool failed = false;
+
+void save(Sheet& s, const QString& name) {
+    if (!s.save(outDir, name)) failed = true;
+}
+
+// A DC source charging C through R: 400 x 200, names above or left of the
+// parts, room for their values below or right of them.
+void energyCircuit(ResistorStyle style) {
+    Sheet s(400, 200);
+    QPainter& p = s.p();
+    const double top = 45, bottom = 160, left = 50, right = 330;
+    source(p, {left, top}, {left, bottom}, SourceKind::DC);
+    resistor(p, {left, top}, {230, top}, style);
+    wire(p, {{230, top}, {right, top}});
+    capacitor(p, {right, top}, {right, bottom});
+    wire(p, {{right, bottom}, {left, bottom}});
+    label(p, {140, top - 22}, "R");
+    label(p, {right + 22, (top + bottom) / 2 - 14}, "C", Qt::AlignLeft | Qt::AlignVCenter);
+    save(s, style == ResistorStyle::US ? "Calc35Sub2_pic01-us" : "Calc35Sub2_pic01");
+}
+
+void formulas() {
+    failed |= !formula::save(outDir, "Calc35Sub2_pic02", {"I₀ = % / R", "τ = R · C", "Q = % · C"});
+    failed |= !formula::save(outDir, "Calc35Sub2_pic03",
+                             {"P₀ = %² / R", "E = ½ · C · %²", "%(t) = % · (1 − exp(−t / τ))"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    energyCircuit(ResistorStyle::EU);
+    energyCircuit(ResistorStyle::US);
+    formulas();
+    return failed ? 1 : 0;
+}
