@@ -37,10 +37,41 @@ void energyCircuit(ResistorStyle style) {
     save(s, style == ResistorStyle::US ? "Calc35Sub2_pic01-us" : "Calc35Sub2_pic01");
 }
 
+// A supply feeding a load switch (its on-resistance drawn inside the box)
+// and the load RL parallel to CL: 460 x 220.
+void inrushCircuit(ResistorStyle style, QChar v) {
+    Sheet s(460, 220);
+    QPainter& p = s.p();
+    const double top = 50, bottom = 180, left = 45, node = 330, cap = 420;
+    source(p, {left, top}, {left, bottom}, SourceKind::DC);
+    wire(p, {{left, top}, {130, top}});
+    p.drawRect(QRectF(130, top - 30, 130, 60));
+    resistor(p, {130, top}, {260, top}, style);
+    label(p, {195, top - 45}, "Load Switch", Qt::AlignCenter, 13);
+    label(p, {195, top + 6}, "R_ON", Qt::AlignTop, 13);
+    wire(p, {{260, top}, {cap, top}});
+    dot(p, {node, top});
+    resistor(p, {node, top}, {node, bottom}, style);
+    capacitor(p, {cap, top}, {cap, bottom});
+    wire(p, {{cap, bottom}, {left, bottom}});
+    dot(p, {node, bottom});
+    label(p, {node - 14, (top + bottom) / 2}, "R_L", Qt::AlignRight | Qt::AlignVCenter);
+    label(p, {cap - 16, (top + bottom) / 2 - 16}, "C_L", Qt::AlignRight | Qt::AlignVCenter);
+    label(p, {left + 26, (top + bottom) / 2}, QString(v) + "_IN", Qt::AlignLeft | Qt::AlignVCenter);
+    label(p, {node + 8, top - 20}, QString(v) + "_OUT", Qt::AlignLeft | Qt::AlignVCenter);
+    QString name = "Calc35Sub3_pic01";
+    if (style == ResistorStyle::US) name += "-us";
+    if (v == 'V') name += "-v";
+    save(s, name);
+}
+
 void formulas() {
     failed |= !formula::save(outDir, "Calc35Sub2_pic02", {"I₀ = % / R", "τ = R · C", "Q = % · C"});
     failed |= !formula::save(outDir, "Calc35Sub2_pic03",
                              {"P₀ = %² / R", "E = ½ · C · %²", "%(t) = % · (1 − exp(−t / τ))"});
+    failed |= !formula::save(outDir, "Calc35Sub3_pic02",
+                             {"%OUT = %IN · RL / (RL + RON)", "ILOAD = %OUT / RL", "%DROP = RON · ILOAD",
+                              "t(rise) = CL · %OUT / IINRUSH(max)"});
 }
 
 }  // namespace
@@ -50,6 +81,8 @@ int main(int argc, char** argv) {
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     energyCircuit(ResistorStyle::EU);
     energyCircuit(ResistorStyle::US);
+    for (auto style : {ResistorStyle::EU, ResistorStyle::US})
+        for (QChar v : {QChar('U'), QChar('V')}) inrushCircuit(style, v);
     formulas();
     return failed ? 1 : 0;
 }
