@@ -25,15 +25,23 @@ void setTextColour(QLineEdit* f, const QColor& c) {
 }  // namespace
 
 void AnimateTextField::forTextFieldArray(const QList<QLineEdit*>& fields) {
-    const QColor c = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
+    const QColor plain = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
     for (QLineEdit* f : fields) {
         if (!f) continue;
         const QFont noted = f->font();
+        // A colour of the screen's own comes back (a computed field's red);
+        // plain text ends in the appearance's colour.
+        const QColor own = f->palette().color(QPalette::Text);
+        const bool plainText = own.alpha() == 0 || own == QColor(Qt::black) || own == QColor(Qt::white);
+        const QColor c = plainText ? plain : own;
         // Each step shows its change at its start: hidden now, bold after
         // 0.1 s, its own font after 0.6 s, done after 1.1 s.
         setTextColour(f, Qt::transparent);
         ohm::Animations::chain(f, {
-            {0.1, [f, c, noted] { setTextColour(f, c); f->setFont(boldAt(noted)); }},
+            {0.1, [f, c, noted] {
+                 if (f->palette().color(QPalette::Text).alpha() == 0) setTextColour(f, c);
+                 f->setFont(boldAt(noted));
+             }},
             {0.5, [f, noted] { f->setFont(noted); }},
         });
     }

@@ -140,6 +140,18 @@ TEST(AnimateTextField, FlashEndsInTheFieldsOwnFontAndDiesWithIt) {
     AnimateTextField::forTextFieldArray({});  // nothing to flash
 }
 
+TEST(AnimateTextField, AComputedFieldKeepsItsColourThroughTheFlash) {
+    ohm::test::TempDataDir dir;
+    setDark(false);
+    QLineEdit computed;
+    QPalette p = computed.palette();
+    p.setColor(QPalette::Text, QColor(127, 0, 0));
+    computed.setPalette(p);
+    AnimateTextField::forTextFieldArray({&computed});
+    QTRY_VERIFY_WITH_TIMEOUT(computed.font().bold(), 2000);
+    EXPECT_EQ(computed.palette().color(QPalette::Text), QColor(127, 0, 0));  // not black
+}
+
 #include "core/keyboards/KeyboardKey.h"
 #include "core/keyboards/ResistorKeyboard.h"
 
