@@ -1,0 +1,191 @@
+// Draws the pictures of the 555 Timer IC group into the resources folder:
+// the circuits (European resistor boxes, "-us" zigzags), the timing diagrams
+// (letter U, "-v" for V), the formulas and the subtool tiles. Black lines on a
+// transparent ground; the dark appearance inverts them (the LED pictures,
+// drawn with the op-amp group, stay as they are).
+//
+//   g++ -std=c++20 -fPIC timer555.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_timer555
+//   QT_QPA_PLATFORM=offscreen /tmp/draw_timer555 ..
+#include <QGuiApplication>
+
+#include <functional>
+
+#include "schematic_kit.h"
+
+using namespace schem;
+
+namespace {
+
+QString dir;
+
+struct Look {
+    ResistorStyle style = ResistorStyle::EU;
+    bool text = true;
+    bool v = false;  // voltage letter V instead of U
+};
+
+void name(QPainter& p, const Look& l, QPointF at, const QString& t, Qt::Alignment a = Qt::AlignCenter) {
+    if (l.text) label(p, at, t, a);
+}
+QString volt(const Look& l, const QString& rest) { return QString(l.v ? "V" : "U") + rest; }
+
+// The 555 as a box with its pin numbers: 2 TR, 6 THR, 7 DIS on the left,
+// 3 OUT on the right, 8 VCC and 4 RESET on top, 1 GND below.
+struct Chip {
+    QRectF box;
+    QPointF tr, thr, dis, out, vcc, reset, gnd;
+};
+Chip chip(QPainter& p, const Look& l, QRectF box) {
+    p.drawRect(box);
+    Chip c{box,
+           {box.left(), box.top() + 30},  {box.left(), box.top() + 80}, {box.left(), box.top() + 130},
+           {box.right(), box.top() + 80}, {box.left() + 30, box.top()}, {box.right() - 30, box.top()},
+           {box.center().x(), box.bottom()}};
+    if (l.text) {
+        label(p, box.center(), "555", Qt::AlignCenter, 18);
+        const double s = 11;
+        label(p, c.tr + QPointF(4, 0), "2", Qt::AlignLeft | Qt::AlignVCenter, s);
+        label(p, c.thr + QPointF(4, 0), "6", Qt::AlignLeft | Qt::AlignVCenter, s);
+        label(p, c.dis + QPointF(4, 0), "7", Qt::AlignLeft | Qt::AlignVCenter, s);
+        label(p, c.out - QPointF(4, 0), "3", Qt::AlignRight | Qt::AlignVCenter, s);
+        label(p, c.vcc + QPointF(0, 4), "8", Qt::AlignHCenter | Qt::AlignTop, s);
+        label(p, c.reset + QPointF(0, 4), "4", Qt::AlignHCenter | Qt::AlignTop, s);
+        label(p, c.gnd - QPointF(0, 4), "1", Qt::AlignHCenter | Qt::AlignBottom, s);
+    }
+    return c;
+}
+
+// A normally open push button between a (top) and b (bottom), vertical.
+void pushButton(QPainter& p, QPointF a, QPointF b) {
+    const double mid = (a.y() + b.y()) / 2;
+    wire(p, a, {a.x(), mid - 8});
+    wire(p, b, {b.x(), mid + 8});
+    p.drawLine(QPointF(a.x() - 14, mid - 16), QPointF(a.x() - 14, mid + 0));
+    p.drawLine(QPointF(a.x() - 14, mid - 8), QPointF(a.x() - 4, mid - 8));
+    p.drawLine(QPointF(a.x() + 4, mid - 2), QPointF(a.x() + 4, mid - 14));
+}
+
+constexpr QSize kMonoSize(500, 350);  // room below for the trigger button
+
+// Monostable: R from the supply to THR/DIS, C to ground, a push button on TR
+// (held high by a pull-up), the output driving an LED.
+void monostable(QPainter& p, const Look& l) {
+    const double rail = 30, gndY = 290;
+    const Chip c = chip(p, l, QRectF(250, 80, 120, 160));
+    wire(p, {40, rail}, {470, rail});
+    name(p, l, {40, rail - 14}, "+", Qt::AlignCenter);
+    terminal(p, {40, rail});
+    wire(p, c.vcc, {c.vcc.x(), rail});
+    wire(p, c.reset, {c.reset.x(), rail});
+    dot(p, {c.vcc.x(), rail});
+    dot(p, {c.reset.x(), rail});
+    // Timing network.
+    resistor(p, {140, rail}, {140, 100}, l.style);
+    dot(p, {140, rail});
+    wire(p, {140, 100}, {140, 225});  // crosses the trigger line, no junction
+    wire(p, {140, c.thr.y()}, c.thr);
+    wire(p, {140, c.dis.y()}, c.dis);
+    dot(p, {140, c.thr.y()});
+    dot(p, {140, c.dis.y()});
+    capacitor(p, {140, 225}, {140, gndY - 10});
+    // Trigger: pull-up and push button to ground.
+    resistor(p, {70, rail}, {70, 95}, l.style);
+    dot(p, {70, rail});
+    wire(p, {70, 95}, {70, c.tr.y()});
+    wire(p, {70, c.tr.y()}, c.tr);
+    dot(p, {70, c.tr.y()});
+    pushButton(p, {70, c.tr.y()}, {70, gndY - 10});
+    // Output LED.
+    wire(p, c.out, {440, c.out.y()});
+    led(p, {440, c.out.y()}, {440, gndY - 10});
+    // Ground rail.
+    wire(p, {70, gndY - 10}, {440, gndY - 10});
+    wire(p, c.gnd, {c.gnd.x(), gndY - 10});
+    for (double x : {140.0, c.gnd.x()}) dot(p, {x, gndY - 10});
+    ground(p, {c.gnd.x(), gndY - 10});
+    name(p, l, {175, 48}, "R");
+    name(p, l, {175, 240}, "C");
+}
+
+// Timing diagram of a one-shot: the trigger pulse low, the output high for T.
+constexpr QSize kMonoDiagramSize(500, 220);
+void monostableDiagram(QPainter& p, const Look& l) {
+    const double x0 = 70, x1 = 480;
+    auto axis = [&](double y, const QString& n) {
+        arrow(p, {x0, y + 5}, {x1, y + 5});
+        arrow(p, {x0, y + 5}, {x0, y - 60});
+        label(p, {x0 - 8, y - 30}, n, Qt::AlignRight | Qt::AlignVCenter);
+    };
+    axis(90, volt(l, "_TR"));
+    axis(200, volt(l, "_OUT"));
+    p.drawPolyline(QPolygonF({QPointF(x0, 40), QPointF(140, 40), QPointF(140, 90), QPointF(160, 90), QPointF(160, 40),
+                              QPointF(x1 - 20, 40)}));
+    p.drawPolyline(QPolygonF({QPointF(x0, 200), QPointF(140, 200), QPointF(140, 150), QPointF(360, 150),
+                              QPointF(360, 200), QPointF(x1 - 20, 200)}));
+    arrow(p, {250, 130}, {140, 130}, 7);
+    arrow(p, {250, 130}, {360, 130}, 7);
+    label(p, {250, 118}, "T");
+    label(p, {x1, 215}, "t", Qt::AlignRight | Qt::AlignVCenter);
+}
+
+bool formula(const QString& file, const QString& text) {
+    const double w = QFontMetricsF(font(18)).horizontalAdvance(text) + 30;
+    Sheet sheet(int(w), 44);
+    label(sheet.p(), {w / 2, 22}, text, Qt::AlignCenter, 18);
+    return sheet.save(dir, file);
+}
+
+using Draw = std::function<void(QPainter&, const Look&)>;
+
+bool picture(const QString& file, QSize size, const Draw& draw, const Look& look) {
+    Sheet sheet(size.width(), size.height());
+    draw(sheet.p(), look);
+    return sheet.save(dir, file);
+}
+bool circuit(const QString& file, QSize size, const Draw& draw) {
+    return picture(file, size, draw, {ResistorStyle::EU}) && picture(file + "-us", size, draw, {ResistorStyle::US});
+}
+bool letters(const QString& file, QSize size, const Draw& draw) {
+    return picture(file, size, draw, {ResistorStyle::EU, true, false}) &&
+           picture(file + "-v", size, draw, {ResistorStyle::EU, true, true});
+}
+
+// Subtool tile: the circuit on the group's ground above the subtool's number.
+bool tile(int k, QSize size, const Draw& draw) {
+    const QColor groundColour(205, 225, 250), ink(40, 44, 52);
+    for (ResistorStyle style : {ResistorStyle::EU, ResistorStyle::US}) {
+        QImage img(96, 96, QImage::Format_ARGB32);
+        img.fill(groundColour);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double s = std::min(88.0 / size.width(), 52.0 / size.height());
+        p.translate((96 - size.width() * s) / 2, 4 + (52 - size.height() * s) / 2);
+        p.scale(s, s);
+        p.setPen(QPen(ink, 1.6 / s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        draw(p, {style, false});
+        p.resetTransform();
+        p.setPen(ink);
+        QFont f("Nimbus Sans");
+        f.setPixelSize(30);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(k));
+        p.end();
+        const QString n = QString("Calc4Item%1%2").arg(k).arg(style == ResistorStyle::US ? "-us" : "");
+        if (!img.save(dir + "/" + n + ".png", "PNG", 9)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    bool ok = true;
+    ok &= circuit("Calc4_sub01_pic01", kMonoSize, monostable);
+    ok &= letters("Calc4_sub01_pic02", kMonoDiagramSize, monostableDiagram);
+    ok &= formula("Calc4_sub01_pic03", "T = ln 3 · R · C ≈ 1.1 · R · C");
+    ok &= tile(1, kMonoSize, monostable);
+    return ok ? 0 : 1;
+}
