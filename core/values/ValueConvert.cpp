@@ -186,11 +186,11 @@ double ValueConvert::convertTimeValue(double x) {
 std::string ValueConvert::convertVoltageUnit(double x) { return std::string(pick(kVoltage, std::fabs(x)).unit); }
 double ValueConvert::convertVoltageValue(double x) { return pick(kVoltage, std::fabs(x)).scale(x); }
 
-std::string ValueConvert::convertCurrentUnit(double x) { return std::string(pick(kCurrent, x).unit); }
-double ValueConvert::convertCurrentValue(double x) { return pick(kCurrent, x).scale(x); }
+std::string ValueConvert::convertCurrentUnit(double x) { return std::string(pick(kCurrent, std::fabs(x)).unit); }
+double ValueConvert::convertCurrentValue(double x) { return pick(kCurrent, std::fabs(x)).scale(x); }
 
-std::string ValueConvert::convertPowerUnit(double x) { return std::string(pick(kPower, x).unit); }
-double ValueConvert::convertPowerValue(double x) { return pick(kPower, x).scale(x); }
+std::string ValueConvert::convertPowerUnit(double x) { return std::string(pick(kPower, std::fabs(x)).unit); }
+double ValueConvert::convertPowerValue(double x) { return pick(kPower, std::fabs(x)).scale(x); }
 
 std::string ValueConvert::convertLengthUnit(double x) { return std::string(pick(kLength, x).unit); }
 double ValueConvert::convertLengthValue(double x) { return pick(kLength, x).scale(x); }

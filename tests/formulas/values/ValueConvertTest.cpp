@@ -225,3 +225,12 @@ TEST(UnitTable, ResultUnitsAgreeWithTheUnitFactors) {
     EXPECT_EQ(Units::factor("kΩ"), 1000);
     EXPECT_FALSE(Units::factor("parsec").has_value());
 }
+
+// A negative current or power takes the prefix of its size, as voltages do
+// (a bridge fed backwards showed -851063.83 nA).
+TEST(ValueConvertSigned, CurrentsAndPowersBySize) {
+    EXPECT_EQ(ValueConvert::convertCurrentUnit(-8.51e-4), "µA");
+    EXPECT_DOUBLE_EQ(ValueConvert::convertCurrentValue(-8.51e-4), -851.0);
+    EXPECT_EQ(ValueConvert::convertPowerUnit(-2.5), "W");
+    EXPECT_DOUBLE_EQ(ValueConvert::convertPowerValue(-2.5), -2.5);
+}
