@@ -1,0 +1,38 @@
+#pragma once
+// Adjustable linear regulators set by a divider R1/R2, with an optional R3 in
+// parallel with R1 for fine tuning. Method 1: the reference lies across R1
+// (LM317 kind, adjust-pin current through R2); method 0: across R2 (the
+// feedback-pin kind, pin current through R1). The negative regulators work
+// with a negative reference and pin current; the formulas keep the signs given.
+#include <array>
+#include <optional>
+#include <string>
+
+namespace AdjustableFormulas {
+
+struct Inputs {
+    double r1 = 0, r2 = 0, r3 = 0;   // ohms
+    double t1 = 0, t2 = 0, t3 = 0;   // tolerance fractions
+    double vref = 0, tVref = 0;      // volts, fraction
+    double iadj = 0;                 // amperes
+    int method = 1;                  // 0 or 1; anything else counts as 1
+    bool useR3 = false;
+};
+
+struct Output {
+    double vout, voutMin, voutMax;
+};
+Output outputs(const Inputs& in);
+
+// Nominal output for a pair of divider values, R3 (nominal) in parallel with r1 if used.
+double nominal(const Inputs& in, double r1, double r2);
+
+// The four nearby pairs of series values: second lower, first lower, first
+// higher, second higher of each resistor in its own series. None when R1 or
+// R2 is 0 or a search finds no value (a step list, say).
+struct Pair {
+    double r1, r2, vout;
+};
+std::optional<std::array<Pair, 4>> nearbyPairs(const Inputs& in, const std::string& series1, const std::string& series2);
+
+}  // namespace AdjustableFormulas
