@@ -96,10 +96,9 @@ ScreenDecl declare(const FilterDecl& d) {
                      {Quantity::None, {"Gain at f<sub>c</sub> (A / √2)", "Verstärkung bei f<sub>c</sub> (A / √2)"}, false}};
     }
     const QString base = QStringLiteral("Calc38_sub%1_").arg(d.sub);
-    s.pictures = {{.name = base + "pic01", .resistors = true, .voltageLetter = true, .schematic = true, .labels = places}};
-    // The template sets the pictures in one row; a phone has room for the circuit only.
-    if (!ohm::DeviceProfile::current().isPhone())
-        s.pictures.insert(s.pictures.end(), {{.name = base + "pic02"}, {.name = base + "pic03"}});
+    s.pictures = {{.name = base + "pic01", .resistors = true, .voltageLetter = true, .schematic = true, .labels = places},
+                  {.name = base + "pic02"},
+                  {.name = base + "pic03"}};
     s.resultTexts = {"∞", "-∞"};
     return s;
 }

@@ -370,13 +370,13 @@ TEST(FilterScreens, MacFieldPopupRewritesTheEditingField) {
     expectResults(s, {{"0.23", "Hz"}});
 }
 
-// A phone shows the circuit alone, and every screen fits its width.
+// On a phone every screen, its circuit, formulas and diagram, fits the width.
 TEST(FilterScreens, FitAPhone) {
     for (const auto& c : screens()) {
         ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
         auto* s = open(h, c.make);
         h.settle();
-        EXPECT_EQ(s->declaration().pictures.size(), 1u) << s->prefix().toStdString();
+        EXPECT_EQ(s->declaration().pictures.size(), 3u) << s->prefix().toStdString();
         auto* area = s->findChild<QScrollArea*>();
         ASSERT_TRUE(area && area->widget());
         EXPECT_LE(area->widget()->minimumSizeHint().width(), h.window()->width()) << s->prefix().toStdString();
