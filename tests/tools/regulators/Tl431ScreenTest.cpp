@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ScreenHarness.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/regulators/Tl431Screen.h"
 
@@ -63,4 +64,21 @@ TEST(Tl431Screen, WarningsAndMissingValues) {
     h.clear(s->textField(1));
     h.clear(s->textField(2));
     for (int t = 0; t < 7; ++t) EXPECT_EQ(s->resultTextField(t)->text(), QString::fromUtf8("–")) << t;
+}
+
+TEST(Tl431Screen, DamagedStoreIsHeldToItsLists) {
+    ScreenHarness h;
+    h.open<Calc23ViewControllerSub7IPAD>();
+    auto& store = ohm::SettingsStore::standard();
+    store.setInteger(9, "C23S7US_4");
+    store.setString("E7", "C23S7TF_1_EVal1");
+    store.setInteger(200, "C23S7SL_1_SndVal");
+    store.setDouble(5, "C23S7TF_1_TrVal");
+    auto* s = dynamic_cast<Calc23ViewControllerSub7IPAD*>(h.restart());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(result(s, 4), "66.75 mA");  // unit id 9 is no unit of the list: Auto
+    for (int t = 0; t < 7; ++t) {
+        const QString text = s->resultTextField(t)->text();
+        EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive) || text.contains("inf", Qt::CaseInsensitive)) << t;
+    }
 }
