@@ -56,7 +56,7 @@ ScreenDecl declare(const NetworkDecl& n) {
     pic.resistors = n.component == Component::Resistor;
     pic.schematic = true;
     if (n.topology == Topology::Series) pic.labels = {{1, 1.0 / 3, 0.64}, {2, 2.0 / 3, 0.64}};
-    else pic.labels = {{1, 0.5, 0.37}, {2, 0.5, 0.76}};
+    else pic.labels = {{1, 0.71, 0.2}, {2, 0.71, 0.6}};  // beside the parts, above their wires
     s.pictures = {pic};
     s.choice = ChoiceDecl{.suffix = "Picker",
                           .button = {"Next lower/higher E series setting", "Nächstkleinere/größere E-Reihe Einstellung"},
