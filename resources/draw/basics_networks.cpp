@@ -1,7 +1,7 @@
 // Draws the circuit pictures of the Basics network calculators into the
 // resources folder: two parts in series or in parallel, black lines on a
 // transparent ground (the dark appearance inverts them), resistors also with
-// the US zigzag ("-us").
+// the US zigzag ("-us"); and the six subtools' tiles.
 //
 //   g++ -std=c++20 -fPIC basics_networks.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_networks
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_networks ..
@@ -98,6 +98,26 @@ QImage draw(Part part, bool series, QChar letter) {
     return img;
 }
 
+// A subtool tile: the screen's circuit without names, small, over the
+// subtool's number, on the group's colour (96 x 96, as the other tiles).
+QImage tile(Part part, bool series, int number) {
+    const QImage circuit = draw(part, series, QChar(' '));
+    QImage img(96, 96, QImage::Format_ARGB32);
+    img.fill(QColor(205, 225, 250));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage small = circuit.scaled(88, 52, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.drawImage(QPointF((96 - small.width()) / 2.0, 2 + (52 - small.height()) / 2.0), small);
+    p.setPen(QColor(40, 44, 52));
+    QFont f("Nimbus Sans");
+    f.setPixelSize(30);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(number));
+    return img;
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
@@ -110,5 +130,13 @@ int main(int argc, char** argv) {
     };
     for (const auto& o : outs)
         if (!draw(o.part, o.series, QChar(o.letter)).save(dir + "/" + o.name + ".png")) return 1;
+    struct Tile { int number; Part part; bool series; const char* suffix; };
+    const Tile tiles[] = {
+        {1, Part::ResistorEU, true, ""},  {1, Part::ResistorUS, true, "-us"}, {2, Part::ResistorEU, false, ""},
+        {2, Part::ResistorUS, false, "-us"}, {10, Part::Capacitor, true, ""}, {11, Part::Capacitor, false, ""},
+        {12, Part::Inductor, true, ""},   {13, Part::Inductor, false, ""},
+    };
+    for (const auto& t : tiles)
+        if (!tile(t.part, t.series, t.number).save(dir + QString("/Calc1Item%1%2.png").arg(t.number).arg(t.suffix))) return 1;
     return 0;
 }
