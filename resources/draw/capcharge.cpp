@@ -65,6 +65,72 @@ void inrushCircuit(ResistorStyle style, QChar v) {
     save(s, name);
 }
 
+// The PNP current source from a 12 V rail charging C: 440 x 300. Two diodes
+// and R1 hold the base, RE sets the current.
+void constantCurrentCircuit(ResistorStyle style, QChar v) {
+    Sheet s(440, 300);
+    QPainter& p = s.p();
+    const double rail = 30, gnd = 270, left = 40, bias = 130, col = 290;
+    source(p, {left, rail}, {left, gnd}, SourceKind::DC);
+    label(p, {left + 26, (rail + gnd) / 2}, "12 V", Qt::AlignLeft | Qt::AlignVCenter);
+    wire(p, {{left, rail}, {col, rail}});
+    dot(p, {bias, rail});
+    diode(p, {bias, rail}, {bias, 95});
+    diode(p, {bias, 95}, {bias, 160});
+    label(p, {bias - 24, 62}, "D1", Qt::AlignRight | Qt::AlignVCenter);
+    label(p, {bias - 24, 128}, "D2", Qt::AlignRight | Qt::AlignVCenter);
+    dot(p, {bias, 170});
+    wire(p, {{bias, 160}, {bias, 170}});
+    resistor(p, {bias, 170}, {bias, gnd}, style);
+    label(p, {bias - 16, 220}, "R1", Qt::AlignRight | Qt::AlignVCenter);
+    // Emitter up: the transistor is drawn flipped about its centre line.
+    const QPointF c(col - 10, 170);
+    p.save();
+    p.translate(c);
+    p.scale(1, -1);
+    const TransistorPins pins = transistor(p, {0, 0}, Bipolar::PNP);
+    p.restore();
+    const QPointF base = c + QPointF(pins.base.x(), -pins.base.y());
+    const QPointF emitter = c + QPointF(pins.emitter.x(), -pins.emitter.y());
+    const QPointF collector = c + QPointF(pins.collector.x(), -pins.collector.y());
+    wire(p, {{bias, 170}, base});
+    resistor(p, {col, rail}, emitter, style);
+    label(p, {col + 16, (rail + emitter.y()) / 2}, "R_E", Qt::AlignLeft | Qt::AlignVCenter);
+    wire(p, {{collector}, {col, 215}, {380, 215}});
+    capacitor(p, {380, 215}, {380, gnd});
+    label(p, {398, 242}, "C", Qt::AlignLeft | Qt::AlignVCenter);
+    wire(p, {{380, gnd}, {left, gnd}});
+    dot(p, {bias, gnd});
+    label(p, {bias + 16, 235}, QString(v) + "_R1", Qt::AlignLeft | Qt::AlignVCenter, 13);
+    QString name = "Calc35Sub4_pic01";
+    if (style == ResistorStyle::US) name += "-us";
+    if (v == 'V') name += "-v";
+    save(s, name);
+}
+
+// The capacitor voltage rising in a straight line: 360 x 220.
+void constantCurrentGraph() {
+    Sheet s(360, 220);
+    QPainter& p = s.p();
+    const QPointF o(50, 185);
+    arrow(p, o, {340, o.y()});
+    arrow(p, o, {o.x(), 15});
+    label(p, {330, o.y() + 16}, "t");
+    label(p, {o.x() - 8, 22}, "u_C", Qt::AlignRight | Qt::AlignVCenter);
+    p.drawLine(o, QPointF(270, 45));
+    p.save();
+    QPen dash = pen(1);
+    dash.setStyle(Qt::DashLine);
+    p.setPen(dash);
+    p.drawLine(QPointF(o.x(), 45), QPointF(270, 45));
+    p.drawLine(QPointF(270, 45), QPointF(270, o.y()));
+    p.restore();
+    label(p, {o.x() - 6, 45}, "11.6 V", Qt::AlignRight | Qt::AlignVCenter, 12);
+    label(p, {270, o.y() + 16}, "t(11.6 V)", Qt::AlignCenter, 12);
+    label(p, {190, 150}, "slope = I_RE / C", Qt::AlignLeft | Qt::AlignVCenter, 13);
+    save(s, "Calc35Sub4_pic02");
+}
+
 void formulas() {
     failed |= !formula::save(outDir, "Calc35Sub2_pic02", {"I₀ = % / R", "τ = R · C", "Q = % · C"});
     failed |= !formula::save(outDir, "Calc35Sub2_pic03",
@@ -72,6 +138,9 @@ void formulas() {
     failed |= !formula::save(outDir, "Calc35Sub3_pic02",
                              {"%OUT = %IN · RL / (RL + RON)", "ILOAD = %OUT / RL", "%DROP = RON · ILOAD",
                               "t(rise) = CL · %OUT / IINRUSH(max)"});
+    failed |= !formula::save(outDir, "Calc35Sub4_pic03",
+                             {"%R1 = 12 V − 2 · %D", "ID = %R1 / R1", "IRE = (2 · %D − %BE) / RE", "%/t = IRE / C",
+                              "t = 11.6 V / (%/t)"});
 }
 
 }  // namespace
@@ -83,6 +152,9 @@ int main(int argc, char** argv) {
     energyCircuit(ResistorStyle::US);
     for (auto style : {ResistorStyle::EU, ResistorStyle::US})
         for (QChar v : {QChar('U'), QChar('V')}) inrushCircuit(style, v);
+    for (auto style : {ResistorStyle::EU, ResistorStyle::US})
+        for (QChar v : {QChar('U'), QChar('V')}) constantCurrentCircuit(style, v);
+    constantCurrentGraph();
     formulas();
     return failed ? 1 : 0;
 }

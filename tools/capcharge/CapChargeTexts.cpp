@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <QLabel>
+
 #include "core/keyboards/CalculatorScreen.h"
+#include "core/values/Units.h"
+#include "platform/store/SettingsStore.h"
 
 namespace CapChargeTexts {
 
@@ -14,6 +18,40 @@ FieldDecl component(KeyboardClass keyboard, LangText caption, int unitTag, int e
     f.unitTag = unitTag;
     f.eTag = eTag;
     return f;
+}
+
+QString voltageLetter() {
+    return ohm::SettingsStore::standard().stringForKey("VoltageCharacterType").value_or("") == "V" ? "V" : "U";
+}
+
+std::string voltageSymbol(const char* index) { return (voltageLetter() + "<sub>" + index + "</sub>").toStdString(); }
+
+QString timeText(double seconds) {
+    if (!std::isfinite(seconds)) return resultTextFor(Quantity::None, seconds, 0).value_or(QString());
+    const QString unit = autoUnitFor(Quantity::Time, seconds);
+    const double f = Units::factor(unit.toStdString()).value_or(1);
+    return QString::number(seconds / f, 'f', 2) + unit;
+}
+
+QLabel* warningLabel(const char* objectName) {
+    auto* l = new QLabel;
+    l->setObjectName(objectName);
+    l->setWordWrap(true);
+    l->setStyleSheet("color: red;");
+    l->setVisible(false);
+    return l;
+}
+
+void storeExamplePositions(const CalculatorScreen& screen, std::initializer_list<std::pair<int, double>> points) {
+    auto& store = ohm::SettingsStore::standard();
+    const auto list = valueListForSeries(QString::fromStdString(store.stringForKey("PreferredESeries").value_or("")));
+    if (!list || list->empty()) return;
+    for (const auto& [k, m] : points) {
+        size_t best = 0;
+        for (size_t i = 1; i < list->size(); ++i)
+            if (std::fabs((*list)[i] - m) < std::fabs((*list)[best] - m)) best = i;
+        store.setInteger(int(best), screen.key(SL::SndVal, k).toStdString());
+    }
 }
 
 QString titleWithUnit(const LangText& title, double scaled, const std::string& prefix, const char* unit) {

@@ -5,22 +5,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/values/Units.h"
 #include "platform/foundation/Lang.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/formulas/CapChargeFormulas.h"
 
 namespace {
-
-QString letter() {
-    return ohm::SettingsStore::standard().stringForKey("VoltageCharacterType").value_or("") == "V" ? "V" : "U";
-}
-// "V<sub>IN</sub>" or "U<sub>IN</sub>".
-std::string voltageSymbol(const char* index) {
-    return (letter() + "<sub>" + index + "</sub>").toStdString();
-}
 
 ScreenDecl declare() {
     using namespace CapChargeTexts;
@@ -29,13 +19,13 @@ ScreenDecl declare() {
     s.heading = {"Managing Inrush Current", "Einschaltstrom begrenzen"};
     s.fields = {component(KeyboardClass::Resistor, "R<sub>L</sub>", 1, 3),
                 component(KeyboardClass::Capacitor, "C<sub>L</sub>", 2, 4),
-                FieldDecl::generic(voltageSymbol("IN"), voltageUnits(), "V", 5),
+                FieldDecl::generic(CapChargeTexts::voltageSymbol("IN"), voltageUnits(), "V", 5),
                 FieldDecl::generic("R<sub>ON</sub>", {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "}, "Ω", 6),
                 FieldDecl::generic("I<sub>INRUSH (max)</sub>", {" ", " ", "pA", "nA", "µA", "mA", "A", " ", " "}, "A",
                                    7)};
-    s.results = {{Quantity::Voltage, voltageSymbol("OUT")},
+    s.results = {{Quantity::Voltage, CapChargeTexts::voltageSymbol("OUT")},
                  {Quantity::Current, "I<sub>LOAD</sub>"},
-                 {Quantity::Voltage, voltageSymbol("DROP")},
+                 {Quantity::Voltage, CapChargeTexts::voltageSymbol("DROP")},
                  {Quantity::Time, {"Minimum Rise Time", "Minimale Anstiegszeit"}}};
     s.example = {{.dVal = "10", .dUnit = "Ω", .rVal = 10, .rUnit = "Ω", .eVal2 = "10-100", .dF = 10, .rF = 1},
                  {.dVal = "4.7", .dUnit = "µF", .rVal = 4.7e-6, .rUnit = "F", .eVal2 = "1-10", .dF = 1, .rF = 1e-6,
@@ -49,20 +39,13 @@ ScreenDecl declare() {
     return s;
 }
 
-// The rise time in its automatic unit with two decimals ("77.47µs").
-QString riseTimeText(double t) {
-    const QString unit = autoUnitFor(Quantity::Time, t);
-    const double f = Units::factor(unit.toStdString()).value_or(1);
-    return QString::number(t / f, 'f', 2) + unit;
-}
-
 QString adviceText(double t, const QString& limit) {
     const bool de = Lang::isGerman();
     if (std::isnan(t)) return {};
     if (std::isinf(t))
         return de ? QStringLiteral("Ohne zulässigen Einschaltstrom hält keine Anstiegszeit die Grenze ein.")
                   : QStringLiteral("With no inrush current allowed, no rise time keeps within the limit.");
-    const QString rise = riseTimeText(t);
+    const QString rise = CapChargeTexts::timeText(t);
     return de ? QStringLiteral("Um einen Einschaltstrom von weniger als %1 zu gewährleisten muss ein Lastregler mit "
                                "kontrollierter Anstiegszeit größer als %2 verwendet werden. Falls der Lastregler eine "
                                "schnellere Anstiegszeit als %2 hat, dann führt dies zu einem größeren Einschaltstrom "
@@ -99,16 +82,18 @@ QString warningText(const CapChargeFormulas::Inrush& r) {
 
 Calc35ViewControllerSub3IPAD::Calc35ViewControllerSub3IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
 
+void Calc35ViewControllerSub3IPAD::exampleButtonPressed() {
+    CapChargeTexts::storeExamplePositions(*this, {{2, 4.7}});
+    CalculatorScreen::exampleButtonPressed();
+}
+
 void Calc35ViewControllerSub3IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     if (QVBoxLayout* area = extraArea()) {
         info_ = new QLabel;
         info_->setObjectName("infoTextView");
         info_->setWordWrap(true);
-        warning_ = new QLabel;
-        warning_->setObjectName("warningTextView");
-        warning_->setWordWrap(true);
-        warning_->setStyleSheet("color: rgba(255, 0, 0, 204);");
+        warning_ = CapChargeTexts::warningLabel("warningTextView");
         area->addWidget(info_);
         area->addWidget(warning_);
     }

@@ -10,6 +10,7 @@ class Calc35ViewControllerSub3IPAD : public CalculatorScreen {
 public:
     explicit Calc35ViewControllerSub3IPAD(QWidget* parent = nullptr);
     void doCalculation() override;
+    void exampleButtonPressed() override;
     QLabel* infoTextView() const { return info_; }
     QLabel* warningTextView() const { return warning_; }
 

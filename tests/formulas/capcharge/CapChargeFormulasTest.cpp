@@ -108,3 +108,41 @@ TEST(InrushFormulas, ShortedLoadStillWarns) {
 TEST(InrushFormulas, NoCurrentLimitMeansNoRiseTime) {
     EXPECT_EQ(inrush(10, 4.7e-6, 3.3, 0.01, 0).riseTime, kInf);
 }
+
+TEST(ConstantCurrentFormulas, ExampleSet) {
+    const ConstantCurrent r = constantCurrent(1800, 220e-9, 0.7, 0.6);
+    EXPECT_DOUBLE_EQ(r.vr1, 10.8);
+    EXPECT_DOUBLE_EQ(r.id, 1.08e-3);
+    EXPECT_NEAR(r.ire, 277.78e-6, 1e-8);
+    EXPECT_NEAR(r.slope, 1262.6, 0.1);
+    EXPECT_NEAR(r.time, 9.187e-3, 1e-6);
+    EXPECT_DOUBLE_EQ(r.reachable, 11.5);  // below the 11.6 V the time is given for
+    EXPECT_FALSE(r.vbeOutOfRange);
+    EXPECT_FALSE(r.vdOutOfRange);
+}
+
+TEST(ConstantCurrentFormulas, SiliconRangeIncludesItsEnds) {
+    struct Case { double vbe, vd; bool vbeOut, vdOut; };
+    const Case cases[] = {{0.8, 0.6, false, false}, {0.9, 0.7, true, false}, {0.5, 0.9, true, true},
+                          {0.7, 0.59, false, true}, {std::nan(""), 0.7, true, false}};
+    for (const Case& c : cases) {
+        const ConstantCurrent r = constantCurrent(1000, 1e-6, c.vbe, c.vd);
+        EXPECT_EQ(r.vbeOutOfRange, c.vbeOut) << c.vbe;
+        EXPECT_EQ(r.vdOutOfRange, c.vdOut) << c.vd;
+    }
+}
+
+TEST(ConstantCurrentFormulas, NoCurrentAndZeroParts) {
+    const ConstantCurrent none = constantCurrent(1000, 1e-6, 1.4, 0.7);  // 2·VD = VBE
+    EXPECT_TRUE(none.noCurrent);
+    EXPECT_TRUE(std::isnan(none.ire) && std::isnan(none.slope) && std::isnan(none.time));
+    EXPECT_DOUBLE_EQ(none.vr1, 10.6);
+    for (const auto& r : {constantCurrent(0, 1e-6, 0.7, 0.6), constantCurrent(1000, 0, 0.7, 0.6)}) {
+        EXPECT_EQ(r.slope, kInf);
+        EXPECT_EQ(r.time, 0);
+    }
+    // Doubling C doubles the time; the currents stay.
+    const ConstantCurrent a = constantCurrent(1800, 1e-6, 0.7, 0.6), b = constantCurrent(1800, 2e-6, 0.7, 0.6);
+    EXPECT_DOUBLE_EQ(b.time, 2 * a.time);
+    EXPECT_DOUBLE_EQ(b.ire, a.ire);
+}

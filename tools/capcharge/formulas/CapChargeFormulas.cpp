@@ -51,6 +51,26 @@ Inrush inrush(double rl, double cl, double vin, double ron, double iMax) {
     return r;
 }
 
+ConstantCurrent constantCurrent(double re, double c, double vbe, double vd) {
+    ConstantCurrent r{};
+    const auto outside = [](double v) { return !(v >= 0.6 && v <= 0.8); };
+    r.vbeOutOfRange = outside(vbe);
+    r.vdOutOfRange = outside(vd);
+    r.vr1 = kSupply - 2 * vd;
+    r.id = r.vr1 / kBiasResistor;
+    const double vre = 2 * vd - vbe;
+    r.reachable = kSupply - vre;
+    r.noCurrent = !(vre > 0);
+    if (r.noCurrent) {
+        r.ire = r.slope = r.time = kNaN;
+        return r;
+    }
+    r.ire = vre / re;
+    r.slope = r.ire / c;
+    r.time = kTargetVoltage / r.slope;
+    return r;
+}
+
 Scaled chargePrefix(double coulombs) {
     static const Prefix p[] = {{1, ""}, {1e-3, "m"}, {1e-6, "µ"}, {1e-9, "n"}, {1e-12, "p"}};
     return scale(coulombs, p, 5);

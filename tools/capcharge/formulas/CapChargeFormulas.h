@@ -22,6 +22,17 @@ struct Inrush {
 // RL, CL, VIN, RON and the largest inrush current accepted.
 Inrush inrush(double rl, double cl, double vin, double ron, double iMax);
 
+// A PNP current source from a 12 V rail: two diodes and R1 = 10 kΩ hold the
+// base 2·VD below the rail, so RE carries (2·VD − VBE)/RE into C.
+struct ConstantCurrent {
+    double vr1, id, ire, slope, time;  // time to the target voltage at that slope
+    double reachable;                  // 12 V less the drop over RE, before VCE(sat)
+    bool vbeOutOfRange, vdOutOfRange;  // outside 0.6 V .. 0.8 V (silicon)
+    bool noCurrent;                    // 2·VD ≤ VBE: ire, slope and time undefined
+};
+inline constexpr double kSupply = 12, kBiasResistor = 10000, kTargetVoltage = 11.6;
+ConstantCurrent constantCurrent(double re, double c, double vbe, double vd);
+
 // A charge or an energy with its automatic prefix: the scaled number and the
 // prefix ("m", "µ", "" ...). Zero and non-finite values take no prefix.
 struct Scaled {
