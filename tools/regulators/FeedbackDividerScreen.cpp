@@ -38,7 +38,7 @@ ScreenDecl declare(Converter kind) {
     s.example = buck ? std::vector<ExampleDecl>{kiloOhms("10", 10e3, 10, series), kiloOhms("3.24", 3240, 1, series)}
                      : std::vector<ExampleDecl>{kiloOhms("10", 10e3, 10, series), kiloOhms("1.8", 1800, 1, series)};
     s.pictures = {{.name = buck ? "Calc23_sub05_pic01" : "Calc23_sub06_pic01", .resistors = true, .voltageLetter = true,
-                   .schematic = true, .labels = {{0, 0.54, 0.365}, {1, 0.54, 0.73}}}};
+                   .schematic = true, .labels = {{0, 0.54, 0.33}, {1, 0.54, 0.70}}}};
     s.resultTexts = {kNoValue};
     return s;
 }

@@ -37,7 +37,7 @@ ScreenDecl declare() {
                   .sndVal = 0},
                  {.dVal = "10", .dUnit = "V", .rVal = 10, .rUnit = "V", .rF = 1, .sndVal = std::nullopt}};
     s.pictures = {{.name = "Calc23_sub07_pic01", .resistors = true, .voltageLetter = true, .schematic = true,
-                   .labels = {{0, 0.86, 0.365}, {1, 0.86, 0.71}}},
+                   .labels = {{0, 0.86, 0.33}, {1, 0.86, 0.68}}},
                   {.name = "Calc23_sub07_pic02", .voltageLetter = true}};
     s.resultTexts = {kNoValue};
     return s;
