@@ -1,0 +1,200 @@
+// Draws the pictures of the Transistor Calculator group into the resources
+// folder: the circuits (European resistor boxes, "-us" zigzags; voltage names
+// in U, "-v" in V), the formulas and the subtool tiles. Black lines on a
+// transparent ground; the dark appearance inverts them.
+//
+//   g++ -std=c++20 -fPIC transistor.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_transistor
+//   QT_QPA_PLATFORM=offscreen /tmp/draw_transistor ..
+#include <QGuiApplication>
+
+#include <functional>
+
+#include "formula_kit.h"
+#include "schematic_kit.h"
+
+using namespace schem;
+
+namespace {
+
+QString dir;
+
+struct Look {
+    ResistorStyle style = ResistorStyle::EU;
+    bool text = true;
+    QChar letter = 'U';
+};
+
+using Draw = std::function<void(QPainter&, const Look&)>;
+
+void name(QPainter& p, const Look& l, QPointF at, const QString& text, Qt::Alignment a = Qt::AlignCenter) {
+    if (l.text) label(p, at, QString(text).replace('%', l.letter), a);
+}
+
+// ---- transistor stage --------------------------------------------------------
+
+constexpr QSize kStageSize(420, 330);
+
+// Collector resistor R1 from VSS, emitter resistor R2 to ground, base held
+// at VB by a source; the space right of the transistor takes the values.
+void stage(QPainter& p, const Look& l) {
+    const TransistorPins t = transistor(p, QPointF(230, 165), Bipolar::NPN);
+    const double x = t.collector.x();
+    const QPointF top(x, 30), bottom(x, 300);
+    resistor(p, QPointF(x, 40), t.collector + QPointF(0, -10), l.style);
+    wire(p, t.collector + QPointF(0, -10), t.collector);
+    resistor(p, t.emitter + QPointF(0, 10), QPointF(x, 280), l.style);
+    wire(p, t.emitter, t.emitter + QPointF(0, 10));
+    wire(p, {QPointF(x, 280), bottom});
+    wire(p, {QPointF(x, 40), top, QPointF(380, 30)});
+    wire(p, QPointF(40, 300), QPointF(380, 300));
+    wire(p, {t.base, QPointF(90, t.base.y())});
+    source(p, QPointF(90, t.base.y()), QPointF(90, 300), SourceKind::DC);
+    dot(p, QPointF(90, 300));
+    dot(p, bottom);
+    ground(p, QPointF(230, 300));
+    terminal(p, QPointF(380, 30));
+    terminal(p, QPointF(380, 300));
+    name(p, l, QPointF(x - 28, 80), "R_1", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(x - 28, 240), "R_2", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(78, (t.base.y() + 300) / 2), "%_B", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(392, 30), "%_SS", Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// ---- transistor as a switch ---------------------------------------------------
+
+// NPN: the load from VSS to the collector, emitter to ground. PNP: emitter
+// at VSS, the load from the collector to ground. Both: RB from the switching
+// input to the base, RBE from base to emitter, the protection diode across
+// the load.
+void bjtSwitch(QPainter& p, const Look& l, Bipolar type) {
+    const bool npn = type == Bipolar::NPN;
+    // The PNP drawn upside down: its emitter at the supply.
+    const QPointF c(260, 165);
+    p.save();
+    if (!npn) {
+        p.translate(c);
+        p.scale(1, -1);
+        p.translate(-c);
+    }
+    TransistorPins t = transistor(p, c, type);
+    p.restore();
+    if (!npn) {
+        t.collector.setY(2 * c.y() - t.collector.y());
+        t.emitter.setY(2 * c.y() - t.emitter.y());
+    }
+    const double x = t.collector.x();
+    const QPointF vss(x, 30), gnd(x, 300);
+    // The part at the supply side of the transistor and the one at the ground side.
+    const QPointF top = npn ? t.collector : t.emitter, low = npn ? t.emitter : t.collector;
+    if (npn) {
+        resistor(p, QPointF(x, 40), top + QPointF(0, -10), l.style);
+        wire(p, top + QPointF(0, -10), top);
+        wire(p, {low, gnd});
+        diode(p, QPointF(x + 50, top.y() - 10), QPointF(x + 50, 40));
+        wire(p, {QPointF(x + 50, top.y() - 10), QPointF(x, top.y() - 10)});
+        wire(p, {QPointF(x + 50, 40), QPointF(x, 40)});
+        dot(p, QPointF(x, top.y() - 10));
+        dot(p, QPointF(x, 40));
+    } else {
+        wire(p, {top, vss});
+        resistor(p, low + QPointF(0, 10), QPointF(x, 280), l.style);
+        wire(p, low, low + QPointF(0, 10));
+        diode(p, QPointF(x + 50, 280), QPointF(x + 50, low.y() + 10));
+        wire(p, {QPointF(x + 50, 280), QPointF(x, 280)});
+        wire(p, {QPointF(x + 50, low.y() + 10), QPointF(x, low.y() + 10)});
+        dot(p, QPointF(x, low.y() + 10));
+        dot(p, QPointF(x, 280));
+    }
+    wire(p, {QPointF(npn ? x : 200, npn ? 40 : 30), vss, QPointF(370, 30)});
+    if (!npn) wire(p, {QPointF(x, 280), gnd});
+    wire(p, QPointF(30, 300), QPointF(370, 300));
+    // RB from the input, RBE from the base node to the emitter.
+    const QPointF node(200, t.base.y());
+    resistor(p, QPointF(40, t.base.y()), node, l.style);
+    wire(p, node, t.base);
+    dot(p, node);
+    const double ey = npn ? 300 : 30;
+    resistor(p, node, QPointF(200, npn ? 280 : 50), l.style);
+    wire(p, QPointF(200, npn ? 280 : 50), QPointF(200, ey));
+    dot(p, QPointF(200, ey));
+    dot(p, gnd);
+    ground(p, QPointF(120, 300));
+    terminal(p, QPointF(40, t.base.y()));
+    terminal(p, QPointF(370, 30));
+    terminal(p, QPointF(370, 300));
+    name(p, l, QPointF(100, t.base.y() - 14), "R_B", Qt::AlignHCenter | Qt::AlignBottom);
+    name(p, l, QPointF(186, npn ? 240 : 90), "R_BE", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(x - 26, npn ? 80 : 245), "R_LOAD", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(382, 30), "%_SS", Qt::AlignLeft | Qt::AlignVCenter);
+    name(p, l, QPointF(30, t.base.y() + 14), "ON if %_SW", Qt::AlignLeft | Qt::AlignTop);
+    name(p, l, QPointF(110, t.base.y() + 14), npn ? "= HIGH" : "= 0", Qt::AlignLeft | Qt::AlignTop);
+}
+
+// ---- output -----------------------------------------------------------------
+
+bool picture(const QString& file, QSize size, const Draw& draw, const Look& look) {
+    Sheet sheet(size.width(), size.height());
+    draw(sheet.p(), look);
+    return sheet.save(dir, file);
+}
+
+// The four looks: name (EU, U), "-us", "-v" and "-us-v".
+bool circuit(const QString& file, QSize size, const Draw& draw) {
+    bool ok = true;
+    for (ResistorStyle style : {ResistorStyle::EU, ResistorStyle::US})
+        for (QChar letter : {QChar('U'), QChar('V')}) {
+            const QString n = file + (style == ResistorStyle::US ? "-us" : "") + (letter == 'V' ? "-v" : "");
+            ok &= picture(n, size, draw, {style, true, letter});
+        }
+    return ok;
+}
+
+// Subtool tile: the circuit on the group's ground above the subtool's number.
+bool tile(int k, QSize size, const Draw& draw, bool resistors) {
+    const QColor ground(205, 225, 250), ink(40, 44, 52);
+    for (ResistorStyle style : {ResistorStyle::EU, ResistorStyle::US}) {
+        if (style == ResistorStyle::US && !resistors) break;
+        QImage img(96, 96, QImage::Format_ARGB32);
+        img.fill(ground);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double s = std::min(88.0 / size.width(), 52.0 / size.height());
+        p.translate((96 - size.width() * s) / 2, 4 + (52 - size.height() * s) / 2);
+        p.scale(s, s);
+        p.setPen(QPen(ink, 1.6 / s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        draw(p, {style, false});
+        p.resetTransform();
+        p.setPen(ink);
+        QFont f("Nimbus Sans");
+        f.setPixelSize(30);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(k));
+        p.end();
+        const QString n = QString("Calc8Item%1%2").arg(k).arg(style == ResistorStyle::US ? "-us" : "");
+        if (!img.save(dir + "/" + n + ".png", "PNG", 9)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    bool ok = true;
+    ok &= circuit("Calc8_sub01_pic01", kStageSize, stage);
+    ok &= formula::save(dir, "Calc8_sub01_pic02",
+                        {"%E = %B − 0.7 V,   IE = %E / R2", "α = β / (β + 1),   IC = α · IE,   IB = IE − IC",
+                         "%C = %SS − IC · R1   (saturated when %B > %C: %C = %B)",
+                         "P = (%C − %E) · IC + (%B − %E) · IB"},
+                        18);
+    const Draw npn = [](QPainter& p, const Look& l) { bjtSwitch(p, l, Bipolar::NPN); };
+    const Draw pnp = [](QPainter& p, const Look& l) { bjtSwitch(p, l, Bipolar::PNP); };
+    ok &= circuit("Calc8_sub02_pic01", kStageSize, npn);
+    ok &= circuit("Calc8_sub03_pic01", kStageSize, pnp);
+    ok &= tile(1, kStageSize, stage, true);
+    ok &= tile(2, kStageSize, npn, true);
+    ok &= tile(3, kStageSize, pnp, true);
+    return ok ? 0 : 1;
+}

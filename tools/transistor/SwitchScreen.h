@@ -1,0 +1,36 @@
+#pragma once
+// A bipolar transistor switching a load: base resistors, gains, powers and
+// the warnings, NPN (load from the supply) and PNP (load to ground) alike.
+#include "tools/transistor/TransistorScreen.h"
+
+enum class SwitchKind { NPN, PNP };
+
+class SwitchScreen : public TransistorScreen {
+public:
+    SwitchScreen(SwitchKind kind, QWidget* parent = nullptr);
+    void doCalculation() override;
+    QLabel* errorLabel() const { return error_; }
+    QPushButton* safetyFactorButton() const { return safety_; }
+    QCheckBox* switchE12() const { return e12_; }
+    double safetyFactor() const;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    QString setting(const char* name) const { return prefix() + name; }
+    void doSafetyButtonText();
+    SwitchKind kind_;
+    QLabel* error_ = nullptr;
+    QPushButton* safety_ = nullptr;
+    QCheckBox* e12_ = nullptr;
+};
+
+class Calc8ViewControllerSub2IPAD : public SwitchScreen {
+public:
+    explicit Calc8ViewControllerSub2IPAD(QWidget* parent = nullptr) : SwitchScreen(SwitchKind::NPN, parent) {}
+};
+class Calc8ViewControllerSub3IPAD : public SwitchScreen {
+public:
+    explicit Calc8ViewControllerSub3IPAD(QWidget* parent = nullptr) : SwitchScreen(SwitchKind::PNP, parent) {}
+};

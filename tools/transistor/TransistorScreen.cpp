@@ -1,0 +1,118 @@
+#include "tools/transistor/TransistorScreen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/TextField.h"
+
+namespace TransistorTexts {
+
+std::string letter() {
+    return ohm::SettingsStore::standard().stringForKey("VoltageCharacterType").value_or("") == "V" ? "V" : "U";
+}
+
+std::string symbol(const std::string& rest) { return letter() + "<sub>" + rest + "</sub>"; }
+
+QStringList voltageUnits() { return {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "}; }
+QStringList currentUnits() { return {" ", " ", "pA", "nA", "µA", "mA", "A", " ", " "}; }
+QStringList noUnits() { return {" ", " ", " ", " ", " ", " ", " ", " ", " "}; }
+
+QString twoDecimals(double v) { return std::isfinite(v) ? QString::number(v, 'f', 2) : QString::fromUtf8(kDash); }
+
+}  // namespace TransistorTexts
+
+namespace {
+
+// The leading number of a text, 0 for none.
+double leadingNumber(const QString& text, bool* ok) {
+    int end = 0;
+    while (end < text.size() && (text[end].isDigit() || text[end] == '.' || text[end] == '-' || text[end] == '+' ||
+                                 ((text[end] == 'e' || text[end] == 'E') && end > 0)))
+        ++end;
+    return text.left(end).toDouble(ok);
+}
+
+}  // namespace
+
+void TransistorScreen::loadScreenKeys() {
+    // A damaged saved string may bring a unit id past the list: Auto.
+    auto& store = ohm::SettingsStore::standard();
+    const auto& results = declaration().results;
+    for (int t = 0; t < int(results.size()); ++t) {
+        if (!results[size_t(t)].hasUnitButton || results[size_t(t)].quantity == Quantity::None) continue;
+        const int n = int(unitListFor(results[size_t(t)].quantity).size());
+        const auto id = store.integerForKey(usKey(t).toStdString());
+        if (id < 0 || id >= n) store.setInteger(0, usKey(t).toStdString());
+    }
+}
+
+void TransistorScreen::show(int t, double value) {
+    setResult(t, value);
+    if (!std::isfinite(value)) setResultText(t, QString::fromUtf8(TransistorTexts::kDash));
+}
+
+QLabel* TransistorScreen::annotation(int tag) const {
+    return tag >= 0 && tag < int(annotations_.size()) ? annotations_[size_t(tag)] : nullptr;
+}
+
+bool TransistorScreen::annotationsShown() const { return !propertySwitch_ || propertySwitch_->isChecked(); }
+
+void TransistorScreen::addAnnotations(const QString& key, int picture,
+                                      const std::vector<std::pair<double, double>>& places) {
+    switchKey_ = key;
+    const bool on = storedText(key) != "OFF";
+    for (size_t i = 0; i < places.size(); ++i) {
+        auto* l = new QLabel;
+        l->setObjectName(QString("annotation%1").arg(i));
+        l->setStyleSheet("font-size: 11px;");
+        addOverPicture(picture, l, places[i].first, places[i].second);
+        ohm::Animations::fade(l, on ? 1 : 0, on ? 1 : 0, 0);
+        annotations_.push_back(l);
+    }
+    if (auto* area = extraArea()) {
+        propertySwitch_ = new QCheckBox(LangText{"Show/Hide additional parameters in the circuit diagram:",
+                                                 "Zusätzliche Parameter in der Schaltung einblenden/ausblenden:"}
+                                            .text());
+        propertySwitch_->setObjectName("propertySwitch");
+        propertySwitch_->setChecked(on);
+        area->addWidget(propertySwitch_, 0, Qt::AlignLeft);
+        connect(propertySwitch_, &QCheckBox::toggled, this, [this](bool v) { toggleAnnotations(v); });
+    }
+}
+
+void TransistorScreen::toggleAnnotations(bool on) {
+    ohm::SettingsStore::standard().setString(on ? "ON" : "OFF", switchKey_.toStdString());
+    for (QLabel* l : annotations_) ohm::Animations::fade(l, on ? 0 : 1, on ? 1 : 0, 0.25);
+    doCalculation();
+}
+
+void TransistorScreen::setAnnotation(int tag, const QString& text) {
+    if (QLabel* l = annotation(tag)) {
+        l->setText(text);
+        l->adjustSize();
+        if (auto* pic = l->parentWidget()) {
+            const double fx = l->property("fx").toDouble(), fy = l->property("fy").toDouble();
+            l->move(int(fx * pic->width() - l->width() / 2.0), int(fy * pic->height() - l->height() / 2.0));
+        }
+    }
+}
+
+QString TransistorScreen::resultAnnotation(int t) const {
+    const QString text = resultTextField(t) ? resultTextField(t)->text() : QString();
+    bool ok = false;
+    const double v = leadingNumber(text, &ok);
+    if (!ok) return QString::fromUtf8(TransistorTexts::kDash);
+    return QString::number(v, 'f', 2) + (resultUnitButton(t) ? resultUnitButton(t)->text() : QString());
+}
+
+QString TransistorScreen::fieldAnnotation(int k) const {
+    bool ok = false;
+    const double v = leadingNumber(textField(k) ? textField(k)->text() : QString(), &ok);
+    return QString::number(ok ? v : 0, 'f', 2) + (unitButton(k) ? unitButton(k)->text() : QString());
+}

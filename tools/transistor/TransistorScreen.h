@@ -1,0 +1,54 @@
+#pragma once
+// What the transistor calculators share: the voltage letter, results that
+// show a dash where nothing can be computed, unit ids held to their lists,
+// and the switch that shows or hides the values drawn over the circuit.
+#include <string>
+#include <vector>
+
+#include "core/keyboards/CalculatorScreen.h"
+
+class QCheckBox;
+
+namespace TransistorTexts {
+// "V" when "VoltageCharacterType" is "V", else "U".
+std::string letter();
+// The letter with `rest` lowered: "V<sub>SS</sub>".
+std::string symbol(const std::string& rest);
+QStringList voltageUnits();
+QStringList currentUnits();
+QStringList noUnits();
+// Shown for a value that cannot be computed.
+inline constexpr const char* kDash = "–";
+// "%.2f" of a number, the dash for one that is not finite.
+QString twoDecimals(double v);
+}  // namespace TransistorTexts
+
+class TransistorScreen : public CalculatorScreen {
+public:
+    using CalculatorScreen::CalculatorScreen;
+
+    QCheckBox* propertySwitch() const { return propertySwitch_; }
+    // The annotations over the circuit, by tag.
+    QLabel* annotation(int tag) const;
+    bool annotationsShown() const;
+
+protected:
+    void loadScreenKeys() override;
+    // Result t for a value in its base unit; a dash where it is not finite.
+    void show(int t, double value);
+    // The switch below the results, its state under `key` ("OFF" hides,
+    // anything else shows), and `count` annotations over picture `picture`
+    // at the given places (fractions of the picture).
+    void addAnnotations(const QString& key, int picture, const std::vector<std::pair<double, double>>& places);
+    void setAnnotation(int tag, const QString& text);
+    // The number of a result as it reads and its unit: "9.71V".
+    QString resultAnnotation(int t) const;
+    // The number of a field as it reads and its unit button's title.
+    QString fieldAnnotation(int k) const;
+
+private:
+    void toggleAnnotations(bool on);
+    QString switchKey_;
+    QCheckBox* propertySwitch_ = nullptr;
+    std::vector<QLabel*> annotations_;
+};
