@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include <functional>
+#include <vector>
 
 #include "schematic_kit.h"
 
@@ -128,11 +129,100 @@ void monostableDiagram(QPainter& p, const Look& l) {
     label(p, {x1, 215}, "t", Qt::AlignRight | Qt::AlignVCenter);
 }
 
+
+// Comparator: R1 and R2 divide the supply; the divider point drives TR and
+// THR together, the output an LED.
+constexpr QSize kComparatorSize(500, 350);
+void comparator(QPainter& p, const Look& l) {
+    const double rail = 40, gndY = 290;
+    const Chip c = chip(p, l, QRectF(250, 80, 120, 160));
+    wire(p, {40, rail}, {470, rail});
+    terminal(p, {40, rail});
+    for (double x : {130.0, c.vcc.x(), c.reset.x()}) dot(p, {x, rail});
+    wire(p, c.vcc, {c.vcc.x(), rail});
+    wire(p, c.reset, {c.reset.x(), rail});
+    resistor(p, {130, rail}, {130, 150}, l.style);
+    wire(p, {130, 150}, {130, c.thr.y()});
+    resistor(p, {130, c.thr.y()}, {130, gndY}, l.style);
+    dot(p, {130, c.thr.y()});
+    wire(p, {130, c.thr.y()}, c.thr);
+    wire(p, {210, c.thr.y()}, {210, c.tr.y()});
+    wire(p, {210, c.tr.y()}, c.tr);
+    dot(p, {210, c.thr.y()});
+    wire(p, c.out, {440, c.out.y()});
+    led(p, {440, c.out.y()}, {440, gndY});
+    wire(p, {130, gndY}, {440, gndY});
+    wire(p, c.gnd, {c.gnd.x(), gndY});
+    dot(p, {c.gnd.x(), gndY});
+    ground(p, {c.gnd.x(), gndY});
+    name(p, l, {95, 85}, "R_1");
+    name(p, l, {95, 205}, "R_2");
+}
+
+// Output against the divider voltage: high from 2/3, low from 1/3 of the
+// supply, held between (the hysteresis loop).
+constexpr QSize kComparatorDiagramSize(420, 240);
+void comparatorDiagram(QPainter& p, const Look& l) {
+    const double x0 = 60, y0 = 200, x1 = 400, yTop = 20;
+    const double third = 100, twoThirds = 200, high = 70;
+    arrow(p, {x0, y0}, {x1, y0});
+    arrow(p, {x0, y0}, {x0, yTop});
+    label(p, {x0 - 6, 40}, volt(l, "_OUT"), Qt::AlignRight | Qt::AlignVCenter);
+    label(p, {x1, y0 + 16}, volt(l, "_DIV"), Qt::AlignRight | Qt::AlignVCenter);
+    // Rising: low until 2/3, then high; falling: high until 1/3.
+    p.drawLine(QPointF(x0, y0 - 2), QPointF(x0 + twoThirds, y0 - 2));
+    arrow(p, {x0 + twoThirds, y0 - 2}, {x0 + twoThirds, high + 25}, 8);
+    p.drawLine(QPointF(x0 + twoThirds, high), QPointF(x0 + twoThirds, high + 25));
+    p.drawLine(QPointF(x0 + third, high), QPointF(x1 - 40, high));
+    arrow(p, {x0 + third, high}, {x0 + third, y0 - 30}, 8);
+    p.drawLine(QPointF(x0 + third, y0 - 30), QPointF(x0 + third, y0 - 2));
+    QPen dash = p.pen();
+    dash.setStyle(Qt::DashLine);
+    dash.setWidthF(1);
+    p.save();
+    p.setPen(dash);
+    p.drawLine(QPointF(x0, high), QPointF(x0 + third, high));
+    p.restore();
+    label(p, {x0 + third, y0 + 18}, "⅓ " + volt(l, "_IN"));
+    label(p, {x0 + twoThirds, y0 + 18}, "⅔ " + volt(l, "_IN"));
+    label(p, {x0 - 6, high}, volt(l, "_IN"), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// A formula line; every '_' lowers the letters and digits after it.
 bool formula(const QString& file, const QString& text) {
-    const double w = QFontMetricsF(font(18)).horizontalAdvance(text) + 30;
+    const QFont fb = font(18), fs = font(13);
+    struct Run { QString t; bool sub; };
+    std::vector<Run> runs;
+    for (int i = 0; i < text.size();) {
+        if (text[i] == '_') {
+            int j = i + 1;
+            while (j < text.size() && text[j].isLetterOrNumber()) ++j;
+            runs.push_back({text.mid(i + 1, j - i - 1), true});
+            i = j;
+        } else {
+            int j = text.indexOf('_', i);
+            if (j < 0) j = int(text.size());
+            runs.push_back({text.mid(i, j - i), false});
+            i = j;
+        }
+    }
+    double w = 30;
+    for (const Run& r : runs) w += QFontMetricsF(r.sub ? fs : fb).horizontalAdvance(r.t) + (r.sub ? 1 : 0);
     Sheet sheet(int(w), 44);
-    label(sheet.p(), {w / 2, 22}, text, Qt::AlignCenter, 18);
+    QPainter& p = sheet.p();
+    double x = 15;
+    const double base = 22 + QFontMetricsF(fb).ascent() / 2 - 2;
+    for (const Run& r : runs) {
+        p.setFont(r.sub ? fs : fb);
+        p.drawText(QPointF(x, base + (r.sub ? 5 : 0)), r.t);
+        x += QFontMetricsF(r.sub ? fs : fb).horizontalAdvance(r.t) + (r.sub ? 1 : 0);
+    }
     return sheet.save(dir, file);
+}
+
+// A formula in both letters: U first, then "-v" with V.
+bool formulaLetters(const QString& file, const QString& a, const QString& b) {
+    return formula(file, "U" + a + "U" + b) && formula(file + "-v", "V" + a + "V" + b);
 }
 
 using Draw = std::function<void(QPainter&, const Look&)>;
@@ -187,5 +277,9 @@ int main(int argc, char** argv) {
     ok &= letters("Calc4_sub01_pic02", kMonoDiagramSize, monostableDiagram);
     ok &= formula("Calc4_sub01_pic03", "T = ln 3 · R · C ≈ 1.1 · R · C");
     ok &= tile(1, kMonoSize, monostable);
+    ok &= circuit("Calc4_sub05_pic01", kComparatorSize, comparator);
+    ok &= letters("Calc4_sub05_pic02", kComparatorDiagramSize, comparatorDiagram);
+    ok &= formulaLetters("Calc4_sub05_pic03", "_DIV = ", "_IN · R_2 / (R_1 + R_2)");
+    ok &= tile(5, kComparatorSize, comparator);
     return ok ? 0 : 1;
 }
