@@ -14,7 +14,7 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-#include "app/shell/BuildSettings.h"
+#include "platform/foundation/BuildSettings.h"
 #include "app/shell/InfoViewControllers.h"
 #include "app/shell/ShellLook.h"
 #include "app/shell/ShellState.h"

@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-#include "app/shell/BuildSettings.h"
+#include "platform/foundation/BuildSettings.h"
 
 namespace ohm {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/shell/BuildSettings.h"
+#include "platform/foundation/BuildSettings.h"
 #include "app/shell/ShellLook.h"
 #include "app/shell/ShellState.h"
 #include "platform/foundation/AppState.h"

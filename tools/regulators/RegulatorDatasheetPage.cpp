@@ -6,6 +6,7 @@
 
 #include "core/keyboards/ScreenDecl.h"
 #include "core/services/ScreenFactory.h"
+#include "platform/foundation/BuildSettings.h"
 #include "platform/foundation/Resources.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/SettingsStore.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-// The maker's web host, which holds the fixed datasheets.
-constexpr const char* kWebHost = "ohmquill.example.org";
+// The product's web host, one value for the whole program.
+constexpr const char* kWebHost = ohm::BuildSettings::webHost;
 constexpr int kPort = 443, kTimeoutMs = 3000;
 
 Calc23PDFViewControllerIPAD::LinkOpener& opener() {
