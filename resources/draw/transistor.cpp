@@ -130,6 +130,58 @@ void bjtSwitch(QPainter& p, const Look& l, Bipolar type) {
     name(p, l, QPointF(110, t.base.y() + 14), npn ? "= HIGH" : "= 0", Qt::AlignLeft | Qt::AlignTop);
 }
 
+// ---- MOSFET as a switch ---------------------------------------------------------
+
+constexpr QSize kMosfetSize(360, 300);
+constexpr double kSwitchX = 200, kSwitchTop = 105, kSwitchBottom = 195;
+
+// N-channel: R from VIN to the drain, the MOSFET (drawn as its switch) to
+// ground, VOUT across it. P-channel: the MOSFET from VIN, R to ground, VOUT
+// across R. The switch itself is a layer of its own (open or closed).
+void mosfet(QPainter& p, const Look& l, bool nChannel) {
+    const double x = kSwitchX;
+    wire(p, {QPointF(60, 40), QPointF(x, 40)});
+    wire(p, {QPointF(60, 260), QPointF(x, 260)});
+    if (nChannel) {
+        resistor(p, QPointF(x, 40), QPointF(x, 100), l.style);
+        wire(p, QPointF(x, 100), QPointF(x, kSwitchTop));
+        wire(p, QPointF(x, kSwitchBottom), QPointF(x, 260));
+        name(p, l, QPointF(x + 22, 70), "R", Qt::AlignLeft | Qt::AlignVCenter);
+        arrow(p, QPointF(300, 130), QPointF(300, 255));
+        wire(p, {QPointF(x, 120), QPointF(300, 120)});
+        terminal(p, QPointF(300, 120));
+        name(p, l, QPointF(312, 190), "%_OUT", Qt::AlignLeft | Qt::AlignVCenter);
+        dot(p, QPointF(x, 120));
+    } else {
+        wire(p, QPointF(x, 40), QPointF(x, kSwitchTop));
+        wire(p, QPointF(x, kSwitchBottom), QPointF(x, 200));
+        resistor(p, QPointF(x, 200), QPointF(x, 260), l.style);
+        name(p, l, QPointF(x + 22, 230), "R", Qt::AlignLeft | Qt::AlignVCenter);
+        wire(p, {QPointF(x, 200), QPointF(300, 200)});
+        terminal(p, QPointF(300, 200));
+        arrow(p, QPointF(300, 210), QPointF(300, 255));
+        name(p, l, QPointF(312, 232), "%_OUT", Qt::AlignLeft | Qt::AlignVCenter);
+        dot(p, QPointF(x, 200));
+    }
+    wire(p, QPointF(x, 260), QPointF(300, 260));
+    source(p, QPointF(60, 40), QPointF(60, 260), SourceKind::DC);
+    name(p, l, QPointF(44, 150), "%_IN", Qt::AlignRight | Qt::AlignVCenter);
+    ground(p, QPointF(x, 260));
+    name(p, l, QPointF(x + 14, nChannel ? 175 : 150), nChannel ? "N-MOSFET" : "P-MOSFET", Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The MOSFET's switch, open or closed, on a picture of the circuit's size.
+void mosfetSwitch(QPainter& p, bool closed) {
+    const double x = kSwitchX;
+    wire(p, QPointF(x, kSwitchTop), QPointF(x, kSwitchTop + 15));
+    wire(p, QPointF(x, kSwitchBottom - 15), QPointF(x, kSwitchBottom));
+    const QPointF pivot(x, kSwitchBottom - 15);
+    const QPointF end = closed ? QPointF(x, kSwitchTop + 15) : QPointF(x - 38, kSwitchTop + 24);
+    wire(p, pivot, end);
+    dot(p, pivot);
+    dot(p, QPointF(x, kSwitchTop + 15));
+}
+
 // ---- output -----------------------------------------------------------------
 
 bool picture(const QString& file, QSize size, const Draw& draw, const Look& look) {
@@ -193,6 +245,21 @@ int main(int argc, char** argv) {
     const Draw pnp = [](QPainter& p, const Look& l) { bjtSwitch(p, l, Bipolar::PNP); };
     ok &= circuit("Calc8_sub02_pic01", kStageSize, npn);
     ok &= circuit("Calc8_sub03_pic01", kStageSize, pnp);
+    const Draw nMos = [](QPainter& p, const Look& l) { mosfet(p, l, true); mosfetSwitch(p, true); };
+    const Draw pMos = [](QPainter& p, const Look& l) { mosfet(p, l, false); mosfetSwitch(p, true); };
+    ok &= circuit("Calc8_sub08_pic01", kMosfetSize, [](QPainter& p, const Look& l) { mosfet(p, l, true); });
+    ok &= circuit("Calc8_sub09_pic01", kMosfetSize, [](QPainter& p, const Look& l) { mosfet(p, l, false); });
+    for (bool closed : {false, true}) {
+        Sheet sheet(kMosfetSize.width(), kMosfetSize.height());
+        mosfetSwitch(sheet.p(), closed);
+        ok &= sheet.save(dir, closed ? "Calc8_switch_closed" : "Calc8_switch_open");
+    }
+    ok &= formula::save(dir, "Calc8_sub08_pic03",
+                        {"I = %IN / (R + RDS(on)),   %OUT = I · RDS(on)", "PR = I² · R,   PFET = I² · RDS(on)"}, 18);
+    ok &= formula::save(dir, "Calc8_sub09_pic03",
+                        {"I = %IN / (R + RDS(on)),   %OUT = I · R", "PR = I² · R,   PFET = I² · RDS(on)"}, 18);
+    ok &= tile(8, kMosfetSize, nMos, true);
+    ok &= tile(9, kMosfetSize, pMos, true);
     ok &= tile(1, kStageSize, stage, true);
     ok &= tile(2, kStageSize, npn, true);
     ok &= tile(3, kStageSize, pnp, true);

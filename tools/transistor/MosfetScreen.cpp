@@ -1,0 +1,131 @@
+#include "tools/transistor/MosfetScreen.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/keyboards/InvertImage.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Animations.h"
+#include "tools/transistor/formulas/TransistorFormulas.h"
+
+namespace {
+
+constexpr const char* kMethodKey = "MOSFETCalculationMethod";
+
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+
+ScreenDecl declare(Channel channel) {
+    const bool n = channel == Channel::N;
+    // These captions keep V whatever the letter.
+    ScreenDecl s;
+    s.prefix = n ? "C8S8" : "C8S9";
+    s.heading = n ? LangText{"N-Channel MOSFET", "N-Kanal MOSFET"} : LangText{"P-Channel MOSFET", "P-Kanal MOSFET"};
+    FieldDecl r = FieldDecl::component(KeyboardClass::Resistor, "R", 1);
+    r.tolerance = true;
+    s.fields = {r,
+                FieldDecl::generic("R<sub>DS(on)</sub>", {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "}, "Ω", 3),
+                FieldDecl::generic("V<sub>IN</sub>", TransistorTexts::voltageUnits(), "V", 4)};
+    s.results = {{Quantity::Current, {"Current (I)", "Strom (I)"}, true, {}},
+                 {Quantity::Voltage, "V<sub>OUT</sub>", true, {}},
+                 {Quantity::Power, "P<sub>R</sub>", true, {}},
+                 {Quantity::Power, "P<sub>FET</sub>", true, {}}};
+    s.example = {{.dVal = "1.5", .dUnit = "Ω", .rVal = 1.5, .rUnit = "Ω", .eVal1 = {}, .eVal2 = "1-10", .maxVal = {},
+                  .dF = 1, .rF = 1, .sndVal = 2},
+                 {.dVal = "0.1", .dUnit = "Ω", .rVal = 0.1, .rUnit = "Ω", .eVal1 = {}, .eVal2 = {}, .maxVal = {}, .dF = 0,
+                  .rF = 1, .sndVal = std::nullopt},
+                 {.dVal = "6", .dUnit = "V", .rVal = 6, .rUnit = "V", .eVal1 = {}, .eVal2 = {}, .maxVal = {}, .dF = 0,
+                  .rF = 1, .sndVal = std::nullopt}};
+    s.pictures = {{.name = n ? "Calc8_sub08_pic01" : "Calc8_sub09_pic01", .resistors = true, .voltageLetter = true,
+                   .schematic = true, .labels = {}},
+                  {.name = n ? "Calc8_sub08_pic03" : "Calc8_sub09_pic03", .voltageLetter = true, .labels = {}}};
+    s.resultTexts = {{TransistorTexts::kDash}};
+    return s;
+}
+
+// A layer of the circuit's size laid exactly over it.
+QLabel* layer(const QString& name) {
+    QImage img = ohm::Resources::image(name);
+    if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    auto* l = new QLabel;
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setProperty("image", img);
+    return l;
+}
+
+void fit(QLabel* l) {
+    auto* pic = qobject_cast<QLabel*>(l->parentWidget());
+    if (!pic) return;
+    const QImage img = l->property("image").value<QImage>();
+    const QPixmap pm = pic->pixmap();
+    if (img.isNull() || pm.isNull()) return;
+    const QSize size = pm.deviceIndependentSize().toSize();
+    l->setPixmap(QPixmap::fromImage(img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    l->setGeometry((pic->width() - size.width()) / 2, (pic->height() - size.height()) / 2, size.width(), size.height());
+}
+
+}  // namespace
+
+MosfetScreen::MosfetScreen(Channel channel, QWidget* parent) : TransistorScreen(declare(channel), parent), channel_(channel) {}
+
+int MosfetScreen::calculationMethod() { return store().integerForKey(kMethodKey) != 0 ? 1 : 0; }
+
+void MosfetScreen::viewDidLoad() {
+    TransistorScreen::viewDidLoad();
+    open_ = layer("Calc8_switch_open");
+    closed_ = layer("Calc8_switch_closed");
+    for (QLabel* l : {open_, closed_}) {
+        addOverPicture(0, l, 0.5, 0.5);
+        fit(l);
+    }
+    if (auto* area = extraArea()) {
+        tapHint_ = new QPushButton(LangText{"tap here to change the calculation method ...",
+                                            "drücke hier um die Art der Berechnung zu ändern ..."}
+                                       .text());
+        tapHint_->setObjectName("tapOnSchematicToTextView");
+        tapHint_->setFlat(true);
+        tapHint_->setStyleSheet(ohm::AppState::useDarkMode() ? "color: #30d030;" : "color: #108010;");
+        area->addWidget(tapHint_, 0, Qt::AlignLeft);
+        connect(tapHint_, &QPushButton::clicked, this, [this] { changeCalculationMethod(); });
+    }
+    animateMOSFETDrawing();
+}
+
+void MosfetScreen::viewDidAppear(bool animated) {
+    TransistorScreen::viewDidAppear(animated);
+    // The other MOSFET screen may have switched while this one waited in its slot.
+    for (QLabel* l : {open_, closed_})
+        if (l) fit(l);
+    animateMOSFETDrawing();
+    doCalculation();
+}
+
+void MosfetScreen::changeCalculationMethod() {
+    store().setInteger(1 - calculationMethod(), kMethodKey);
+    animateMOSFETDrawing();
+    doCalculation();
+}
+
+void MosfetScreen::animateMOSFETDrawing() {
+    if (!open_ || !closed_) return;
+    // From the picture of the state left to the one of the state now.
+    const bool on = calculationMethod() != 0;
+    ohm::Animations::fade(closed_, on ? 0 : 1, on ? 1 : 0, 0.8);
+    ohm::Animations::fade(open_, on ? 1 : 0, on ? 0 : 1, 0.8);
+}
+
+void MosfetScreen::doCalculation() {
+    const bool on = calculationMethod() != 0;
+    const auto m = channel_ == Channel::N ? TransistorFormulas::nChannel(value(1), value(2), value(3), on)
+                                          : TransistorFormulas::pChannel(value(1), value(2), value(3), on);
+    show(0, m.i);
+    show(1, m.vout);
+    show(2, m.pR);
+    show(3, m.pFet);
+}
+
+OHM_SCREEN(Calc8ViewControllerSub8IPAD, 8, 8);
+OHM_SCREEN(Calc8ViewControllerSub9IPAD, 8, 9);
