@@ -141,6 +141,8 @@ void formulas() {
     failed |= !formula::save(outDir, "Calc35Sub4_pic03",
                              {"%R1 = 12 V − 2 · %D", "ID = %R1 / R1", "IRE = (2 · %D − %BE) / RE", "%/t = IRE / C",
                               "t = 11.6 V / (%/t)"});
+    failed |= !formula::save(outDir, "Calc35Sub6_pic01",
+                             {"Iq = C · (%i − %f) / Δt", "P = ½ · (%i + %f) · Iq", "E = ½ · C · %full²"});
 }
 
 }  // namespace
