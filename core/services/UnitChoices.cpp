@@ -8,24 +8,25 @@ namespace UnitChoices {
 
 namespace {
 
-// A unit with its factor from the one unit table.
-consteval Choice U(std::string_view title) { return {title, Units::factorOf(title)}; }
+// A unit with its factor from the one unit table (a title it lacks would
+// read 0, which the unit-table test catches).
+Choice U(std::string_view title) { return {title, Units::factor(title).value_or(0)}; }
 
-constexpr Choice kOhm[] = {U("mΩ"), U("Ω"), U("kΩ"), U("MΩ"), U("GΩ")};
-constexpr Choice kFarad[] = {U("pF"), U("nF"), U("µF"), U("mF"), U("F")};
-constexpr Choice kHenry[] = {U("pH"), U("nH"), U("µH"), U("mH"), U("H")};
-constexpr Choice kVolt[] = {U("µV"), U("mV"), U("V"), U("kV")};
-constexpr Choice kHertz[] = {U("mHz"), U("Hz"), U("kHz"), U("MHz"), U("GHz")};
-constexpr Choice kSec[] = {U("ms"), U("s")};
-constexpr Choice kAmp[] = {U("pA"), U("nA"), U("µA"), U("mA"), U("A")};
-constexpr Choice kWatt[] = {U("µW"), U("mW"), U("W"), U("kW"), U("MW")};
-constexpr Choice kMetre[] = {U("µm"),  U("mm"),     U("cm"),    U("m"),
+const Choice kOhm[] = {U("mΩ"), U("Ω"), U("kΩ"), U("MΩ"), U("GΩ")};
+const Choice kFarad[] = {U("pF"), U("nF"), U("µF"), U("mF"), U("F")};
+const Choice kHenry[] = {U("pH"), U("nH"), U("µH"), U("mH"), U("H")};
+const Choice kVolt[] = {U("µV"), U("mV"), U("V"), U("kV")};
+const Choice kHertz[] = {U("mHz"), U("Hz"), U("kHz"), U("MHz"), U("GHz")};
+const Choice kSec[] = {U("ms"), U("s")};
+const Choice kAmp[] = {U("pA"), U("nA"), U("µA"), U("mA"), U("A")};
+const Choice kWatt[] = {U("µW"), U("mW"), U("W"), U("kW"), U("MW")};
+const Choice kMetre[] = {U("µm"),  U("mm"),     U("cm"),    U("m"),
                              U("mil"), U("inch"), U("foot")};
-constexpr Choice kMetreOz[] = {U("µm"),  U("mm"),     U("cm"),    U("m"),
+const Choice kMetreOz[] = {U("µm"),  U("mm"),     U("cm"),    U("m"),
                                U("mil"), U("inch"), U("foot"), U("oz")};
-constexpr Choice kArea[] = {U("mm2"), U("cm2"), U("mil2"), U("inch2")};
-constexpr Choice kSpeed[] = {U("m/s"), U("km/h"), U("mph"), U("ft/s"), U("knot")};
-constexpr Choice kTime[] = {U("ps"), U("ns"), U("µs"), U("ms"),
+const Choice kArea[] = {U("mm2"), U("cm2"), U("mil2"), U("inch2")};
+const Choice kSpeed[] = {U("m/s"), U("km/h"), U("mph"), U("ft/s"), U("knot")};
+const Choice kTime[] = {U("ps"), U("ns"), U("µs"), U("ms"),
                             U("s"),      U("min"),  U("hrs")};
 constexpr Choice kCelsius[] = {{"°C", 1}, {"K", 1}, {"F", 1}};  // shown only, never converted
 

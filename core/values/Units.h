@@ -47,12 +47,6 @@ constexpr std::optional<double> factor(std::string_view title) {
     const Unit* u = find(title);
     return u ? std::optional<double>(u->factor) : std::nullopt;
 }
-// For tables: a title the table lacks does not compile.
-consteval double factorOf(std::string_view title) {
-    const Unit* u = find(title);
-    if (!u) throw "unknown unit";
-    return u->factor;
-}
 
 }  // namespace Units
 

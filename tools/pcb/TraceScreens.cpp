@@ -73,7 +73,7 @@ void TraceWidthScreen::doCalculation() {
     const double ambient = celsius(value(4), storedText(key(TF::dUnit, 4)).toStdString().c_str());
     // The relation wants mils: 25.4 µm each, and 1.378 mil for an ounce.
     const bool ounces = storedText(key(TF::dUnit, 2)) == "oz";
-    const double hMil = ounces ? value(2) / Units::factorOf("oz") * kMilPerOunce : value(2) / kMetresPerMil;
+    const double hMil = ounces ? value(2) / Units::factor("oz").value_or(3.4798e-5) * kMilPerOunce : value(2) / kMetresPerMil;
     const Width w = traceWidth(layer_, value(1), value(2), hMil, rise, ambient, value(5), value(6), value(7));
     setResult(0, w.width);
     setResult(1, w.resistance);
