@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tools/capcharge/formulas/ChargingCurveFormulas.h"
+
+using namespace ChargingCurveFormulas;
+
+TEST(ChargingCurveFormulas, PercentagesBothDirections) {
+    const int charging[] = {0, 63, 86, 95, 98, 99, 100};
+    const int discharging[] = {100, 37, 14, 5, 2, 1, 0};
+    const LevelLayout c = levelLayout(50, 350, false), d = levelLayout(50, 350, true);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(c.percent[i], charging[i]) << i;
+        EXPECT_EQ(d.percent[i], discharging[i]) << i;
+    }
+    EXPECT_DOUBLE_EQ(c.y[0], 350);
+    EXPECT_NEAR(c.y[1], 350 - 300 * (1 - std::exp(-1.0)), 1e-9);
+    EXPECT_NEAR(level(0.2, false), 1 - std::exp(-1.0), 1e-12);  // u = 0.2 is 1τ
+    EXPECT_DOUBLE_EQ(level(0, true), 1);
+}
+
+// The close upper lines: labels step 20 apart, upwards when charging and
+// downwards when discharging; crowded percentages are left out but 100% stays.
+TEST(ChargingCurveFormulas, LabelStepping) {
+    for (bool discharging : {false, true}) {
+        const LevelLayout l = levelLayout(50, 350, discharging);
+        for (int i = 1; i < 7; ++i) {
+            EXPECT_GE(std::fabs(l.label[i] - l.label[i - 1]), 20 - 1e-9) << i << " " << discharging;
+            if (std::fabs(l.y[i] - l.label[i - 1]) < 20) {
+                EXPECT_DOUBLE_EQ(l.label[i], l.label[i - 1] + (discharging ? 20 : -20));
+            } else {
+                EXPECT_DOUBLE_EQ(l.label[i], l.y[i]);
+            }
+        }
+        EXPECT_TRUE(l.percentShown[0]);
+        for (int i = 0; i < 7; ++i) {
+            if (l.percent[i] == 100) {
+                EXPECT_TRUE(l.percentShown[i]);
+            }
+        }
+    }
+    // 300 pt: charging 98% (y 56) and 99% (y 52) crowd each other and 95% (y 65).
+    const LevelLayout c = levelLayout(50, 350, false);
+    EXPECT_TRUE(c.percentShown[3]);
+    EXPECT_FALSE(c.percentShown[4]);
+    EXPECT_FALSE(c.percentShown[5]);
+    EXPECT_TRUE(c.percentShown[6]);
+}
+
+TEST(ChargingCurveFormulas, Refusals) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(refusal(0, 0), Refusal::Voltage);  // V0 first
+    EXPECT_EQ(refusal(inf, 1), Refusal::Voltage);
+    EXPECT_EQ(refusal(5, 0), Refusal::Tau);
+    EXPECT_EQ(refusal(5, inf), Refusal::Tau);
+    EXPECT_EQ(refusal(5, std::nan("")), Refusal::Tau);
+    EXPECT_EQ(refusal(-5, -1), Refusal::None);  // drawn like positive values
+}

@@ -1,0 +1,40 @@
+#include "tools/capcharge/formulas/ChargingCurveFormulas.h"
+
+#include <cmath>
+
+namespace ChargingCurveFormulas {
+
+double level(double u, bool discharging) {
+    const double e = std::exp(-5 * u);
+    return discharging ? e : 1 - e;
+}
+
+double levelLine(int i, bool discharging) {
+    const double e = std::exp(-double(i));
+    return discharging ? e : 1 - e;
+}
+
+Refusal refusal(double v0, double tau) {
+    if (v0 == 0 || !std::isfinite(v0)) return Refusal::Voltage;
+    if (tau == 0 || !std::isfinite(tau)) return Refusal::Tau;
+    return Refusal::None;
+}
+
+LevelLayout levelLayout(double plotTop, double plotBottom, bool discharging) {
+    LevelLayout l;
+    const double h = plotBottom - plotTop;
+    double lastShown = 0;
+    for (int i = 0; i < 7; ++i) {
+        const double v = levelLine(i, discharging);
+        l.y[i] = plotBottom - h * v;
+        l.label[i] = l.y[i];
+        if (i > 0 && std::fabs(l.y[i] - l.label[i - 1]) < 20)
+            l.label[i] = l.label[i - 1] + (discharging ? 20 : -20);
+        l.percent[i] = int(std::lround(100 * v));
+        l.percentShown[i] = i == 0 || l.percent[i] == 100 || std::fabs(l.y[i] - lastShown) >= 15;
+        if (l.percentShown[i]) lastShown = l.y[i];
+    }
+    return l;
+}
+
+}  // namespace ChargingCurveFormulas
