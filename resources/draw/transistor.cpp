@@ -130,6 +130,37 @@ void bjtSwitch(QPainter& p, const Look& l, Bipolar type) {
     name(p, l, QPointF(110, t.base.y() + 14), npn ? "= HIGH" : "= 0", Qt::AlignLeft | Qt::AlignTop);
 }
 
+// ---- transistor biasing ---------------------------------------------------------
+
+constexpr QSize kBiasSize(420, 340);
+
+// Voltage divider R1/R2 at the base, RC at the collector, RE at the emitter.
+void biasing(QPainter& p, const Look& l) {
+    const TransistorPins t = transistor(p, QPointF(250, 175), Bipolar::NPN);
+    const double x = t.collector.x(), bx = 120;
+    wire(p, {QPointF(bx, 30), QPointF(370, 30)});
+    wire(p, {QPointF(40, 310), QPointF(370, 310)});
+    resistor(p, QPointF(x, 30), QPointF(x, t.collector.y() - 10), l.style);
+    wire(p, QPointF(x, t.collector.y() - 10), t.collector);
+    resistor(p, t.emitter + QPointF(0, 10), QPointF(x, 310), l.style);
+    wire(p, t.emitter, t.emitter + QPointF(0, 10));
+    resistor(p, QPointF(bx, 30), QPointF(bx, t.base.y()), l.style);
+    resistor(p, QPointF(bx, t.base.y()), QPointF(bx, 310), l.style);
+    wire(p, QPointF(bx, t.base.y()), t.base);
+    dot(p, QPointF(bx, t.base.y()));
+    dot(p, QPointF(x, 30));
+    dot(p, QPointF(x, 310));
+    dot(p, QPointF(bx, 310));
+    ground(p, QPointF(200, 310));
+    terminal(p, QPointF(370, 30));
+    terminal(p, QPointF(370, 310));
+    name(p, l, QPointF(bx - 24, 100), "R_1", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(bx - 24, 245), "R_2", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(x - 24, 75), "R_C", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(x - 24, 265), "R_E", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(382, 30), "%_SS", Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 // ---- MOSFET as a switch ---------------------------------------------------------
 
 constexpr QSize kMosfetSize(360, 300);
@@ -260,6 +291,14 @@ int main(int argc, char** argv) {
                         {"I = %IN / (R + RDS(on)),   %OUT = I · R", "PR = I² · R,   PFET = I² · RDS(on)"}, 18);
     ok &= tile(8, kMosfetSize, nMos, true);
     ok &= tile(9, kMosfetSize, pMos, true);
+    ok &= circuit("Calc8_sub04_pic01", kBiasSize, biasing);
+    ok &= formula::save(dir, "Calc8_sub04_pic02",
+                        {"IB = IC / β,   IE = IC + IB,   IBIAS = kBIAS · IB",
+                         "%C = %SS/2 + kE · %SS / (2 (kE + 1)),   RC = (%SS − %C) / IC,   RE = kE · RC",
+                         "%BE = (k T / q) · ln(β IB / IS + 1),   %B = %BE + IE · RE",
+                         "R1 = (%SS − %B) / IBIAS,   R2 = %B / (IBIAS − IB)"},
+                        16);
+    ok &= tile(4, kBiasSize, biasing, true);
     ok &= tile(1, kStageSize, stage, true);
     ok &= tile(2, kStageSize, npn, true);
     ok &= tile(3, kStageSize, pnp, true);

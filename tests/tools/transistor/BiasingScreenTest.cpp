@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ScreenHarness.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+#include "tools/transistor/BiasingScreen.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+QString result(CalculatorScreen* s, int t) { return s->resultTextField(t)->text() + " " + s->resultUnitButton(t)->text(); }
+}  // namespace
+
+TEST(TransistorBiasingScreen, ExampleAndExponentLabel) {
+    for (auto mode : {ScreenHarness::Mode::Mac, ScreenHarness::Mode::Touch}) {
+        ScreenHarness h(mode);
+        auto* s = h.open<Calc8ViewControllerSub4IPAD>();
+        EXPECT_EQ(result(s, 0), QString::fromUtf8("50.0 µA"));
+        EXPECT_EQ(result(s, 7), "810.42 mV");
+        EXPECT_EQ(result(s, 8), "1.36 V");
+        EXPECT_EQ(s->sciLabel()->text(), "(0.0001 pA = 1E-16 A)");
+        EXPECT_EQ(s->annotation(7)->text(), "12.00V");
+        EXPECT_TRUE(s->temperatureWarning()->text().isEmpty());
+    }
+    EXPECT_EQ(Calc8ViewControllerSub4IPAD::exponentText(2500), "2.5E+3");
+    EXPECT_EQ(Calc8ViewControllerSub4IPAD::exponentText(9.9996e-7), "1E-6");
+}
+
+TEST(TransistorBiasingScreen, TemperatureUnitsAndBelowAbsoluteZero) {
+    struct Case { const char* text; const char* unit; bool valid; };
+    const Case cases[] = {{"77", "F", true}, {"298.15", "K", true}, {"-300", "°C", false}, {"-600", "F", false},
+                          {"-5", "K", false}};
+    for (const auto& c : cases) {
+        ScreenHarness h;
+        auto* s = h.open<Calc8ViewControllerSub4IPAD>();
+        store().setString(c.unit, "C8S4TF_7_dUnit");
+        store().setString(c.text, "C8S4TF_7_dVal");
+        store().setDouble(QString(c.text).toDouble(), "C8S4TF_7_rVal");
+        s = static_cast<Calc8ViewControllerSub4IPAD*>(h.restart());
+        if (c.valid) {
+            EXPECT_EQ(result(s, 7), "810.42 mV") << c.text << c.unit;
+            EXPECT_TRUE(s->temperatureWarning()->text().isEmpty());
+        } else {
+            EXPECT_FALSE(s->temperatureWarning()->text().isEmpty()) << c.text << c.unit;
+            for (int t : {7, 8, 9, 10}) EXPECT_TRUE(s->resultTextField(t)->text().isEmpty()) << t;
+            EXPECT_FALSE(s->resultTextField(4)->text().isEmpty());
+        }
+    }
+}
+
+TEST(TransistorBiasingScreen, DegenerateRatiosShowDashes) {
+    ScreenHarness h;
+    auto* s = h.open<Calc8ViewControllerSub4IPAD>();
+    h.clear(s->textField(5));
+    h.type(s->textField(5), "1");
+    EXPECT_EQ(s->resultTextField(10)->text(), QString::fromUtf8("–"));
+    EXPECT_EQ(s->rLabel(3)->text(), QString::fromUtf8("–"));
+    h.clear(s->textField(6));
+    h.type(s->textField(6), "0");
+    EXPECT_EQ(s->resultTextField(7)->text(), QString::fromUtf8("–"));
+    h.clear(s->textField(3));
+    h.type(s->textField(3), "0");
+    EXPECT_EQ(s->resultTextField(0)->text(), QString::fromUtf8("–"));
+    for (int t = 0; t < 11; ++t) EXPECT_FALSE(s->resultTextField(t)->text().contains("inf")) << t;
+}
