@@ -87,8 +87,9 @@ NotesBoard::NotesBoard(NotesHelperViewController* owner, QWidget* parent) : QWid
 void NotesBoard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(QPointF(0, 0), owner_->drawingSize());
-    if (!owner_->picture_.isNull()) p.drawImage(area, owner_->picture_);
+    // The kept drawing at its own size: a board of another size (the notes
+    // opened from the summary) must not stretch it.
+    if (!owner_->picture_.isNull()) p.drawImage(QPointF(0, 0), owner_->picture_);
     for (const auto& s : owner_->strokes_) paintStroke(p, s);
     if (owner_->stroking_) paintStroke(p, owner_->current_);
 }
@@ -325,7 +326,7 @@ QImage NotesHelperViewController::renderDrawing() const {
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    if (!picture_.isNull()) p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture_);
+    if (!picture_.isNull()) p.drawImage(QPointF(0, 0), picture_);
     for (const Stroke& s : strokes_) paintStroke(p, s);
     return img;
 }
