@@ -188,6 +188,72 @@ void comparatorDiagram(QPainter& p, const Look& l) {
     label(p, {x0 - 6, high}, volt(l, "_IN"), Qt::AlignRight | Qt::AlignVCenter);
 }
 
+
+// Astable: R1 from the supply to DIS, R2 on to THR/TR, C to ground; LED1
+// from the supply into the output (lit while it is low), LED2 from the
+// output to ground. The diode across R2 is a layer of its own.
+constexpr QSize kAstableSize(500, 350);
+void astableBase(QPainter& p, const Look& l, bool body) {
+    const double rail = 30, gndY = 320, x = 160;
+    const QRectF box(260, 70, 120, 200);
+    const QPointF dis(box.left(), 100), thr(box.left(), 180), tr(box.left(), 240);
+    if (body) {
+        p.drawRect(box);
+        if (l.text) {
+            label(p, box.center(), "555", Qt::AlignCenter, 18);
+            label(p, dis + QPointF(4, 0), "7", Qt::AlignLeft | Qt::AlignVCenter, 11);
+            label(p, thr + QPointF(4, 0), "6", Qt::AlignLeft | Qt::AlignVCenter, 11);
+            label(p, tr + QPointF(4, 0), "2", Qt::AlignLeft | Qt::AlignVCenter, 11);
+            label(p, {box.right() - 4, 170}, "3", Qt::AlignRight | Qt::AlignVCenter, 11);
+        }
+        wire(p, {40, rail}, {470, rail});
+        terminal(p, {40, rail});
+        name(p, l, {40, rail - 14}, "+");
+        for (double cx : {box.left() + 30, box.right() - 30}) {
+            wire(p, {cx, box.top()}, {cx, rail});
+            dot(p, {cx, rail});
+        }
+        resistor(p, {x, rail}, {x, dis.y()}, l.style);
+        dot(p, {x, rail});
+        wire(p, {x, dis.y()}, dis);
+        dot(p, {x, dis.y()});
+        resistor(p, {x, dis.y()}, {x, thr.y()}, l.style);
+        wire(p, {x, thr.y()}, thr);
+        dot(p, {x, thr.y()});
+        wire(p, {230, thr.y()}, {230, tr.y()});
+        wire(p, {230, tr.y()}, tr);
+        dot(p, {230, thr.y()});
+        wire(p, {x, thr.y()}, {x, 255});
+        capacitor(p, {x, 255}, {x, gndY});
+        // Output: LED1 from the supply, LED2 to ground.
+        wire(p, {box.right(), 170}, {440, 170});
+        dot(p, {440, 170});
+        led(p, {440, rail}, {440, 170});
+        dot(p, {440, rail});
+        led(p, {440, 170}, {440, gndY});
+        wire(p, {x, gndY}, {440, gndY});
+        wire(p, {box.center().x(), box.bottom()}, {box.center().x(), gndY});
+        dot(p, {box.center().x(), gndY});
+        ground(p, {box.center().x(), gndY});
+        name(p, l, {x + 32, 60}, "R_1");
+        name(p, l, {x + 32, 133}, "R_2");
+        name(p, l, {x + 30, 290}, "C");
+        name(p, l, {410, 100}, "LED1");
+        name(p, l, {410, 245}, "LED2");
+    } else {
+        // The diode across R2, pointing from DIS to THR.
+        wire(p, {x, dis.y() + 8}, {110, dis.y() + 8});
+        diode(p, {110, dis.y() + 8}, {110, thr.y() - 8});
+        wire(p, {110, thr.y() - 8}, {x, thr.y() - 8});
+        dot(p, {x, dis.y() + 8});
+        dot(p, {x, thr.y() - 8});
+        name(p, l, {88, 140}, "D");
+    }
+}
+void astable(QPainter& p, const Look& l) { astableBase(p, l, true); }
+void astableDiode(QPainter& p, const Look& l) { astableBase(p, l, false); }
+void astableTile(QPainter& p, const Look& l) { astableBase(p, l, true); astableBase(p, l, false); }
+
 // A formula line; every '_' lowers the letters and digits after it.
 bool formula(const QString& file, const QString& text) {
     const QFont fb = font(18), fs = font(13);
@@ -277,6 +343,11 @@ int main(int argc, char** argv) {
     ok &= letters("Calc4_sub01_pic02", kMonoDiagramSize, monostableDiagram);
     ok &= formula("Calc4_sub01_pic03", "T = ln 3 · R · C ≈ 1.1 · R · C");
     ok &= tile(1, kMonoSize, monostable);
+    ok &= circuit("Calc4_sub03_pic01", kAstableSize, astable);
+    ok &= picture("Calc4_sub03_pic04", kAstableSize, astableDiode, {});
+    ok &= formula("Calc4_sub03_pic02", "t_H = ln 2 · (R_1 + R_2) · C,  t_L = ln 2 · R_2 · C");
+    ok &= formula("Calc4_sub03_pic03", "t_H = ln 2 · R_1 · C,  t_L = ln 2 · R_2 · C");
+    ok &= tile(3, kAstableSize, astableTile);
     ok &= circuit("Calc4_sub05_pic01", kComparatorSize, comparator);
     ok &= letters("Calc4_sub05_pic02", kComparatorDiagramSize, comparatorDiagram);
     ok &= formulaLetters("Calc4_sub05_pic03", "_DIV = ", "_IN · R_2 / (R_1 + R_2)");
