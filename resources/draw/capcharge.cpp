@@ -131,6 +131,29 @@ void constantCurrentGraph() {
     save(s, "Calc35Sub4_pic02");
 }
 
+// A supply switched onto C through an NTC thermistor: 420 x 200. The NTC is
+// a resistor crossed by the thermistor's bent slash and marked −ϑ.
+void ntcCircuit(ResistorStyle style, QChar v) {
+    Sheet s(420, 200);
+    QPainter& p = s.p();
+    const double top = 45, bottom = 160, left = 50, right = 330;
+    source(p, {left, top}, {left, bottom}, SourceKind::DC);
+    resistor(p, {left, top}, {230, top}, style);
+    p.drawLine(QPointF(115, top + 22), QPointF(165, top - 22));
+    p.drawLine(QPointF(105, top + 22), QPointF(115, top + 22));
+    label(p, {178, top - 24}, "−ϑ", Qt::AlignLeft | Qt::AlignVCenter, 13);
+    wire(p, {{230, top}, {right, top}});
+    capacitor(p, {right, top}, {right, bottom});
+    wire(p, {{right, bottom}, {left, bottom}});
+    label(p, {140, top + 34}, "NTC", Qt::AlignCenter, 13);
+    label(p, {right + 22, (top + bottom) / 2 - 14}, "C", Qt::AlignLeft | Qt::AlignVCenter);
+    label(p, {left + 26, (top + bottom) / 2}, QString(v) + "_0", Qt::AlignLeft | Qt::AlignVCenter);
+    QString name = "Calc35Sub5_pic01";
+    if (style == ResistorStyle::US) name += "-us";
+    if (v == 'V') name += "-v";
+    save(s, name);
+}
+
 void formulas() {
     failed |= !formula::save(outDir, "Calc35Sub2_pic02", {"I₀ = % / R", "τ = R · C", "Q = % · C"});
     failed |= !formula::save(outDir, "Calc35Sub2_pic03",
@@ -141,6 +164,9 @@ void formulas() {
     failed |= !formula::save(outDir, "Calc35Sub4_pic03",
                              {"%R1 = 12 V − 2 · %D", "ID = %R1 / R1", "IRE = (2 · %D − %BE) / RE", "%/t = IRE / C",
                               "t = 11.6 V / (%/t)"});
+    failed |= !formula::save(outDir, "Calc35Sub5_pic02",
+                             {"R(t) = R0 + (Rhot − R0) · (1 − exp(−t / τth)) + 1 Ω",
+                              "I(t) = %0 / R(t) · exp(−t / (C · R(t)))", "without NTC: I(t) = %0 / 1 Ω · exp(−t / (1 Ω · C))"});
     failed |= !formula::save(outDir, "Calc35Sub6_pic01",
                              {"Iq = C · (%i − %f) / Δt", "P = ½ · (%i + %f) · Iq", "E = ½ · C · %full²"});
 }
@@ -157,6 +183,8 @@ int main(int argc, char** argv) {
     for (auto style : {ResistorStyle::EU, ResistorStyle::US})
         for (QChar v : {QChar('U'), QChar('V')}) constantCurrentCircuit(style, v);
     constantCurrentGraph();
+    for (auto style : {ResistorStyle::EU, ResistorStyle::US})
+        for (QChar v : {QChar('U'), QChar('V')}) ntcCircuit(style, v);
     formulas();
     return failed ? 1 : 0;
 }

@@ -33,6 +33,18 @@ QString timeText(double seconds) {
     return QString::number(seconds / f, 'f', 2) + unit;
 }
 
+QString axisNumber(Quantity q, double v, int digits, const char* zero) {
+    if (v == 0 || !std::isfinite(v)) return QString::fromUtf8(zero);
+    const QString unit = autoUnitFor(q, v);
+    const double f = Units::factor(unit.toStdString()).value_or(1);
+    QString n = QString::number(v / f, 'f', digits);
+    if (n.contains('.')) {
+        while (n.endsWith('0')) n.chop(1);
+        if (n.endsWith('.')) n.chop(1);
+    }
+    return n + unit;
+}
+
 QLabel* warningLabel(const char* objectName) {
     auto* l = new QLabel;
     l->setObjectName(objectName);

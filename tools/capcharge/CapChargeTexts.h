@@ -22,6 +22,9 @@ QString voltageLetter();
 std::string voltageSymbol(const char* index);
 // A time in its automatic unit with two decimals and no space ("9.19ms").
 QString timeText(double seconds);
+// An axis or read-out number: automatic unit, at most `digits` fraction
+// digits without trailing zeros, `zero` ("0s", "0V") for zero.
+QString axisNumber(Quantity q, double v, int digits, const char* zero);
 // A red label for warnings, hidden while empty.
 QLabel* warningLabel(const char* objectName);
 

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/keyboards/CalculatorScreen.h"
-#include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
 #include "tools/capcharge/CapChargeTexts.h"
 
@@ -16,19 +15,6 @@ using QuiescentFormulas::Refusal;
 namespace {
 
 constexpr double kMargin = 50, kTop = 30;
-
-// An axis number: automatic unit, at most `digits` fraction digits, "0s"/"0V" for zero.
-QString axisText(Quantity q, double v, int digits, const char* base) {
-    if (v == 0 || !std::isfinite(v)) return QString("0") + base;
-    const QString unit = autoUnitFor(q, v);
-    const double f = Units::factor(unit.toStdString()).value_or(1);
-    QString n = QString::number(v / f, 'f', digits);
-    if (n.contains('.')) {
-        while (n.endsWith('0')) n.chop(1);
-        if (n.endsWith('.')) n.chop(1);
-    }
-    return n + unit;
-}
 
 }  // namespace
 
@@ -85,14 +71,14 @@ QString QuiescentGraphView::message() const {
 QStringList QuiescentGraphView::timeLabels() const {
     QStringList l;
     if (model_.refusal != Refusal::None) return l;
-    for (int k = 0; k <= 5; ++k) l << axisText(Quantity::Time, model_.timeTick(k), 1, "s");
+    for (int k = 0; k <= 5; ++k) l << CapChargeTexts::axisNumber(Quantity::Time, model_.timeTick(k), 1, "0s");
     return l;
 }
 
 QStringList QuiescentGraphView::voltageLabels() const {
     QStringList l;
     if (model_.refusal != Refusal::None) return l;
-    for (int k = 0; k <= 5; ++k) l << axisText(Quantity::Voltage, model_.voltageTick(k), 1, "V");
+    for (int k = 0; k <= 5; ++k) l << CapChargeTexts::axisNumber(Quantity::Voltage, model_.voltageTick(k), 1, "0V");
     return l;
 }
 
@@ -167,8 +153,8 @@ void QuiescentGraphView::readAt(double x) {
     const double W = width();
     markerX_ = std::clamp(x, kMargin, std::max(kMargin, W - kMargin));
     const double t = (markerX_ - kMargin) / std::max(1.0, W - 2 * kMargin) * model_.maxTime;
-    readOut_ = axisText(Quantity::Voltage, model_.voltageAt(t), 3, "V") + "\n(" +
-               axisText(Quantity::Time, t, 1, "s") + ")";
+    readOut_ = CapChargeTexts::axisNumber(Quantity::Voltage, model_.voltageAt(t), 3, "0V") + "\n(" +
+               CapChargeTexts::axisNumber(Quantity::Time, t, 1, "0s") + ")";
     update();
 }
 

@@ -1,0 +1,183 @@
+#include "tools/capcharge/NtcInrushGraphView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "core/keyboards/CalculatorScreen.h"
+#include "platform/foundation/AppState.h"
+#include "tools/capcharge/CapChargeTexts.h"
+
+using namespace NtcInrushFormulas;
+
+namespace {
+
+constexpr double kM = 40;
+
+// Quadratic smoothing through midpoints, as the samples come.
+QPainterPath smoothPath(const std::vector<Sample>& s, const Model& m, double w, double h) {
+    QPainterPath p;
+    QPointF prev;
+    for (size_t k = 0; k < s.size(); ++k) {
+        const QPointF pt(kM + s[k].t * (w - 2 * kM) / m.timeMax, (h - kM - 1) - s[k].i * (h - 2 * kM) / m.currentMax);
+        if (!std::isfinite(pt.x()) || !std::isfinite(pt.y())) continue;
+        if (p.elementCount() == 0) p.moveTo(pt);
+        else p.quadTo(prev, (prev + pt) / 2);
+        prev = pt;
+    }
+    return p;
+}
+
+}  // namespace
+
+NtcInrushGraphView::NtcInrushGraphView(QWidget* parent) : QWidget(parent) {
+    setObjectName("ntcInrushGraphView");
+    setMinimumHeight(300);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void NtcInrushGraphView::setInputs(const Inputs& in) {
+    if (haveInputs_ && in.vin == in_.vin && in.c == in_.c && in.r0 == in_.r0 && in.rhot == in_.rhot &&
+        in.tauTh == in_.tauTh)
+        return;
+    in_ = in;
+    model_ = model(in);
+    haveInputs_ = true;
+    builtFor_ = {};
+    readOut_.clear();
+    update();
+}
+
+QString NtcInrushGraphView::message() const {
+    switch (model_.refusal) {
+        case Refusal::None: return {};
+        case Refusal::Voltage:
+            return LangText{"%1 is zero. Diagram cannot be created.", "%1 ist Null. Diagramm kann nicht erstellt werden."}
+                .text()
+                .arg(CapChargeTexts::voltageLetter() + "in");
+        case Refusal::Capacitance:
+            return LangText{"C is zero. Diagram cannot be created.", "C ist Null. Diagramm kann nicht erstellt werden."}
+                .text();
+        case Refusal::ColdTooHigh:
+            return LangText{"R0 is > 100Ω not supported. Diagram cannot be created.",
+                            "R0 ist > 100Ω nicht unterstützt. Diagramm kann nicht erstellt werden."}
+                .text();
+        case Refusal::HotAboveCold:
+            return LangText{"Rhot is > R0. Diagram cannot be created.", "Rhot ist > R0. Diagramm kann nicht erstellt werden."}
+                .text();
+        case Refusal::Invalid:
+            return LangText{"Invalid values. Diagram cannot be created.",
+                            "Ungültige Werte. Diagramm kann nicht erstellt werden."}
+                .text();
+        case Refusal::NoSpan:
+            return LangText{"The current with NTC starts below 10 mA. Diagram cannot be created.",
+                            "Der Strom mit NTC beginnt unter 10 mA. Diagramm kann nicht erstellt werden."}
+                .text();
+    }
+    return {};
+}
+
+QStringList NtcInrushGraphView::timeLabels() const {
+    QStringList l;
+    if (model_.refusal != Refusal::None || !haveInputs_) return l;
+    for (int k = 0; k <= 5; ++k) l << CapChargeTexts::axisNumber(Quantity::Time, model_.timeTick(k), 1, "0s");
+    return l;
+}
+
+QStringList NtcInrushGraphView::currentLabels() const {
+    QStringList l;
+    if (model_.refusal != Refusal::None || !haveInputs_) return l;
+    for (int k = 0; k <= 5; ++k) l << CapChargeTexts::axisNumber(Quantity::Current, model_.currentTick(k), 1, "0A");
+    return l;
+}
+
+void NtcInrushGraphView::buildCurves() {
+    builtFor_ = size();
+    without_ = with_ = QPainterPath();
+    if (model_.refusal != Refusal::None || !haveInputs_) return;
+    ++builds_;
+    without_ = smoothPath(curveWithout(in_, model_), model_, width(), height());
+    with_ = smoothPath(curveWith(in_, model_), model_, width(), height());
+}
+
+void NtcInrushGraphView::paintEvent(QPaintEvent*) {
+    ++paints_;
+    if (builtFor_ != size()) buildCurves();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool dark = ohm::AppState::useDarkMode();
+    const QColor axis = dark ? Qt::white : Qt::black, withColour = dark ? Qt::yellow : Qt::blue;
+    const QColor marker = dark ? QColor::fromRgbF(0.2, 0.6, 1.0) : Qt::red;
+    QFont f = p.font();
+    f.setPixelSize(12);
+    p.setFont(f);
+    if (!haveInputs_ || model_.refusal != Refusal::None) {
+        p.setPen(Qt::red);
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, message());
+        return;
+    }
+    const double w = width(), h = height();
+    p.setPen(QPen(axis, 2));
+    p.drawLine(QPointF(kM, h - kM), QPointF(w - 20, h - kM));
+    p.drawLine(QPointF(kM, h - kM), QPointF(kM, 20));
+    p.drawLine(QPointF(w - 20, h - kM), QPointF(w - 30, h - 45));
+    p.drawLine(QPointF(w - 20, h - kM), QPointF(w - 30, h - 35));
+    p.drawLine(QPointF(kM, 20), QPointF(35, 30));
+    p.drawLine(QPointF(kM, 20), QPointF(45, 30));
+    p.drawText(QPointF(w / 2, h - 5), LangText{"Time (s)", "Zeit (s)"}.text());
+    p.drawText(QPointF(5, 14), LangText{"Current (A)", "Strom (A)"}.text());
+    const QStringList tl = timeLabels(), cl = currentLabels();
+    for (int k = 0; k <= 5; ++k) {
+        const double x = kM + k * (w - 2 * kM) / 5, y = (h - kM) - k * (h - 2 * kM) / 5;
+        p.drawLine(QPointF(x, h - kM), QPointF(x, h - 35));
+        p.drawLine(QPointF(kM, y), QPointF(35, y));
+        p.drawText(QPointF(x - 10, h - 18), tl[k]);
+        p.drawText(QRectF(0, y - 8, 33, 16), Qt::AlignRight | Qt::AlignVCenter, cl[k]);
+    }
+    p.setPen(QPen(Qt::red, 3));
+    p.drawPath(without_);
+    p.setPen(QPen(withColour, 3));
+    p.drawPath(with_);
+    p.drawText(QPointF(w - 120, h - 80), LangText{"With NTC", "Mit NTC"}.text());
+    p.setPen(Qt::red);
+    p.drawText(QPointF(w - 120, h - 64), LangText{"Without NTC", "Ohne NTC"}.text());
+    if (touchX_ >= 0 && readOut_.size() == 3) {
+        p.setPen(QPen(marker, 2));
+        p.drawLine(QPointF(touchX_, kM), QPointF(touchX_, h - kM));
+        const double lx = std::min(touchX_ + 10, w - 150);
+        p.setPen(axis);
+        p.drawText(QPointF(lx, 52), readOut_[0]);
+        p.setPen(Qt::red);
+        p.drawText(QPointF(lx, 72), readOut_[1]);
+        p.setPen(withColour);
+        p.drawText(QPointF(lx, 92), readOut_[2]);
+    }
+}
+
+void NtcInrushGraphView::readAt(double x) {
+    if (!haveInputs_ || model_.refusal != Refusal::None) return;
+    // Held within the plot, so the read-out never leaves it.
+    touchX_ = std::clamp(x, kM, std::max(kM, width() - kM));
+    const double t = (touchX_ - kM) / std::max(1.0, width() - 2 * kM) * model_.timeMax;
+    readOut_ = {CapChargeTexts::axisNumber(Quantity::Time, t, 1, "0s"),
+                LangText{"Without NTC: ", "Ohne NTC: "}.text() +
+                    CapChargeTexts::axisNumber(Quantity::Current, currentWithout(in_, t), 1, "0A"),
+                LangText{"With NTC: ", "Mit NTC: "}.text() +
+                    CapChargeTexts::axisNumber(Quantity::Current, currentWith(in_, t), 1, "0A")};
+    update();
+}
+
+void NtcInrushGraphView::mousePressEvent(QMouseEvent* e) {
+    pressed_ = true;
+    readAt(e->position().x());
+}
+void NtcInrushGraphView::mouseMoveEvent(QMouseEvent* e) {
+    if (pressed_) readAt(e->position().x());
+}
+void NtcInrushGraphView::mouseReleaseEvent(QMouseEvent*) {
+    pressed_ = false;
+    touchX_ = -1;
+    readOut_.clear();
+    update();
+}
