@@ -161,6 +161,53 @@ void biasing(QPainter& p, const Look& l) {
     name(p, l, QPointF(382, 30), "%_SS", Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// ---- astable multivibrator ------------------------------------------------------
+
+constexpr QSize kAstableSize(440, 330);
+
+// Two cross-coupled NPN stages: LED and R1 (R4) at each collector, R2 and R3
+// from the supply to the bases, C1 and C2 from each collector to the other
+// base. The screen lays its two LED pictures over the LED places.
+void astable(QPainter& p, const Look& l) {
+    const TransistorPins left = transistor(p, QPointF(110, 240), Bipolar::NPN, true);
+    const TransistorPins right = transistor(p, QPointF(330, 240), Bipolar::NPN);
+    wire(p, QPointF(30, 30), QPointF(410, 30));
+    wire(p, QPointF(30, 300), QPointF(410, 300));
+    for (const TransistorPins& t : {left, right}) {
+        const double x = t.collector.x();
+        resistor(p, QPointF(x, 30), QPointF(x, 90), l.style);
+        led(p, QPointF(x, 110), QPointF(x, 150));
+        wire(p, QPointF(x, 90), QPointF(x, 110));
+        wire(p, QPointF(x, 150), t.collector);
+        wire(p, t.emitter, QPointF(x, 300));
+        dot(p, QPointF(x, 30));
+        dot(p, QPointF(x, 300));
+    }
+    // The timing parts: R2/C1 set t1, R3/C2 set t2.
+    resistor(p, QPointF(185, 30), QPointF(185, 150), l.style);
+    resistor(p, QPointF(255, 30), QPointF(255, 150), l.style);
+    dot(p, QPointF(185, 30));
+    dot(p, QPointF(255, 30));
+    wire(p, {QPointF(185, 150), QPointF(185, right.base.y()), right.base});
+    wire(p, {QPointF(255, 150), QPointF(255, left.base.y() + 20), QPointF(left.base.x() + 10, left.base.y() + 20),
+              QPointF(left.base.x() + 10, left.base.y()), left.base});
+    capacitor(p, QPointF(left.collector.x(), 170), QPointF(185, 170));
+    capacitor(p, QPointF(255, 190), QPointF(right.collector.x(), 190));
+    dot(p, QPointF(left.collector.x(), 170));
+    dot(p, QPointF(right.collector.x(), 190));
+    dot(p, QPointF(185, 170));
+    dot(p, QPointF(255, 190));
+    ground(p, QPointF(220, 300));
+    terminal(p, QPointF(410, 30));
+    name(p, l, QPointF(410, 14), "%_SS");
+    name(p, l, QPointF(left.collector.x() + 22, 60), "R_1", Qt::AlignLeft | Qt::AlignVCenter);
+    name(p, l, QPointF(right.collector.x() + 22, 60), "R_4", Qt::AlignLeft | Qt::AlignVCenter);
+    name(p, l, QPointF(172, 90), "R_2", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(268, 90), "R_3", Qt::AlignLeft | Qt::AlignVCenter);
+    name(p, l, QPointF(160, 152), "C_1");
+    name(p, l, QPointF(285, 210), "C_2");
+}
+
 // ---- MOSFET as a switch ---------------------------------------------------------
 
 constexpr QSize kMosfetSize(360, 300);
@@ -299,6 +346,9 @@ int main(int argc, char** argv) {
                          "R1 = (%SS − %B) / IBIAS,   R2 = %B / (IBIAS − IB)"},
                         16);
     ok &= tile(4, kBiasSize, biasing, true);
+    ok &= circuit("Calc8_sub07_pic01", kAstableSize, astable);
+    ok &= formula::save(dir, "Calc8_sub07_pic02", {"t1 = ln 2 · R2 · C1 ≈ 0.693 · R2 · C1", "t2 = ln 2 · R3 · C2 ≈ 0.693 · R3 · C2"}, 18);
+    ok &= tile(7, kAstableSize, astable, true);
     ok &= tile(1, kStageSize, stage, true);
     ok &= tile(2, kStageSize, npn, true);
     ok &= tile(3, kStageSize, pnp, true);
