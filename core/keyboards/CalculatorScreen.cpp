@@ -476,7 +476,8 @@ void CalculatorScreen::buildWidgets() {
             auto* b = new QPushButton(page);
             b->setObjectName(QStringLiteral("%1%2").arg(name).arg(k));
             b->setProperty("tag", tag);
-            b->setMinimumWidth(phone ? 0 : 64);
+            // A phone's buttons still take their longest title ("GΩ", "20%").
+            b->setMinimumWidth(phone ? 38 : 64);
             connect(b, &QPushButton::clicked, this, [this, b] { unitButtonPressed(b); });
             inputs->addWidget(b, row, col++);
             return b;
@@ -536,6 +537,7 @@ void CalculatorScreen::buildWidgets() {
         auto r = std::make_unique<Result>();
         r->decl = decl_.results[t];
         r->title = new QLabel(r->decl.title.text(), page);
+        if (phone) r->title->setWordWrap(true);  // long titles wrap instead of squeezing the units
         r->title->setProperty("tag", int(t));
         r->text = new ohm::TextField(page);
         r->text->setMinimumWidth(40);
@@ -546,7 +548,7 @@ void CalculatorScreen::buildWidgets() {
         if (r->decl.hasUnitButton && r->decl.quantity != Quantity::None) {
             r->unit = new QPushButton(page);
             r->unit->setProperty("tag", int(t));
-            r->unit->setMinimumWidth(phone ? 0 : 72);
+            r->unit->setMinimumWidth(phone ? 46 : 72);
             connect(r->unit, &QPushButton::clicked, this, [this, b = r->unit] { showUnitSelectorPopover(b); });
             outputs->addWidget(r->unit, int(t), 2);
         } else if (!r->decl.fixedUnit.empty()) {
