@@ -18,10 +18,15 @@ constexpr double kM = 40;
 // Quadratic smoothing through midpoints, as the samples come.
 QPainterPath smoothPath(const std::vector<Sample>& s, const Model& m, double w, double h) {
     QPainterPath p;
+    p.reserve(int(s.size()) * 3 + 1);
     QPointF prev;
     for (size_t k = 0; k < s.size(); ++k) {
         const QPointF pt(kM + s[k].t * (w - 2 * kM) / m.timeMax, (h - kM - 1) - s[k].i * (h - 2 * kM) / m.currentMax);
         if (!std::isfinite(pt.x()) || !std::isfinite(pt.y())) continue;
+        // Samples closer than half a point to the last one add nothing visible.
+        const bool last = k + 1 == s.size();
+        if (p.elementCount() > 0 && !last && std::fabs(pt.x() - prev.x()) < 0.5 && std::fabs(pt.y() - prev.y()) < 0.5)
+            continue;
         if (p.elementCount() == 0) p.moveTo(pt);
         else p.quadTo(prev, (prev + pt) / 2);
         prev = pt;
@@ -103,12 +108,46 @@ void NtcInrushGraphView::buildCurves() {
 
 void NtcInrushGraphView::paintEvent(QPaintEvent*) {
     ++paints_;
-    if (builtFor_ != size()) buildCurves();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const bool dark = ohm::AppState::useDarkMode();
+    if (builtFor_ != size()) buildCurves();
+    // The plot is drawn once per inputs, size and appearance; a read-out
+    // draws the cached plot and its marker only.
+    if (plot_.size() != size() * devicePixelRatioF() || plotDark_ != dark || plotBuild_ != builds_ || plotMessage_ != message()) {
+        plot_ = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+        plot_.setDevicePixelRatio(devicePixelRatioF());
+        plot_.fill(Qt::transparent);
+        QPainter q(&plot_);
+        paintPlot(q, dark);
+        plotDark_ = dark;
+        plotBuild_ = builds_;
+        plotMessage_ = message();
+    }
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), plot_);
+    if (!haveInputs_ || model_.refusal != Refusal::None) return;
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = p.font();
+    f.setPixelSize(12);
+    p.setFont(f);
     const QColor axis = dark ? Qt::white : Qt::black, withColour = dark ? Qt::yellow : Qt::blue;
     const QColor marker = dark ? QColor::fromRgbF(0.2, 0.6, 1.0) : Qt::red;
+    const double w = width(), h = height();
+    if (touchX_ >= 0 && readOut_.size() == 3) {
+        p.setPen(QPen(marker, 2));
+        p.drawLine(QPointF(touchX_, kM), QPointF(touchX_, h - kM));
+        const double lx = std::min(touchX_ + 10, w - 150);
+        p.setPen(axis);
+        p.drawText(QPointF(lx, 52), readOut_[0]);
+        p.setPen(Qt::red);
+        p.drawText(QPointF(lx, 72), readOut_[1]);
+        p.setPen(withColour);
+        p.drawText(QPointF(lx, 92), readOut_[2]);
+    }
+}
+
+void NtcInrushGraphView::paintPlot(QPainter& p, bool dark) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor axis = dark ? Qt::white : Qt::black, withColour = dark ? Qt::yellow : Qt::blue;
     QFont f = p.font();
     f.setPixelSize(12);
     p.setFont(f);
@@ -142,17 +181,6 @@ void NtcInrushGraphView::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(w - 120, h - 80), LangText{"With NTC", "Mit NTC"}.text());
     p.setPen(Qt::red);
     p.drawText(QPointF(w - 120, h - 64), LangText{"Without NTC", "Ohne NTC"}.text());
-    if (touchX_ >= 0 && readOut_.size() == 3) {
-        p.setPen(QPen(marker, 2));
-        p.drawLine(QPointF(touchX_, kM), QPointF(touchX_, h - kM));
-        const double lx = std::min(touchX_ + 10, w - 150);
-        p.setPen(axis);
-        p.drawText(QPointF(lx, 52), readOut_[0]);
-        p.setPen(Qt::red);
-        p.drawText(QPointF(lx, 72), readOut_[1]);
-        p.setPen(withColour);
-        p.drawText(QPointF(lx, 92), readOut_[2]);
-    }
 }
 
 void NtcInrushGraphView::readAt(double x) {

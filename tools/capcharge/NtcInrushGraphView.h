@@ -2,11 +2,14 @@
 // The switch-on current with and without an NTC on ticked axes, with a
 // press-and-hold read-out of the time and both currents. The curves are
 // built once per inputs and size; a read-out only repaints.
+#include <QImage>
 #include <QPainterPath>
 #include <QStringList>
 #include <QWidget>
 
 #include "tools/capcharge/formulas/NtcInrushFormulas.h"
+
+class QPainter;
 
 class NtcInrushGraphView : public QWidget {
 public:
@@ -31,11 +34,16 @@ protected:
 
 private:
     void readAt(double x);
+    void paintPlot(QPainter& p, bool dark);
     NtcInrushFormulas::Inputs in_;
     NtcInrushFormulas::Model model_;
     bool haveInputs_ = false;
     QPainterPath without_, with_;
     QSize builtFor_;
+    QImage plot_;
+    bool plotDark_ = false;
+    int plotBuild_ = -1;
+    QString plotMessage_;
     double touchX_ = -1;
     bool pressed_ = false;
     QStringList readOut_;
