@@ -168,7 +168,7 @@ constexpr QSize kAstableSize(440, 330);
 // Two cross-coupled NPN stages: LED and R1 (R4) at each collector, R2 and R3
 // from the supply to the bases, C1 and C2 from each collector to the other
 // base. The screen lays its two LED pictures over the LED places.
-void astable(QPainter& p, const Look& l) {
+void multivibrator(QPainter& p, const Look& l, bool mono) {
     const TransistorPins left = transistor(p, QPointF(110, 240), Bipolar::NPN, true);
     const TransistorPins right = transistor(p, QPointF(330, 240), Bipolar::NPN);
     wire(p, QPointF(30, 30), QPointF(410, 30));
@@ -185,27 +185,42 @@ void astable(QPainter& p, const Look& l) {
     }
     // The timing parts: R2/C1 set t1, R3/C2 set t2.
     resistor(p, QPointF(185, 30), QPointF(185, 150), l.style);
-    resistor(p, QPointF(255, 30), QPointF(255, 150), l.style);
+    if (!mono) {
+        resistor(p, QPointF(255, 30), QPointF(255, 150), l.style);
+        dot(p, QPointF(255, 30));
+    }
     dot(p, QPointF(185, 30));
-    dot(p, QPointF(255, 30));
     wire(p, {QPointF(185, 150), QPointF(185, right.base.y()), right.base});
-    wire(p, {QPointF(255, 150), QPointF(255, left.base.y() + 20), QPointF(left.base.x() + 10, left.base.y() + 20),
+    wire(p, {QPointF(255, mono ? 190 : 150), QPointF(255, left.base.y() + 20), QPointF(left.base.x() + 10, left.base.y() + 20),
               QPointF(left.base.x() + 10, left.base.y()), left.base});
     capacitor(p, QPointF(left.collector.x(), 170), QPointF(185, 170));
-    capacitor(p, QPointF(255, 190), QPointF(right.collector.x(), 190));
+    if (mono) {
+        // The monoflop couples back through R3; the tact button pulls the
+        // right base low to trigger it.
+        resistor(p, QPointF(255, 190), QPointF(right.collector.x(), 190), l.style);
+        wire(p, {QPointF(220, right.base.y()), QPointF(220, 270)});
+        p.drawLine(QPointF(212, 270), QPointF(212, 285));
+        p.drawLine(QPointF(212, 278), QPointF(228, 284));
+        wire(p, {QPointF(220, 286), QPointF(220, 300)});
+        dot(p, QPointF(220, right.base.y()));
+        dot(p, QPointF(220, 300));
+        name(p, l, QPointF(232, 276), "S", Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        capacitor(p, QPointF(255, 190), QPointF(right.collector.x(), 190));
+    }
     dot(p, QPointF(left.collector.x(), 170));
     dot(p, QPointF(right.collector.x(), 190));
     dot(p, QPointF(185, 170));
-    dot(p, QPointF(255, 190));
+    if (!mono) dot(p, QPointF(255, 190));
     ground(p, QPointF(220, 300));
     terminal(p, QPointF(410, 30));
     name(p, l, QPointF(410, 14), "%_SS");
     name(p, l, QPointF(left.collector.x() + 22, 60), "R_1", Qt::AlignLeft | Qt::AlignVCenter);
     name(p, l, QPointF(right.collector.x() + 22, 60), "R_4", Qt::AlignLeft | Qt::AlignVCenter);
     name(p, l, QPointF(172, 90), "R_2", Qt::AlignRight | Qt::AlignVCenter);
-    name(p, l, QPointF(268, 90), "R_3", Qt::AlignLeft | Qt::AlignVCenter);
+    if (!mono) name(p, l, QPointF(268, 90), "R_3", Qt::AlignLeft | Qt::AlignVCenter);
     name(p, l, QPointF(160, 152), "C_1");
-    name(p, l, QPointF(285, 210), "C_2");
+    name(p, l, QPointF(285, 210), mono ? "R_3" : "C_2");
 }
 
 // ---- MOSFET as a switch ---------------------------------------------------------
@@ -346,6 +361,11 @@ int main(int argc, char** argv) {
                          "R1 = (%SS − %B) / IBIAS,   R2 = %B / (IBIAS − IB)"},
                         16);
     ok &= tile(4, kBiasSize, biasing, true);
+    const Draw astable = [](QPainter& p, const Look& l) { multivibrator(p, l, false); };
+    const Draw mono = [](QPainter& p, const Look& l) { multivibrator(p, l, true); };
+    ok &= circuit("Calc8_sub05_pic01", kAstableSize, mono);
+    ok &= formula::save(dir, "Calc8_sub05_pic03", {"T = ln 2 · R2 · C1 ≈ 0.693 · R2 · C1"}, 18);
+    ok &= tile(5, kAstableSize, mono, true);
     ok &= circuit("Calc8_sub07_pic01", kAstableSize, astable);
     ok &= formula::save(dir, "Calc8_sub07_pic02", {"t1 = ln 2 · R2 · C1 ≈ 0.693 · R2 · C1", "t2 = ln 2 · R3 · C2 ≈ 0.693 · R3 · C2"}, 18);
     ok &= tile(7, kAstableSize, astable, true);
