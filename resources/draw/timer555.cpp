@@ -254,6 +254,66 @@ void astable(QPainter& p, const Look& l) { astableBase(p, l, true); }
 void astableDiode(QPainter& p, const Look& l) { astableBase(p, l, false); }
 void astableTile(QPainter& p, const Look& l) { astableBase(p, l, true); astableBase(p, l, false); }
 
+
+// Turn-on delay: the supply switch feeds the rail; R charges C, which drives
+// THR and TR together; at 2/3 of the supply the output goes low and LED1,
+// from the rail into the output, lights.
+constexpr QSize kDelaySize(500, 350);
+void turnOnDelay(QPainter& p, const Look& l) {
+    const double rail = 30, gndY = 320, x = 160;
+    const QRectF box(260, 70, 120, 200);
+    const QPointF thr(box.left(), 180), tr(box.left(), 240);
+    p.drawRect(box);
+    if (l.text) {
+        label(p, box.center(), "555", Qt::AlignCenter, 18);
+        label(p, thr + QPointF(4, 0), "6", Qt::AlignLeft | Qt::AlignVCenter, 11);
+        label(p, tr + QPointF(4, 0), "2", Qt::AlignLeft | Qt::AlignVCenter, 11);
+        label(p, {box.right() - 4, 170}, "3", Qt::AlignRight | Qt::AlignVCenter, 11);
+    }
+    terminal(p, {30, rail});
+    name(p, l, {30, rail - 14}, "+");
+    // The supply switch: an open lever between the terminal and the rail.
+    wire(p, {30, rail}, {60, rail});
+    dot(p, {60, rail});
+    p.drawLine(QPointF(60, rail), QPointF(95, rail - 16));
+    wire(p, {100, rail}, {470, rail});
+    dot(p, {100, rail});
+    name(p, l, {80, rail + 16}, "S");
+    for (double cx : {box.left() + 30, box.right() - 30}) {
+        wire(p, {cx, box.top()}, {cx, rail});
+        dot(p, {cx, rail});
+    }
+    resistor(p, {x, rail}, {x, thr.y()}, l.style);
+    dot(p, {x, rail});
+    wire(p, {x, thr.y()}, thr);
+    dot(p, {x, thr.y()});
+    wire(p, {230, thr.y()}, {230, tr.y()});
+    wire(p, {230, tr.y()}, tr);
+    dot(p, {230, thr.y()});
+    wire(p, {x, thr.y()}, {x, 255});
+    capacitor(p, {x, 255}, {x, gndY});
+    wire(p, {box.right(), 170}, {440, 170});
+    led(p, {440, rail}, {440, 170});
+    dot(p, {440, rail});
+    wire(p, {x, gndY}, {box.center().x(), gndY});
+    wire(p, {box.center().x(), box.bottom()}, {box.center().x(), gndY});
+    dot(p, {box.center().x(), gndY});
+    ground(p, {box.center().x(), gndY});
+    name(p, l, {x + 32, 90}, "R");
+    name(p, l, {x + 30, 290}, "C");
+}
+
+// The supply switch's two faces: a rocker, on (pic02) and off (pic03).
+bool switchPicture(const QString& file, bool on) {
+    Sheet sheet(80, 44);
+    QPainter& p = sheet.p();
+    p.setBrush(on ? QColor(4, 200, 0) : QColor(255, 59, 48));
+    p.drawRoundedRect(QRectF(4, 4, 72, 36), 18, 18);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(on ? 58 : 22, 22), 14, 14);
+    return sheet.save(dir, file);
+}
+
 // A formula line; every '_' lowers the letters and digits after it.
 bool formula(const QString& file, const QString& text) {
     const QFont fb = font(18), fs = font(13);
@@ -348,6 +408,11 @@ int main(int argc, char** argv) {
     ok &= formula("Calc4_sub03_pic02", "t_H = ln 2 · (R_1 + R_2) · C,  t_L = ln 2 · R_2 · C");
     ok &= formula("Calc4_sub03_pic03", "t_H = ln 2 · R_1 · C,  t_L = ln 2 · R_2 · C");
     ok &= tile(3, kAstableSize, astableTile);
+    ok &= circuit("Calc4_sub11_pic01", kDelaySize, turnOnDelay);
+    ok &= formula("Calc4_sub11_pic02", "T = ln 3 · R · C ≈ 1.1 · R · C");
+    ok &= tile(11, kDelaySize, turnOnDelay);
+    ok &= switchPicture("Calc33_sub02_pic02", true);
+    ok &= switchPicture("Calc33_sub02_pic03", false);
     ok &= circuit("Calc4_sub05_pic01", kComparatorSize, comparator);
     ok &= letters("Calc4_sub05_pic02", kComparatorDiagramSize, comparatorDiagram);
     ok &= formulaLetters("Calc4_sub05_pic03", "_DIV = ", "_IN · R_2 / (R_1 + R_2)");
