@@ -12,6 +12,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Switch.h"
+#include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
 
 namespace {
@@ -74,11 +75,7 @@ void Calc4ViewControllerSub3IPAD::viewDidLoad() {
     diode_ = store().stringForKey(kDiodeKey).value_or("") != "OFF";
     store().setString(diode_ ? "ON" : "OFF", kDiodeKey);
 
-    led_ = new QLabel;
-    led_->setObjectName("led1View");
-    led_->setFixedSize(30, 30);
-    led_->setScaledContents(true);
-    led_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    led_ = Timer555Led::make("led1View");
     addOverPicture(0, led_, 480 / kW, 100 / kH);  // beside LED1
 
     // The diode is a layer the size of the circuit.
@@ -150,10 +147,7 @@ void Calc4ViewControllerSub3IPAD::restartChain() {
 
 void Calc4ViewControllerSub3IPAD::setLED(bool on) {
     ledLit_ = on;
-    if (!led_) return;
-    static const QImage lit = ohm::Resources::image("Calc4_LEDon");
-    static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
-    led_->setPixmap(QPixmap::fromImage(on ? lit : dark));
+    Timer555Led::show(led_, on);
 }
 
 // The host keeps the screen in its slot: the clock starts again on every

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
 
 namespace {
@@ -37,11 +37,7 @@ Calc4ViewControllerSub1IPAD::Calc4ViewControllerSub1IPAD(QWidget* parent) : Calc
 
 void Calc4ViewControllerSub1IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
-    led_ = new QLabel;
-    led_->setObjectName("ledView");
-    led_->setFixedSize(30, 30);
-    led_->setScaledContents(true);
-    led_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    led_ = Timer555Led::make("ledView");
     addOverPicture(0, led_, 472 / 500.0, 220 / 350.0);  // beside the LED symbol
     trigger_ = new QPushButton(LangText{"Trigger", "Auslösen"}.text());
     trigger_->setObjectName("tactButton");
@@ -72,11 +68,7 @@ void Calc4ViewControllerSub1IPAD::tactButtonPressed() {
 
 void Calc4ViewControllerSub1IPAD::setLED(bool on) {
     ledLit_ = on;
-    if (!led_) return;
-    // Images, not pixmaps: a static pixmap would outlive the application.
-    static const QImage lit = ohm::Resources::image("Calc4_LEDon");
-    static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
-    led_->setPixmap(QPixmap::fromImage(on ? lit : dark));
+    Timer555Led::show(led_, on);
 }
 
 // A screen that leaves stops its pulse, so it must not come back lit.

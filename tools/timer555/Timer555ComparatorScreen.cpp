@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/values/ValueConvert.h"
-#include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
 
 namespace {
@@ -58,11 +58,7 @@ void Calc4ViewControllerSub5IPAD::loadScreenKeys() { held_ = store().boolForKey(
 
 void Calc4ViewControllerSub5IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
-    led_ = new QLabel;
-    led_->setObjectName("led1View");
-    led_->setFixedSize(30, 30);
-    led_->setScaledContents(true);
-    led_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    led_ = Timer555Led::make("led1View");
     addOverPicture(0, led_, 472 / kW, 230 / kH);  // beside the LED symbol
     showLED();
     doCalculation();
@@ -90,10 +86,7 @@ void Calc4ViewControllerSub5IPAD::doCalculation() {
 }
 
 void Calc4ViewControllerSub5IPAD::showLED() {
-    if (!led_) return;
-    static const QImage lit = ohm::Resources::image("Calc4_LEDon");
-    static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
-    led_->setPixmap(QPixmap::fromImage(held_ ? lit : dark));
+    Timer555Led::show(led_, held_);
 }
 
 OHM_SCREEN(Calc4ViewControllerSub5IPAD, 4, 5);

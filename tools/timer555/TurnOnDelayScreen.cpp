@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
 
 namespace {
@@ -38,11 +39,7 @@ Calc4ViewControllerSub11IPAD::Calc4ViewControllerSub11IPAD(QWidget* parent) : Ca
 
 void Calc4ViewControllerSub11IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
-    led_ = new QLabel;
-    led_->setObjectName("ledView");
-    led_->setFixedSize(30, 30);
-    led_->setScaledContents(true);
-    led_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    led_ = Timer555Led::make("ledView");
     addOverPicture(0, led_, 480 / kW, 100 / kH);  // beside the LED
     switch_ = new QPushButton;
     switch_->setObjectName("switchButton");
@@ -96,10 +93,7 @@ void Calc4ViewControllerSub11IPAD::setSupply(bool on) {
 
 void Calc4ViewControllerSub11IPAD::setLED(bool on) {
     ledLit_ = on;
-    if (!led_) return;
-    static const QImage lit = ohm::Resources::image("Calc4_LEDon");
-    static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
-    led_->setPixmap(QPixmap::fromImage(on ? lit : dark));
+    Timer555Led::show(led_, on);
 }
 
 // A one-shot demonstration at rest once the screen leaves: supply off, LED dark.
