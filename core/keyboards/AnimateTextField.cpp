@@ -50,12 +50,20 @@ void AnimateTextField::forTextFieldArray(const QList<QLineEdit*>& fields) {
 void AnimateTextField::forUnitButtonArray(const QList<QAbstractButton*>& buttons) {
     for (QAbstractButton* b : buttons) {
         if (!b) continue;
-        const QString title = b->text();
+        // Empty while an earlier flash runs: that flash's title is the one.
+        const QString title = b->text().isEmpty() ? b->property("ohmFlashTitle").toString() : b->text();
         const QFont noted = b->font();
         b->setText(QString());
+        // The title of the newest flash comes back, unless the screen has set
+        // one meanwhile: a unit chosen within the flash must not be undone by
+        // it, nor an earlier flash's title win over a later one's.
+        b->setProperty("ohmFlashTitle", title);
         ohm::Animations::chain(b, {
-            {0.1, [b, title, noted] { b->setText(title); b->setFont(boldAt(noted)); }},
-            {0.5, [b, title, noted] { b->setText(title); b->setFont(noted); }},
+            {0.1, [b, noted] {
+                 if (b->text().isEmpty()) b->setText(b->property("ohmFlashTitle").toString());
+                 b->setFont(boldAt(noted));
+             }},
+            {0.5, [b, noted] { b->setFont(noted); }},
         });
     }
 }
