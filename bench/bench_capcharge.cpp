@@ -64,46 +64,9 @@ void QuiescentRender(benchmark::State& state) {
 }
 BENCHMARK(QuiescentRender)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Touch: a key of field 3's own keyboard, alternating a digit and delete.
-void EnergyKeyPressToResults(benchmark::State& state) {
-    bench::Stage stage(true);
-    auto* s = stage.open<Calc35ViewControllerSub2IPAD>();
-    ohm::TextField* f = s->textField(3);
-    f->becomeFirstResponder();
-    QCoreApplication::processEvents();
-    auto* kb = qobject_cast<KeyboardBase*>(f->inputView());
-    KeyboardKey* one = kb ? bench::keyTitled(kb, "1") : nullptr;
-    if (!one) {
-        state.SkipWithError("no keyboard");
-        return;
-    }
-    f->setCursorPosition(int(f->text().size()));
-    bool digit = true;
-    for (auto _ : state) {
-        (digit ? one : kb->deleteButton())->click();
-        digit = !digit;
-    }
-    benchmark::DoNotOptimize(s->resultTextField(0)->text());
-    s->disappear(false);
-    delete s;
-}
+void EnergyKeyPressToResults(benchmark::State& state) { bench::keyPressToResults<Calc35ViewControllerSub2IPAD>(state, 3); }
 BENCHMARK(EnergyKeyPressToResults)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-template <class S>
-void Open(benchmark::State& state) {
-    bench::Stage stage(true);
-    delete stage.open<S>();  // the first visit (example values) is not what is measured
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        auto* s = stage.open<S>();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        s->disappear(false);
-        delete s;
-        QCoreApplication::processEvents();
-    }
-}
-#define OHM_BENCH_OPEN(Cls) \
-    BENCHMARK(Open<Cls>)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true)
 OHM_BENCH_OPEN(Calc35ViewControllerSub2IPAD);
 OHM_BENCH_OPEN(Calc35ViewControllerSub3IPAD);
 OHM_BENCH_OPEN(Calc35ViewControllerSub4IPAD);

@@ -23,29 +23,7 @@
 
 namespace {
 
-// Touch: the dBm field's own keyboard, a digit and delete in turn.
-void CrossConverterKeyPress(benchmark::State& state) {
-    bench::Stage stage(true);
-    auto* s = stage.open<Calc32ViewControllerSub1IPAD>();
-    ohm::TextField* f = s->textField(3);
-    f->becomeFirstResponder();
-    QCoreApplication::processEvents();
-    auto* kb = qobject_cast<KeyboardBase*>(f->inputView());
-    KeyboardKey* one = kb ? bench::keyTitled(kb, "1") : nullptr;
-    if (!one) {
-        state.SkipWithError("no keyboard");
-        return;
-    }
-    f->setCursorPosition(int(f->text().size()));
-    bool digit = true;
-    for (auto _ : state) {
-        (digit ? one : kb->deleteButton())->click();
-        digit = !digit;
-    }
-    benchmark::DoNotOptimize(s->textField(9)->text());
-    s->disappear(false);
-    delete s;
-}
+void CrossConverterKeyPress(benchmark::State& state) { bench::keyPressToResults<Calc32ViewControllerSub1IPAD>(state, 3); }
 BENCHMARK(CrossConverterKeyPress)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void NomogramSliderStep(benchmark::State& state) {
@@ -62,21 +40,6 @@ void NomogramSliderStep(benchmark::State& state) {
 }
 BENCHMARK(NomogramSliderStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-template <class S>
-void Open(benchmark::State& state) {
-    bench::Stage stage(true);
-    delete stage.open<S>();  // the first visit (example values) is not what is measured
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        auto* s = stage.open<S>();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        s->disappear(false);
-        delete s;
-        QCoreApplication::processEvents();
-    }
-}
-#define OHM_BENCH_OPEN(Cls) \
-    BENCHMARK(Open<Cls>)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true)
 OHM_BENCH_OPEN(Calc32ViewControllerSub1IPAD);
 OHM_BENCH_OPEN(Calc32ViewControllerSub2IPAD);
 OHM_BENCH_OPEN(Calc32ViewControllerSub3IPAD);

@@ -13,29 +13,7 @@
 
 namespace {
 
-// Touch: a key of field 1's own keyboard, alternating a digit and delete.
-void TraceWidthKeyPressToResults(benchmark::State& state) {
-    bench::Stage stage(true);
-    auto* s = stage.open<Calc25ViewControllerSub1IPAD>();
-    ohm::TextField* f = s->textField(1);
-    f->becomeFirstResponder();
-    QCoreApplication::processEvents();
-    auto* kb = qobject_cast<KeyboardBase*>(f->inputView());
-    KeyboardKey* one = kb ? bench::keyTitled(kb, "1") : nullptr;
-    if (!one) {
-        state.SkipWithError("no keyboard");
-        return;
-    }
-    f->setCursorPosition(int(f->text().size()));
-    bool digit = true;
-    for (auto _ : state) {
-        (digit ? one : kb->deleteButton())->click();
-        digit = !digit;
-    }
-    benchmark::DoNotOptimize(s->resultTextField(4)->text());
-    s->disappear(false);
-    delete s;
-}
+void TraceWidthKeyPressToResults(benchmark::State& state) { bench::keyPressToResults<Calc25ViewControllerSub1IPAD>(state, 1); }
 BENCHMARK(TraceWidthKeyPressToResults)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void OpenViaScreenDark(benchmark::State& state) {

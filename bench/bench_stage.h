@@ -2,9 +2,11 @@
 // What a screen benchmark stands on: a data directory, a device profile and
 // a shown window, as a started program has, and a screen opened in it.
 #include <QApplication>
+#include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Paths.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
 namespace bench {
@@ -64,4 +67,49 @@ inline KeyboardKey* keyTitled(KeyboardBase* kb, const QString& title) {
     return nullptr;
 }
 
+// Touch: a key of the field's own keyboard, alternating a digit and delete,
+// each press with its stores and every result.
+template <class S>
+void keyPressToResults(benchmark::State& state, int field = 1) {
+    Stage stage(true);
+    auto* s = stage.open<S>();
+    ohm::TextField* f = s->textField(field);
+    f->becomeFirstResponder();
+    QCoreApplication::processEvents();
+    auto* kb = qobject_cast<KeyboardBase*>(f->inputView());
+    KeyboardKey* one = kb ? keyTitled(kb, "1") : nullptr;
+    if (!one) {
+        state.SkipWithError("no keyboard");
+        return;
+    }
+    f->setCursorPosition(int(f->text().size()));
+    bool digit = true;
+    for (auto _ : state) {
+        (digit ? one : kb->deleteButton())->click();
+        digit = !digit;
+        benchmark::ClobberMemory();
+    }
+    s->disappear(false);
+    delete s;
+}
+
+// Opening a screen again; the first visit (example values) is not measured.
+template <class S>
+void openScreen(benchmark::State& state) {
+    Stage stage(true);
+    delete stage.open<S>();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto* s = stage.open<S>();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        s->disappear(false);
+        delete s;
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace bench
+
+#define OHM_BENCH_OPEN(Cls)                                                                             \
+    BENCHMARK(bench::openScreen<Cls>)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)   \
+        ->Repetitions(3)->ReportAggregatesOnly(true)
