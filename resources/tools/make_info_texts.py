@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the group information texts Calc<g>_Info_<lang>.txt into resources/,
-in the rich-text mark-up, from the subtool titles of the tool catalog and
-one short description per group."""
+"""Writes the information texts into resources/, in the rich-text mark-up:
+the group texts Calc<g>_Info_<lang>.txt from the subtool titles of the tool
+catalog and one short description per group; the subtool texts
+Calc<g>_Sub<k>_Info_<lang>.txt from the descriptions in info/g<g>.py and the
+worked examples the screens show (screen_examples.tsv, written by the
+disabled test InfoTexts.DISABLED_DumpExamples); the quick guides
+Manual_ipad_<lang>.txt from info/manual.py."""
+import csv
+import importlib
 import os
 import re
+import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
@@ -114,3 +121,111 @@ for g in range(1, 41):
             "Jeder eingegebene Wert wird sofort gespeichert, und die Ergebnisse werden nach jeder Änderung neu berechnet."))
         with open(os.path.join(root, "resources", "Calc%d_Info_%s.txt" % (g, lang)), "w", encoding="utf-8") as f:
             f.write("\n".join(out) + "\n")
+
+
+# Groups whose subtools share the group text.
+WHOLE_GROUP = (7, 11, 13, 22, 26, 27, 28, 29, 30, 31, 36)
+WORDS = {
+    "formulas": ("Formulas", "Formeln"),
+    "symbols": ("Symbols and units", "Symbole und Einheiten"),
+    "limits": ("Assumptions and limits", "Annahmen und Grenzen"),
+    "example": ("Example", "Beispiel"),
+    "inputs": ("With the screen's example values", "Mit den Beispielwerten des Rechners"),
+    "results": ("the screen shows", "zeigt der Rechner"),
+    "source": ("Source", "Quelle"),
+}
+
+
+def load_examples():
+    """{(id, lang): [(kind, caption, value, unit)]} from the dump of the screens."""
+    ex = {}
+    path = os.path.join(here, "screen_examples.tsv")
+    if not os.path.exists(path):
+        return ex
+    with open(path, encoding="utf-8") as f:
+        for row in csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE):
+            ident, lang, kind = row[0], row[1], row[2]
+            ex.setdefault((ident, lang), []).append((kind, *row[3:]))
+    return ex
+
+
+def plain(text):
+    # Mark-up of the screens' labels (<sub>, <b>) is not the view's.
+    return re.sub(r"<[^>]*>", "", text).replace("&nbsp;", " ").strip()
+
+
+def german_numbers(line):
+    return re.sub(r"(?<=\d)\.(?=\d)", ",", line)
+
+
+def pick(v, li):
+    return v[li] if isinstance(v, tuple) else v
+
+
+def example_lines(ident, lang, examples):
+    rows = examples.get((ident, lang), [])
+    li = 0 if lang == "en" else 1
+    ins = [r for r in rows if r[0].startswith("F") and r[2].strip()]
+    outs = [r for r in rows if r[0].startswith("R") and r[2].strip()]
+    if not ins or not outs:
+        return []
+    out = ["%s:" % WORDS["inputs"][li]]
+    out += ["<_bullet>%s = %s %s</_bullet>" % (plain(c), v, plain(u)) for _, c, v, u in ins]
+    out.append("%s:" % WORDS["results"][li])
+    out += ["<_bullet>%s = %s %s</_bullet>" % (plain(c).rstrip(":"), v, plain(u)) for _, c, v, u in outs]
+    return [l.replace(" </_bullet>", "</_bullet>") for l in out]
+
+
+def subtool_text(g, k, d, lang, title, examples):
+    li = 0 if lang == "en" else 1
+    out = ["<title>%s</title>" % title, pick(d["what"], li), ""]
+    out.append("<subtitle>%s</subtitle>" % WORDS["formulas"][li])
+    for line in d["f"]:
+        line = pick(line, li)
+        out.append("<colored>%s</colored>" % (german_numbers(line) if li else line))
+    if d.get("sym"):
+        out.append("<bold>%s</bold>" % WORDS["symbols"][li])
+        out += ["<_bullet>%s</_bullet>" % pick(x, li) for x in d["sym"]]
+    out.append("")
+    if d.get("lim"):
+        out += ["<subtitle>%s</subtitle>" % WORDS["limits"][li], pick(d["lim"], li), ""]
+    ex = example_lines(d.get("ex", "%d.%d" % (g, k)), lang, examples)
+    if d.get("extext") or ex:
+        out.append("<subtitle>%s</subtitle>" % WORDS["example"][li])
+        if d.get("extext"):
+            out.append(pick(d["extext"], li))
+        out += ex
+        out.append("")
+    for img in d.get("img", []):
+        out.append("<_image>%s</_image>" % img)
+    for link in d.get("link", []):
+        out.append("%s: <_link>%s|%s</_link>" % (WORDS["source"][li], link[0], pick(link[1], li)))
+    return "\n".join(out).rstrip() + "\n"
+
+
+sys.path.insert(0, here)
+examples = load_examples()
+for g in range(1, 41):
+    if g in WHOLE_GROUP:
+        continue
+    m = re.search(r'constexpr Text names%d\[\] = \{(.*?)\n\};' % g, catalog, re.S)
+    names = texts(m.group(1)) if m else []
+    if len(names) < 2:
+        continue
+    try:
+        texts_of_group = importlib.import_module("info.g%d" % g).TEXTS
+    except ModuleNotFoundError:
+        continue
+    for k, d in texts_of_group.items():
+        for li, lang in enumerate(("en", "de")):
+            with open(os.path.join(root, "resources", "Calc%d_Sub%d_Info_%s.txt" % (g, k, lang)), "w",
+                      encoding="utf-8") as f:
+                f.write(subtool_text(g, k, d, lang, names[k - 1][li], examples))
+
+try:
+    manual = importlib.import_module("info.manual").MANUAL
+    for li, lang in enumerate(("en", "de")):
+        with open(os.path.join(root, "resources", "Manual_ipad_%s.txt" % lang), "w", encoding="utf-8") as f:
+            f.write(manual[li].strip() + "\n")
+except ModuleNotFoundError:
+    pass

@@ -1,0 +1,61 @@
+# Voltage regulators.
+
+LM317 = ("https://www.ti.com/lit/ds/symlink/lm317.pdf", ("TI LM317 datasheet", "TI LM317 Datenblatt"))
+ADJ_F = ["Vout = VREF·(1 + R2/R1) + IADJ·R2", ("Reference across R2 (LP2951/TPS723 style): Vout = VREF·(1 + R1/R2) + IADJ·R1", "Referenz über R2 (wie LP2951/TPS723): Vout = VREF·(1 + R1/R2) + IADJ·R1"),
+         ("With R3 parallel to R1: R1' = R1·R3 / (R1 + R3)", "Mit R3 parallel zu R1: R1' = R1·R3 / (R1 + R3)"),
+         ("min./max.: VREF, R1 and R2 at the ends of their tolerances", "Min./Max.: VREF, R1 und R2 an den Enden ihrer Toleranzen")]
+ADJ_SYM = [("VREF: the regulator's reference (LM317 1.25 V, LM337 −1.25 V), IADJ: its adjust-pin current (LM317 50-100 µA); R in Ω; tolerances as fractions",
+            "VREF: die Referenz des Reglers (LM317 1,25 V, LM337 −1,25 V), IADJ: sein Strom am Adjust-Pin (LM317 50-100 µA); R in Ω; Toleranzen als Anteile")]
+ADJ_LIM = ("The input must stay above Vout by the dropout (LM317 about 1.5-2.5 V, low-dropout types less), and the regulator needs its minimum load current (LM317 3.5-10 mA), which R1 = 120-240 Ω provides. The LM317's reference spreads 1.20-1.30 V.",
+           "Der Eingang muss um die Dropout-Spannung über Vout bleiben (LM317 etwa 1,5-2,5 V, Low-Dropout-Typen weniger), und der Regler braucht seinen Mindestlaststrom (LM317 3,5-10 mA), den R1 = 120-240 Ω liefert. Die Referenz des LM317 streut von 1,20 bis 1,30 V.")
+FB_F = ["Vout = VREF·(R1/R2 + 1)", "Vout,min = VREF·(R1(1 − t1)/(R2(1 + t2)) + 1),  Vout,max = VREF·(R1(1 + t1)/(R2(1 − t2)) + 1)"]
+FB_SYM = [("VREF: the feedback reference of the converter IC (V); R1 top, R2 bottom resistor of the feedback divider (Ω)", "VREF: die Rückkopplungsreferenz des Wandler-ICs (V); R1 oberer, R2 unterer Widerstand des Rückkopplungsteilers (Ω)")]
+
+TEXTS = {
+ 1: dict(what=("The series resistor of a Zener diode voltage reference and the powers of the resistor and the diode.",
+               "Der Vorwiderstand einer Referenzspannung mit Z-Diode und die Leistungen von Widerstand und Diode."),
+         f=["R = (VIN − VZ) / IR", "PR = IR·(VIN − VZ)", "PZ = VZ·(IR − ILOAD)"],
+         sym=[("VIN supply, VZ Zener voltage = output (V); IR the current through R, ILOAD the load current (A)", "VIN Versorgung, VZ Z-Spannung = Ausgang (V); IR der Strom durch R, ILOAD der Laststrom (A)")],
+         lim=("An ideal Zener with a fixed voltage: a real one has a dynamic resistance of a few to some tens of ohms and a tolerance of ±2-5 %; keep the Zener current above about 5 mA (or the datasheet's IZT) at full load, and size PZ for no load (ILOAD = 0).",
+              "Eine ideale Z-Diode mit fester Spannung: eine reale hat einige bis einige zehn Ohm dynamischen Widerstand und ±2-5 % Toleranz; den Z-Strom bei voller Last über etwa 5 mA (oder IZT des Datenblatts) halten und PZ für den Leerlauf (ILOAD = 0) auslegen."),
+         img=["Calc23_sub01_pic01"],
+         link=[("https://www.onsemi.com/pdf/datasheet/1n4728a-d.pdf", ("onsemi 1N4728A series datasheet", "onsemi 1N4728A-Serie Datenblatt"))]),
+ 2: dict(what=("A Zener diode and an emitter follower: the transistor carries the load current, the output sits one VBE below the Zener voltage.",
+               "Eine Z-Diode und ein Emitterfolger: der Transistor trägt den Laststrom, der Ausgang liegt ein VBE unter der Z-Spannung."),
+         f=["VOUT = VZ − VBE", "IOUT = VOUT / RLOAD", "PT = IOUT·(VIN − VOUT),  PLOAD = VOUT·IOUT"],
+         sym=[("VZ Zener voltage, VBE base-emitter voltage (about 0.6-0.7 V), VIN supply (V); RLOAD in Ω", "VZ Z-Spannung, VBE Basis-Emitter-Spannung (etwa 0,6-0,7 V), VIN Versorgung (V); RLOAD in Ω")],
+         lim=("VBE changes with load current and by about −2 mV/K, so the output is regulated to some 1-3 %; the Zener's resistor must supply the base current IOUT/β.",
+              "VBE ändert sich mit dem Laststrom und um etwa −2 mV/K, der Ausgang ist daher nur auf etwa 1-3 % geregelt; der Z-Widerstand muss den Basisstrom IOUT/β liefern."),
+         img=["Calc23_sub02_pic01"]),
+ 3: dict(what=("The output voltage of an adjustable positive linear regulator such as the LM317 from its two resistors, with its range from the tolerances and nearby standard pairs.",
+               "Die Ausgangsspannung eines einstellbaren positiven Linearreglers wie des LM317 aus seinen beiden Widerständen, mit dem Bereich aus den Toleranzen und nahen Normwertpaaren."),
+         f=ADJ_F, sym=ADJ_SYM, lim=ADJ_LIM, img=["Calc23_sub03_pic01"], link=[LM317]),
+ 4: dict(what=("The output voltage of an adjustable negative linear regulator such as the LM337 from its two resistors, with its range from the tolerances and nearby standard pairs.",
+               "Die Ausgangsspannung eines einstellbaren negativen Linearreglers wie des LM337 aus seinen beiden Widerständen, mit dem Bereich aus den Toleranzen und nahen Normwertpaaren."),
+         f=ADJ_F, sym=ADJ_SYM, lim=ADJ_LIM, img=["Calc23_sub04_pic01"],
+         link=[("https://www.ti.com/lit/ds/symlink/lm337.pdf", ("TI LM337 datasheet", "TI LM337 Datenblatt"))]),
+ 5: dict(what=("The output voltage that the feedback divider of a buck (step-down) converter sets, with its range from the tolerances.",
+               "Die Ausgangsspannung, die der Rückkopplungsteiler eines Abwärtswandlers (Buck) einstellt, mit dem Bereich aus den Toleranzen."),
+         f=FB_F + [("Ideal buck: Vout = D·VIN", "Idealer Buck: Vout = D·VIN")], sym=FB_SYM,
+         lim=("The feedback reference's tolerance (often ±1-2 %) adds to the resistors'. A buck can only step down: Vout must stay below VIN minus the converter's dropout; the screen warns above the limit you give.",
+              "Die Toleranz der Referenz (oft ±1-2 %) addiert sich zu der der Widerstände. Ein Buck kann nur abwärts wandeln: Vout muss unter VIN minus dem Dropout des Wandlers bleiben; der Rechner warnt über der angegebenen Grenze."),
+         img=["Calc23_sub05_pic01"],
+         link=[("https://www.ti.com/lit/an/slva477b/slva477b.pdf", ("TI SLVA477, Basic calculation of a buck converter's power stage", "TI SLVA477, Grundlagen der Berechnung eines Buck-Wandlers"))]),
+ 6: dict(what=("The output voltage that the feedback divider of a boost (step-up) converter sets, with its range from the tolerances.",
+               "Die Ausgangsspannung, die der Rückkopplungsteiler eines Aufwärtswandlers (Boost) einstellt, mit dem Bereich aus den Toleranzen."),
+         f=FB_F + [("Ideal boost: Vout = VIN / (1 − D)", "Idealer Boost: Vout = VIN / (1 − D)")], sym=FB_SYM,
+         lim=("The feedback reference's tolerance adds to the resistors'. A boost can only step up, and its switch's voltage rating limits Vout; the screen warns above the limit you give.",
+              "Die Toleranz der Referenz addiert sich zu der der Widerstände. Ein Boost kann nur aufwärts wandeln, und die Spannungsfestigkeit seines Schalters begrenzt Vout; der Rechner warnt über der angegebenen Grenze."),
+         img=["Calc23_sub06_pic01"],
+         link=[("https://www.ti.com/lit/an/slva372c/slva372c.pdf", ("TI SLVA372, Basic calculation of a boost converter's power stage", "TI SLVA372, Grundlagen der Berechnung eines Boost-Wandlers"))]),
+ 7: dict(what=("The TL431 shunt regulator fed through a 100 Ω series resistor: its output voltage, range, cathode current and powers.",
+               "Der Shunt-Regler TL431, gespeist über einen Vorwiderstand von 100 Ω: Ausgangsspannung, Bereich, Kathodenstrom und Leistungen."),
+         f=["Vout = 2.495 V·(1 + R1/R2) + 2 µA·R1", "Vout,min = 2.44 V·(1 + R1min/R2max),  Vout,max = 2.55 V·(1 + R1max/R2min)",
+            "IS = (VIN − Vout) / 100 Ω,  IK = IS − Vout / (R1 + R2),  PTL431 = Vout·IK",
+            ("Not regulating (IK < 0): Vout = VIN·(R1 + R2) / (R1 + R2 + 100 Ω)", "Regelt nicht (IK < 0): Vout = VIN·(R1 + R2) / (R1 + R2 + 100 Ω)")],
+         sym=[("R1 from the output to REF, R2 from REF to ground (Ω); VIN supply (V)", "R1 vom Ausgang nach REF, R2 von REF nach Masse (Ω); VIN Versorgung (V)")],
+         lim=("Datasheet figures: VREF 2.440-2.550 V, IREF 2-4 µA, cathode current 1-100 mA, VKA up to 36 V; the screen warns outside them and advises R1 ≤ 10 kΩ so IREF adds little error.",
+              "Werte des Datenblatts: VREF 2,440-2,550 V, IREF 2-4 µA, Kathodenstrom 1-100 mA, VKA bis 36 V; der Rechner warnt außerhalb davon und rät zu R1 ≤ 10 kΩ, damit IREF wenig Fehler bringt."),
+         img=["Calc23_sub07_pic01"],
+         link=[("https://www.ti.com/lit/ds/symlink/tl431.pdf", ("TI TL431 datasheet", "TI TL431 Datenblatt"))]),
+}

@@ -1,0 +1,37 @@
+# Switches.
+
+SW_LIM = ("Contacts bounce for about 1-10 ms when they close; logic inputs need a debounce (RC and Schmitt trigger, or software). Rated current and voltage differ for AC and DC: DC arcs are much harder to break.",
+          "Kontakte prellen beim Schließen etwa 1-10 ms; Logikeingänge brauchen eine Entprellung (RC und Schmitt-Trigger oder Software). Nennstrom und -spannung unterscheiden sich für AC und DC: Gleichstrombögen sind viel schwerer zu trennen.")
+
+TEXTS = {
+ 1: dict(what=("Single-pole switches and their symbols: SPST (on-off) and SPDT (changeover), as toggles and push buttons.", "Einpolige Schalter und ihre Symbole: SPST (Ein-Aus) und SPDT (Wechsler), als Kippschalter und Taster."),
+         f=[("SPST: 1 pole, 1 throw, 2 terminals;  SPDT: 1 pole, 2 throws, 3 terminals", "SPST: 1 Pol, 1 Stellung, 2 Anschlüsse;  SPDT: 1 Pol, 2 Stellungen, 3 Anschlüsse")],
+         lim=SW_LIM, img=["Calc37_sub1_pic01"]),
+ 2: dict(what=("Double-pole switches: DPST and DPDT switch two circuits at once.", "Zweipolige Schalter: DPST und DPDT schalten zwei Stromkreise zugleich."),
+         f=[("DPST: 2 poles, 1 throw, 4 terminals;  DPDT: 2 poles, 2 throws, 6 terminals", "DPST: 2 Pole, 1 Stellung, 4 Anschlüsse;  DPDT: 2 Pole, 2 Stellungen, 6 Anschlüsse")],
+         lim=SW_LIM, img=["Calc37_sub2_pic01"]),
+ 3: dict(what=("Switches with any number of poles and throws (nPmT), such as rotary switches.", "Schalter mit beliebig vielen Polen und Stellungen (nPmT), etwa Drehschalter."),
+         f=[("Terminals = n·(m + 1) for n poles and m throws", "Anschlüsse = n·(m + 1) für n Pole und m Stellungen")],
+         lim=("Rotary switches come as break-before-make (the usual kind) or make-before-break (shorting); mixing them up can short two sources for a moment.",
+              "Drehschalter gibt es unterbrechend (der übliche Fall) oder kurzschließend; eine Verwechslung kann kurz zwei Quellen verbinden."),
+         img=["Calc37_sub3_pic01"]),
+ 4: dict(what=("Special switches and their symbols: push buttons (normally open and closed), reed and float switches, DIP, thermal and limit switches.", "Besondere Schalter und ihre Symbole: Taster (Schließer und Öffner), Reed- und Schwimmerschalter, DIP-, Thermo- und Endschalter."),
+         f=[("NO (make): closed while operated;  NC (break): open while operated", "Schließer (NO): geschlossen bei Betätigung;  Öffner (NC): offen bei Betätigung")],
+         lim=SW_LIM, img=["Calc37_sub4_pic01"]),
+ 5: dict(what=("Two-way switching: two changeover (SPDT) switches let a lamp be switched from two places.", "Wechselschaltung: zwei Wechselschalter (SPDT) schalten eine Lampe von zwei Stellen."),
+         f=["Lamp = S1 ⊕ S2  (XOR)", ("Toggling either switch changes the lamp", "Jede Betätigung eines Schalters ändert die Lampe")],
+         lim=("Mains wiring must follow the local installation rules (e.g. VDE 0100, NEC) and be done by a qualified person.", "Netzverdrahtung muss den örtlichen Installationsvorschriften folgen (z. B. VDE 0100, NEC) und von einer Fachkraft ausgeführt werden."),
+         img=["Calc37_sub5_pic01"]),
+ 6: dict(what=("Intermediate switching: an intermediate (cross-over, DPDT) switch between two changeover switches allows switching from three or more places.", "Kreuzschaltung: ein Kreuzschalter zwischen zwei Wechselschaltern erlaubt das Schalten von drei und mehr Stellen."),
+         f=["Lamp = S1 ⊕ S2 ⊕ S3", ("Each further place needs one more intermediate switch", "Jede weitere Stelle braucht einen weiteren Kreuzschalter")],
+         lim=("Mains wiring must follow the local installation rules and be done by a qualified person; for many places a latching relay (impulse switch) is simpler.", "Netzverdrahtung muss den örtlichen Vorschriften folgen und von einer Fachkraft ausgeführt werden; für viele Stellen ist ein Stromstoßschalter einfacher."),
+         img=["Calc37_sub6_pic01"]),
+ 7: dict(what=("A latching (impulse) relay operated from three push buttons: each press toggles the lamp.", "Ein Stromstoßschalter, betätigt von drei Tastern: jeder Druck schaltet die Lampe um."),
+         f=[("Lamp⁺ = ¬Lamp on each press (a T flip-flop)", "Lampe⁺ = ¬Lampe bei jedem Druck (ein T-Flipflop)")],
+         lim=("Any number of push buttons can be wired in parallel; the relay coil is rated for short pulses only, so a jammed button can overheat it.", "Beliebig viele Taster lassen sich parallel schalten; die Spule ist nur für kurze Impulse ausgelegt, ein klemmender Taster kann sie überhitzen."),
+         img=["Calc37_sub7_pic01"]),
+ 8: dict(what=("A relay: a small control current through the coil switches a separate load circuit.", "Ein Relais: ein kleiner Steuerstrom durch die Spule schaltet einen getrennten Laststromkreis."),
+         f=["Icoil = Vcoil / Rcoil", ("A flyback diode across the coil takes the switch-off voltage spike (V = L·di/dt)", "Eine Freilaufdiode über der Spule nimmt die Abschaltspitze auf (V = L·di/dt)")],
+         lim=("Relays pull in at about 75 % of the rated coil voltage and drop out at 10-30 %; the flyback diode slows the release by a few ms.", "Relais ziehen bei etwa 75 % der Nennspannung an und fallen bei 10-30 % ab; die Freilaufdiode verzögert das Abfallen um einige ms."),
+         img=["Calc37_sub8_pic01"]),
+}
