@@ -17,8 +17,8 @@ def width(outer):
                                "0.05 mm up to 30 V, 0.1 mm to 100 V, 0.2 mm to 300 V, 0.25 mm to 500 V, then + 0.0025 mm/V (IPC-2221 B1)"),
             "Abstand: %s" % ("0,1 mm bis 30 V, 0,6 mm bis 150 V, 1,25 mm bis 300 V, 2,5 mm bis 500 V, darüber + 0,005 mm/V (IPC-2221 B2)" if outer else
                              "0,05 mm bis 30 V, 0,1 mm bis 100 V, 0,2 mm bis 300 V, 0,25 mm bis 500 V, darüber + 0,0025 mm/V (IPC-2221 B1)"))],
-        sym=[("I current (A), ΔT allowed temperature rise, Ta ambient (°C, °F or K), t copper thickness (µm, oz), L trace length, ρ resistivity (1.72·10⁻⁸ Ω·m for copper)",
-              "I Strom (A), ΔT zulässige Erwärmung, Ta Umgebung (°C, °F oder K), t Kupferdicke (µm, oz), L Leiterlänge, ρ spezifischer Widerstand (1,72·10⁻⁸ Ω·m für Kupfer)")],
+        sym=[("I current (A), ΔT allowed temperature rise, Ta ambient (°C, °F or K), t copper thickness (µm, oz), L trace length, ρ resistivity in Ω·mm²/m (copper 0.0172)",
+              "I Strom (A), ΔT zulässige Erwärmung, Ta Umgebung (°C, °F oder K), t Kupferdicke (µm, oz), L Leiterlänge, ρ spezifischer Widerstand in Ω·mm²/m (Kupfer 0,0172)")],
         lim=WIDTH_LIM if outer else (WIDTH_LIM[0] + " An inner trace takes half the current of an outer one of the same width here (k halved).", WIDTH_LIM[1] + " Eine innere Leiterbahn trägt hier die Hälfte des Stroms einer äußeren gleicher Breite (k halbiert)."),
         link=[IPC])
 
@@ -27,7 +27,7 @@ TEXTS = {
  1: width(True),
  2: width(False),
  3: dict(what=("The resistance of a trace of a given width, thickness and length at a temperature.", "Der Widerstand einer Leiterbahn gegebener Breite, Dicke und Länge bei einer Temperatur."),
-         f=RES, sym=[("ρ resistivity (Ω·m), L length, W width, t thickness; T the trace temperature", "ρ spezifischer Widerstand (Ω·m), L Länge, W Breite, t Dicke; T die Temperatur der Leiterbahn")],
+         f=RES, sym=[("ρ resistivity (Ω·mm²/m, copper 0.0172), L length, W width, t thickness; T the trace temperature", "ρ spezifischer Widerstand (Ω·m), L Länge, W Breite, t Dicke; T die Temperatur der Leiterbahn")],
          lim=("Direct current and a uniform rectangular cross-section; at high frequencies the skin effect (δ ≈ 66 µm / √(f/MHz) in copper) raises the resistance, and etched traces are trapezoidal and often 10-20 % narrower at the top.",
               "Gleichstrom und ein gleichförmiger rechteckiger Querschnitt; bei hohen Frequenzen erhöht der Skineffekt (δ ≈ 66 µm / √(f/MHz) in Kupfer) den Widerstand, und geätzte Leiterbahnen sind trapezförmig und oben oft 10-20 % schmaler."),
          link=[IPC]),

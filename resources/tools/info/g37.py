@@ -5,10 +5,10 @@ SW_LIM = ("Contacts bounce for about 1-10 ms when they close; logic inputs need 
 
 TEXTS = {
  1: dict(what=("Single-pole switches and their symbols: SPST (on-off) and SPDT (changeover), as toggles and push buttons.", "Einpolige Schalter und ihre Symbole: SPST (Ein-Aus) und SPDT (Wechsler), als Kippschalter und Taster."),
-         f=[("SPST: 1 pole, 1 throw, 2 terminals;  SPDT: 1 pole, 2 throws, 3 terminals", "SPST: 1 Pol, 1 Stellung, 2 Anschlüsse;  SPDT: 1 Pol, 2 Stellungen, 3 Anschlüsse")],
+         f=[("Terminals = P·(T + 1) for P poles and T throws", "Anschlüsse = P·(T + 1) für P Pole und T Stellungen"), ("SPST: 1 pole, 1 throw, 2 terminals;  SPDT: 1 pole, 2 throws, 3 terminals", "SPST: 1 Pol, 1 Stellung, 2 Anschlüsse;  SPDT: 1 Pol, 2 Stellungen, 3 Anschlüsse")],
          lim=SW_LIM, img=["Calc37_sub1_pic01"]),
  2: dict(what=("Double-pole switches: DPST and DPDT switch two circuits at once.", "Zweipolige Schalter: DPST und DPDT schalten zwei Stromkreise zugleich."),
-         f=[("DPST: 2 poles, 1 throw, 4 terminals;  DPDT: 2 poles, 2 throws, 6 terminals", "DPST: 2 Pole, 1 Stellung, 4 Anschlüsse;  DPDT: 2 Pole, 2 Stellungen, 6 Anschlüsse")],
+         f=[("Terminals = P·(T + 1) for P poles and T throws", "Anschlüsse = P·(T + 1) für P Pole und T Stellungen"), ("DPST: 2 poles, 1 throw, 4 terminals;  DPDT: 2 poles, 2 throws, 6 terminals", "DPST: 2 Pole, 1 Stellung, 4 Anschlüsse;  DPDT: 2 Pole, 2 Stellungen, 6 Anschlüsse")],
          lim=SW_LIM, img=["Calc37_sub2_pic01"]),
  3: dict(what=("Switches with any number of poles and throws (nPmT), such as rotary switches.", "Schalter mit beliebig vielen Polen und Stellungen (nPmT), etwa Drehschalter."),
          f=[("Terminals = n·(m + 1) for n poles and m throws", "Anschlüsse = n·(m + 1) für n Pole und m Stellungen")],
@@ -16,7 +16,7 @@ TEXTS = {
               "Drehschalter gibt es unterbrechend (der übliche Fall) oder kurzschließend; eine Verwechslung kann kurz zwei Quellen verbinden."),
          img=["Calc37_sub3_pic01"]),
  4: dict(what=("Special switches and their symbols: push buttons (normally open and closed), reed and float switches, DIP, thermal and limit switches.", "Besondere Schalter und ihre Symbole: Taster (Schließer und Öffner), Reed- und Schwimmerschalter, DIP-, Thermo- und Endschalter."),
-         f=[("NO (make): closed while operated;  NC (break): open while operated", "Schließer (NO): geschlossen bei Betätigung;  Öffner (NC): offen bei Betätigung")],
+         f=[("Debounce: τ = R·C above the bounce time of 1-10 ms", "Entprellung: τ = R·C über der Prellzeit von 1-10 ms"), ("NO (make): closed while operated;  NC (break): open while operated", "Schließer (NO): geschlossen bei Betätigung;  Öffner (NC): offen bei Betätigung")],
          lim=SW_LIM, img=["Calc37_sub4_pic01"]),
  5: dict(what=("Two-way switching: two changeover (SPDT) switches let a lamp be switched from two places.", "Wechselschaltung: zwei Wechselschalter (SPDT) schalten eine Lampe von zwei Stellen."),
          f=["Lamp = S1 ⊕ S2  (XOR)", ("Toggling either switch changes the lamp", "Jede Betätigung eines Schalters ändert die Lampe")],

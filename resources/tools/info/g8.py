@@ -47,7 +47,7 @@ TEXTS = {
          lim=MULTI, img=["Calc8_sub05_pic01"]),
  6: dict(what=("The two-transistor bistable multivibrator (flip-flop): two buttons set and reset it, and it holds its state.",
                "Die bistabile Kippstufe mit zwei Transistoren (Flipflop): zwei Taster setzen und löschen sie, und sie hält ihren Zustand."),
-         f=[("Saturation: RB ≤ β·RC;  IC ≈ VCC / RC", "Sättigung: RB ≤ β·RC;  IC ≈ VCC / RC")],
+         f=[("Saturated: IC = VCC / RC,  which needs RB ≤ β·RC", "Gesättigt: IC = VCC / RC,  was RB ≤ β·RC verlangt")],
          lim=("Each transistor holds the other off through the cross-coupling resistors; the state at power-up is decided by the parts' small differences.",
               "Jeder Transistor hält den anderen über die Kreuzkopplung gesperrt; der Zustand beim Einschalten wird von kleinen Unterschieden der Bauteile bestimmt."),
          img=["Calc8_sub06_pic01"]),
