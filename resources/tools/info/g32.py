@@ -34,7 +34,7 @@ TEXTS = {
          img=["Calc32Sub5_pic01"]),
  6: dict(what=("The quantisation noise level and dynamic range of a number of bits, as for an A/D or D/A converter.",
                "Der Quantisierungsrauschpegel und der Dynamikbereich einer Anzahl Bits, etwa eines A/D- oder D/A-Wandlers."),
-         f=["Noise = 20·log10(1 / 2^n) dB", "Dynamic range = 20·log10(2^n) ≈ 6.02·n dB", ("With a full-scale sine: SNR = 6.02·n + 1.76 dB", "Mit Vollaussteuerungs-Sinus: SNR = 6,02·n + 1,76 dB")],
+         f=[("Noise = 20·log10(1 / 2^n) dB", "Rauschen = 20·log10(1 / 2^n) dB"), ("Dynamic range = 20·log10(2^n) ≈ 6.02·n dB", "Dynamikbereich = 20·log10(2^n) ≈ 6.02·n dB"), ("With a full-scale sine: SNR = 6.02·n + 1.76 dB", "Mit Vollaussteuerungs-Sinus: SNR = 6,02·n + 1,76 dB")],
          sym=[("n: the number of bits", "n: die Anzahl der Bits")],
          lim=("An ideal converter; real ones reach a few bits less (the effective number of bits, ENOB = (SINAD − 1.76) / 6.02).",
               "Ein idealer Wandler; reale erreichen einige Bits weniger (effektive Bitzahl, ENOB = (SINAD − 1,76) / 6,02)."),

@@ -284,7 +284,8 @@ TEST(InfoTexts, LookupByGroupSubtoolAndLanguage) {
         EXPECT_FALSE(InfoTexts::load(InfoTexts::quickGuideName(), 0).isEmpty()) << l;
         EXPECT_FALSE(InfoTexts::load(QString("About_%1").arg(l), 0).isEmpty()) << l;
         EXPECT_FALSE(InfoTexts::load(QString("About_Pad_%1").arg(l), 0).isEmpty()) << l;
-        EXPECT_EQ(InfoTexts::load(QString("Calc5_Sub2_Info_%1").arg(l), 5), InfoTexts::load(QString("Calc5_Info_%1").arg(l), 5));
+        // A group with one text for all its subtools has none of its own: the group text stands in.
+        EXPECT_EQ(InfoTexts::load(QString("Calc22_Sub2_Info_%1").arg(l), 22), InfoTexts::load(QString("Calc22_Info_%1").arg(l), 22));
     }
     LanguageBundle::setLanguage("en");
 }
