@@ -132,6 +132,7 @@ WORDS = {
     "example": ("Example", "Beispiel"),
     "inputs": ("With the screen's example values", "Mit den Beispielwerten des Rechners"),
     "results": ("the screen shows", "zeigt der Rechner"),
+    "shows": ("The screen shows", "Der Rechner zeigt"),
     "source": ("Source", "Quelle"),
 }
 
@@ -167,11 +168,13 @@ def example_lines(ident, lang, examples):
     li = 0 if lang == "en" else 1
     ins = [r for r in rows if r[0].startswith("F") and r[2].strip()]
     outs = [r for r in rows if r[0].startswith("R") and r[2].strip()]
-    if not ins or not outs:
+    if not outs:
         return []
-    out = ["%s:" % WORDS["inputs"][li]]
-    out += ["<_bullet>%s = %s %s</_bullet>" % (plain(c), v, plain(u)) for _, c, v, u in ins]
-    out.append("%s:" % WORDS["results"][li])
+    out = []
+    if ins:
+        out.append("%s:" % WORDS["inputs"][li])
+        out += ["<_bullet>%s = %s %s</_bullet>" % (plain(c), v, plain(u)) for _, c, v, u in ins]
+    out.append("%s:" % WORDS["results" if ins else "shows"][li])
     out += ["<_bullet>%s = %s %s</_bullet>" % (plain(c).rstrip(":"), v, plain(u)) for _, c, v, u in outs]
     return [l.replace(" </_bullet>", "</_bullet>") for l in out]
 

@@ -109,8 +109,9 @@ TEST(InfoTexts, EverySubtoolHasItsOwnReadableTextInBothLanguages) {
             EXPECT_TRUE(open.isEmpty());
             bool formula = false;
             for (const ohm::RichTextRun& run : ohm::RichTextView::parse(text)) {
-                if (!run.image.isEmpty())
+                if (!run.image.isEmpty()) {
                     EXPECT_FALSE(ohm::RichTextView::resolvedImageName(run.image).isEmpty()) << run.image.toStdString();
+                }
                 if (run.style == "colored" && run.text.contains('=')) formula = true;
             }
             EXPECT_TRUE(formula || c.group == 0) << "no formula line";

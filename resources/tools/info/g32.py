@@ -32,7 +32,7 @@ TEXTS = {
          lim=("Measured at the load; cable loss between the meter and the load makes the VSWR at the transmitter look better than it is (each dB of loss adds 2 dB of return loss).",
               "Gemessen an der Last; Kabelverluste zwischen Messgerät und Last lassen das VSWR am Sender besser erscheinen, als es ist (jedes dB Verlust fügt 2 dB Rückflussdämpfung hinzu)."),
          img=["Calc32Sub5_pic01"]),
- 6: dict(what=("The quantisation noise level and dynamic range of a number of bits, as for an A/D or D/A converter.",
+ 6: dict(extext=("The screen's example of 16 bits gives a noise level of −96.33 dB and a dynamic range of 96.33 dB.", 'Das Beispiel mit 16 Bit ergibt einen Rauschpegel von −96,33 dB und einen Dynamikbereich von 96,33 dB.'), what=("The quantisation noise level and dynamic range of a number of bits, as for an A/D or D/A converter.",
                "Der Quantisierungsrauschpegel und der Dynamikbereich einer Anzahl Bits, etwa eines A/D- oder D/A-Wandlers."),
          f=[("Noise = 20·log10(1 / 2^n) dB", "Rauschen = 20·log10(1 / 2^n) dB"), ("Dynamic range = 20·log10(2^n) ≈ 6.02·n dB", "Dynamikbereich = 20·log10(2^n) ≈ 6.02·n dB"), ("With a full-scale sine: SNR = 6.02·n + 1.76 dB", "Mit Vollaussteuerungs-Sinus: SNR = 6,02·n + 1,76 dB")],
          sym=[("n: the number of bits", "n: die Anzahl der Bits")],

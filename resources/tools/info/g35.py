@@ -30,7 +30,7 @@ TEXTS = {
          lim=("The diodes' drop tracks VBE in temperature only roughly (both about −2 mV/K); the current stays constant only while the transistor has headroom, i.e. below 12 V − VRE − VCE(sat).",
               "Der Spannungsabfall der Dioden folgt VBE über der Temperatur nur grob (beide etwa −2 mV/K); der Strom bleibt nur konstant, solange der Transistor Spielraum hat, also unter 12 V − VRE − VCE(sat)."),
          img=["Calc35Sub4_pic01"]),
- 5: dict(what=("The inrush current into a capacitor with and without an NTC inrush limiter, drawn over time.", "Der Einschaltstrom in einen Kondensator mit und ohne NTC-Einschaltstrombegrenzer, über der Zeit gezeichnet."),
+ 5: dict(extext=('With C = 4.7 mF, U0 = 9 V, R0 = 4.7 Ω, Rhot = 0.1 Ω and τth = 20 s the peak falls from 9 V / 1 Ω = 9 A to 9 V / 5.7 Ω = 1.58 A.', 'Mit C = 4,7 mF, U0 = 9 V, R0 = 4,7 Ω, Rheiß = 0,1 Ω und τth = 20 s sinkt die Spitze von 9 V / 1 Ω = 9 A auf 9 V / 5,7 Ω = 1,58 A.'), what=("The inrush current into a capacitor with and without an NTC inrush limiter, drawn over time.", "Der Einschaltstrom in einen Kondensator mit und ohne NTC-Einschaltstrombegrenzer, über der Zeit gezeichnet."),
          f=[("Without NTC: i(t) = VIN/1 Ω · e^(−t/(1 Ω·C))", "Ohne NTC: i(t) = VIN/1 Ω · e^(−t/(1 Ω·C))"),
             ("NTC: R(t) = R0 + (Rhot − R0)·(1 − e^(−t/τth)) + 1 Ω", "NTC: R(t) = R0 + (Rheiß − R0)·(1 − e^(−t/τth)) + 1 Ω"),
             ("With NTC: i(t) = VIN/R(t) · e^(−t/(C·R(t)))", "Mit NTC: i(t) = VIN/R(t) · e^(−t/(C·R(t)))"),

@@ -42,7 +42,7 @@ TEXTS = {
          f=["y = A·sin(2π·f·t)", ("Triangle: y = 8A/π² · (sin x − sin 3x/9 + sin 5x/25 − sin 7x/49 + sin 9x/81)", "Dreieck: y = 8A/π² · (sin x − sin 3x/9 + sin 5x/25 − sin 7x/49 + sin 9x/81)")],
          lim=("A drawing for the eye: the triangle is built from its first five harmonics, and the frequency is that of the drawing, not of a signal.",
               "Eine Zeichnung für das Auge: das Dreieck besteht aus seinen ersten fünf Harmonischen, und die Frequenz ist die der Zeichnung, nicht eines Signals.")),
- 7: dict(what=("A stroboscope: the screen flashes with an on and an off time you set, to freeze the motion of a rotating or vibrating object.",
+ 7: dict(extext=('With ton = 1 s and toff = 500 ms: f = 1/1.5 s = 0.67 Hz and D = 67 %.', 'Mit ton = 1 s und toff = 500 ms: f = 1/1,5 s = 0,67 Hz und D = 67 %.'), what=("A stroboscope: the screen flashes with an on and an off time you set, to freeze the motion of a rotating or vibrating object.",
                "Ein Stroboskop: der Bildschirm blitzt mit einstellbarer Ein- und Auszeit, um die Bewegung eines drehenden oder schwingenden Gegenstands anzuhalten."),
          f=["f = 1 / (ton + toff)", "D = ton / (ton + toff)", ("rpm = 60·f for a still image of a single mark", "U/min = 60·f für ein stehendes Bild einer einzelnen Marke")],
          sym=[("ton, toff: 25 ms to 60 s each", "ton, toff: je 25 ms bis 60 s")],

@@ -26,7 +26,7 @@ TEXTS = {
               "Die Begrenzungsspannung bei Stoßstrom ist das 1,6- bis 2,5-fache von V1mA; Varistoren altern mit jedem Stoß und brauchen eine Sicherung in Serie."),
          link=[("https://www.littelfuse.com/~/media/electronics/application_notes/varistors/littelfuse_varistor_basics_application_note.pdf",
                 ("Littelfuse, Varistor basics", "Littelfuse, Varistor-Grundlagen"))]),
- 4: dict(what=("The resistance of common temperature sensors (Pt100, Pt500, Pt1000, Ni1000 and silicon KTY types) at a chosen temperature.",
+ 4: dict(extext=('The screen opens with a Pt100 at 25 °C (77 F): R = 109.73 Ω.', 'Der Rechner öffnet mit einem Pt100 bei 25 °C (77 F): R = 109,73 Ω.'), what=("The resistance of common temperature sensors (Pt100, Pt500, Pt1000, Ni1000 and silicon KTY types) at a chosen temperature.",
                "Der Widerstand gängiger Temperatursensoren (Pt100, Pt500, Pt1000, Ni1000 und Silizium-KTY-Typen) bei einer gewählten Temperatur."),
          f=["Pt: R = R0·(1 + A·t + B·t² + C·(t − 100)·t³),  A = 3.9083·10⁻³, B = −5.775·10⁻⁷, C = −4.183·10⁻¹² (t < 0 °C, else 0)",
             "Ni1000: R = 1000·(1 + 5.485·10⁻³·t + 6.65·10⁻⁶·t² + 2.805·10⁻¹¹·t⁴ − 2·10⁻¹⁷·t⁶)",
