@@ -7,28 +7,33 @@ READ = ("Read from the end with the band nearest the lead; the tolerance band is
         "Von dem Ende mit dem Ring nahe am Anschluss lesen; der Toleranzring steht meist abgesetzt. Verblasste oder durch Hitze dunkle Ringe (rot, orange, braun) sind leicht zu verwechseln: im Zweifel messen.")
 
 
-def bands(what, f, tol_en, tol_de):
-    return dict(what=what, f=f, sym=[COLOURS, (tol_en, tol_de)], lim=READ, link=[IEC62])
+def bands(what, f, tol_en, tol_de, example):
+    return dict(what=what, f=f, sym=[COLOURS, (tol_en, tol_de)], lim=READ, link=[IEC62], extext=example)
 
 
 TEXTS = {
  1: bands(("The value and tolerance of a resistor from its four colour bands, and the bands for a value.",
            "Wert und Toleranz eines Widerstands aus seinen vier Farbringen, und die Ringe zu einem Wert."),
           ["R = (10·d1 + d2) · 10^m  Ω"], "Tolerance: brown ±1 %, red ±2 %, gold ±5 %, silver ±10 %, none ±20 %",
-          "Toleranz: braun ±1 %, rot ±2 %, gold ±5 %, silber ±10 %, ohne ±20 %"),
+          "Toleranz: braun ±1 %, rot ±2 %, gold ±5 %, silber ±10 %, ohne ±20 %",
+          ('The screen opens with 10 kΩ = 10 · 10³ Ω: brown (1), black (0), orange (×10³), then the tolerance band.', 'Der Rechner öffnet mit 10 kΩ = 10 · 10³ Ω: braun (1), schwarz (0), orange (×10³), dann der Toleranzring.')),
  2: bands(("The value, tolerance and temperature coefficient of a resistor from its five (or six) colour bands, and the bands for a value.",
            "Wert, Toleranz und Temperaturkoeffizient eines Widerstands aus seinen fünf (oder sechs) Farbringen, und die Ringe zu einem Wert."),
           ["R = (100·d1 + 10·d2 + d3) · 10^m  Ω"], "Tolerance: brown ±1 %, red ±2 %, green ±0.5 %, blue ±0.25 %, violet ±0.1 %, grey ±0.05 %; a sixth band gives the temperature coefficient (brown 100 ppm/K, red 50, yellow 25)",
-          "Toleranz: braun ±1 %, rot ±2 %, grün ±0,5 %, blau ±0,25 %, violett ±0,1 %, grau ±0,05 %; ein sechster Ring gibt den Temperaturkoeffizienten an (braun 100 ppm/K, rot 50, gelb 25)"),
+          "Toleranz: braun ±1 %, rot ±2 %, grün ±0,5 %, blau ±0,25 %, violett ±0,1 %, grau ±0,05 %; ein sechster Ring gibt den Temperaturkoeffizienten an (braun 100 ppm/K, rot 50, gelb 25)",
+          ('The screen opens with 10 kΩ = 100 · 10² Ω: brown (1), black (0), black (0), red (×10²), then the tolerance band.', 'Der Rechner öffnet mit 10 kΩ = 100 · 10² Ω: braun (1), schwarz (0), schwarz (0), rot (×10²), dann der Toleranzring.')),
  3: bands(("The value of a capacitor from its four colour bands, and the bands for a value.", "Der Wert eines Kondensators aus seinen vier Farbringen, und die Ringe zu einem Wert."),
           ["C = (10·d1 + d2) · 10^m  pF"], "The fourth band gives the tolerance (as for resistors) or the voltage rating, depending on the maker",
-          "Der vierte Ring gibt je nach Hersteller die Toleranz (wie bei Widerständen) oder die Nennspannung an"),
+          "Der vierte Ring gibt je nach Hersteller die Toleranz (wie bei Widerständen) oder die Nennspannung an",
+          ('The screen opens with 10 µF = 10 · 10⁶ pF: brown (1), black (0), blue (×10⁶).', 'Der Rechner öffnet mit 10 µF = 10 · 10⁶ pF: braun (1), schwarz (0), blau (×10⁶).')),
  4: bands(("The value of a capacitor from its five colour bands, and the bands for a value.", "Der Wert eines Kondensators aus seinen fünf Farbringen, und die Ringe zu einem Wert."),
           ["C = (10·d1 + d2) · 10^m  pF"], "Bands four and five: tolerance and voltage rating (or temperature coefficient on ceramic types)",
-          "Ringe vier und fünf: Toleranz und Nennspannung (oder Temperaturkoeffizient bei Keramiktypen)"),
+          "Ringe vier und fünf: Toleranz und Nennspannung (oder Temperaturkoeffizient bei Keramiktypen)",
+          ('The screen opens with 10 µF = 10 · 10⁶ pF: brown (1), black (0), blue (×10⁶), then tolerance and voltage.', 'Der Rechner öffnet mit 10 µF = 10 · 10⁶ pF: braun (1), schwarz (0), blau (×10⁶), dann Toleranz und Spannung.')),
  5: bands(("The inductance of an inductor from its colour bands, and the bands for a value.", "Die Induktivität einer Spule aus ihren Farbringen, und die Ringe zu einem Wert."),
           ["L = (10·d1 + d2) · 10^m  µH", ("A gold band between the digits is a decimal point: red-gold-violet = 2.7 µH", "Ein goldener Ring zwischen den Ziffern ist ein Komma: rot-gold-violett = 2,7 µH")],
-          "Tolerance: black ±20 %, silver ±10 %, gold ±5 %", "Toleranz: schwarz ±20 %, silber ±10 %, gold ±5 %"),
+          "Tolerance: black ±20 %, silver ±10 %, gold ±5 %", "Toleranz: schwarz ±20 %, silber ±10 %, gold ±5 %",
+          ('The screen opens with 10 µH = 10 · 10⁰ µH: brown (1), black (0), black (×1).', 'Der Rechner öffnet mit 10 µH = 10 · 10⁰ µH: braun (1), schwarz (0), schwarz (×1).')),
  6: dict(extext=("The screen's example code 102 is 10 · 10² Ω = 1 kΩ.", 'Der Beispielcode 102 ist 10 · 10² Ω = 1 kΩ.'), what=("The value of a resistor from its printed number code (three or four digits, or a letter R for the decimal point), and the code for a value.",
                "Der Wert eines Widerstands aus seinem aufgedruckten Zahlencode (drei oder vier Ziffern, oder R als Komma), und der Code zu einem Wert."),
          f=["R = d1d2 · 10^d3  Ω  (103 = 10 kΩ)", "R = d1d2d3 · 10^d4  Ω  (1002 = 10 kΩ)", ("R marks the decimal point: 4R7 = 4.7 Ω", "R markiert das Komma: 4R7 = 4,7 Ω")],
@@ -40,11 +45,11 @@ TEXTS = {
          lim=("Values under 10 pF may use R or a letter for the decimal point (4R7 = 4.7 pF); electrolytic capacitors usually print their value in µF instead.",
               "Werte unter 10 pF können R oder einen Buchstaben als Komma verwenden (4R7 = 4,7 pF); Elektrolytkondensatoren drucken ihren Wert meist direkt in µF."),
          link=[IEC62]),
- 8: dict(what=("The value of an inductor from its printed number code, and the code for a value.", "Der Wert einer Spule aus ihrem aufgedruckten Zahlencode, und der Code zu einem Wert."),
+ 8: dict(extext=('The screen opens with the code 100 = 10 · 10⁰ µH = 10 µH.', 'Der Rechner öffnet mit dem Code 100 = 10 · 10⁰ µH = 10 µH.'), what=("The value of an inductor from its printed number code, and the code for a value.", "Der Wert einer Spule aus ihrem aufgedruckten Zahlencode, und der Code zu einem Wert."),
          f=["L = d1d2 · 10^d3  µH  (101 = 100 µH)", ("R marks the decimal point: 2R2 = 2.2 µH", "R markiert das Komma: 2R2 = 2,2 µH")],
          lim=("Some makers print nanohenries with N as the decimal point (4N7 = 4.7 nH); check the datasheet.", "Manche Hersteller drucken Nanohenry mit N als Komma (4N7 = 4,7 nH); das Datenblatt prüfen."),
          link=[IEC62]),
- 9: dict(what=("The meaning of the markings of ceramic capacitors: the value code, the tolerance letter, and the temperature characteristic of class 1 and class 2 dielectrics (EIA and IEC).",
+ 9: dict(extext=('The screen opens with X6B: X = −55 °C lower and 6 = +105 °C upper temperature, B = ±1.5 % capacitance change over that range.', 'Der Rechner öffnet mit X6B: X = −55 °C untere und 6 = +105 °C obere Temperatur, B = ±1,5 % Kapazitätsänderung über diesen Bereich.'), what=("The meaning of the markings of ceramic capacitors: the value code, the tolerance letter, and the temperature characteristic of class 1 and class 2 dielectrics (EIA and IEC).",
                "Die Bedeutung der Aufdrucke von Keramikkondensatoren: Wertcode, Toleranzbuchstabe und Temperaturverhalten der Dielektrika der Klassen 1 und 2 (EIA und IEC)."),
          f=["C = d1d2 · 10^d3  pF", ("Class 2, e.g. X7R: −55 … +125 °C, ΔC ≤ ±15 %", "Klasse 2, z. B. X7R: −55 … +125 °C, ΔC ≤ ±15 %"),
             ("Class 1, e.g. C0G (NP0): 0 ± 30 ppm/K", "Klasse 1, z. B. C0G (NP0): 0 ± 30 ppm/K")],
