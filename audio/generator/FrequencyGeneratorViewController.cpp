@@ -15,6 +15,7 @@
 #include "audio/generator/SweepStepper.h"
 #include "audio/generator/ZelkTimerLabel.h"
 #include "audio/engine/AudioOutput.h"
+#include "audio/generator/pages/formulas/PageFormulas.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
@@ -335,8 +336,7 @@ void FrequencyGeneratorViewController::buildSweepPage() {
         const double s = store().doubleForKey("CalcStartSweepFrequency"), e = store().doubleForKey("CalcStopSweepFrequency");
         if (step == 0 || dur == 0) fullLabel_->clear();
         else {
-            const double t = (std::fabs(e - s) / step + 1) * dur;
-            fullLabel_->setText(text("sweepDurationText") + ": " + fmt1s(t));
+            fullLabel_->setText(text("sweepDurationText") + ": " + fmt1s(SequenceRules::steppedSweepDuration(s, e, step, dur)));
         }
         const bool ok1 = QovRangeCheck::isExtendedSweepFrequencyStepInRange(step, float(s), float(e));
         const bool ok2 = QovRangeCheck::isExtendedSweepDurationStepInRange(dur);
@@ -449,6 +449,16 @@ void FrequencyGeneratorViewController::buildCommon() {
     timedPlaybackLabel_->hide();
     row->addWidget(playPauseButton_);
     row->addWidget(timedPlaybackLabel_, 1);
+    openSequencesButton_ = new QPushButton(QString::fromUtf8("📂"), this);
+    openSequencesButton_->setObjectName("openSequencesButton");
+    saveSequencesButton_ = new QPushButton(QString::fromUtf8("💾"), this);
+    saveSequencesButton_->setObjectName("saveSequencesButton");
+    for (int tag = 0; tag < 2; ++tag) {
+        QPushButton* b = tag ? saveSequencesButton_ : openSequencesButton_;
+        b->setFixedSize(44, 36);
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, tag] { openOrSaveSequencesButtonPressed(tag); });
+    }
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
     noticeLabel_ = new QLabel(this);
     noticeLabel_->setObjectName("noticeLabel");
@@ -481,6 +491,8 @@ void FrequencyGeneratorViewController::applyStyle() {
 }
 
 void FrequencyGeneratorViewController::viewWillAppear(bool) {
+    playSequenceObservation_ = ohm::NotificationCenter::defaultCenter().observe(
+        "playSequenceNotification", [this](const ohm::Notification& n) { handlePlaySequence(n); });
     applyStyle();
     updateOutOfRangeLabel();
 }
@@ -498,6 +510,8 @@ void FrequencyGeneratorViewController::viewWillDisappear(bool) {
     generator_->channel(0).envelopeState = 2;
     generator_->stop();
     if (limitsPopover_) limitsPopover_->dismiss(false);
+    playSequenceObservation_.reset();
+    if (sequencePopover_) sequencePopover_->dismiss(false);
 }
 
 // ---- frequency entry
@@ -718,7 +732,8 @@ void FrequencyGeneratorViewController::stopPlaybackWithDelay() {
     if (page_ == 1 && fullLabel_) {
         const double s = store().doubleForKey("CalcStartSweepFrequency"), e = store().doubleForKey("CalcStopSweepFrequency");
         const float step = float(readNumber(stepField1_->text())), dur = float(readNumber(stepField2_->text()));
-        if (step != 0 && dur != 0) fullLabel_->setText(text("sweepDurationText") + ": " + fmt1s((std::fabs(s - e) / step + 1) * dur));
+        if (step != 0 && dur != 0)
+            fullLabel_->setText(text("sweepDurationText") + ": " + fmt1s(SequenceRules::steppedSweepDuration(s, e, step, dur)));
     }
     if (generator_->getPlayState()) stopTimer_->start(0.2, false);
 }

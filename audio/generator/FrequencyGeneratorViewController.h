@@ -3,10 +3,13 @@
 // page comes from Generator::currentGeneratorPage when it is built). It owns
 // one tone engine, plays channel 0 of it, keeps every control under its key
 // at once and stops all sound, sweeps, countdowns and timers when it leaves.
+#include <QPointer>
 #include <memory>
 
 #include "core/keyboards/MainKeyboard.h"
 #include "core/services/ToolScreen.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/ViewController.h"
 
 class QLabel;
@@ -63,6 +66,11 @@ public:
     const Generator::SweepStepper* sweep() const { return sweep_.get(); }
     bool sweepRunning() const;
     ohm::Popover* limitsPopover() const { return limitsPopover_; }
+    QPushButton* openSequencesButton() const { return openSequencesButton_; }
+    QPushButton* saveSequencesButton() const { return saveSequencesButton_; }
+    ohm::Popover* sequencePopover() const { return sequencePopover_; }
+    // 0 opens the saved configurations, 1 saves the page's first.
+    void openOrSaveSequencesButtonPressed(int tag);
 
     // The host's commands and hand-overs.
     void playPauseButtonPressed();
@@ -125,6 +133,8 @@ private:
     void engineLost();
     void applyStyle();
     void styleRepeatButton();
+    void handlePlaySequence(const ohm::Notification& n);
+    void applyRecordBalance(int64_t id);
 
     int page_ = 0;
     std::unique_ptr<ohm::audio::ToneGenerator> generator_;
@@ -183,4 +193,8 @@ private:
     ohm::ScreenTimer* sweepTimer_ = nullptr;
     ohm::ScreenTimer* volumeRestartTimer_ = nullptr;  // 0.1 s of a volume repeat
     ohm::Popover* limitsPopover_ = nullptr;
+    QPushButton* openSequencesButton_ = nullptr;
+    QPushButton* saveSequencesButton_ = nullptr;
+    QPointer<ohm::Popover> sequencePopover_;
+    ohm::Observation playSequenceObservation_;
 };

@@ -10,6 +10,8 @@
 #include "audio/generator/FrequencyGeneratorViewController.h"
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/GeneratorStrings.h"
+#include "audio/generator/pages/JupViewController.h"
+#include "audio/generator/pages/SettingsSubViewController.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
@@ -34,25 +36,6 @@ const PageRow kPages[5] = {{"Calc6_Sub4_pic01", "Function Generator", "Funktions
                            {"Calc6_Sub4_pic05", "Dual Function Generator", "Zweifach Funktionsgenerator"},
                            {"Calc6_Sub4_pic04", "Settings", "Einstellungen"}};
 
-// Pages 3 and 4 are built by a later part of the generator: a titled empty page until then.
-class EmptyGeneratorPage : public ohm::ViewController {
-public:
-    explicit EmptyGeneratorPage(int page) : page_(page) {}
-
-protected:
-    void viewDidLoad() override {
-        auto* v = new QVBoxLayout(this);
-        auto* t = new QLabel(Calc6ViewControllerSub4IPAD::titleForPage(page_), this);
-        t->setObjectName("emptyPageTitle");
-        t->setAlignment(Qt::AlignCenter);
-        QFont f = t->font();
-        f.setPointSize(20);
-        t->setFont(f);
-        v->addWidget(t);
-        v->addStretch(1);
-    }
-    int page_;
-};
 }  // namespace
 
 // ---- volume panel
@@ -170,6 +153,7 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
     volume_ = new MasterVolumeView(this);
     volume_->masterVolumeAdjusted = [this](float vol) {
         if (Generator::currentGeneratorPage <= 2 && generator_) generator_->volumeAdjustedWithValue(vol);
+        if (Generator::currentGeneratorPage == 3 && dual_) dual_->volumeAdjustedWithValue(vol);
     };
     v->addWidget(volume_);
 
@@ -217,19 +201,23 @@ void Calc6ViewControllerSub4IPAD::loadPage(int k) {
         page_->deleteLater();
         page_ = nullptr;
         generator_ = nullptr;
+        dual_ = nullptr;
     }
     if (k <= 2) {
         generator_ = new FrequencyGeneratorViewController(area_);
         page_ = generator_;
+    } else if (k == 3) {
+        dual_ = new JupViewController(area_);
+        page_ = dual_;
     } else {
-        page_ = new EmptyGeneratorPage(k);
-        page_->setParent(area_);
+        page_ = new SettingsSubViewController(area_);
     }
     area_->layout()->addWidget(page_);
     page_->loadViewIfNeeded();
     page_->show();
     if (isOnDisplay()) page_->appear(false);
     if (generator_) generator_->volumeAdjustedWithValue(Generator::generatorOutputVolume);
+    if (dual_) dual_->volumeAdjustedWithValue(Generator::generatorOutputVolume);
 }
 
 void Calc6ViewControllerSub4IPAD::loadText() {

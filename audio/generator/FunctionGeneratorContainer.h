@@ -8,6 +8,7 @@
 class QLabel;
 class QPushButton;
 class FrequencyGeneratorViewController;
+class JupViewController;
 namespace ohm {
 class SegmentedControl;
 class Slider;
@@ -50,6 +51,7 @@ public:
     MasterVolumeView* masterVolumeView() const { return volume_; }
     // The page screen on show (null on pages 3 and 4).
     FrequencyGeneratorViewController* generatorPage() const { return generator_; }
+    JupViewController* dualPage() const { return dual_; }
     ohm::ViewController* currentPage() const { return page_; }
     void segmentedControlClicked(int index);
     static QString titleForPage(int page);
@@ -70,6 +72,7 @@ private:
     MasterVolumeView* volume_ = nullptr;
     ohm::ViewController* page_ = nullptr;
     FrequencyGeneratorViewController* generator_ = nullptr;
+    JupViewController* dual_ = nullptr;
 };
 
 class Calc6ViewControllerSub4IPHONE : public Calc6ViewControllerSub4IPAD {

@@ -28,6 +28,8 @@ double generatorMaxFrequency = 20000.0;
 double generatorMaxSweepTime = 60.0;
 double generatorFrequencyStepSize = 0.1;
 bool delayedStartDone = true;
+bool delayedStartDoneLeft = false;
+bool delayedStartDoneRight = false;
 
 UsableLimits usableLimits(double minF, double maxF, double maxSweep, double step) {
     UsableLimits u{};

@@ -15,6 +15,8 @@ extern double generatorMaxFrequency;    // "MaxFrequencyUser"
 extern double generatorMaxSweepTime;    // "MaxSweepTimeUser"
 extern double generatorFrequencyStepSize;
 extern bool delayedStartDone;
+extern bool delayedStartDoneLeft;   // the dual-tone page's channels
+extern bool delayedStartDoneRight;
 constexpr double absoluteMinFrequency = 1.0;
 constexpr double absoluteMaxFrequency = 21000.0;
 constexpr double defaultFrequencyStepSize = 0.1;

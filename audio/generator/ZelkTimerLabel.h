@@ -24,6 +24,8 @@ public:
     double getTimeRemaining() const { return timeUserValue_ - getTimeCounted(); }
     double getCountDownTime() const { return timeUserValue_; }
     bool resetTimerAfterFinish = true;
+    // On the dual-tone page: 0 the left, 1 the right channel's countdown.
+    int tag = -1;
 
     // The countdown ran out (with its length).
     std::function<void(double)> finished;

@@ -11,9 +11,11 @@
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/extras/ExtrasStrings.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
+#include "audio/generator/pages/PageStrings.h"
 #include "core/keyboards/MainKeyboard.h"
 #include "core/services/GradientLayers.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/NumberText.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
@@ -223,13 +225,17 @@ bool& FinetuneControlViewController::volumePopoverEnabled() {
     return enabled;
 }
 
-FinetuneControlViewController::FinetuneControlViewController(QWidget* parent) : QWidget(parent) {
+FinetuneControlViewController::FinetuneControlViewController(QWidget* parent) : FinetuneControlViewController(-1, parent) {}
+
+FinetuneControlViewController::FinetuneControlViewController(int dualChannel, QWidget* parent)
+    : QWidget(parent), channel_(dualChannel) {
     const QSize size(300, 330);
     setFixedSize(size);
     paintBackground(this, size, "fineTunePanel");
     volumePopoverEnabled() = false;
     sysVolume_ = Generator::generatorOutputVolume;
-    fChangeEnabled_ = Generator::currentGeneratorPage != 2;
+    fChangeEnabled_ = channel_ >= 0 || Generator::currentGeneratorPage != 2;
+    const char* channelName = channel_ == 1 ? "rightChannelText" : "leftChannelText";
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(8, 5, 8, 8);
@@ -240,7 +246,7 @@ FinetuneControlViewController::FinetuneControlViewController(QWidget* parent) : 
     gear->setFixedSize(20, 20);
     gear->setStyleSheet(QString("QPushButton { color: %1; border: none; font-size: 18px; }").arg(plain()));
     connect(gear, &QPushButton::clicked, this, [this] { settingsButtonTouchUpInside(); });
-    auto* title = new QLabel(text("fineTuneText"), this);
+    auto* title = new QLabel(channel_ < 0 ? text("fineTuneText") : text("fineTuneText") + " " + PageStrings::text(channelName), this);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet("font-weight: bold; font-size: 16px;");
     auto* x = exitMark(this);
@@ -258,12 +264,12 @@ FinetuneControlViewController::FinetuneControlViewController(QWidget* parent) : 
     repeats_[0] = new HoldRepeat(this, 0.01f, 0.05, [this](int t) { amplitudeStep(t); });
     repeats_[1] = new HoldRepeat(this, 0.01f, 0.05, [this](int t) { volumeStep(t); });
     repeats_[2] = new HoldRepeat(this, 0.005f, 0.01, [this](int t) { frequencyStep(t); });
-    const auto row = [&](int r, const char* caption, QLabel** value, const char* name) {
+    const auto row = [&](int r, const QString& caption, QLabel** value, const char* name) {
         auto* box = new QFrame(this);
         box->setObjectName(QString("fineTuneRow%1").arg(r));
         auto* bv = new QVBoxLayout(box);
         bv->setContentsMargins(4, 2, 4, 2);
-        auto* cap = new QLabel(text(caption), box);
+        auto* cap = new QLabel(caption, box);
         cap->setAlignment(Qt::AlignCenter);
         bv->addWidget(cap);
         auto* h = new QHBoxLayout;
@@ -286,16 +292,17 @@ FinetuneControlViewController::FinetuneControlViewController(QWidget* parent) : 
         v->addWidget(box);
         return box;
     };
-    row(0, "signalAmplitudeText", &amplitudeLabel_, "amplitudeLabel");
-    row(1, "ipadSystemVolumeText", &volumeLabel_, "volumeLabel");
+    row(0, channel_ < 0 ? text("signalAmplitudeText") : PageStrings::text(channelName), &amplitudeLabel_, "amplitudeLabel");
+    row(1, text("ipadSystemVolumeText"), &volumeLabel_, "volumeLabel");
     outputVolumeLabel_ = new QLabel(this);
     outputVolumeLabel_->setObjectName("outputVolumeLabel");
     outputVolumeLabel_->setAlignment(Qt::AlignCenter);
     v->addWidget(outputVolumeLabel_);
-    QFrame* fbox = row(2, "frequencyText", &frequencyLabel_, "frequencyLabel");
+    QFrame* fbox = row(2, text("frequencyText"), &frequencyLabel_, "frequencyLabel");
 
-    const float f = QovRangeCheck::checkAndCorrectToMinForInputValue(float(store().doubleForKey("CalcFrequencySliderValue")));
-    store().setDouble(double(f), "CalcFrequencySliderValue");
+    const float f = QovRangeCheck::checkAndCorrectToMinForInputValue(storedFrequency());
+    if (channel_ < 0) store().setDouble(double(f), "CalcFrequencySliderValue");
+    else store().setString(MyConvert::getTextFieldValueForFrequency(f).toStdString(), channel_ ? "QovTF_DF_2_dVal" : "QovTF_DF_1_dVal");
     updateFrequencyTextWithValue(f);
     if (!fChangeEnabled_) {
         fbox->hide();
@@ -337,8 +344,19 @@ void FinetuneControlViewController::updateMasterVolumeWithValue(float v) {
     updateAmplitudeTextWithValue();
 }
 
+const char* FinetuneControlViewController::amplitudeKey() const {
+    if (channel_ < 0) return "AmplitudeSlider";
+    return channel_ ? "AmplitudeDualFGenRightChannel" : "AmplitudeDualFGenLeftChannel";
+}
+
+float FinetuneControlViewController::storedFrequency() const {
+    if (channel_ < 0) return float(store().doubleForKey("CalcFrequencySliderValue"));
+    const auto t = store().stringForKey(channel_ ? "QovTF_DF_2_dVal" : "QovTF_DF_1_dVal");
+    return t ? float(ohm::NumberText::leadingDouble(*t)) : 0.0f;
+}
+
 void FinetuneControlViewController::updateAmplitudeTextWithValue() {
-    const double a = double(float(store().doubleForKey("AmplitudeSlider")));
+    const double a = double(float(store().doubleForKey(amplitudeKey())));
     const double vol = double(sysVolume_);
     const bool db = store().integerForKey("JupRemotePlayPercentOrdBConfig") == 1;
     amplitudeLabel_->setText(db ? FineTuneTexts::levelInDb(a) : QString::asprintf("%.f%%", a * 100.0));
@@ -352,11 +370,16 @@ void FinetuneControlViewController::updateFrequencyTextWithValue(float hz) {
 
 void FinetuneControlViewController::amplitudeStep(int tag) {
     const float s = FineTuneRules::usableStep(store().floatForKey("JupRemotePlayStepSize"));
-    const float a = float(store().doubleForKey("AmplitudeSlider"));
+    const float a = float(store().doubleForKey(amplitudeKey()));
     const int mode = int(store().integerForKey("JupRemotePlayPercentOrdBConfig"));
     const float n = tag == 1 ? FineTuneHelper::calculateNewGainIncreaseWithStepSize(s, a, mode)
                              : FineTuneHelper::calculateNewGainDecreaseWithStepSize(s, a, mode);
-    store().setDouble(double(n), "AmplitudeSlider");
+    store().setDouble(double(n), amplitudeKey());
+    if (channel_ >= 0) {
+        store().synchronize();
+        if (finetuneViewUpdateAmplitudeButtonClicked) finetuneViewUpdateAmplitudeButtonClicked(this, n);
+        return updateAmplitudeTextWithValue();
+    }
     Generator::generatorAmplitude = double(n);
     if (finetuneViewUpdateAmplitudeButtonClicked) finetuneViewUpdateAmplitudeButtonClicked(this, n * 100.0f);
     updateAmplitudeTextWithValue();
@@ -377,13 +400,18 @@ void FinetuneControlViewController::volumeStep(int tag) {
 void FinetuneControlViewController::frequencyStep(int tag) {
     if (!fChangeEnabled_) return;
     const float s = FineTuneRules::usableStep(store().floatForKey("JupRemotePlayFrequencyStepSize"));
-    const float f = float(store().doubleForKey("CalcFrequencySliderValue"));
+    const float f = storedFrequency();
     const float n = tag == 1 ? f + s : f - s;
     if (!QovRangeCheck::isFrequencyWithinRange(n)) {
         frequencyLabel_->setStyleSheet("font-weight: bold; font-size: 20px; color: rgb(255, 59, 48);");
         return;
     }
-    store().setDouble(double(n), "CalcFrequencySliderValue");
+    if (channel_ < 0) {
+        store().setDouble(double(n), "CalcFrequencySliderValue");
+    } else {
+        store().setString(MyConvert::getTextFieldValueForFrequency(n).toStdString(), channel_ ? "QovTF_DF_2_dVal" : "QovTF_DF_1_dVal");
+        store().synchronize();
+    }
     frequencyLabel_->setStyleSheet(QString("font-weight: bold; font-size: 20px; color: %1;").arg(plain()));
     updateFrequencyTextWithValue(n);
     if (finetuneViewUpdateFrequencyButtonClicked) finetuneViewUpdateFrequencyButtonClicked(this, n);

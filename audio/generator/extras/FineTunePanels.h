@@ -67,6 +67,9 @@ private:
 class FinetuneControlViewController : public QWidget {
 public:
     explicit FinetuneControlViewController(QWidget* parent = nullptr);
+    // The dual-tone page's board of one channel (0 left, 1 right): its own
+    // amplitude and frequency keys; the amplitude is reported as 0..1.
+    FinetuneControlViewController(int dualChannel, QWidget* parent);
     ~FinetuneControlViewController() override;
 
     // Amplitude in percent, frequency in Hz, the output gain 0..1.
@@ -86,6 +89,7 @@ public:
     QPushButton* button(char row, int tag) const;  // row 'a', 'v' or 'f'
     HoldRepeat* repeat(char row) const;
     bool frequencyRowsEnabled() const { return fChangeEnabled_; }
+    int channel() const { return channel_; }
     FineTuneSettingsControlViewController* settingsPanel() const;
     void settingsButtonTouchUpInside();
 
@@ -101,7 +105,10 @@ private:
     void volumeStep(int tag);
     void frequencyStep(int tag);
     void updateFrequencyTextWithValue(float hz);
+    const char* amplitudeKey() const;
+    float storedFrequency() const;
 
+    int channel_ = -1;  // -1: the single-tone page's board
     float sysVolume_ = 1.0f;
     bool fChangeEnabled_ = true;
     QLabel* amplitudeLabel_ = nullptr;
@@ -111,6 +118,12 @@ private:
     QPushButton* buttons_[3][2] = {};
     HoldRepeat* repeats_[3] = {};
     ohm::Popover* settingsPopover_ = nullptr;
+};
+
+class JupFinetuneControlViewController : public FinetuneControlViewController {
+public:
+    explicit JupFinetuneControlViewController(int channel, QWidget* parent = nullptr)
+        : FinetuneControlViewController(channel == 1 ? 1 : 0, parent) {}
 };
 
 namespace FineTuneTexts {

@@ -1,0 +1,642 @@
+#include "audio/generator/pages/JupViewController.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "audio/engine/ToneGenerator.h"
+#include "audio/generator/GeneratorModel.h"
+#include "audio/generator/ZelkTimerLabel.h"
+#include "audio/generator/extras/FineTunePanels.h"
+#include "audio/generator/extras/GeneratorRecords.h"
+#include "audio/generator/extras/HistoryPopover.h"
+#include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
+#include "audio/generator/pages/GeneratorLimitsPopover.h"
+#include "audio/generator/pages/PageStrings.h"
+#include "audio/generator/pages/SequenceViewController.h"
+#include "audio/generator/pages/formulas/PageFormulas.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+
+using namespace Generator;
+using PageStrings::text;
+
+namespace {
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+double readNumber(const QString& t) { return ohm::NumberText::leadingDouble(t.toStdString()); }
+bool dark() { return ohm::AppState::useDarkMode(); }
+QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
+const QString kRed = "color: rgb(255, 59, 48);";
+constexpr double kPi = 3.14159265358979323846;
+
+// Per side: frequency text, waveform, amplitude, phase.
+const char* const kFrequencyKey[2] = {"QovTF_DF_1_dVal", "QovTF_DF_2_dVal"};
+const char* const kWaveformKey[2] = {"DFSelectedLeftWaveform", "DFSelectedRightWaveform"};
+const char* const kAmplitudeKey[2] = {"AmplitudeDualFGenLeftChannel", "AmplitudeDualFGenRightChannel"};
+const char* const kPhaseKey[2] = {"LeftPhaseSliderValue", "RightPhaseSliderValue"};
+const char* const kWaveTitles[4] = {"sin", "sq", "tri", "saw"};
+
+// Kept for the app's run; every build reloads them from the store.
+double amplitudes[2] = {1.0, 1.0};
+
+bool acceptsFrequencyText(const QString& r) {
+    if (r.isEmpty() || r == "." || r == "0") return true;
+    return ohm::NumberText::leadingInteger(r.toStdString()) != 0;
+}
+double usableAmplitude(double a) { return std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0; }
+bool& startDone(int side) { return side ? delayedStartDoneRight : delayedStartDoneLeft; }
+}  // namespace
+
+JupViewController::JupViewController(QWidget* parent)
+    : ohm::ViewController(parent), generator_(std::make_unique<ohm::audio::ToneGenerator>(2)) {
+    setObjectName("JupViewController");
+    generator_->mode = 2;
+    generator_->filterIsOn = store().boolForKey("QovAppFilterSwitch");
+    generator_->setAttack(0.05);
+    generator_->setDecay(0.05);
+    generator_->onInterruption = [this] {
+        for (int s = 0; s < 2; ++s) {
+            playButtons_[s]->setChecked(false);
+            if (countdowns_[s]) countdowns_[s]->reset();
+            countdownLabels_[s]->hide();
+        }
+        stopTimer_->stop();
+        startCheckTimer_->stop();
+    };
+    stopTimer_ = new ohm::ScreenTimer(this, [this] { generator_->stop(); });
+    startCheckTimer_ = new ohm::ScreenTimer(this, [this] {
+        if (playButtons_[0]->isChecked() || playButtons_[1]->isChecked()) startPlaying();
+    });
+    resumeTimer_ = new ohm::ScreenTimer(this, [this] { resumePlaybackAfterFrequencyUpdated(); });
+}
+
+JupViewController::~JupViewController() { generator_->stop(); }
+
+double JupViewController::amplitude(int side) { return amplitudes[side ? 1 : 0]; }
+
+JupFinetuneControlViewController* JupViewController::finetunePanel() const {
+    return finetunePopover_ ? dynamic_cast<JupFinetuneControlViewController*>(finetunePopover_->content()) : nullptr;
+}
+
+// ---- build
+
+void JupViewController::viewDidLoad() {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(12, 8, 12, 8);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    v->addLayout(grid);
+
+    if (!store().hasObject(kFrequencyKey[0])) store().setString("440", kFrequencyKey[0]);
+    if (!store().hasObject(kFrequencyKey[1])) store().setString("1000", kFrequencyKey[1]);
+    loadLimits();
+    if (!store().boolForKey("AmplitudeDualFGenIsSet")) {
+        store().setBool(true, "AmplitudeDualFGenIsSet");
+        store().setDouble(1.0, kAmplitudeKey[0]);
+        store().setDouble(1.0, kAmplitudeKey[1]);
+    }
+    logSliders_ = store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex") == 1;
+    generatorFrequencyStepSize = logSliders_ ? 0.01 : currentLimits().stepSize;
+    stepValue_ = generatorFrequencyStepSize;
+    for (int s = 0; s < 2; ++s) buildSide(s, grid, s);
+
+    auto* bottom = new QHBoxLayout;
+    openButton_ = new QPushButton(QString::fromUtf8("📂"), this);
+    openButton_->setObjectName("openSequencesButton");
+    openButton_->setToolTip(text("openConfigurationsText"));
+    saveButton_ = new QPushButton(QString::fromUtf8("💾"), this);
+    saveButton_->setObjectName("saveSequencesButton");
+    saveButton_->setToolTip(text("saveConfigurationText"));
+    historyButton_ = new QPushButton(QString::fromUtf8("🕘"), this);
+    historyButton_->setObjectName("historyButton");
+    historyButton_->setToolTip(text("historyText"));
+    for (QPushButton* b : {openButton_, saveButton_, historyButton_}) {
+        b->setFixedSize(44, 36);
+        bottom->addWidget(b);
+    }
+    bottom->addStretch(1);
+    v->addLayout(bottom);
+    v->addStretch(1);
+    connect(openButton_, &QPushButton::clicked, this, [this] { openOrSaveSequencesButtonPressed(0); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { openOrSaveSequencesButtonPressed(1); });
+    connect(historyButton_, &QPushButton::clicked, this, [this] { openHistoryPopover(); });
+
+    updateFrequencySliders();
+    updateWaveformButtons(0);
+    updateWaveformButtons(1);
+    updateLabels();
+    applyStyle();
+}
+
+void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
+    int row = 0;
+    headings_[s] = new QLabel(text(s ? "rightChannelFrequencyText" : "leftChannelFrequencyText"), this);
+    headings_[s]->setObjectName(QStringLiteral("heading%1").arg(s));
+    QFont hf = headings_[s]->font();
+    hf.setPointSize(16);
+    headings_[s]->setFont(hf);
+    grid->addWidget(headings_[s], row++, col);
+    grid->addWidget(new QLabel(text(s ? "rightFrequencyText" : "leftFrequencyText"), this), row++, col);
+
+    auto* entry = new QHBoxLayout;
+    auto* f = new ohm::TextField(this);
+    f->setObjectName(QStringLiteral("textField%1").arg(s + 1));
+    f->setDecimalComma(true);
+    f->setClearButtonShown(true);
+    f->setChangeFilter([](int, int, const QString& r) { return acceptsFrequencyText(r); });
+    fields_[s] = f;
+    if (!ohm::AppState::macMode()) {
+        keyboards_[s] = new MainKeyboard(this);
+        keyboards_[s]->hide();
+        keyboards_[s]->setDelegate(this);
+        keyboards_[s]->setUnits(QStringList(9, " "), QString());
+        keyboards_[s]->setTextView(f);
+    }
+    connect(f, &ohm::TextField::editingChanged, this, [this] { editingChanged(); });
+    connect(f, &QLineEdit::returnPressed, f, [f] { f->resignFirstResponder(); });
+    entry->addWidget(f, 1);
+    entry->addWidget(new QLabel("Hz", this));
+    finetuneButtons_[s] = new QPushButton(QString::fromUtf8("🎚"), this);
+    finetuneButtons_[s]->setObjectName(QStringLiteral("finetuneButton%1").arg(s));
+    finetuneButtons_[s]->setToolTip(text("fineTuneText"));
+    entry->addWidget(finetuneButtons_[s]);
+    connect(finetuneButtons_[s], &QPushButton::clicked, this, [this, s] { finetuneButtonPressed(s); });
+    grid->addLayout(entry, row++, col);
+
+    const QString stored = QString::fromStdString(store().stringForKey(kFrequencyKey[s]).value_or(s ? "1000" : "440"));
+    const double hz = readNumber(stored);
+    (s ? frequency02_ : frequency01_) = hz;
+    f->setText(MyConvert::getTextFieldValueForFrequency(hz));
+    markField(s);
+
+    auto* sliderRow = new QHBoxLayout;
+    minButtons_[s] = new QPushButton(this);
+    minButtons_[s]->setObjectName(QStringLiteral("CalcMinFrequencyLabelButton0%1").arg(s + 1));
+    minButtons_[s]->setFlat(true);
+    maxButtons_[s] = new QPushButton(this);
+    maxButtons_[s]->setObjectName(QStringLiteral("CalcMaxFrequencyLabelButton0%1").arg(s + 1));
+    maxButtons_[s]->setFlat(true);
+    frequencySliders_[s] = new ohm::Slider(this);
+    frequencySliders_[s]->setObjectName(s ? "frequencySliderChR" : "frequencySliderChL");
+    sliderRow->addWidget(minButtons_[s]);
+    sliderRow->addWidget(frequencySliders_[s], 1);
+    sliderRow->addWidget(maxButtons_[s]);
+    grid->addLayout(sliderRow, row++, col);
+    connect(frequencySliders_[s], &ohm::Slider::valueChanged, this, [this, s](double p) { frequencySliderChanged(s, p); });
+    connect(minButtons_[s], &QPushButton::clicked, this, [this] { minMaxFrequencyLabelButtonPressed(0); });
+    connect(maxButtons_[s], &QPushButton::clicked, this, [this] { minMaxFrequencyLabelButtonPressed(1); });
+
+    amplitudes[s] = usableAmplitude(store().doubleForKey(kAmplitudeKey[s]));
+    amplitudeSliders_[s] = new ohm::Slider(this);
+    amplitudeSliders_[s]->setObjectName(s ? "amplitudeSliderChR" : "amplitudeSliderChL");
+    amplitudeSliders_[s]->setMinimumValue(0);
+    amplitudeSliders_[s]->setMaximumValue(1);
+    amplitudeSliders_[s]->setValue(amplitudes[s]);
+    grid->addWidget(amplitudeSliders_[s], row++, col);
+    connect(amplitudeSliders_[s], &ohm::Slider::valueChanged, this, [this, s](double a) { amplitudeSliderChanged(s, a); });
+
+    auto* waves = new QHBoxLayout;
+    for (int t = 0; t < 4; ++t) {
+        auto* b = new QPushButton(QString::fromUtf8(kWaveTitles[t]), this);
+        b->setObjectName(QStringLiteral("waveformButton%1_%2").arg(s).arg(t));
+        b->setCheckable(true);
+        waveButtons_[s][t] = b;
+        waves->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, s, t] { waveformButtonPressed(s, t); });
+    }
+    phaseButtons_[s] = new QPushButton(this);
+    phaseButtons_[s]->setObjectName(QStringLiteral("phaseButton%1").arg(s + 1));
+    phaseButtons_[s]->setFlat(true);
+    waves->addWidget(phaseButtons_[s]);
+    grid->addLayout(waves, row++, col);
+
+    infoLines_[s] = new QLabel(this);
+    infoLines_[s]->setObjectName(QStringLiteral("infoLine%1").arg(s));
+    grid->addWidget(infoLines_[s], row++, col);
+
+    auto* play = new QHBoxLayout;
+    playButtons_[s] = new QPushButton(this);
+    playButtons_[s]->setObjectName(s ? "playPauseButtonR" : "playPauseButtonL");
+    playButtons_[s]->setCheckable(true);
+    playButtons_[s]->setMinimumSize(80, 44);
+    countdownLabels_[s] = new QLabel(this);
+    countdownLabels_[s]->setObjectName(s ? "lblTimedPlaybackLabelR" : "lblTimedPlaybackLabelL");
+    countdownLabels_[s]->setAlignment(Qt::AlignCenter);
+    countdownLabels_[s]->setStyleSheet("color: rgb(255, 59, 48); font-weight: bold;");
+    countdownLabels_[s]->hide();
+    play->addWidget(playButtons_[s]);
+    play->addWidget(countdownLabels_[s], 1);
+    grid->addLayout(play, row++, col);
+    connect(playButtons_[s], &QPushButton::clicked, this, [this, s] {
+        // The handler reads the state before the click and decides itself.
+        playButtons_[s]->setChecked(!playButtons_[s]->isChecked());
+        playPause(s);
+    });
+    const auto title = [this, s] { playButtons_[s]->setText(playButtons_[s]->isChecked() ? "❚❚" : "▶"); };
+    connect(playButtons_[s], &QPushButton::toggled, this, title);
+    title();
+
+    countdowns_[s] = std::make_unique<ZelkTimerLabel>(this, countdownLabels_[s]);
+    countdowns_[s]->tag = s;
+    countdowns_[s]->finished = [this, s](double) { timerFinished(s); };
+
+    auto& c = generator_->channel(unsigned(s));
+    c.waveform = DualRules::playedWaveform(store().integerForKey(kWaveformKey[s]));
+    c.phaseOffset = store().doubleForKey(kPhaseKey[s]);
+    c.amplitude = amplitudes[s];
+    c.envelopeState = 2;
+    if (QovRangeCheck::isFrequencyWithinRange(float(hz))) c.frequency = hz;
+}
+
+void JupViewController::applyStyle() {
+    setStyleSheet(dark() ? "QLabel { color: white; }" : "QLabel { color: black; }");
+    for (int s = 0; s < 2; ++s) {
+        countdownLabels_[s]->setStyleSheet("color: rgb(255, 59, 48); font-weight: bold;");
+        for (QPushButton* b : {minButtons_[s], maxButtons_[s]}) b->setStyleSheet(QString("color: %1;").arg(accent()));
+    }
+}
+
+void JupViewController::viewWillAppear(bool) {
+    playSequenceObservation_ = ohm::NotificationCenter::defaultCenter().observe(
+        "playSequenceNotification", [this](const ohm::Notification& n) { handlePlaySequence(n); });
+}
+
+void JupViewController::viewDidAppear(bool) { updatePhaseButton(); }
+
+void JupViewController::viewWillDisappear(bool) {
+    // Nothing outlives the page: countdowns, timers, popovers and the stream end here.
+    playSequenceObservation_.reset();
+    for (int s = 0; s < 2; ++s) {
+        countdowns_[s]->pause();
+        countdowns_[s]->reset();
+        countdownLabels_[s]->hide();
+        playButtons_[s]->setChecked(false);
+        generator_->channel(unsigned(s)).envelopeState = 2;
+    }
+    for (ohm::Popover* p : {sequencePopover_.data(), finetunePopover_.data(), historyPopover_.data(), rangePopover_.data()})
+        if (p) p->dismiss(false);
+    stopTimer_->stop();
+    startCheckTimer_->stop();
+    resumeTimer_->stop();
+    generator_->stop();
+}
+
+// ---- entry
+
+bool JupViewController::frequencyPlayable(int s) const {
+    return QovRangeCheck::isFrequencyWithinRange(float(frequency(s)));
+}
+
+void JupViewController::markField(int s) {
+    fields_[s]->setStyleSheet(frequencyPlayable(s) ? QString() : kRed);
+}
+
+void JupViewController::setFrequencyFromText(int s) { (s ? frequency02_ : frequency01_) = readNumber(fields_[s]->text()); }
+
+void JupViewController::editingChanged() {
+    playButtons_[0]->setChecked(false);
+    playButtons_[1]->setChecked(false);
+    stopPlayBackWithDelay();
+    for (int s = 0; s < 2; ++s) {
+        setFrequencyFromText(s);
+        markField(s);
+        store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+    }
+    scheduleResume(1.0);
+    updateFrequencySliders();
+    updateLabels();
+}
+
+void JupViewController::mainKeyboardDisplayedValue(double, const QString&, double realValue, const QString&, double) {
+    for (int s = 0; s < 2; ++s)
+        if (fields_[s]->isEditing()) {
+            store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+            (s ? frequency02_ : frequency01_) = realValue;
+        }
+}
+
+void JupViewController::frequencySliderChanged(int s, double position) {
+    if (!frequencyPlayable(s)) fields_[s]->setStyleSheet(QString());
+    fields_[0]->resignFirstResponder();
+    fields_[1]->resignFirstResponder();
+    ohm::Slider* sl = frequencySliders_[s];
+    // Snapped within the slider's ends: never below the lowest frequency (never 0 Hz).
+    const double snapped = DualRules::snapped(position, stepValue_, sl->minimumValue(), sl->maximumValue());
+    const auto lim = currentLimits();
+    const double f = std::clamp(logSliders_ ? std::pow(10.0, snapped) : snapped, lim.minFrequency, lim.maxFrequency);
+    (s ? frequency02_ : frequency01_) = f;
+    stopPlayBackWithDelay();
+    scheduleResume(0.5);
+    fields_[s]->setText(MyConvert::getTextFieldValueForFrequency(f));
+    store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+    markField(s);
+    updateLabels();
+}
+
+void JupViewController::updateFrequencySliders() {
+    const auto lim = currentLimits();
+    const auto pos = [this](double hz) { return logSliders_ ? std::log10(hz) : hz; };
+    for (int s = 0; s < 2; ++s) {
+        ohm::Slider* sl = frequencySliders_[s];
+        sl->blockSignals(true);
+        sl->setMinimumValue(pos(lim.minFrequency));
+        sl->setMaximumValue(pos(lim.maxFrequency));
+        sl->setValue(pos(std::clamp(frequency(s), lim.minFrequency, lim.maxFrequency)));
+        sl->blockSignals(false);
+        minButtons_[s]->setText(QString::fromStdString(DualRules::rangeTitle(lim.minFrequency)));
+        maxButtons_[s]->setText(QString::fromStdString(DualRules::rangeTitle(lim.maxFrequency)));
+    }
+}
+
+void JupViewController::amplitudeSliderChanged(int s, double a) {
+    amplitudes[s] = usableAmplitude(a);
+    generator_->channel(unsigned(s)).amplitude = amplitudes[s];
+    store().setDouble(amplitudes[s], kAmplitudeKey[s]);
+    updateLabels();
+}
+
+void JupViewController::waveformButtonPressed(int s, int tag) {
+    store().setInteger(tag, kWaveformKey[s]);
+    generator_->channel(unsigned(s)).waveform = DualRules::playedWaveform(tag);
+    updateWaveformButtons(s);
+}
+
+void JupViewController::updateWaveformButtons(int s) {
+    const int64_t w = store().integerForKey(kWaveformKey[s]);
+    for (int t = 0; t < 4; ++t) {
+        waveButtons_[s][t]->setChecked(t == w);
+        waveButtons_[s][t]->setStyleSheet(t == w ? QString("color: %1;").arg(accent()) : QString());
+    }
+}
+
+void JupViewController::updateLabels() {
+    for (int s = 0; s < 2; ++s)
+        infoLines_[s]->setText(QString("%1: %2 Hz (%3 kHz) @ %4%")
+                                   .arg(text(s ? "rightText" : "leftText"), QString::asprintf("%.f", frequency(s)),
+                                        QString::asprintf("%.3f", frequency(s) / 1000.0),
+                                        QString::asprintf("%.f", amplitudes[s] * 100.0)));
+}
+
+void JupViewController::updatePhaseButton() {
+    for (int s = 0; s < 2; ++s) {
+        const QString t = QString::asprintf("%.1f", store().doubleForKey(kPhaseKey[s]) * 180.0 / kPi) + QString::fromUtf8("°");
+        phaseButtons_[s]->setText(t);
+        phaseButtons_[s]->setStyleSheet(QString("font-size: 18px; color: %1;").arg(t == QString::fromUtf8("0.0°") ? accent() : "rgb(255, 59, 48)"));
+    }
+}
+
+// ---- playback
+
+void JupViewController::stopPlayBackWithDelay() {
+    for (int s = 0; s < 2; ++s) generator_->channel(unsigned(s)).envelopeState = 2;
+    if (generator_->getPlayState()) stopTimer_->start(0.1, false);
+}
+
+void JupViewController::startPlaying() {
+    // A start within 0.1 s of a stop: the pending stop would end the new output.
+    stopTimer_->stop();
+    generator_->outputGain = double(generatorOutputVolume);
+    for (int s = 0; s < 2; ++s) {
+        auto& c = generator_->channel(unsigned(s));
+        if (playButtons_[s]->isChecked() && frequencyPlayable(s)) {
+            c.frequency = frequency(s);
+            c.amplitude = amplitudes[s];
+            c.envelopeState = 0;
+        } else {
+            c.envelopeState = 2;
+        }
+    }
+    if (!generator_->play()) {
+        for (int s = 0; s < 2; ++s) playButtons_[s]->setChecked(false);
+    }
+}
+
+void JupViewController::triggerPlayPause() {
+    updateLabels();
+    for (int s = 0; s < 2; ++s)
+        if (frequencyPlayable(s)) generator_->channel(unsigned(s)).frequency = frequency(s);
+    stopPlayBackWithDelay();
+    startCheckTimer_->start(0.2, false);
+}
+
+void JupViewController::scheduleResume(double seconds) { resumeTimer_->start(seconds, false); }
+
+void JupViewController::resumePlaybackAfterFrequencyUpdated() {
+    bool changed = false;
+    for (int s = 0; s < 2; ++s) {
+        auto& c = generator_->channel(unsigned(s));
+        if (frequencyPlayable(s)) c.frequency = frequency(s);
+        c.phase = 0.0;
+        if (playButtons_[s]->isChecked() && !frequencyPlayable(s)) {
+            playButtons_[s]->setChecked(false);
+            changed = true;
+        }
+    }
+    startPlaying();
+    if (changed) triggerPlayPause();
+}
+
+void JupViewController::playPause(int s) {
+    const float typed = float(readNumber(fields_[s]->text()));
+    if (!QovRangeCheck::isFrequencyWithinRange(typed))
+        fields_[s]->setText(MyConvert::getTextFieldValueForFrequency(QovRangeCheck::checkAndCorrectToMinForInputValue(typed)));
+    setFrequencyFromText(s);
+    store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+    markField(0);
+    markField(1);
+    countdownLabels_[s]->hide();
+    ZelkTimerLabel& cd = *countdowns_[s];
+    if (playButtons_[s]->isChecked()) {
+        playButtons_[s]->setChecked(false);
+        if (cd.counting()) {
+            cd.pause();
+            cd.reset();
+        }
+        triggerPlayPause();
+    } else if (store().boolForKey("QovAppDelayedPlaybackStartSwitch")) {
+        if (cd.counting()) {
+            cd.pause();
+            cd.reset();
+        } else {
+            startDone(s) = false;
+            cd.reset();
+            cd.setCountDownTime(ConvertTime::getDelayedPlaybackStartTimeInSeconds());
+            cd.start();
+            fadeInTimerLabel(s);
+        }
+    } else {
+        fullStart(s);
+    }
+    updateFrequencySliders();
+    updateLabels();
+    if (playButtons_[0]->isChecked() || playButtons_[1]->isChecked()) SaveToHistoryViewController::save();
+}
+
+void JupViewController::fullStart(int s) {
+    countdownLabels_[s]->hide();
+    startDone(s) = true;
+    if (store().boolForKey("QovAppDelayedPlaybackStopSwitch")) {
+        countdowns_[s]->reset();
+        countdowns_[s]->setCountDownTime(ConvertTime::getDelayedPlaybackStopTimeInSeconds());
+        countdowns_[s]->start();
+        fadeInTimerLabel(s);
+    }
+    playButtons_[s]->setChecked(true);
+    triggerPlayPause();
+}
+
+void JupViewController::timerFinished(int s) {
+    countdownLabels_[s]->hide();
+    if (startDone(s)) {
+        playButtons_[s]->setChecked(false);
+        triggerPlayPause();
+    } else {
+        fullStart(s);
+    }
+}
+
+void JupViewController::fadeInTimerLabel(int s) {
+    countdowns_[s]->updateLabel();
+    countdownLabels_[s]->show();
+}
+
+// ---- saved configurations and history
+
+void JupViewController::handlePlaySequence(const ohm::Notification& n) {
+    for (QPushButton* b : playButtons_) b->setChecked(!b->isChecked());
+    int64_t id = 0;
+    if (const auto* p = n.info<int64_t>("index")) id = *p;
+    else if (const auto* q = n.info<int>("index")) id = *q;
+    using SavedConfigurations::key;
+    if (id == SavedConfigurationRules::scratchIdentifier) {
+        playButtons_[0]->setChecked(store().boolForKey(key(id, "PlayStateL")));
+        playButtons_[1]->setChecked(store().boolForKey(key(id, "PlayStateR")));
+    }
+    const char* sides[2] = {"L", "R"};
+    for (int s = 0; s < 2; ++s) {
+        if (!playButtons_[s]->isChecked()) continue;
+        const ohm::Value object = store().objectForKey(key(id, (std::string("Frequency") + sides[s]).c_str()));
+        if (object.isAbsent()) {
+            // Not a dual record: this side starts nothing and the page keeps its keys.
+            playButtons_[s]->setChecked(false);
+            continue;
+        }
+        const double hz = object.toDouble();
+        (s ? frequency02_ : frequency01_) = hz;
+        fields_[s]->setText(MyConvert::getTextFieldValueForFrequency(hz));
+        store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+        const int w = DualRules::playedWaveform(store().integerForKey(key(id, (std::string("Waveform") + sides[s]).c_str())));
+        auto& c = generator_->channel(unsigned(s));
+        c.waveform = w;
+        store().setInteger(w, kWaveformKey[s]);
+        amplitudes[s] = usableAmplitude(store().doubleForKey(key(id, (std::string("Amplitude") + sides[s]).c_str())));
+        amplitudeSliders_[s]->blockSignals(true);
+        amplitudeSliders_[s]->setValue(amplitudes[s]);
+        amplitudeSliders_[s]->blockSignals(false);
+        store().setDouble(amplitudes[s], kAmplitudeKey[s]);
+        double phase = store().doubleForKey(key(id, (std::string("Phase") + sides[s]).c_str()));
+        if (!std::isfinite(phase)) phase = 0;
+        c.phaseOffset = phase;
+        store().setDouble(phase, kPhaseKey[s]);
+        markField(s);
+        // A frequency outside the limits never plays: the side stays off, its field red.
+        if (!frequencyPlayable(s)) playButtons_[s]->setChecked(false);
+        else c.frequency = hz;
+    }
+    updateFrequencySliders();
+    updateWaveformButtons(0);
+    updateWaveformButtons(1);
+    updateLabels();
+    updatePhaseButton();
+    const bool playing = playButtons_[0]->isChecked() || playButtons_[1]->isChecked();
+    if (playing) startPlaying();
+    else stopPlayBackWithDelay();
+    ohm::UserInfo info{{"index", std::any(playButtons_[0]->isChecked() || playButtons_[1]->isChecked())}};
+    ohm::NotificationCenter::defaultCenter().post("playStateNotification", this, info);
+}
+
+void JupViewController::openOrSaveSequencesButtonPressed(int tag) {
+    playButtons_[0]->setChecked(false);
+    playButtons_[1]->setChecked(false);
+    stopPlayBackWithDelay();
+    if (sequencePopover_) sequencePopover_->dismiss(false);
+    sequencePopover_ = SequenceViewController::present(this, tag == 1);
+}
+
+void JupViewController::openHistoryPopover() {
+    playButtons_[0]->setChecked(false);
+    playButtons_[1]->setChecked(false);
+    stopPlayBackWithDelay();
+    if (historyPopover_) historyPopover_->dismiss(false);
+    QWidget* host = window();
+    const QSize size(std::max(320, host->width() - 10), std::max(300, host->height() - 40));
+    auto* content = new WYHistoryPopoverViewController(size);
+    historyPopover_ = new ohm::Popover(content, host);
+    historyPopover_->setObjectName("historyPopover");
+    historyPopover_->setPreferredContentSize(size);
+    QPointer<ohm::Popover> pop = historyPopover_;
+    content->exitHistoryClicked = [pop](WYHistoryPopoverViewController*) {
+        if (pop) pop->dismiss(true);
+    };
+    historyPopover_->presentFromRect(QRect(host->width() / 2, host->height() / 2, 0, 0), host, ohm::Popover::Arrow::None, false);
+}
+
+// ---- fine-tune, range and volume
+
+void JupViewController::finetuneButtonPressed(int c) {
+    if (finetunePopover_) finetunePopover_->dismiss(false);
+    auto* panel = new JupFinetuneControlViewController(c);
+    panel->finetuneViewUpdateAmplitudeButtonClicked = [this](FinetuneControlViewController* p, float a) {
+        const int s = p->channel();
+        amplitudes[s] = usableAmplitude(a);
+        generator_->channel(unsigned(s)).amplitude = amplitudes[s];
+        amplitudeSliders_[s]->blockSignals(true);
+        amplitudeSliders_[s]->setValue(amplitudes[s]);
+        amplitudeSliders_[s]->blockSignals(false);
+        updateLabels();
+    };
+    panel->finetuneViewUpdateFrequencyButtonClicked = [this](FinetuneControlViewController* p, float f) {
+        const int s = p->channel();
+        stopPlayBackWithDelay();
+        scheduleResume(0.5);
+        (s ? frequency02_ : frequency01_) = double(f);
+        generator_->channel(unsigned(s)).frequency = double(f);
+        fields_[s]->setText(QString::fromStdString(store().stringForKey(kFrequencyKey[s]).value_or("")));
+        markField(s);
+        updateFrequencySliders();
+        updateLabels();
+    };
+    panel->outputGainChanged = [this](FinetuneControlViewController*, float v) { volumeAdjustedWithValue(v); };
+    panel->finetuneViewExitButtonClicked = [this](FinetuneControlViewController*) {
+        if (finetunePopover_) finetunePopover_->dismiss(true);
+    };
+    finetunePopover_ = new ohm::Popover(panel, window());
+    finetunePopover_->setObjectName("finetunePopover");
+    finetunePopover_->setPreferredContentSize(QSize(300, 330));
+    finetunePopover_->presentFromRect(QRect(width() / 2, height() / 2, 0, 0), this, ohm::Popover::Arrow::None, false);
+}
+
+void JupViewController::minMaxFrequencyLabelButtonPressed(int tag) {
+    if (rangePopover_) rangePopover_->dismiss(false);
+    QPushButton* anchor = tag == 0 ? minButtons_[0] : maxButtons_[0];
+    rangePopover_ = GeneratorLimitsPopover::present(
+        tag, text(tag == 0 ? "sliderStartFrequencyText" : "sliderStopFrequencyText"), anchor, this, [this](int, double) {
+            loadLimits();
+            updateFrequencySliders();
+        });
+}
+
+void JupViewController::volumeAdjustedWithValue(float v) {
+    generatorOutputVolume = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+    generator_->outputGain = double(generatorOutputVolume);
+    if (auto* p = finetunePanel()) p->updateMasterVolumeWithValue(generatorOutputVolume);
+}

@@ -1,0 +1,524 @@
+#include "audio/generator/pages/SequenceViewController.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "audio/generator/GeneratorModel.h"
+#include "audio/generator/extras/GeneratorRecords.h"
+#include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
+#include "audio/generator/pages/PageStrings.h"
+#include "audio/generator/pages/formulas/PageFormulas.h"
+#include "core/values/ValueConvert.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/Popover.h"
+
+using PageStrings::text;
+using SavedConfigurations::key;
+
+namespace {
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+bool dark() { return ohm::AppState::useDarkMode(); }
+QString plain() { return dark() ? "white" : "black"; }
+constexpr double kPi = 3.14159265358979323846;
+
+// The card that was clicked last, for every instance of the screen.
+int64_t playingId = 0;
+
+int64_t integerField(int64_t id, const char* s) { return store().integerForKey(key(id, s)); }
+double doubleField(int64_t id, const char* s) { return store().doubleForKey(key(id, s)); }
+bool boolField(int64_t id, const char* s) { return store().boolForKey(key(id, s)); }
+double objectValue(int64_t id, const char* s) { return store().objectForKey(key(id, s)).toDouble(); }
+
+QString number(double v) { return QString::fromStdString(ohm::NumberText::format(v, {1, 0, 1})); }
+QString F(double hz) {
+    return number(ValueConvert::convertFrequencyValue(hz)) + QString::fromStdString(ValueConvert::convertFrequencyUnit(hz));
+}
+QString T(double s) {
+    return number(ValueConvert::convertTimeValue(s)) + QString::fromStdString(ValueConvert::convertTimeUnit(s));
+}
+
+const char* const kPageNames[4] = {"frequencyText", "sweepText", "noiseText", "dualToneText"};
+const char* const kWaveNames[5] = {"sineText", "squareText", "triangleText", "sawtoothText", "noteSineText"};
+QString waveName(int64_t w, int count = 5) { return w >= 0 && w < count ? text(kWaveNames[w]) : QString(); }
+const char* wavePicture(int64_t w) {
+    switch (w) {
+    case 0:
+    case 4: return "Calc_pic01_blue";
+    case 1: return "Calc_pic02_blue";
+    case 2: return "Calc_pic03_blue";
+    case 3: return "Calc_pic04_blue";
+    default: return nullptr;
+    }
+}
+
+struct ChannelText {
+    QString label, value;
+};
+ChannelText channelText(int64_t id) {
+    const int64_t c = integerField(id, "Channel");
+    switch (c) {
+    case 0: return {text("channelText"), "L+R"};
+    case 1: return {text("channelText"), "L"};
+    case 2: return {text("channelText"), "R"};
+    case -1: return {text("balanceText"), QString::asprintf("%.1f", double(store().floatForKey(key(id, "Balance"))))};
+    default: return {text("channelText"), QString()};
+    }
+}
+
+QString word(int64_t n) { return text(n == 1 ? "configurationText" : "configurationsText"); }
+
+struct Card {
+    const char* picture = nullptr;
+    double alpha = 0.3;
+    QString title, description;
+};
+
+Card describe(int64_t id) {
+    Card c;
+    const int kind = SavedConfigurations::kindOf(id).value_or(-1);
+    switch (kind) {
+    case 0: {
+        const int64_t w = integerField(id, "Waveform");
+        c.picture = wavePicture(w);
+        c.title = waveName(w);
+        const ChannelText ch = channelText(id);
+        const QString bpm = boolField(id, "bpmStateKey")
+                                ? QString("BPM %1 (%2)").arg(text("capitalONText")).arg(integerField(id, "bpmValue"))
+                                : QString("BPM %1").arg(text("capitalOFFText"));
+        const double dphi = HistoryRules::phaseDifferenceDegrees(doubleField(id, "PhaseL"), doubleField(id, "PhaseR"));
+        c.description = QString("%1\n%2: %3\n%4\n%5")
+                            .arg(F(objectValue(id, "Frequency")), ch.label, ch.value, bpm,
+                                 QString::fromUtf8("Δ-Φ: ") + QString::asprintf("%.1f", dphi) + QString::fromUtf8("°"));
+        break;
+    }
+    case 1: {
+        c.picture = "Sweep-Blue";
+        const bool volume = integerField(id, "sweepTypeKey") != 0;
+        const int64_t fixOrVar = integerField(id, "fixOrVariableSweepTypeKey");
+        c.title = volume ? text("volumeSweepText") : text(fixOrVar == 1 ? "varSweepText" : "fSweepText");
+        const double start = doubleField(id, "sweepStartKey"), stop = doubleField(id, "sweepStopKey");
+        const QString range = volume ? F(objectValue(id, "Frequency")) : F(start) + "-" + F(stop);
+        const double stepSize = store().floatForKey(key(id, "sweepStepSizeKey"));
+        const double stepDuration = store().floatForKey(key(id, "sweepStepDurationKey"));
+        // A stepped sweep lasts as long as the sweep panel says.
+        const double t = !volume && fixOrVar == 1
+                             ? double(SequenceRules::steppedSweepDuration(start, stop, stepSize, stepDuration))
+                             : doubleField(id, "sweepTimeKey");
+        const int64_t r = boolField(id, "repeatStateKey") ? integerField(id, "repeatButtonStateIDKey") : 0;
+        const QString value = channelText(id).value;
+        QString repeat;
+        if (r == 2) repeat = QString::asprintf("%.1fs, ", t) + value + QString::fromUtf8(", 🚨");
+        else if (r == 1 || r == 0)
+            repeat = QString::asprintf("%.1fs, ", t) + value + QString::fromUtf8(", 🔁 ") +
+                     text(r == 1 ? "capitalONText" : "capitalOFFText");
+        const QString step = !volume && fixOrVar != 0 ? QString::fromUtf8("𓊍 %1 𝜏 %2").arg(F(stepSize), T(stepDuration))
+                                                      : QString();
+        c.description = QString("%1\n%2: %3\n%4\n%5")
+                            .arg(range, text("signalText"), waveName(integerField(id, "Waveform")), repeat, step);
+        break;
+    }
+    case 2: {
+        static const char* const pictures[7] = {"WhiteNoiseTimeDomain", "PinkNoiseTimeDomain",   "BrownNoiseTimeDomain",
+                                                "BlueNoiseTimeDomain",  "VioletNoiseTimeDomain", "GreyNoiseTimeDomain",
+                                                "WhiteNoiseTimeDomain"};
+        const int64_t n = integerField(id, "noiseTypeKey");
+        c.picture = n >= 0 && n < 7 ? pictures[n] : nullptr;
+        c.alpha = 0.5;
+        c.title = text("noiseText");
+        const char* nk = HistoryRules::noiseKey(n);
+        const QString filter = n == 6 ? QString("%1, %2").arg(boolField(id, "noiseFilterIsLowPassKey") ? "LP" : "HP",
+                                                              F(store().floatForKey(key(id, "noiseFilterValueKey"))))
+                                      : QString();
+        c.description = QString("\n%1\n%2\n%3").arg(*nk ? text(nk) : QString(), channelText(id).value, filter);
+        break;
+    }
+    case 3: {
+        c.picture = wavePicture(integerField(id, "WaveformL"));
+        c.title = text("dualToneText");
+        const auto side = [&](const char* name, const char* f, const char* w, const char* a, const char* p) {
+            return QString("%1 %2, %3, %4, %5")
+                .arg(name, F(objectValue(id, f)), waveName(integerField(id, w), 4),
+                     QString::asprintf("%.0f%%", doubleField(id, a) * 100.0),
+                     QString::asprintf("%.1f", doubleField(id, p) * 180.0 / kPi) + QString::fromUtf8("°"));
+        };
+        c.description = side("L", "FrequencyL", "WaveformL", "AmplitudeL", "PhaseL") + ", " +
+                        side("R", "FrequencyR", "WaveformR", "AmplitudeR", "PhaseR");
+        break;
+    }
+    default: break;
+    }
+    return c;
+}
+
+QString cardStyle(bool playing) {
+    return QString("SequenceCell { border: 2px solid %1; border-radius: 5px; } QLabel { color: %2; border: none; }")
+        .arg(playing ? "rgb(52, 199, 89)" : "darkgray", plain());
+}
+}  // namespace
+
+// ---- card ------------------------------------------------------------------------
+
+SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* parent)
+    : QFrame(parent), owner_(owner), index_(index) {
+    setObjectName(QStringLiteral("Cell%1").arg(index));
+    setAttribute(Qt::WA_StyledBackground, true);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 2, 4, 4);
+    v->setSpacing(1);
+    header_ = new QLabel(this);
+    header_->setObjectName("headerLabel");
+    header_->setAlignment(Qt::AlignCenter);
+    header_->setStyleSheet("font-weight: bold;");
+    auto* line = new QFrame(this);
+    line->setFixedHeight(1);
+    line->setStyleSheet("background: rgba(255, 255, 255, 0.6);");
+    image_ = new QLabel(this);
+    image_->setObjectName("uiImageView");
+    image_->setAlignment(Qt::AlignCenter);
+    main_ = new QLabel(this);
+    main_->setObjectName("mainText");
+    main_->setAlignment(Qt::AlignCenter);
+    main_->setWordWrap(true);
+    QFont f = main_->font();
+    f.setPointSizeF(f.pointSizeF() * 0.8);
+    main_->setFont(f);
+    play_ = new QLabel(QString::fromUtf8("▶"), this);
+    play_->setObjectName("playSymbol");
+    play_->setAlignment(Qt::AlignCenter);
+    play_->setStyleSheet("color: rgb(52, 199, 89);");
+    play_->hide();
+    v->addWidget(header_);
+    v->addWidget(line);
+    v->addWidget(play_);
+    v->addWidget(main_, 1);
+    image_->lower();
+}
+
+void SequenceCell::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) setProperty("pressAt", e->globalPosition().toPoint());
+    QFrame::mousePressEvent(e);
+}
+
+void SequenceCell::mouseMoveEvent(QMouseEvent* e) {
+    if (!(e->buttons() & Qt::LeftButton)) return;
+    const QPoint from = property("pressAt").toPoint();
+    const QPoint at = e->globalPosition().toPoint();
+    if (owner_->isDragging() || (at - from).manhattanLength() >= QApplication::startDragDistance())
+        owner_->dragMoved(index_, at);
+}
+
+void SequenceCell::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    if (owner_->isDragging()) owner_->dragEnded(index_, e->globalPosition().toPoint());
+    else if (rect().contains(e->position().toPoint())) owner_->tapCard(index_);
+}
+
+// ---- screen ----------------------------------------------------------------------
+
+SequenceViewController::SequenceViewController(QWidget* parent) : ohm::ViewController(parent) {
+    setObjectName("SequenceViewController");
+}
+
+SequenceViewController::~SequenceViewController() = default;
+
+int64_t SequenceViewController::playingIdentifier() { return playingId; }
+
+SequenceCell* SequenceViewController::card(int i) const {
+    return i >= 0 && i < int(cells_.size()) ? cells_[size_t(i)] : nullptr;
+}
+
+ohm::Popover* SequenceViewController::present(QWidget* page, bool save) {
+    auto* screen = new SequenceViewController;
+    QWidget* host = page->window();
+    screen->setPreferredContentSize(QSize(std::max(320, host->width() - 10), std::max(300, host->height() - 40)));
+    if (save) {
+        SaveToSequenceViewController::save();
+        screen->savedNewSetting = true;
+    }
+    auto* pop = new ohm::Popover(screen, host);
+    pop->setObjectName("sequencePopover");
+    pop->setPreferredContentSize(screen->preferredContentSize());
+    pop->presentFromRect(QRect(host->width() / 2, host->height() / 2, 0, 0), host, ohm::Popover::Arrow::None, false);
+    return pop;
+}
+
+void SequenceViewController::viewDidLoad() {
+    playingId = 0;
+    const int page = std::clamp(Generator::currentGeneratorPage, 0, 3);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(10, 4, 10, 10);
+    auto* top = new QHBoxLayout;
+    heading_ = new QLabel(QString("%1 %2-%3").arg(text("savedText"), text(kPageNames[page]), text("configurationsText")), this);
+    heading_->setObjectName("headingLabel");
+    QFont hf = heading_->font();
+    hf.setPointSize(ohm::DeviceProfile::current().idiom == ohm::Idiom::Pad ? 22 : 16);
+    heading_->setFont(hf);
+    auto* x = new QPushButton("X", this);
+    x->setObjectName("lineX");
+    x->setFlat(true);
+    x->setStyleSheet(QString("QPushButton { color: %1; border: none; font-size: 26px; }").arg(plain()));
+    connect(x, &QPushButton::clicked, this, [this] {
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* p = qobject_cast<ohm::Popover*>(w)) return p->dismiss(true);
+    });
+    top->addStretch(1);
+    top->addWidget(heading_);
+    top->addStretch(1);
+    top->addWidget(x);
+    v->addLayout(top);
+    auto* sep = new QFrame(this);
+    sep->setObjectName("separator");
+    sep->setFixedHeight(1);
+    sep->setStyleSheet("background: rgba(80, 80, 80, 0.8);");
+    v->addWidget(sep);
+    // The bin: a strip above the first row, shown while a card is dragged.
+    // It keeps its place while empty, so the cards never jump when a drag begins.
+    trash_ = new QLabel(this);
+    trash_->setObjectName("trashArea");
+    trash_->setAlignment(Qt::AlignCenter);
+    trash_->setFixedHeight(44);
+    v->addWidget(trash_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* bv = new QVBoxLayout(body);
+    bv->setContentsMargins(0, 0, 0, 0);
+    grid_ = new QWidget(body);
+    grid_->setObjectName("collectionView");
+    gridLayout_ = new QGridLayout(grid_);
+    const bool pad = ohm::DeviceProfile::current().idiom == ohm::Idiom::Pad;
+    gridLayout_->setContentsMargins(pad ? 20 : 5, pad ? 20 : 5, pad ? 20 : 5, pad ? 20 : 5);
+    gridLayout_->setSpacing(pad ? 25 : 5);
+    cardSize_ = pad ? 120 : 110;
+    bv->addWidget(grid_);
+    deleteAll_ = new QPushButton(text("deleteAllConfigurationsText"), body);
+    deleteAll_->setObjectName("deleteAllButton");
+    deleteAll_->setFlat(true);
+    deleteAll_->setStyleSheet(QString("QPushButton { color: %1; font-size: %2px; }")
+                                  .arg(dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)")
+                                  .arg(pad ? 20 : 16));
+    connect(deleteAll_, &QPushButton::clicked, this, [this] { deleteConfigurationAction(); });
+    bv->addWidget(deleteAll_);
+    hint_ = new QLabel(text("dragAndDropIconsToRearrangeText"), body);
+    hint_->setObjectName("hintLabel");
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setWordWrap(true);
+    bv->addWidget(hint_);
+    info_ = new QLabel(body);
+    info_->setObjectName("infoTextView");
+    info_->setAlignment(Qt::AlignCenter);
+    info_->setWordWrap(true);
+    info_->setTextFormat(Qt::RichText);
+    bv->addWidget(info_);
+    bv->addStretch(1);
+    scroll_->setWidget(body);
+    v->addWidget(scroll_, 1);
+    setStyleSheet(QString("QLabel { color: %1; }").arg(plain()));
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, sep, x](int y) {
+        // The heading fades out over the first 20 points of scrolling.
+        const double a = std::clamp(1.0 - (y - 14) / 20.0, 0.0, 1.0);
+        heading_->setStyleSheet(QString("color: rgba(%1, %2);").arg(dark() ? "255,255,255" : "0,0,0").arg(a));
+        sep->setVisible(a > 0);
+        x->setVisible(a > 0);
+    });
+    growTimer_ = new ohm::ScreenTimer(this, [this] {
+        if (!cells_.empty()) cells_.back()->show();
+        savedNewSetting = false;
+    });
+}
+
+void SequenceViewController::viewWillAppear(bool) {
+    playStateObservation_ = ohm::NotificationCenter::defaultCenter().observe(
+        "playStateNotification", [this](const ohm::Notification& n) {
+            const bool* b = n.info<bool>("index");
+            playState_ = b && *b;
+            markPlaying();
+        });
+    reloadData();
+}
+
+void SequenceViewController::viewWillDisappear(bool) {
+    if (playState_) {
+        ohm::UserInfo info{{"index", std::any(playingId)}};
+        ohm::NotificationCenter::defaultCenter().post("playSequenceNotification", this, info);
+    }
+    playStateObservation_.reset();
+    growTimer_->stop();
+}
+
+void SequenceViewController::reloadData() {
+    order_ = SavedConfigurations::identifiers();
+    filtered_.clear();
+    const int page = Generator::currentGeneratorPage;
+    for (int64_t id : order_)
+        if (SavedConfigurations::kindOf(id) == page && page >= 0 && page <= 3) filtered_.push_back(id);
+    for (SequenceCell* c : cells_) {
+        gridLayout_->removeWidget(c);
+        c->deleteLater();
+    }
+    cells_.clear();
+    for (size_t i = 0; i < filtered_.size(); ++i) {
+        auto* c = new SequenceCell(this, int(i), grid_);
+        c->setFixedSize(cardSize_, cardSize_);
+        fillCard(c, filtered_[i]);
+        cells_.push_back(c);
+    }
+    columns_ = 0;
+    layoutCards();
+    const bool any = !filtered_.empty();
+    deleteAll_->setVisible(any);
+    hint_->setVisible(any);
+    info_->setText(composeInfo());
+    if (any && savedNewSetting) {
+        // The new card comes into place a moment after the screen.
+        cells_.back()->hide();
+        growTimer_->start(0.25, false);
+    }
+    markPlaying();
+}
+
+QString SequenceViewController::composeInfo() const {
+    const int page = Generator::currentGeneratorPage;
+    const QString none = filtered_.empty() ? text("noSavedConfigurationsText") : QString();
+    if (order_.empty()) return none.toHtmlEscaped();
+    int64_t count[6] = {};
+    for (int64_t id : order_)
+        if (auto k = SavedConfigurations::kindOf(id)) ++count[*k];
+    int64_t total = 0;
+    for (int64_t n : count) total += n;
+    const int64_t own = page >= 0 && page <= 5 ? count[page] : 0;
+    const int64_t others = total - own;
+    const QString summary = others ? QString("%1 %2 %3").arg(others).arg(text("savedAdditionalText"), word(others)) : QString();
+    static const char* const names[6] = {"frequencyText", "sweepText", "noiseText", "dualToneText", nullptr, "burstText"};
+    QString lines;
+    for (int k = 0; k < 6; ++k) {
+        if (k == page || !count[k] || !names[k]) continue;
+        lines += QString("\n%1 %2 %3").arg(count[k]).arg(text(names[k]), word(count[k]));
+    }
+    const QString hint = others ? QString("%1 %2").arg(text("goToTabToOpenText"), word(others)) : QString();
+    const auto html = [](const QString& s) { return s.toHtmlEscaped().replace("\n", "<br>"); };
+    const QString bold = summary.isEmpty() ? QString() : "<b>" + html(summary) + "</b>";
+    if (!filtered_.empty()) return bold + html(lines + "\n\n" + hint);
+    return html(none + "\n\n") + bold + html(lines + "\n\n" + hint);
+}
+
+void SequenceViewController::fillCard(SequenceCell* c, int64_t id) {
+    const Card d = describe(id);
+    c->headerLabel()->setText(d.title);
+    c->mainText()->setText(d.description);
+    if (d.picture) {
+        QImage img = ohm::Resources::image(d.picture);
+        if (!img.isNull()) {
+            QImage faded(img.size(), QImage::Format_ARGB32_Premultiplied);
+            faded.fill(Qt::transparent);
+            QPainter p(&faded);
+            p.setOpacity(d.alpha);
+            p.drawImage(0, 0, img);
+            p.end();
+            c->uiImageView()->setPixmap(QPixmap::fromImage(faded).scaled(cardSize_ - 10, cardSize_ - 30, Qt::KeepAspectRatio));
+        }
+    }
+    c->setStyleSheet(cardStyle(false));
+}
+
+void SequenceViewController::markPlaying() {
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const bool on = playState_ && filtered_[i] == playingId;
+        cells_[i]->playSymbol()->setVisible(on);
+        cells_[i]->setStyleSheet(cardStyle(on));
+    }
+}
+
+void SequenceViewController::resizeEvent(QResizeEvent* e) {
+    ohm::ViewController::resizeEvent(e);
+    layoutCards();
+}
+
+void SequenceViewController::layoutCards() {
+    if (!gridLayout_) return;
+    const int avail = std::max(cardSize_, width() - 60);
+    const int cols = std::max(1, avail / (cardSize_ + gridLayout_->spacing()));
+    if (cols == columns_) return;
+    columns_ = cols;
+    for (SequenceCell* c : cells_) gridLayout_->removeWidget(c);
+    for (size_t i = 0; i < cells_.size(); ++i)
+        gridLayout_->addWidget(cells_[i], int(i) / cols, int(i) % cols, Qt::AlignLeft | Qt::AlignTop);
+    gridLayout_->setColumnStretch(cols, 1);
+}
+
+void SequenceViewController::tapCard(int i) {
+    if (i < 0 || i >= int(filtered_.size())) return;
+    const int64_t id = filtered_[size_t(i)];
+    ohm::UserInfo info{{"index", std::any(id)}};
+    ohm::NotificationCenter::defaultCenter().post("playSequenceNotification", this, info);
+    playingId = id;
+    markPlaying();
+}
+
+void SequenceViewController::dragMoved(int, const QPoint& global) {
+    if (!dragging_) {
+        dragging_ = true;
+        trash_->setText(QString::fromUtf8("🗑"));
+    }
+    confirmDelete_ = trash_->rect().contains(trash_->mapFromGlobal(global));
+    trash_->setStyleSheet(confirmDelete_ ? "background: rgba(255, 59, 48, 0.35); border-radius: 5px;" : QString());
+}
+
+void SequenceViewController::dragEnded(int i, const QPoint& global) {
+    dragMoved(i, global);
+    const bool remove = confirmDelete_;
+    dragging_ = false;
+    confirmDelete_ = false;
+    trash_->clear();
+    trash_->setStyleSheet(QString());
+    if (i < 0 || i >= int(filtered_.size())) return;
+    const int64_t dragged = filtered_[size_t(i)];
+    if (remove) return removeAfterAsking(dragged);
+    // The card under the drop point takes the dragged one's place; elsewhere nothing moves.
+    int64_t target = 0;
+    for (size_t k = 0; k < cells_.size(); ++k)
+        if (cells_[k]->rect().contains(cells_[k]->mapFromGlobal(global))) target = filtered_[k];
+    if (!target) return;
+    const auto now = SequenceRules::dropped(order_, dragged, target, false);
+    if (now == order_) return;
+    SavedConfigurations::writeIdentifiers(now);
+    reloadData();
+}
+
+void SequenceViewController::removeAfterAsking(int64_t id) {
+    lastAlert_ = new ohm::Alert(text("sureToDeleteConfigurationText"), QString(), this);
+    lastAlert_->setObjectName("deleteConfigurationAlert");
+    lastAlert_->addButton(text("cancelText"), ohm::Alert::Style::Cancel);
+    lastAlert_->addButton(text("deleteText"), ohm::Alert::Style::Destructive, [this, id](ohm::Alert&) {
+        SavedConfigurations::writeIdentifiers(SequenceRules::dropped(SavedConfigurations::identifiers(), id, 0, true));
+        reloadData();
+    });
+    lastAlert_->present();
+}
+
+ohm::Alert* SequenceViewController::deleteConfigurationAction() {
+    lastAlert_ = new ohm::Alert(text("sureToDeleteAllConfigurationsText"), QString(), this);
+    lastAlert_->setObjectName("deleteAllAlert");
+    lastAlert_->addButton(text("cancelText"));
+    lastAlert_->addButton(text("deleteText"), ohm::Alert::Style::Default, [this](ohm::Alert&) {
+        SavedConfigurations::removeAllOfKind(Generator::currentGeneratorPage);
+        reloadData();
+    });
+    lastAlert_->present();
+    return lastAlert_;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The saved configurations of the current generator page as a grid of cards:
+// a click plays a card (a second click stops it), a drag moves it, a drop on
+// the bin strip above the grid deletes it after asking, and a button under
+// the last card deletes all of the page's cards after asking. A text says
+// how many configurations the other pages hold.
+#include <QFrame>
+#include <cstdint>
+#include <vector>
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/ViewController.h"
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+namespace ohm {
+class Alert;
+class Popover;
+class ScreenTimer;
+}  // namespace ohm
+
+class SequenceViewController;
+
+// One card: picture, title, description and the play mark.
+class SequenceCell : public QFrame {
+    Q_OBJECT
+public:
+    SequenceCell(SequenceViewController* owner, int index, QWidget* parent);
+    QLabel* uiImageView() const { return image_; }
+    QLabel* headerLabel() const { return header_; }
+    QLabel* mainText() const { return main_; }
+    QLabel* playSymbol() const { return play_; }
+    int index() const { return index_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    SequenceViewController* owner_;
+    int index_;
+    QLabel* image_;
+    QLabel* header_;
+    QLabel* main_;
+    QLabel* play_;
+};
+
+class SequenceViewController : public ohm::ViewController {
+    Q_OBJECT
+public:
+    explicit SequenceViewController(QWidget* parent = nullptr);
+    ~SequenceViewController() override;
+
+    // The presenters' pair of buttons: opens the screen over `page` in a
+    // popover, after saving the page's configuration when `save`.
+    static ohm::Popover* present(QWidget* page, bool save);
+
+    bool savedNewSetting = false;
+
+    void reloadData();
+    const std::vector<int64_t>& orderArray() const { return order_; }
+    const std::vector<int64_t>& orderArrayFiltered() const { return filtered_; }
+    int cardCount() const { return int(cells_.size()); }
+    SequenceCell* card(int i) const;
+    QLabel* headingLabel() const { return heading_; }
+    QLabel* infoText() const { return info_; }
+    QPushButton* deleteAllButton() const { return deleteAll_; }
+    QWidget* trashArea() const { return trash_; }
+    bool playState() const { return playState_; }
+    static int64_t playingIdentifier();
+    ohm::Alert* lastAlert() const { return lastAlert_; }
+
+    // Card gestures (the cards' mouse events come here; positions are global).
+    void tapCard(int i);
+    void dragMoved(int i, const QPoint& global);
+    void dragEnded(int i, const QPoint& global);
+    bool isDragging() const { return dragging_; }
+    bool confirmDelete() const { return confirmDelete_; }
+
+    ohm::Alert* deleteConfigurationAction();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void layoutCards();
+    void fillCard(SequenceCell* c, int64_t id);
+    void markPlaying();
+    void removeAfterAsking(int64_t id);
+    QString composeInfo() const;
+
+    std::vector<int64_t> order_;
+    std::vector<int64_t> filtered_;
+    std::vector<SequenceCell*> cells_;
+    QLabel* heading_ = nullptr;
+    QLabel* info_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QPushButton* deleteAll_ = nullptr;
+    QLabel* trash_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* grid_ = nullptr;
+    QGridLayout* gridLayout_ = nullptr;
+    ohm::ScreenTimer* growTimer_ = nullptr;
+    ohm::Alert* lastAlert_ = nullptr;
+    ohm::Observation playStateObservation_;
+    bool playState_ = false;
+    bool dragging_ = false;
+    bool confirmDelete_ = false;
+    int columns_ = 0;
+    int cardSize_ = 120;
+};

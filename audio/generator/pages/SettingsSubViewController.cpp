@@ -1,0 +1,445 @@
+#include "audio/generator/pages/SettingsSubViewController.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "audio/generator/GeneratorModel.h"
+#include "audio/generator/extras/GeneratorRecords.h"
+#include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
+#include "audio/generator/pages/PageStrings.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/WheelPicker.h"
+
+using PageStrings::text;
+
+namespace {
+ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+double readNumber(const QString& t) { return ohm::NumberText::leadingDouble(t.toStdString()); }
+bool dark() { return ohm::AppState::useDarkMode(); }
+QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
+const char* const kFieldKeys[4] = {"MinFrequencyUser", "MaxFrequencyUser", "MaxSweepTimeUser", "FrequencyStepSizeUser"};
+const char* const kSwitchKeys[5] = {"QovAppFilterSwitch", "QovAppDelayedPlaybackStopSwitch", "QovAppSirenSweepEnabled",
+                                    "QovAppDelayedPlaybackStartSwitch", "QovAppMixWithOthersModeEnabled"};
+const char* const kPickerKeys[2][3] = {{"TimedPlayBackHours", "TimedPlayBackMinutes", "TimedPlayBackSeconds"},
+                                       {"DelayedPlayStartHours", "DelayedPlayStartMinutes", "DelayedPlayStartSeconds"}};
+// Digits, one ".", deletion; a leading 0 only as "0" or ".".
+bool acceptsNumberText(const QString& r) {
+    if (r.isEmpty() || r == "." || r == "0") return true;
+    return ohm::NumberText::leadingInteger(r.toStdString()) != 0;
+}
+const QString kRed = "color: rgb(255, 59, 48);";
+// The vertical scroll position of the page, for the app's run.
+int savedScrollOffset = 0;
+}  // namespace
+
+namespace QovSettingsText {
+QStringList settingsNamesOhmquill() {
+    static const char* const en[15] = {"Frequency Ranges and Sweep Time", "Min Slider", "Max Slider", "Max Sweep Time",
+                                       "Max Amplitude", "Balance", "Frequency Slider", "Frequency Sweep",
+                                       "Use LP Filter (for non-sine signals)", "Playback Stop Timer",
+                                       "Sweep Repeats in Siren Mode", "Playback Start Timer",
+                                       "Audio can mix with external sources",
+                                       "Note: must be disabled for AirPlay 2 playback", "Step Size (ƒ Slider)"};
+    static const char* const de[15] = {"Frequenz Bereiche und Sweep Zeit", "Min Slider", "Max Slider", "Max Sweep Zeit",
+                                       "Max Amplitude", "Balance", "Frequenz Slider", "Frequenz Sweep",
+                                       "LP Filter (für Nicht-Sinus Signale)", "Playback Stop Timer",
+                                       "Sweep Repeat im Sirenen-Modus", "Playback Start Timer",
+                                       "Audio mit externen Quellen mischen",
+                                       "Beachte: muss für AirPlay 2 Playback deaktiviert sein", "Schrittgröße (ƒ Slider)"};
+    const bool german = ohm::AppState::languageCode() == "de";
+    QStringList out;
+    for (int k = 0; k < 15; ++k) out << QString::fromUtf8(german ? de[k] : en[k]);
+    return out;
+}
+}  // namespace QovSettingsText
+
+// ---- content -------------------------------------------------------------------
+
+SettingsViewController::SettingsViewController(QWidget* parent) : QWidget(parent) {
+    setObjectName("settingsViewController");
+    build();
+}
+
+QLabel* SettingsViewController::titleLabel(int k) const { return k >= 0 && k < titles_.size() ? titles_[k] : nullptr; }
+
+void SettingsViewController::build() {
+    const QStringList names = QovSettingsText::settingsNamesOhmquill();
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(10, 6, 10, 20);
+    v->setSpacing(8);
+    for (int k = 0; k < 15; ++k) {
+        auto* l = new QLabel(names[k], this);
+        l->setObjectName(QStringLiteral("textLabel%1").arg(k));
+        l->setWordWrap(true);
+        titles_ << l;
+    }
+    const auto box = [&](const char* name) {
+        auto* f = new QFrame(this);
+        f->setObjectName(name);
+        f->setFrameShape(QFrame::StyledPanel);
+        v->addWidget(f);
+        return f;
+    };
+
+    // The four limit fields.
+    QFrame* limits = box("uiView1");
+    auto* g = new QGridLayout(limits);
+    g->addWidget(titles_[0], 0, 0, 1, 3);
+    const int titleOf[4] = {1, 2, 3, 14};
+    const char* units[4] = {"Hz", "Hz", "s", "Hz"};
+    for (int n = 0; n < 4; ++n) {
+        auto* f = new ohm::TextField(limits);
+        f->setObjectName(QStringLiteral("textField%1").arg(n + 1));
+        f->setDecimalComma(true);
+        f->setClearButtonShown(true);
+        f->setChangeFilter([](int, int, const QString& r) { return acceptsNumberText(r); });
+        f->setMaximumWidth(160);
+        fields_[n] = f;
+        if (!ohm::AppState::macMode()) {
+            auto* kb = new MainKeyboard(this);
+            kb->hide();
+            kb->setUnits(QStringList(9, " "), QString());
+            kb->setDelegate(this);
+            kb->setTextView(f);
+        }
+        connect(f, &ohm::TextField::editingChanged, this, [this] { editingChanged(); });
+        // The system keyboard has no hide key: its return key closes the entry.
+        connect(f, &QLineEdit::returnPressed, this, [this, f] {
+            f->resignFirstResponder();
+            rangeCheck();
+        });
+        rangeLabels_[n] = new QLabel(limits);
+        rangeLabels_[n]->setObjectName(QStringLiteral("rangeLabel%1").arg(n));
+        g->addWidget(titles_[titleOf[n]], n + 1, 0);
+        auto* row = new QHBoxLayout;
+        row->addWidget(f);
+        row->addWidget(new QLabel(units[n], limits));
+        g->addLayout(row, n + 1, 1);
+        g->addWidget(rangeLabels_[n], n + 1, 2);
+    }
+    rangeLabels_[0]->setText(QString::asprintf("[%.1f ... %.0f]", 1.0, 21000.0));
+    rangeLabels_[1]->setText(QString::asprintf("[%.1f ... %.0f]", 1.0, 21000.0));
+    rangeLabels_[2]->setText(QString::asprintf("[%.1f ... %.0f]", 0.1, 600.0));
+    rangeLabels_[3]->setText(QString::asprintf("[%.2f ... %.0f]", 0.01, 100.0));
+    stepSizeNote_ = new QLabel(text("onlyAvailableForLinearSliderText"), limits);
+    stepSizeNote_->setObjectName("StepSizeNotAvailableLabel");
+    stepSizeNote_->setStyleSheet(kRed);
+    g->addWidget(stepSizeNote_, 5, 0, 1, 3);
+
+    // Amplitude and balance.
+    QFrame* levels = box("uiView2");
+    auto* lv = new QGridLayout(levels);
+    amplitudeSlider_ = new ohm::Slider(levels);
+    amplitudeSlider_->setObjectName("AmplitudeSlider");
+    amplitudeSlider_->setMinimumValue(0.1);
+    amplitudeSlider_->setMaximumValue(1.0);
+    amplitudeLabel_ = new QLabel(levels);
+    amplitudeLabel_->setObjectName("AmplitudeLabel");
+    lv->addWidget(titles_[4], 0, 0);
+    lv->addWidget(amplitudeLabel_, 0, 1, 1, 2);
+    lv->addWidget(amplitudeSlider_, 1, 0, 1, 3);
+    balanceSlider_ = new ohm::Slider(levels);
+    balanceSlider_->setObjectName("balanceSlider");
+    balanceSlider_->setMinimumValue(-1);
+    balanceSlider_->setMaximumValue(1);
+    balanceValue_ = new QLabel(levels);
+    balanceValue_->setObjectName("balanceLabel1");
+    balanceValue_->setAlignment(Qt::AlignCenter);
+    lv->addWidget(titles_[5], 2, 0, 1, 3);
+    lv->addWidget(new QLabel(text("leftText"), levels), 3, 0);
+    lv->addWidget(balanceValue_, 3, 1);
+    auto* right = new QLabel(text("rightText"), levels);
+    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lv->addWidget(right, 3, 2);
+    lv->addWidget(balanceSlider_, 4, 0, 1, 3);
+
+    // Scales and switches.
+    QFrame* scales = box("uiView3");
+    auto* sv = new QGridLayout(scales);
+    sliderScale_ = new ohm::SegmentedControl({text("linearText"), text("logarithmicText")}, scales);
+    sliderScale_->setObjectName("SliderSegmentedControl");
+    sweepScale_ = new ohm::SegmentedControl({text("linearText"), text("logarithmicText")}, scales);
+    sweepScale_->setObjectName("FrequencySweepSegmentedControl");
+    sv->addWidget(titles_[6], 0, 0);
+    sv->addWidget(sliderScale_, 0, 1);
+    sv->addWidget(titles_[7], 1, 0);
+    sv->addWidget(sweepScale_, 1, 1);
+    const int switchTitle[5] = {8, 9, 10, 11, 12};
+    const char* switchNames[5] = {"filterSwitch", "timedPlaybackSwitch", "sirenSweepSwitch", "delayedPlaybackStartSwitch",
+                                  "mixWithOthersSwitch"};
+    int row = 2;
+    for (int i = 0; i < 5; ++i) {
+        auto* s = new ohm::Switch(scales);
+        s->setObjectName(switchNames[i]);
+        s->setLook({QColor(accent()), Qt::transparent, 0});
+        switches_[i] = s;
+        sv->addWidget(titles_[switchTitle[i]], row, 0);
+        sv->addWidget(s, row, 1, Qt::AlignRight);
+        ++row;
+        if (i == 1 || i == 3) {
+            const int p = i == 1 ? 0 : 1;
+            auto* pk = new ohm::WheelPicker(scales);
+            pk->setObjectName(p == 0 ? "picker" : "picker2");
+            QStringList hours, sixty;
+            for (int h = 0; h < 24; ++h) hours << QString::number(h);
+            for (int m = 0; m < 60; ++m) sixty << QString::number(m);
+            pk->setWheels({hours, sixty, sixty});
+            pk->setMinimumHeight(90);
+            pickers_[p] = pk;
+            auto* units = new QHBoxLayout;
+            for (const char* u : {"hrsText", "minText", "secText"}) {
+                auto* ul = new QLabel(text(u), scales);
+                ul->setAlignment(Qt::AlignCenter);
+                units->addWidget(ul);
+            }
+            sv->addLayout(units, row++, 0, 1, 2);
+            sv->addWidget(pk, row++, 0, 1, 2);
+            connect(pk, &ohm::WheelPicker::didSelectRow, this, [this, p](int r, int c) { pickerSelected(p, r, c); });
+        }
+    }
+    titles_[13]->setStyleSheet(dark() ? "color: lightgray;" : "color: darkgray;");
+    sv->addWidget(titles_[13], row++, 0, 1, 2);
+
+    restoreButton_ = new QPushButton(text("setBackToDefaultsText"), this);
+    restoreButton_->setObjectName("SetBackToDefaultsButton");
+    restoreButton_->setFlat(true);
+    restoreButton_->setStyleSheet(QString("QPushButton { color: %1; font-size: 18px; }").arg(accent()));
+    v->addWidget(restoreButton_);
+    v->addStretch(1);
+
+    // Values from the store.
+    for (int i = 0; i < 5; ++i) switches_[i]->setOn(store().boolForKey(kSwitchKeys[i]));
+    sliderScale_->setSelectedSegmentIndex(store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex") == 1 ? 1 : 0);
+    sweepScale_->setSelectedSegmentIndex(store().integerForKey("linOrLogFrequencySweepSegmentedControlIndex") == 1 ? 1 : 0);
+    initCalc();
+    const double amp = store().doubleForKey("AmplitudeSlider");
+    amplitudeSlider_->setValue(amp);
+    amplitudeLabel_->setText(QString::asprintf("Max Amplitude: %.0f", amp * 100));
+    const float bal = BalanceRules::usable(store().floatForKey("QovAppBalanceValue"));
+    balanceSlider_->setValue(bal);
+    balanceValue_->setText(QString::asprintf("%.1f", double(bal)));
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 3; ++c) pickers_[p]->selectRow(int(store().integerForKey(kPickerKeys[p][c])), c, false);
+    checkFrequStepSizeAvailability();
+
+    connect(amplitudeSlider_, &ohm::Slider::valueChanged, this, [this](double x) {
+        store().setDouble(x, "AmplitudeSlider");
+        amplitudeLabel_->setText(QString::asprintf("Max Amplitude: %.0f", x * 100));
+        Generator::generatorAmplitude = (x < 0 || x > 1) ? 1.0 : x;
+    });
+    connect(balanceSlider_, &ohm::Slider::valueChanged, this, [this](double x) {
+        const float b = BalanceRules::snapped(BalanceRules::usable(float(x)));
+        if (double(b) != x) balanceSlider_->setValue(b);
+        balanceValue_->setText(QString::asprintf("%.1f", double(b)));
+        store().setFloat(b, "QovAppBalanceValue");
+    });
+    connect(sliderScale_, &ohm::SegmentedControl::valueChanged, this, [this](int i) {
+        store().setInteger(i, "linOrLogFrequencySliderSegmentedControlIndex");
+        checkFrequStepSizeAvailability();
+    });
+    connect(sweepScale_, &ohm::SegmentedControl::valueChanged, this, [](int i) {
+        store().setInteger(i, "linOrLogFrequencySweepSegmentedControlIndex");
+        store().setInteger(0, "fixOrVariableSweepSegmentedControlIndex");
+    });
+    for (int i = 0; i < 5; ++i)
+        connect(switches_[i], &ohm::Switch::valueChanged, this, [i](bool on) {
+            store().setBool(on, kSwitchKeys[i]);
+            if (i == 2) {
+                store().setInteger(on ? 2 : 1, "QovRepeatButtonStateID");
+                store().synchronize();
+            }
+        });
+    connect(restoreButton_, &QPushButton::clicked, this, [this] { setBackToDefaultsButtonClicked(); });
+}
+
+void SettingsViewController::initCalc() {
+    // Shown as stored; a stored value outside its range is replaced in the store by its default.
+    const double lo[4] = {1.0, 1.0, 0.1, 0.01}, hi[4] = {21000, 21000, 600, 100};
+    const double def[4] = {1.0, 21000, 10.0, Generator::generatorFrequencyStepSize};
+    for (int n = 0; n < 4; ++n) {
+        const double x = store().doubleForKey(kFieldKeys[n]);
+        fields_[n]->setText(MyConvert::getTextFieldValueForFrequency(x));
+        const double shown = readNumber(fields_[n]->text());
+        if (!(shown >= lo[n] && shown <= hi[n])) store().setDouble(def[n], kFieldKeys[n]);
+    }
+}
+
+void SettingsViewController::editingChanged() { checkFields(false); }
+
+void SettingsViewController::mainKeyboardDisplayedValue(double, const QString&, double, const QString&, double) {
+    // The key's character is in the field already: the same check as typing.
+    checkFields(false);
+}
+
+void SettingsViewController::checkFields(bool correct) {
+    double v[4];
+    for (int n = 0; n < 4; ++n) {
+        const QString t = fields_[n]->text().trimmed();
+        v[n] = t.isEmpty() ? std::nan("") : readNumber(t);
+    }
+    const auto c = SettingsRules::rangeCheck(v[0], v[1], v[2], v[3]);
+    const double out[4] = {c.minFrequency, c.maxFrequency, c.maxSweepTime, c.stepSize};
+    // Which rules belong to which field.
+    const unsigned rules[4] = {(1u << 1) | (1u << 2) | (1u << 6), 1u << 3, 1u << 4, 1u << 5};
+    for (int n = 0; n < 4; ++n) {
+        store().setDouble(out[n], kFieldKeys[n]);
+        const bool failed = c.failed & rules[n];
+        if (failed && correct) {
+            fields_[n]->setText(MyConvert::getTextFieldValueForFrequency(out[n]));
+            fields_[n]->setStyleSheet(QString());
+        } else {
+            fields_[n]->setStyleSheet(failed ? kRed : QString());
+        }
+    }
+    Generator::generatorMinFrequency = c.minFrequency;
+    Generator::generatorMaxFrequency = c.maxFrequency;
+    Generator::generatorMaxSweepTime = c.maxSweepTime;
+    Generator::generatorFrequencyStepSize = c.stepSize;
+    if (!correct || !c.lastFailedRule) return;
+    QString message;
+    switch (c.lastFailedRule) {
+    case 1: message = QString("%1: %2 Hz!").arg(text("minFrequencyGreaterAsInfoText"), QString::asprintf("%.0f", 1.0)); break;
+    case 3: message = QString("%1: %2 Hz!").arg(text("maxFrequencySmallerAsInfoText"), QString::asprintf("%.0f", 21000.0)); break;
+    case 4:
+        message = QString("%1: %2 ... %3!").arg(text("sweepSliderMinMaxRangeText"), QString::asprintf("%.1f", 0.1),
+                                                  QString::asprintf("%.0f", 600.0));
+        break;
+    case 5:
+        message = QString("%1: %2 ... %3!").arg(text("fSliderStepSizeRangeText"), QString::asprintf("%.2f", 0.01),
+                                                  QString::asprintf("%.0f", 100.0));
+        break;
+    default: message = text("minFrequencyNotGreaterAsInfoText"); break;
+    }
+    alert(text("outOfRangeText"), message)->addButton("OK");
+    lastAlert_->present();
+}
+
+void SettingsViewController::rangeCheck() { checkFields(true); }
+
+void SettingsViewController::checkFrequStepSizeAvailability() {
+    const bool log = store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex") == 1;
+    fields_[3]->setEnabled(!log);
+    fields_[3]->setStyleSheet(log ? "color: rgba(128, 128, 128, 0.4);" : QString());
+    stepSizeNote_->setVisible(log);
+}
+
+void SettingsViewController::pickerSelected(int p, int r, int c) {
+    if (c < 0 || c > 2) return;
+    store().setInteger(r, kPickerKeys[p][c]);
+}
+
+ohm::Alert* SettingsViewController::alert(const QString& title, const QString& message) {
+    lastAlert_ = new ohm::Alert(title, message, this);
+    return lastAlert_;
+}
+
+ohm::Alert* SettingsViewController::setBackToDefaultsButtonClicked() {
+    ohm::Alert* a = alert(text("sureToRestoreDefaultSettingsText"), QString());
+    a->setObjectName("restoreAlert");
+    a->addButton(text("cancelText"));
+    a->addButton(text("restoreText"), ohm::Alert::Style::Default, [this](ohm::Alert&) { restoreDefaults(); });
+    a->present();
+    return a;
+}
+
+void SettingsViewController::restoreDefaults() {
+    auto& s = store();
+    {
+        ohm::BatchWrite batch(s);
+        Generator::generatorMinFrequency = 1.0;
+        Generator::generatorMaxFrequency = 21000;
+        Generator::generatorMaxSweepTime = 10;
+        Generator::generatorAmplitude = 1.0;
+        Generator::generatorFrequencyStepSize = Generator::defaultFrequencyStepSize;
+        s.setDouble(1.0, "MinFrequencyUser");
+        s.setDouble(21000, "MaxFrequencyUser");
+        s.setDouble(10, "MaxSweepTimeUser");
+        s.setDouble(440.0, "CalcStartSweepFrequency");
+        s.setDouble(1000.0, "CalcStopSweepFrequency");
+        s.setInteger(0, "linOrLogFrequencySweepSegmentedControlIndex");
+        s.setFloat(0.0f, "QovAppBalanceValue");
+        s.setInteger(0, "linOrLogFrequencySliderSegmentedControlIndex");
+        s.setDouble(1.0, "AmplitudeSlider");
+        s.setBool(false, "QovAppBPMSwitch");
+        s.setInteger(60, "QovAppBMPIntegerValue");
+        s.setBool(true, "QovAppFilterSwitch");
+        s.setBool(true, "QovAppSplashSwitchState");
+        s.setBool(false, "QovAppSirenSweepEnabled");
+        s.setInteger(0, "QovRepeatButtonStateID");
+        s.setBool(true, "QovAppBackgroundModeEnabled");
+        s.setBool(true, "QovAppMixWithOthersModeEnabled");
+        s.setBool(false, "QovAppDelayedPlaybackStopSwitch");
+        s.setBool(false, "QovAppDelayedPlaybackStartSwitch");
+        s.setDouble(5.0, "CalcSweepTimeValue");
+        s.setDouble(0.1, "FrequencyStepSizeUser");
+        s.setDouble(0.0, "LeftPhaseSliderValue");
+        s.setDouble(0.0, "RightPhaseSliderValue");
+        PresetHelperQov::changePresetsToDefault();
+    }
+    sweepScale_->setSelectedSegmentIndex(0);
+    sliderScale_->setSelectedSegmentIndex(0);
+    balanceSlider_->blockSignals(true);
+    balanceSlider_->setValue(0);
+    balanceSlider_->blockSignals(false);
+    balanceValue_->setText("0.0");
+    amplitudeSlider_->blockSignals(true);
+    amplitudeSlider_->setValue(1.0);
+    amplitudeSlider_->blockSignals(false);
+    amplitudeLabel_->setText(QString::asprintf("Max Amplitude: %d", 100));
+    const double texts[4] = {1.0, 21000, 10, 0.1};
+    for (int n = 0; n < 4; ++n) {
+        fields_[n]->setText(MyConvert::getTextFieldValueForFrequency(texts[n]));
+        fields_[n]->setStyleSheet(QString());
+    }
+    checkFrequStepSizeAvailability();
+    for (int i = 0; i < 5; ++i) switches_[i]->setOn(store().boolForKey(kSwitchKeys[i]));
+    ohm::NotificationCenter::defaultCenter().post("redrawViewsNotification", this);
+    alert(text("defaultSettingsRestoredText"), QString())->addButton("OK");
+    lastAlert_->present();
+}
+
+// ---- page ------------------------------------------------------------------------
+
+SettingsSubViewController::SettingsSubViewController(QWidget* parent) : ohm::ViewController(parent) {}
+
+void SettingsSubViewController::viewDidLoad() {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    heading_ = new QLabel(text("settingsText"), this);
+    heading_->setObjectName("headingLabel");
+    heading_->setAlignment(Qt::AlignCenter);
+    QFont f = heading_->font();
+    f.setPointSize(18);
+    heading_->setFont(f);
+    v->addWidget(heading_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("scrollView");
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    content_ = new SettingsViewController;
+    scroll_->setWidget(content_);
+    v->addWidget(scroll_, 1);
+    setStyleSheet(dark() ? "QLabel { color: white; }" : "QLabel { color: black; }");
+    scroll_->verticalScrollBar()->setValue(savedScrollOffset);
+}
+
+void SettingsSubViewController::viewWillDisappear(bool) {
+    content_->rangeCheck();
+    savedScrollOffset = scroll_->verticalScrollBar()->value();
+}
