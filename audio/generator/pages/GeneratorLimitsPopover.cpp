@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "audio/generator/GeneratorModel.h"
+#include "audio/generator/pages/PageLook.h"
 #include "audio/generator/pages/PageStrings.h"
 #include "core/keyboards/MainKeyboard.h"
 #include "platform/foundation/AppState.h"
@@ -16,9 +17,9 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 
+using namespace PageLook;
+
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-double readNumber(const QString& t) { return ohm::NumberText::leadingDouble(t.toStdString()); }
 const char* keyOf(int type) { return type == 0 ? "MinFrequencyUser" : type == 1 ? "MaxFrequencyUser" : "MaxSweepTimeUser"; }
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "audio/generator/extras/HistoryPopover.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "audio/generator/pages/GeneratorLimitsPopover.h"
+#include "audio/generator/pages/PageLook.h"
 #include "audio/generator/pages/PageStrings.h"
 #include "audio/generator/pages/SequenceViewController.h"
 #include "audio/generator/pages/formulas/PageFormulas.h"
@@ -22,6 +23,7 @@
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "core/services/ScreenFactory.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
@@ -30,12 +32,9 @@
 using namespace Generator;
 using PageStrings::text;
 
+using namespace PageLook;
+
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-double readNumber(const QString& t) { return ohm::NumberText::leadingDouble(t.toStdString()); }
-bool dark() { return ohm::AppState::useDarkMode(); }
-QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
-const QString kRed = "color: rgb(255, 59, 48);";
 constexpr double kPi = 3.14159265358979323846;
 
 // Per side: frequency text, waveform, amplitude, phase.
@@ -48,10 +47,6 @@ const char* const kWaveTitles[4] = {"sin", "sq", "tri", "saw"};
 // Kept for the app's run; every build reloads them from the store.
 double amplitudes[2] = {1.0, 1.0};
 
-bool acceptsFrequencyText(const QString& r) {
-    if (r.isEmpty() || r == "." || r == "0") return true;
-    return ohm::NumberText::leadingInteger(r.toStdString()) != 0;
-}
 double usableAmplitude(double a) { return std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0; }
 bool& startDone(int side) { return side ? delayedStartDoneRight : delayedStartDoneLeft; }
 }  // namespace
@@ -152,7 +147,7 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     f->setObjectName(QStringLiteral("textField%1").arg(s + 1));
     f->setDecimalComma(true);
     f->setClearButtonShown(true);
-    f->setChangeFilter([](int, int, const QString& r) { return acceptsFrequencyText(r); });
+    f->setChangeFilter([](int, int, const QString& r) { return acceptsNumberText(r); });
     fields_[s] = f;
     if (!ohm::AppState::macMode()) {
         keyboards_[s] = new MainKeyboard(this);
@@ -268,6 +263,28 @@ void JupViewController::applyStyle() {
 void JupViewController::viewWillAppear(bool) {
     playSequenceObservation_ = ohm::NotificationCenter::defaultCenter().observe(
         "playSequenceNotification", [this](const ohm::Notification& n) { handlePlaySequence(n); });
+    const char* notices[3] = {"goToBackgroundAndStopAudioNotification", "pauseCommandFromLockScreenNotification",
+                              "playCommandFromLockScreenNotification"};
+    for (int i = 0; i < 3; ++i)
+        noticeObservations_[i] = ohm::NotificationCenter::defaultCenter().observe(
+            notices[i], [this](const ohm::Notification& n) { handleNotice(n.name); });
+}
+
+void JupViewController::handleNotice(const std::string& name) {
+    const char* was[2] = {"playPauseButtonLWasPlaying", "playPauseButtonRWasPlaying"};
+    if (name == "playCommandFromLockScreenNotification") {
+        for (int s = 0; s < 2; ++s)
+            if (store().boolForKey(was[s])) {
+                playButtons_[s]->setChecked(true);
+                store().setBool(false, was[s]);
+            }
+        return startPlaying();
+    }
+    if (name == "pauseCommandFromLockScreenNotification")
+        for (int s = 0; s < 2; ++s) store().setBool(playButtons_[s]->isChecked(), was[s]);
+    playButtons_[0]->setChecked(false);
+    playButtons_[1]->setChecked(false);
+    stopPlayBackWithDelay();
 }
 
 void JupViewController::viewDidAppear(bool) { updatePhaseButton(); }
@@ -275,6 +292,7 @@ void JupViewController::viewDidAppear(bool) { updatePhaseButton(); }
 void JupViewController::viewWillDisappear(bool) {
     // Nothing outlives the page: countdowns, timers, popovers and the stream end here.
     playSequenceObservation_.reset();
+    for (auto& o : noticeObservations_) o.reset();
     for (int s = 0; s < 2; ++s) {
         countdowns_[s]->pause();
         countdowns_[s]->reset();
@@ -640,3 +658,6 @@ void JupViewController::volumeAdjustedWithValue(float v) {
     generator_->outputGain = double(generatorOutputVolume);
     if (auto* p = finetunePanel()) p->updateMasterVolumeWithValue(generatorOutputVolume);
 }
+
+// The container builds it for page 3; also reachable by its layout name.
+OHM_SCREEN_LAYOUT(JupViewController, "Calc6ViewPortraitSub4_5_ipad");

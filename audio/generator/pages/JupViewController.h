@@ -85,6 +85,7 @@ private:
     void buildSide(int side, class QGridLayout* grid, int column);
     void editingChanged();
     void handlePlaySequence(const ohm::Notification& n);
+    void handleNotice(const std::string& name);
     void resumePlaybackAfterFrequencyUpdated();
     void scheduleResume(double seconds);
     void fullStart(int side);
@@ -131,4 +132,5 @@ private:
     QPointer<ohm::Popover> historyPopover_;
     QPointer<ohm::Popover> rangePopover_;
     ohm::Observation playSequenceObservation_;
+    ohm::Observation noticeObservations_[3];  // background stop, lock-screen pause and play
 };

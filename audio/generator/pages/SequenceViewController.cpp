@@ -14,6 +14,7 @@
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
+#include "audio/generator/pages/PageLook.h"
 #include "audio/generator/pages/PageStrings.h"
 #include "audio/generator/pages/formulas/PageFormulas.h"
 #include "core/values/ValueConvert.h"
@@ -22,6 +23,7 @@
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "core/services/ScreenFactory.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Popover.h"
@@ -29,10 +31,9 @@
 using PageStrings::text;
 using SavedConfigurations::key;
 
+using namespace PageLook;
+
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool dark() { return ohm::AppState::useDarkMode(); }
-QString plain() { return dark() ? "white" : "black"; }
 constexpr double kPi = 3.14159265358979323846;
 
 // The card that was clicked last, for every instance of the screen.
@@ -206,6 +207,12 @@ SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* pa
     v->addWidget(play_);
     v->addWidget(main_, 1);
     image_->lower();
+}
+
+void SequenceCell::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    // The kind's picture lies faded behind the texts.
+    image_->setGeometry(rect().adjusted(4, 22, -4, -4));
 }
 
 void SequenceCell::mousePressEvent(QMouseEvent* e) {
@@ -522,3 +529,5 @@ ohm::Alert* SequenceViewController::deleteConfigurationAction() {
     lastAlert_->present();
     return lastAlert_;
 }
+
+OHM_SCREEN_LAYOUT(SequenceViewController, "Sequence");

@@ -12,11 +12,13 @@
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
+#include "audio/generator/pages/PageLook.h"
 #include "audio/generator/pages/PageStrings.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/NumberText.h"
+#include "core/services/ScreenFactory.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/SegmentedControl.h"
@@ -27,22 +29,14 @@
 
 using PageStrings::text;
 
+using namespace PageLook;
+
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-double readNumber(const QString& t) { return ohm::NumberText::leadingDouble(t.toStdString()); }
-bool dark() { return ohm::AppState::useDarkMode(); }
-QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 const char* const kFieldKeys[4] = {"MinFrequencyUser", "MaxFrequencyUser", "MaxSweepTimeUser", "FrequencyStepSizeUser"};
 const char* const kSwitchKeys[5] = {"QovAppFilterSwitch", "QovAppDelayedPlaybackStopSwitch", "QovAppSirenSweepEnabled",
                                     "QovAppDelayedPlaybackStartSwitch", "QovAppMixWithOthersModeEnabled"};
 const char* const kPickerKeys[2][3] = {{"TimedPlayBackHours", "TimedPlayBackMinutes", "TimedPlayBackSeconds"},
                                        {"DelayedPlayStartHours", "DelayedPlayStartMinutes", "DelayedPlayStartSeconds"}};
-// Digits, one ".", deletion; a leading 0 only as "0" or ".".
-bool acceptsNumberText(const QString& r) {
-    if (r.isEmpty() || r == "." || r == "0") return true;
-    return ohm::NumberText::leadingInteger(r.toStdString()) != 0;
-}
-const QString kRed = "color: rgb(255, 59, 48);";
 // The vertical scroll position of the page, for the app's run.
 int savedScrollOffset = 0;
 }  // namespace
@@ -443,3 +437,6 @@ void SettingsSubViewController::viewWillDisappear(bool) {
     content_->rangeCheck();
     savedScrollOffset = scroll_->verticalScrollBar()->value();
 }
+
+// The container builds it for page 4; also reachable by its layout name.
+OHM_SCREEN_LAYOUT(SettingsSubViewController, "Calc6ViewPortraitSub4_4_ipad");

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "../Spectrum.h"
+#include "PageTestSupport.h"
 #include "ScreenHarness.h"
 #include "audio/engine/AudioOutput.h"
 #include "audio/engine/ToneGenerator.h"
@@ -28,6 +28,8 @@
 using ohm::ScreenTimer;
 using ohm::test::ScreenHarness;
 
+using namespace pagetest;
+
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
@@ -38,16 +40,6 @@ JupViewController* openDual(ScreenHarness& h) {
 }
 ohm::audio::NullStream* streamOf(JupViewController* d) {
     return dynamic_cast<ohm::audio::NullStream*>(d->generator().stream());
-}
-double peak(const std::vector<float>& x) {
-    const auto p = ohm::test::welch(x);
-    const auto k = std::max_element(p.begin() + 1, p.end()) - p.begin();
-    return double(k) * 44100.0 / 4096.0;
-}
-double loudest(const std::vector<float>& x, size_t from) {
-    double m = 0;
-    for (size_t i = from; i < x.size(); ++i) m = std::max(m, double(std::fabs(x[i])));
-    return m;
 }
 // A record of the dual kind under `id`, as a save or the history writes it.
 void dualRecord(int64_t id, const char* left, const char* right) {
@@ -241,4 +233,22 @@ TEST(DualTone, SlidersStayWithinTheLimitsAndFineTuneSteps) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->textField(1)->text(), "441");
     EXPECT_NEAR(again->amplitudeSlider(1)->value(), 0.9, 1e-6);
+}
+
+TEST(DualTone, LockScreenPauseAndPlayResumeOnlyWhatPlayed) {
+    ohm::test::ManualClock clock;
+    ScreenHarness h;
+    auto* d = openDual(h);
+    h.press(d->playPauseButton(1));
+    ScreenTimer::advance(250);
+    const auto post = [](const char* name) { ohm::NotificationCenter::defaultCenter().post(name); };
+    post("pauseCommandFromLockScreenNotification");
+    EXPECT_FALSE(d->playPauseButton(1)->isChecked());
+    post("playCommandFromLockScreenNotification");
+    EXPECT_FALSE(d->playPauseButton(0)->isChecked());
+    EXPECT_TRUE(d->playPauseButton(1)->isChecked());
+    post("goToBackgroundAndStopAudioNotification");
+    EXPECT_FALSE(d->playPauseButton(1)->isChecked());
+    ScreenTimer::advance(150);
+    EXPECT_FALSE(d->generator().getPlayState());
 }

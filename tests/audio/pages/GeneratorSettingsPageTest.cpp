@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "PageTestSupport.h"
 #include "ScreenHarness.h"
 #include "audio/engine/ToneGenerator.h"
 #include "audio/generator/FrequencyGeneratorViewController.h"
@@ -27,14 +28,11 @@
 using ohm::ScreenTimer;
 using ohm::test::ScreenHarness;
 
+using namespace pagetest;
+
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
-Calc6ViewControllerSub4IPAD* openOn(ScreenHarness& h, int page) {
-    auto* c = h.open<Calc6ViewControllerSub4IPAD>();
-    c->segmentedControlClicked(page);
-    return c;
-}
 SettingsViewController* settingsOf(Calc6ViewControllerSub4IPAD* c) {
     auto* page = dynamic_cast<SettingsSubViewController*>(c->currentPage());
     return page ? page->settingsViewController() : nullptr;

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "../Spectrum.h"
+#include "PageTestSupport.h"
 #include "ScreenHarness.h"
 #include "audio/engine/AudioOutput.h"
 #include "audio/engine/ToneGenerator.h"
@@ -29,22 +29,13 @@
 using ohm::ScreenTimer;
 using ohm::test::ScreenHarness;
 
+using namespace pagetest;
+
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
-Calc6ViewControllerSub4IPAD* openOn(ScreenHarness& h, int page) {
-    auto* c = h.open<Calc6ViewControllerSub4IPAD>();
-    c->segmentedControlClicked(page);
-    return c;
-}
 SequenceViewController* listOf(ohm::Popover* p) { return p ? dynamic_cast<SequenceViewController*>(p->content()) : nullptr; }
 
-// The strongest frequency of a rendered channel, to a bin of 10.8 Hz.
-double peak(const std::vector<float>& x) {
-    const auto p = ohm::test::welch(x);
-    const auto k = std::max_element(p.begin() + 1, p.end()) - p.begin();
-    return double(k) * 44100.0 / 4096.0;
-}
 
 void sendMouse(QWidget* w, QEvent::Type t, QPoint global, Qt::MouseButtons held) {
     QMouseEvent e(t, w->mapFromGlobal(global), w->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
