@@ -387,6 +387,8 @@ void SequenceViewController::reloadData() {
     }
     columns_ = 0;
     layoutCards();
+    for (SequenceCell* c : cells_) c->show();
+    if (auto* l = grid_->parentWidget()->layout()) l->activate();
     const bool any = !filtered_.empty();
     deleteAll_->setVisible(any);
     hint_->setVisible(any);
@@ -466,6 +468,7 @@ void SequenceViewController::layoutCards() {
     for (size_t i = 0; i < cells_.size(); ++i)
         gridLayout_->addWidget(cells_[i], int(i) / cols, int(i) % cols, Qt::AlignLeft | Qt::AlignTop);
     gridLayout_->setColumnStretch(cols, 1);
+    gridLayout_->activate();
 }
 
 void SequenceViewController::tapCard(int i) {

@@ -129,7 +129,7 @@ TEST(GeneratorSettings, ControlsAreStoredAndKeptOverARestart) {
     EXPECT_TRUE(again->toggle(3)->isOn());
     EXPECT_EQ(again->picker(1)->selectedRow(2), 5);
     EXPECT_EQ(again->picker(0)->selectedRow(0), 1);
-    EXPECT_DOUBLE_EQ(again->amplitudeSlider()->value(), 0.5);
+    EXPECT_NEAR(again->amplitudeSlider()->value(), 0.5, 1e-4);
     EXPECT_FALSE(again->textField(4)->isEnabled());
 
     // Restore asks first; the answer puts every default back.

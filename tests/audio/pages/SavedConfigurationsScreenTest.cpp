@@ -4,6 +4,7 @@
 // bin, deleted all, and damaged lists that still open.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -99,6 +100,7 @@ TEST(SavedConfigurations, AClickPlaysTheRecordASecondStopsAndClosingStops) {
         h.clear(g->textField1());
         h.type(g->textField1(), "2000");
         h.press(g->saveSequencesButton());
+        g->sequencePopover()->dismiss(false);  // a click outside a popover only closes it
         h.clear(g->textField1());
         h.type(g->textField1(), "500");
         h.press(g->openSequencesButton());

@@ -2,6 +2,8 @@
 // configurations' stepped-sweep length and drop rule.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "audio/generator/pages/formulas/PageFormulas.h"
 
 TEST(SequenceRules, SteppedSweepLastsAsTheSweepPanelSays) {
