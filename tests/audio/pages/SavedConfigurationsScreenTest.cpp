@@ -231,3 +231,23 @@ TEST(SavedConfigurations, DamagedListsStillOpenAtOnce) {
     EXPECT_EQ(list->cardCount(), 250);
     EXPECT_TRUE(list->infoText()->text().contains("750"));
 }
+
+// An identifier given out again never carries an older record's fields into a replay.
+TEST(SavedConfigurations, AReusedIdentifierStartsClean) {
+    ScreenHarness h;
+    auto* c = openOn(h, 1);
+    store().setBool(true, "1bpmStateKey");  // left by a tone record 1 that was removed
+    store().setDouble(1.0, "1PhaseR");
+    store().setInteger(7, "OverallStoredSequences");
+    store().setBool(true, "QovAppBPMSwitch");
+    c->segmentedControlClicked(1);
+    h.press(c->generatorPage()->saveSequencesButton());
+    EXPECT_EQ(SavedConfigurations::identifiers(), (std::vector<int64_t>{1}));
+    EXPECT_FALSE(store().hasObject("1bpmStateKey"));
+    auto* list = listOf(c->generatorPage()->sequencePopover());
+    list->tapCard(0);
+    EXPECT_TRUE(c->generatorPage()->isPlaying());
+    EXPECT_FALSE(store().boolForKey("QovAppBPMSwitch")) << "a sweep record holds no gate";
+    EXPECT_EQ(store().doubleForKey("RightPhaseSliderValue"), 0.0);
+    list->tapCard(0);
+}
