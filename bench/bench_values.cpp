@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/values/ClosestEValue.h"
+#include "core/values/EngineeringInput.h"
 #include "core/values/NearestSearcher.h"
 
 namespace {
@@ -86,5 +87,19 @@ void BM_ParallelOnlyE96(benchmark::State& state) {
 BENCHMARK(BM_ParallelOnlyE96)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Reading what a user typed into a resistance field, the forms mixed.
+static void ReadTypedText(benchmark::State& state) {
+    static const EngineeringInput::UnitOption ohms[] = {
+        {"mΩ", 1e-3}, {"Ω", 1}, {"kΩ", 1e3}, {"MΩ", 1e6}, {"GΩ", 1e9}};
+    const EngineeringInput::Field field{ohms, "kΩ"};
+    const char* const texts[] = {"4k7", "4.7", "10 kΩ", "1e3", "470R", "2,2", "4x7", "1M5", "10k ohm", "0R1"};
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EngineeringInput::read(texts[i], field));
+        if (++i == std::size(texts)) i = 0;
+    }
+}
+BENCHMARK(ReadTypedText)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
