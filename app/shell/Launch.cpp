@@ -26,6 +26,7 @@
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/MainViewController_phone.h"
 #include "app/shell/StartUp.h"
+#include "app/shell/WriteFailureLine.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Paths.h"
@@ -155,6 +156,8 @@ int launch(int argc, char** argv) {
     }
     splash->setGeometry(window.rect());
     splash->loadViewIfNeeded();
+    // A failed write is told at once, not at the next start.
+    new WriteFailureLine(store, &window);
 
     FirstShowWatcher watcher(start, opts.exitAfterShow);
     window.installEventFilter(&watcher);

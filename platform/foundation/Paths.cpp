@@ -1,9 +1,12 @@
 #include "platform/foundation/Paths.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <QString>
+
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 namespace ohm::Paths {
 
@@ -43,42 +46,71 @@ fs::path documentsDirectory() {
 }
 
 std::string sanitisedFileName(const std::string& name) {
-    std::string out;
-    for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
+    // By character: format characters (bidirectional overrides and
+    // isolates, zero-width marks) go, so "\u202Egnp.exe" cannot pass for
+    // "exe.png"; other controls and separators become '_'.
+    QString kept;
+    for (char32_t c : QString::fromStdString(name).toUcs4()) {
+        const auto category = QChar::category(c);
+        if (category == QChar::Other_Format) continue;
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
             c == '"' || c == '<' || c == '>' || c == '|')
-            out += '_';
+            kept += QLatin1Char('_');
         else
-            out += static_cast<char>(c);
+            kept += QString::fromUcs4(&c, 1);
     }
+    std::string out = kept.toStdString();
     // No hidden files and no "." or ".." components.
     size_t start = out.find_first_not_of(". ");
     out = start == std::string::npos ? std::string() : out.substr(start);
     while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
-    if (out.size() > 200) out.resize(200);
+    if (out.size() > 200) {
+        // Between whole characters.
+        size_t cut = 200;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        out.resize(cut);
+    }
     return out;
 }
+
+namespace {
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+}  // namespace
 
 bool writeFileAtomically(const fs::path& file, const std::string& bytes) {
     fs::path tmp = file;
     tmp += ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // On the disk before the rename: a crash must not leave the new name on
+    // an empty file.
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
     std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
+    if (ok) {
+        fs::rename(tmp, file, ec);
+        ok = !ec;
+    }
+    if (!ok) {
         fs::remove(tmp, ec);
         return false;
+    }
+    // And the rename itself, in the folder.
+    const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return true;
 }

@@ -12,11 +12,12 @@ void setDataDirectory(const std::filesystem::path& dir);
 std::filesystem::path documentsDirectory();
 
 // A file name safe to create inside a folder of ours: no separators, no
-// "..", no control characters. Empty when nothing usable is left.
+// "..", no control or format characters (a right-to-left override would
+// show "exe.png" for "gnp.exe"). Empty when nothing usable is left.
 std::string sanitisedFileName(const std::string& name);
 
-// Writes through a temporary file and a rename, so a crash leaves the old
-// file or the new one, never half of one.
+// Writes through a temporary file, flushed to the disk, and a rename, so a
+// crash or power loss leaves the old file or the new one, never half of one.
 bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace ohm::Paths

@@ -71,7 +71,8 @@ std::string columnText(sqlite3_stmt* stmt, int col) {
     return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
 }
 
-enum class OpenResult { Ok, Damaged, TooNew, Failed };
+// Foreign: a CalcData table without the columns every version has.
+enum class OpenResult { Ok, Damaged, Foreign, TooNew, Failed };
 
 }  // namespace
 
@@ -80,6 +81,7 @@ struct ObjectStore::Impl {
     std::string fileKey;  // compared with the notification's "file"
     sqlite3* db = nullptr;
     bool readOnly = false;  // a file this process may read but not write
+    std::string lastOpenError;
     std::vector<std::string> notices;
     std::function<void(const std::string&)> errorHandler;
 
@@ -107,6 +109,13 @@ struct ObjectStore::Impl {
     }
 
     OpenResult tryOpen(const char* readOnlyMode = nullptr) {
+        const OpenResult r = openOnce(readOnlyMode);
+        if (r != OpenResult::Ok && db)
+            lastOpenError = sqlite3_errmsg(db);
+        return r;
+    }
+
+    OpenResult openOnce(const char* readOnlyMode) {
         close();
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
@@ -115,9 +124,16 @@ struct ObjectStore::Impl {
                               : sqlite3_open_v2(file.string().c_str(), &db,
                                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
+            const int code = db ? sqlite3_extended_errcode(db) : rc;
+            lastOpenError = sqlite3_errstr(code);
             close();
-            return fs::exists(file, ec) ? OpenResult::Damaged : OpenResult::Failed;
+            // Something that is no file at all (a folder) stands where the
+            // store belongs; a file that merely cannot be opened now is kept.
+            if (fs::exists(file, ec) && !fs::is_regular_file(file, ec))
+                return OpenResult::Damaged;
+            return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
         }
+        sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
 
         int version = 0;
@@ -132,11 +148,18 @@ struct ObjectStore::Impl {
         }
         {
             Statement st(db, "PRAGMA quick_check");
-            if (!st.ok() || st.step() != SQLITE_ROW || columnText(st.get(), 0) != "ok")
+            if (!st.ok())
+                return isDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
+            rc = st.step();
+            if (rc != SQLITE_ROW)
+                return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+            if (columnText(st.get(), 0) != "ok")
                 return OpenResult::Damaged;
         }
         if (version > schemaVersion)
             return OpenResult::TooNew;
+        if (hasTable() && !hasKnownColumns())
+            return OpenResult::Foreign;
         if (readOnlyMode)
             // Nothing can be migrated; only the current form is shown.
             return version == schemaVersion ? OpenResult::Ok : OpenResult::Failed;
@@ -150,6 +173,16 @@ struct ObjectStore::Impl {
     bool hasTable() {
         Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'CalcData'");
         return st.ok() && st.step() == SQLITE_ROW;
+    }
+
+    bool hasKnownColumns() {
+        Statement st(db, "PRAGMA table_info(CalcData)");
+        int found = 0;
+        while (st.ok() && st.step() == SQLITE_ROW) {
+            const std::string name = columnText(st.get(), 1);
+            found += name == "id" || name == "savedName" || name == "savedData" || name == "timeStamp";
+        }
+        return found == 4;
     }
 
     bool runStep(const char* sql, int toVersion) {
@@ -178,11 +211,12 @@ struct ObjectStore::Impl {
         const fs::path target = store::moveAside(file, "damaged");
         if (target.empty())
             return false;
-        report(Lang::text("The saved calculations could not be read. The file was kept as \"%1\" and a new one "
-                          "was started.",
+        report(Lang::text("The saved calculations could not be read. The file was kept as \"%1\" in %2 and a new "
+                          "one was started.",
                           "Die gespeicherten Berechnungen konnten nicht gelesen werden. Die Datei wurde als "
-                          "\"%1\" aufbewahrt und eine neue angelegt.")
-                   .arg(QString::fromStdString(target.filename().string()))
+                          "\"%1\" in %2 aufbewahrt und eine neue angelegt.")
+                   .arg(QString::fromStdString(target.filename().string()),
+                        QString::fromStdString(target.parent_path().string()))
                    .toStdString());
         return true;
     }
@@ -223,15 +257,39 @@ struct ObjectStore::Impl {
     void open() {
         if (store::isReadOnlyPlace(file))
             return openReadOnly();
+        std::error_code ec;
+        const bool wasEmpty = fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0;
         OpenResult result = tryOpen();
-        if (result == OpenResult::Damaged) {
+        if (result == OpenResult::Damaged || result == OpenResult::Foreign) {
             close();
             if (moveAside())
                 result = tryOpen();
         }
-        if (result == OpenResult::Ok)
+        if (result == OpenResult::Ok) {
+            if (wasEmpty && store::hasOtherData(file))
+                report(Lang::text("The saved calculations file was empty: calculations saved before are lost.",
+                                  "Die Datei der gespeicherten Berechnungen war leer: zuvor gespeicherte "
+                                  "Berechnungen sind verloren.")
+                           .toStdString());
             return;
+        }
         close();
+        if (result == OpenResult::Failed && fs::exists(file, ec)) {
+            // A sound file that cannot be written now (full disk, I/O error):
+            // show what it holds, change nothing, replace nothing.
+            const std::string why = lastOpenError;
+            if (tryOpen("ro") == OpenResult::Ok || tryOpen("immutable") == OpenResult::Ok) {
+                readOnly = true;
+                report(Lang::text("The saved calculations cannot be written (%1). They are shown, but changes "
+                                  "will not be kept.",
+                                  "Die gespeicherten Berechnungen lassen sich nicht schreiben (%1). Sie werden "
+                                  "angezeigt, Änderungen werden aber nicht behalten.")
+                           .arg(QString::fromStdString(why))
+                           .toStdString());
+                return;
+            }
+            close();
+        }
         if (result == OpenResult::TooNew)
             report(Lang::text("The saved calculations were written by a newer version and are left untouched.",
                               "Die gespeicherten Berechnungen stammen von einer neueren Version und bleiben "

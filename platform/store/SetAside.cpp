@@ -38,6 +38,19 @@ fs::path moveAside(const fs::path& file, const std::string& tag) {
     return target;
 }
 
+bool hasOtherData(const fs::path& file) {
+    std::error_code ec;
+    const std::string own = file.filename().string();
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == own || name == own + "-wal" || name == own + "-shm" || name == own + "-journal") continue;
+        std::error_code e2;
+        if (it->is_regular_file(e2) ? it->file_size(e2) > 0 : it->is_directory(e2) && !fs::is_empty(it->path(), e2))
+            return true;
+    }
+    return false;
+}
+
 namespace {
 // Judged by the rights writes are made with (effective ids and capabilities).
 bool may(const fs::path& p, int mode) { return ::faccessat(AT_FDCWD, p.c_str(), mode, AT_EACCESS) == 0; }

@@ -13,6 +13,10 @@ std::filesystem::path freeAsideName(const std::filesystem::path& file, const std
 // freeAsideName(); the chosen path, or empty when the file could not be moved.
 std::filesystem::path moveAside(const std::filesystem::path& file, const std::string& tag);
 
+// True when the file's folder holds anything of ours besides the file and its
+// journals (another store, documents): a store found empty was not new.
+bool hasOtherData(const std::filesystem::path& file);
+
 // True when the file (or, while it does not exist, its folder) cannot be
 // written by this process although it can be read: the store opens read-only.
 bool isReadOnlyPlace(const std::filesystem::path& file);

@@ -18,8 +18,10 @@ namespace ohm {
 
 class SettingsStore {
 public:
-    // Opens (or creates) the store file. A file that cannot be opened or is
-    // corrupt is moved aside and a fresh one started; see notices().
+    // Opens (or creates) the store file. Only a file SQLite finds corrupt (or
+    // not a database at all) is moved aside and a fresh one started; one that
+    // cannot be written (full disk, permissions, I/O errors) is read from and
+    // never replaced. See takeNotices().
     explicit SettingsStore(const std::filesystem::path& file);
     // A store kept in memory only (nothing durable); used when no data
     // directory has been set up.
@@ -61,10 +63,25 @@ public:
     std::vector<std::string> allKeys() const;
     std::filesystem::path file() const;
 
-    // Messages meant for the user (store set aside, write failed), taken once.
+    // Messages meant for the user at start-up (store set aside, read-only,
+    // found empty), taken once. Failed writes are told through the handlers.
     std::vector<std::string> takeNotices();
-    // Called for each failed write, besides the notice.
+    // Called for each failed write.
     void setErrorHandler(std::function<void(const std::string&)> handler);
+
+    // Values whose last write failed are kept in memory and written again
+    // with the next write that works, or by retryUnsaved().
+    struct WriteState {
+        bool failing = false;
+        bool diskFull = false;
+        std::string why;  // SQLite's message for the last failure
+    };
+    WriteState writeState() const;
+    // True when every value is durable (again).
+    bool retryUnsaved();
+    // Called when writes start failing, on each further failure, and once
+    // when they work again.
+    void setWriteStateHandler(std::function<void(const WriteState&)> handler);
 
     struct Impl;
 

@@ -64,6 +64,13 @@ TEST(Paths, SanitisedNamesStayInTheirFolder) {
     EXPECT_EQ(Paths::sanitisedFileName(".."), "");
     EXPECT_EQ(Paths::sanitisedFileName("HEF4043B.pdf"), "HEF4043B.pdf");
     EXPECT_EQ(Paths::sanitisedFileName("a\nb/c"), "a_b_c");
+    // Format characters go: an imported name shows what it is.
+    EXPECT_EQ(Paths::sanitisedFileName("\u202Egnp.exe"), "gnp.exe");
+    EXPECT_EQ(Paths::sanitisedFileName("a\u2066b\u2069\u200Fc\u200Bd\uFEFF.pdf"), "abcd.pdf");
+    EXPECT_EQ(Paths::sanitisedFileName("x\u0085y\u2028z"), "x_y_z");  // other controls and separators
+    EXPECT_EQ(Paths::sanitisedFileName("Widerstände Ω.pdf"), "Widerstände Ω.pdf");
+    const std::string cut = Paths::sanitisedFileName(std::string(199, 'a') + "ü");
+    EXPECT_EQ(cut, std::string(199, 'a'));  // never half a character
 }
 
 TEST(Paths, AtomicWriteReplacesWhole) {

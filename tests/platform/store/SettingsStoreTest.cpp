@@ -197,11 +197,14 @@ TEST(SettingsStore, FailedWriteIsReportedNotFatal) {
     EXPECT_FALSE(s.setString("later", "w"));
     EXPECT_FALSE(reported.empty());
     EXPECT_EQ(*s.stringForKey("w"), "later");
-    EXPECT_EQ(s.takeNotices().size(), 1u);
+    EXPECT_TRUE(s.writeState().failing);
+    const auto notices = s.takeNotices();
+    EXPECT_TRUE(notices.empty()) << notices.front();  // told at once by the handlers, not at the next start
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     // The same value again is written now: it never reached the file.
     EXPECT_TRUE(s.setString("later", "w"));
+    EXPECT_FALSE(s.writeState().failing);
     SettingsStore reread(file);
     EXPECT_EQ(*reread.stringForKey("w"), "later");
 }
