@@ -66,11 +66,13 @@ void FrequencyGeneratorViewController::handlePlaySequence(const ohm::Notificatio
         const bool bpm = s.boolForKey(key(id, "bpmStateKey"));
         s.setBool(bpm, "QovAppBPMSwitch");
         if (bpm) s.setInteger(BpmRules::usableTempo(s.integerForKey(key(id, "bpmValue"))), "QovAppBMPIntegerValue");
+        updateBPMSwitchText();
         const double l = PhaseRules::usable(s.doubleForKey(key(id, "PhaseL")));
         const double r = PhaseRules::usable(s.doubleForKey(key(id, "PhaseR")));
         generator_->channel(0).phaseOffset = r - l;
         s.setDouble(l, "LeftPhaseSliderValue");
         s.setDouble(r, "RightPhaseSliderValue");
+        updatePhaseButton();
     }
     if (isPlaying() && page_ == 1) {
         const int64_t sweepType = s.integerForKey(key(id, "sweepTypeKey"));

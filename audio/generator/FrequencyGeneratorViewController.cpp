@@ -14,9 +14,21 @@
 #include "audio/generator/GeneratorWaveformView.h"
 #include "audio/generator/SweepStepper.h"
 #include "audio/generator/ZelkTimerLabel.h"
+#include "audio/generator/extras/BpmGate.h"
+#include "audio/generator/extras/BpmPopover.h"
+#include "audio/generator/extras/ExtrasStrings.h"
+#include "audio/generator/extras/FineTunePanels.h"
+#include "audio/generator/extras/GeneratorRecords.h"
+#include "audio/generator/extras/HistoryPopover.h"
+#include "audio/generator/extras/NotesPopover.h"
+#include "audio/generator/extras/NoticePopover.h"
+#include "audio/generator/extras/PhasePopover.h"
+#include "audio/generator/extras/PresetsPanels.h"
+#include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "audio/engine/AudioOutput.h"
 #include "audio/generator/pages/formulas/PageFormulas.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -83,15 +95,19 @@ FrequencyGeneratorViewController::FrequencyGeneratorViewController(QWidget* pare
     });
 }
 
-FrequencyGeneratorViewController::~FrequencyGeneratorViewController() { generator_->stop(); }
+FrequencyGeneratorViewController::~FrequencyGeneratorViewController() {
+    closeAllPopovers();
+    generator_->stop();
+}
 
 bool FrequencyGeneratorViewController::isPlaying() const { return playPauseButton_ && playPauseButton_->isChecked(); }
-QPushButton* FrequencyGeneratorViewController::waveformButton(int t) const { return t >= 0 && t < 4 ? waveformButtons_[t] : nullptr; }
+QPushButton* FrequencyGeneratorViewController::waveformButton(int t) const { return t >= 0 && t < 5 ? waveformButtons_[t] : nullptr; }
 QPushButton* FrequencyGeneratorViewController::leftRightButton(int t) const { return t >= 0 && t < 3 ? leftRightButtons_[t] : nullptr; }
 QPushButton* FrequencyGeneratorViewController::noiseButton(int t) const { return t >= 0 && t < 7 ? noiseButtons_[t] : nullptr; }
 bool FrequencyGeneratorViewController::sweepRunning() const { return sweepTimer_->isActive(); }
 
 void FrequencyGeneratorViewController::viewDidLoad() {
+    clearAllFlags();
     loadLimits();
     if (store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex") == 1) generatorFrequencyStepSize = 0.01;
     generatorAmplitude = store().doubleForKey("AmplitudeSlider");
@@ -110,6 +126,7 @@ void FrequencyGeneratorViewController::viewDidLoad() {
     headingLabel_->setFont(hf);
     headingLabel_->setAlignment(Qt::AlignCenter);
     v->addWidget(headingLabel_);
+    headerLabels_[0] = headingLabel_;
     if (page_ == 0) buildTonePage();
     else if (page_ == 1) buildSweepPage();
     else buildNoisePage();
@@ -187,10 +204,22 @@ void FrequencyGeneratorViewController::configureFrequencySlider() {
     frequencySlider_->blockSignals(false);
 }
 
+QLabel* FrequencyGeneratorViewController::makeHeader(int tag) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("headerLabel%1").arg(tag));
+    QFont f = l->font();
+    f.setPointSize(14);
+    l->setFont(f);
+    headerLabels_[tag] = l;
+    return l;
+}
+
 void FrequencyGeneratorViewController::buildTonePage() {
     auto* grid = new QGridLayout;
     int row = 0;
+    grid->addWidget(makeHeader(1), row++, 0, 1, 4);
     buildFrequencyEntry(grid, row);
+    grid->addWidget(makeHeader(2), row++, 0, 1, 4);
     auto* waves = new QHBoxLayout;
     for (int t = 0; t < 4; ++t) {
         auto* b = new QPushButton(QString::fromUtf8(kWaveTitles[t]), this);
@@ -200,6 +229,14 @@ void FrequencyGeneratorViewController::buildTonePage() {
         waves->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, t] { waveformButtonPressed(t); });
     }
+    {
+        auto* notes = new QPushButton(QString::fromUtf8("♪"), this);
+        notes->setObjectName("waveformButton4");
+        notes->setToolTip(ExtrasStrings::text("selectMusicalNoteText"));
+        waveformButtons_[4] = notes;
+        waves->addWidget(notes);
+        connect(notes, &QPushButton::clicked, this, [this] { waveformButtonPressed(4); });
+    }
     waves->addSpacing(20);
     const char* lr[3] = {"L+R", "L", "R"};
     for (int t = 0; t < 3; ++t) {
@@ -207,15 +244,43 @@ void FrequencyGeneratorViewController::buildTonePage() {
         b->setObjectName(QStringLiteral("leftRightButton%1").arg(t));
         b->setCheckable(true);
         leftRightButtons_[t] = b;
-        waves->addWidget(b);
+        if (t == 0) {
+            // The balance line sits over the "both" button, as wide as it.
+            auto* col = new QVBoxLayout;
+            col->setSpacing(3);
+            balancedLineView_ = new BalancedLinesViewHelper(double(store().floatForKey("QovAppBalanceValue")), this);
+            balancedLineView_->setObjectName("balancedLineView");
+            balancedLineView_->setFixedHeight(9);
+            col->addWidget(balancedLineView_);
+            col->addWidget(b);
+            waves->addLayout(col);
+        } else {
+            waves->addWidget(b);
+        }
         connect(b, &QPushButton::clicked, this, [this, t] { leftRightButtonPressed(t); });
     }
     grid->addLayout(waves, row++, 0, 1, 4);
+    buildToneExtras(grid, row);
     fineTune_ = new ohm::SegmentedControl({"-100", "-10", "-1", "-0.1", "+0.1", "+1", "+10", "+100"}, this);
     fineTune_->setObjectName("fineTuneSegmentedControl");
     fineTune_->setMomentary(true);
-    grid->addWidget(new QLabel(GetTextForHeaderLabels::textForTag(3, 0, 0), this), row, 0);
+    grid->addWidget(makeHeader(3), row, 0);
     grid->addWidget(fineTune_, row++, 1, 1, 3);
+    {
+        auto* presetsRow = new QHBoxLayout;
+        presetsRow->addWidget(makeHeader(4), 1);
+        customPresetsButton_ = new QPushButton(QString::fromUtf8("✎"), this);
+        customPresetsButton_->setObjectName("customPresetsButton");
+        customPresetsButton_->setToolTip(ExtrasStrings::text("changePresetsForSetText"));
+        connect(customPresetsButton_, &QPushButton::clicked, this, [this] { customPresetsButtonPressed(); });
+        presetsRow->addWidget(customPresetsButton_);
+        grid->addLayout(presetsRow, row++, 0, 1, 4);
+        // The strip itself comes when the page is shown.
+        presetsSlot_ = new QVBoxLayout;
+        presetsSlot_->setContentsMargins(0, 0, 0, 0);
+        grid->addLayout(presetsSlot_, row++, 0, 1, 4);
+        if (!PresetHelperQov::isInitialized()) PresetHelperQov::changePresetsToDefault();
+    }
     connect(fineTune_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { changeFineTuningSegment(i); });
     static_cast<QVBoxLayout*>(layout())->addLayout(grid);
 
@@ -257,7 +322,10 @@ void FrequencyGeneratorViewController::buildTonePage() {
 void FrequencyGeneratorViewController::buildSweepPage() {
     auto* grid = new QGridLayout;
     int row = 0;
+    grid->addWidget(makeHeader(1), row++, 0, 1, 4);
     buildFrequencyEntry(grid, row);
+    buildToneExtras(grid, row);
+    grid->addWidget(makeHeader(3), row++, 0, 1, 4);
     // Start and stop stored below 1 Hz take the absolute limits.
     if (store().doubleForKey("CalcStartSweepFrequency") <= 0) store().setDouble(absoluteMinFrequency, "CalcStartSweepFrequency");
     if (store().doubleForKey("CalcStopSweepFrequency") <= 0) store().setDouble(absoluteMaxFrequency, "CalcStopSweepFrequency");
@@ -280,6 +348,7 @@ void FrequencyGeneratorViewController::buildSweepPage() {
     setSweepStopButton_->setObjectName("setSweepStopButton");
     sweepStartFrequencyLabel_ = new QLabel(QString::asprintf("%4.1f Hz", store().doubleForKey("CalcStartSweepFrequency")), this);
     sweepStopFrequencyLabel_ = new QLabel(QString::asprintf("%4.1f Hz", store().doubleForKey("CalcStopSweepFrequency")), this);
+    grid->addWidget(makeHeader(2), row++, 0, 1, 4);
     grid->addWidget(setSweepStartButton_, row, 0);
     grid->addWidget(sweepStartFrequencyLabel_, row, 1);
     grid->addWidget(setSweepStopButton_, row, 2);
@@ -429,6 +498,8 @@ void FrequencyGeneratorViewController::buildNoisePage() {
     grid->addWidget(maxButton_, 4, 3);
     grid->addWidget(new QLabel(text("cutOffFrequencyText"), this), 5, 0, 1, 2);
     grid->addWidget(cutOffFrequencyLabel_, 5, 2, 1, 2);
+    int toolRow = 6;
+    buildToneExtras(grid, toolRow);
     static_cast<QVBoxLayout*>(layout())->addLayout(grid);
     connect(noiseType_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { noiseSegmentedControlAction(i); });
     connect(noiseSlider_, &ohm::Slider::valueChanged, this, [this](double v) { noiseSliderValueChanged(v); });
@@ -479,7 +550,10 @@ void FrequencyGeneratorViewController::buildCommon() {
 }
 
 void FrequencyGeneratorViewController::setTexts() {
-    headingLabel_->setText(GetTextForHeaderLabels::textForTag(0, int(store().integerForKey("PresetsViewCurrentPage")), page_));
+    // The presets heading names the set the strip shows (the first before it exists).
+    const int presetsPage = presetsView_ ? presetsView_->currentPage() : 0;
+    for (int tag = 0; tag < 6; ++tag)
+        if (headerLabels_[tag]) headerLabels_[tag]->setText(GetTextForHeaderLabels::textForTag(tag, presetsPage, page_));
     if (outOfRangeLabel_) outOfRangeLabel_->setText(text("outOfRangeText"));
     updateOutOfRangeLabel();
 }
@@ -494,11 +568,18 @@ void FrequencyGeneratorViewController::viewWillAppear(bool) {
     playSequenceObservation_ = ohm::NotificationCenter::defaultCenter().observe(
         "playSequenceNotification", [this](const ohm::Notification& n) { handlePlaySequence(n); });
     applyStyle();
+    if (page_ == 0) buildPresetsView();
+    updatePhaseButton();
+    updateLeftRightButtons();
+    updateBPMSwitchText();
     updateOutOfRangeLabel();
 }
 
 void FrequencyGeneratorViewController::viewWillDisappear(bool) {
-    // Leaving stops everything at once: no stream, sweep, countdown or timer outlives the page.
+    // Leaving stops everything at once: no stream, sweep, countdown, popover or timer outlives the page.
+    closeAllPopovers();
+    clearAllFlags();
+    if (bpmGate_) bpmGate_->cancel();
     if (timedPlayback_) {
         timedPlayback_->pause();
         timedPlayback_->reset();
@@ -594,6 +675,7 @@ void FrequencyGeneratorViewController::waveformButtonPressed(int t) {
     store().setInteger(t == 4 ? 0 : t, "QovAppSelectedWaveformIndex");
     generator_->channel(0).waveform = (t >= 1 && t <= 3) ? t : 0;
     updateWaveformButtons();
+    if (t == 4) showPopoverMusicalNotes();
 }
 
 void FrequencyGeneratorViewController::updateWaveformButtons() {
@@ -615,6 +697,7 @@ void FrequencyGeneratorViewController::leftRightButtonPressed(int t) {
     if (t == 1) store().setFloat(-1.0f, "QovAppBalanceValue");
     if (t == 2) store().setFloat(1.0f, "QovAppBalanceValue");
     updateLeftRightButtons();
+    showNotificationPopoverWithID(1);
 }
 
 void FrequencyGeneratorViewController::updateLeftRightButtons() {
@@ -627,6 +710,7 @@ void FrequencyGeneratorViewController::updateLeftRightButtons() {
         if (leftRightButtons_[t]) leftRightButtons_[t]->setChecked(t == marked);
     generator_->balance = double(b);
     store().setFloat(b, "QovAppBalanceValue");
+    if (balancedLineView_) balancedLineView_->updateWithBalance(double(b));
     updateWaveFormDrawing();
 }
 
@@ -634,7 +718,10 @@ void FrequencyGeneratorViewController::updateWaveFormDrawing() {
     if (!waveformView_) return;
     GeneratorWaveformView::Wave w;
     w.frequency = lastValidFrequency_;
-    w.amplitude = QovRangeCheck::isFrequencyWithinRange(float(frequency_)) ? generatorAmplitude * double(generatorOutputVolume) : 0.0;
+    const bool gated = bpmGate_ && bpmGate_->isGateClosed();
+    w.amplitude = QovRangeCheck::isFrequencyWithinRange(float(frequency_)) && !gated
+                      ? generatorAmplitude * double(generatorOutputVolume)
+                      : 0.0;
     w.waveform = generator_->channel(0).waveform;
     w.bandLimit = generator_->filterIsOn;
     w.balance = generator_->balance;
@@ -645,11 +732,13 @@ void FrequencyGeneratorViewController::updateWaveFormDrawing() {
 
 void FrequencyGeneratorViewController::playPauseButtonPressed() {
     const bool start = isPlaying();
+    if (start) saveToHistory();
     if (!start && textField1_) {
         // Out of range at a stop: the field shows the lower limit.
         if (!QovRangeCheck::isFrequencyWithinRange(float(readNumber(textField1_->text()))))
             textField1_->setText(MyConvert::getTextFieldValueForFrequency(1.0));
     }
+    if (bpmGate_ && store().boolForKey("QovAppBPMSwitch")) bpmGate_->cancel();
     generatorOutputVolume = store().hasObject("GeneratorOutputGain") ? store().floatForKey("GeneratorOutputGain") : 1.0f;
     generatorAmplitude = store().doubleForKey("AmplitudeSlider");
     if (timedPlayback_->counting()) timedPlayback_->reset();
@@ -705,6 +794,7 @@ void FrequencyGeneratorViewController::startPlaying() {
         generator_->mode = 1;
     } else {
         generator_->mode = 0;
+        if (page_ == 0 && bpmGate_ && store().boolForKey("QovAppBPMSwitch")) bpmGate_->start();
         if (page_ == 1) {
             if (store().integerForKey("frequencyOrVolumeSweepSegmentedControlIndex") == 0) {
                 frequency_ = store().doubleForKey("CalcStartSweepFrequency");
@@ -727,6 +817,8 @@ void FrequencyGeneratorViewController::startPlaying() {
 
 void FrequencyGeneratorViewController::stopPlaybackWithDelay() {
     playPauseButton_->setChecked(false);
+    // A gate tick still pending would open the envelope again during the release.
+    if (bpmGate_) bpmGate_->cancel();
     generator_->channel(0).envelopeState = 2;
     timedPlaybackLabel_->hide();
     if (page_ == 1 && fullLabel_) {
@@ -774,6 +866,7 @@ void FrequencyGeneratorViewController::timerFinished() {
 void FrequencyGeneratorViewController::volumeAdjustedWithValue(float volume) {
     generatorOutputVolume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
     generator_->outputGain = double(generatorOutputVolume);
+    if (finetuneViewController_) finetuneViewController_->updateMasterVolumeWithValue(generatorOutputVolume);
     updateWaveFormDrawing();
 }
 
@@ -866,6 +959,7 @@ void FrequencyGeneratorViewController::repeatButtonPressed() {
     store().setInteger(next, "QovRepeatButtonStateID");
     repeatButton_->setText(next == 1 ? text("repeatOnText") : next == 2 ? text("sirenOnText") : text("repeatOffText"));
     styleRepeatButton();
+    showNotificationPopoverWithID(0);
 }
 
 void FrequencyGeneratorViewController::changeFineTuningSegment(int segment) {
@@ -887,6 +981,7 @@ void FrequencyGeneratorViewController::changeFineTuningSegment(int segment) {
         playPauseButton_->setChecked(false);
         stopPlaybackWithDelay();
     }
+    if (isPlaying()) saveToHistory();
     updateWaveFormDrawing();
 }
 
@@ -1045,3 +1140,329 @@ void FrequencyGeneratorViewController::limitsPopoverClosed(int type, double valu
         timeForSweepSliderButton_->setText(fmt1s(currentLimits().maxSweepTime));
     }
 }
+
+// ---- panels and popovers
+
+QPushButton* FrequencyGeneratorViewController::addToolButton(const QString& title, const char* name) {
+    auto* b = new QPushButton(title, this);
+    b->setObjectName(name);
+    b->setMinimumHeight(32);
+    return b;
+}
+
+void FrequencyGeneratorViewController::buildToneExtras(QGridLayout* grid, int& row) {
+    auto* tools = new QHBoxLayout;
+    if (page_ != 2) {
+        phaseButton_ = addToolButton(QString::fromUtf8("Δφ"), "phaseButton");
+        phaseButton_->setToolTip(ExtrasStrings::text("phaseSettingText"));
+        connect(phaseButton_, &QPushButton::clicked, this, [this] { phaseButtonPressed(); });
+        tools->addWidget(phaseButton_);
+    }
+    finetuneButton_ = addToolButton(ExtrasStrings::text("fineTuneText"), "finetuneButton");
+    connect(finetuneButton_, &QPushButton::clicked, this, [this] { finetuneButtonPressed(); });
+    tools->addWidget(finetuneButton_);
+    if (page_ == 0) {
+        bpmButton_ = addToolButton("BPM", "bpmButton");
+        bpmButton_->setToolTip(ExtrasStrings::text("enterBPMText"));
+        connect(bpmButton_, &QPushButton::clicked, this, [this] { bpmButtonPressed(); });
+        bpmStateLabelMain_ = new QLabel(this);
+        bpmStateLabelMain_->setObjectName("bpmStateLabelMain");
+        bpmStateLabelMain_->setMinimumWidth(50);
+        tools->addWidget(bpmButton_);
+        tools->addWidget(bpmStateLabelMain_);
+        bpmGate_ = new BpmGate(this, generator_.get(), [this] { return isPlaying(); }, [this] { updateWaveFormDrawing(); });
+    }
+    tools->addStretch(1);
+    historyButton_ = addToolButton(ExtrasStrings::text("historyText"), "historyButton");
+    connect(historyButton_, &QPushButton::clicked, this, [this] { openHistoryPopover(); });
+    tools->addWidget(historyButton_);
+    grid->addLayout(tools, row++, 0, 1, 4);
+    updateBPMSwitchText();
+}
+
+void FrequencyGeneratorViewController::buildPresetsView() {
+    if (presetsView_ || !presetsSlot_) return;
+    presetsView_ = new PresetsView(this);
+    presetsView_->setFixedHeight(70);
+    presetsView_->presetsButtonPressed = [this](PresetsView*, float hz) { presetsButtonPressed(hz); };
+    presetsView_->viewGotUpdated = [this](PresetsView*) { setTexts(); };
+    presetsSlot_->addWidget(presetsView_);
+    presetsView_->updateContent();
+    setTexts();
+}
+
+void FrequencyGeneratorViewController::clearAllFlags() {
+    WYPhaseButtonPopoverViewController::phasePopoverIsOpen() = false;
+    WYBPMButtonPopoverViewController::bpmPopoverIsOpen() = false;
+}
+
+void FrequencyGeneratorViewController::cancelButtonAndClearFlags() {
+    clearAllFlags();
+    if (limitsPopover_) limitsPopover_->dismiss(false);
+    if (sequencePopover_) sequencePopover_->dismiss(false);
+}
+
+ohm::Popover* FrequencyGeneratorViewController::presentPopover(Pop kind, QWidget* content, QSize size, QWidget* anchor) {
+    // One popover of a kind: a second press replaces the first.
+    closePopover(kind);
+    static const char* names[] = {"notesPopover", "presetsPopover", "phasePopover", "notificationPopover",
+                                  "finetunePopover", "bpmPopover", "historyPopover"};
+    auto* p = new ohm::Popover(content, window());
+    p->setObjectName(QString(names[int(kind)]) + "Controller");
+    p->setPreferredContentSize(size);
+    p->didDismiss = [this, kind] {
+        // A click outside closed it.
+        clearAllFlags();
+        if (popovers_[int(kind)]) popovers_[int(kind)]->deleteLater();
+    };
+    popovers_[int(kind)] = p;
+    if (!anchor) anchor = this;
+    p->presentFromRect(QRect(anchor->rect().center(), QSize(1, 1)), anchor, ohm::Popover::Arrow::None, false);
+    return p;
+}
+
+void FrequencyGeneratorViewController::closePopover(Pop kind) {
+    QPointer<ohm::Popover>& p = popovers_[int(kind)];
+    if (!p) return;
+    ohm::Popover* old = p;
+    p = nullptr;
+    old->dismiss(false);
+    // Later: the close may come from the popover's own button.
+    old->deleteLater();
+}
+
+void FrequencyGeneratorViewController::closeAllPopovers() {
+    for (int k = 0; k < int(Pop::Count); ++k) closePopover(Pop(k));
+}
+
+void FrequencyGeneratorViewController::saveToHistory() { SaveToHistoryViewController::save(); }
+
+namespace {
+QSize screenSize() {
+    const auto& d = ohm::DeviceProfile::current();
+    return {d.width, d.height};
+}
+int verticalInsets() {
+    const auto& d = ohm::DeviceProfile::current();
+    return int(d.safeArea.top + d.safeArea.bottom);
+}
+bool pad() { return ohm::DeviceProfile::current().isPad(); }
+}  // namespace
+
+void FrequencyGeneratorViewController::showPopoverMusicalNotes() {
+    const QSize S = screenSize();
+    const QSize size(S.width() - 10, S.height() - 40 - verticalInsets());
+    auto* n = new WYNotesButtonPopoverViewController(size, isPlaying());
+    n->exitNotesButtonClicked = [this](WYNotesButtonPopoverViewController*) {
+        cancelButtonAndClearFlags();
+        closePopover(Pop::Notes);
+    };
+    n->playNoteButtonClicked = [this](WYNotesButtonPopoverViewController*, double hz) { playNoteButtonClicked(hz); };
+    n->playPauseButtonFromNotesClicked = [this](WYNotesButtonPopoverViewController*, bool) {
+        playPauseButton_->setChecked(!playPauseButton_->isChecked());
+        playPauseButtonPressed();
+        if (notesViewController_) {
+            notesViewController_->setPlayState(isPlaying());
+            notesViewController_->updatePlayPauseButton();
+        }
+    };
+    notesViewController_ = n;
+    presentPopover(Pop::Notes, n, size, parentWidget());
+}
+
+void FrequencyGeneratorViewController::playNoteButtonClicked(double hz) {
+    if (!textField1_) return;
+    frequency_ = hz;
+    textField1_->setText(MyConvert::getTextFieldValueForFrequency(hz));
+    storeFrequencyKeys();
+    // A note outside the range (only a damaged table gives one) is shown, never played.
+    const bool ok = QovRangeCheck::isFrequencyWithinRange(float(hz));
+    textField1_->setStyleSheet(ok ? QString() : "color: rgb(255, 59, 48);");
+    updateOutOfRangeLabel();
+    if (!ok) {
+        if (isPlaying()) stopPlaybackWithDelay();
+        return;
+    }
+    setChannelFrequency(hz);
+    if (!isPlaying()) {
+        playPauseButton_->setChecked(true);
+        startPlaying();
+    } else {
+        saveToHistory();
+    }
+    updateWaveFormDrawing();
+    updateFrequencySlider();
+}
+
+void FrequencyGeneratorViewController::customPresetsButtonPressed() {
+    const QSize S = screenSize();
+    const QSize size = pad() ? QSize(600, 275) : QSize(S.width() - 20, 260);
+    auto* e = new WYPresetButtonPopoverViewController(size);
+    e->exitPresetButtonClicked = [this](WYPresetButtonPopoverViewController*) { closePopover(Pop::Presets); };
+    e->changePresetsToDefaultButtonClicked = [this](WYPresetButtonPopoverViewController*) {
+        PresetHelperQov::changePresetsToDefault();
+        if (presetsView_) presetsView_->updateContent();
+    };
+    e->updatePresetsOnMainView = [this](WYPresetButtonPopoverViewController*, int, int) {
+        if (presetsView_) presetsView_->updateContent();
+    };
+    presentPopover(Pop::Presets, e, size, this);
+}
+
+void FrequencyGeneratorViewController::presetsButtonPressed(float hz) {
+    if (!textField1_) return;
+    frequency_ = double(hz);
+    textField1_->setText(QString::asprintf("%.1f", double(hz)));
+    doUpdateFromKeyboard();
+    const bool ok = QovRangeCheck::isFrequencyWithinRange(hz);
+    textField1_->setStyleSheet(ok ? QString() : "color: rgb(255, 59, 48);");
+    if (ok) {
+        setChannelFrequency(frequency_);
+        storeFrequencyKeys();
+        if (!isPlaying()) {
+            playPauseButton_->setChecked(true);
+            startPlaying();
+        }
+    } else if (isPlaying()) {
+        stopPlaybackWithDelay();
+    }
+    if (isPlaying()) saveToHistory();
+    updateWaveFormDrawing();
+}
+
+void FrequencyGeneratorViewController::phaseButtonPressed() {
+    const QSize size = pad() ? QSize(500, 360) : QSize(window()->width() - 10, 330);
+    auto* ph = new WYPhaseButtonPopoverViewController(size);
+    ph->exitPhaseButtonClicked = [this](WYPhaseButtonPopoverViewController*) {
+        cancelButtonAndClearFlags();
+        closePopover(Pop::Phase);
+    };
+    ph->sliderLeftPhaseChanged = [this](WYPhaseButtonPopoverViewController* p) {
+        generator_->channel(0).phaseOffset = store().doubleForKey("RightPhaseSliderValue") - p->leftPhaseValue;
+        updatePhaseButton();
+    };
+    ph->sliderRightPhaseChanged = [this](WYPhaseButtonPopoverViewController* p) {
+        generator_->channel(0).phaseOffset = p->rightPhaseValue - store().doubleForKey("LeftPhaseSliderValue");
+        updatePhaseButton();
+    };
+    presentPopover(Pop::Phase, ph, size, parentWidget());
+}
+
+void FrequencyGeneratorViewController::updatePhaseButton() {
+    if (!phaseButton_) return;
+    const auto deg = [](const char* key) { return QString::asprintf("%.1f°", store().doubleForKey(key) * 90 * 0.6366197723675814); };
+    const QString zero = QString::fromUtf8("0.0°");
+    const bool centred = deg("LeftPhaseSliderValue") == zero && deg("RightPhaseSliderValue") == zero;
+    const QString colour = centred ? (ohm::AppState::useDarkMode() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)") : "rgb(255, 59, 48)";
+    phaseButton_->setStyleSheet(QString("QPushButton { color: %1; font-size: %2px; }").arg(colour).arg(pad() ? 22 : 18));
+}
+
+void FrequencyGeneratorViewController::showNotificationPopoverWithID(int id) {
+    closePopover(Pop::Notice);
+    int type = -1, index = 0, height = 150;
+    if (id == 1) {
+        const float b = store().floatForKey("QovAppBalanceValue");
+        type = 1;
+        index = b <= -1 ? 1 : b >= 1 ? 2 : 0;
+    } else if (id == 0) {
+        const int64_t r = store().integerForKey("QovRepeatButtonStateID");
+        if (r < 0 || r > 2) return;  // an unknown mode has nothing to announce
+        type = 0;
+        index = int(r);
+        height = 50;
+    }
+    if (type < 0) return;
+    const QSize size(260, height);
+    auto* n = new WYNotificationPopoverViewController(type, index, size);
+    n->closePopupAction = [this](WYNotificationPopoverViewController*) { closePopover(Pop::Notice); };
+    n->returnBalanceValue = [this](WYNotificationPopoverViewController*, float v) { returnBalanceValue(v); };
+    presentPopover(Pop::Notice, n, size, this);
+}
+
+void FrequencyGeneratorViewController::returnBalanceValue(float x) {
+    if (balancedLineView_) balancedLineView_->updateWithBalance(double(x));
+    generator_->balance = double(x);
+    const float snapped = BalanceRules::snapped(x);
+    // Not a number at load, so the first report always re-marks the buttons.
+    if (!(snapped == lastBalanceState_)) {
+        lastBalanceState_ = snapped;
+        updateLeftRightButtons();
+    }
+    updateWaveFormDrawing();
+}
+
+void FrequencyGeneratorViewController::finetuneButtonPressed() {
+    const QSize size(300, 330);
+    auto* f = new FinetuneControlViewController;
+    f->finetuneViewExitButtonClicked = [this](FinetuneControlViewController*) { closePopover(Pop::Finetune); };
+    f->finetuneViewUpdateAmplitudeButtonClicked = [this](FinetuneControlViewController*, float percent) {
+        generatorAmplitude = double(percent) / 100.0;
+        generator_->channel(0).amplitude = generatorAmplitude;
+        updateWaveFormDrawing();
+    };
+    f->outputGainChanged = [this](FinetuneControlViewController*, float gain) {
+        generator_->outputGain = double(gain);
+        updateWaveFormDrawing();
+    };
+    f->finetuneViewUpdateFrequencyButtonClicked = [this](FinetuneControlViewController*, float hz) { finetuneViewUpdateFrequency(hz); };
+    finetuneViewController_ = f;
+    ohm::Popover* p = presentPopover(Pop::Finetune, f, size, this);
+    // Clicks in the board's own step settings are no clicks outside the board.
+    QPointer<FinetuneControlViewController> board = f;
+    p->shouldDismiss = [board] {
+        auto* s = board ? board->settingsPanel() : nullptr;
+        return !(s && s->isVisible());
+    };
+}
+
+void FrequencyGeneratorViewController::finetuneViewUpdateFrequency(float hz) {
+    if (!textField1_) return;
+    frequency_ = double(hz);
+    configureFrequencySlider();
+    textField1_->setText(MyConvert::getTextFieldValueForFrequency(frequency_));
+    storeFrequencyKeys();
+    const bool ok = QovRangeCheck::isFrequencyWithinRange(hz);
+    textField1_->setStyleSheet(ok ? QString() : "color: rgb(255, 59, 48);");
+    setChannelFrequency(frequency_);
+    updateOutOfRangeLabel();
+    if (isPlaying()) saveToHistory();
+    updateWaveFormDrawing();
+}
+
+void FrequencyGeneratorViewController::bpmButtonPressed() {
+    const QSize S = screenSize();
+    const QSize size = pad() ? QSize(500, 300) : QSize(S.width() - 10, 270);
+    auto* b = new WYBPMButtonPopoverViewController(size);
+    b->exitBPMButtonClicked = [this](WYBPMButtonPopoverViewController*) {
+        cancelButtonAndClearFlags();
+        closePopover(Pop::Bpm);
+    };
+    b->updateBPMValue = [this](WYBPMButtonPopoverViewController*, float v) { updateBPMValue(v); };
+    presentPopover(Pop::Bpm, b, size, parentWidget());
+}
+
+void FrequencyGeneratorViewController::updateBPMValue(float tempo) {
+    updateBPMSwitchText();
+    if (bpmGate_ && store().boolForKey("QovAppBPMSwitch")) bpmGate_->updateBPMValue(tempo);
+}
+
+void FrequencyGeneratorViewController::updateBPMSwitchText() {
+    if (!bpmStateLabelMain_) return;
+    const bool dark = ohm::AppState::useDarkMode();
+    if (store().boolForKey("QovAppBPMSwitch")) {
+        bpmStateLabelMain_->setText(QString::number(BpmRules::usableTempo(store().integerForKey("QovAppBMPIntegerValue"))));
+        bpmStateLabelMain_->setStyleSheet(QString("color: %1; font-weight: bold;").arg(dark ? "yellow" : "rgb(0, 107, 117)"));
+    } else {
+        bpmStateLabelMain_->setText(ExtrasStrings::text("capitalOFFText"));
+        bpmStateLabelMain_->setStyleSheet("color: rgb(255, 59, 48); font-weight: normal;");
+    }
+}
+
+void FrequencyGeneratorViewController::openHistoryPopover() {
+    if (isPlaying()) stopPlaybackWithDelay();
+    const QSize size(window()->width() - 10, screenSize().height() - verticalInsets() - 40);
+    auto* h = new WYHistoryPopoverViewController(size);
+    h->exitHistoryClicked = [this](WYHistoryPopoverViewController*) { closePopover(Pop::History); };
+    presentPopover(Pop::History, h, size, parentWidget());
+}
+

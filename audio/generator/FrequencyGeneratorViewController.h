@@ -4,6 +4,7 @@
 // one tone engine, plays channel 0 of it, keeps every control under its key
 // at once and stops all sound, sweeps, countdowns and timers when it leaves.
 #include <QPointer>
+#include <cmath>
 #include <memory>
 
 #include "core/keyboards/MainKeyboard.h"
@@ -14,8 +15,14 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class ZelkTimerLabel;
 class GeneratorWaveformView;
+class BalancedLinesViewHelper;
+class BpmGate;
+class FinetuneControlViewController;
+class PresetsView;
+class WYNotesButtonPopoverViewController;
 namespace ohm {
 class TextField;
 class Slider;
@@ -72,6 +79,23 @@ public:
     // 0 opens the saved configurations, 1 saves the page's first.
     void openOrSaveSequencesButtonPressed(int tag);
 
+    // The page's popovers, one of each kind at a time.
+    enum class Pop { Notes, Presets, Phase, Notice, Finetune, Bpm, History, Count };
+    ohm::Popover* popover(Pop kind) const { return popovers_[int(kind)]; }
+    WYNotesButtonPopoverViewController* notesViewController() const { return notesViewController_; }
+    FinetuneControlViewController* finetuneViewController() const { return finetuneViewController_; }
+    // Section headings by tag (null where the page has none).
+    QLabel* headerLabel(int tag) const { return tag >= 0 && tag < 6 ? headerLabels_[tag] : nullptr; }
+    PresetsView* presetsView() const { return presetsView_; }
+    QPushButton* customPresetsButton() const { return customPresetsButton_; }
+    QPushButton* bpmButton() const { return bpmButton_; }
+    QLabel* bpmStateLabelMain() const { return bpmStateLabelMain_; }
+    BpmGate* bpmGate() const { return bpmGate_; }
+    QPushButton* phaseButton() const { return phaseButton_; }
+    QPushButton* finetuneButton() const { return finetuneButton_; }
+    QPushButton* historyButton() const { return historyButton_; }
+    BalancedLinesViewHelper* balancedLineView() const { return balancedLineView_; }
+
     // The host's commands and hand-overs.
     void playPauseButtonPressed();
     void startPlaying();
@@ -93,6 +117,24 @@ public:
     // Opens the limits popover: 0 lowest, 1 highest frequency, 2 longest sweep time.
     void showLimitsPopover(int type);
     void limitsPopoverClosed(int type, double value);
+
+    // Popover openers and what the screen does on their answers.
+    void showPopoverMusicalNotes();
+    void customPresetsButtonPressed();
+    void phaseButtonPressed();
+    void showNotificationPopoverWithID(int id);
+    void finetuneButtonPressed();
+    void bpmButtonPressed();
+    void openHistoryPopover();
+    void playNoteButtonClicked(double hz);
+    void presetsButtonPressed(float hz);
+    void finetuneViewUpdateFrequency(float hz);
+    void returnBalanceValue(float balance);
+    void updateBPMValue(float tempo);
+    void updateBPMSwitchText();
+    void updatePhaseButton();
+    void cancelButtonAndClearFlags();
+    static void clearAllFlags();
 
     // MainKeyboardDelegate
     void mainKeyboardDisplayedValue(double value, const QString& unit, double realValue, const QString& realUnit,
@@ -135,6 +177,14 @@ private:
     void styleRepeatButton();
     void handlePlaySequence(const ohm::Notification& n);
     void applyRecordBalance(int64_t id);
+    void buildToneExtras(class QGridLayout* grid, int& row);
+    QLabel* makeHeader(int tag);
+    void buildPresetsView();
+    QPushButton* addToolButton(const QString& title, const char* name);
+    ohm::Popover* presentPopover(Pop kind, QWidget* content, QSize size, QWidget* anchor);
+    void closePopover(Pop kind);
+    void closeAllPopovers();
+    void saveToHistory();
 
     int page_ = 0;
     std::unique_ptr<ohm::audio::ToneGenerator> generator_;
@@ -151,7 +201,7 @@ private:
     ohm::SegmentedControl* linLog_ = nullptr;
     QPushButton* minButton_ = nullptr;
     QPushButton* maxButton_ = nullptr;
-    QPushButton* waveformButtons_[4] = {};
+    QPushButton* waveformButtons_[5] = {};  // tag 4 opens the musical notes
     QPushButton* leftRightButtons_[3] = {};
     GeneratorWaveformView* waveformView_ = nullptr;
     ohm::SegmentedControl* timeDiv_ = nullptr;
@@ -197,4 +247,20 @@ private:
     QPushButton* saveSequencesButton_ = nullptr;
     QPointer<ohm::Popover> sequencePopover_;
     ohm::Observation playSequenceObservation_;
+
+    QLabel* headerLabels_[6] = {};
+    QVBoxLayout* presetsSlot_ = nullptr;
+    PresetsView* presetsView_ = nullptr;
+    QPushButton* customPresetsButton_ = nullptr;
+    QPushButton* bpmButton_ = nullptr;
+    QLabel* bpmStateLabelMain_ = nullptr;
+    BpmGate* bpmGate_ = nullptr;
+    QPushButton* phaseButton_ = nullptr;
+    QPushButton* finetuneButton_ = nullptr;
+    QPushButton* historyButton_ = nullptr;
+    BalancedLinesViewHelper* balancedLineView_ = nullptr;
+    float lastBalanceState_ = std::nanf("");
+    QPointer<ohm::Popover> popovers_[int(Pop::Count)];
+    QPointer<WYNotesButtonPopoverViewController> notesViewController_;
+    QPointer<FinetuneControlViewController> finetuneViewController_;
 };

@@ -67,6 +67,7 @@ const Entry kTable[] = {
     {"varSweepText", "Stepped sweep", "Sweep in Stufen"},
     {"enterCustomFrequencyText", "Enter a frequency, then tap a preset", "Frequenz eingeben, dann Voreinstellung antippen"},
     {"setBackToDefaultsText", "Back to defaults", "Auf Standard zurücksetzen"},
+    {"phaseSettingText", "Phase of the channels", "Phase der Kanäle"},
     {"changePresetsForSetText", "Change the presets of set", "Voreinstellungen ändern, Satz"},
 };
 }  // namespace

@@ -313,7 +313,16 @@ FinetuneControlViewController::FinetuneControlViewController(int dualChannel, QW
     updateAmplitudeTextWithValue();
 }
 
-FinetuneControlViewController::~FinetuneControlViewController() { volumePopoverEnabled() = true; }
+FinetuneControlViewController::~FinetuneControlViewController() {
+    volumePopoverEnabled() = true;
+    // The step settings go with the board: their closing must not call back
+    // into a board that is being destroyed.
+    if (auto* s = settingsPanel()) {
+        s->didDisappear = nullptr;
+        s->exitButtonClicked = nullptr;
+    }
+    delete settingsPopover_.data();
+}
 
 QPushButton* FinetuneControlViewController::button(char row, int tag) const {
     const int r = row == 'a' ? 0 : row == 'v' ? 1 : 2;

@@ -1,6 +1,7 @@
 #pragma once
 // The fine-tune board (amplitude, output gain and frequency nudged by
 // press-and-hold -/+ buttons) and its step settings panel.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -117,7 +118,7 @@ private:
     QLabel* frequencyLabel_ = nullptr;
     QPushButton* buttons_[3][2] = {};
     HoldRepeat* repeats_[3] = {};
-    ohm::Popover* settingsPopover_ = nullptr;
+    QPointer<ohm::Popover> settingsPopover_;
 };
 
 class JupFinetuneControlViewController : public FinetuneControlViewController {

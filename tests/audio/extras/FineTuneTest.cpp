@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -160,4 +161,27 @@ TEST(FineTuneSettings, StepFieldsModeAndClosing) {
     EXPECT_TRUE(noise.noteText().contains("0.0% [-inf dB]")) << noise.noteText().toStdString();
     noise.hide();
     EXPECT_FLOAT_EQ(store().floatForKey("JupRemotePlayFrequencyStepSize"), 7.0f);
+}
+
+TEST(FineTunePanel, DestroyedWithItsStepSettingsOpen) {
+    ohm::test::TempDataDir dir;
+    for (bool inWindow : {false, true}) {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        auto* board = new FinetuneControlViewController(inWindow ? &window : nullptr);
+        board->show();
+        board->settingsButtonTouchUpInside();
+        QPointer<FineTuneSettingsControlViewController> settings = board->settingsPanel();
+        ASSERT_FALSE(settings.isNull());
+        int calls = 0;
+        auto boardsOwn = settings->didDisappear;
+        settings->didDisappear = [&calls, boardsOwn](FineTuneSettingsControlViewController* p) {
+            ++calls;
+            if (boardsOwn) boardsOwn(p);
+        };
+        delete board;
+        EXPECT_TRUE(settings.isNull()) << "the step settings go with the board, in a window: " << inWindow;
+        EXPECT_EQ(calls, 0) << "their closing calls nothing on the destroyed board, in a window: " << inWindow;
+    }
 }
