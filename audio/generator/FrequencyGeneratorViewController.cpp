@@ -104,6 +104,9 @@ bool FrequencyGeneratorViewController::isPlaying() const { return playPauseButto
 QPushButton* FrequencyGeneratorViewController::waveformButton(int t) const { return t >= 0 && t < 5 ? waveformButtons_[t] : nullptr; }
 QPushButton* FrequencyGeneratorViewController::leftRightButton(int t) const { return t >= 0 && t < 3 ? leftRightButtons_[t] : nullptr; }
 QPushButton* FrequencyGeneratorViewController::noiseButton(int t) const { return t >= 0 && t < 7 ? noiseButtons_[t] : nullptr; }
+ohm::Popover* FrequencyGeneratorViewController::popover(Pop kind) const { return popovers_[int(kind)]; }
+WYNotesButtonPopoverViewController* FrequencyGeneratorViewController::notesViewController() const { return notesViewController_; }
+FinetuneControlViewController* FrequencyGeneratorViewController::finetuneViewController() const { return finetuneViewController_; }
 bool FrequencyGeneratorViewController::sweepRunning() const { return sweepTimer_->isActive(); }
 
 void FrequencyGeneratorViewController::viewDidLoad() {
@@ -148,6 +151,9 @@ void FrequencyGeneratorViewController::buildFrequencyEntry(QGridLayout* grid, in
     keyboard_->setUnits(QStringList(9, " "), QString());
     if (!ohm::AppState::macMode()) keyboard_->setTextView(textField1_);
     connect(textField1_, &ohm::TextField::editingChanged, this, [this] { editingChanged(); });
+    connect(textField1_, &ohm::TextField::editingDidBegin, this, [this] {
+        if (WYBPMButtonPopoverViewController::bpmPopoverIsOpen() && isPlaying()) stopPlaybackWithDelay();
+    });
     hzLabel_ = new QLabel("Hz", this);
     outOfRangeLabel_ = new QLabel(this);
     outOfRangeLabel_->setObjectName("outOfRangeLabel");
@@ -1376,7 +1382,11 @@ void FrequencyGeneratorViewController::showNotificationPopoverWithID(int id) {
     auto* n = new WYNotificationPopoverViewController(type, index, size);
     n->closePopupAction = [this](WYNotificationPopoverViewController*) { closePopover(Pop::Notice); };
     n->returnBalanceValue = [this](WYNotificationPopoverViewController*, float v) { returnBalanceValue(v); };
-    presentPopover(Pop::Notice, n, size, this);
+    ohm::Popover* p = presentPopover(Pop::Notice, n, size, this);
+    // While it counts down to its own close, a click beside the notice goes to what it meant;
+    // once touched, a click outside closes it.
+    QPointer<WYNotificationPopoverViewController> notice = n;
+    p->shouldDismiss = [notice] { return !(notice && notice->isCountingDown()); };
 }
 
 void FrequencyGeneratorViewController::returnBalanceValue(float x) {
@@ -1393,6 +1403,8 @@ void FrequencyGeneratorViewController::returnBalanceValue(float x) {
 
 void FrequencyGeneratorViewController::finetuneButtonPressed() {
     const QSize size(300, 330);
+    // The board steps from the frequency the page plays.
+    if (textField1_ && QovRangeCheck::isFrequencyWithinRange(float(frequency_))) store().setDouble(frequency_, "CalcFrequencySliderValue");
     auto* f = new FinetuneControlViewController;
     f->finetuneViewExitButtonClicked = [this](FinetuneControlViewController*) { closePopover(Pop::Finetune); };
     f->finetuneViewUpdateAmplitudeButtonClicked = [this](FinetuneControlViewController*, float percent) {

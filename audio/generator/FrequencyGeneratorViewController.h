@@ -81,9 +81,9 @@ public:
 
     // The page's popovers, one of each kind at a time.
     enum class Pop { Notes, Presets, Phase, Notice, Finetune, Bpm, History, Count };
-    ohm::Popover* popover(Pop kind) const { return popovers_[int(kind)]; }
-    WYNotesButtonPopoverViewController* notesViewController() const { return notesViewController_; }
-    FinetuneControlViewController* finetuneViewController() const { return finetuneViewController_; }
+    ohm::Popover* popover(Pop kind) const;
+    WYNotesButtonPopoverViewController* notesViewController() const;
+    FinetuneControlViewController* finetuneViewController() const;
     // Section headings by tag (null where the page has none).
     QLabel* headerLabel(int tag) const { return tag >= 0 && tag < 6 ? headerLabels_[tag] : nullptr; }
     PresetsView* presetsView() const { return presetsView_; }

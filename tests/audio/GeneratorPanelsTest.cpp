@@ -255,10 +255,11 @@ TEST(GeneratorPanels, NoticesCloseOnTimeAndTheBalanceReachesTheEngine) {
 TEST(GeneratorPanels, FineTuneHoldRepeatsAndStops) {
     ManualClock clock;
     ScreenHarness h;
+    auto* g = openTone(h);
     store().setDouble(0.5, "AmplitudeSlider");
     store().setFloat(1.0f, "JupRemotePlayStepSize");
+    store().setFloat(1.0f, "JupRemotePlayFrequencyStepSize");
     store().setInteger(0, "JupRemotePlayPercentOrdBConfig");
-    auto* g = openTone(h);
     h.press(g->playPauseButton());
     h.press(g->finetuneButton());
     auto* f = g->finetuneViewController();
@@ -301,6 +302,7 @@ TEST(GeneratorPanels, BpmGatePulsesWhilePlayingAndStopsOnPauseAndLeave) {
     h.press(g->bpmButton());
     auto* b = contentOf<WYBPMButtonPopoverViewController>(g, Pop::Bpm);
     ASSERT_NE(b, nullptr);
+    b->gateSwitch()->setOn(true);
     b->toggleBPMSwitch();
     EXPECT_TRUE(store().boolForKey("QovAppBPMSwitch"));
     EXPECT_EQ(g->bpmStateLabelMain()->text(), "60");

@@ -314,7 +314,8 @@ FinetuneControlViewController::FinetuneControlViewController(int dualChannel, QW
 }
 
 FinetuneControlViewController::~FinetuneControlViewController() {
-    volumePopoverEnabled() = true;
+    // A board closed earlier already gave the flag back; a newer one may hold it now.
+    if (isVisible()) volumePopoverEnabled() = true;
     // The step settings go with the board: their closing must not call back
     // into a board that is being destroyed.
     if (auto* s = settingsPanel()) {
