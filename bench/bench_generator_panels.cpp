@@ -1,6 +1,6 @@
-// The tone page's panels: opening page 0 with every control, opening each of
-// its popovers, one repaint of the phase preview at 500 points, and the CPU
-// share while the phase popover's preview glides.
+// The tone page's panels (opening page 0 with them all is bench_audio's
+// OpenPageZero): opening each popover from its button, one repaint of the
+// phase preview at 500 points, and the CPU share while that preview glides.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,21 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Pop = FrequencyGeneratorViewController::Pop;
-
-void OpenPageZeroWithPanels(benchmark::State& state) {
-    bench::Stage stage(false);
-    delete stage.open<Calc6ViewControllerSub4IPAD>();
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        auto* c = stage.open<Calc6ViewControllerSub4IPAD>();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!c->generatorPage()->presetsView()) state.SkipWithError("no presets strip");
-        c->disappear(false);
-        delete c;
-        QCoreApplication::processEvents();
-    }
-}
-BENCHMARK(OpenPageZeroWithPanels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Arg: the popover kind, opened from its own button.
 void OpenPopover(benchmark::State& state) {
