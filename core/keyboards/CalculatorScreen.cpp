@@ -381,6 +381,17 @@ void CalculatorScreen::viewDidLoad() {
     setUIMode();
 }
 
+// A bold heading over the rows of a section.
+static QLabel* sectionHeading(const LangText& text, QWidget* page) {
+    auto* l = new QLabel(text.text(), page);
+    l->setObjectName("sectionHeading");
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
 void CalculatorScreen::buildWidgets() {
     auto* scroll = new QScrollArea(this);
     scroll_ = scroll;
@@ -421,7 +432,18 @@ void CalculatorScreen::buildWidgets() {
                 pic->setCursor(Qt::PointingHandCursor);
             }
             pictures_.push_back(pic);
-            row->addWidget(pic);
+            if (decl_.pictures[i].caption.empty()) {
+                row->addWidget(pic);
+            } else {
+                auto* column = new QVBoxLayout;
+                auto* caption = new QLabel(decl_.pictures[i].caption.text(), page);
+                caption->setObjectName("pictureCaption");
+                caption->setWordWrap(true);
+                caption->setAlignment(Qt::AlignCenter);
+                column->addWidget(caption);
+                column->addWidget(pic, 1);
+                row->addLayout(column);
+            }
             for (const auto& ld : decl_.pictures[i].labels) {
                 auto* l = new QLabel(pic);
                 l->setProperty("tag", ld.tag);
@@ -468,6 +490,7 @@ void CalculatorScreen::buildWidgets() {
                                           kind == KeyboardClass::MainMinus);
             });
         }
+        if (!f->decl.section.empty()) inputs->addWidget(sectionHeading(f->decl.section, page), row++, 0, 1, -1);
         if (f->decl.keyboard != KeyboardClass::HexOctDecBin && f->decl.keyboard != KeyboardClass::RLCCode)
             f->text->setDecimalComma(true);
         connect(f->text, &ohm::TextField::editRefused, this, [this, k] { showRefusedHint(k); });
@@ -535,9 +558,12 @@ void CalculatorScreen::buildWidgets() {
 
     auto* outputs = new QGridLayout;
     outputs->setHorizontalSpacing(gap);
+    int resultRow = 0;
     for (size_t t = 0; t < decl_.results.size(); ++t) {
         auto r = std::make_unique<Result>();
         r->decl = decl_.results[t];
+        if (!r->decl.section.empty()) outputs->addWidget(sectionHeading(r->decl.section, page), resultRow++, 0, 1, -1);
+        const int rrow = resultRow++;
         r->title = new QLabel(r->decl.title.text(), page);
         if (phone) r->title->setWordWrap(true);  // long titles wrap instead of squeezing the units
         r->title->setProperty("tag", int(t));
@@ -545,17 +571,17 @@ void CalculatorScreen::buildWidgets() {
         r->text->setMinimumWidth(40);
         r->text->setObjectName(QStringLiteral("result%1").arg(t));
         r->text->setResultField(true);
-        outputs->addWidget(r->title, int(t), 0);
-        outputs->addWidget(r->text, int(t), 1);
+        outputs->addWidget(r->title, rrow, 0);
+        outputs->addWidget(r->text, rrow, 1);
         if (r->decl.hasUnitButton && r->decl.quantity != Quantity::None) {
             r->unit = new QPushButton(page);
             r->unit->setProperty("tag", int(t));
             r->unit->setMinimumWidth(phone ? 46 : 72);
             connect(r->unit, &QPushButton::clicked, this, [this, b = r->unit] { showUnitSelectorPopover(b); });
-            outputs->addWidget(r->unit, int(t), 2);
+            outputs->addWidget(r->unit, rrow, 2);
         } else if (!r->decl.fixedUnit.empty()) {
             r->fixedUnit = new QLabel(r->decl.fixedUnit.text(), page);
-            outputs->addWidget(r->fixedUnit, int(t), 2);
+            outputs->addWidget(r->fixedUnit, rrow, 2);
         }
         results_.push_back(std::move(r));
     }
@@ -565,14 +591,39 @@ void CalculatorScreen::buildWidgets() {
     v->addStretch(1);
 }
 
-// The room a picture may take: its share of a row that fits the window's
-// width (a phone is narrower than a picture), and at most 560 x 320.
+// The room a picture may take: its share of a row that fits the page's
+// width, and at most 560 x 320. Before the page is shown its width is the
+// room its host gives it: the window on a phone, the pad host's canvas
+// (1024 points wide in landscape, 768 upright) within the window.
 QSize CalculatorScreen::pictureBox() const {
     const auto& p = ohm::DeviceProfile::current();
     const int n = p.isPhone() ? 1 : std::max<int>(1, int(decl_.pictures.size()));
     const int margins = p.isPhone() ? 16 : 32;
-    const int width = std::clamp((p.width - margins) / n - 8, 80, 560);
+    int page = p.isPhone() ? p.width : std::min(p.width, p.landscape() ? 1024 : 768);
+    // Shown: the page's own width, less a scroll bar whether it shows or not,
+    // so that the pictures never grow and shrink with the bar.
+    if (scroll_ && isVisible() && scroll_->width() > 100)
+        page = scroll_->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int width = std::clamp((page - margins) / n - 8, 80, 560);
     return {width, 320};
+}
+
+void CalculatorScreen::resizeEvent(QResizeEvent* e) {
+    ohm::ViewController::resizeEvent(e);
+    // Pictures follow the page's width: they shrink before anything is cut.
+    if (pictures_.empty() || pictureBox() == shownBox_) return;
+    for (int i = 0; i < int(pictures_.size()); ++i) applyPicture(i);
+}
+
+void CalculatorScreen::placeOverPicture(QLabel* pic) {
+    for (QWidget* w : pic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant fx = w->property("fx");
+        if (!fx.isValid()) continue;
+        const double x = fx.toDouble() * pic->width(), y = w->property("fy").toDouble() * pic->height();
+        // Labels of values hang from their place; widgets are centred on it.
+        const bool label = std::find(rLabels_.begin(), rLabels_.end(), w) != rLabels_.end();
+        w->move(int(x - w->width() / 2.0), int(label ? y : y - w->height() / 2.0));
+    }
 }
 
 void CalculatorScreen::applyPicture(int index) {
@@ -591,9 +642,14 @@ void CalculatorScreen::applyPicture(int index) {
         const QPixmap pm = QPixmap::fromImage(
             img.scaled(img.size().boundedTo(pictureBox()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         pic->setPixmap(pm);
-        // Labels over the picture sit at fixed places of it.
-        if (!d.labels.empty()) pic->setFixedSize(pm.size());
+        // Labels and widgets over the picture sit at fixed places of it.
+        const bool over = !d.labels.empty() || pic->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (over) {
+            pic->setFixedSize(pm.size());
+            placeOverPicture(pic);
+        }
     }
+    shownBox_ = pictureBox();
 }
 
 template <class K> static K* makeKeyboard(QWidget* parent) { return new K(parent); }
@@ -1046,7 +1102,7 @@ void CalculatorScreen::exampleButtonPressed() {
         else store().setDouble(ex.rF, k8(slKey(k, "rF")));
     }
     for (size_t t = 0; t < decl_.results.size(); ++t)
-        store().setInteger(0, k8(decl_.prefix + "US_" + QString::number(t)));
+        if (decl_.results[t].saved) store().setInteger(0, k8(decl_.prefix + "US_" + QString::number(t)));
     if (!fields_.empty()) applyManualLoadChanges();
 }
 

@@ -146,6 +146,7 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent* e) override;
 
     // For doCalculation: shows result t for a value in its base unit.
     void setResult(int t, double value);
@@ -187,6 +188,7 @@ private:
     void showRefusedHint(int field);
     void avoidKeyboard(QWidget* keyboard);
     QSize pictureBox() const;
+    void placeOverPicture(QLabel* picture);
 
     ScreenDecl decl_;
     std::unique_ptr<Bridge> bridge_;
@@ -208,4 +210,5 @@ private:
     std::vector<ohm::ScreenTimer*> timers_;
     QLabel* inputHint_ = nullptr;
     ohm::ScreenTimer* hintTimer_ = nullptr;
+    QSize shownBox_;  // the picture box the pictures were last scaled to
 };

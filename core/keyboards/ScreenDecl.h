@@ -53,6 +53,8 @@ struct FieldDecl {
     std::string unitFamily;
     // Whether the example copies the preferred tolerance into this field.
     bool tolerance = false;
+    // A heading the field's row starts a section under; empty: none.
+    LangText section;
 
     // A field on a component keyboard: its buttons take the tags from
     // firstTag on, one per page the keyboard has (units, E-series, tolerance).
@@ -96,7 +98,18 @@ struct ResultDecl {
     LangText title;
     Flag hasUnitButton = true;  // false: a plain number, or a fixed unit text beside it
     LangText fixedUnit;
+    LangText section;  // a heading above the result's row; empty: none
+    // false: the unit button's choice is the screen's own, not part of a
+    // saved calculation, and the example leaves it (such results follow the
+    // saved ones).
+    Flag saved = true;
 };
+
+// The field with a section heading above it.
+inline FieldDecl underHeading(LangText section, FieldDecl f) {
+    f.section = std::move(section);
+    return f;
+}
 
 // A label over a picture that the screen fills (an input repeated beside its
 // part): its tag and its place as fractions of the picture's width and height.
@@ -112,6 +125,7 @@ struct PictureDecl {
     bool zoomable = true;
     bool schematic = false;     // tag 100: zoom captures the labels over it too
     std::vector<PictureLabelDecl> labels;
+    LangText caption;           // a heading above the picture; empty: none
 };
 
 // A list the user picks one row of, kept as an integer under prefix + suffix

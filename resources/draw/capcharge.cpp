@@ -159,7 +159,16 @@ void constantCurrentGraph() {
     p.restore();
     label(p, {o.x() - 6, 45}, "11.6 V", Qt::AlignRight | Qt::AlignVCenter, 12);
     label(p, {270, o.y() + 16}, "t(11.6 V)", Qt::AlignCenter, 12);
-    label(p, {190, 150}, "slope = I_RE / C", Qt::AlignLeft | Qt::AlignVCenter, 13);
+    // A formula, not a word, so the graph reads the same in both languages:
+    // Δu_C / Δt = I_RE / C, piece by piece (a label lowers one tail only).
+    double x = 180;
+    for (const char* piece : {"Δu_C", " / Δt = I_RE", " / C"}) {
+        label(p, {x, 150}, piece, Qt::AlignLeft | Qt::AlignVCenter, 13);
+        const QString t = QString::fromUtf8(piece);
+        const int cut = t.indexOf('_');
+        x += QFontMetricsF(font(13)).horizontalAdvance(cut < 0 ? t : t.left(cut));
+        if (cut >= 0) x += QFontMetricsF(font(13 * 0.72)).horizontalAdvance(t.mid(cut + 1)) + 1;
+    }
     save(s, "Calc35Sub4_pic02");
 }
 

@@ -127,8 +127,8 @@ void bjtSwitch(QPainter& p, const Look& l, Bipolar type) {
     name(p, l, QPointF(186, npn ? 240 : 90), "R_BE", Qt::AlignRight | Qt::AlignVCenter);
     name(p, l, QPointF(x - 26, npn ? 80 : 245), "R_LOAD", Qt::AlignRight | Qt::AlignVCenter);
     name(p, l, QPointF(382, 30), "%_SS", Qt::AlignLeft | Qt::AlignVCenter);
-    name(p, l, QPointF(30, t.base.y() + 14), "ON if %_SW", Qt::AlignLeft | Qt::AlignTop);
-    name(p, l, QPointF(110, t.base.y() + 14), npn ? "= HIGH" : "= 0", Qt::AlignLeft | Qt::AlignTop);
+    // The switching condition below the input and the note on the diode are
+    // words: the screen lays them over the picture in its language.
 }
 
 // ---- transistor biasing ---------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "core/services/RetrieveStorageString.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
@@ -124,6 +125,25 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
         vc = s;
     }
     for (const auto& problem : contract::timerProblemsAfterLeaving(h, *vc)) ADD_FAILURE() << problem;
+}
+
+// The page fits the width its host gives it, in both languages: on a
+// 1366 x 768 window the pad host's 1024-point canvas, on the phone its width.
+TEST_P(ScreenContract, FitsItsWidth) {
+    const auto& p = GetParam();
+    for (const char* language : {"en", "de"}) {
+        ohm::AppState::setLanguageCode(language);
+        ScreenHarness h(p.config.mode, p.config.idiom);
+        if (p.config.idiom == ohm::Idiom::Pad) {
+            ohm::DeviceProfile::current().width = 1366;
+            ohm::DeviceProfile::current().height = 768;
+            h.window()->resize(1024, 768 - 50);
+        }
+        auto* vc = open(h);
+        ASSERT_NE(vc, nullptr);
+        h.settle();
+        for (const auto& problem : contract::fitProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
+    }
 }
 
 TEST_P(ScreenContract, SeededMonkey) {

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -71,7 +73,7 @@ Problems layoutProblems(const CalculatorScreen& s) {
                     std::to_string(row->textFields));
     int withUnit = 0, lastTag = -1;
     for (size_t t = 0; t < d.results.size(); ++t)
-        if (d.results[t].hasUnitButton && d.results[t].quantity != Quantity::None) {
+        if (d.results[t].hasUnitButton && d.results[t].quantity != Quantity::None && d.results[t].saved) {
             ++withUnit;
             lastTag = int(t);
         }
@@ -170,6 +172,50 @@ QString savedString(const CalculatorScreen& s) {
         if (i + 1 < tokens->size()) out += ';';
     }
     return out;
+}
+
+Problems fitProblems(const QWidget& screen) {
+    Problems p;
+    auto name = [](const QWidget* w) {
+        const QString n = w->objectName();
+        return std::string(w->metaObject()->className()) + (n.isEmpty() ? "" : " " + str(n));
+    };
+    for (const QScrollArea* a : screen.findChildren<QScrollArea*>()) {
+        if (!a->isVisibleTo(&screen) || !a->horizontalScrollBar()) continue;
+        if (a->horizontalScrollBar()->maximum() > 0)
+            p.push_back("scrolls sideways by " + std::to_string(a->horizontalScrollBar()->maximum()) + " px (page " +
+                        std::to_string(a->widget() ? a->widget()->minimumSizeHint().width() : 0) + " px wide in " +
+                        std::to_string(a->viewport()->width()) + ")");
+    }
+    if (!p.empty()) return p;  // every widget past the edge would say the same
+    const int width = screen.width();
+    for (const QWidget* w : screen.findChildren<QWidget*>()) {
+        // What the page shows: popovers, keyboards and scroll bars aside.
+        if (!w->isVisibleTo(&screen) || w->isWindow() || w->inherits("QScrollBar") || w->size().isEmpty()) continue;
+        const QRect r(w->mapTo(&screen, QPoint(0, 0)), w->size());
+        // Within a scroll range, where the range is reported above.
+        if (r.left() < -1 || r.right() > width + 1) {
+            const QWidget* parent = w->parentWidget();
+            const bool parentOut = parent && parent != &screen &&
+                                   (parent->mapTo(&screen, QPoint(0, 0)).x() < -1 ||
+                                    parent->mapTo(&screen, QPoint(parent->width(), 0)).x() > width + 1);
+            if (!parentOut)
+                p.push_back(name(w) + " lies outside the width (" + std::to_string(r.left()) + ".." +
+                            std::to_string(r.right()) + " of " + std::to_string(width) + ")");
+        }
+        const auto* l = qobject_cast<const QLabel*>(w);
+        if (!l || l->text().isEmpty() || !l->pixmap().isNull()) continue;
+        const QRect c = l->contentsRect();
+        const QSize hint = l->sizeHint();
+        const bool cut = l->wordWrap() ? l->heightForWidth(l->width()) > l->height() + 1 ||
+                                             l->minimumSizeHint().width() > c.width() + 1
+                                       : hint.width() > l->width() + 1 || hint.height() > l->height() + 1;
+        if (cut)
+            p.push_back(name(l) + " \"" + str(l->text().left(60)) + "\" is cut: needs " + std::to_string(hint.width()) +
+                        " x " + std::to_string(l->wordWrap() ? l->heightForWidth(l->width()) : hint.height()) +
+                        ", has " + std::to_string(l->width()) + " x " + std::to_string(l->height()));
+    }
+    return p;
 }
 
 Problems timerProblemsAfterLeaving(ScreenHarness& h, ViewController& screen) {

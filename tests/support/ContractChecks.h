@@ -11,6 +11,7 @@
 #include "platform/foundation/Value.h"
 
 class CalculatorScreen;
+class QWidget;
 namespace ohm {
 class ViewController;
 }
@@ -51,6 +52,11 @@ std::map<std::string, Value> keysOutside(const QString& prefix);
 bool ownKey(const std::string& key, const QString& prefix);
 // The saved-calculation string the popup would store now.
 QString savedString(const CalculatorScreen& s);
+
+// Whether a page fits the width it is given: no horizontal scroll range, no
+// shown widget beyond the screen's left or right edge, and no label whose
+// text is cut (wider than the label without wrapping, or taller than it).
+Problems fitProblems(const QWidget& screen);
 
 // Leaves the screen (its disappear step) and reports timers still running
 // and anything that fires afterwards; brings it back for the harness.

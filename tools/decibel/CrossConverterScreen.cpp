@@ -1,5 +1,6 @@
 #include "tools/decibel/CrossConverterScreen.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
+#include "tools/basics/search/ResultGrid.h"
 #include "tools/decibel/formulas/DecibelFormulas.h"
 
 using namespace DecibelFormulas;
@@ -81,6 +83,21 @@ void Calc32ViewControllerSub1IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     extraArea()->addWidget(info_);
     extraArea()->addWidget(formula_);
+    // Each voltage field's unit selector stands in the field's own row; the
+    // result rows that would repeat both voltages give way.
+    for (int t = 0; t < 2; ++t) {
+        QGridLayout* inputs = nullptr;
+        for (auto* g : findChildren<QGridLayout*>())
+            if (g->indexOf(textField(Vrms + t)) >= 0) inputs = g;
+        QPushButton* selector = resultUnitButton(t);
+        if (!inputs || !selector) continue;
+        int row = 0, col = 0, rs = 0, cs = 0;
+        inputs->getItemPosition(inputs->indexOf(textField(Vrms + t)), &row, &col, &rs, &cs);
+        if (QGridLayout* results = ResultGrid::of(*this)) results->removeWidget(selector);
+        inputs->addWidget(selector, row, col + 1);
+        for (QWidget* w : {static_cast<QWidget*>(tLabel(t)), static_cast<QWidget*>(resultTextField(t))})
+            if (w) w->hide();
+    }
     for (int k = 1; k <= 9; ++k) {
         ohm::TextField* f = textField(k);
         connect(f, &ohm::TextField::editingDidBegin, this, [this, k] { editing_ = k; });

@@ -1,5 +1,6 @@
 #include "tools/frequency/FrequencyScreens.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,6 +10,8 @@
 #include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TextField.h"
+#include "tools/basics/search/ResultGrid.h"
 #include "tools/frequency/formulas/FrequencyFormulas.h"
 
 namespace {
@@ -67,17 +70,18 @@ ScreenDecl declarePpm() {
     ScreenDecl s;
     s.prefix = "C6S3";
     s.heading = "parts per million (ppm)";
-    s.fields = {FieldDecl::generic({"ppm => Hz: Frequency f", "ppm => Hz: Frequenz f"}, kFrequencyKeys, "Hz", 1),
-                FieldDecl::generic({"Variation p (ppm)", "Abweichung p (ppm)"}, kNoKeys, "", 0),
-                FieldDecl::generic({"Hz => ppm: Frequency f<sub>0</sub>", "Hz => ppm: Frequenz f<sub>0</sub>"},
-                                   kFrequencyKeys, "Hz", 3),
+    const LangText toHz{"ppm to Hz", "ppm => Hz"}, toPpm{"Hz to ppm", "Hz => ppm"};
+    s.fields = {underHeading(toHz, FieldDecl::generic({"Frequency", "Frequenz"}, kFrequencyKeys, "Hz", 1)),
+                FieldDecl::generic({"Variation", "Abweichung"}, kNoKeys, "", 0),
+                underHeading(toPpm, FieldDecl::generic({"Frequency", "Frequenz"}, kFrequencyKeys, "Hz", 3)),
                 FieldDecl::generic({"f (min or max)", "f (min oder max)"}, kFrequencyKeys, "Hz", 4)};
-    // The results with a unit first, so their selectors are US_0 .. US_5.
-    s.results = {{Quantity::Frequency, {"Δf", "Δf"}},
+    // The results with a unit first, so their selectors are US_0 .. US_5;
+    // the screen lays p' out first in its section, Δx beside it.
+    s.results = {{.quantity = Quantity::Frequency, .title = "Δf", .section = toHz},
                  {Quantity::Frequency, "f<sub>MIN</sub>"},
                  {Quantity::Frequency, "f<sub>MAX</sub>"},
                  {Quantity::Time, {"MAX - MIN Period", "MAX - MIN Periode"}},
-                 {Quantity::Frequency, {"Hz => ppm: Δf", "Hz => ppm: Δf"}},
+                 {Quantity::Frequency, ""},
                  {Quantity::Time, {"MAX - MIN Period", "MAX - MIN Periode"}},
                  {Quantity::None, {"Variation", "Abweichung"}, false, "ppm"}};
     s.example = {withUnit("100", "kHz", 1e5, 1e3), plain("100", 100), withUnit("10000", "Hz", 1e4, 1),
@@ -92,13 +96,15 @@ ScreenDecl declareFrequencyTime() {
     ScreenDecl s;
     s.prefix = "C6S8";
     s.heading = {"Frequency and Time", "Frequenz und Zeit"};
+    const LangText cycles{"Calculate the time for the amount of clock cycles using the above frequency",
+                          "Berechne die Zeit für die Anzahl der Takte basierend auf der oberen Frequenz"};
+    const LangText time{"Time", "Zeit"};
     s.fields = {FieldDecl::component(KeyboardClass::Frequency, {"Frequency", "Frequenz"}, 1),
-                FieldDecl::generic({"Clock Cycles", "Takt-Zyklen"}, kNoKeys, "", 0),
-                FieldDecl::component(KeyboardClass::Time, {"Period (T)", "Periode (T)"}, 3)};
+                underHeading(cycles, FieldDecl::generic({"Clock Cycles", "Takt-Zyklen"}, kNoKeys, "", 0)),
+                underHeading(time, FieldDecl::component(KeyboardClass::Time, {"Period (T)", "Periode (T)"}, 3))};
     s.results = {{Quantity::Time, {"Period (T)", "Periode (T)"}},
-                 {Quantity::Time, {"Time of the clock cycles at the above frequency",
-                                   "Zeit der Takte bei der oberen Frequenz"}},
-                 {Quantity::Frequency, {"Frequency of the period", "Frequenz der Periode"}}};
+                 {.quantity = Quantity::Time, .title = "", .section = cycles},
+                 {.quantity = Quantity::Frequency, .title = {"Frequency", "Frequenz"}, .section = time}};
     s.example = {{.dVal = "1", .dUnit = "MHz", .rVal = 1e6, .rUnit = "MHz", .eVal1 = "0.1", .eVal2 = "1-10",
                   .maxVal = 89, .dF = 1, .rF = 1e6, .sndVal = 0},
                  plain("3", 3),
@@ -249,6 +255,21 @@ void Calc6ViewControllerSub2IPAD::doCalculation() {
 // ---- Parts per million ----------------------------------------------------
 
 Calc6ViewControllerSub3IPAD::Calc6ViewControllerSub3IPAD(QWidget* parent) : CalculatorScreen(declarePpm(), parent) {}
+
+void Calc6ViewControllerSub3IPAD::viewDidLoad() {
+    CalculatorScreen::viewDidLoad();
+    // Second section: its heading, then the variation p' with Δx beside it
+    // under one caption, then the period difference.
+    if (QGridLayout* g = ResultGrid::of(*this); g && !toPpmHeading_) {
+        toPpmHeading_ = new QLabel(QStringLiteral("<b>%1</b>").arg(Lang::text("Hz to ppm", "Hz => ppm")),
+                                   resultTextField(0)->parentWidget());
+        toPpmHeading_->setObjectName("sectionHeading");
+        ResultGrid::add(*this, toPpmHeading_, 5, 0, 6);
+        ResultGrid::place(*this, 6, 6);
+        ResultGrid::place(*this, 4, 6, 3);
+        ResultGrid::place(*this, 5, 7);
+    }
+}
 
 void Calc6ViewControllerSub3IPAD::doCalculation() {
     const auto r = FrequencyFormulas::ppm(value(1), value(2), value(3), value(4));

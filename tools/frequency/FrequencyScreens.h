@@ -34,6 +34,12 @@ class Calc6ViewControllerSub3IPAD : public CalculatorScreen {
 public:
     explicit Calc6ViewControllerSub3IPAD(QWidget* parent = nullptr);
     void doCalculation() override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    QLabel* toPpmHeading_ = nullptr;
 };
 
 class Calc6ViewControllerSub8IPAD : public CalculatorScreen {

@@ -17,7 +17,10 @@ ScreenDecl declare() {
         FieldDecl::generic("T<sub>A</sub>", kTemperature, "°C", 2, true),
         FieldDecl::generic("θ<sub>JC</sub> (°C/W)", kNone, "", 0),
         FieldDecl::generic("θ<sub>CS</sub> (°C/W)", kNone, "", 0),
-        FieldDecl::generic({"P<sub>d (expected)</sub>", "P<sub>d (erwartet)</sub>"}, kWatts, "W", 5),
+        underHeading({"Required PCB Area to dissipated an expected power of: (using the above values and h = 0.001 W/cm2°C)",
+                      "Erforderliche PCB Fläche um diese zu erwartende Leistung abzuführen: (obige Werte werden verwendet "
+                      "und h = 0.001 W/cm2°C)"},
+                     FieldDecl::generic({"P<sub>d (expected)</sub>", "P<sub>d (erwartet)</sub>"}, kWatts, "W", 5)),
     };
     s.results = {{Quantity::Power, {"Max. Power Dissipation", "Max. Leistungsabgabe"}},
                  {Quantity::Area, {"PCB copper area", "PCB Kupferfläche"}}};

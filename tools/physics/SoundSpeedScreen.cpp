@@ -31,10 +31,12 @@ ScreenDecl declare() {
         FieldDecl::generic({"Custom Value (medium 1)", "Beliebiger Wert (Medium 1)"}, kSpeed, "m/s", 4),
         FieldDecl::generic({"Custom Value (medium 2)", "Beliebiger Wert (Medium 2)"}, kSpeed, "m/s", 5),
     };
-    // The saved layout keeps two unit selectors: the distance shows in metres.
+    // A saved calculation keeps the first two units; the distance's unit is
+    // the screen's own.
     s.results = {{Quantity::Speed, {"Speed of Sound in air", "Schallgeschwindigkeit in Luft"}},
                  {Quantity::Time, {"Time for specific distance", "Zeitdauer für eine gegebene Distanz"}},
-                 {Quantity::Length, {"Distance for specific time", "Distanz für eine gegebene Zeitdauer"}, false, "m"}};
+                 {.quantity = Quantity::Length, .title = {"Distance for specific time", "Distanz für eine gegebene Zeitdauer"},
+                  .saved = false}};
     const auto ex = [](const char* d, const char* u, double r, const char* base) {
         return ExampleDecl{.dVal = d, .dUnit = u, .rVal = r, .rUnit = base, .rF = 1, .sndVal = std::nullopt};
     };

@@ -10,6 +10,7 @@
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
+#include "tools/basics/search/ResultGrid.h"
 #include "tools/transistor/formulas/TransistorFormulas.h"
 
 using TransistorTexts::symbol;
@@ -110,6 +111,34 @@ void SwitchScreen::viewDidLoad() {
                    {{380 / 420.0, 50 / 330.0}, {100 / 420.0, 120 / 330.0}, {50 / 420.0, 232 / 330.0},
                     {160 / 420.0, (npn ? 270 : 60) / 330.0}, {318 / 420.0, 165 / 330.0},
                     {300 / 420.0, (npn ? 138 : 192) / 330.0}});
+    // The switching condition below the input and the note on the diode,
+    // in the empty corner beside the load.
+    const std::string sw = symbol("SW"), level = npn ? " = HIGH" : " = 0";
+    auto over = [this](const QString& text, const char* name, int width, double x, double y) {
+        auto* l = new QLabel(text);
+        l->setObjectName(name);
+        l->setWordWrap(true);
+        l->setFixedWidth(width);
+        l->setStyleSheet("font-size: 12px;");
+        addOverPicture(0, l, x, y);
+    };
+    over(LangText{"ON if " + sw + level, "EIN wenn " + sw + level}.text(), "switchingCondition", 160, 110 / 420.0,
+         187 / 330.0);
+    over(LangText{"protection diode if required", "Freilaufdiode (Schutzdiode) falls erforderlich"}.text(), "diodeNote",
+         150, 105 / 420.0, (npn ? 65 : 265) / 330.0);
+    // The three values to choose a transistor by follow their note.
+    if (auto* grid = ResultGrid::of(*this); grid && !recommended_) {
+        recommended_ = new QLabel(LangText{"Use these recommended values to find a matching transistor type",
+                                           "Verwende diese empfohlenen Werte um einen passenden Transistortyp zu finden"}
+                                      .text());
+        recommended_->setObjectName("recommendedNote");
+        recommended_->setWordWrap(true);
+        // Result t to its row: IC, the minimum gain, RB, RBE, PLOAD, the note,
+        // IC and gain to look for, PDISS of the transistor.
+        const int rows[] = {0, 2, 3, 4, 6, 8, 1, 7};
+        for (int t = 0; t < 8; ++t) ResultGrid::place(*this, t, rows[t]);
+        ResultGrid::add(*this, recommended_, 5, 0, 3);
+    }
     doCalculation();
 }
 

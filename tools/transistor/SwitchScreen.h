@@ -12,6 +12,8 @@ public:
     QLabel* errorLabel() const { return error_; }
     QPushButton* safetyFactorButton() const { return safety_; }
     QCheckBox* switchE12() const { return e12_; }
+    // The note above the values to choose a transistor by.
+    QLabel* recommendedNote() const { return recommended_; }
     double safetyFactor() const;
 
 protected:
@@ -24,6 +26,7 @@ private:
     QLabel* error_ = nullptr;
     QPushButton* safety_ = nullptr;
     QCheckBox* e12_ = nullptr;
+    QLabel* recommended_ = nullptr;
 };
 
 class Calc8ViewControllerSub2IPAD : public SwitchScreen {

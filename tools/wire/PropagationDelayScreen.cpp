@@ -11,19 +11,26 @@ ScreenDecl declare() {
     ScreenDecl s;
     s.prefix = "C7S1";
     s.heading = {"Signal Propagation Delay", "Signallaufzeit"};
+    const LangText length{"Length", "Länge"}, delay{"Signal propagation delay", "Signallaufzeit"};
     s.fields = {
-        FieldDecl::generic({"Trace length, inner layer", "Leiterbahnlänge, Innenlage"}, kLength, "m", 1),
-        FieldDecl::generic({"Trace length, outer layer", "Leiterbahnlänge, Außenlage"}, kLength, "m", 2),
-        FieldDecl::generic({"Length in the medium", "Länge im Medium"}, kLength, "m", 3),
-        FieldDecl::generic({"Relative permittivity ε<sub>r</sub>", "Relative Permittivität ε<sub>r</sub>"}, kNone, "", 0),
+        underHeading({"Inner PCB Layer", "Leitung auf PCB Innenlage"}, FieldDecl::generic(length, kLength, "m", 1)),
+        underHeading({"Outer PCB Layer", "Leitung auf PCB Außenlage"}, FieldDecl::generic(length, kLength, "m", 2)),
+        underHeading({"Variable ɛ<sub>r</sub> value", "Variabler ɛ<sub>r</sub> Wert"}, FieldDecl::generic(length, kLength, "m", 3)),
+        FieldDecl::generic({"Dielectric Value (ε<sub>r</sub>)", "Dielektrischer Wert (ε<sub>r</sub>)"}, kNone, "", 0),
     };
-    const LangText delay{"Propagation delay", "Laufzeit"};
-    s.results = {{Quantity::Time, delay}, {Quantity::Time, delay}, {Quantity::Time, delay}};
+    s.results = {{.quantity = Quantity::Time, .title = delay, .section = {"Inner PCB Layer", "Leitung auf PCB Innenlage"}},
+                 {.quantity = Quantity::Time, .title = delay, .section = {"Outer PCB Layer", "Leitung auf PCB Außenlage"}},
+                 {.quantity = Quantity::Time, .title = delay,
+                  .section = {"Variable ɛ<sub>r</sub> value", "Variabler ɛ<sub>r</sub> Wert"}}};
     s.example = {{.dVal = "100", .dUnit = "mm", .rVal = 0.1, .rUnit = "mm", .rF = 0.001, .sndVal = std::nullopt},
                  {.dVal = "100", .dUnit = "mm", .rVal = 0.1, .rUnit = "mm", .rF = 0.001, .sndVal = std::nullopt},
                  {.dVal = "10", .dUnit = "mm", .rVal = 0.01, .rUnit = "mm", .rF = 0.001, .sndVal = std::nullopt},
                  {.dVal = "4.2", .rVal = 4.2, .rF = 1, .sndVal = std::nullopt}};
-    s.pictures = {{.name = "Calc7_formula01"}, {.name = "Calc7_formula02"}, {.name = "Calc7_formula03"}};
+    s.pictures = {
+        {.name = "Calc7_formula01", .caption = {"Propagation Speed on Inner PCB Layers", "Laufzeitverzögerung auf PCB Innenlagen"}},
+        {.name = "Calc7_formula02", .caption = {"Propagation Speed on Outer PCB Layers", "Laufzeitverzögerung auf PCB Außenlagen"}},
+        {.name = "Calc7_formula03",
+         .caption = {"Propagation Delay on a PCB Formula", "Formel Laufzeitverzögerung auf einem PCB"}}};
     s.resultTexts = {{"NaN", "NaN"}};
     return s;
 }

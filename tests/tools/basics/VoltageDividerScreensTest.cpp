@@ -167,16 +167,21 @@ TEST(ExtendedDivider, ModesSolveAndLayOutTheirField) {
     ScreenHarness h;
     auto* s = h.open<Calc1ViewControllerSub3bIPAD>();
     EXPECT_EQ(s->mode(), 0);
-    EXPECT_EQ(s->resultTextField(5)->text(), "6.0");
-    expectResults(s, {{"181.82", "mA"}, {"1.09", "W"}, {"1.09", "W"}, {"2.18", "W"}, {"-6.02", ""}});
+    EXPECT_EQ(s->solvedResult(), 7);
+    expectResults(s, {{"181.82", "mA"}, {"1.09", "W"}, {"1.09", "W"}, {"2.18", "W"}});
+    EXPECT_EQ(s->resultTextField(8)->text(), "-6.02");
     EXPECT_FALSE(s->textField(4)->isVisibleTo(s));
     EXPECT_TRUE(s->textField(2)->isVisibleTo(s));
     EXPECT_EQ(s->rLabel(0)->text(), "33.00 Ω");
     EXPECT_EQ(s->rLabel(3)->text(), "6.00 V");
-    const char* solved[] = {"6.0", "12.0", "33.0", "33.0"};
+    // Each mode shows its solved quantity with a unit selector of its own.
+    const std::pair<const char*, const char*> solved[] = {{"6.0", "V"}, {"12.0", "V"}, {"33.0", "Ω"}, {"33.0", "Ω"}};
     for (int mode = 0; mode < 4; ++mode) {
         s->changeCalculationTypeSegment(mode);
-        EXPECT_EQ(s->resultTextField(5)->text(), solved[mode]) << mode;
+        EXPECT_EQ(s->resultTextField(s->solvedResult())->text(), solved[mode].first) << mode;
+        EXPECT_EQ(s->resultUnitButton(s->solvedResult())->text(), QString::fromUtf8(solved[mode].second)) << mode;
+        for (int t = 4; t < 8; ++t)
+            EXPECT_EQ(s->resultUnitButton(t)->isVisibleTo(s), t == s->solvedResult()) << mode << " " << t;
         EXPECT_EQ(s->resultTextField(0)->text(), "181.82") << mode;
         EXPECT_FALSE(s->textField(Calc1ViewControllerSub3bIPAD::solvedField(mode))->isVisibleTo(s)) << mode;
         EXPECT_EQ(store().integerForKey("C1S18SEG_1"), mode);
@@ -185,11 +190,11 @@ TEST(ExtendedDivider, ModesSolveAndLayOutTheirField) {
     s->changeCalculationTypeSegment(2);
     typeInto(h, s->textField(4), "13");
     EXPECT_TRUE(s->invalidEntryLabel()->isVisibleTo(s));
-    EXPECT_EQ(s->resultTextField(5)->text(), "");
+    EXPECT_EQ(s->resultTextField(s->solvedResult())->text(), "");
     EXPECT_EQ(s->resultTextField(0)->text(), "");
     typeInto(h, s->textField(4), "12");
     EXPECT_TRUE(s->invalidEntryLabel()->isVisibleTo(s));
-    EXPECT_EQ(s->resultTextField(5)->text(), "");
+    EXPECT_EQ(s->resultTextField(s->solvedResult())->text(), "");
     typeInto(h, s->textField(4), "2");
     EXPECT_FALSE(s->invalidEntryLabel()->isVisibleTo(s));
 }
@@ -207,7 +212,19 @@ TEST(ExtendedDivider, SavedCalculationBringsItsModeBackAndDamagedModeIsZero) {
     store().setInteger(7, "C1S18SEG_1");
     s = static_cast<Calc1ViewControllerSub3bIPAD*>(h.restart());
     EXPECT_EQ(s->mode(), 0);
-    EXPECT_EQ(s->resultTextField(5)->text(), "6.0");
+    EXPECT_EQ(s->resultTextField(7)->text(), "6.0");
+}
+
+TEST(ExtendedDivider, TheSolvedUnitIsTheScreensOwnAndOutlivesTheExample) {
+    ScreenHarness h;
+    auto* s = h.open<Calc1ViewControllerSub3bIPAD>();
+    s->changeCalculationTypeSegment(3);
+    h.press(s->resultUnitButton(4));
+    s->updateUnitAfterExitFromSelector(3);  // kΩ
+    EXPECT_EQ(s->resultTextField(4)->text(), "0.03");
+    EXPECT_EQ(store().integerForKey("C1S18US_4"), 3);
+    s->exampleButtonPressed();
+    EXPECT_EQ(store().integerForKey("C1S18US_4"), 3);
 }
 
 TEST(LoadedDivider, ExampleWithTheCircuitsOwnBand) {

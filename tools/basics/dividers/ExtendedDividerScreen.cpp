@@ -18,6 +18,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -32,8 +33,9 @@ namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 // Results with unit buttons: the current and the powers (what a saved
-// calculation keeps); then the level and the solved quantity in its own unit.
-constexpr int kDb = 4, kSolved = 5;
+// calculation keeps); the solved R1, R2, Vin and Vout, each with a unit of
+// its own that only its mode shows; then the level.
+constexpr int kSolvedR1 = 4, kDb = 8;
 
 FieldDecl field(KeyboardClass keyboard, const std::string& caption, int unitTag) {
     FieldDecl f = FieldDecl::component(keyboard, caption, unitTag);
@@ -59,8 +61,11 @@ ScreenDecl declare() {
                  {Quantity::Power, "P<sub>R1</sub>"},
                  {Quantity::Power, "P<sub>R2</sub>"},
                  {Quantity::Power, "P<sub>tot</sub>"},
-                 {Quantity::None, "20*log(" + voltageWord("out") + "/" + voltageWord("in") + ")", false, "dB"},
-                 {Quantity::None, "", false, " "}};
+                 {.quantity = Quantity::Resistance, .title = "R<sub>1</sub>", .saved = false},
+                 {.quantity = Quantity::Resistance, .title = "R<sub>2</sub>", .saved = false},
+                 {.quantity = Quantity::Voltage, .title = voltageSymbol("IN"), .saved = false},
+                 {.quantity = Quantity::Voltage, .title = voltageSymbol("OUT"), .saved = false},
+                 {Quantity::None, "20*log(" + voltageWord("out") + "/" + voltageWord("in") + ")", false, "dB"}};
     s.pictures = {{.name = "Calc1_sub03_pic01", .resistors = true, .schematic = true,
                    .labels = {{0, 0.60, 0.22}, {1, 0.60, 0.61}, {2, 0.11, 0.45}, {3, 0.90, 0.60}, {4, 0.26, 0.0}}}};
     s.firstVisitSuffix = "TF_FirstTime-V3";
@@ -150,9 +155,16 @@ void Calc1ViewControllerSub3bIPAD::layoutForMode() {
         }
         if (slider(k)) slider(k)->setVisible(shown);
     }
-    const QString titles[] = {QString::fromStdString(voltageSymbol("OUT")), QString::fromStdString(voltageSymbol("IN")),
-                              "R<sub>2</sub>", "R<sub>1</sub>"};
-    if (auto* t = tLabel(kSolved)) t->setText(titles[mode_]);
+    // Only the mode's solved quantity shows, with its unit; it fades in.
+    for (int t = kSolvedR1; t < kSolvedR1 + 4; ++t) {
+        const bool shown = t == solvedResult();
+        for (QWidget* w : {static_cast<QWidget*>(tLabel(t)), static_cast<QWidget*>(resultTextField(t)),
+                           static_cast<QWidget*>(resultUnitButton(t))}) {
+            if (!w) continue;
+            w->setVisible(shown);
+            if (shown && shownMode_ != mode_) ohm::Animations::fade(w, 0, 1, 0.5);
+        }
+    }
     explanation_->setText(explanation(mode_).text());
     // The mode's formula.
     if (formula_) {
@@ -161,37 +173,20 @@ void Calc1ViewControllerSub3bIPAD::layoutForMode() {
         QImage img = ohm::Resources::image(kFormulas[mode_], variant);
         if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
         formula_->setPixmap(QPixmap::fromImage(img));
+        if (shownMode_ != mode_) ohm::Animations::fade(formula_, 0, 1, 0.5);
     }
-}
-
-QLabel* Calc1ViewControllerSub3bIPAD::solvedUnit() const {
-    for (auto* g : findChildren<QGridLayout*>()) {
-        const int index = g->indexOf(resultTextField(kSolved));
-        if (index < 0) continue;
-        int row = 0, col = 0, rs = 0, cs = 0;
-        g->getItemPosition(index, &row, &col, &rs, &cs);
-        if (auto* item = g->itemAtPosition(row, col + 1)) return qobject_cast<QLabel*>(item->widget());
-    }
-    return nullptr;
+    shownMode_ = mode_;
 }
 
 void Calc1ViewControllerSub3bIPAD::doCalculation() {
     const auto s = DividerFormulas::solve(mode_, value(1), value(2), value(3), value(4));
     const double r1 = mode_ == 3 ? s.solved : value(1), r2 = mode_ == 2 ? s.solved : value(2);
     const double vin = mode_ == 1 ? s.solved : value(3), vout = mode_ == 0 ? s.solved : value(4);
-    const double values[] = {s.current, s.p1, s.p2, s.ptot, s.db};
-    for (int t = 0; t < 5; ++t) showValue(t, values[t]);
-    // The solved quantity in its automatic unit; blank where it cannot be built.
-    const bool resistance = mode_ >= 2;
-    const double x = s.solved;
-    QString unit;
-    if (std::isfinite(x)) {
-        setResult(kSolved, resistance ? ValueConvert::convertResistorValue(x) : ValueConvert::convertVoltageValue(x));
-        unit = QString::fromStdString(resistance ? ValueConvert::convertResistorUnit(x) : ValueConvert::convertVoltageUnit(x));
-    } else {
-        showValue(kSolved, x);
-    }
-    if (auto* u = solvedUnit()) u->setText(unit.isEmpty() ? QStringLiteral(" ") : unit);
+    const double values[] = {s.current, s.p1, s.p2, s.ptot};
+    for (int t = 0; t < 4; ++t) showValue(t, values[t]);
+    showValue(kDb, s.db);
+    // The solved quantity in its unit; blank where it cannot be built.
+    showValue(solvedResult(), s.solved);
     if (invalid_) invalid_->setVisible(!s.valid);
     setRLabel(0, resistanceLabel(r1));
     setRLabel(1, resistanceLabel(r2));

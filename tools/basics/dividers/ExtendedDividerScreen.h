@@ -22,6 +22,8 @@ public:
     QLabel* explanationLabel() const { return explanation_; }
     // The field the mode solves (4, 3, 2, 1).
     static int solvedField(int mode);
+    // The result that shows the solved quantity: R1 4, R2 5, Vin 6, Vout 7.
+    int solvedResult() const { return 7 - mode_; }
 
 protected:
     void loadScreenKeys() override;
@@ -29,9 +31,9 @@ protected:
 private:
     void buildOwnWidgets();
     void layoutForMode();
-    QLabel* solvedUnit() const;
 
     int mode_ = 0;
+    int shownMode_ = -1;  // the mode the page was last laid out for
     ohm::SegmentedControl* segment_ = nullptr;
     QLabel* invalid_ = nullptr;
     QLabel* explanation_ = nullptr;

@@ -1,6 +1,7 @@
 #include "tools/basics/search/MissingPartScreen.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
@@ -107,16 +108,45 @@ void MissingPartScreen::loadScreenKeys() {
 
 void MissingPartScreen::buildOwnWidgets() {
     if (!ResultGrid::of(*this)) return;
-    // Deviations beside their neighbours; each circuit's warning beside its part.
-    const int beside[] = {1, 2, 4, 5};
-    for (int i = 0; i < 4; ++i) ResultGrid::place(*this, kDeviation + i, beside[i], 3);
+    // Each circuit under its caption: part and neighbours, the deviations
+    // beside the neighbours, the warning beside the part and its own series
+    // button below.
+    const std::string L = kindOf(missing_.component).letter;
+    QWidget* parent = resultTextField(0)->parentWidget();
     for (int side = 0; side < 2; ++side) {
-        auto* l = new QLabel(warningFor(missing_.component, side == 0).text(), resultTextField(0)->parentWidget());
+        const int top = side == 0 ? 0 : 5, first = side == 0 ? kSeriesX : kParallelX;
+        auto* caption = new QLabel(side == 0 ? LangText{L + "x calculation for a series circuit", L + "x Berechnung serielle Schaltung"}.text()
+                                             : LangText{L + "x calculation for a parallel circuit", L + "x Berechnung parallele Schaltung"}.text(),
+                                   parent);
+        caption->setObjectName(side == 0 ? "seriesCaption" : "parallelCaption");
+        QFont f = caption->font();
+        f.setBold(true);
+        caption->setFont(f);
+        ResultGrid::add(*this, caption, top, 0, 6);
+        captions_[side] = caption;
+        for (int i = 0; i < 3; ++i) ResultGrid::place(*this, first + i, top + 1 + i);
+        for (int i = 0; i < 2; ++i) ResultGrid::place(*this, kDeviation + 2 * side + i, top + 2 + i, 3);
+        auto* l = new QLabel(warningFor(missing_.component, side == 0).text(), parent);
         l->setObjectName(side == 0 ? "seriesWarning" : "parallelWarning");
         l->setStyleSheet("color: red;");
         l->setWordWrap(true);
-        ResultGrid::add(*this, l, side == 0 ? kSeriesX : kParallelX, 3, 3);
+        ResultGrid::add(*this, l, top + 1, 3, 3);
         warnings_[side] = l;
+        QPushButton* button = choiceButton();
+        if (side == 1 && button) {
+            // The parallel circuit's own button to the same list.
+            auto* second = new QPushButton(button->text(), parent);
+            second->setObjectName("choiceButton2");
+            second->setFlat(true);
+            second->setCursor(Qt::PointingHandCursor);
+            second->setFocusPolicy(Qt::NoFocus);
+            connect(second, &QPushButton::clicked, this, [this] { showChoiceList(); });
+            button = second;
+            seriesButton2_ = second;
+        } else if (button && button->parentWidget() && button->parentWidget()->layout()) {
+            button->parentWidget()->layout()->removeWidget(button);
+        }
+        if (button) ResultGrid::add(*this, button, top + 4, 0, 6);
     }
 }
 

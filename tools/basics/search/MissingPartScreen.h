@@ -7,6 +7,7 @@
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 
 class QLabel;
+class QPushButton;
 
 struct MissingPartDecl {
     QString prefix;
@@ -29,6 +30,10 @@ public:
     const char* series() const;
     QLabel* seriesWarning() const { return warnings_[0]; }
     QLabel* parallelWarning() const { return warnings_[1]; }
+    // The caption above each circuit's results, and the parallel circuit's
+    // series button (the series circuit's is the template's choice button).
+    QLabel* sectionCaption(int side) const { return captions_[side]; }
+    QPushButton* parallelSeriesButton() const { return seriesButton2_; }
 
     void doCalculation() override;
     void setHeadingLabels();
@@ -42,4 +47,6 @@ private:
     MissingPartDecl missing_;
     int pickerVal_ = 0;
     QLabel* warnings_[2] = {nullptr, nullptr};
+    QLabel* captions_[2] = {nullptr, nullptr};
+    QPushButton* seriesButton2_ = nullptr;
 };
