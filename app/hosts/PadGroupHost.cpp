@@ -22,6 +22,7 @@
 
 #include "app/hosts/CalcHeadings.h"
 #include "app/hosts/Language.h"
+#include "app/hosts/PhonePageLook.h"
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/SelectorButton.h"
 #include "core/services/ScreenFactory.h"
@@ -311,7 +312,9 @@ void PadGroupHost::resizeEvent(QResizeEvent*) { layoutPage(); }
 QRect PadGroupHost::containerFrame() const {
     const double stripH = PadStrip::height();
     const bool wide = landscape();
-    const double canvas = wide ? 1024 : 768;
+    // The canvas, or a narrower window's own width down to 800 points: below
+    // that the page scrolls sideways.
+    const double canvas = std::clamp<double>(width(), std::min(800.0, wide ? 1024.0 : 768.0), wide ? 1024 : 768);
     double y;
     // Our screens start at their top edge, so none reaches under the strip
     // (the original's layouts kept a blank band for that in landscape).
@@ -383,13 +386,14 @@ void PadGroupHost::addStripTitle(QPushButton* b, int i, const QStringList& title
     label->show();
     const bool large = SelectorButtonPad::largeLayout();
     if (row_.titles == PadHostRow::Titles::TwoLine) {
-        label->setGeometry(f.x(), f.y() + f.height() / 2, f.width(), f.height() / 2);
-        label->setFont(titleFont(true, landscape() ? 12 : 16));
+        // Over the tile's lower half, the picture above it.
+        PhonePageLook::captionLowerHalf(b, label, titleFont(true, landscape() ? 12 : 16));
         Animations::fade(label, 0, 1, 0.5 / n_ * i);
         return;
     }
     label->setGeometry(f.x(), f.y() + f.height() * 3 / 4, f.width(), f.height() / 5);
-    label->setFont(titleFont(false, large ? 14 : 9));
+    label->setWordWrap(false);
+    PhonePageLook::fitFont(label, titleFont(false, large ? 14 : 9));
     // The picture leaves room for the title.
     const QMargins inset = large ? QMargins(25, 10, 20, 20) : QMargins(16, 6, 12, 12);
     b->setIconSize(f.size().shrunkBy(inset));

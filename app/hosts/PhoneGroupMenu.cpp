@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kBarHeight = 44;
 
-enum class Caption { None, OverBottomFifth, UnderLowerHalf };
+enum class Caption { None, OverBottomFifth, LowerHalf };
 
 struct MenuExtras {
     Caption caption = Caption::None;
@@ -52,7 +52,7 @@ MenuExtras extrasFor(int group) {
     case 10: e.darkPictures = {{13, "Calc10Item14_dark"}}; break;
     case 22: e.darkPictures = {{3, "Calc22Item4_dark"}, {6, "Calc22Item7_dark"}, {10, "Calc22Item11_dark"}}; break;
     case 24:
-        e.caption = Caption::UnderLowerHalf;
+        e.caption = Caption::LowerHalf;
         e.texts = [] { return Calc24Headings::calcNamesPhone(); };
         break;
     case 25:
@@ -172,22 +172,20 @@ void PhoneGroupMenu::updateScrollView() {
             if (extras.caption == Caption::OverBottomFifth) {
                 caption->setFont(lightFont(14));
                 caption->setGeometry(t.x(), t.y() + t.height() - t.height() / 5, t.width(), t.height() / 5);
-            } else {
-                caption->setFont(lightFont(16));
-                caption->setGeometry(t.x(), t.y() + t.height() / 2, t.width(), t.height() / 2);
             }
             captions_.push_back(caption);
         }
-        // Group 24's two-line labels lie under their tiles, the others over them.
-        if (caption && extras.caption == Caption::UnderLowerHalf) caption->setParent(content_);
         tile->setParent(content_);
         if (caption && extras.caption == Caption::OverBottomFifth) caption->setParent(content_);
+        // Group 24's two-line labels take the tile's lower half, its picture the upper.
+        if (caption && extras.caption == Caption::LowerHalf) PhonePageLook::captionLowerHalf(tile, caption, lightFont(16));
         tile->show();
         if (caption) caption->show();
         tiles_.push_back(tile);
     }
-    const double d = AppState::screenMetrics().widthSurplus / 2.0;
-    contentSize_ = QSize(int(std::lround(320 + d)),
+    // The grid's full width: the right column ends 8 points before the edge.
+    const double surplus = AppState::screenMetrics().widthSurplus;
+    contentSize_ = QSize(int(std::lround(320 + surplus)),
                          int(std::lround(SelectorButton::getScrollViewHeightForSize(n) + AppState::screenMetrics().bottomInset)));
     content_->resize(contentSize_);
 }

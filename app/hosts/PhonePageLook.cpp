@@ -1,7 +1,12 @@
 #include "app/hosts/PhonePageLook.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QRadialGradient>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -38,6 +43,36 @@ void styleBarButton(QWidget* button, int pixelSize) {
                                          " QToolButton:hover { background: rgba(255, 255, 255, 38); }"
                                          " QToolButton:pressed { background: rgba(255, 255, 255, 77); }")
                               .arg(pixelSize));
+}
+
+void fitFont(QLabel* label, QFont font, QSize size) {
+    const QRect room = size.isEmpty() ? label->contentsRect() : QRect(QPoint(0, 0), size);
+    const QString text = label->text();
+    const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | int(label->alignment());
+    const int largest = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    for (int px = largest; px > 7; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics m(font);
+        bool words = true;
+        for (const QString& w : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (m.horizontalAdvance(w) > room.width()) words = false;
+        const QRect need = m.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
+        if (words && need.width() <= room.width() && need.height() <= room.height()) break;
+    }
+    label->setFont(font);
+}
+
+void captionLowerHalf(QPushButton* tile, QLabel* caption, const QFont& font) {
+    const QSize t = tile->size();
+    tile->setStyleSheet(tile->styleSheet() + QStringLiteral(" QPushButton { padding-bottom: %1px; }").arg(t.height() / 2));
+    tile->setIconSize(QSize(std::max(0, t.width() - 4), std::max(0, t.height() / 2 - 4)));
+    caption->setParent(tile);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setGeometry(4, t.height() / 2, std::max(1, t.width() - 8), std::max(1, t.height() / 2 - 2));
+    fitFont(caption, font);
+    caption->show();
 }
 
 }  // namespace ohm::PhonePageLook

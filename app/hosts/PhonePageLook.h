@@ -1,5 +1,9 @@
 #pragma once
+#include <QSize>
 // The look shared by the phone's full-screen pages (menus and tool hosts).
+class QFont;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace ohm::PhonePageLook {
@@ -10,4 +14,11 @@ QWidget* makeStatusBar(QWidget* page);
 // A title-bar button: white title at `pixelSize` on the bar's colour; hovering
 // tints it lightly (the platform's hover panel drew it as a blank white box).
 void styleBarButton(QWidget* button, int pixelSize);
+// The label's font at the largest size up to `font`'s own at which its text,
+// every word whole, fits the label as it is placed (or a label of `size`).
+void fitFont(QLabel* label, QFont font, QSize size = {});
+// A tile whose caption takes its lower half: the picture shrinks into the
+// upper half and the caption, laid over the tile, gets the largest size up
+// to the font's own at which every word fits.
+void captionLowerHalf(QPushButton* tile, QLabel* caption, const QFont& font);
 }  // namespace ohm::PhonePageLook

@@ -8,10 +8,12 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/hosts/IconTextMainView.h"
 #include "app/hosts/Language.h"
+#include "app/hosts/PhonePageLook.h"
 #include "app/hosts/ToolCatalog.h"
 #include "app/shell/GroupPages.h"
 #include "app/shell/MainScreenParts.h"
@@ -217,6 +219,8 @@ void MainViewController_pad::layoutIcons(bool animated) {
         const QRectF r = Icon_Text_Coordinates::getIconCoordinateForToolPad(i, W(), H(), m.topInset, m.bottomInset);
         const QRect target = r.toAlignedRect();
         const QRect text = Icon_Text_Coordinates::getTextCoordinateForIconRectPad(r).toAlignedRect().adjusted(0, 0, 0, 10);
+        // A small window's narrower columns take a smaller title, never a cut one.
+        PhonePageLook::fitFont(iconTitles[i], RichTextView::fontFor("HelveticaNeue-Bold", 17), text.size());
         if (!group) {
             icons[i]->setGeometry(target);
             iconTitles[i]->setGeometry(text);
@@ -258,7 +262,9 @@ void MainViewController_pad::placeGroupScreen(QWidget* screen, int g) {
         return;
     }
     if (pageScroller_->page() != screen) pageScroller_->setPage(screen);
-    const QSize canvas = portrait() ? QSize(768, 1024 - 50) : QSize(1024, 768 - 50);
+    QSize canvas = portrait() ? QSize(768, 1024 - 50) : QSize(1024, 768 - 50);
+    // A narrower window down to 800 points gives the page its own width.
+    canvas.setWidth(std::clamp(width(), std::min(800, canvas.width()), canvas.width()));
     pageScroller_->place(QRect(0, 50, width(), height() - 50), canvas);
 }
 

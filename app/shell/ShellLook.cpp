@@ -73,6 +73,7 @@ void TitleBar::setButton(QPushButton* b, const QString& picture, const QString& 
     if (action) QObject::connect(b, &QPushButton::clicked, b, [action] { action(); });
     // The back arrow is what Escape and Alt+Left press on the page.
     if (picture == QLatin1String("exit")) KeyNavigation::markEscapeButton(b, true);
+    if (auto* bar = qobject_cast<TitleBar*>(b->parentWidget())) bar->place();
 }
 
 void TitleBar::setBackground(const QColor& c) {
@@ -89,9 +90,17 @@ void TitleBar::resizeEvent(QResizeEvent*) { place(); }
 
 void TitleBar::place() {
     const int h = height();
-    left_->setGeometry(5, 0, 60, h);
-    right_->setGeometry(width() - 65, 0, 60, h);
-    title_->setGeometry(65, 0, std::max(0, width() - 130), h);
+    // Each button as wide as its title needs ("Open with system viewer"),
+    // at least 60; the title centred between the wider of the two.
+    auto need = [](const QPushButton* b) {
+        if (b->isHidden() || (b->text().isEmpty() && b->icon().isNull())) return 60;
+        return std::max(60, b->sizeHint().width());
+    };
+    const int side = std::min(std::max(need(left_), need(right_)), std::max(60, width() / 3));
+    left_->setGeometry(5, 0, std::min(need(left_), side), h);
+    const int rw = std::min(need(right_), side);
+    right_->setGeometry(width() - 5 - rw, 0, rw, h);
+    title_->setGeometry(side + 5, 0, std::max(0, width() - 2 * (side + 5)), h);
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {

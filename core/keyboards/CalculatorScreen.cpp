@@ -594,12 +594,14 @@ void CalculatorScreen::buildWidgets() {
 // The room a picture may take: its share of a row that fits the page's
 // width, and at most 560 x 320. Before the page is shown its width is the
 // room its host gives it: the window on a phone, the pad host's canvas
-// (1024 points wide in landscape, 768 upright) within the window.
+// (1024 points wide in landscape, 768 upright; a narrower window's own width
+// down to 800) within the window.
 QSize CalculatorScreen::pictureBox() const {
     const auto& p = ohm::DeviceProfile::current();
     const int n = p.isPhone() ? 1 : std::max<int>(1, int(decl_.pictures.size()));
     const int margins = p.isPhone() ? 16 : 32;
-    int page = p.isPhone() ? p.width : std::min(p.width, p.landscape() ? 1024 : 768);
+    const int canvas = p.landscape() ? 1024 : 768;
+    int page = p.isPhone() ? p.width : std::clamp(p.width, std::min(800, canvas), canvas);
     // Shown: the page's own width, less a scroll bar whether it shows or not,
     // so that the pictures never grow and shrink with the bar.
     if (scroll_ && isVisible() && scroll_->width() > 100)

@@ -93,12 +93,10 @@ void SwitchScreen::viewDidLoad() {
             doSafetyButtonText();
             doCalculation();
         });
-        e12_ = new QCheckBox(LangText{"Circuit Diagram shows next lower E12 Series resistor values:",
-                                      "Die Schaltung zeigt die nächst niedrigeren E12 Widerstandswerte:"}
-                                 .text());
-        e12_->setObjectName("switchE12");
+        e12_ = addSwitchRow({"Circuit Diagram shows next lower E12 Series resistor values:",
+                             "Die Schaltung zeigt die nächst niedrigeren E12 Widerstandswerte:"},
+                            "switchE12");
         e12_->setChecked(storedText(setting("SwitchSetting")) != "OFF");
-        area->addWidget(e12_, 0, Qt::AlignLeft);
         connect(e12_, &QCheckBox::toggled, this, [this](bool on) {
             store().setString(on ? "ON" : "OFF", setting("SwitchSetting").toStdString());
             doCalculation();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -75,15 +76,28 @@ void TransistorScreen::addAnnotations(const QString& key, int picture,
         ohm::Animations::fade(l, on ? 1 : 0, on ? 1 : 0, 0);
         annotations_.push_back(l);
     }
-    if (auto* area = extraArea()) {
-        propertySwitch_ = new QCheckBox(LangText{"Show/Hide additional parameters in the circuit diagram:",
-                                                 "Zusätzliche Parameter in der Schaltung einblenden/ausblenden:"}
-                                            .text());
-        propertySwitch_->setObjectName("propertySwitch");
+    if (extraArea()) {
+        propertySwitch_ = addSwitchRow({"Show/Hide additional parameters in the circuit diagram:",
+                                        "Zusätzliche Parameter in der Schaltung einblenden/ausblenden:"},
+                                       "propertySwitch");
         propertySwitch_->setChecked(on);
-        area->addWidget(propertySwitch_, 0, Qt::AlignLeft);
         connect(propertySwitch_, &QCheckBox::toggled, this, [this](bool v) { toggleAnnotations(v); });
     }
+}
+
+QCheckBox* TransistorScreen::addSwitchRow(const LangText& text, const char* name) {
+    // The text wraps beside its switch, so a narrow page keeps its width.
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(text.text());
+    label->setObjectName(QString(name) + "Text");
+    label->setWordWrap(true);
+    auto* box = new QCheckBox;
+    box->setObjectName(name);
+    box->setAccessibleName(text.text());
+    row->addWidget(label, 1);
+    row->addWidget(box, 0, Qt::AlignVCenter);
+    if (auto* area = extraArea()) area->addLayout(row);
+    return box;
 }
 
 void TransistorScreen::toggleAnnotations(bool on) {

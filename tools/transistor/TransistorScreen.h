@@ -41,6 +41,8 @@ protected:
     // at the given places (fractions of the picture).
     void addAnnotations(const QString& key, int picture, const std::vector<std::pair<double, double>>& places);
     void setAnnotation(int tag, const QString& text);
+    // A switch below the results with its text beside it.
+    QCheckBox* addSwitchRow(const LangText& text, const char* name);
     // The number of a result as it reads and its unit: "9.71V".
     QString resultAnnotation(int t) const;
     // The number of a field as it reads and its unit button's title.

@@ -430,13 +430,15 @@ TEST_F(PadGroupHostTest, StripTitles) {
     ASSERT_EQ(labels.size(), 10);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(labels[i]->text(), phone[i]);
-        const QRect b = button(codes, i)->geometry();
-        EXPECT_EQ(labels[i]->geometry().top(), b.top() + b.height() / 2);
-        EXPECT_EQ(labels[i]->font().pixelSize(), 16);
+        // Over the button's lower half, its picture in the upper half; the
+        // button takes the taps.
+        QPushButton* b = button(codes, i);
+        EXPECT_EQ(labels[i]->parentWidget(), b);
+        EXPECT_EQ(labels[i]->geometry().top(), b->height() / 2);
+        EXPECT_LE(b->iconSize().height(), b->height() / 2);
+        EXPECT_LE(labels[i]->font().pixelSize(), 16);
+        EXPECT_TRUE(labels[i]->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
-    // The button lies above its label and takes the taps.
-    const auto order = codes->scrollViewButtons()->content()->children();
-    EXPECT_GT(order.indexOf(button(codes, 0)), order.indexOf(labels[0]));
 
     StandInHost* opamps = showStandIn(3);
     const auto shortTitles = opamps->scrollViewButtons()->content()->findChildren<QLabel*>("stripTitle");

@@ -2,6 +2,9 @@
 // groups' tile extras, and the ways in from the main screen.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QRegularExpression>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -87,9 +90,17 @@ TEST(PhoneGroupMenu, CaptionsInsetsAndDarkPictures) {
         auto* codes = static_cast<PhoneGroupMenu*>(openPhoneGroup(24, &phone.window));
         EXPECT_EQ(codes->captions()[0]->text(), "Widerstand\n4-Band");
         EXPECT_EQ(codes->captions()[9]->text(), "");
-        // The labels lie under their tiles.
-        const auto kids = codes->tiles()[0]->parentWidget()->children();
-        EXPECT_LT(kids.indexOf(codes->captions()[0]), kids.indexOf(codes->tiles()[0]));
+        // Each label takes its tile's lower half, over the tile, the picture
+        // the upper half; every word of the longer German labels fits.
+        for (int i = 0; i < 9; ++i) {
+            QLabel* c = codes->captions()[i];
+            QPushButton* t = codes->tiles()[i];
+            EXPECT_EQ(c->parentWidget(), t);
+            EXPECT_GE(c->y(), t->height() / 2);
+            EXPECT_LE(t->iconSize().height(), t->height() / 2);
+            for (const QString& w : c->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(w), c->width()) << w.toStdString();
+        }
         codes->viewDone();
         AppState::setLanguageCode("en");
 
