@@ -3,8 +3,13 @@
 #include <QAbstractAnimation>
 #include <QGridLayout>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/keyboards/AnimateTextField.h"
 #include "core/keyboards/CustomView.h"
@@ -18,6 +23,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/ui/InputPanel.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/codes/DrawnPart.h"
@@ -82,7 +88,17 @@ void Calc12ViewControllerSub1IPAD::store(int k, const QString& text) { settings(
 void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     const bool dark = ohm::AppState::useDarkMode();
     const bool phone = ohm::DeviceProfile::current().isPhone();
-    auto* v = new QVBoxLayout(this);
+    // The page scrolls, so that the field being typed can stand above our keyboard.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(scroll_);
+    auto* page = new QWidget;
+    scroll_->setWidget(page);
+    auto* v = new QVBoxLayout(page);
     v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
     auto* heading = codes_ui::heading(LangText{"Number Converter", "Zahlenkonverter"}.text(), this);
     v->addWidget(heading);
@@ -344,10 +360,34 @@ void Calc12ViewControllerSub1IPAD::viewDidAppear(bool) {
         "hidePopupNotification", [this](const ohm::Notification&) {
             if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, false);
         }));
+    keyboardObservation_ = std::make_unique<ohm::Observation>(ohm::NotificationCenter::defaultCenter().observe(
+        ohm::kKeyboardDidShowNotification, [this](const ohm::Notification& n) {
+            for (int k = 1; k <= 4; ++k)
+                if (keyboards_[size_t(k - 1)] == n.sender) keepAboveKeyboard(k);
+        }));
+}
+
+void Calc12ViewControllerSub1IPAD::keepAboveKeyboard(int k) {
+    QWidget* kb = keyboards_[size_t(k - 1)];
+    if (!scroll_ || !kb || !kb->isVisible()) return;
+    // Room below the page as high as the keys cover it, then the field above them.
+    const int cover = std::max(0, scroll_->mapTo(window(), QPoint(0, scroll_->height())).y() - kb->mapTo(window(), QPoint(0, 0)).y());
+    QLayout* l = scroll_->widget()->layout();
+    QMargins m = l->contentsMargins();
+    m.setBottom(12 + cover);
+    l->setContentsMargins(m);
+    l->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ohm::TextField* f = textField(k);
+    const int bottom = f->mapTo(scroll_->widget(), QPoint(0, f->height())).y() + 16;
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int visible = scroll_->viewport()->height() - cover;
+    if (bottom > bar->value() + visible) bar->setValue(std::min(bar->maximum(), bottom - visible));
 }
 
 void Calc12ViewControllerSub1IPAD::viewWillDisappear(bool) {
     hideObservation_.reset();
+    keyboardObservation_.reset();
     warningFade_->stop();
     warningEnd_->stop();
     codes_ui::setAlpha(warning_, 0);

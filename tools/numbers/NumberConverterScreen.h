@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class FMHelperViewController;
 namespace ohm {
 class TextField;
@@ -67,6 +68,8 @@ private:
     void setColours(int source);
     void fillUpBinaryBar();
     void setDecimal(uint64_t value);
+    // Scrolls field k above its keyboard once the keyboard shows.
+    void keepAboveKeyboard(int k);
 
     std::unique_ptr<Bridge> bridge_;
     std::array<ohm::TextField*, 4> fields_{};
@@ -79,4 +82,6 @@ private:
     int keyboardHelper_ = 0;
     QPointer<QWidget> fmPopup_;
     std::unique_ptr<ohm::Observation> hideObservation_;
+    std::unique_ptr<ohm::Observation> keyboardObservation_;
+    QScrollArea* scroll_ = nullptr;
 };

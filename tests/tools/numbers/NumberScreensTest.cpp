@@ -154,6 +154,22 @@ TEST(NumberConverter, TouchKeyboardsFollowTheFieldsBase) {
     EXPECT_EQ(s->textField(3)->text(), "7");
 }
 
+TEST(NumberConverter, TheTypedFieldStaysAboveTheKeyboard) {
+    ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+    auto* s = openPage<Converter>(h);
+    for (int k : {4, 1}) {
+        h.tap(s->textField(k));
+        h.settle();
+        const QWidget* keys = nullptr;
+        for (const QWidget* w : s->findChildren<QWidget*>())
+            if (w->inherits("KeyboardBase") && w->isVisible()) keys = w;
+        ASSERT_NE(keys, nullptr) << k;
+        const int fieldBottom = s->textField(k)->mapTo(s->window(), QPoint(0, s->textField(k)->height())).y();
+        EXPECT_LE(fieldBottom, keys->mapTo(s->window(), QPoint(0, 0)).y()) << k;
+        EXPECT_GE(s->textField(k)->mapTo(s->window(), QPoint(0, 0)).y(), 0) << k;
+    }
+}
+
 TEST(DmxScreen, SwitchesOfTheAddress) {
     ScreenHarness h;
     auto* s = openPage<Calc12ViewControllerSub2IPAD>(h);
