@@ -1,6 +1,7 @@
 #pragma once
-#include <QSize>
 // The look shared by the phone's full-screen pages (menus and tool hosts).
+#include <QSize>
+
 class QFont;
 class QLabel;
 class QPushButton;

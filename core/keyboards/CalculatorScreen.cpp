@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
