@@ -603,10 +603,10 @@ QSize CalculatorScreen::pictureBox() const {
     const int margins = p.isPhone() ? 16 : 32;
     const int canvas = p.landscape() ? 1024 : 768;
     int page = p.isPhone() ? p.width : std::clamp(p.width, std::min(800, canvas), canvas);
-    // Shown: the page's own width, less a scroll bar whether it shows or not,
-    // so that the pictures never grow and shrink with the bar.
-    if (scroll_ && isVisible() && scroll_->width() > 100)
-        page = scroll_->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Shown: the page's own width. Either way less a scroll bar, whether it
+    // shows or not, so that the pictures never grow and shrink with the bar.
+    if (scroll_ && isVisible() && scroll_->width() > 100) page = scroll_->width();
+    page -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int width = std::clamp((page - margins) / n - 8, 80, 560);
     return {width, 320};
 }

@@ -158,6 +158,8 @@ TEST(ScreenTexts, SoundDistanceHasItsOwnUnitThatTheExampleKeeps) {
     const QString km = s->resultTextField(2)->text();
     s->exampleButtonPressed();
     EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C30S1US_2"), 5);
+    EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C30S1US_1"), 0);
+    s = static_cast<Calc30ViewControllerIPAD*>(h.restart());
     EXPECT_EQ(s->resultUnitButton(2)->text(), "km");
     EXPECT_EQ(s->resultTextField(2)->text(), km);
 }

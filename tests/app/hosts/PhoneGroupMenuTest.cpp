@@ -47,7 +47,9 @@ TEST(PhoneGroupMenu, TileGridOnEachPhoneWidth) {
                 EXPECT_EQ(buttonTag(menu->tiles()[i]), i);
             }
             const int rows = (n - 1) / 2 + 1;
-            EXPECT_NEAR(menu->contentSize().width(), 320 + d, 0.5);
+            // The full width: the right column and its margin are not cut.
+            EXPECT_NEAR(menu->contentSize().width(), 320 + 2 * d, 0.5);
+            EXPECT_LE(menu->tiles().back()->geometry().right(), menu->contentSize().width());
             EXPECT_NEAR(menu->contentSize().height(), rows * (108 + d) + 10 + 34, 0.5);
             menu->viewDone();
         }

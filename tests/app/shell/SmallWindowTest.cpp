@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -63,9 +65,11 @@ TEST(SmallWindow, GroupHostScrollsItsPageInsteadOfCuttingItOff) {
         ASSERT_TRUE(h && v);
         EXPECT_EQ(h->isVisible(), c.scrolls);
         EXPECT_EQ(v->isVisible(), c.scrolls);
-        EXPECT_EQ(page->width(), 1024);
+        // The canvas, or a narrower window's width down to 800.
+        const int pageWidth = std::clamp(c.window.width(), 800, 1024);
+        EXPECT_EQ(page->width(), pageWidth);
         if (!c.scrolls) {
-            EXPECT_EQ(page->x(), (c.window.width() - 1024) / 2);
+            EXPECT_EQ(page->x(), (c.window.width() - pageWidth) / 2);
             continue;
         }
         EXPECT_EQ(page->x(), 0);  // its left edge shows first
@@ -146,7 +150,7 @@ TEST(SmallWindow, OneSubtoolScreenScrollsInTheMainScreen) {
     QScrollBar* h = bar(m, "pageScrollHorizontal");
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->isVisible());
-    EXPECT_EQ(m->groupScreen->width(), 1024);
+    EXPECT_EQ(m->groupScreen->width(), 800);  // the window's width, its floor
     h->setValue(h->maximum());
     EXPECT_EQ(m->groupScreen->geometry().right(), bar(m, "pageScrollVertical")->x() - 1);
     m->viewDone();

@@ -11,6 +11,7 @@
 #include "core/services/RetrieveStorageString.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/InputPanel.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "tools/numbers/DmxScreen.h"
@@ -160,10 +161,9 @@ TEST(NumberConverter, TheTypedFieldStaysAboveTheKeyboard) {
     for (int k : {4, 1}) {
         h.tap(s->textField(k));
         h.settle();
-        const QWidget* keys = nullptr;
-        for (const QWidget* w : s->findChildren<QWidget*>())
-            if (w->inherits("KeyboardBase") && w->isVisible()) keys = w;
+        const QWidget* keys = ohm::InputPanel::dockedView();
         ASSERT_NE(keys, nullptr) << k;
+        ASSERT_TRUE(keys->isVisible()) << k;
         const int fieldBottom = s->textField(k)->mapTo(s->window(), QPoint(0, s->textField(k)->height())).y();
         EXPECT_LE(fieldBottom, keys->mapTo(s->window(), QPoint(0, 0)).y()) << k;
         EXPECT_GE(s->textField(k)->mapTo(s->window(), QPoint(0, 0)).y(), 0) << k;
