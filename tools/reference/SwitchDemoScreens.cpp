@@ -232,6 +232,7 @@ void SwitchDemo::viewDidLoad() {
 
     auto addSwitch = [this](const QString& a, const QString& b, QRectF at) {
         auto* s = new StateButton(part(a, true), part(b, true));
+        s->setPictureNames(a, b);
         const int index = int(buttons_.size());
         connect(s, &QAbstractButton::clicked, this, [this, index] { buttonPressed(index); });
         board_->addOverlay(s, at);
@@ -247,8 +248,10 @@ void SwitchDemo::viewDidLoad() {
     switch (kind_) {
     case Kind::TwoWay:
         board_->setImage(ohm::Resources::image(dark ? "Calc37_sub5_pic01" : "Calc37_sub5_pic06"));
+        // Both switches start in their first position with the lamp dark: the
+        // second one's first position is its lower contact, so the circuit is open.
         addSwitch("Calc37_spdt_left_pos1", "Calc37_spdt_left_pos2", {130, 50, 80, 100});
-        addSwitch("Calc37_spdt_right_pos1", "Calc37_spdt_right_pos2", {390, 50, 80, 100});
+        addSwitch("Calc37_spdt_right_pos2", "Calc37_spdt_right_pos1", {390, 50, 80, 100});
         addLamp({500, 60, 80, 80});
         break;
     case Kind::ThreeSwitch:

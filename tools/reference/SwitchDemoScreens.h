@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QRectF>
+#include <utility>
 #include <vector>
 
 #include "tools/reference/RefPage.h"
@@ -26,12 +27,16 @@ public:
     bool isSelected() const { return selected_; }
     void setSelected(bool s);
     QImage shownImage() const { return selected_ ? selectedImage_ : normal_; }
+    // The resource names of the two pictures, for those who ask what is drawn.
+    void setPictureNames(const QString& normal, const QString& selected) { names_ = {normal, selected}; }
+    QString shownPicture() const { return selected_ ? names_.second : names_.first; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QImage normal_, selectedImage_;
+    std::pair<QString, QString> names_;
     bool selected_ = false;
 };
 

@@ -42,6 +42,31 @@ TEST(SwitchDemo, ThreeSwitchesEveryTapTogglesAndPositionsSurviveARestart) {
     EXPECT_TRUE(s->lampLit());
 }
 
+// What the drawing shows: a two-way switch on its upper or lower contact, the
+// intermediate switch straight through or crossed. The lamp is lit exactly
+// when the drawn contacts make a closed path from L to the lamp.
+TEST(SwitchDemo, LampAgreesWithTheDrawnSwitchesInEveryPosition) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto upper = [](const reference::StateButton* b) { return b->shownPicture().endsWith("_pos1"); };
+    auto* two = h.open<Calc37ViewControllerSub5IPAD>();
+    for (int state = 0; state < 4; ++state) {
+        for (int i = 0; i < 2; ++i)
+            if (two->buttons()[size_t(i)]->isSelected() != bool(state >> i & 1)) h.press(two->buttons()[size_t(i)]);
+        const bool closed = upper(two->buttons()[0]) == upper(two->buttons()[1]);
+        EXPECT_EQ(two->lampLit(), closed) << "two switches, state " << state;
+        EXPECT_EQ(two->lampPicture(0), closed ? "Calc37_sub5_pic04" : "Calc37_sub5_pic05");
+    }
+    auto* three = h.open<Calc37ViewControllerSub6IPAD>();
+    for (int state = 0; state < 8; ++state) {
+        for (int i = 0; i < 3; ++i)
+            if (three->buttons()[size_t(i)]->isSelected() != bool(state >> i & 1)) h.press(three->buttons()[size_t(i)]);
+        const bool crossed = three->buttons()[2]->shownPicture().endsWith("_pos2");
+        const bool closed = (upper(three->buttons()[0]) == upper(three->buttons()[1])) != crossed;
+        EXPECT_EQ(three->lampLit(), closed) << "three switches, state " << state;
+    }
+}
+
 TEST(SwitchDemo, TwoWayFirstVisitDarkAndHintFadesAtThreeSeconds) {
     ManualClock clock;
     ScreenHarness h;
