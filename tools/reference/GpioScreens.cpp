@@ -93,7 +93,7 @@ GpioPage::GpioPage(int page, QWidget* parent) : RefPage(parent), page_(page) {
 }
 
 void GpioPage::viewDidLoad() {
-    buildFrame(heading(page_));
+    buildFrame(heading(page_), true);
     PictureOptions o;
     o.usSymbol = true;
     o.maxWidth = 460;

@@ -131,7 +131,7 @@ RefPage::RefPage(QWidget* parent) : ViewController(parent) {}
 
 QString RefPage::inkColour() const { return ohm::AppState::useDarkMode() ? "white" : "black"; }
 
-void RefPage::buildFrame(const Text& heading) {
+void RefPage::buildFrame(const Text& heading, bool rule) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -158,7 +158,7 @@ void RefPage::buildFrame(const Text& heading) {
     scroll_->setWidget(column_);
     outer->addWidget(scroll_, 1);
     // The pad's heading rule: a 3-point line under the title, topmost.
-    if (pad()) {
+    if (pad() && rule) {
         rule_ = new QWidget(this);
         rule_->setObjectName("headingRule");
         rule_->setAttribute(Qt::WA_StyledBackground);
@@ -182,13 +182,18 @@ void RefPage::resizeEvent(QResizeEvent* e) {
     if (rule_) rule_->raise();
 }
 
-QLabel* RefPage::addText(const Text& t, const char* objectName, double size, bool bold) {
+QLabel* RefPage::makeText(const Text& t, const char* objectName, double size, bool bold) {
     auto* l = new QLabel(t.get(), column_);
     l->setObjectName(objectName);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setFont(light(pad() ? size : size - 2, bold));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(inkColour()));
+    return l;
+}
+
+QLabel* RefPage::addText(const Text& t, const char* objectName, double size, bool bold) {
+    QLabel* l = makeText(t, objectName, size, bold);
     layout_->addWidget(l);
     return l;
 }

@@ -111,9 +111,12 @@ public:
     void showZoomableImage(PictureView* p);
 
 protected:
-    // The frame: heading at the top, the column below it.
-    void buildFrame(const Text& heading);
+    // The frame: heading at the top, the column below it; on the pad with
+    // `rule` a 3-point line under the title (the pages that underline theirs).
+    void buildFrame(const Text& heading, bool rule = false);
     QLabel* addText(const Text& t, const char* objectName = "textView", double size = 17, bool bold = false);
+    // A text styled as addText makes it, for a row of the caller's (addRow).
+    QLabel* makeText(const Text& t, const char* objectName = "textView", double size = 17, bool bold = false);
     QLabel* addCaption(const Text& t, int tag = -1);
     PictureView* addPicture(const QString& name, const PictureOptions& o = {}, const char* objectName = nullptr);
     TableWidget* addTable(const Table& t, const char* objectName = "pinoutTable");

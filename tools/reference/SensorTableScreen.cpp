@@ -44,7 +44,7 @@ QString Calc9ViewControllerSub4IPAD::temperatureText(double t) {
 }
 
 void Calc9ViewControllerSub4IPAD::viewDidLoad() {
-    buildFrame({"Temperature Sensors", "Temperatursensoren"});
+    buildFrame({"Temperature Sensors", "Temperatursensoren"}, true);
     const bool dark = ohm::AppState::useDarkMode();
     const bool pad = ohm::DeviceProfile::current().isPad();
 

@@ -219,7 +219,7 @@ void SwitchDemo::setPicture(QLabel* l, const QString& name, bool invert) {
 
 void SwitchDemo::viewDidLoad() {
     const Texts t = texts(kind_);
-    buildFrame(t.heading);
+    buildFrame(t.heading, true);
     const bool dark = ohm::AppState::useDarkMode();
     hint_ = addText(t.hint, "tapOnSwitchView", 16);
     hint_->setAlignment(Qt::AlignHCenter);

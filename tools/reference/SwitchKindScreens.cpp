@@ -31,7 +31,7 @@ SwitchKindPage::SwitchKindPage(int page, QWidget* parent) : RefPage(parent), pag
 }
 
 void SwitchKindPage::viewDidLoad() {
-    buildFrame(heading(page_));
+    buildFrame(heading(page_), true);
     // Our pictures are line drawings, so every page inverts them in the dark appearance.
     PictureOptions o;
     auto pic = [&](int i) {
