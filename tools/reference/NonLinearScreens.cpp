@@ -1,8 +1,10 @@
 #include "tools/reference/NonLinearScreens.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -180,13 +182,38 @@ void NonLinearTopicPad::viewDidLoad() {
     showPage(k);
 }
 
+QGraphicsOpacityEffect* NonLinearTopicPad::lineEffect(size_t i) const {
+    auto* e = qobject_cast<QGraphicsOpacityEffect*>(lines_[i]->graphicsEffect());
+    if (!e) {
+        e = new QGraphicsOpacityEffect(lines_[i]);
+        lines_[i]->setGraphicsEffect(e);
+    }
+    return e;
+}
+
+double NonLinearTopicPad::lineAlpha(int page1) const {
+    if (page1 < 1 || page1 > int(lines_.size())) return 0;
+    return lineEffect(size_t(page1 - 1))->opacity();
+}
+
+void NonLinearTopicPad::finishLineFade() {
+    if (lineFade_) lineFade_->setCurrentTime(lineFade_->totalDuration());
+}
+
 void NonLinearTopicPad::showPage(int page1) {
     const int n = NonLinearPage::pageCount(topic_);
     if (page1 < 1 || page1 > n) return;
     store().setInteger(page1, settingsKey().toStdString());
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(lines_[i]->graphicsEffect())) e->setOpacity(0);
-    ohm::Animations::fade(lines_[size_t(page1 - 1)], 0, 1, 0.5);
+    // Every line keeps its own opacity effect (a shared fade drops it once
+    // the line is lit, and a lit line could then not be put out again).
+    if (lineFade_) lineFade_->stop();
+    for (size_t i = 0; i < lines_.size(); ++i) lineEffect(i)->setOpacity(0);
+    auto* fade = new QPropertyAnimation(lineEffect(size_t(page1 - 1)), "opacity", this);
+    fade->setDuration(ohm::Animations::clampInterval(0.5));
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    lineFade_ = fade;
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
     title_->setText(NonLinearPage::title(topic_, page1 - 1).get());
     // The topic screen owns its page: the one shown goes when another comes.
     if (shown_) {
@@ -239,6 +266,9 @@ void NonLinearTopicPhone::viewDidLoad() {
     }
     dots->addStretch(1);
     v->addLayout(dots);
+    // The pages follow the strip's own viewport: laid out from the screen's
+    // resize alone they kept the viewport's size from before the first show.
+    strip_->viewport()->installEventFilter(this);
     connect(strip_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int x) { scrolled(x); });
     connect(strip_->horizontalScrollBar(), &QScrollBar::sliderPressed, this, [this] { pageControlUsed_ = false; });
     layoutPages();
@@ -248,6 +278,11 @@ void NonLinearTopicPhone::viewDidLoad() {
 void NonLinearTopicPhone::resizeEvent(QResizeEvent* e) {
     ViewController::resizeEvent(e);
     layoutPages();
+}
+
+bool NonLinearTopicPhone::eventFilter(QObject* o, QEvent* e) {
+    if (strip_ && o == strip_->viewport() && e->type() == QEvent::Resize) layoutPages();
+    return ViewController::eventFilter(o, e);
 }
 
 void NonLinearTopicPhone::layoutPages() {

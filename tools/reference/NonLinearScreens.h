@@ -9,6 +9,8 @@
 
 #include "tools/reference/RefPage.h"
 
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -51,17 +53,22 @@ public:
     QLabel* subViewLabel() const { return title_; }
     NonLinearPage* shownPage() const { return shown_; }
     void showPage(int page1);  // the button of page `page1` (1-based)
+    // The opacity of a page's lit line now, and the running fade run to its end.
+    double lineAlpha(int page1) const;
+    void finishLineFade();
 
 protected:
     void viewDidLoad() override;
 
 private:
+    QGraphicsOpacityEffect* lineEffect(size_t i) const;
     int topic_;
     std::vector<QPushButton*> buttons_;
     std::vector<QWidget*> lines_;
     QLabel* title_ = nullptr;
     QWidget* container_ = nullptr;
     QPointer<NonLinearPage> shown_;
+    QPointer<QPropertyAnimation> lineFade_;
 };
 
 class NonLinearTopicPhone : public ohm::ViewController {
@@ -79,6 +86,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void layoutPages();

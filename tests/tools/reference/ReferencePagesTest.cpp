@@ -42,6 +42,30 @@ TEST(NonLinearTopics, RememberedPagePerTopicDamagedValuesShowPageOne) {
     EXPECT_EQ(store().integerForKey("nCalc09PreviousCalcSub1"), 1);  // topics remember independently
 }
 
+TEST(NonLinearTopics, OnlyThePageOnShowHasItsLineLit) {
+    ScreenHarness h;
+    auto* s = h.open<Calc9ViewControllerSub1IPAD>();
+    auto lit = [s] {
+        std::vector<int> on;
+        for (int i = 1; i <= 6; ++i)
+            if (s->lineAlpha(i) > 0) on.push_back(i);
+        return on;
+    };
+    s->finishLineFade();
+    EXPECT_EQ(lit(), std::vector<int>{1});
+    for (int page : {3, 1, 5, 5, 2}) {
+        h.press(s->buttons()[size_t(page - 1)]);
+        s->finishLineFade();
+        EXPECT_EQ(lit(), std::vector<int>{page});
+        EXPECT_DOUBLE_EQ(s->lineAlpha(page), 1.0);
+    }
+    // A page chosen while the last line still fades in: that fade stops dark.
+    s->showPage(4);
+    s->showPage(6);
+    s->finishLineFade();
+    EXPECT_EQ(lit(), std::vector<int>{6});
+}
+
 TEST(NonLinearTopics, PhoneStripStartsOnPageOneAndFollowsTheIndicator) {
     ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
     auto* s = h.open<Calc9_3_ViewController>();
