@@ -155,7 +155,9 @@ void PhoneGroupMenu::updateScrollView() {
         if (dark)
             for (const auto& [index, picture] : extras.darkPictures)
                 if (index == i) {
+                    // Without its own dark picture the tile keeps the one it has.
                     const QImage img = Resources::image(picture);
+                    if (img.isNull()) continue;
                     tile->setIcon(QIcon(QPixmap::fromImage(img)));
                     tile->setProperty("picture", QString::fromLatin1(picture));
                 }

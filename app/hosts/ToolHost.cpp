@@ -246,9 +246,14 @@ void ToolHost::buildTitlePicture() {
     title_->setText(QString());
     QString name = QStringLiteral("Calc22Item%1").arg(k + 1);
     const bool dark = AppState::useDarkMode();
-    const bool ownDark = dark && (k == 3 || k == 6 || k == 10);
+    bool ownDark = dark && (k == 3 || k == 6 || k == 10);
+    QImage img = Resources::image(ownDark ? name + "_dark" : name);
+    // A maker without its own dark picture shows its tile as the others do.
+    if (ownDark && img.isNull()) {
+        ownDark = false;
+        img = Resources::image(name);
+    }
     if (ownDark) name += "_dark";
-    QImage img = Resources::image(name);
     bool inverted = false;
     if (dark && !ownDark && InvertImage::checkIfToolInverts(22, k)) {
         img = InvertImage::inverseColor(img);

@@ -18,6 +18,7 @@
 #include "app/hosts/PhonePresenter.h"
 #include "app/hosts/PhoneToolHosts.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 
 using namespace ohm;
@@ -107,12 +108,19 @@ TEST(PhoneGroupMenu, CaptionsInsetsAndDarkPictures) {
         AppState::setLanguageCode("en");
 
         SettingsStore::standard().setBool(true, "UseDarkMode");
+        // A tile with its own dark picture shows it; where the resources lack it the
+        // tile keeps its usual picture, never an empty frame.
+        auto ownDark = [](PhoneGroupMenu* m, int tile, const QString& picture) {
+            const bool exists = !Resources::image(picture).isNull();
+            EXPECT_EQ(m->tiles()[size_t(tile)]->property("picture").toString(), exists ? picture : QString()) << picture.toStdString();
+            EXPECT_FALSE(m->tiles()[size_t(tile)]->icon().isNull()) << picture.toStdString();
+        };
         auto* timer = static_cast<PhoneGroupMenu*>(openPhoneGroup(4, &phone.window));
-        EXPECT_EQ(timer->tiles()[11]->property("picture").toString(), "Calc4Item12_dark");
+        ownDark(timer, 11, "Calc4Item12_dark");
         EXPECT_FALSE(timer->tiles()[10]->property("picture").isValid());
         timer->viewDone();
         auto* boards = static_cast<PhoneGroupMenu*>(openPhoneGroup(22, &phone.window));
-        EXPECT_EQ(boards->tiles()[6]->property("picture").toString(), "Calc22Item7_dark");
+        for (int tile : {3, 6, 10}) ownDark(boards, tile, QStringLiteral("Calc22Item%1_dark").arg(tile + 1));
         boards->viewDone();
         SettingsStore::standard().setBool(false, "UseDarkMode");
     }

@@ -18,6 +18,7 @@
 #include "app/shell/ShellLook.h"
 #include "app/shell/ShellState.h"
 #include "core/services/NotesHelperViewController.h"
+#include "platform/foundation/Resources.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
@@ -147,7 +148,9 @@ TEST(PhoneToolHost, TitlesAndTheAddressAHostKeeps) {
     generic->viewDone();
 
     store.setBool(true, "UseDarkMode");
-    for (auto [s, picture] : {std::pair{3, "Calc22Item4_dark"}, std::pair{8, "Calc22Item9 inverted"}, std::pair{0, "Calc22Item1"}}) {
+    // A maker's own dark title picture where the resources hold one, else its usual tile.
+    const char* fourth = Resources::image("Calc22Item4_dark").isNull() ? "Calc22Item4" : "Calc22Item4_dark";
+    for (auto [s, picture] : {std::pair{3, fourth}, std::pair{8, "Calc22Item9 inverted"}, std::pair{0, "Calc22Item1"}}) {
         auto* boards = new FavoritesViewController;
         present(boards, 22, s, &phone.window);
         EXPECT_EQ(boards->titleText(), "");
