@@ -305,7 +305,10 @@ void ToolHost::placeScreen() {
     if (placement == ToolHostTable::Placement::LeftEdge) baseWidth = std::max(baseWidth, p.width);
     QSize size = screen_->testAttribute(Qt::WA_Resized) ? screen_->size() : screen_->sizeHint();
     if (!screen_->testAttribute(Qt::WA_Resized)) {
-        size.setWidth(std::max(size.width(), baseWidth));
+        // A screen laid out by its size hint never outgrows the phone: the page
+        // does not scroll sideways (the list screens' wheels hint far wider).
+        const int room = std::max(baseWidth, p.width - int(std::ceil(offset_)));
+        size.setWidth(std::max(std::min(size.width(), room), baseWidth));
         size.setHeight(std::max(size.height(), p.height - barBottom));
     }
     contentSize_ = QSize(size.width(), size.height() + (style_.contentExtra ? 10 : 0));
