@@ -34,6 +34,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/PageScroller.h"
+#include "tools/boards/BoardScreens.h"
 
 namespace ohm {
 
@@ -220,7 +221,10 @@ PadGroupHost::~PadGroupHost() {
 QString PadGroupHost::settingsKey() const { return QStringLiteral("Calc%1PreviousTool").arg(row_.group); }
 
 int PadGroupHost::rememberedSubtool() const {
-    const int64_t p = SettingsStore::standard().integerForKey(settingsKey().toStdString());
+    const std::string key = settingsKey().toStdString();
+    // The board makers' group first opens on a maker whose list has boards.
+    if (row_.group == 22 && !SettingsStore::standard().hasObject(key)) return std::clamp(boards::firstMakerWithBoards(), 0, n_ - 1);
+    const int64_t p = SettingsStore::standard().integerForKey(key);
     return p >= 0 && p < n_ ? int(p) : 0;
 }
 

@@ -136,6 +136,13 @@ void BoardTextPage::viewDidLoad() {
 
 // ---- list -------------------------------------------------------------------------
 
+int firstMakerWithBoards() {
+    for (int m = 1; m <= BoardTopics::kMakerCount; ++m)
+        if (const BoardTopics::Maker* k = BoardTopics::maker(m))
+            if (!loadMakerList("boards/" + QString::fromLatin1(k->plist)).boards.empty()) return m - 1;
+    return 0;
+}
+
 BoardList::BoardList(int maker, QWidget* parent) : ViewController(parent), maker_(maker) {
     setObjectName(QStringLiteral("Calc22ViewControllerSub%1IPHONE").arg(maker));
 }
@@ -189,6 +196,19 @@ void BoardList::viewDidLoad() {
     connect(table_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { selectRow(table_->row(it)); });
     connect(table_, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { selectRow(table_->row(it)); });
     l->addWidget(table_, 1);
+    if (data_.boards.empty()) {
+        // An empty list says why it is empty.
+        empty_ = new QLabel(ohm::AppState::isGerman() ? QString::fromUtf8("Von diesem Hersteller sind noch keine Boards in der Liste.")
+                                                      : QString("There are no boards of this maker in the list yet."),
+                            listPage);
+        empty_->setObjectName("emptyNotice");
+        empty_->setAlignment(Qt::AlignCenter);
+        empty_->setWordWrap(true);
+        empty_->setFont(ohm::RichTextView::fontFor("HelveticaNeue-Light", 16));
+        empty_->setStyleSheet(QStringLiteral("color: %1;").arg(ink()));
+        table_->hide();
+        l->addWidget(empty_, 1);
+    }
     stack_->addWidget(listPage);
     reload();
 }

@@ -61,6 +61,9 @@ private:
     QLabel* license_ = nullptr;
 };
 
+// The first maker (0-based subtool) whose list holds boards; 0 when none does.
+int firstMakerWithBoards();
+
 class BoardList : public ohm::ViewController {
     Q_OBJECT
 public:
@@ -75,6 +78,8 @@ public:
     QPushButton* backItem() const { return back_; }
     ohm::ViewController* pushedPage() const { return pushed_; }
     QString boardLevelTitle() const;
+    // The line a maker without boards shows in place of its list; null otherwise.
+    QLabel* emptyNotice() const { return empty_; }
 
     int rowCount() const;
     QString rowText(int row) const;
@@ -99,6 +104,7 @@ private:
     QLabel* title_ = nullptr;
     QPushButton* back_ = nullptr;
     QListWidget* table_ = nullptr;
+    QLabel* empty_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     ohm::ViewController* pushed_ = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
+#include "tools/boards/BoardScreens.h"
 
 namespace {
 
@@ -286,12 +287,13 @@ TEST_F(PadGroupHostTest, DesktopSwipesKeysAndScrollsChangeTheSubtoolButNotOnTheS
     drag(host->scrollViewButtons()->content(), -200, 30);
     EXPECT_EQ(stored(5), 1);
 
-    // The board-list host changes only on a tap.
+    // The board-list host changes only on a tap; it first opens on a maker with boards.
     StandInHost* boards = showStandIn(22);
+    const int first = boards->shown()->index;
+    EXPECT_EQ(first, boards::firstMakerWithBoards());
     key(boards->shown(), Qt::Key_Right);
     drag(boards->shown(), -200);
-    EXPECT_EQ(stored(22), 0);
-    EXPECT_EQ(boards->shown()->index, 0);
+    EXPECT_EQ(boards->shown()->index, first);
 }
 
 TEST_F(PadGroupHostTest, OpensTheRememberedSubtoolAndTheFirstForAnyOtherValue) {
@@ -301,6 +303,12 @@ TEST_F(PadGroupHostTest, OpensTheRememberedSubtoolAndTheFirstForAnyOtherValue) {
     for (int i = 0; i < 11; ++i) EXPECT_EQ(selected(button(host, i)), i == 4);
     EXPECT_DOUBLE_EQ(host->scrollViewButtons()->contentOffset(), PadStrip::offsetFor(4, 11, host->scrollViewButtons()->width()));
     delete host;
+
+    // The board makers: a chosen maker stays, also one without boards.
+    store(22, 0);
+    StandInHost* chosen = showStandIn(22);
+    EXPECT_EQ(chosen->shown()->index, 0);
+    delete chosen;
 
     for (int64_t bad : {int64_t(11), int64_t(99), int64_t(-1)}) {
         store(3, bad);

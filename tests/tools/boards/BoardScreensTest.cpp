@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "ScreenHarness.h"
+#include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
@@ -82,9 +83,28 @@ TEST(BoardList, DamagedListsGiveEmptyRowsNeverAnIndexPastAnArray) {
     EXPECT_FALSE(s->viewPushed());
     s->backButtonPressed();
     EXPECT_TRUE(s->isRoot());
-    // A missing list: no boards at all.
+    EXPECT_EQ(s->emptyNotice(), nullptr);
+    // A missing list: no boards at all, and the page says so.
     auto* other = h.open<Calc22ViewControllerSub7IPHONE>();
     EXPECT_EQ(other->rowCount(), 0);
+    ASSERT_NE(other->emptyNotice(), nullptr);
+    EXPECT_TRUE(other->emptyNotice()->isVisible());
+    EXPECT_EQ(other->emptyNotice()->text(), "There are no boards of this maker in the list yet.");
+}
+
+TEST(BoardList, TheGroupFirstOpensOnAMakerWithBoards) {
+    ScreenHarness h;
+    const int first = boards::firstMakerWithBoards();
+    auto* list = h.openWith([first] { return static_cast<ohm::ViewController*>(ohm::ScreenFactory::create(22, first, ohm::Idiom::Pad)); });
+    auto* b = qobject_cast<boards::BoardList*>(list);
+    ASSERT_NE(b, nullptr);
+    EXPECT_GT(b->rowCount(), 0);
+    for (int m = 0; m < first; ++m) {
+        auto* empty = qobject_cast<boards::BoardList*>(
+            h.openWith([m] { return static_cast<ohm::ViewController*>(ohm::ScreenFactory::create(22, m, ohm::Idiom::Pad)); }));
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->rowCount(), 0) << m;
+    }
 }
 
 TEST(BoardList, BoardTopicPageAndBackWithTheShippedList) {
