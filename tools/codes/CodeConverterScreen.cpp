@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
@@ -126,6 +127,10 @@ void CodeConverterScreen::buildExtras() {
     const CodeTexts t = textsOf(kind_);
     ohm::TextField* field = textField(1);
     field->setChangeFilter([this](int, int, const QString& replacement) { return acceptsEdit(replacement); });
+    // The template's hint names letters in general; this field takes only a few of them.
+    connect(field, &ohm::TextField::editRefused, this, [this] {
+        if (QLabel* hint = inputHint()) hint->setText(refusedText());
+    });
     field->setClearButtonShown(false);
     field->setAlignment(Qt::AlignCenter);
     QFont f = field->font();
@@ -187,6 +192,14 @@ bool CodeConverterScreen::acceptsEdit(const QString& replacement) const {
     for (QChar c : replacement)
         if (!allowed.contains(c)) return false;
     return true;
+}
+
+QString CodeConverterScreen::refusedText() const {
+    if (kind_ == CodeKind::Capacitor)
+        return ::Lang::text("This field takes digits and the tolerance letters D, F, G, J, K and M.",
+                               "Dieses Feld nimmt nur Ziffern und die Toleranzbuchstaben D, F, G, J, K und M.");
+    return ::Lang::text("This field takes digits and the letter R (the decimal point, as in 4R7).",
+                           "Dieses Feld nimmt nur Ziffern und den Buchstaben R (das Komma, wie in 4R7).");
 }
 
 QLabel* CodeConverterScreen::conversionLabel(int tag) const {

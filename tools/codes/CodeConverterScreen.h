@@ -22,6 +22,8 @@ public:
     // Whether the code field takes an edit: digits, "R" (resistors and
     // inductors) or the tolerance letters (capacitors); a deletion always.
     bool acceptsEdit(const QString& replacement) const;
+    // What the hint says when a key is refused: the characters this code takes.
+    QString refusedText() const;
 
     // The decoded value (0 for an invalid code) and the tolerance of its letter.
     double decodedValue() const { return value_; }

@@ -103,6 +103,10 @@ TEST(CodeConverterScreens, ZeroOhmLinkAndTheTypingFilter) {
     h.type(r->textField(1), "D");
     h.type(r->textField(1), "r");
     EXPECT_EQ(r->textField(1)->text(), "4R7");
+    // The hint names the one letter the field takes, not letters in general.
+    ASSERT_NE(r->inputHint(), nullptr);
+    EXPECT_TRUE(r->inputHint()->isVisible());
+    EXPECT_TRUE(r->inputHint()->text().contains("letter R")) << r->inputHint()->text().toStdString();
     for (const char* refused : {".", "D", "r", "-1", "1G", " "}) EXPECT_FALSE(r->acceptsEdit(refused)) << refused;
     EXPECT_TRUE(r->acceptsEdit(""));
     EXPECT_TRUE(r->acceptsEdit("R47"));
@@ -113,6 +117,7 @@ TEST(CodeConverterScreens, ZeroOhmLinkAndTheTypingFilter) {
     hc.type(c->textField(1), "R");
     hc.type(c->textField(1), "K");
     EXPECT_EQ(c->textField(1)->text(), "472K");
+    EXPECT_TRUE(c->inputHint()->text().contains("D, F, G, J, K")) << c->inputHint()->text().toStdString();
     EXPECT_DOUBLE_EQ(c->decodedTolerance(), 0.1);
 }
 
