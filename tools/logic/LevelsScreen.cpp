@@ -165,8 +165,9 @@ void Calc34ViewControllerSub1IPAD::viewDidLoad() {
         f.setBold(true);
         f.setPixelSize(phone ? 18 : 22);
         w->setFont(f);
+        // The rows are light blue on black in both appearances: blue on black would not read.
         w->setStyleSheet(QString("QListWidget { background: %1; color: %2; } QListWidget::item { background: black; min-height: 30px; }")
-                             .arg(dark ? "rgb(85,85,85)" : "transparent", LogicKit::accent().name()));
+                             .arg(dark ? "rgb(85,85,85)" : "transparent", QColor::fromRgbF(0.28f, 0.77f, 1.0f).name()));
     }
     if (!phone) v->addSpacing(4);
     v->addWidget(picker_);

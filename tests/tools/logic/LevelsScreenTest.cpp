@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 
 #include <cmath>
 
@@ -49,4 +50,20 @@ TEST(LogicLevelsScreen, EveryRowPaintsItsBandsInOrder) {
     const auto f = s->chart()->fills();
     EXPECT_NEAR(f[0].top(), s->chart()->padding(), 1e-9);
     EXPECT_GT(f[4].top(), f[3].top());
+}
+
+TEST(LogicLevelsScreen, RowsReadLightBlueOnBlackInBothAppearances) {
+    for (bool dark : {false, true}) {
+        ScreenHarness h;
+        ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+        auto* s = h.open<Calc34ViewControllerSub1IPAD>();
+        const QImage shot = s->picker()->wheel(0)->viewport()->grab().toImage();
+        int bright = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.green() > 150 && c.blue() > 200 && c.red() < 150) ++bright;
+            }
+        EXPECT_GT(bright, 20) << (dark ? "dark" : "light");
+    }
 }
