@@ -34,6 +34,11 @@ SideBar::SideBar(const QList<Item>& items, bool fromRight)
         if (!items_[i].icon.isNull()) b->setIcon(QIcon(QPixmap::fromImage(items_[i].icon)));
         b->setIconSize(QSize(40, 40));
         b->setMinimumWidth(panelWidth_ - 16);
+        // Its own colours in every appearance: the style's hover panel is light
+        // in the light one, which left white text on white.
+        b->setStyleSheet("QToolButton { color: white; background: transparent; border: none; border-radius: 6px; padding: 4px; }"
+                         " QToolButton:hover { background: rgba(255, 255, 255, 40); }"
+                         " QToolButton:pressed { background: rgba(255, 255, 255, 70); }");
         connect(b, &QToolButton::clicked, this, [this, i] {
             if (!closing_ && didTapItemAtIndex) didTapItemAtIndex(i);
         });

@@ -423,6 +423,37 @@ TEST(PhoneMainScreen, GroupsOpenFullScreen) {
     AppState::screenMetrics() = {};
 }
 
+// The side menu's items on the dark panel: the one under the mouse (the
+// first, right under the menu button, as the menu opens) keeps light text on
+// a dark ground in both appearances.
+TEST(PhoneMainScreen, SideMenuItemUnderTheMouseStaysReadable) {
+    test::TempDataDir dir;
+    for (bool dark : {false, true}) {
+        store().setBool(dark, "UseDarkMode");
+        AppDelegate::applyGlobalLook();
+        QWidget win;
+        win.resize(390, 844);
+        win.show();
+        auto* bar = new SideBar({{QImage(), "Dokumente"}, {QImage(), "Bauteile"}}, true);
+        bar->showIn(&win, false);
+        QWidget* item = bar->itemWidget(0);
+        ASSERT_NE(item, nullptr);
+        item->setAttribute(Qt::WA_UnderMouse, true);
+        const QImage shot = item->grab().toImage();
+        int light = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) > 190) ++light;
+        const int all = shot.width() * shot.height();
+        EXPECT_GT(light, 10) << (dark ? "dark" : "light") << ": the text shows";
+        EXPECT_LT(light, all / 4) << (dark ? "dark" : "light") << ": the ground stays dark";
+        bar->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    store().setBool(false, "UseDarkMode");
+    AppDelegate::applyGlobalLook();
+}
+
 TEST(Launch, SelectedCalculatorResetAtEveryLaunch) {
     const QByteArray build = qgetenv("OHM_BUILD_DIR");
     const QString exe = QString::fromLocal8Bit(build) + "/ohmquill";
