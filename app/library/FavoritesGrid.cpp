@@ -138,6 +138,9 @@ void FavoritesSequenceViewController::viewDidLoad() {
     scroll_->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
     grid_ = new FavoritesGridView(this);
     scroll_->setWidget(grid_);
+    // The grid (and the empty-state text in it) follows the viewport: in a
+    // popover the viewport takes its size only after this page's own resize.
+    scroll_->viewport()->installEventFilter(this);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int y) {
         const double a = std::clamp(1.0 - (y - 14) / 20.0, 0.0, 1.0);
         for (QWidget* w : {static_cast<QWidget*>(heading_), separator_, static_cast<QWidget*>(lineX_)}) w->setVisible(a > 0);
@@ -195,6 +198,7 @@ void FavoritesSequenceViewController::paintEvent(QPaintEvent*) {
 }
 
 bool FavoritesSequenceViewController::eventFilter(QObject* o, QEvent* e) {
+    if (scroll_ && o == scroll_->viewport() && e->type() == QEvent::Resize) layoutGrid();
     if (o == lineX_ && e->type() == QEvent::MouseButtonRelease) {
         for (QWidget* w = parentWidget(); w; w = w->parentWidget())
             if (auto* pop = qobject_cast<Popover*>(w)) {
@@ -215,7 +219,7 @@ void FavoritesSequenceViewController::resizeEvent(QResizeEvent*) {
 }
 
 void FavoritesSequenceViewController::layoutGrid() {
-    if (!grid_) return;
+    if (!grid_ || !empty_ || !hint_) return;
     grid_->resize(std::max(0, scroll_->width() - 8), 10);
     grid_->setCount(int(order_.size()));
     const int h = std::max(grid_->contentHeight(), scroll_->viewport()->height());

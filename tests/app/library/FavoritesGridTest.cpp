@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
 #include "ScreenHarness.h"
+#include "TempDataDir.h"
 #include "app/library/FavoritesGrid.h"
 #include "app/shell/ShellState.h"
 #include "core/services/Favorites.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/Popover.h"
 
 using namespace ohm;
 using Pair = FavoritesSequenceViewController::Pair;
@@ -135,6 +138,33 @@ TEST(FavoritesGrid, DeleteAllAsksAndCancelKeeps) {
     EXPECT_FALSE(Favorites::isFavoriteForTool(5, 2));
     EXPECT_EQ(s->emptyText(), "No saved favorites.");
     EXPECT_FALSE(s->deleteAllButton()->isVisibleTo(s));
+}
+
+// On a fresh data folder, opened as the main screen opens it: in a popover
+// that sizes the page after it has loaded.
+TEST(FavoritesGrid, EmptyStateShowsInThePopover) {
+    test::TempDataDir dir;
+    QWidget win;
+    win.resize(1180, 820);
+    win.show();
+    auto* grid = new FavoritesSequenceViewController;
+    grid->setPreferredContentSize(QSize(1170, 780));
+    auto* pop = new Popover(grid, &win);
+    pop->setPreferredContentSize(QSize(1170, 780));
+    pop->presentFromRect(QRect(5, 20, 1170, 780), &win, Popover::Arrow::None, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->emptyText(), "No saved favorites.");
+    QLabel* empty = nullptr;
+    for (QLabel* l : grid->grid()->findChildren<QLabel*>())
+        if (l->text() == "No saved favorites.") empty = l;
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isVisible());
+    // Inside the grid's own area and on the screen, not clipped away.
+    EXPECT_TRUE(grid->grid()->rect().contains(empty->geometry()));
+    const QRect onWindow(empty->mapTo(&win, QPoint()), empty->size());
+    EXPECT_TRUE(win.rect().contains(onWindow));
+    EXPECT_GT(onWindow.top(), 200);
+    pop->dismiss(false);
 }
 
 TEST(FavoritesGrid, BadPairsNeitherShownNorOpenedButKept) {
