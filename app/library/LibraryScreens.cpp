@@ -8,6 +8,7 @@
 #include "app/library/FavoritesGrid.h"
 #include "app/library/FormulaSearch.h"
 #include "app/shell/GroupPages.h"
+#include "tools/lists/ReferenceListScreen.h"
 
 namespace ohm::library {
 
@@ -20,6 +21,8 @@ void installScreens() {
     s.customDatabase = [] { return static_cast<ViewController*>(new CustomDatabaseViewController); };
     // The hosts' datasheet action: the browser once the site answers, else the offline document.
     ToolHostHooks::current().presentDatasheet = [](QWidget* from) { presentDatasheetViewer(from); };
+    // The pad's list screens open theirs in the same viewer.
+    lists::ReferenceListScreen::setDatasheetPresenter([](QWidget* from) { presentDatasheetViewer(from); });
 }
 
 }  // namespace ohm::library

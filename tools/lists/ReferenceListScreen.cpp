@@ -31,6 +31,15 @@ bool openLink(const QUrl& u) { return opener() ? opener()(u) : QDesktopServices:
 
 void ReferenceListScreen::setLinkOpener(LinkOpener o) { opener() = std::move(o); }
 
+namespace {
+ReferenceListScreen::DatasheetPresenter& presenter() {
+    static ReferenceListScreen::DatasheetPresenter p;
+    return p;
+}
+}  // namespace
+
+void ReferenceListScreen::setDatasheetPresenter(DatasheetPresenter p) { presenter() = std::move(p); }
+
 ReferenceListScreen::ReferenceListScreen(int group, QWidget* parent) : ViewController(parent), model_(makeModel(group)) {
     if (!model_) model_ = makeModel(18);  // never without a model
     stored_.assign(size_t(model_->columns), 0);
@@ -192,6 +201,10 @@ void ReferenceListScreen::applyLook() {
 }
 
 void ReferenceListScreen::openDatasheet() {
+    if (presenter()) {
+        presenter()(this);
+        return;
+    }
     const QString link = QString::fromStdString(ohm::SettingsStore::standard().stringForKey("RefToolsWebLink").value_or(""));
     const QUrl url(link, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();

@@ -38,11 +38,15 @@ public:
 
     // A wheel's report of a row chosen by the user.
     void didSelectRow(int row, int column);
-    // The side bar's datasheet item: the stored link in the browser after a
-    // reachability test, else the offline document.
+    // The side bar's datasheet item: the program's datasheet viewer where one
+    // is installed (it tests the site, opens the browser or shows the offline
+    // document itself); else the stored link in the browser after a
+    // reachability test, or the offline document.
     void openDatasheet() override;
     using LinkOpener = std::function<bool(const QUrl&)>;
     static void setLinkOpener(LinkOpener opener);  // empty: the desktop's opener
+    using DatasheetPresenter = std::function<void(QWidget* from)>;
+    static void setDatasheetPresenter(DatasheetPresenter presenter);
 
 protected:
     void viewDidLoad() override;

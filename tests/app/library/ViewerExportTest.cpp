@@ -12,10 +12,13 @@
 #include "ScreenHarness.h"
 #include "app/library/DatasheetViewer.h"
 #include "app/library/ExportSlot.h"
+#include "app/library/LibraryScreens.h"
+#include "core/services/ScreenFactory.h"
 #include "platform/foundation/Paths.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/PdfView.h"
+#include "tools/lists/ReferenceListScreen.h"
 
 using namespace ohm;
 namespace slot = ohm::library::ExportSlot;
@@ -69,6 +72,47 @@ TEST(DatasheetViewer, BrowserOnceWhenReachableElseOfflineDocument) {
     QTest::qWait(library::kProbeTimeoutMs + 200);
     EXPECT_EQ(v->state(), MyPDFViewController::State::Offline);
     EXPECT_EQ(net.opened.size(), 1u);
+}
+
+// The pad's list screens: the datasheet item opens the program's viewer, so
+// with no network and no program for PDFs the offline document still shows,
+// and an online sheet that cannot be handed on says so.
+TEST(DatasheetViewer, ListScreenDatasheetOpensInTheViewerWhenTheDesktopCannot) {
+    test::FakeNet net;
+    library::LibraryHooks::current().openUrl = [&](const QUrl& u) {
+        net.opened.push_back(u);
+        return false;
+    };
+    library::installScreens();
+    test::ScreenHarness h;
+    auto* list = dynamic_cast<lists::ReferenceListScreen*>(h.openWith([] { return ScreenFactory::create(18, 0, Idiom::Pad); }));
+    ASSERT_NE(list, nullptr);
+    setLink("https://www.ti.com/lit/ds/symlink/lm317.pdf", "LM317.pdf");
+    auto viewer = [&h] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return h.window()->findChild<MyPDFViewController*>();
+    };
+
+    net.reachable = false;
+    list->openDatasheet();
+    MyPDFViewController* v = viewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->state(), MyPDFViewController::State::Offline);
+    EXPECT_TRUE(v->pdfView()->isVisible());
+    EXPECT_GT(v->pdfView()->pageCount(), 0);
+    EXPECT_TRUE(net.opened.empty());  // nothing handed to the desktop
+    v->viewDone();
+
+    net.reachable = true;
+    list->openDatasheet();
+    v = viewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->state(), MyPDFViewController::State::Online);
+    EXPECT_EQ(v->statusText(), "The web browser could not be started.");
+    ASSERT_EQ(net.opened.size(), 1u);
+    EXPECT_EQ(net.opened[0].toString(), "https://www.ti.com/lit/ds/symlink/lm317.pdf");
+    v->viewDone();
+    lists::ReferenceListScreen::setDatasheetPresenter({});
 }
 
 TEST(DatasheetViewer, OnlyWebLinksWithAHostAreOpened) {
