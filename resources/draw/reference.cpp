@@ -730,6 +730,162 @@ void rj45(QPainter& p, QPointF at, const Wire* wires, const QString& title) {
     text(p, QRectF(at.x() - 20, at.y() + 114, 170, 18), title, 12, true);
 }
 
+// ---- USB faces, drawn as the USB 2.0 and 3.0 specifications draw their mating
+// interfaces: the shell outline, the contact carrier and the contacts with the
+// numbers the specifications give them. A receptacle is seen looking into it,
+// a plug looking at its face, so the one is the other's mirror image. Each
+// sheet holds its faces in equal slots from left to right, in the order the
+// page's captions run.
+
+// A contact blade with its number on the side away from the carrier.
+void blade(QPainter& p, QPointF c, double w, double h, const QString& n, bool numberAbove) {
+    p.save();
+    p.setBrush(QColor(200, 170, 60));
+    p.setPen(pen(1));
+    p.drawRect(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
+    p.restore();
+    text(p, QRectF(c.x() - 14, numberAbove ? c.y() - h / 2 - 16 : c.y() + h / 2 + 1, 28, 14), n, 11);
+}
+
+// Contacts in a row across `r`, numbered left to right from `numbers`.
+void bladeRow(QPainter& p, QRectF r, const QStringList& numbers, bool numberAbove, double bladeW = 10, double bladeH = 7) {
+    const double pitch = r.width() / numbers.size();
+    for (int i = 0; i < numbers.size(); ++i)
+        blade(p, QPointF(r.left() + pitch * (i + 0.5), r.center().y()), bladeW, bladeH, numbers[i], numberAbove);
+}
+
+void carrier(QPainter& p, QRectF r) {
+    p.save();
+    p.setBrush(QColor(70, 70, 70));
+    p.setPen(pen(1.5));
+    p.drawRect(r);
+    p.restore();
+}
+
+void shell(QPainter& p, const QPolygonF& outline) {
+    p.save();
+    p.setPen(pen(2.5));
+    p.drawPolygon(outline);
+    p.restore();
+}
+
+QPolygonF rectOutline(QRectF r) { return QPolygonF(r); }
+
+// A rectangle with its two corners on one side cut at 45 degrees by `cut`.
+QPolygonF chamfered(QRectF r, double cut, bool top) {
+    if (top)
+        return QPolygonF({QPointF(r.left() + cut, r.top()), QPointF(r.right() - cut, r.top()), QPointF(r.right(), r.top() + cut),
+                          r.bottomRight(), r.bottomLeft(), QPointF(r.left(), r.top() + cut)});
+    return QPolygonF({r.topLeft(), r.topRight(), QPointF(r.right(), r.bottom() - cut), QPointF(r.right() - cut, r.bottom()),
+                      QPointF(r.left() + cut, r.bottom()), QPointF(r.left(), r.bottom() - cut)});
+}
+
+QStringList numbers(int from, int to) {
+    QStringList out;
+    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1) out << QString::number(i);
+    return out;
+}
+
+// Standard-A, 12 x 4.5 mm: the receptacle's tongue carries the contacts on its
+// lower face, the plug's insert on its upper face. With `superSpeed` the
+// second row of the 3.0 connector (5 to 9) lies behind the first.
+void standardA(QPainter& p, QPointF c, bool plug, bool superSpeed) {
+    const double w = 180, h = superSpeed ? 96 : 70;
+    const QRectF outer(c.x() - w / 2, c.y() - h / 2, w, h);
+    shell(p, rectOutline(outer));
+    const double depth = superSpeed ? 26 : 0;  // the room the second row's numbers take
+    const QRectF tongue = plug ? QRectF(outer.left() + 8, outer.center().y() + 2 + depth / 2, w - 16, h / 2 - 10 - depth / 2)
+                               : QRectF(outer.left() + 14, outer.top() + 8, w - 28, h / 2 - 10 - depth / 2);
+    carrier(p, tongue);
+    const double y = plug ? tongue.top() - 5 : tongue.bottom() + 5;
+    const QRectF row(tongue.left() + 6, y - 4, tongue.width() - 12, 8);
+    bladeRow(p, row, plug ? numbers(1, 4) : numbers(4, 1), plug, 16, 5);
+    if (superSpeed) {
+        const QRectF ss = row.translated(0, plug ? -24 : 24);
+        bladeRow(p, ss.adjusted(10, 0, -10, 0), plug ? numbers(5, 9) : numbers(9, 5), plug, 8, 5);
+    }
+}
+
+// Standard-B, 8.45 x 7.78 mm with the two upper corners chamfered; the
+// receptacle's tongue has two contacts on each face. The 3.0 connector adds
+// the raised part above for the SuperSpeed contacts (5 to 9), the Powered-B
+// receptacle two more there (10 and 11).
+void standardB(QPainter& p, QPointF c, bool plug, int superSpeed) {
+    const double w = 96, h = 88;
+    const QRectF body(c.x() - w / 2, c.y() - h / 2 + (superSpeed ? 24 : 0), w, h);
+    if (superSpeed) {
+        const QRectF top(c.x() - 40, body.top() - 40, 80, 40);
+        QPolygonF outline({QPointF(top.left(), top.top()), QPointF(top.right(), top.top()), QPointF(top.right(), body.top()),
+                           QPointF(body.right(), body.top()), body.bottomRight(), body.bottomLeft(), QPointF(body.left(), body.top()),
+                           QPointF(top.left(), body.top())});
+        shell(p, outline);
+        const QRectF ssCarrier(top.left() + 8, top.top() + 8, top.width() - 16, 12);
+        carrier(p, ssCarrier);
+        QStringList ss = plug ? numbers(5, 9) : numbers(9, 5);
+        bladeRow(p, QRectF(ssCarrier.left(), ssCarrier.bottom() + 5, ssCarrier.width(), 8), ss, false, 7, 5);
+        if (superSpeed == 2) {
+            // the Powered-B contacts beside the carrier
+            blade(p, QPointF(top.left() - 12, top.center().y()), 7, 12, plug ? "10" : "11", true);
+            blade(p, QPointF(top.right() + 12, top.center().y()), 7, 12, plug ? "11" : "10", true);
+        }
+    } else {
+        shell(p, chamfered(body, 18, true));
+    }
+    const QRectF tongue(body.center().x() - 26, body.center().y() - 14, 52, 28);
+    if (plug) {
+        // the plug's face: the opening the receptacle's tongue enters, contacts on its walls
+        p.save();
+        p.setPen(pen(1.5));
+        p.drawRect(tongue.adjusted(-6, -8, 6, 8));
+        p.restore();
+        bladeRow(p, QRectF(tongue.left(), tongue.top() - 4, tongue.width(), 6), {"1", "2"}, true, 14, 4);
+        bladeRow(p, QRectF(tongue.left(), tongue.bottom() - 2, tongue.width(), 6), {"4", "3"}, false, 14, 4);
+    } else {
+        carrier(p, tongue);
+        bladeRow(p, QRectF(tongue.left(), tongue.top() - 6, tongue.width(), 6), {"2", "1"}, true, 14, 4);
+        bladeRow(p, QRectF(tongue.left(), tongue.bottom(), tongue.width(), 6), {"3", "4"}, false, 14, 4);
+    }
+}
+
+// Mini-B (6.8 x 3.0 mm) and Micro (6.85 x 1.8 mm): five contacts in a row.
+// The B shells have their lower corners chamfered; Micro-A is a plain
+// rectangle and the Micro-AB receptacle takes both.
+enum class Small { MiniB, MicroA, MicroAB, MicroB };
+void smallFace(QPainter& p, QPointF c, Small kind, bool plug) {
+    const bool mini = kind == Small::MiniB;
+    const double w = mini ? 130 : 136, h = mini ? 58 : 36;
+    const QRectF outer(c.x() - w / 2, c.y() - h / 2, w, h);
+    const bool chamfer = kind == Small::MiniB || kind == Small::MicroB;
+    shell(p, chamfer ? chamfered(outer, mini ? 16 : 10, false) : rectOutline(outer));
+    const QRectF tongue = plug ? QRectF(outer.left() + 10, outer.center().y() + 1, w - 20, h / 2 - 7)
+                               : QRectF(outer.left() + 14, outer.top() + 6, w - 28, h / 2 - 8);
+    carrier(p, tongue);
+    const double y = plug ? tongue.top() - 4 : tongue.bottom() + 4;
+    bladeRow(p, QRectF(tongue.left() + 4, y - 3, tongue.width() - 8, 6), plug ? numbers(1, 5) : numbers(5, 1), plug, 9, 4);
+}
+
+void faceSlots(const QString& name, int slotW, int h, const std::vector<std::function<void(QPainter&, QPointF)>>& faces) {
+    const int w = slotW * int(faces.size());
+    sheet(name, w, h, [&](QPainter& p) {
+        for (size_t i = 0; i < faces.size(); ++i) faces[i](p, QPointF(slotW * (i + 0.5), h / 2.0));
+    });
+}
+
+void drawUsbFaces() {
+    faceSlots("con02_usb2_ab_faces", 240, 150,
+              {[](QPainter& p, QPointF c) { standardA(p, c, true, false); }, [](QPainter& p, QPointF c) { standardA(p, c, false, false); },
+               [](QPainter& p, QPointF c) { standardB(p, c, true, 0); }, [](QPainter& p, QPointF c) { standardB(p, c, false, 0); }});
+    faceSlots("con02_usb2_mini_micro_faces", 170, 110,
+              {[](QPainter& p, QPointF c) { smallFace(p, c, Small::MiniB, true); }, [](QPainter& p, QPointF c) { smallFace(p, c, Small::MiniB, false); },
+               [](QPainter& p, QPointF c) { smallFace(p, c, Small::MicroA, true); }, [](QPainter& p, QPointF c) { smallFace(p, c, Small::MicroAB, false); },
+               [](QPainter& p, QPointF c) { smallFace(p, c, Small::MicroB, true); }, [](QPainter& p, QPointF c) { smallFace(p, c, Small::MicroB, false); }});
+    faceSlots("con02_usb3_a_faces", 300, 150,
+              {[](QPainter& p, QPointF c) { standardA(p, c, true, true); }, [](QPainter& p, QPointF c) { standardA(p, c, false, true); }});
+    faceSlots("con02_usb3_b_faces", 240, 190,
+              {[](QPainter& p, QPointF c) { standardB(p, c, false, 1); }, [](QPainter& p, QPointF c) { standardB(p, c, false, 2); },
+               [](QPainter& p, QPointF c) { standardB(p, c, true, 1); }});
+}
+
 void drawConnectors() {
     // DE-9
     faceSheet("con01_de9_male", 230, 130, "DE-9", [](QPainter& p) { dsub(p, {115, 75}, {5, 4}, 30, true); });
@@ -773,6 +929,7 @@ void drawConnectors() {
                      {"B12", "B11", "B10", "B9", "B8", "B7", "B6", "B5", "B4", "B3", "B2", "B1"}},
                     38);
     });
+    drawUsbFaces();
     tablePicture("con02_usb_cable_pinout_ipad", {"Pin", "Signal", "Wire"},
                  {{"1", "VBUS (+5 V)", "red"}, {"2", "D−", "white"}, {"3", "D+", "green"}, {"4", "GND", "black"}}, {50, 140, 110},
                  {QColor(220, 30, 30), QColor(Qt::white), QColor(40, 160, 60), QColor(Qt::black)});

@@ -87,11 +87,17 @@ QLabel* ConnectorPage::caption(int tag) {
     return l;
 }
 
-QLabel* ConnectorPage::usb3Caption(int tag) {
-    const QStringList c = usb3Captions();
-    QLabel* l = addCaption({c.value(tag), c.value(tag)}, tag);
-    usb3_.push_back(l);
-    return l;
+void ConnectorPage::captionRow(const std::vector<int>& tags, bool usb3) {
+    const QStringList c = usb3 ? usb3Captions() : captions(page_);
+    std::vector<QWidget*> row;
+    for (int tag : tags) {
+        QLabel* l = makeText({c.value(tag), c.value(tag)}, "tLabel", 14, true);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        l->setProperty("tag", tag);
+        (usb3 ? usb3_ : captions_).push_back(l);
+        row.push_back(l);
+    }
+    addRow(row);
 }
 
 TableWidget* ConnectorPage::pinout(const Table& x) {
@@ -147,15 +153,13 @@ void ConnectorPage::viewDidLoad() {
         break;
     }
     case 2: {
-        // Type A and B share their four contacts and the cable's colours.
-        for (int tag = 0; tag < 4; ++tag) caption(tag);
+        // The faces as the standards draw them, each under its caption; type A
+        // and B share their four contacts and the cable's colours.
+        captionRow({0, 1, 2, 3}, false);
+        addPicture("con02_usb2_ab_faces", inv, "imgView02");
         addPicture("con02_usb_cable_pinout_ipad", dark("con02_usb_cable_pinout_ipad"), "imgView03");
-        caption(4);
-        caption(5);
-        caption(6);
-        caption(7);
-        caption(8);
-        caption(9);
+        captionRow({4, 5, 6, 7, 8, 9}, false);
+        addPicture("con02_usb2_mini_micro_faces", inv, "imgView04");
         pinout(ohm::AppState::isGerman()
                    ? t({"Pin", "Signal", "Funktion"}, {{"1", "VBUS", "+5 V"}, {"2", "D−", "Daten −"}, {"3", "D+", "Daten +"},
                                                        {"4", "ID", "A: an GND, B: offen"}, {"5", "GND", "Masse"}})
@@ -174,11 +178,10 @@ void ConnectorPage::viewDidLoad() {
                  "Stecker die USB-2.0-Daten; die Buchse hat beide Paare, damit der Stecker in beiden Lagen passt."},
                 "noteText", 15);
         addText({"SuperSpeed Connectors", "SuperSpeed"}, "superSpeedLabel", 18, true)->setAlignment(Qt::AlignHCenter);
-        usb3Caption(0);
-        usb3Caption(1);
-        usb3Caption(2);
-        usb3Caption(3);
-        usb3Caption(4);
+        captionRow({0, 1}, true);
+        addPicture("con02_usb3_a_faces", inv, "imgView05");
+        captionRow({2, 3, 4}, true);
+        addPicture("con02_usb3_b_faces", inv, "imgView06");
         addPicture("con02_usb3_0_pinout_table_bw", inv, "imgView07");
         appNote_ = new QPushButton(tr2("Introduction to USB-C", "Einführung in USB-C"), column());
         appNote_->setObjectName("appNoteButton");

@@ -32,7 +32,8 @@ protected:
 
 private:
     QLabel* caption(int tag);
-    QLabel* usb3Caption(int tag);
+    // Captions side by side over a picture of as many faces, one over each.
+    void captionRow(const std::vector<int>& tags, bool usb3);
     TableWidget* pinout(const Table& t);
     int page_;
     std::vector<QLabel*> captions_, usb3_;

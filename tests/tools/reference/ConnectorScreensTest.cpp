@@ -6,6 +6,7 @@
 #include "ScreenHarness.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
+#include "platform/store/SettingsStore.h"
 #include "tools/reference/ConnectorScreens.h"
 
 using ohm::test::ScreenHarness;
@@ -38,6 +39,37 @@ TEST(ConnectorPages, CaptionTablesHeadingsAndPictures) {
         auto* s = static_cast<ConnectorPage*>(h.openWith([vc] { return vc; }));
         EXPECT_GT(s->tableCount(), 0) << page;
         for (auto* p : s->pictures()) EXPECT_FALSE(p->image().isNull()) << page << " " << p->objectName().toStdString();
+    }
+}
+
+// Every connector caption of the USB page stands over a drawn face, in both appearances:
+// the seven pictures are there, and each caption has a picture right below it.
+TEST(ConnectorPages, UsbPageShowsAllSevenPicturesUnderTheirCaptions) {
+    for (bool dark : {false, true}) {
+        ScreenHarness h;
+        ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+        auto* usb = h.open<Calc14ViewControllerSub2IPAD>();
+        for (int i = 1; i <= 7; ++i) {
+            reference::PictureView* p = usb->picture(QStringLiteral("imgView%1").arg(i, 2, 10, QChar('0')));
+            ASSERT_NE(p, nullptr) << i;
+            EXPECT_FALSE(p->image().isNull()) << i;
+            EXPECT_GT(p->height(), 20) << i;
+        }
+        // The USB 2.0 and 3.0 faces (the Type-C captions head its pinout and its note).
+        std::vector<QLabel*> all;
+        for (QLabel* c : usb->tLabels())
+            if (c->property("tag").toInt() < 10) all.push_back(c);
+        all.insert(all.end(), usb->tLabelsUSB3().begin(), usb->tLabelsUSB3().end());
+        ASSERT_EQ(all.size(), 15u);
+        for (QLabel* c : all) {
+            const int bottom = c->mapTo(usb, QPoint(0, c->height())).y();
+            bool pictureBelow = false;
+            for (auto* p : usb->pictures()) {
+                const int top = p->mapTo(usb, QPoint()).y();
+                if (top >= bottom && top - bottom < 40) pictureBelow = true;
+            }
+            EXPECT_TRUE(pictureBelow) << c->text().toStdString();
+        }
     }
 }
 
