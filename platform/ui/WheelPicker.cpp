@@ -1,5 +1,6 @@
 #include "platform/ui/WheelPicker.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <algorithm>
@@ -25,6 +26,7 @@ void WheelPicker::setWheels(const QList<QStringList>& rows) {
             if (!silent_ && row >= 0) emit didSelectRow(row, w);
         });
         layout()->addWidget(list);
+        list->viewport()->installEventFilter(this);
         wheels_.push_back(list);
     }
     silent_ = false;
@@ -39,7 +41,7 @@ void WheelPicker::setRows(int w, const QStringList& rows, int row) {
     for (int i = 0; i < list->count(); ++i) list->item(i)->setTextAlignment(Qt::AlignCenter);
     if (list->count() > 0) {
         list->setCurrentRow(std::clamp(row, 0, list->count() - 1));
-        list->scrollToItem(list->currentItem(), QAbstractItemView::PositionAtCenter);
+        centre(list, true);
     }
     silent_ = false;
 }
@@ -62,8 +64,23 @@ void WheelPicker::selectRow(int row, int w, bool animated, bool report) {
     silent_ = true;
     list->setCurrentRow(row);
     silent_ = false;
-    list->scrollToItem(list->item(row), animated ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
+    centre(list, animated);
     if (report) emit didSelectRow(row, w);
+}
+
+void WheelPicker::centre(QListWidget* list, bool atCentre) {
+    // Kept for the wheel's next resize: scrolled before the wheel has its
+    // size (a screen built while hidden), the chosen row lay off the middle.
+    list->setProperty("centred", atCentre);
+    if (QListWidgetItem* it = list->currentItem())
+        list->scrollToItem(it, atCentre ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
+}
+
+bool WheelPicker::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Resize)
+        for (QListWidget* list : wheels_)
+            if (o == list->viewport() && list->property("centred").toBool()) centre(list, true);
+    return QWidget::eventFilter(o, e);
 }
 
 }  // namespace ohm

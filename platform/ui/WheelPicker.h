@@ -30,7 +30,11 @@ public:
 signals:
     void didSelectRow(int row, int wheel);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void centre(QListWidget* list, bool atCentre);
     QList<QListWidget*> wheels_;
     bool silent_ = false;
 };

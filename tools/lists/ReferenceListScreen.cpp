@@ -62,7 +62,10 @@ void ReferenceListScreen::viewDidLoad() {
     for (int c = 0; c < model_->columns; ++c) {
         QListWidget* w = picker_->wheel(c);
         w->setFont(f);
+        // A wheel marks its chosen row alone: the row under the mouse (where the
+        // search's pick was clicked) gets no band that reads as the choice.
         w->setStyleSheet(QStringLiteral("QListWidget { background: black; color: rgb(71, 196, 255); border: none; }"
+                                        "QListWidget::item:hover:!selected { background: black; }"
                                         "QListWidget::item:selected { background: rgb(45, 45, 45); color: rgb(71, 196, 255); }"));
         w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -282,3 +282,23 @@ TEST(ListScreen, AHiddenListStoresNothing) {
     s->appear(false);
     EXPECT_EQ(s->stored(), (Selection{0, 2, 0}));
 }
+
+// A list built before it is shown (the pad rebuilds the group after a search
+// pick): every wheel long enough to have a middle shows its chosen row there,
+// and the row under the mouse gets no band of its own.
+TEST(ListScreen, ChosenRowsSitInTheWheelsMiddle) {
+    for (auto idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
+        ScreenHarness h(ScreenHarness::Mode::Mac, idiom);
+        auto& st = ohm::SettingsStore::standard();
+        st.setInteger(2, "C15Col1");
+        st.setInteger(30, "C15Col2");
+        auto* s = openList(h, 15, idiom);
+        ASSERT_NE(s, nullptr);
+        h.settle();
+        QListWidget* parts = s->picker()->wheel(2);
+        ASSERT_GT(parts->count(), 40);
+        EXPECT_EQ(parts->currentRow(), 30);
+        const QPoint middle(parts->viewport()->width() / 2, parts->viewport()->height() / 2);
+        EXPECT_EQ(parts->indexAt(middle).row(), 30);
+    }
+}
