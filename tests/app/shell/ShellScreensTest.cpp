@@ -439,7 +439,8 @@ TEST(PhoneMainScreen, SideMenuItemUnderTheMouseStaysReadable) {
         QWidget* item = bar->itemWidget(0);
         ASSERT_NE(item, nullptr);
         item->setAttribute(Qt::WA_UnderMouse, true);
-        const QImage shot = item->grab().toImage();
+        // As the panel draws it, its dark ground included.
+        const QImage shot = bar->grab(QRect(item->mapTo(bar, QPoint()), item->size())).toImage();
         int light = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
