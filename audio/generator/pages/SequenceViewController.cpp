@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -35,6 +36,9 @@ using namespace PageLook;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+
+// Cards made ahead of the scrolling.
+constexpr int kMoreCards = 24;
 
 // The card that was clicked last, for every instance of the screen.
 int64_t playingId = 0;
@@ -165,9 +169,36 @@ Card describe(int64_t id) {
     return c;
 }
 
-QString cardStyle(bool playing) {
-    return QString("SequenceCell { border: 2px solid %1; border-radius: 5px; } QLabel { color: %2; border: none; }")
-        .arg(playing ? "rgb(52, 199, 89)" : "darkgray", plain());
+// Every card's look, set once on the grid: a style sheet per card is what makes a long list slow.
+QString cardsStyle() {
+    return QString("SequenceCell { border: 2px solid darkgray; border-radius: 5px; }"
+                   "SequenceCell[playing=\"true\"] { border-color: rgb(52, 199, 89); }"
+                   "SequenceCell QLabel { color: %1; border: none; }"
+                   "QLabel#headerLabel { font-weight: bold; }"
+                   "QLabel#playSymbol { color: rgb(52, 199, 89); }"
+                   "QFrame#cardLine { background: rgba(255, 255, 255, 0.6); }")
+        .arg(plain());
+}
+
+// The faded picture of a kind, made once per list.
+QPixmap fadedPicture(const char* name, double alpha, int w, int h) {
+    static QHash<QString, QPixmap> cache;
+    const QString key = QString("%1/%2/%3x%4").arg(name).arg(alpha).arg(w).arg(h);
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    QPixmap out;
+    const QImage img = ohm::Resources::image(name);
+    if (!img.isNull()) {
+        QImage faded(img.size(), QImage::Format_ARGB32_Premultiplied);
+        faded.fill(Qt::transparent);
+        QPainter p(&faded);
+        p.setOpacity(alpha);
+        p.drawImage(0, 0, img);
+        p.end();
+        out = QPixmap::fromImage(faded).scaled(w, h, Qt::KeepAspectRatio);
+    }
+    cache.insert(key, out);
+    return out;
 }
 }  // namespace
 
@@ -183,10 +214,9 @@ SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* pa
     header_ = new QLabel(this);
     header_->setObjectName("headerLabel");
     header_->setAlignment(Qt::AlignCenter);
-    header_->setStyleSheet("font-weight: bold;");
     auto* line = new QFrame(this);
     line->setFixedHeight(1);
-    line->setStyleSheet("background: rgba(255, 255, 255, 0.6);");
+    line->setObjectName("cardLine");
     image_ = new QLabel(this);
     image_->setObjectName("uiImageView");
     image_->setAlignment(Qt::AlignCenter);
@@ -200,7 +230,6 @@ SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* pa
     play_ = new QLabel(QString::fromUtf8("▶"), this);
     play_->setObjectName("playSymbol");
     play_->setAlignment(Qt::AlignCenter);
-    play_->setStyleSheet("color: rgb(52, 199, 89);");
     play_->hide();
     v->addWidget(header_);
     v->addWidget(line);
@@ -245,7 +274,26 @@ SequenceViewController::~SequenceViewController() = default;
 int64_t SequenceViewController::playingIdentifier() { return playingId; }
 
 SequenceCell* SequenceViewController::card(int i) const {
-    return i >= 0 && i < int(cells_.size()) ? cells_[size_t(i)] : nullptr;
+    if (i < 0 || i >= int(filtered_.size())) return nullptr;
+    const_cast<SequenceViewController*>(this)->ensureCards(i + 1);
+    return cells_[size_t(i)];
+}
+
+void SequenceViewController::ensureCards(int count) {
+    count = std::min(count, int(filtered_.size()));
+    if (count <= int(cells_.size())) return;
+    const int cols = std::max(1, columns_);
+    for (int i = int(cells_.size()); i < count; ++i) {
+        auto* c = new SequenceCell(this, i, grid_);
+        c->setFixedSize(cardSize_, cardSize_);
+        fillCard(c, filtered_[size_t(i)]);
+        cells_.push_back(c);
+        gridLayout_->addWidget(c, i / cols, i % cols, Qt::AlignLeft | Qt::AlignTop);
+        c->show();
+    }
+    gridLayout_->activate();
+    if (auto* l = grid_->parentWidget()->layout()) l->activate();
+    markPlaying();
 }
 
 ohm::Popover* SequenceViewController::present(QWidget* page, bool save) {
@@ -307,6 +355,7 @@ void SequenceViewController::viewDidLoad() {
     bv->setContentsMargins(0, 0, 0, 0);
     grid_ = new QWidget(body);
     grid_->setObjectName("collectionView");
+    grid_->setStyleSheet(cardsStyle());
     gridLayout_ = new QGridLayout(grid_);
     const bool pad = ohm::DeviceProfile::current().idiom == ohm::Idiom::Pad;
     gridLayout_->setContentsMargins(pad ? 20 : 5, pad ? 20 : 5, pad ? 20 : 5, pad ? 20 : 5);
@@ -337,6 +386,7 @@ void SequenceViewController::viewDidLoad() {
     v->addWidget(scroll_, 1);
     setStyleSheet(QString("QLabel { color: %1; }").arg(plain()));
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, sep, x](int y) {
+        if (y > scroll_->verticalScrollBar()->maximum() - 2 * cardSize_) ensureCards(int(cells_.size()) + kMoreCards);
         // The heading fades out over the first 20 points of scrolling.
         const double a = std::clamp(1.0 - (y - 14) / 20.0, 0.0, 1.0);
         heading_->setStyleSheet(QString("color: rgba(%1, %2);").arg(dark() ? "255,255,255" : "0,0,0").arg(a));
@@ -379,21 +429,14 @@ void SequenceViewController::reloadData() {
         c->deleteLater();
     }
     cells_.clear();
-    for (size_t i = 0; i < filtered_.size(); ++i) {
-        auto* c = new SequenceCell(this, int(i), grid_);
-        c->setFixedSize(cardSize_, cardSize_);
-        fillCard(c, filtered_[i]);
-        cells_.push_back(c);
-    }
     columns_ = 0;
     layoutCards();
-    for (SequenceCell* c : cells_) c->show();
-    if (auto* l = grid_->parentWidget()->layout()) l->activate();
+    ensureCards(visibleCards());
     const bool any = !filtered_.empty();
     deleteAll_->setVisible(any);
     hint_->setVisible(any);
     info_->setText(composeInfo());
-    if (any && savedNewSetting) {
+    if (any && savedNewSetting && cells_.size() == filtered_.size()) {
         // The new card comes into place a moment after the screen.
         cells_.back()->hide();
         growTimer_->start(0.25, false);
@@ -430,32 +473,30 @@ void SequenceViewController::fillCard(SequenceCell* c, int64_t id) {
     const Card d = describe(id);
     c->headerLabel()->setText(d.title);
     c->mainText()->setText(d.description);
-    if (d.picture) {
-        QImage img = ohm::Resources::image(d.picture);
-        if (!img.isNull()) {
-            QImage faded(img.size(), QImage::Format_ARGB32_Premultiplied);
-            faded.fill(Qt::transparent);
-            QPainter p(&faded);
-            p.setOpacity(d.alpha);
-            p.drawImage(0, 0, img);
-            p.end();
-            c->uiImageView()->setPixmap(QPixmap::fromImage(faded).scaled(cardSize_ - 10, cardSize_ - 30, Qt::KeepAspectRatio));
-        }
-    }
-    c->setStyleSheet(cardStyle(false));
+    if (d.picture) c->uiImageView()->setPixmap(fadedPicture(d.picture, d.alpha, cardSize_ - 10, cardSize_ - 30));
 }
 
 void SequenceViewController::markPlaying() {
     for (size_t i = 0; i < cells_.size(); ++i) {
         const bool on = playState_ && filtered_[i] == playingId;
         cells_[i]->playSymbol()->setVisible(on);
-        cells_[i]->setStyleSheet(cardStyle(on));
+        if (cells_[i]->property("playing").toBool() != on) {
+            cells_[i]->setProperty("playing", on);
+            cells_[i]->style()->unpolish(cells_[i]);
+            cells_[i]->style()->polish(cells_[i]);
+        }
     }
 }
 
 void SequenceViewController::resizeEvent(QResizeEvent* e) {
     ohm::ViewController::resizeEvent(e);
     layoutCards();
+    ensureCards(visibleCards());
+}
+
+int SequenceViewController::visibleCards() const {
+    const int rows = (scroll_ ? scroll_->viewport()->height() : height()) / (cardSize_ + 5) + 1;
+    return std::max(1, columns_) * std::max(2, rows);
 }
 
 void SequenceViewController::layoutCards() {

@@ -64,7 +64,7 @@ public:
     void reloadData();
     const std::vector<int64_t>& orderArray() const { return order_; }
     const std::vector<int64_t>& orderArrayFiltered() const { return filtered_; }
-    int cardCount() const { return int(cells_.size()); }
+    int cardCount() const { return int(filtered_.size()); }
     SequenceCell* card(int i) const;
     QLabel* headingLabel() const { return heading_; }
     QLabel* infoText() const { return info_; }
@@ -91,6 +91,9 @@ protected:
 
 private:
     void layoutCards();
+    // Cards are made as they come into view: a long list opens at once.
+    void ensureCards(int count);
+    int visibleCards() const;
     void fillCard(SequenceCell* c, int64_t id);
     void markPlaying();
     void removeAfterAsking(int64_t id);

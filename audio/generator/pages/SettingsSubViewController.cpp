@@ -290,14 +290,19 @@ void SettingsViewController::checkFields(bool correct) {
     const double out[4] = {c.minFrequency, c.maxFrequency, c.maxSweepTime, c.stepSize};
     // Which rules belong to which field.
     const unsigned rules[4] = {(1u << 1) | (1u << 2) | (1u << 6), 1u << 3, 1u << 4, 1u << 5};
+    // A key press changes one field: only what changed is stored and restyled.
+    const auto look = [](ohm::TextField* f, const QString& sheet) {
+        if (f->styleSheet() != sheet) f->setStyleSheet(sheet);
+    };
     for (int n = 0; n < 4; ++n) {
-        store().setDouble(out[n], kFieldKeys[n]);
+        if (!store().hasObject(kFieldKeys[n]) || store().doubleForKey(kFieldKeys[n]) != out[n])
+            store().setDouble(out[n], kFieldKeys[n]);
         const bool failed = c.failed & rules[n];
         if (failed && correct) {
             fields_[n]->setText(MyConvert::getTextFieldValueForFrequency(out[n]));
-            fields_[n]->setStyleSheet(QString());
-        } else {
-            fields_[n]->setStyleSheet(failed ? kRed : QString());
+            look(fields_[n], QString());
+        } else if (n != 3 || fields_[3]->isEnabled()) {
+            look(fields_[n], failed ? kRed : QString());
         }
     }
     Generator::generatorMinFrequency = c.minFrequency;
