@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/keyboards/AnimateTextField.h"
@@ -248,6 +249,7 @@ struct CalculatorScreen::Result {
     ohm::TextField* text = nullptr;
     QPushButton* unit = nullptr;
     QLabel* fixedUnit = nullptr;
+    const DomainWarning* warning = nullptr;  // why the result has no value
 };
 
 CalculatorScreen::CalculatorScreen(ScreenDecl decl, QWidget* parent)
@@ -587,6 +589,13 @@ void CalculatorScreen::buildWidgets() {
         results_.push_back(std::move(r));
     }
     v->addLayout(outputs);
+    warningLine_ = new QLabel(page);
+    warningLine_->setObjectName("warningLine");
+    warningLine_->setWordWrap(true);
+    warningLine_->setTextFormat(Qt::PlainText);
+    warningLine_->setStyleSheet("color: #d03030;");
+    warningLine_->hide();
+    v->addWidget(warningLine_);
     extra_ = new QVBoxLayout;
     v->addLayout(extra_);
     v->addStretch(1);
@@ -976,23 +985,62 @@ void CalculatorScreen::showRefusedHint(int k) {
 
 // ---- Output -----------------------------------------------------------------
 
-void CalculatorScreen::setResult(int t, double v) {
+void CalculatorScreen::setResult(int t, double v) { setResult(t, Checked(v)); }
+
+void CalculatorScreen::setResult(int t, const Checked& result) {
     if (t < 0 || t >= int(results_.size())) return;
     auto& r = *results_[size_t(t)];
+    const Quantity q = r.decl.quantity;
+    const Checked c = result.hasValue() ? Domain::nonNegative(q, result.value) : result;
+    r.warning = c.warning;
+    const double v = c.value;
     // No value (0/0 and kin): an empty result, never "NaN".
     if (std::isnan(v)) {
         r.text->setText(QString());
+        showWarnings();
         return;
     }
     const int id = r.unit ? shownUnitId(t) : 0;
-    const QStringList list = unitListFor(r.decl.quantity);
-    if (r.unit && id == 0 && !list.isEmpty() && list.first() == "Auto") r.unit->setText(autoUnitFor(r.decl.quantity, v));
-    auto text = r.unit ? resultTextFor(r.decl.quantity, v, id) : resultTextFor(Quantity::None, v, 0);
+    const QStringList list = unitListFor(q);
+    auto text = r.unit ? resultTextFor(q, v, id) : resultTextFor(Quantity::None, v, 0);
+    // A tiny negative of a never-negative quantity that rounds to zero shows no minus, and one
+    // that does not is no value.
+    if (text && text->startsWith('-') && Domain::neverNegative(q)) {
+        r.warning = &Domain::negativeWarning(q);
+        text.reset();
+    } else if (r.unit && id == 0 && !list.isEmpty() && list.first() == "Auto") {
+        r.unit->setText(autoUnitFor(q, v));
+    }
     r.text->setText(text.value_or(QString()));
+    showWarnings();
 }
 
 void CalculatorScreen::setResultText(int t, const QString& text) {
-    if (t >= 0 && t < int(results_.size())) results_[size_t(t)]->text->setText(text);
+    if (t < 0 || t >= int(results_.size())) return;
+    results_[size_t(t)]->text->setText(text);
+    results_[size_t(t)]->warning = nullptr;
+    showWarnings();
+}
+
+const DomainWarning* CalculatorScreen::resultWarning(int t) const {
+    return t >= 0 && t < int(results_.size()) ? results_[size_t(t)]->warning : nullptr;
+}
+
+// Each reason once, in the order of the results.
+void CalculatorScreen::showWarnings() {
+    if (!warningLine_) return;
+    QStringList lines;
+    std::vector<const DomainWarning*> seen;
+    for (const auto& r : results_) {
+        // An empty reason is one the screen shows in a label of its own.
+        if (!r->warning || r->warning->en.empty() || std::find(seen.begin(), seen.end(), r->warning) != seen.end())
+            continue;
+        seen.push_back(r->warning);
+        const std::string_view w = ohm::AppState::languageCode() == "de" ? r->warning->de : r->warning->en;
+        lines << QString::fromUtf8(w.data(), qsizetype(w.size()));
+    }
+    warningLine_->setText(lines.join('\n'));
+    warningLine_->setVisible(!lines.isEmpty());
 }
 
 QString CalculatorScreen::repeatText(int k) const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/keyboards/ScreenDecl.h"
+#include "core/values/Domain.h"
 #include "core/services/ScreenFactory.h"
 #include "core/services/ToolScreen.h"
 #include "platform/ui/ViewController.h"
@@ -116,6 +117,10 @@ public:
     int unitBtn() const { return unitBtn_; }
     // What a field takes, shown for a while after it refused a key.
     QLabel* inputHint() const { return inputHint_; }
+    // Under the results: why results show no value, one line per reason.
+    QLabel* warningLine() const { return warningLine_; }
+    // The reason result t has no value, or none.
+    const DomainWarning* resultWarning(int t) const;
     // Timers the screen owns: stopped in its disappear step.
     const std::vector<ohm::ScreenTimer*>& timers() const { return timers_; }
 
@@ -148,8 +153,11 @@ protected:
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent* e) override;
 
-    // For doCalculation: shows result t for a value in its base unit.
+    // For doCalculation: shows result t for a value in its base unit. A
+    // value a never-negative quantity cannot have shows as no value, and the
+    // warning line says why.
     void setResult(int t, double value);
+    void setResult(int t, const Checked& result);
     // Shows a text of the screen's own (a warning, a value without unit).
     void setResultText(int t, const QString& text);
     // Texts over the schematic that repeat inputs: "%@ %@" of field k.
@@ -186,6 +194,7 @@ private:
     bool isGeneric(int k) const;
     void applyPicture(int index);
     void showRefusedHint(int field);
+    void showWarnings();
     void avoidKeyboard(QWidget* keyboard);
     QSize pictureBox() const;
     void placeOverPicture(QLabel* picture);
@@ -211,4 +220,5 @@ private:
     QLabel* inputHint_ = nullptr;
     ohm::ScreenTimer* hintTimer_ = nullptr;
     QSize shownBox_;  // the picture box the pictures were last scaled to
+    QLabel* warningLine_ = nullptr;
 };

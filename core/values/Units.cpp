@@ -13,11 +13,13 @@ namespace {
 
 using Text = std::optional<std::string> (*)(double, int);
 using AutoUnit = std::string (*)(double);
+using AutoValue = double (*)(double);
 
 struct Row {
     std::span<const std::string_view> units;
     Text text;
     AutoUnit autoUnit;
+    AutoValue autoValue;
 };
 
 constexpr std::string_view kResistance[] = {"Auto", "mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
@@ -28,7 +30,7 @@ constexpr std::string_view kTime[] = {"Auto", "ps", "ns", "µs", "ms", "s", "min
 constexpr std::string_view kCapacitance[] = {"Auto", "pF", "nF", "µF", "mF", "F"};
 constexpr std::string_view kInductance[] = {"Auto", "pH", "nH", "µH", "mH", "H"};
 constexpr std::string_view kLength[] = {"Auto", "µm", "mm", "cm", "m", "km", "mil", "inch", "foot"};
-constexpr std::string_view kArea[] = {"Auto", "mm2", "cm2", "mil2", "inch2", "ft2"};
+constexpr std::string_view kArea[] = {"Auto", "mm²", "cm²", "mil²", "inch²", "ft²"};
 constexpr std::string_view kPower[] = {"Auto", "fW", "pW", "nW", "µW", "mW", "W", "kW"};
 constexpr std::string_view kSpeed[] = {"Auto", "m/s", "km/h", "mph", "ft/s", "knot"};
 constexpr std::string_view kSlewRate[] = {"Auto", "V/ps", "V/ns", "V/µs", "V/ms", "V/s"};
@@ -37,23 +39,23 @@ constexpr std::string_view kIndPerLength[] = {"pH/ft", "nH/ft", "pH/in", "nH/in"
 
 Row rowOf(Quantity q) {
     switch (q) {
-        case Quantity::Resistance: return {kResistance, ResultConvert::forResistorValue, ValueConvert::convertResistorUnit};
-        case Quantity::Voltage: return {kVoltage, ResultConvert::forVoltageValue, ValueConvert::convertVoltageUnit};
-        case Quantity::Current: return {kCurrent, ResultConvert::forCurrentValue, ValueConvert::convertCurrentUnit};
-        case Quantity::Frequency: return {kFrequency, ResultConvert::forFrequencyValue, ValueConvert::convertFrequencyUnit};
-        case Quantity::Time: return {kTime, ResultConvert::forTimeValue, ValueConvert::convertTimeUnit};
-        case Quantity::Capacitance: return {kCapacitance, ResultConvert::forCapacitorValue, ValueConvert::convertCapacitorUnit};
-        case Quantity::Inductance: return {kInductance, ResultConvert::forInductorValue, ValueConvert::convertInductorUnit};
-        case Quantity::Length: return {kLength, ResultConvert::forLengthValue, ValueConvert::convertLengthUnit};
-        case Quantity::Area: return {kArea, ResultConvert::forAreaValue, ValueConvert::convertAreaUnit};
-        case Quantity::Power: return {kPower, ResultConvert::forPowerValue, ValueConvert::convertPowerUnit};
-        case Quantity::Speed: return {kSpeed, ResultConvert::forSpeedValue, ValueConvert::convertSpeedUnit};
-        case Quantity::SlewRate: return {kSlewRate, ResultConvert::forSlewRateValue, ValueConvert::convertSlewRateUnit};
-        case Quantity::CapacitancePerLength: return {kCapPerLength, ResultConvert::forCapacitorLengthValue, nullptr};
-        case Quantity::InductancePerLength: return {kIndPerLength, ResultConvert::forInductorLengthValue, nullptr};
+        case Quantity::Resistance: return {kResistance, ResultConvert::forResistorValue, ValueConvert::convertResistorUnit, ValueConvert::convertResistorValue};
+        case Quantity::Voltage: return {kVoltage, ResultConvert::forVoltageValue, ValueConvert::convertVoltageUnit, ValueConvert::convertVoltageValue};
+        case Quantity::Current: return {kCurrent, ResultConvert::forCurrentValue, ValueConvert::convertCurrentUnit, ValueConvert::convertCurrentValue};
+        case Quantity::Frequency: return {kFrequency, ResultConvert::forFrequencyValue, ValueConvert::convertFrequencyUnit, ValueConvert::convertFrequencyValue};
+        case Quantity::Time: return {kTime, ResultConvert::forTimeValue, ValueConvert::convertTimeUnit, ValueConvert::convertTimeValue};
+        case Quantity::Capacitance: return {kCapacitance, ResultConvert::forCapacitorValue, ValueConvert::convertCapacitorUnit, ValueConvert::convertCapacitorValue};
+        case Quantity::Inductance: return {kInductance, ResultConvert::forInductorValue, ValueConvert::convertInductorUnit, ValueConvert::convertInductorValue};
+        case Quantity::Length: return {kLength, ResultConvert::forLengthValue, ValueConvert::convertLengthUnit, ValueConvert::convertLengthValue};
+        case Quantity::Area: return {kArea, ResultConvert::forAreaValue, ValueConvert::convertAreaUnit, ValueConvert::convertAreaValue};
+        case Quantity::Power: return {kPower, ResultConvert::forPowerValue, ValueConvert::convertPowerUnit, ValueConvert::convertPowerValue};
+        case Quantity::Speed: return {kSpeed, ResultConvert::forSpeedValue, ValueConvert::convertSpeedUnit, ValueConvert::convertSpeedValue};
+        case Quantity::SlewRate: return {kSlewRate, ResultConvert::forSlewRateValue, ValueConvert::convertSlewRateUnit, ValueConvert::convertSlewRateValue};
+        case Quantity::CapacitancePerLength: return {kCapPerLength, ResultConvert::forCapacitorLengthValue, nullptr, nullptr};
+        case Quantity::InductancePerLength: return {kIndPerLength, ResultConvert::forInductorLengthValue, nullptr, nullptr};
         case Quantity::None: break;
     }
-    return {{}, nullptr, nullptr};
+    return {{}, nullptr, nullptr, nullptr};
 }
 
 }  // namespace
@@ -82,6 +84,11 @@ std::optional<std::string> resultText(Quantity q, double value, int unitId) {
 std::string autoUnit(Quantity q, double value) {
     const Row r = rowOf(q);
     return r.autoUnit ? r.autoUnit(value) : std::string();
+}
+
+double autoValue(Quantity q, double value) {
+    const Row r = rowOf(q);
+    return r.autoValue ? r.autoValue(value) : value;
 }
 
 }  // namespace Quantities

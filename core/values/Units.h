@@ -65,5 +65,8 @@ std::span<const std::string_view> resultUnits(Quantity q);
 std::optional<std::string> resultText(Quantity q, double value, int unitId);
 // The automatic unit title for a value; empty for quantities without one.
 std::string autoUnit(Quantity q, double value);
+// The value scaled to that unit (unchanged without one). Callers scale by
+// this, never by the factor of the title, which is translated for times.
+double autoValue(Quantity q, double value);
 
 }  // namespace Quantities

@@ -8,7 +8,8 @@
 
 namespace {
 
-// One prefix range. Rows are tried in order and a row is taken while
+// One prefix range, judged on the magnitude so that a negative value keeps
+// its sign and the prefix of its size. Rows are tried in order and a row is taken while
 // x < below; the last row catches the rest (at or above the top bound, NaN).
 // The bounds are compared with the input as it is, no tolerance.
 struct Row {
@@ -89,12 +90,14 @@ constexpr std::array<Row, 6> kLength{{
     {kInf, "m", 1.0, false},
 }};
 
-// One unit lower than the pattern of the others: "mm2" reaches down to 1 µm².
+// The largest unit in which the number is at least 1, so that the fraction
+// digits keep the significant ones: 5.26 mm², not 0.05 cm². The units lie a
+// hundred or a million apart, so the number reaches 10000 (cm²) or 1e6 (µm²).
 constexpr std::array<Row, 4> kArea{{
-    {1e-12, "µm2", 1e12, false},
-    {1e-6, "mm2", 1e6, false},
-    {1.0, "cm2", 1e4, false},
-    {kInf, "m2", 1.0, false},
+    {1e-6, "µm²", 1e12, false},
+    {1e-3, "mm²", 1e6, false},
+    {1.0, "cm²", 1e4, false},
+    {kInf, "m²", 1.0, false},
 }};
 
 constexpr std::array<Row, 5> kCapacitor{{
@@ -115,7 +118,7 @@ constexpr std::array<Row, 5> kInductor{{
 
 // Slew rate is judged from the top down and NaN stays in volts per second,
 // so it does not fit the ascending rows.
-const Row& slewRateRow(double x) {
+const Row& slewRateRow(double magnitude) {
     static constexpr std::array<Row, 5> rows{{
         {1e12, "V/ps", 1e12, true},
         {1e9, "V/ns", 1e9, true},
@@ -124,7 +127,7 @@ const Row& slewRateRow(double x) {
         {0.0, "V/s", 1.0, false},
     }};
     for (size_t i = 0; i + 1 < rows.size(); ++i)
-        if (x >= rows[i].below) return rows[i];
+        if (magnitude >= rows[i].below) return rows[i];
     return rows.back();
 }
 
@@ -150,10 +153,10 @@ constexpr std::array<TimeRow, 8> kTime{{
 }};
 constexpr size_t kSecondRow = 4;
 
-const TimeRow& timeRow(double x) {
-    if (std::isnan(x)) return kTime[kSecondRow];
+const TimeRow& timeRow(double magnitude) {
+    if (std::isnan(magnitude)) return kTime[kSecondRow];
     for (size_t i = 0; i + 1 < kTime.size(); ++i)
-        if (x < kTime[i].below) return kTime[i];
+        if (magnitude < kTime[i].below) return kTime[i];
     return kTime.back();
 }
 
@@ -166,20 +169,20 @@ size_t languageSlot() {
 
 }  // namespace
 
-std::string ValueConvert::convertResistorUnit(double x) { return std::string(pick(kResistor, x).unit); }
-double ValueConvert::convertResistorValue(double x) { return pick(kResistor, x).scale(x); }
+std::string ValueConvert::convertResistorUnit(double x) { return std::string(pick(kResistor, std::fabs(x)).unit); }
+double ValueConvert::convertResistorValue(double x) { return pick(kResistor, std::fabs(x)).scale(x); }
 
-std::string ValueConvert::convertFrequencyUnit(double x) { return std::string(pick(kFrequency, x).unit); }
-double ValueConvert::convertFrequencyValue(double x) { return pick(kFrequency, x).scale(x); }
+std::string ValueConvert::convertFrequencyUnit(double x) { return std::string(pick(kFrequency, std::fabs(x)).unit); }
+double ValueConvert::convertFrequencyValue(double x) { return pick(kFrequency, std::fabs(x)).scale(x); }
 
 std::string ValueConvert::convertTimeUnit(double x) {
-    return std::string(timeRow(x).longText[languageSlot()]);
+    return std::string(timeRow(std::fabs(x)).longText[languageSlot()]);
 }
 std::string ValueConvert::convertTimeUnitShort(double x) {
-    return std::string(timeRow(x).shortText[languageSlot()]);
+    return std::string(timeRow(std::fabs(x)).shortText[languageSlot()]);
 }
 double ValueConvert::convertTimeValue(double x) {
-    const TimeRow& row = timeRow(x);
+    const TimeRow& row = timeRow(std::fabs(x));
     return row.divide ? x / row.factor : x * row.factor;
 }
 
@@ -192,20 +195,20 @@ double ValueConvert::convertCurrentValue(double x) { return pick(kCurrent, std::
 std::string ValueConvert::convertPowerUnit(double x) { return std::string(pick(kPower, std::fabs(x)).unit); }
 double ValueConvert::convertPowerValue(double x) { return pick(kPower, std::fabs(x)).scale(x); }
 
-std::string ValueConvert::convertLengthUnit(double x) { return std::string(pick(kLength, x).unit); }
-double ValueConvert::convertLengthValue(double x) { return pick(kLength, x).scale(x); }
+std::string ValueConvert::convertLengthUnit(double x) { return std::string(pick(kLength, std::fabs(x)).unit); }
+double ValueConvert::convertLengthValue(double x) { return pick(kLength, std::fabs(x)).scale(x); }
 
-std::string ValueConvert::convertAreaUnit(double x) { return std::string(pick(kArea, x).unit); }
-double ValueConvert::convertAreaValue(double x) { return pick(kArea, x).scale(x); }
+std::string ValueConvert::convertAreaUnit(double x) { return std::string(pick(kArea, std::fabs(x)).unit); }
+double ValueConvert::convertAreaValue(double x) { return pick(kArea, std::fabs(x)).scale(x); }
 
 std::string ValueConvert::convertSpeedUnit(double) { return "m/s"; }
 double ValueConvert::convertSpeedValue(double x) { return x; }
 
-std::string ValueConvert::convertCapacitorUnit(double x) { return std::string(pick(kCapacitor, x).unit); }
-double ValueConvert::convertCapacitorValue(double x) { return pick(kCapacitor, x).scale(x); }
+std::string ValueConvert::convertCapacitorUnit(double x) { return std::string(pick(kCapacitor, std::fabs(x)).unit); }
+double ValueConvert::convertCapacitorValue(double x) { return pick(kCapacitor, std::fabs(x)).scale(x); }
 
-std::string ValueConvert::convertInductorUnit(double x) { return std::string(pick(kInductor, x).unit); }
-double ValueConvert::convertInductorValue(double x) { return pick(kInductor, x).scale(x); }
+std::string ValueConvert::convertInductorUnit(double x) { return std::string(pick(kInductor, std::fabs(x)).unit); }
+double ValueConvert::convertInductorValue(double x) { return pick(kInductor, std::fabs(x)).scale(x); }
 
-std::string ValueConvert::convertSlewRateUnit(double x) { return std::string(slewRateRow(x).unit); }
-double ValueConvert::convertSlewRateValue(double x) { return slewRateRow(x).scale(x); }
+std::string ValueConvert::convertSlewRateUnit(double x) { return std::string(slewRateRow(std::fabs(x)).unit); }
+double ValueConvert::convertSlewRateValue(double x) { return slewRateRow(std::fabs(x)).scale(x); }

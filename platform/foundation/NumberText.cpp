@@ -88,8 +88,11 @@ std::string shortest(double value) {
     return std::string(buf, r.ptr);
 }
 
+constexpr int kMaxSignificantDigits = 15;
+
 std::string format(double value, const Format& f) {
-    if (std::isnan(value)) return "NaN";
+    // No value: a dash, never a word a user would take for a number.
+    if (std::isnan(value)) return "–";
     if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
     const int maxFrac = std::max(0, f.maxFractionDigits);
     const int minFrac = std::clamp(f.minFractionDigits, 0, maxFrac);
@@ -110,8 +113,9 @@ std::string format(double value, const Format& f) {
         digits.clear();
         pointPos = 0;
     }
-    // Round to maxFrac fraction digits, ties to even on the decimal digits.
-    int keep = pointPos + maxFrac;
+    // Round to maxFrac fraction digits, ties to even on the decimal digits;
+    // never beyond 15 significant digits, past which a double's are noise.
+    int keep = std::min(pointPos + maxFrac, kMaxSignificantDigits);
     if (keep < static_cast<int>(digits.size())) {
         bool roundUp = false;
         if (keep >= 0) {

@@ -27,7 +27,8 @@ struct Format {
 // "." separator, no grouping, no exponent. Rounds the shortest decimal that
 // reads back as the double (so 2.675 is taken as 2.675, giving "2.68"),
 // ties to even on that decimal. A value that rounds to zero has no sign.
-// Not-a-number gives "NaN", infinities "∞" and "-∞".
+// Not-a-number gives "–" (no value), infinities "∞" and "-∞"; at most 15
+// significant digits.
 std::string format(double value, const Format& f);
 
 // Shortest text that reads back as the same double ("4700", "6.8e-08").

@@ -29,13 +29,19 @@ ScreenDecl decl(const char* prefix, int fields) {
 
 class Probe : public CalculatorScreen {
 public:
-    enum class Fault { None, NaNResult, RawTimer, OwnTimer };
-    explicit Probe(Fault f, const char* prefix = "C1S7", int fields = 3) : CalculatorScreen(decl(prefix, fields)), fault_(f) {}
+    enum class Fault { None, NaNResult, RawTimer, OwnTimer, DeclaresNaN, RawText };
+    explicit Probe(Fault f, const char* prefix = "C1S7", int fields = 3) : CalculatorScreen(declFor(f, prefix, fields)), fault_(f) {}
     void doCalculation() override {
         setResult(0, value(1) + value(2));
-        setResult(1, value(3));
+        setResult(1, value(3) - 5);  // negative below 5 Ω: the template shows no value
         if (fault_ == Fault::NaNResult) setResultText(2, QString::number(std::numeric_limits<double>::quiet_NaN()));
+        else if (fault_ == Fault::RawText) setResultText(2, QString::number(1 / (value(1) - 5)));
         else setResult(2, 0);
+    }
+    static ScreenDecl declFor(Fault f, const char* prefix, int fields) {
+        ScreenDecl d = decl(prefix, fields);
+        if (f == Fault::DeclaresNaN) d.resultTexts = {{"NaN"}};
+        return d;
     }
     int fired = 0;
 
@@ -74,6 +80,20 @@ TEST(ContractProof, EachCheckFindsItsFault) {
     auto* nan = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::NaNResult); }));
     EXPECT_EQ(contract::resultProblems(*nan).size(), 1u);
 
+    auto* declares = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::DeclaresNaN); }));
+    EXPECT_EQ(contract::declarationProblems(*declares).size(), 1u);
+    EXPECT_TRUE(contract::declarationProblems(*good).empty());
+
+    // Fine as typed, wrong at the edges: 1 / (R1 - 5) is negative at 0 and the sweep finds it.
+    auto* raw = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::RawText); }));
+    h.type(raw->textField(1), "10");
+    h.settle();
+    EXPECT_TRUE(contract::resultProblems(*raw).empty());
+    EXPECT_FALSE(contract::sweepProblems(h, *raw).empty());
+    EXPECT_EQ(raw->textField(1)->text(), "10");  // put back after the sweep
+    auto* swept = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None); }));
+    EXPECT_TRUE(contract::sweepProblems(h, *swept).empty());
+
     auto* leaky = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::RawTimer); }));
     EXPECT_FALSE(contract::timerProblemsAfterLeaving(h, *leaky).empty());
     auto* owned = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::OwnTimer); }));
@@ -84,8 +104,12 @@ TEST(ContractProof, EachCheckFindsItsFault) {
 TEST(ContractProof, ResultTextRules) {
     ScreenHarness h;
     auto* s = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None); }));
-    for (const char* ok : {"", "0.0", "-4.06", "∞", "-∞", "12345"}) EXPECT_TRUE(contract::validResultText(*s, ok)) << ok;
-    for (const char* bad : {"nan", "NaN", "inf", "-inf", "1e+20", "4,7", "1.2.3"}) EXPECT_FALSE(contract::validResultText(*s, bad)) << bad;
+    for (const char* ok : {"", "0.0", "-4.06", "∞", "-∞", "–", "12345", "123456789012345.0", "1000000000000000000000.0"})
+        EXPECT_TRUE(contract::validResultText(*s, ok)) << ok;
+    for (const char* bad : {"nan", "NaN", "inf", "-inf", "Inf", "1e+20", "4,7", "1.2.3", "1234567890123456.0", "0.1234567890123456"})
+        EXPECT_FALSE(contract::validResultText(*s, bad)) << bad;
+    for (const char* word : {"I = nan A", "INF", "-inf V"}) EXPECT_TRUE(contract::hasNoNumberWord(word)) << word;
+    for (const char* fine : {"Information", "infinite", "Nano", "∞"}) EXPECT_FALSE(contract::hasNoNumberWord(fine)) << fine;
     EXPECT_FALSE(contract::validResultText(*s, QString(60, '9')));  // a 60-digit text is garbage on a result
     EXPECT_TRUE(contract::ownKey("C1S1TF_1_dVal", "C1S1"));
     EXPECT_FALSE(contract::ownKey("C1S10TF_1_dVal", "C1S1"));

@@ -2,7 +2,8 @@
 // both idioms, on the system keyboard and on our own: its declaration agrees
 // with the saved-calculation layout, the first visit shows the example, a
 // restart and a saved calculation bring back what was typed, nothing it
-// scheduled outlives it, and a seeded monkey cannot crash it, make Qt warn or
+// scheduled outlives it, no input makes a result a word or a number no one
+// would trust, and a seeded monkey cannot crash it, make Qt warn or
 // put garbage in a result.
 #include <gtest/gtest.h>
 
@@ -98,7 +99,9 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
     auto* s = dynamic_cast<CalculatorScreen*>(vc);
     if (s) {
         for (const auto& problem : contract::layoutProblems(*s)) ADD_FAILURE() << problem;
+        for (const auto& problem : contract::declarationProblems(*s)) ADD_FAILURE() << problem;
         for (const auto& problem : contract::resultProblems(*s)) ADD_FAILURE() << "first visit: " << problem;
+        for (const auto& problem : contract::wordProblems(*s)) ADD_FAILURE() << "first visit: " << problem;
 
         // Typed inputs come back after a restart, with the same results and keys.
         std::mt19937 rng(unsigned(qHash(p.entry->layout)));
@@ -184,6 +187,17 @@ TEST_P(ScreenContract, SeededMonkey) {
     ScreenHarness h(p.config.mode, p.config.idiom);
     ASSERT_NE(open(h), nullptr);
     for (const auto& problem : contract::runMonkey(h, actions, seed)) ADD_FAILURE() << problem;
+}
+
+// Zero, a negative, 1e300 and 1e-300 in every field: no result a user cannot
+// trust. The results do not depend on the idiom, so one run does.
+TEST_P(ScreenContract, DomainSweep) {
+    const auto& p = GetParam();
+    if (p.config.mode != ScreenHarness::Mode::Mac) GTEST_SKIP() << "swept in the Mac run";
+    ScreenHarness h(p.config.mode, p.config.idiom);
+    auto* s = dynamic_cast<CalculatorScreen*>(open(h));
+    if (!s) GTEST_SKIP() << "not a calculator";
+    for (const auto& problem : contract::sweepProblems(h, *s)) ADD_FAILURE() << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ScreenContract, ::testing::ValuesIn(params()), paramName);

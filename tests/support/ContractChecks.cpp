@@ -17,6 +17,7 @@
 #include "ScreenHarness.h"
 #include "core/keyboards/CalculatorScreen.h"
 #include "core/services/RetrieveStorageString.h"
+#include "core/values/Domain.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
@@ -90,10 +91,33 @@ Problems layoutProblems(const CalculatorScreen& s) {
     return p;
 }
 
+bool hasNoNumberWord(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return word.match(text).hasMatch();
+}
+
+namespace {
+
+// Digits from the first to the last that is not zero: "1234567.0" has 7.
+int significantDigits(const QString& mantissa) {
+    QString digits;
+    for (QChar c : mantissa)
+        if (c.isDigit()) digits += c;
+    const qsizetype first = digits.indexOf(QRegularExpression("[1-9]"));
+    if (first < 0) return 0;
+    const qsizetype last = digits.lastIndexOf(QRegularExpression("[1-9]"));
+    return int(last - first + 1);
+}
+
+}  // namespace
+
 bool validResultText(const CalculatorScreen& s, const QString& text) {
-    if (text.isEmpty() || text == QStringLiteral("∞") || text == QStringLiteral("-∞")) return true;
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?(e-?[0-9]+)?$"));
-    if (number.match(text).hasMatch()) return text.size() <= 40;
+    if (hasNoNumberWord(text)) return false;
+    if (text.isEmpty() || text == QStringLiteral("∞") || text == QStringLiteral("-∞") || text == QStringLiteral("–"))
+        return true;
+    static const QRegularExpression number(QStringLiteral("^-?([0-9]+(\\.[0-9]+)?)(e-?[0-9]+)?$"));
+    if (const auto m = number.match(text); m.hasMatch()) return text.size() <= 40 && significantDigits(m.captured(1)) <= 15;
     for (const auto& t : s.declaration().resultTexts)
         if (text == QString::fromStdString(t.en) || text == QString::fromStdString(t.de)) return true;
     return false;
@@ -101,11 +125,36 @@ bool validResultText(const CalculatorScreen& s, const QString& text) {
 
 Problems resultProblems(const CalculatorScreen& s) {
     Problems p;
-    for (int t = 0; t < int(s.declaration().results.size()); ++t) {
+    const auto& results = s.declaration().results;
+    for (int t = 0; t < int(results.size()); ++t) {
         auto* f = s.resultTextField(t);
-        if (f && !validResultText(s, f->text()))
-            p.push_back(str(s.prefix()) + " result " + std::to_string(t) + " reads \"" + str(f->text().left(60)) + "\"");
+        if (!f) continue;
+        const QString text = f->text();
+        if (!validResultText(s, text))
+            p.push_back(str(s.prefix()) + " result " + std::to_string(t) + " reads \"" + str(text.left(60)) + "\"");
+        else if (text.startsWith('-') && Domain::neverNegative(results[size_t(t)].quantity))
+            p.push_back(str(s.prefix()) + " result " + std::to_string(t) + " is never negative, reads \"" + str(text) + "\"");
     }
+    return p;
+}
+
+Problems declarationProblems(const CalculatorScreen& s) {
+    Problems p;
+    for (const auto& t : s.declaration().resultTexts)
+        for (const std::string& text : {t.en, t.de})
+            if (hasNoNumberWord(QString::fromStdString(text)))
+                p.push_back(str(s.prefix()) + " declares \"" + text + "\" as a result text");
+    return p;
+}
+
+Problems wordProblems(const ViewController& screen) {
+    Problems p;
+    for (const QLabel* l : screen.findChildren<QLabel*>())
+        if (hasNoNumberWord(l->text())) p.push_back("label \"" + str(l->text().left(60)) + "\"");
+    for (const QLineEdit* e : screen.findChildren<QLineEdit*>())
+        if (hasNoNumberWord(e->text())) p.push_back("field \"" + str(e->text().left(60)) + "\"");
+    for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>())
+        if (hasNoNumberWord(b->text())) p.push_back("button \"" + str(b->text().left(60)) + "\"");
     return p;
 }
 
@@ -387,6 +436,36 @@ Problems runMonkey(ScreenHarness& h, int actions, unsigned seed) {
             p.push_back("after action " + std::to_string(i) + " (" + what + "): Qt warning: " + w);
     }
     AppState::setLanguageCode(savedLanguage);
+    return p;
+}
+
+Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s) {
+    Problems p;
+    const QString huge = QStringLiteral("1") + QString(300, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(299, QLatin1Char('0')) + QStringLiteral("1");
+    for (int k = 1; k <= s.numberOfTextFields() && p.size() < 20; ++k) {
+        auto* f = s.textField(k);
+        const auto kind = s.declaration().fields[size_t(k - 1)].keyboard;
+        if (!f || !f->isEnabled() || kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) continue;
+        const QString was = f->text();
+        QStringList values = {"0", huge, tiny};
+        if (kind == KeyboardClass::MainMinus) values.insert(1, "-1");
+        for (const QString& v : values) {
+            paste(h, f, v);
+            s.hideKeyboards();
+            h.settle();
+            const std::string what = "field " + std::to_string(k) + " at " + (v == huge ? "1e300" : v == tiny ? "1e-300" : str(v));
+            for (const auto& problem : resultProblems(s)) p.push_back(what + ": " + problem);
+            for (const auto& problem : wordProblems(s)) p.push_back(what + ": " + problem);
+        }
+        paste(h, f, was);
+        if (was.isEmpty()) {
+            f->selectAll();
+            QTest::keyClick(f, Qt::Key_Backspace);
+        }
+        s.hideKeyboards();
+        h.settle();
+    }
     return p;
 }
 

@@ -33,9 +33,18 @@ struct WarningTrap {
 
 // The declaration against its row of the saved-calculation layout table.
 Problems layoutProblems(const CalculatorScreen& s);
-// Every result text a number, empty, "∞" or a text the screen declares.
+// Every result text a number (at most 15 significant digits), empty, "–",
+// "∞" or a text the screen declares; no minus on a never-negative quantity.
 Problems resultProblems(const CalculatorScreen& s);
 bool validResultText(const CalculatorScreen& s, const QString& text);
+// Declared result texts that are words for no number ("NaN", "inf").
+Problems declarationProblems(const CalculatorScreen& s);
+// "nan" or "inf", in any letter case, in a field, label or picture caption.
+Problems wordProblems(const ViewController& screen);
+bool hasNoNumberWord(const QString& text);
+// Every number field in turn at 0, -1 (where the keyboard has a minus),
+// 1e300 and 1e-300, the others as they were: the results and texts after each.
+Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s);
 
 // Types a valid random value into every field.
 void typeValidInputs(ScreenHarness& h, CalculatorScreen& s, std::mt19937& rng);

@@ -28,16 +28,14 @@ std::string voltageSymbol(const char* index) { return (voltageLetter() + "<sub>"
 
 QString timeText(double seconds) {
     if (!std::isfinite(seconds)) return resultTextFor(Quantity::None, seconds, 0).value_or(QString());
-    const QString unit = autoUnitFor(Quantity::Time, seconds);
-    const double f = Units::factor(unit.toStdString()).value_or(1);
-    return QString::number(seconds / f, 'f', 2) + unit;
+    return QString::number(Quantities::autoValue(Quantity::Time, seconds), 'f', 2) + autoUnitFor(Quantity::Time, seconds);
 }
 
 QString axisNumber(Quantity q, double v, int digits, const char* zero) {
     if (v == 0 || !std::isfinite(v)) return QString::fromUtf8(zero);
+    // Scaled by the value, not by the unit's text: "Std" is no title of the unit table.
     const QString unit = autoUnitFor(q, v);
-    const double f = Units::factor(unit.toStdString()).value_or(1);
-    QString n = QString::number(v / f, 'f', digits);
+    QString n = QString::number(Quantities::autoValue(q, v), 'f', digits);
     if (n.contains('.')) {
         while (n.endsWith('0')) n.chop(1);
         if (n.endsWith('.')) n.chop(1);

@@ -153,7 +153,7 @@ void RectifierScreen::doCalculation() {
     using namespace RectifierFormulas;
     if (kind_ == RectifierKind::HalfWave) {
         const Plain p = halfWave(value(1), value(2), value(3));
-        const double r[] = {p.voutPeak, p.vdc, p.vripple, p.idc, p.power};
+        const Checked r[] = {p.voutPeak, p.vdc, p.vripple, p.idc, p.power};
         for (int t = 0; t < 5; ++t) setResult(t, r[t]);
         return;
     }
@@ -161,7 +161,7 @@ void RectifierScreen::doCalculation() {
                    : kind_ == RectifierKind::Bridge         ? Kind::Bridge
                                                             : Kind::CentreTap;
     const Smoothed s = smoothed(k, value(1), value(2), value(3), value(4), value(5));
-    const double r[] = {s.voutPeak, s.vdcNoC, s.vpp, s.vdc, s.current, s.power};
+    const Checked r[] = {s.voutPeak, s.vdcNoC, s.vpp, s.vdc, s.current, s.power};
     for (int t = 0; t < 6; ++t) setResult(t, r[t]);
 }
 

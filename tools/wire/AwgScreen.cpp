@@ -39,7 +39,7 @@ ScreenDecl declare() {
                  {.dVal = "1", .dUnit = "mm2", .rVal = 1e-6, .rUnit = "m2", .rF = 1e-6, .sndVal = std::nullopt}};
     s.pictures = {{.name = "Calc27_pic01"}, {.name = "Calc27_formula01"}};
     s.firstVisitSuffix = "TF_FirstTime2";
-    s.resultTexts = {kNotAvailable, {"out of range", "unzulässiger Bereich"}, {"inf"}, {"NaN"}};
+    s.resultTexts = {kNotAvailable, {"out of range", "unzulässiger Bereich"}};
     return s;
 }
 
@@ -104,7 +104,8 @@ void Calc27ViewControllerIPAD::doCalculation() {
     setResult(3, AwgConvert::awgToArea(g));
     setResult(4, AwgConvert::maxOpenAirAmpForAWG(g));
     setResult(5, AwgConvert::maxConduitAmpForAWG(g));
-    setResultText(6, QString::fromStdString(AwgConvert::diameterToAwg(d, lang())));
+    if (d > 0) setResultText(6, QString::fromStdString(AwgConvert::diameterToAwg(d, lang())));
+    else setResult(6, Checked::none(AwgConvert::kNoSize));
     // Only the tables' gauges carry a current.
     const double raw = AwgConvert::diameterToAwgRaw(d);
     if (!(raw >= -4 && raw < 33)) {

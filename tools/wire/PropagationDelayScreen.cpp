@@ -31,7 +31,6 @@ ScreenDecl declare() {
         {.name = "Calc7_formula02", .caption = {"Propagation Speed on Outer PCB Layers", "Laufzeitverzögerung auf PCB Außenlagen"}},
         {.name = "Calc7_formula03",
          .caption = {"Propagation Delay on a PCB Formula", "Formel Laufzeitverzögerung auf einem PCB"}}};
-    s.resultTexts = {{"NaN", "NaN"}};
     return s;
 }
 

@@ -63,7 +63,7 @@ ScreenDecl declare() {
                   {.name = "Calc26_pic07", .voltageLetter = true}};
     s.choice = ChoiceDecl{.suffix = "Picker", .button = {"Select Material", "Material auswählen"},
                           .plist = "MaterialResistivities", .rows = materialRows(), .endsEditing = true};
-    s.resultTexts = {{"out of range", "unzulässiger Bereich"}, {"inf"}, {"NaN"}};
+    s.resultTexts = {{"out of range", "unzulässiger Bereich"}};
     return s;
 }
 
@@ -235,7 +235,8 @@ void Calc26ViewControllerIPAD::doCalculation() {
     const double area = WireFormulas::requiredArea(rho, value(1), value(2), value(3));
     setResult(0, area);
     setResult(1, AwgConvert::areaToDiameter(area));
-    setResultText(4, QString::fromStdString(AwgConvert::requiredAwg(AwgConvert::areaToDiameter(area), lang())));
+    if (area > 0) setResultText(4, QString::fromStdString(AwgConvert::requiredAwg(AwgConvert::areaToDiameter(area), lang())));
+    else setResult(4, Checked::none(AwgConvert::kNoSize));
     if (out1) setResultText(2, QString());
     else setResult(2, WireFormulas::conductorResistance(rho, value(5), d4));
     if (out2) setResultText(3, QString());

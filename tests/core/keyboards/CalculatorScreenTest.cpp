@@ -41,7 +41,8 @@ const ScreenDecl& testDecl() {
         v.unitTag = 5; v.unitFamily = "V";
         v.units = {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "};
         s.fields = {r, c, v};
-        s.results = {{Quantity::Resistance, "2R"}, {Quantity::Time, "Tau"}, {Quantity::None, {"Ratio", "Verhältnis"}}};
+        s.results = {{Quantity::Resistance, "2R"}, {Quantity::Time, "Tau"}, {Quantity::None, {"Ratio", "Verhältnis"}},
+                     {Quantity::Resistance, "V/1mA"}, {Quantity::Capacitance, "C"}};
         s.example = {{.dVal = "33", .dUnit = "Ω", .rVal = 33, .rUnit = "Ω", .eVal2 = "10-100", .dF = 10, .rF = 1, .sndVal = 6},
                      {.dVal = "68", .dUnit = "nF", .rVal = 6.8e-8, .rUnit = "nF", .eVal2 = "10-100", .dF = 10, .rF = 1e-9, .sndVal = 10},
                      {.dVal = "5", .dUnit = "V", .rVal = 5, .rUnit = "V", .dF = 0, .rF = 1, .sndVal = 0}};
@@ -59,7 +60,10 @@ public:
         setResult(0, 2 * value(1));
         setResult(1, value(1) * value(2));
         setResult(2, value(3) != 0 ? value(1) / value(3) : value(1) / 0.0);
+        setResult(3, value(3) * 1000);  // below 0 V no resistance: the template's own reason
+        setResult(4, Checked(value(2)).unless(value(3) == 0, kNoSupply));
     }
+    static constexpr DomainWarning kNoSupply{"noSupply", "The supply must not be 0 V.", "Die Versorgung darf nicht 0 V sein."};
 };
 
 QString key(const char* k) { return QString("C99S1") + k; }
@@ -310,6 +314,35 @@ TEST(CalculatorScreen, AResultWithoutValueIsEmpty) {
     EXPECT_EQ(s->resultTextField(2)->text(), "∞");
     h.clear(s->textField(1));  // 0 / 0: no value at all
     EXPECT_EQ(s->resultTextField(2)->text(), "");
+}
+
+// Outside its domain a result shows no number and the warning line says why,
+// each reason once, in the app's language; it goes when the inputs are sound.
+TEST(CalculatorScreen, AResultOutsideItsDomainShowsNoValueAndTheReason) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    EXPECT_TRUE(s->warningLine()->isHidden());
+    h.clear(s->textField(3));
+    h.type(s->textField(3), "-5");
+    EXPECT_EQ(s->resultTextField(3)->text(), "");
+    EXPECT_EQ(s->resultWarning(3)->key, "negativeResistance");
+    EXPECT_EQ(s->resultTextField(2)->text(), "-6.6");  // a plain ratio keeps its sign
+    EXPECT_FALSE(s->warningLine()->isHidden());
+    EXPECT_EQ(s->warningLine()->text(), "These inputs give a negative resistance, which no circuit has.");
+
+    h.clear(s->textField(3));
+    EXPECT_EQ(s->resultTextField(3)->text(), "0.0");
+    EXPECT_EQ(s->resultTextField(4)->text(), "");
+    EXPECT_EQ(s->resultWarning(4), &TestScreen::kNoSupply);
+    EXPECT_EQ(s->warningLine()->text(), "The supply must not be 0 V.");
+    ohm::AppState::setLanguageCode("de");
+    s = static_cast<TestScreen*>(h.restart());
+    EXPECT_EQ(s->warningLine()->text(), "Die Versorgung darf nicht 0 V sein.");
+    ohm::AppState::setLanguageCode("en");
+
+    h.type(s->textField(3), "5");
+    EXPECT_EQ(s->resultTextField(4)->text(), "68.0");
+    EXPECT_TRUE(s->warningLine()->isHidden());
 }
 
 TEST(CalculatorScreen, EnterGoesOnToTheNextFieldAndTheLastKeepsTheFocus) {

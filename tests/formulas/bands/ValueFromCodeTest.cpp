@@ -45,7 +45,7 @@ TEST(ValueFromCode, CapacitorCodesWithTheirToleranceLetter) {
     };
     const CCase cases[] = {
         {"105M", 1e-6, 0.2},      {"472J", 4.7e-9, 0.05},  {"104K", 100e-9, 0.1}, {"100G", 10e-12, 0.02},
-        {"479F", 47e-3, 0.01},    {"221D", 220e-12, 0.005},
+        {"479F", 4.7e-12, 0.01},  {"228D", 0.22e-12, 0.005}, {"221D", 220e-12, 0.005},
         {"104", kNotValid, 0},    {"104K5", kNotValid, 0.1}, {"10K4", kNotValid, 0.1},
         {"K104", kNotValid, 0.1}, {"1K4M", kNotValid, 0.2},  {"104X", kNotValid, 0},
         {"10MM", kNotValid, 0.2}, {"", kNotValid, 0},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <limits>
 
 #include "tools/filters/formulas/FilterFormulas.h"
@@ -55,6 +56,24 @@ TEST(FilterFormulas, BandPassGainsFollowTheTransferFunction) {
         EXPECT_NEAR(-b.gainAtCorners, hInv(c.r1, c.c1, c.r2, c.c2, b.lower), 1e-9);
         EXPECT_NEAR(-b.gainAtCorners, hInv(c.r1, c.c1, c.r2, c.c2, b.upper), 1e-9);
     }
+    // Non-inverting, from the circuit's impedances as built (ideal op-amp):
+    // C2 in series, R2 to ground, then R1 in series and C1 to ground.
+    auto hNon = [](double r1, double c1, double r2, double c2, double a, double f) {
+        using C = std::complex<double>;
+        const C jw(0, 2 * M_PI * f);
+        const C zc1 = 1.0 / (jw * c1), zc2 = 1.0 / (jw * c2);
+        const C tail = r1 + zc1, node = r2 * tail / (r2 + tail);
+        return std::abs(a * node / (node + zc2) * zc1 / tail);
+    };
+    struct NonCase { double r1, c1, r2, c2, r3, r4; };
+    for (const NonCase c : {NonCase{47e3, 10e-9, 68e3, 10e-9, 47e3, 47e3}, NonCase{1e3, 1e-9, 100e3, 1e-6, 10e3, 0},
+                            NonCase{10e3, 10e-9, 10e3, 10e-9, 1e3, 9e3}}) {
+        const auto b = nonInvertingBandPass(c.r1, c.c1, c.r2, c.c2, c.r3, c.r4);
+        const double a = 1 + c.r4 / c.r3;
+        EXPECT_NEAR(b.gain, hNon(c.r1, c.c1, c.r2, c.c2, a, std::sqrt(b.lower * b.upper)), 1e-9);
+        EXPECT_NEAR(b.gainAtCorners, hNon(c.r1, c.c1, c.r2, c.c2, a, b.lower), 1e-9);
+        EXPECT_NEAR(b.gainAtCorners, hNon(c.r1, c.c1, c.r2, c.c2, a, b.upper), 1e-9);
+    }
     // Corners three decades apart: the plain -R2/R1 and -R2/R1/√2.
     const auto wide = invertingBandPass(10e3, 1e-6, 10e3, 1e-9);
     EXPECT_NEAR(wide.gain, -1.0, 2e-3);
@@ -76,9 +95,10 @@ TEST(FilterFormulas, BandPassCornersAndOrder) {
     EXPECT_NEAR(non.lower, 234.0514, 1e-3);
     EXPECT_NEAR(non.upper, 338.6275, 1e-3);
     EXPECT_FALSE(non.wrongOrder);
-    // The example's corners lie close: 1.18 at the centre, 1.16 at the corners, not 2 and 1.41.
-    EXPECT_NEAR(non.gain, 1.1826, 1e-4);
-    EXPECT_NEAR(non.gainAtCorners, 1.1633, 1e-4);
+    // The example's corners lie close and its sections load each other: 0.74
+    // at the centre and at the corners, not 2 and 1.41 (nor 1.18 and 1.16).
+    EXPECT_NEAR(non.gain, 0.743169, 1e-6);
+    EXPECT_NEAR(non.gainAtCorners, 0.738324, 1e-6);
     EXPECT_TRUE(nonInvertingBandPass(68e3, 10e-9, 47e3, 10e-9, 1, 1).wrongOrder);
     // A zero R2: the lower corner at infinity lies above the upper one.
     EXPECT_TRUE(nonInvertingBandPass(47e3, 10e-9, 0, 10e-9, 47e3, 47e3).wrongOrder);

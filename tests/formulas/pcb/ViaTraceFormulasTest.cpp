@@ -12,14 +12,38 @@ TEST(ViaFormulas, ViaExampleAndWhatEachInputMoves) {
     const Via v = via(0.3e-3, 43e-6, 1.5e-3, 0.6e-3, 0.8e-3, 4.2);
     EXPECT_NEAR(v.area, 4.6335e-8, 1e-12);
     EXPECT_NEAR(v.resistance, 0.5581e-3, 1e-7);
-    EXPECT_NEAR(v.inductance, 1.1987e-9, 1e-13);
+    EXPECT_NEAR(v.inductance.value, 1.1987e-9, 1e-13);
     // The pad capacitance takes the board thickness, not the antipad twice.
-    EXPECT_NEAR(v.capacitance, 1.04895e-12, 1e-16);
-    EXPECT_NEAR(via(0.3e-3, 43e-6, 3e-3, 0.6e-3, 0.8e-3, 4.2).capacitance, 2 * v.capacitance, 1e-18);
+    EXPECT_NEAR(v.capacitance.value, 1.04895e-12, 1e-16);
+    EXPECT_NEAR(via(0.3e-3, 43e-6, 3e-3, 0.6e-3, 0.8e-3, 4.2).capacitance.value, 2 * v.capacitance.value, 1e-18);
     // d = 4h: the logarithm vanishes.
-    EXPECT_NEAR(via(4e-3, 43e-6, 1e-3, 0.6e-3, 0.8e-3, 4.2).inductance, 200e-9 * 1e-3, 1e-18);
-    EXPECT_TRUE(std::isinf(via(0.3e-3, 43e-6, 1.5e-3, 0.8e-3, 0.8e-3, 4.2).capacitance));
-    EXPECT_LT(via(0.3e-3, 43e-6, 1.5e-3, 0.9e-3, 0.8e-3, 4.2).capacitance, 0);
+    EXPECT_NEAR(via(4e-3, 43e-6, 1e-3, 0.6e-3, 0.8e-3, 4.2).inductance.value, 200e-9 * 1e-3, 1e-18);
+}
+
+// Outside the domain no value and its reason; at the boundary the limit.
+TEST(ViaFormulas, DomainEdges) {
+    struct Case { const char* name; Checked r; const DomainWarning* why; double limit; };
+    const double inf = HUGE_VAL;
+    const Case cases[] = {
+        {"antipad = pad", via(0.3e-3, 43e-6, 1.5e-3, 0.8e-3, 0.8e-3, 4.2).capacitance, nullptr, inf},
+        {"antipad < pad", via(0.3e-3, 43e-6, 1.5e-3, 0.9e-3, 0.8e-3, 4.2).capacitance, &kAntipadNotLarger, 0},
+        {"εr below 1", via(0.3e-3, 43e-6, 1.5e-3, 0.6e-3, 0.8e-3, 0).capacitance, &kPermittivityBelowOne, 0},
+        {"h below d/(4e)", via(20e-3, 43e-6, 1e-3, 0.6e-3, 0.8e-3, 4.2).inductance, &kBoardTooThin, 0},
+        {"no board", via(0.3e-3, 43e-6, 0, 0.6e-3, 0.8e-3, 4.2).inductance, nullptr, 0},
+        {"equal diameters: C", coax(1, 1, 4.2).capPerFoot, nullptr, inf},
+        {"equal diameters: Z", coax(1, 1, 4.2).z0, nullptr, 0},
+        {"inner wider", coax(2, 1, 4.2).z0, &kInnerNotSmaller, 0},
+        {"inner wider: L", coax(2, 1, 4.2).indPerFoot, &kInnerNotSmaller, 0},
+        {"both zero", coax(0, 0, 4.2).z0, &kInnerNotSmaller, 0},
+        {"εr 0.5", coax(1, 10, 0.5).z0, &kPermittivityBelowOne, 0},
+        {"huge ratio stays finite", coax(1e-300, 1e300, 1).z0, nullptr, 138 * 600},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.r.warning, c.why) << c.name;
+        if (c.why) continue;
+        if (std::isinf(c.limit)) EXPECT_EQ(c.r.value, c.limit) << c.name;
+        else EXPECT_NEAR(c.r.value, c.limit, 1e-9) << c.name;
+    }
 }
 
 TEST(ViaFormulas, PlanePair) {
@@ -36,14 +60,10 @@ TEST(ViaFormulas, PlanePair) {
 
 TEST(ViaFormulas, Coax) {
     const Coax c = coax(1, 10, 4.2);
-    EXPECT_NEAR(c.z0, 67.337, 1e-3);
-    EXPECT_NEAR(c.capPerFoot, 30.887, 1e-3);
-    EXPECT_NEAR(c.indPerFoot, 140.4, 1e-9);
-    EXPECT_NEAR(coax(0.04 * 25.4, 2.54, 1).z0, 138 * std::log10(2.5), 1e-9);
-    const Coax same = coax(1, 1, 4.2);
-    EXPECT_EQ(same.z0, 0);
-    EXPECT_TRUE(std::isinf(same.capPerFoot));
-    EXPECT_NEAR(coax(2, 1, 4.2).z0, -20.2705, 1e-4);
+    EXPECT_NEAR(c.z0.value, 67.337, 1e-3);
+    EXPECT_NEAR(c.capPerFoot.value, 30.887, 1e-3);
+    EXPECT_NEAR(c.indPerFoot.value, 140.4, 1e-9);
+    EXPECT_NEAR(coax(0.04 * 25.4, 2.54, 1).z0.value, 138 * std::log10(2.5), 1e-9);
 }
 
 TEST(TraceFormulas, Temperatures) {

@@ -121,7 +121,7 @@ TEST_F(ResultConvertTest, FractionDigitsAreReadAtEachCall) {
 TEST_F(ResultConvertTest, NonFiniteValuesComeOutAsTheFormattersTexts) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(ResultConvert::forResistorValue(nan, 0), "NaN");
+    EXPECT_EQ(ResultConvert::forResistorValue(nan, 0), "–");
     EXPECT_EQ(ResultConvert::forCapacitorValue(inf, 3), "∞");
     EXPECT_EQ(ResultConvert::forVoltageValue(-inf, 3), "-∞");
 }

@@ -85,20 +85,22 @@ TEST_F(ValueConvertTest, TopBoundFallsBackToTheBaseUnit) {
         {VC(Voltage), 1e12, "V", 1e12},
         {VC(Current), 5e12, "A", 5e12},
         {VC(Power), 1e12, "W", 1e12},
-        {VC(Area), 1, "m2", 1},
+        {VC(Area), 1, "m²", 1},
         {VC(Time), 1e9, "days", 1e9 / 86400},  // days have no upper limit
     };
     for (const auto& c : cases) expectCase(c);
 }
 
-TEST_F(ValueConvertTest, ZeroAndNegativesTakeTheSmallestUnit) {
+TEST_F(ValueConvertTest, ZeroTakesTheSmallestUnitAndNegativesTheirSize) {
     const Case cases[] = {
         {VC(Resistor), 0, "mΩ", 0},     {VC(Frequency), 0, "Hz", 0}, {VC(Time), 0, "ps", 0},
         {VC(Voltage), 0, "µV", 0},      {VC(Current), 0, "nA", 0},   {VC(Power), 0, "fW", 0},
-        {VC(Length), 0, "nm", 0},       {VC(Area), 0, "µm2", 0},     {VC(Capacitor), 0, "pF", 0},
+        {VC(Length), 0, "nm", 0},       {VC(Area), 0, "µm²", 0},     {VC(Capacitor), 0, "pF", 0},
         {VC(Inductor), 0, "pH", 0},     {VC(SlewRate), 0, "V/s", 0}, {VC(Speed), 0, "m/s", 0},
-        {VC(Resistor), -5, "mΩ", -5000}, {VC(Frequency), -5e6, "Hz", -5e6},
-        {VC(SlewRate), -5e6, "V/s", -5e6},
+        // a negative value keeps its sign and takes the prefix of its magnitude
+        {VC(Resistor), -5, "Ω", -5},    {VC(Resistor), -4700, "kΩ", -4.7}, {VC(Frequency), -5e6, "MHz", -5},
+        {VC(SlewRate), -5e6, "V/µs", -5}, {VC(Area), -5.26e-6, "mm²", -5.26}, {VC(Time), -90, "min", -1.5},
+        {VC(Capacitor), -1.41e-12, "pF", -1.41}, {VC(Length), -0.02, "mm", -20},
     };
     for (const auto& c : cases) expectCase(c);
 }
@@ -121,10 +123,14 @@ TEST_F(ValueConvertTest, RangesInsideTheirBounds) {
         {VC(Time), 90000, "days", 90000.0 / 86400},
         {VC(Time), 0.0015, "ms", 1.5},
         {VC(Time), 2.5e-12, "ps", 2.5},
-        {VC(Area), 5e-7, "mm2", 0.5},
-        {VC(Area), 2e-6, "cm2", 0.02},
-        {VC(Area), 0.5, "cm2", 5000},
-        {VC(Area), 3e-13, "µm2", 0.3},
+        // the largest unit in which the number is at least 1
+        {VC(Area), 5.26e-6, "mm²", 5.26},   // AWG 10
+        {VC(Area), 5e-7, "µm²", 500000},
+        {VC(Area), 1e-6, "mm²", 1},
+        {VC(Area), 9.99e-4, "mm²", 999},
+        {VC(Area), 2e-3, "cm²", 20},
+        {VC(Area), 0.5, "cm²", 5000},
+        {VC(Area), 3e-13, "µm²", 0.3},
         {VC(Speed), 123.4, "m/s", 123.4},
         {VC(Capacitor), 4.7e-9, "nF", 4.7},
         {VC(Capacitor), 2.2e-12, "pF", 2.2},
@@ -143,7 +149,7 @@ TEST_F(ValueConvertTest, NotANumberEndsInTheFallbackRow) {
         {VC(Resistor), kNaN, "Ω", kNaN},  {VC(Frequency), kNaN, "Hz", kNaN},
         {VC(Time), kNaN, "s", kNaN},      {VC(Voltage), kNaN, "V", kNaN},
         {VC(Current), kNaN, "A", kNaN},   {VC(Power), kNaN, "W", kNaN},
-        {VC(Length), kNaN, "m", kNaN},    {VC(Area), kNaN, "m2", kNaN},
+        {VC(Length), kNaN, "m", kNaN},    {VC(Area), kNaN, "m²", kNaN},
         {VC(Capacitor), kNaN, "F", kNaN}, {VC(Inductor), kNaN, "H", kNaN},
         {VC(SlewRate), kNaN, "V/s", kNaN}, {VC(Speed), kNaN, "m/s", kNaN},
     };
@@ -153,11 +159,11 @@ TEST_F(ValueConvertTest, NotANumberEndsInTheFallbackRow) {
 
 TEST_F(ValueConvertTest, InfinitiesKeepTheirSign) {
     const Case cases[] = {
-        {VC(Resistor), kInf, "Ω", kInf},      {VC(Resistor), -kInf, "mΩ", -kInf},
-        {VC(Time), kInf, "days", kInf},       {VC(Time), -kInf, "ps", -kInf},
-        {VC(SlewRate), kInf, "V/ps", kInf},   {VC(SlewRate), -kInf, "V/s", -kInf},
-        {VC(Capacitor), -kInf, "pF", -kInf},  {VC(Frequency), kInf, "Hz", kInf},
-        // Voltage goes by magnitude, so both infinities fall back to volts.
+        {VC(Resistor), kInf, "Ω", kInf},      {VC(Resistor), -kInf, "Ω", -kInf},
+        {VC(Time), kInf, "days", kInf},       {VC(Time), -kInf, "days", -kInf},
+        {VC(SlewRate), kInf, "V/ps", kInf},   {VC(SlewRate), -kInf, "V/ps", -kInf},
+        {VC(Capacitor), -kInf, "F", -kInf},  {VC(Frequency), kInf, "Hz", kInf},
+        // Every quantity goes by magnitude, so both infinities take the fallback row.
         {VC(Voltage), kInf, "V", kInf},       {VC(Voltage), -kInf, "V", -kInf},
     };
     for (const auto& c : cases) expectCase(c);

@@ -38,7 +38,8 @@ TEST(AwgConvert, GaugeTextsFromDiameters) {
     }
     EXPECT_EQ(diameterToAwg(0.02, "en"), "out of range");
     EXPECT_EQ(diameterToAwg(0.02, "de"), "unzulässiger Bereich");
-    EXPECT_EQ(diameterToAwg(0, "en"), "inf");
+    EXPECT_EQ(diameterToAwg(0, "en"), "");  // no wire, no gauge (never "inf")
+    EXPECT_EQ(requiredAwg(0, "en"), "");
     EXPECT_EQ(diameterToAwg(-1, "en"), "");
     EXPECT_EQ(diameterToAwg(0.001, "en"), "18");
     EXPECT_EQ(areaToAwg(1e-6, "en"), "17");  // 1 mm^2 is 1.128 mm across
@@ -68,8 +69,8 @@ TEST(AwgConvert, GaugeNumbersOfTexts) {
     EXPECT_EQ(gaugeNumber("abc"), 0);
     EXPECT_EQ(gaugeNumber("12abc"), 12);
     EXPECT_TRUE(std::isnan(gaugeNumber("")));
-    EXPECT_EQ(awgToDiameter(""), INFINITY);
-    EXPECT_EQ(awgToArea(""), INFINITY);
+    EXPECT_TRUE(std::isnan(awgToDiameter("")));
+    EXPECT_TRUE(std::isnan(awgToArea("")));
 }
 
 TEST(AwgConvert, AmpacityByGaugeText) {

@@ -45,10 +45,13 @@ TEST(NumberText, FormatTable) {
         {0.5, 0, 0, 10, ".5"},          {1e21, 1, 1, 2, "1000000000000000000000.0"},
         {1e-7, 1, 1, 10, "0.0000001"},  {39370.0787, 1, 1, 2, "39370.08"}, {0, 1, 1, 2, "0.0"},
         {0.05, 1, 1, 1, "0.0"},         {0.15, 1, 1, 1, "0.2"},          {0.25, 1, 1, 1, "0.2"},
+        // never more than 15 significant digits
+        {123456789012.34567, 1, 1, 10, "123456789012.346"}, {0.1 + 0.2, 1, 1, 10, "0.3"},
+        {1.2345678901234567e20, 1, 1, 2, "123456789012346000000.0"}, {-1.0 / 3, 1, 1, 20, "-0.333333333333333"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberText::format(c.v, {c.minInt, c.minFrac, c.maxFrac}), c.expected) << c.v;
-    EXPECT_EQ(NumberText::format(std::nan(""), {}), "NaN");
+    EXPECT_EQ(NumberText::format(std::nan(""), {}), "–");
     EXPECT_EQ(NumberText::format(-HUGE_VAL, {}), "-∞");
 }
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ScreenHarness.h"
+#include "platform/foundation/AppState.h"
 #include "platform/ui/TextField.h"
 #include "tools/capcharge/QuiescentGraphView.h"
 #include "tools/capcharge/QuiescentScreen.h"
@@ -35,6 +36,27 @@ TEST(QuiescentScreen, ExampleResultsAndAxes) {
         EXPECT_EQ(g->voltageLabels(), (QStringList{"0V", "660mV", "1.3V", "2V", "2.6V", "3.3V"}));
         EXPECT_EQ(g->timeLabels().first(), "0s");
         EXPECT_EQ(g->timeLabels().size(), 6);
+    }
+}
+
+// The axis scales by the value, not by the unit's translated text: hours
+// read "4Std", never the seconds "14400Std".
+TEST(QuiescentScreen, GermanTimeAxisShowsTheSameNumbers) {
+    const std::string was = ohm::AppState::languageCode();
+    QStringList en, de;
+    for (auto* list : {&en, &de}) {
+        ohm::AppState::setLanguageCode(list == &en ? "en" : "de");
+        ScreenHarness h;
+        *list = h.open<Calc35ViewControllerSub6IPAD>()->graphView()->timeLabels();
+    }
+    ohm::AppState::setLanguageCode(was);
+    ASSERT_EQ(en.size(), 6);
+    ASSERT_EQ(de.size(), 6);
+    EXPECT_TRUE(en.last().endsWith("hrs")) << en.last().toStdString();
+    for (int k = 0; k < 6; ++k) {
+        QString number = en[k];
+        number.chop(en[k].endsWith("hrs") ? 3 : 0);
+        EXPECT_EQ(de[k], en[k].endsWith("hrs") ? number + "Std" : en[k]) << k;
     }
 }
 

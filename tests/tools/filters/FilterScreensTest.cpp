@@ -84,7 +84,7 @@ std::vector<Screen> screens() {
         // of corners this close lie well below A and A/√2.
         {make<Calc38ViewControllerSub3IPAD>(), {{"234.05", "Hz"}, {"338.63", "Hz"}, {"-0.59", ""}, {"-0.58", ""}},
          {"47 kΩ", "10 nF", "68 kΩ", "10 nF"}, {8, 0, 10, 0}},
-        {make<Calc38ViewControllerSub6IPAD>(), {{"234.05", "Hz"}, {"338.63", "Hz"}, {"1.18", ""}, {"1.16", ""}},
+        {make<Calc38ViewControllerSub6IPAD>(), {{"234.05", "Hz"}, {"338.63", "Hz"}, {"0.74", ""}, {"0.74", ""}},
          {"47 kΩ", "10 nF", "68 kΩ", "10 nF", "47 kΩ", "47 kΩ"}, {8, 0, 10, 0, 8, 8}},
     };
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "tools/wire/AwgScreen.h"
+#include "tools/wire/formulas/AwgConvert.h"
 
 using ohm::test::ScreenHarness;
 
@@ -56,7 +57,8 @@ TEST(AwgScreen, NamedGaugesAndTheTablesEnds) {
     EXPECT_EQ(s->resultTextField(6)->text(), "out of range");
     EXPECT_EQ(s->resultTextField(0)->text(), "value not available");
     retype(h, s->textField(1), "");
-    EXPECT_EQ(s->resultTextField(6)->text(), "inf");
+    EXPECT_EQ(s->resultTextField(6)->text(), "");
+    EXPECT_EQ(s->resultWarning(6), &AwgConvert::kNoSize);
 }
 
 TEST(AwgScreen, AreaModePersists) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tools/bands/formulas/BandMath.h"
+#include "tools/codes/formulas/CapacitorCode.h"
 
 using namespace bands_detail;
 
@@ -68,13 +69,10 @@ double RLCValueFromCode::createRValueFrom4DigitCode(std::string_view code) {
 }
 
 double RLCValueFromCode::createCValueFromCode(std::string_view code) {
-    // three digits of picofarads, then the tolerance letter
-    const auto* letter = toleranceLetter(code);
-    if (!letter || code.size() != 4 || code[3] != letter->letter) return kNotValid;
-    const auto digits = code.substr(0, 3);
-    if (!allDigits(digits)) return kNotValid;
-    const int64_t v = numberOf(digits);
-    return scaled(v / 10, int(v % 10) - 12);
+    // The one capacitor code reader, here with its tolerance letter required.
+    if (code.size() != 4) return kNotValid;
+    const auto r = codes::readCapacitorCode(code);
+    return r.valid ? r.farads : kNotValid;
 }
 
 double RLCValueFromCode::createCToleranceFromCode(std::string_view code) {

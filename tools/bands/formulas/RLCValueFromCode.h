@@ -12,7 +12,8 @@ public:
     static double createRValueFrom3DigitCode(std::string_view code);
     // Ohms of "4702", "4R70", "47R5", "R047"; kZeroOhmLink for "0".
     static double createRValueFrom4DigitCode(std::string_view code);
-    // Farads of three digits (picofarads) and a tolerance letter: "472J".
+    // Farads of three digits (picofarads; the multiplier digits 8 and 9 are
+    // ×0.01 and ×0.1) and a tolerance letter: "472J", "479D" 4.7 pF.
     static double createCValueFromCode(std::string_view code);
     // The fraction of the tolerance letter in the text (M beats K beats J,
     // G, F, D); 0 when there is none. The length of the text plays no part.

@@ -10,14 +10,16 @@ constexpr double kSqrt2 = std::numbers::sqrt2;
 
 FirstOrder firstOrder(double fc, double gain) { return {fc, gain, gain / kSqrt2}; }
 
-// With τL = 1/(2π·lower) and τH = 1/(2π·upper) the magnitude of a high-pass
-// and a low-pass section in cascade peaks at the band centre with
-// τL / (τL + τH) and is τL / (√2 · √(τL² + τH²)) at either corner.
-// `scale` is the stage gain times τL, kept together so a zero R1 (τL = 0
-// and gain -∞) still gives the finite -C1/C2 of the inverting circuit.
-BandPass bandPass(double lower, double upper, double scaledTauL, double tauL, double tauH) {
-    return {lower, upper, scaledTauL / (tauL + tauH), scaledTauL / (kSqrt2 * std::hypot(tauL, tauH)),
-            lower > upper};
+// The whole circuit's transfer function k·s / (1 + b·s + τL·τH·s²), with
+// τL = 1/(2π·lower), τH = 1/(2π·upper) and b = τL + τH + coupling (the
+// coupling term is where one R-C section loads the other). Its magnitude
+// peaks at the band centre 1/√(τL·τH) with k / b and is k / √((τL - τH)² + b²)
+// at either corner, which lie geometrically symmetric about the centre.
+// k is kept as one product so a zero R1 of the inverting circuit (τL = 0 and
+// gain -∞) still gives the finite -C1/C2.
+BandPass bandPass(double lower, double upper, double k, double tauL, double tauH, double coupling) {
+    const double b = tauL + tauH + coupling;
+    return {lower, upper, k / b, k / std::hypot(tauL - tauH, b), lower > upper};
 }
 }  // namespace
 
@@ -33,13 +35,16 @@ FirstOrder nonInverting(double r1, double c, double r2, double r3) {
 
 BandPass invertingBandPass(double r1, double c1, double r2, double c2) {
     // -R2/R1 · R1C1 = -R2·C1.
-    return bandPass(cornerFrequency(r1, c1), cornerFrequency(r2, c2), -r2 * c1, r1 * c1, r2 * c2);
+    // The virtual ground keeps the sections apart: no coupling term.
+    return bandPass(cornerFrequency(r1, c1), cornerFrequency(r2, c2), -r2 * c1, r1 * c1, r2 * c2, 0);
 }
 
 BandPass nonInvertingBandPass(double r1, double c1, double r2, double c2, double r3, double r4) {
+    // A·sR2C2 / ((1 + sR1C1)(1 + sR2C2) + sR2C1): R2 to ground also carries
+    // the current of the R1-C1 section.
     const double a = 1.0 + r4 / r3;
     const double tauL = r2 * c2;
-    return bandPass(cornerFrequency(r2, c2), cornerFrequency(r1, c1), a * tauL, tauL, r1 * c1);
+    return bandPass(cornerFrequency(r2, c2), cornerFrequency(r1, c1), a * tauL, tauL, r1 * c1, r2 * c1);
 }
 
 }  // namespace FilterFormulas

@@ -24,8 +24,8 @@ FirstOrder nonInverting(double r1, double c, double r2, double r3);
 struct BandPass {
     double lower;          // the high-pass corner
     double upper;          // the low-pass corner
-    double gain;           // at the band centre √(lower · upper)
-    double gainAtCorners;  // the same at either corner
+    double gain;           // at the band centre √(lower · upper), of the whole circuit
+    double gainAtCorners;  // the same at either R-C corner
     bool wrongOrder;       // the lower corner lies above the upper one
 };
 
@@ -35,8 +35,9 @@ struct BandPass {
 // -R2/R1 and -R2/R1/√2 only while the corners lie far apart.
 BandPass invertingBandPass(double r1, double c1, double r2, double c2);
 // Non-inverting: the R2-C2 high-pass (lower corner) and the R1-C1 low-pass
-// (upper corner), taken as sections that do not load each other, before a
-// stage of gain 1 + R4/R3.
+// (upper corner) into a stage of gain 1 + R4/R3. The sections load each
+// other, so the gains are those of the whole transfer function
+// A·sR2C2 / ((1 + sR1C1)(1 + sR2C2) + sR2C1), below A and A/√2.
 BandPass nonInvertingBandPass(double r1, double c1, double r2, double c2, double r3, double r4);
 
 }  // namespace FilterFormulas

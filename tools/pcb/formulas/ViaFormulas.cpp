@@ -9,8 +9,11 @@ Via via(double d, double t, double h, double d1, double d2, double er) {
     Via v{};
     v.area = t * ((d + t) * std::numbers::pi);  // ring of inner d, outer d + 2t
     v.resistance = h * kCopperResistivity / v.area;
-    v.inductance = h * 200e-9 * (std::log(h * 4 / d) + 1);
-    v.capacitance = er * 55.5e-12 * h * d1 / (d2 - d1);
+    const double lnTerm = std::log(h * 4 / d) + 1;
+    // h·ln h goes to 0 with h: no board, no inductance.
+    v.inductance = h == 0 ? Checked(0) : Checked(h * 200e-9 * lnTerm).unless(lnTerm < 0, kBoardTooThin);
+    v.capacitance = Checked(er * 55.5e-12 * h * d1 / (d2 - d1)).unless(d2 < d1, kAntipadNotLarger);
+    if (er < 1) v.capacitance = Checked::none(kPermittivityBelowOne);
     return v;
 }
 
@@ -19,8 +22,11 @@ PlanePair planePair(double w, double l, double h, double er, double mur) {
 }
 
 Coax coax(double di, double dout, double er) {
-    const double x = std::log10(dout / di);
-    return {138 / std::sqrt(er) * x, er * 7.354 / x, 140.4 * x};
+    if (!(di <= dout) || dout == 0) return {Checked::none(kInnerNotSmaller), Checked::none(kInnerNotSmaller), Checked::none(kInnerNotSmaller)};
+    const double x = std::log10(dout) - std::log10(di);  // no overflow of the ratio
+    const Checked l = 140.4 * x;
+    if (er < 1) return {Checked::none(kPermittivityBelowOne), Checked::none(kPermittivityBelowOne), l};
+    return {138 / std::sqrt(er) * x, er * 7.354 / x, l};
 }
 
 }  // namespace ViaFormulas

@@ -4,39 +4,52 @@
 
 namespace RectifierFormulas {
 
+namespace {
+// V² / R rather than R · I²: a short (R = 0) dissipates without bound, not 0 · ∞.
+double powerOf(double v, double r) { return v * (v / r); }
+}  // namespace
+
 Plain halfWave(double vin, double vf, double r) {
-    Plain p{};
-    p.voutPeak = vin - vf;
-    p.vdc = p.voutPeak / std::numbers::pi;
-    p.vripple = 1.21 * p.vdc;
-    p.idc = p.vdc / r;
-    p.power = r * p.idc * p.idc;
-    return p;
+    const double peak = vin - vf;
+    if (peak < 0) {
+        const Checked none = Checked::none(kBelowDiodeDrop);
+        return {none, none, none, none, none};
+    }
+    const double vdc = peak / std::numbers::pi;
+    return {peak, vdc, 1.21 * vdc, vdc / r, powerOf(vdc, r)};
 }
 
 Smoothed smoothed(Kind kind, double vin, double vf, double r, double c, double f) {
-    Smoothed s{};
-    double recharges = 2;
+    double peak = 0, vdcNoC = 0, recharges = 2;
     switch (kind) {
     case Kind::HalfWave:
-        s.voutPeak = vin - vf;
-        s.vdcNoC = s.voutPeak / std::numbers::pi;
+        peak = vin - vf;
+        vdcNoC = peak / std::numbers::pi;
         recharges = 1;
         break;
     case Kind::Bridge:
-        s.voutPeak = vin - 2 * vf;  // two diodes in the current path
-        s.vdcNoC = 2 * s.voutPeak / std::numbers::pi;
+        peak = vin - 2 * vf;  // two diodes in the current path
+        vdcNoC = 2 * peak / std::numbers::pi;
         break;
     case Kind::CentreTap:
-        s.voutPeak = vin * 0.5 - vf;  // each half of the winding gives half
-        s.vdcNoC = 2 * s.voutPeak / std::numbers::pi;
+        peak = vin * 0.5 - vf;  // each half of the winding gives half
+        vdcNoC = 2 * peak / std::numbers::pi;
         break;
     }
-    s.current = s.voutPeak / r;
-    s.vpp = s.current / (recharges * f * c);
-    s.vdc = s.voutPeak - 0.5 * s.vpp;
-    s.power = r * s.current * s.current;
-    return s;
+    if (peak < 0) {
+        const Checked none = Checked::none(kBelowDiodeDrop);
+        return {none, none, none, none, none, none};
+    }
+    const double current = peak / r;
+    const double vpp = current / (recharges * f * c);
+    // No capacitor or no frequency: the ripple formula gives ∞, beyond the peak.
+    const bool tooSmall = vpp > peak;
+    return {peak,
+            vdcNoC,
+            Checked(vpp).unless(tooSmall, kRippleAbovePeak),
+            Checked(peak - 0.5 * vpp).unless(tooSmall, kRippleAbovePeak),
+            current,
+            powerOf(peak, r)};
 }
 
 }  // namespace RectifierFormulas

@@ -101,7 +101,7 @@ double diameterToAwgRaw(double d) { return 36 - 39 * std::log(d / kD36) / kLn92;
 
 std::string diameterToAwg(double d, const std::string& lang) {
     const double c = diameterToAwgRaw(d);
-    if (std::isnan(c)) return "";
+    if (!std::isfinite(c) || !(d > 0)) return "";
     if (c > 0) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.0f", c);
@@ -117,8 +117,8 @@ std::string areaToAwg(double a, const std::string& lang) { return diameterToAwg(
 
 std::string requiredAwg(double d, const std::string& lang) {
     const double c = diameterToAwgRaw(d);
-    if (std::isnan(c)) return "";
-    if (std::isinf(c)) return c > 0 ? "inf" : outOfRangeText(lang);
+    if (!(d > 0) || std::isnan(c) || c == HUGE_VAL) return "";
+    if (std::isinf(c)) return outOfRangeText(lang);
     // A hair of rounding must not make a gauge's own diameter ask for the
     // next thicker one.
     return wholeGaugeText(std::floor(c + 1e-9), lang);
@@ -126,7 +126,7 @@ std::string requiredAwg(double d, const std::string& lang) {
 
 double awgToDiameter(const std::string& text) {
     const double n = gaugeNumber(text);
-    if (std::isnan(n)) return std::numeric_limits<double>::infinity();
+    if (std::isnan(n)) return std::numeric_limits<double>::quiet_NaN();  // no gauge, no diameter
     return kD36 * std::pow(92.0, (36 - n) / 39);
 }
 

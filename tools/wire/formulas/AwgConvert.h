@@ -5,7 +5,12 @@
 // Lengths in metres, areas in square metres, currents in amperes.
 #include <string>
 
+#include "core/values/Domain.h"
+
 namespace AwgConvert {
+
+inline constexpr DomainWarning kNoSize{"noWireSize", "A gauge needs a diameter or an area above zero.",
+                                       "Eine Drahtstärke braucht einen Durchmesser oder eine Fläche über null."};
 
 // The gauge number of a text: "0" .. "000000" are 0 .. -5, the empty text is
 // not a number, any other text its leading decimal number (0 when none).
@@ -17,7 +22,8 @@ double decimalValue(const std::string& text);
 double diameterToAwgRaw(double d);
 // The gauge text nearest to a diameter: whole gauges from 1 on, the named
 // gauges by band (-1 < raw <= 0 is "0", and so on); thicker than "000000"
-// the out-of-range text in the language ("en" English, else German).
+// the out-of-range text in the language ("en" English, else German); empty
+// (no gauge) for a diameter of 0 or less.
 std::string diameterToAwg(double d, const std::string& lang);
 std::string areaToAwg(double a, const std::string& lang);
 // The thinnest gauge at least as thick as the diameter: what a wire must be
@@ -25,7 +31,7 @@ std::string areaToAwg(double a, const std::string& lang);
 std::string requiredAwg(double d, const std::string& lang);
 std::string outOfRangeText(const std::string& lang);
 
-double awgToDiameter(const std::string& text);  // +inf for the empty text
+double awgToDiameter(const std::string& text);  // not a number for the empty text
 double awgToArea(const std::string& text);
 double diameterToArea(double d);
 double areaToDiameter(double a);
