@@ -51,7 +51,6 @@ ScreenDecl declare() {
     s.example = {{.dVal = "5", .dUnit = "W", .rVal = 5, .rUnit = "W", .rF = 1, .sndVal = std::nullopt}};
     for (int k = 2; k <= 9; ++k) s.example.push_back({.dVal = "", .rVal = 0, .rF = 1, .sndVal = std::nullopt});
     s.example[3] = {.dVal = "50", .dUnit = "Ω", .rVal = 50, .rUnit = "Ω", .rF = 1, .sndVal = std::nullopt};
-    s.resultTexts = {{"NaN"}};
     return s;
 }
 

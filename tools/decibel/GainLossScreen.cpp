@@ -39,7 +39,6 @@ ScreenDecl declare() {
                  {.dVal = "3", .rVal = 3, .rF = 1, .sndVal = std::nullopt}};
     s.pictures = {{.name = "Calc32Sub2_pic01", .voltageLetter = true}, {.name = "Calc32Sub2_pic02"}};
     // 0/0 and the logarithm of a negative ratio have no value.
-    s.resultTexts = {{"NaN", "NaN"}};
     return s;
 }
 

@@ -42,7 +42,6 @@ ScreenDecl declare() {
                  {.dVal = "10", .dUnit = "W", .rVal = 10, .rUnit = "W", .rF = 1, .sndVal = std::nullopt}};
     s.pictures = {{.name = "Calc32Sub5_pic01"}, {.name = "Calc32Sub5_pic02"}, {.name = "Calc32Sub5_pic03"},
                   {.name = "Calc32Sub5_pic04"}};
-    s.resultTexts = {{"NaN", "NaN"}};
     return s;
 }
 

@@ -32,7 +32,6 @@ ScreenDecl declare() {
     s.pictures = {{.name = "Calc31_pic01", .resistors = true, .schematic = true},
                   {.name = "Calc31_formula01"}, {.name = "Calc31_formula02"},
                   {.name = "Calc31_formula03"}, {.name = "Calc31_formula04"}};
-    s.resultTexts = {{"NaN", "NaN"}};
     return s;
 }
 

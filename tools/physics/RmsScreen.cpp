@@ -57,7 +57,6 @@ ScreenDecl declare() {
         return ExampleDecl{.dVal = d, .dUnit = "V", .rVal = r, .rUnit = "V", .rF = 1, .sndVal = std::nullopt};
     };
     s.example = {ex("100", 100), ex("5", 5), {.dVal = "0.5", .rVal = 0.5, .rF = 1, .sndVal = std::nullopt}};
-    s.resultTexts = {{"NaN"}};
     return s;
 }
 

@@ -43,7 +43,6 @@ ScreenDecl declare() {
     s.example = {ex("20", "°C", 20, "°C"), ex("5", "m", 5, "m"), ex("0.5", "s", 0.5, "s"),
                  ex("1.0", "m/s", 1, "m/s"), ex("1.0", "m/s", 1, "m/s")};
     s.pictures = {{.name = "Calc30_formula01"}};
-    s.resultTexts = {{"NaN"}};
     return s;
 }
 

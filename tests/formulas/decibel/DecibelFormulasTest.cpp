@@ -79,17 +79,19 @@ TEST(DecibelCrossConverter, StoredSourceOutsideTheFieldsIsThePowerField) {
 }
 
 TEST(DecibelGainLoss, RatiosAndLevels) {
-    EXPECT_NEAR(voltageGainDb(12, 6), 6.0205999133, 1e-10);
-    EXPECT_NEAR(powerGainDb(10, 5), 3.0102999566, 1e-10);
+    EXPECT_NEAR(voltageGainDb(12, 6).value, 6.0205999133, 1e-10);
+    EXPECT_NEAR(powerGainDb(10, 5).value, 3.0102999566, 1e-10);
     EXPECT_NEAR(voltageRatioOfGain(3), 1.4125375446, 1e-10);
     EXPECT_NEAR(powerRatioOfGain(3), 1.9952623150, 1e-10);
-    EXPECT_EQ(voltageGainDb(1, 1), 0);
+    EXPECT_EQ(voltageGainDb(1, 1).value, 0);
     EXPECT_DOUBLE_EQ(voltageRatioOfGain(20), 10);
     EXPECT_DOUBLE_EQ(powerRatioOfGain(20), 100);
     EXPECT_NEAR(powerRatioOfGain(-3), 0.5011872336, 1e-10);  // a loss
-    EXPECT_EQ(voltageGainDb(1, 0), kInf);
-    EXPECT_EQ(powerGainDb(0, 1), -kInf);
-    EXPECT_TRUE(std::isnan(powerGainDb(-1, 1)));
+    // A level needs both values above zero; huge ratios stay finite.
+    for (const Checked& none : {voltageGainDb(1, 0), powerGainDb(0, 1), powerGainDb(-1, 1), voltageGainDb(0, 0)})
+        EXPECT_EQ(none.warning, &kLevelNeedsPositive);
+    EXPECT_NEAR(voltageGainDb(1e300, 1e-300).value, 12000, 1e-9);
+    EXPECT_NEAR(powerGainDb(1e-300, 1e300).value, -6000, 1e-9);
 }
 
 TEST(DecibelNomogram, RowsAtTheEndsAndTheExample) {

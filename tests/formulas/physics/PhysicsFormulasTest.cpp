@@ -164,12 +164,28 @@ TEST(SoundSpeed, AirAndMedia) {
 
 TEST(PassiveCooling, PowerAndCopperArea) {
     using namespace PassiveCooling;
-    EXPECT_NEAR(maxPower(120, 25, 10, 5), 6.3333333333, 1e-9);
-    EXPECT_NEAR(copperArea(120, 25, 10, 5, 0.5), 5.7142857e-4, 1e-10);  // 5.71 cm^2
-    EXPECT_NEAR(copperArea(100, 25, 10, 5, 0.5), 7.4074074e-4, 1e-10);  // TJ 212 F
-    EXPECT_DOUBLE_EQ(maxPower(120, 20, 10, 15), 4);
-    EXPECT_EQ(copperArea(120, 20, 10, 15, 4), INFINITY);
-    EXPECT_NEAR(copperArea(120, 20, 10, 15, 5), -0.02, 1e-15);
-    EXPECT_EQ(maxPower(1, 0, 0, 0), INFINITY);
-    EXPECT_TRUE(std::isnan(maxPower(0, 0, 0, 0)));
+    EXPECT_NEAR(maxPower(120, 25, 10, 5).value, 6.3333333333, 1e-9);
+    EXPECT_NEAR(copperArea(120, 25, 10, 5, 0.5).value, 5.7142857e-4, 1e-10);  // 5.71 cm^2
+    EXPECT_NEAR(copperArea(100, 25, 10, 5, 0.5).value, 7.4074074e-4, 1e-10);  // TJ 212 F
+    EXPECT_DOUBLE_EQ(maxPower(120, 20, 10, 15).value, 4);
+}
+
+// Outside the domain no value and the reason; at its edge the limit.
+TEST(PassiveCooling, DomainEdges) {
+    using namespace PassiveCooling;
+    struct Case { const char* name; Checked r; const DomainWarning* why; double limit; };
+    const Case cases[] = {
+        {"exactly the most it sheds", copperArea(120, 20, 10, 15, 4), nullptr, INFINITY},
+        {"more than it sheds", copperArea(120, 20, 10, 15, 5), &kPowerAboveShed, 0},
+        {"junction below ambient: power", maxPower(20, 25, 10, 5), &kJunctionNotAboveAmbient, 0},
+        {"junction below ambient: area", copperArea(20, 25, 10, 5, 0.5), &kJunctionNotAboveAmbient, 0},
+        {"junction at ambient", maxPower(25, 25, 10, 5), nullptr, 0},
+        {"no thermal resistance", maxPower(1, 0, 0, 0), nullptr, INFINITY},
+        {"no power, no copper", copperArea(120, 25, 10, 5, 0), nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.r.warning, c.why) << c.name;
+        if (!c.why) EXPECT_EQ(c.r.value, c.limit) << c.name;
+    }
+    EXPECT_TRUE(std::isnan(maxPower(0, 0, 0, 0).value));  // 0 / 0
 }

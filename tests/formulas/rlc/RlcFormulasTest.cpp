@@ -256,3 +256,13 @@ TEST(RlcFinders, WriteBackOutOfRange) {
     };
     for (const auto& k : cases) EXPECT_FALSE(writeBack(k.c, k.v).has_value()) << k.v;
 }
+
+// Huge and tiny inputs where the true result is finite stay finite: no r²
+// or C·L on the way overflows or underflows.
+TEST(RlcResonance, HugeInputsStayFinite) {
+    EXPECT_DOUBLE_EQ(rlc(Connection::Series, 1e300, 68e-9, 47e-6, 1e3).z, 1e300);
+    EXPECT_DOUBLE_EQ(rc(Connection::Series, 1e300, 68e-9, 1e3).z, 1e300);
+    EXPECT_DOUBLE_EQ(rl(Connection::Parallel, 1e-300, 1, 1e3).z, 1e-300);
+    EXPECT_NEAR(rlc(Connection::Series, 33, 1e-200, 1e-200, 1).f0 * 2 * kPi * 1e-200, 1, 1e-12);
+    EXPECT_NEAR(rlc(Connection::Parallel, 1, 1e-300, 1e300, 1).q, 1e-300, 1e-310);
+}

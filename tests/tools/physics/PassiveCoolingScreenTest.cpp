@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QLabel>
 
 #include "ScreenHarness.h"
+#include "tools/physics/formulas/PhysicsFormulas.h"
 #include "platform/ui/TextField.h"
 #include "tools/physics/PassiveCoolingScreen.h"
 
@@ -13,15 +15,15 @@ TEST(PassiveCoolingScreen, ExampleAndTemperatureUnits) {
     auto* s = h.open<Calc31ViewControllerIPAD>();
     EXPECT_EQ(s->resultTextField(0)->text(), "6.33");
     EXPECT_EQ(s->resultUnitButton(0)->text(), "W");
-    EXPECT_EQ(s->resultTextField(1)->text(), "5.71");
-    EXPECT_EQ(s->resultUnitButton(1)->text(), "cm2");
+    EXPECT_EQ(s->resultTextField(1)->text(), "571.43");
+    EXPECT_EQ(s->resultUnitButton(1)->text(), "mm²");
     // 212 F is 100 °C: 5 W and 500 / 67.5 cm².
     h.clear(s->textField(1));
     h.type(s->textField(1), "212");
     EXPECT_TRUE(h.pressKey(s->textField(1), "F"));
     EXPECT_EQ(h.storedDouble("C31S1TF_1_rVal"), 212);  // stored as typed
     EXPECT_EQ(s->resultTextField(0)->text(), "5.0");
-    EXPECT_EQ(s->resultTextField(1)->text(), "7.41");
+    EXPECT_EQ(s->resultTextField(1)->text(), "740.74");
     // 393.15 K is the example's 120 °C again.
     h.clear(s->textField(1));
     h.type(s->textField(1), "393.15");
@@ -38,10 +40,12 @@ TEST(PassiveCoolingScreen, ExampleAndTemperatureUnits) {
 TEST(PassiveCoolingScreen, MoreHeatThanThePathTakes) {
     ScreenHarness h;
     auto* s = h.open<Calc31ViewControllerIPAD>();
-    // TJ 120, TA 25, 15 °C/W: 6.33 W at most; 10 W gives a negative area, shown as is.
+    // TJ 120, TA 25, 15 °C/W: 6.33 W at most; 10 W needs more than any copper sheds.
     h.clear(s->textField(5));
     h.type(s->textField(5), "10");
-    EXPECT_TRUE(s->resultTextField(1)->text().startsWith("-"));
+    EXPECT_EQ(s->resultTextField(1)->text(), "");
+    EXPECT_EQ(s->resultWarning(1), &PassiveCooling::kPowerAboveShed);
+    EXPECT_EQ(s->warningLine()->text(), "The expected power is more than the part can shed between these temperatures.");
     h.clear(s->textField(3));
     h.clear(s->textField(4));
     EXPECT_EQ(s->resultTextField(0)->text(), "∞");

@@ -47,8 +47,15 @@ Levels fromSource(int source, double value, double z) {
     return l;
 }
 
-double voltageGainDb(double v1, double v2) { return 20 * std::log10(v1 / v2); }
-double powerGainDb(double p1, double p2) { return 10 * std::log10(p1 / p2); }
+namespace {
+Checked decibels(double factor, double a, double b) {
+    if (!(a > 0 && b > 0)) return Checked::none(kLevelNeedsPositive);
+    return factor * (std::log10(a) - std::log10(b));
+}
+}  // namespace
+
+Checked voltageGainDb(double v1, double v2) { return decibels(20, v1, v2); }
+Checked powerGainDb(double p1, double p2) { return decibels(10, p1, p2); }
 double voltageRatioOfGain(double db) { return std::pow(10.0, db / 20); }
 double powerRatioOfGain(double db) { return std::pow(10.0, db / 10); }
 

@@ -3,7 +3,13 @@
 // gains and losses, the two nomograms, VSWR and the dynamic range of n bits.
 // Powers in watts, voltages in volts, impedances in ohms.
 
+#include "core/values/Domain.h"
+
 namespace DecibelFormulas {
+
+inline constexpr DomainWarning kLevelNeedsPositive{
+    "levelNeedsPositive", "A ratio in decibels needs both values above zero.",
+    "Ein Verhältnis in Dezibel braucht beide Werte über null."};
 
 // --- Cross converter -----------------------------------------------------
 
@@ -36,8 +42,10 @@ Levels fromSource(int source, double value, double impedance);
 
 // --- Gain and loss -------------------------------------------------------
 
-double voltageGainDb(double v1, double v2);  // 20 log10(v1 / v2)
-double powerGainDb(double p1, double p2);    // 10 log10(p1 / p2)
+// 20 log10(v1 / v2) and 10 log10(p1 / p2), finite wherever the ratio is
+// beyond a double; none unless both values are above zero.
+Checked voltageGainDb(double v1, double v2);
+Checked powerGainDb(double p1, double p2);
 double voltageRatioOfGain(double db);        // 10^(db / 20)
 double powerRatioOfGain(double db);          // 10^(db / 10)
 

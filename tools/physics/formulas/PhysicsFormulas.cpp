@@ -172,11 +172,17 @@ double travelDistance(double speed, double time) { return speed * time; }
 
 namespace PassiveCooling {
 
-double maxPower(double tj, double ta, double jc, double cs) { return (tj - ta) / (jc + cs); }
+Checked maxPower(double tj, double ta, double jc, double cs) {
+    if (tj < ta) return Checked::none(kJunctionNotAboveAmbient);
+    return (tj - ta) / (jc + cs);
+}
 
-double copperArea(double tj, double ta, double jc, double cs, double pd) {
+Checked copperArea(double tj, double ta, double jc, double cs, double pd) {
+    if (tj < ta) return Checked::none(kJunctionNotAboveAmbient);
     // pd / (h * (temperature left for the copper)), in cm^2, then m^2.
-    return pd / (kCopperH * ((tj - ta) - pd * (jc + cs))) * 1e-4;
+    const double left = (tj - ta) - pd * (jc + cs);
+    if (left < 0) return Checked::none(kPowerAboveShed);
+    return pd / (kCopperH * left) * 1e-4;
 }
 
 }  // namespace PassiveCooling

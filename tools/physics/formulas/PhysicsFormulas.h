@@ -3,6 +3,8 @@
 // a wavelength, the speed of sound and a component's passive cooling.
 #include <string>
 
+#include "core/values/Domain.h"
+
 namespace OhmsLaw {
 
 // Field numbers of the four quantities.
@@ -91,9 +93,17 @@ namespace PassiveCooling {
 
 // Heat-transfer coefficient of PCB copper, W/(cm^2 K).
 inline constexpr double kCopperH = 0.001;
-// Most power dissipated with an ideal heat sink, W.
-double maxPower(double tj, double ta, double thetaJc, double thetaCs);
-// Copper area that sheds pd, in m^2.
-double copperArea(double tj, double ta, double thetaJc, double thetaCs, double pd);
+inline constexpr DomainWarning kJunctionNotAboveAmbient{
+    "junctionNotAboveAmbient", "The junction temperature must lie above the ambient temperature.",
+    "Die Sperrschichttemperatur muss über der Umgebungstemperatur liegen."};
+inline constexpr DomainWarning kPowerAboveShed{
+    "powerAboveShed", "The expected power is more than the part can shed between these temperatures.",
+    "Die erwartete Leistung ist mehr, als das Bauteil zwischen diesen Temperaturen abgeben kann."};
+// Most power dissipated with an ideal heat sink, W; none with the junction
+// below the ambient (equal: 0 W).
+Checked maxPower(double tj, double ta, double thetaJc, double thetaCs);
+// Copper area that sheds pd, in m^2; none where pd is more than the part
+// sheds even with an ideal sink (exactly that much: unbounded).
+Checked copperArea(double tj, double ta, double thetaJc, double thetaCs, double pd);
 
 }  // namespace PassiveCooling

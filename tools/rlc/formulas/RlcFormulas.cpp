@@ -22,11 +22,11 @@ TwoPart rc(Connection c, double r, double cap, double f) {
     t.x = 1 / ((cap * kTwoPi) * f);
     if (c == Connection::Series) {
         t.phiDeg = degrees(std::atan(-t.x / r));
-        t.z = std::sqrt(r * r + t.x * t.x);
+        t.z = std::hypot(r, t.x);  // no overflow of r² where |Z| is finite
     } else {
         const double b = 1 / t.x;
         t.phiDeg = degrees(-std::atan(r * b));
-        t.z = 1 / std::sqrt((1 / r) * (1 / r) + b * b);
+        t.z = 1 / std::hypot(1 / r, b);
     }
     t.fc = 1 / (cap * (r * kTwoPi));
     t.tau = cap * r;
@@ -39,10 +39,10 @@ TwoPart rl(Connection c, double r, double l, double f) {
     t.x = w * f;
     if (c == Connection::Series) {
         t.phiDeg = degrees(std::atan(t.x / r));
-        t.z = std::sqrt(t.x * t.x + r * r);
+        t.z = std::hypot(t.x, r);
     } else {
         t.phiDeg = degrees(std::atan(r / t.x));
-        t.z = 1 / std::sqrt((1 / t.x) * (1 / t.x) + (1 / r) * (1 / r));
+        t.z = 1 / std::hypot(1 / t.x, 1 / r);
     }
     t.fc = r / w;
     t.tau = l / r;
@@ -62,17 +62,17 @@ Resonance rlc(Connection c, double r, double cap, double l, double f) {
     const double w = f * kTwoPi;
     s.xc = 1 / (w * cap);
     s.xl = w * l;
-    s.f0 = 1 / (std::sqrt(cap * l) * kTwoPi);
+    s.f0 = 1 / (std::sqrt(cap) * std::sqrt(l) * kTwoPi);  // C·L may underflow
     if (c == Connection::Series) {
         s.phiDeg = degrees(std::atan((s.xl - s.xc) / r));
-        s.q = (1 / r) * std::sqrt(l / cap);
-        s.z = std::sqrt(r * r + (s.xc - s.xl) * (s.xc - s.xl));
+        s.q = (1 / r) * (std::sqrt(l) / std::sqrt(cap));
+        s.z = std::hypot(r, s.xc - s.xl);
     } else {
         // Net susceptance: positive above resonance, where C carries more.
         const double b = 1 / s.xc - 1 / s.xl;
         s.phiDeg = degrees(-std::atan(r * b));
-        s.q = r * std::sqrt(cap / l);
-        s.z = 1 / std::sqrt((1 / r) * (1 / r) + b * b);
+        s.q = r * (std::sqrt(cap) / std::sqrt(l));
+        s.z = 1 / std::hypot(1 / r, b);
     }
     const BandEdges e = bandEdges(s.f0, s.q);
     s.bw = std::isfinite(s.f0) ? s.f0 / s.q : kNaN;
