@@ -41,7 +41,7 @@ TEST(ImpedanceFormulas, StructuresAtTheirExamples) {
 TEST(ImpedanceFormulas, RatioText) {
     const std::pair<double, const char*> cases[] = {
         {0.625, "0.625"}, {3.125, "3.125"}, {7.9375, "7.9375"}, {1, "1.0"}, {0.0625, "0.0625"},
-        {1.0 / 3, "0.333333"}, {2.5, "2.5"}, {INFINITY, "∞"}, {-INFINITY, "-∞"}, {NAN, "NaN"}, {1234567.5, "1234567.5"},
+        {1.0 / 3, "0.333333"}, {2.5, "2.5"}, {INFINITY, "∞"}, {-INFINITY, "-∞"}, {NAN, "–"}, {1234567.5, "1234567.5"},
     };
     for (const auto& [r, text] : cases) EXPECT_EQ(ratioText(r), text) << r;
 }

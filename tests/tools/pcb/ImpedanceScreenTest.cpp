@@ -97,7 +97,8 @@ TEST(ImpedanceScreens, StriplineWarningsAndEmptyFields) {
     EXPECT_TRUE(s->warningLabel()->text().contains("(w/(b-t) = ∞)"));
     for (int k = 1; k <= 5; ++k) h.clear(s->textField(k));
     EXPECT_FALSE(s->resultTextField(0)->text().contains("nan", Qt::CaseInsensitive));
-    EXPECT_TRUE(s->warningLabel()->text().contains("NaN"));
+    EXPECT_FALSE(s->warningLabel()->text().contains("nan", Qt::CaseInsensitive));
+    EXPECT_TRUE(s->warningLabel()->text().contains("= –)"));
 }
 
 TEST(ImpedanceScreens, GermanWarning) {

@@ -1,11 +1,13 @@
 #include "tools/basics/dividers/DbReferencePopup.h"
 
 #include <QLabel>
+#include <cmath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/Lang.h"
+#include "platform/foundation/NumberText.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -16,6 +18,7 @@ namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 QString volts(double v) {
+    if (!std::isfinite(v)) return QString::fromStdString(ohm::NumberText::format(v, {}));
     return QString::asprintf("%.2f ", ValueConvert::convertVoltageValue(v)) +
            QString::fromStdString(ValueConvert::convertVoltageUnit(v));
 }

@@ -78,7 +78,7 @@ double impedance(Structure s, const Geometry& g) {
 }
 
 std::string ratioText(double r) {
-    if (std::isnan(r)) return "NaN";
+    if (std::isnan(r)) return "–";  // no ratio, never a word
     if (std::isinf(r)) return r > 0 ? "∞" : "-∞";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6f", r);
