@@ -190,18 +190,28 @@ TEST_P(ScreenContract, SeededMonkey) {
 }
 
 // Zero, a negative, 1e300 and 1e-300 in every field: no result a user cannot
-// trust. The results do not depend on the idiom, so one run does.
-TEST_P(ScreenContract, DomainSweep) {
+// trust. The results do not depend on the idiom, so the Mac run does.
+class ScreenDomain : public ScreenContract {};
+
+TEST_P(ScreenDomain, ZeroNegativeHugeAndTinyInputs) {
     const auto& p = GetParam();
-    if (p.config.mode != ScreenHarness::Mode::Mac) GTEST_SKIP() << "swept in the Mac run";
     ScreenHarness h(p.config.mode, p.config.idiom);
     auto* s = dynamic_cast<CalculatorScreen*>(open(h));
     if (!s) GTEST_SKIP() << "not a calculator";
     for (const auto& problem : contract::sweepProblems(h, *s)) ADD_FAILURE() << problem;
 }
 
+std::vector<Param> macParams() {
+    std::vector<Param> mac;
+    for (const auto& p : params())
+        if (p.config.mode == ScreenHarness::Mode::Mac) mac.push_back(p);
+    return mac;
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, ScreenContract, ::testing::ValuesIn(params()), paramName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScreenContract);
+INSTANTIATE_TEST_SUITE_P(Every, ScreenDomain, ::testing::ValuesIn(macParams()), paramName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScreenDomain);
 
 TEST(ScreenRegistry, NoAddressOrLayoutTwice) {
     for (const auto& e : ohm::ScreenFactory::refused())
