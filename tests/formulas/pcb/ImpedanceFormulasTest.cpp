@@ -59,7 +59,7 @@ TEST(ImpedanceFormulas, MicrostripWarnings) {
     EXPECT_EQ(warning(S::SurfaceMicrostrip, mm(1, 0.043, 0, 0, 4.2), false),
               "Warning: valid for w/h from 0.1 - 2.0 (w/h = ∞)!\n");
     EXPECT_EQ(warning(S::SurfaceMicrostrip, mm(0, 0, 0, 0, 4.2), false),
-              "Warning: valid for w/h from 0.1 - 2.0 (w/h = NaN)!\n");
+              "Warning: valid for w/h from 0.1 - 2.0 (w/h = –)!\n");
 
     EXPECT_EQ(warning(S::EmbeddedMicrostrip, mm(0.3, 0.043, 0.2, 1.4, 4.2), false), "");
     EXPECT_EQ(warning(S::EmbeddedMicrostrip, mm(0.3, 0.043, 0.2, 0.24, 4.2), false), "");  // h1/h 1.2 holds

@@ -62,7 +62,7 @@ TEST(OhmsLaw, SixPairs) {
 
 TEST(OhmsLaw, ShownUnitsByMagnitude) {
     using namespace OhmsLaw;
-    const struct { Quantity q; double v; const char* unit; double scaled; double factor; } cases[] = {
+    const struct { OhmsLaw::Quantity q; double v; const char* unit; double scaled; double factor; } cases[] = {
         {U, 1000, "kV", 1, 1e3},
         {U, 1e6, "V", 1e6, 1},          // no unit above kV
         {U, 999.999, "V", 999.999, 1},
@@ -185,7 +185,9 @@ TEST(PassiveCooling, DomainEdges) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.r.warning, c.why) << c.name;
-        if (!c.why) EXPECT_EQ(c.r.value, c.limit) << c.name;
+        if (!c.why) {
+            EXPECT_EQ(c.r.value, c.limit) << c.name;
+        }
     }
     EXPECT_TRUE(std::isnan(maxPower(0, 0, 0, 0).value));  // 0 / 0
 }

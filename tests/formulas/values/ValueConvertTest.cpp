@@ -221,7 +221,10 @@ TEST(UnitTable, ResultUnitsAgreeWithTheUnitFactors) {
         ASSERT_FALSE(units.empty());
         EXPECT_EQ(units[0], "Auto");
         for (int id = 1; id < int(units.size()); ++id) {
-            const auto f = Units::factor(units[size_t(id)]);
+            // The area results write "mm²" where the keyboards' table has "mm2".
+            std::string title(units[size_t(id)]);
+            if (const auto sq = title.find("²"); sq != std::string::npos) title.replace(sq, std::string("²").size(), "2");
+            const auto f = Units::factor(title);
             ASSERT_TRUE(f.has_value()) << units[size_t(id)];
             EXPECT_EQ(Quantities::resultText(q, *f, id), std::optional<std::string>("1.0")) << units[size_t(id)];
         }

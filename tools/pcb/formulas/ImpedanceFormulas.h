@@ -23,7 +23,7 @@ struct Geometry {
 double impedance(Structure s, const Geometry& g);
 
 // A ratio as the warnings write it: "." and one to six fraction digits;
-// "∞", "-∞" and "NaN" where it is no number, as the results show them.
+// "∞", "-∞" and "–" where it is no number, as the results show them.
 std::string ratioText(double r);
 
 // The warning for the inputs: empty in range. Lines are joined the way the

@@ -6,7 +6,7 @@
 namespace ViaFormulas {
 
 Via via(double d, double t, double h, double d1, double d2, double er) {
-    Via v{};
+    Via v{0, 0, 0, 0};
     v.area = t * ((d + t) * std::numbers::pi);  // ring of inner d, outer d + 2t
     v.resistance = h * kCopperResistivity / v.area;
     const double lnTerm = std::log(h * 4 / d) + 1;
