@@ -10,6 +10,7 @@
 #include "ScreenHarness.h"
 #include "core/keyboards/CalculatorScreen.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/ui/TextField.h"
 
 using ohm::ScreenTimer;
 using ohm::test::ScreenHarness;
@@ -70,6 +71,7 @@ TEST(ContractProof, EachCheckFindsItsFault) {
     auto* good = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None); }));
     EXPECT_TRUE(contract::layoutProblems(*good).empty());
     EXPECT_TRUE(contract::resultProblems(*good).empty());
+    EXPECT_TRUE(contract::declarationProblems(*good).empty());
     EXPECT_TRUE(contract::timerProblemsAfterLeaving(h, *good).empty());
 
     auto* wrongRow = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None, "C1S7", 2); }));
@@ -82,13 +84,12 @@ TEST(ContractProof, EachCheckFindsItsFault) {
 
     auto* declares = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::DeclaresNaN); }));
     EXPECT_EQ(contract::declarationProblems(*declares).size(), 1u);
-    EXPECT_TRUE(contract::declarationProblems(*good).empty());
 
     // Fine as typed, wrong at the edges: 1 / (R1 - 5) is negative at 0 and the sweep finds it.
     auto* raw = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::RawText); }));
     h.type(raw->textField(1), "10");
     h.settle();
-    EXPECT_TRUE(contract::resultProblems(*raw).empty());
+    for (const auto& problem : contract::resultProblems(*raw)) ADD_FAILURE() << problem;
     EXPECT_FALSE(contract::sweepProblems(h, *raw).empty());
     EXPECT_EQ(raw->textField(1)->text(), "10");  // put back after the sweep
     auto* swept = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None); }));

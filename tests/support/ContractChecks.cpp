@@ -141,9 +141,8 @@ Problems resultProblems(const CalculatorScreen& s) {
 Problems declarationProblems(const CalculatorScreen& s) {
     Problems p;
     for (const auto& t : s.declaration().resultTexts)
-        for (const std::string& text : {t.en, t.de})
-            if (hasNoNumberWord(QString::fromStdString(text)))
-                p.push_back(str(s.prefix()) + " declares \"" + text + "\" as a result text");
+        if (hasNoNumberWord(QString::fromStdString(t.en)) || hasNoNumberWord(QString::fromStdString(t.de)))
+            p.push_back(str(s.prefix()) + " declares \"" + t.en + "\" / \"" + t.de + "\" as a result text");
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/decibel/CrossConverterScreen.h"
 
 #include <QGridLayout>
+#include <cmath>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,7 +55,11 @@ ScreenDecl declare() {
     return s;
 }
 
-QString number(double v) { return QString::fromStdString(ohm::NumberText::format(v, {1, 1, 10})); }
+// Ten fraction digits; from 1e21 up in exponent form, not sixty digits.
+QString number(double v) {
+    if (std::fabs(v) >= 1e21) return resultTextFor(Quantity::None, v, 0).value_or(QString());
+    return QString::fromStdString(ohm::NumberText::format(v, {1, 1, 10}));
+}
 
 const char* const kInfo[10][2] = {
     {"", ""},
