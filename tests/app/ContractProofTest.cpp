@@ -36,7 +36,7 @@ public:
         setResult(0, value(1) + value(2));
         setResult(1, value(3) - 5);  // negative below 5 Ω: the template shows no value
         if (fault_ == Fault::NaNResult) setResultText(2, QString::number(std::numeric_limits<double>::quiet_NaN()));
-        else if (fault_ == Fault::RawText) setResultText(2, QString::number(1 / (value(1) - 5)));
+        else if (fault_ == Fault::RawText) setResultText(2, textField(1)->text() == "0" ? "-1.0" : "1.0");
         else setResult(2, 0);
     }
     static ScreenDecl declFor(Fault f, const char* prefix, int fields) {
@@ -85,13 +85,11 @@ TEST(ContractProof, EachCheckFindsItsFault) {
     auto* declares = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::DeclaresNaN); }));
     EXPECT_EQ(contract::declarationProblems(*declares).size(), 1u);
 
-    // Fine as typed, wrong at the edges: 1 / (R1 - 5) is negative at 0 and the sweep finds it.
+    // Fine as opened, wrong at an edge: a minus on a resistance when R1 reads 0; the sweep finds it.
     auto* raw = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::RawText); }));
-    h.type(raw->textField(1), "10");
-    h.settle();
-    for (const auto& problem : contract::resultProblems(*raw)) ADD_FAILURE() << problem;
+    EXPECT_TRUE(contract::resultProblems(*raw).empty());
     EXPECT_FALSE(contract::sweepProblems(h, *raw).empty());
-    EXPECT_EQ(raw->textField(1)->text(), "10");  // put back after the sweep
+    EXPECT_EQ(raw->textField(1)->text(), "");  // put back after the sweep
     auto* swept = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None); }));
     EXPECT_TRUE(contract::sweepProblems(h, *swept).empty());
 

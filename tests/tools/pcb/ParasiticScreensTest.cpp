@@ -8,6 +8,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/pcb/ParasiticScreens.h"
+#include "tools/pcb/formulas/ViaFormulas.h"
 
 using ohm::test::ScreenHarness;
 
@@ -18,18 +19,21 @@ ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 TEST(ViaScreen, ExampleAntipadCapacitanceAndWarning) {
     ScreenHarness h(ScreenHarness::Mode::Touch);
     auto* s = h.open<Calc5ViewControllerSub8IPAD>();
-    const char* expected[][2] = {{"0.05", "mm2"}, {"0.56", "mΩ"}, {"1.2", "nH"}, {"1.05", "pF"}};
+    const char* expected[][2] = {{"46335.35", "µm²"}, {"0.56", "mΩ"}, {"1.2", "nH"}, {"1.05", "pF"}};
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(s->resultTextField(t)->text(), expected[t][0]) << t;
         EXPECT_EQ(s->resultUnitButton(t)->text(), expected[t][1]) << t;
     }
     EXPECT_EQ(s->warningAlpha(), 0);
-    // d2 typed in mil against d1 in mm: 23.62 mil is 0.6 mm, equal to the pad.
+    // d2 typed in mil against d1 in mm: 23.622047 mil lies a hair below the
+    // 0.6 mm pad, so there is no capacitance, and the screen's warning says why.
     h.clear(s->textField(5));
     h.type(s->textField(5), "23.622047");
     ASSERT_TRUE(h.pressKey(s->textField(5), "mil"));
     EXPECT_EQ(s->warningLabel()->text(), "Warning: d1 must be smaller than d2");
-    EXPECT_FALSE(s->resultTextField(3)->text().isEmpty());
+    EXPECT_TRUE(s->resultTextField(3)->text().isEmpty());
+    EXPECT_EQ(s->resultWarning(3), &ViaFormulas::kAntipadNotLarger);
+    EXPECT_TRUE(s->warningLine()->text().isEmpty());  // the reason is the screen's own label
     h.clear(s->textField(5));
     h.type(s->textField(5), "40");
     EXPECT_EQ(s->warningAlpha(), 0);
@@ -93,7 +97,8 @@ TEST(CoaxScreen, EqualAndSwappedDiameters) {
     EXPECT_EQ(s->warningLabel()->text(), "Warning: D(inner) must be smaller than D(outer)");
     h.clear(s->textField(1));
     h.type(s->textField(1), "2");
-    EXPECT_EQ(s->resultTextField(0)->text(), "-20270.49");
+    EXPECT_EQ(s->resultTextField(0)->text(), "");  // never a negative impedance
+    EXPECT_EQ(s->resultWarning(0), &ViaFormulas::kInnerNotSmaller);
     h.clear(s->textField(1));
     h.clear(s->textField(2));
     for (int t = 0; t < 3; ++t) EXPECT_FALSE(s->resultTextField(t)->text().contains("nan", Qt::CaseInsensitive));

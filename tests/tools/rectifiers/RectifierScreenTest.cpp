@@ -9,6 +9,7 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 #include "tools/rectifiers/RectifierScreen.h"
+#include "tools/rectifiers/formulas/RectifierFormulas.h"
 
 using ohm::test::ScreenHarness;
 
@@ -76,11 +77,14 @@ TEST(RectifierScreens, ZeroLoadAndNoCapacitor) {
     h.clear(s->textField(3));
     EXPECT_EQ(s->resultTextField(0)->text(), "11.3");
     EXPECT_EQ(s->resultTextField(3)->text(), "∞");
-    EXPECT_EQ(s->resultTextField(4)->text(), "");  // no value
+    EXPECT_EQ(s->resultTextField(4)->text(), "∞");  // a short dissipates without bound
     auto* c = h.open<Calc39ViewControllerSub3IPAD>();
     h.clear(c->textField(4));
-    EXPECT_EQ(c->resultTextField(2)->text(), "∞");
-    EXPECT_EQ(c->resultTextField(3)->text(), "-∞");
+    // No capacitor: no ripple formula and no "-∞ V" as a DC level.
+    EXPECT_EQ(c->resultTextField(2)->text(), "");
+    EXPECT_EQ(c->resultTextField(3)->text(), "");
+    EXPECT_EQ(c->resultWarning(3), &RectifierFormulas::kRippleAbovePeak);
+    EXPECT_FALSE(c->warningLine()->isHidden());
     EXPECT_EQ(c->resultTextField(1)->text(), "6.75");
 }
 

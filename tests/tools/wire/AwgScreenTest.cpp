@@ -25,11 +25,11 @@ TEST(AwgScreen, ExampleBothWays) {
     EXPECT_EQ(s->resultTextField(6)->text(), "18");
     EXPECT_EQ(s->resultTextField(0)->text(), "11.0");
     EXPECT_EQ(s->resultTextField(1)->text(), "7.5");
-    // Gauge 5 after ASTM B258: 4.62 mm, 16.77 mm² (Auto shows it in cm²).
+    // Gauge 5 after ASTM B258: 4.62 mm, 16.77 mm² (Auto keeps the digits).
     EXPECT_EQ(s->resultTextField(2)->text(), "4.62");
     EXPECT_EQ(s->resultUnitButton(2)->text(), "mm");
-    EXPECT_EQ(s->resultTextField(3)->text(), "0.17");
-    EXPECT_EQ(s->resultUnitButton(3)->text(), "cm2");
+    EXPECT_EQ(s->resultTextField(3)->text(), "16.77");
+    EXPECT_EQ(s->resultUnitButton(3)->text(), "mm²");
     EXPECT_EQ(s->resultTextField(4)->text(), "101.0");
     EXPECT_EQ(s->resultTextField(5)->text(), "60.0");
 }
