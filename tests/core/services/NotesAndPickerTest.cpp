@@ -83,7 +83,7 @@ TEST_F(Notes, LongNoteIsWrittenWhenTypingPausesOrOnClose) {
     n->textView->setFocus();
     QTest::keyClicks(n->textView, "ab");
     ohm::ScreenTimer::advance(400);
-    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "");  // the second key restarted the pause
+    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "");  // still typing
     ohm::ScreenTimer::advance(200);
     EXPECT_EQ(settings().stringForKey("C2S1Notes").size(), size_t(big.size() + 2));
     QTest::keyClick(n->textView, Qt::Key_Backspace);
