@@ -93,24 +93,30 @@ void BM_PlotPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Median absolute error of the detected frequency over tones from 80 Hz to
-// 4 kHz with noise, at 44.1 and 48 kHz; the bin width bounds it.
+// Median and largest error of the detected pitch in cents over tones from
+// 55 Hz to 10 kHz with noise, at 44.1 and 48 kHz, beside the strongest bin's
+// centre it replaced.
 void BM_PitchErrorOnGeneratedTones(benchmark::State& state) {
     const double rate = double(state.range(0));
-    std::vector<double> errors;
+    std::vector<double> errors, binErrors;
     for (auto _ : state) {
         errors.clear();
-        for (double hz = 80; hz < 4000; hz *= 1.0595) {
+        binErrors.clear();
+        for (double hz = 55; hz < 10000; hz *= 1.0595) {
             ohm::audio::RollingFFT fft(8192, rate);
             const auto x = noiseAndTone(8192, hz, rate);
             fft.appendSamples(x.data(), x.size());
             fft.compute();
-            errors.push_back(std::abs(fft.peakFrequency() - hz));
+            errors.push_back(std::abs(1200 * std::log2(fft.pitchFrequency() / hz)));
+            binErrors.push_back(std::abs(1200 * std::log2(fft.peakFrequency() / hz)));
         }
     }
     std::sort(errors.begin(), errors.end());
-    state.counters["median_error_Hz"] = errors[errors.size() / 2];
-    state.counters["max_error_Hz"] = errors.back();
+    std::sort(binErrors.begin(), binErrors.end());
+    state.counters["median_cents"] = errors[errors.size() / 2];
+    state.counters["max_cents"] = errors.back();
+    state.counters["bin_centre_median_cents"] = binErrors[binErrors.size() / 2];
+    state.counters["bin_centre_max_cents"] = binErrors.back();
 }
 BENCHMARK(BM_PitchErrorOnGeneratedTones)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond);
 

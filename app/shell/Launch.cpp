@@ -31,6 +31,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Paths.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/foundation/VectorState.h"
 
 namespace ohm {
 
@@ -98,6 +99,7 @@ int launch(int argc, char** argv) {
     const LaunchOptions& opts = line.options;
 
     QApplication app(argc, argv);
+    clearUpperVectorState();
     QApplication::setApplicationName("Ohmquill");
     audio::chooseBackend(line.audioNull ? audio::Backend::Null : audio::Backend::Device);
 

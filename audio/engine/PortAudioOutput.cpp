@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "audio/engine/AudioOutput.h"
+#include "platform/foundation/VectorState.h"
 
 namespace ohm::audio {
 
@@ -67,6 +68,7 @@ public:
 private:
     static int callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
                         PaStreamCallbackFlags, void* user) {
+        clearUpperVectorState();
         auto* self = static_cast<PortAudioStream*>(user);
         self->request_.render(self->request_.context, static_cast<float* const*>(output), self->request_.channels,
                               unsigned(frames));

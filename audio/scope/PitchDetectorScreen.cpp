@@ -250,7 +250,7 @@ void Calc6ViewControllerSub5IPAD::showNotice(const QString& text) {
 void Calc6ViewControllerSub5IPAD::updateFrequencyLabel() {
     if (!microphone_) return;
     microphone_->updateSpectrum();
-    showFrequency(microphone_->fft().peakFrequency());
+    showFrequency(microphone_->fft().pitchFrequency());
 }
 
 void Calc6ViewControllerSub5IPAD::showFrequency(double f) {

@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "audio/scope/AudioCapture.h"
+#include "platform/foundation/VectorState.h"
 
 namespace ohm::audio {
 
@@ -72,6 +73,7 @@ private:
     // The capture thread: a copy into the ring, nothing else.
     static int callback(const void* input, void*, unsigned long frames, const PaStreamCallbackTimeInfo*,
                         PaStreamCallbackFlags, void* user) {
+        clearUpperVectorState();
         if (input) static_cast<PortAudioCapture*>(user)->deliver(static_cast<const float*>(input), frames);
         return paContinue;
     }

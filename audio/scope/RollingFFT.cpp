@@ -49,6 +49,57 @@ void RollingFFT::compute() {
     magnitudes_[0] = float((10.0 / n) * (10.0 / n) * (dc * dc + nyquist * nyquist));
     peakIndex_ = peakIndexOf(magnitudes_.data(), half);
     peakFrequency_ = float(double(peakIndex_) * sampleRate_ / n);
+    pitchFrequency_ = peakIndex_ == 0 ? 0.0f : float(refinedBin(fundamentalBin(peakIndex_)) * sampleRate_ / n);
+}
+
+namespace {
+// A partial this far below the strongest one still counts as the
+// fundamental; noise and the rectangular window's leakage stay far lower.
+constexpr double kFundamentalFloor = 0.01;  // -20 dB in power
+constexpr std::size_t kLargestDivisor = 6;
+}  // namespace
+
+std::size_t RollingFFT::fundamentalBin(std::size_t peak) const {
+    const std::size_t half = window_ / 2;
+    const float floor = float(double(magnitudes_[peak]) * kFundamentalFloor);
+    for (std::size_t d = kLargestDivisor; d >= 2; --d) {
+        const double centre = double(peak) / double(d);
+        if (centre < 3) continue;  // too near DC to be told apart
+        const std::size_t lo = std::size_t(std::floor(centre - 1)), hi = std::min(half - 2, std::size_t(std::ceil(centre + 1)));
+        std::size_t best = lo;
+        for (std::size_t k = lo + 1; k <= hi; ++k)
+            if (magnitudes_[k] > magnitudes_[best]) best = k;
+        const bool localPeak = magnitudes_[best] >= magnitudes_[best - 1] && magnitudes_[best] >= magnitudes_[best + 1];
+        if (localPeak && magnitudes_[best] >= floor) return best;
+    }
+    return peak;
+}
+
+double RollingFFT::refinedBin(std::size_t k) const {
+    const std::size_t half = window_ / 2;
+    if (k < 3 || k + 3 > half) return double(k);
+    const auto* x = reinterpret_cast<const kiss_fft_cpx*>(spectrum_.data());
+    // Hann window applied in the frequency domain: 0.5·X[k] - 0.25·(X[k-1] + X[k+1]).
+    auto hannPower = [x](std::size_t j) {
+        const double re = 0.5 * x[j].r - 0.25 * (x[j - 1].r + x[j + 1].r);
+        const double im = 0.5 * x[j].i - 0.25 * (x[j - 1].i + x[j + 1].i);
+        return re * re + im * im;
+    };
+    double pm = hannPower(k - 1), p0 = hannPower(k), pp = hannPower(k + 1);
+    // The windowed peak may sit one bin over from the unwindowed one.
+    if (pm > p0 && k >= 4) {
+        --k;
+        pp = p0; p0 = pm; pm = hannPower(k - 1);
+    } else if (pp > p0 && k + 4 <= half) {
+        ++k;
+        pm = p0; p0 = pp; pp = hannPower(k + 1);
+    }
+    if (!(pm > 0 && p0 > 0 && pp > 0)) return double(k);
+    const double a = std::log(pm), b = std::log(p0), c = std::log(pp);
+    const double curve = a - 2 * b + c;
+    if (!(curve < 0)) return double(k);
+    const double delta = 0.5 * (a - c) / curve;
+    return double(k) + std::clamp(delta, -0.5, 0.5);
 }
 
 std::size_t RollingFFT::peakIndexOf(const float* values, std::size_t count) {

@@ -32,6 +32,11 @@ public:
     const std::vector<float>& magnitudes() const { return magnitudes_; }
     float peakFrequency() const { return peakFrequency_; }
     std::size_t peakIndex() const { return peakIndex_; }
+    // The pitch: the fundamental under the strongest bin (a weaker partial
+    // at a whole fraction of it, as on plucked strings), placed between the
+    // bins from the Hann-windowed spectrum's log magnitudes. The bin centre
+    // alone is up to half a bin off, 80 cents at 55 Hz. 0 for silence.
+    float pitchFrequency() const { return pitchFrequency_; }
 
     // The lowest index holding the largest value, bin 0 left out: it mixes
     // DC with Nyquist, so an offset would hide every tone. 0 when all the
@@ -49,6 +54,10 @@ private:
     std::vector<float> magnitudes_;
     std::size_t peakIndex_ = 0;
     float peakFrequency_ = 0;
+    float pitchFrequency_ = 0;
+
+    double refinedBin(std::size_t k) const;
+    std::size_t fundamentalBin(std::size_t peak) const;
 };
 
 }  // namespace ohm::audio

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTextDocument>
 #include <QTimer>
+
 #include <cmath>
 
 #include "core/services/GradientLayers.h"
@@ -18,6 +20,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
@@ -102,7 +105,7 @@ NotesHelperViewController::NotesHelperViewController(QWidget* parent) : ViewCont
     setPreferredContentSize(QSize(600, 600));
 }
 
-NotesHelperViewController::~NotesHelperViewController() = default;
+NotesHelperViewController::~NotesHelperViewController() { flushText(); }
 
 std::filesystem::path NotesHelperViewController::drawingFile(const QString& prefix) {
     return ohm::Paths::documentsDirectory() / ohm::Paths::sanitisedFileName((prefix + "NotesDrawImg.png").toStdString());
@@ -311,6 +314,7 @@ void NotesHelperViewController::viewDidAppear(bool) {
 }
 
 void NotesHelperViewController::viewWillDisappear(bool) {
+    flushText();
     if (strokes_.isEmpty()) return;  // nothing drawn (or all undone): the file stays as it is
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -331,8 +335,33 @@ QImage NotesHelperViewController::renderDrawing() const {
     return img;
 }
 
+namespace {
+// Up to this size a note is written at every change, which costs little; a
+// longer one is written once typing pauses, so a key in a 1 MB note does not
+// rewrite a megabyte.
+constexpr qsizetype kWriteAtOnceChars = 16 * 1024;
+constexpr double kPauseSeconds = 0.5;
+}  // namespace
+
 void NotesHelperViewController::textChanged() {
+    if (textView->document()->characterCount() <= kWriteAtOnceChars) {
+        if (pendingWrite_) pendingWrite_->stop();
+        writeText();
+        return;
+    }
+    if (!pendingWrite_) pendingWrite_ = new ohm::ScreenTimer(this, [this] { writeText(); });
+    pendingWrite_->start(kPauseSeconds, false);
+}
+
+void NotesHelperViewController::writeText() {
+    if (!textView) return;
     settings().setString(textView->toPlainText().toStdString(), (calcName_ + "Notes").toStdString());
+}
+
+void NotesHelperViewController::flushText() {
+    if (!pendingWrite_ || !pendingWrite_->isActive()) return;
+    pendingWrite_->stop();
+    writeText();
 }
 
 bool NotesHelperViewController::drawingPaneShown() const { return topDrawButton && topDrawButton->isChecked(); }

@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 namespace ohm {
+class ScreenTimer;
 class Slider;
 }
 class NotesHelperViewController;
@@ -99,9 +100,12 @@ private:
     void buildBoard();
     void layoutBoard();
     void textChanged();
+    void writeText();
+    void flushText();  // a write still waiting for a pause, now
     void updateBrushPreview();
 
     QString calcName_;
+    ohm::ScreenTimer* pendingWrite_ = nullptr;
     NotesHelperViewControllerDelegate* delegate_ = nullptr;
     QColor pen_{Qt::black};
     double brush_ = 2;

@@ -87,9 +87,29 @@ const std::vector<double>& NearestSearcher::getParallelResistorMatrixFor(const s
     return parallelTables(series).values;
 }
 
+int NearestSearcher::nearestIndexOf(double x, const std::vector<double>& inArray) {
+    if (inArray.empty()) return -1;
+    int best = -1;
+    double bestDistance = 0.0;
+    for (size_t i = 0; i < inArray.size(); ++i) {
+        const double d = std::fabs(inArray[i] - x);
+        // Strictly nearer only, so the lowest index wins a tie; NaN never wins.
+        if (d < bestDistance || (best < 0 && !std::isnan(d))) {
+            best = static_cast<int>(i);
+            bestDistance = d;
+        }
+    }
+    return best < 0 ? 0 : best;  // every distance NaN: the first index
+}
+
+namespace {
+constexpr size_t kShortList = 64;
+}  // namespace
+
 std::vector<int> NearestSearcher::searchNearestValuesOf(double x, const std::vector<double>& inArray,
                                                         int withSizeOfArray) {
     if (withSizeOfArray <= 0 || inArray.empty()) return {};
+    if (withSizeOfArray == 1) return {nearestIndexOf(x, inArray)};
     const size_t count = inArray.size();
     const size_t size = std::min(count, static_cast<size_t>(withSizeOfArray));
 
@@ -101,20 +121,34 @@ std::vector<int> NearestSearcher::searchNearestValuesOf(double x, const std::vec
         int index;
         bool nan;
     };
-    std::vector<Entry> entries(count);
-    for (size_t i = 0; i < count; ++i) {
-        const double d = std::fabs(inArray[i] - x);
-        entries[i] = {d, static_cast<int>(i), std::isnan(d)};
-    }
     auto before = [](const Entry& a, const Entry& b) {
         if (a.nan != b.nan) return b.nan;
         if (!a.nan && a.distance != b.distance) return a.distance < b.distance;
         return a.index < b.index;
     };
+    std::vector<int> result(size);
+    if (size <= kShortList) {
+        // A short list is kept sorted in one pass: a value enters only when it
+        // beats the farthest one kept, which after the first few is rare.
+        std::vector<Entry> kept;
+        kept.reserve(size + 1);
+        for (size_t i = 0; i < count; ++i) {
+            const double d = std::fabs(inArray[i] - x);
+            const Entry e{d, static_cast<int>(i), std::isnan(d)};
+            if (kept.size() == size && !before(e, kept.back())) continue;
+            kept.insert(std::upper_bound(kept.begin(), kept.end(), e, before), e);
+            if (kept.size() > size) kept.pop_back();
+        }
+        for (size_t i = 0; i < size; ++i) result[i] = kept[i].index;
+        return result;
+    }
+    std::vector<Entry> entries(count);
+    for (size_t i = 0; i < count; ++i) {
+        const double d = std::fabs(inArray[i] - x);
+        entries[i] = {d, static_cast<int>(i), std::isnan(d)};
+    }
     std::partial_sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(size), entries.end(),
                       before);
-
-    std::vector<int> result(size);
     for (size_t i = 0; i < size; ++i) result[i] = entries[i].index;
     return result;
 }

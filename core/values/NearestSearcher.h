@@ -28,6 +28,8 @@ public:
     // beyond the count gives all indices, a negative size none.
     static std::vector<int> searchNearestValuesOf(double x, const std::vector<double>& inArray,
                                                   int withSizeOfArray);
+    // The one nearest index by the same order, without a list; -1 for an empty array.
+    static int nearestIndexOf(double x, const std::vector<double>& inArray);
 };
 
 // Splits a value into a decimal exponent and a mantissa for the pair search.

@@ -1,4 +1,5 @@
 #include "platform/net/Reachability.h"
+#include "platform/foundation/VectorState.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -69,6 +70,7 @@ void check(const QString& host, int port, int timeoutMs, QObject* context, std::
         return;
     }
     std::thread([h = host.toStdString(), port, timeoutMs, guard, answer = std::move(answer)]() mutable {
+        clearUpperVectorState();
         const bool ok = canConnect(h, port, timeoutMs);
         answerLater(guard, std::move(answer), ok);
     }).detach();

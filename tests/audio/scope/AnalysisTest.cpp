@@ -101,6 +101,48 @@ TEST(ScopeRollingFFT, SilenceAndTiesPeakAsDefined) {
     EXPECT_EQ(RollingFFT::peakIndexOf(flat, 1), 0u);
 }
 
+// The pitch in cents against the tone played: sines over the audio range, the
+// same with white noise 20 dB below, and a plucked A2 whose second partial
+// outweighs its fundamental. Bin centres alone would be up to 80 cents off at 55 Hz.
+TEST(ScopeRollingFFT, PitchLiesBetweenTheBinsOnTheFundamental) {
+    std::mt19937 rng(11);
+    auto tone = [&](double hz, double rate, double noise, bool plucked) {
+        std::normal_distribution<double> g(0, 1);
+        const double partials[] = {0.35, 1.0, 0.55, 0.4, 0.25, 0.15};
+        std::vector<float> v(8192);
+        for (size_t i = 0; i < v.size(); ++i) {
+            const double t = double(i) / rate;
+            double x = 0;
+            if (plucked)
+                for (int p = 0; p < 6; ++p) x += 0.15 * partials[p] * std::exp(-3 * t) * std::sin(2 * M_PI * hz * (p + 1) * t + p);
+            else
+                x = 0.5 * std::sin(2 * M_PI * hz * t + 0.3);
+            v[i] = float(x + noise * 0.5 / std::sqrt(2.0) * g(rng));  // noise relative to the tone's RMS
+        }
+        return v;
+    };
+    struct Case {
+        double hz, noise;
+        bool plucked;
+        double cents;
+    } cases[] = {{55, 0, false, 15},     {110, 0, false, 5},    {440, 0, false, 5},   {1000, 0, false, 5},
+                 {3520, 0, false, 5},    {10000, 0, false, 5},  {55, 0.1, false, 15}, {110, 0.1, false, 5},
+                 {440, 0.1, false, 5},   {10000, 0.1, false, 5}, {110, 0, true, 5},   {110, 0.1, true, 5}};
+    for (double rate : {44100.0, 48000.0})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.hz << " Hz at " << rate << ", noise " << c.noise << (c.plucked ? ", plucked" : ""));
+            RollingFFT fft(8192, rate);
+            const auto x = tone(c.hz, rate, c.noise, c.plucked);
+            fft.appendSamples(x.data(), x.size());
+            fft.compute();
+            ASSERT_GT(fft.pitchFrequency(), 0.0f);
+            EXPECT_LT(std::abs(1200 * std::log2(fft.pitchFrequency() / c.hz)), c.cents) << fft.pitchFrequency();
+        }
+    RollingFFT silent(8192, 44100);
+    silent.compute();
+    EXPECT_EQ(silent.pitchFrequency(), 0.0f);
+}
+
 TEST(ScopeCapture, RingWrapsDropsWhenFullAndKeepsOrderAcrossThreads) {
     SampleRing ring(8);
     const float a[] = {1, 2, 3, 4, 5, 6};

@@ -44,9 +44,9 @@ TEST(PitchDetector, NamesKnownTonesAtBothRates) {
     struct Case {
         double rate, hz, dc;
         const char *text, *khz;
-    } cases[] = {{48000, 440, 0, "439.5 Hz", "0.439 kHz"},
-                 {44100, 441, 0, "441.4 Hz", "0.441 kHz"},  // bin 82
-                 {48000, 1000, 0.6, "1002.0 Hz", "1.002 kHz"},  // an offset twice the tone's half amplitude
+    } cases[] = {{48000, 440, 0, "440.0 Hz", "0.440 kHz"},
+                 {44100, 441, 0, "441.0 Hz", "0.441 kHz"},
+                 {48000, 1000, 0.6, "1000.0 Hz", "1.000 kHz"},  // an offset twice the tone's half amplitude
                  {44100, 0, 0, "0.0 Hz", "0.000 kHz"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

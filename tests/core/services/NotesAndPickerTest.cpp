@@ -11,7 +11,9 @@
 #include <QTextEdit>
 #include <filesystem>
 
+#include "ScreenHarness.h"
 #include "TempDataDir.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "core/services/JupPickerHelperViewController.h"
 #include "core/services/NotesHelperViewController.h"
 #include "core/services/NotesSummaryHelperViewController.h"
@@ -68,6 +70,26 @@ TEST_F(Notes, TextIsStoredAtEveryChange) {
     EXPECT_EQ(settings().stringForKey("C2S1Notes"), "R");
     close();
     EXPECT_EQ(open()->textView->toPlainText(), "R");
+}
+
+// A long note (a pasted megabyte) is written once typing pauses, and at once
+// when the notes close before that; short ones keep being written per key.
+TEST_F(Notes, LongNoteIsWrittenWhenTypingPausesOrOnClose) {
+    ohm::test::ManualClock clock;
+    auto* n = open();
+    const QString big(200 * 1024, QChar('x'));
+    n->textView->setPlainText(big);
+    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "");
+    n->textView->setFocus();
+    QTest::keyClicks(n->textView, "ab");
+    ohm::ScreenTimer::advance(400);
+    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "");  // still typing
+    ohm::ScreenTimer::advance(200);
+    EXPECT_EQ(settings().stringForKey("C2S1Notes").size(), size_t(big.size() + 2));
+    QTest::keyClick(n->textView, Qt::Key_Backspace);
+    close();
+    EXPECT_EQ(settings().stringForKey("C2S1Notes").size(), size_t(big.size() + 1));
+    EXPECT_EQ(ohm::ScreenTimer::activeCount(), 0);
 }
 
 TEST_F(Notes, DrawingIsWrittenOnCloseAndRemovedByDelete) {

@@ -106,6 +106,26 @@ TEST(NearestSearcherSearch, PrefixesAgreeWithTheFullOrder) {
     }
 }
 
+// Every series and topology: the short lists and the single nearest index
+// (what the finders take) are the full order's first entries.
+TEST(NearestSearcherSearch, ShortListsAndTheNearestAgreeOverEverySeries) {
+    for (const char* series : {"E6", "E12", "E24", "E48", "E96"})
+        for (bool parallel : {false, true}) {
+            const auto& values = parallel ? NearestSearcher::getParallelResistorMatrixFor(series)
+                                          : NearestSearcher::getSeriesResistorMatrixFor(series);
+            if (values.empty()) continue;
+            for (double target : {1.0, 1.234, 2.2, 4.321, 7.77, 9.999, 10.0}) {
+                SCOPED_TRACE(testing::Message() << series << (parallel ? " parallel " : " series ") << target);
+                const auto all = NearestSearcher::searchNearestValuesOf(target, values, 200);
+                ASSERT_EQ(NearestSearcher::nearestIndexOf(target, values), all[0]);
+                for (int size : {1, 2, 10, 64})
+                    ASSERT_EQ(NearestSearcher::searchNearestValuesOf(target, values, size),
+                              std::vector<int>(all.begin(), all.begin() + size));
+            }
+        }
+    EXPECT_EQ(NearestSearcher::nearestIndexOf(1.0, {}), -1);
+}
+
 TEST(NearestSearcherSearch, SizeIsClampedAndNegativeGivesNothing) {
     const std::vector<double> values{3.0, 1.0, 2.0};
     EXPECT_EQ(NearestSearcher::searchNearestValuesOf(2.1, values, 10), (std::vector<int>{2, 0, 1}));

@@ -29,20 +29,6 @@ Tables tablesFor(Combination c, const std::string& series) {
             NearestSearcher::getParallelResistorMatrixFor(series)};
 }
 
-// A plain scan for the minimum: the first index wins a tie.
-int nearestIndex(const std::vector<double>& values, double m) {
-    int best = -1;
-    double bestDistance = 0.0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const double d = std::fabs(values[i] - m);
-        if (best < 0 || d < bestDistance) {
-            best = static_cast<int>(i);
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
 Circuit circuitAt(const Tables& t, int index, const Window& w, double target) {
     const double f = ESeriesTables::pow10(w.exponent);
     const auto idx = static_cast<size_t>(index);
@@ -135,7 +121,7 @@ std::optional<Circuit> bestPair(Combination c, const std::string& series, double
     if (t.values.empty()) return std::nullopt;
     std::optional<Circuit> best;
     for (const Window& w : windows(target)) {
-        const int i = nearestIndex(t.values, w.mantissa);
+        const int i = NearestSearcher::nearestIndexOf(w.mantissa, t.values);
         const Circuit candidate = circuitAt(t, i, w, target);
         if (!best || std::fabs(candidate.value - target) < std::fabs(best->value - target)) best = candidate;
     }
