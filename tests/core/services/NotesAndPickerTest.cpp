@@ -79,16 +79,16 @@ TEST_F(Notes, LongNoteIsWrittenWhenTypingPausesOrOnClose) {
     auto* n = open();
     const QString big(200 * 1024, QChar('x'));
     n->textView->setPlainText(big);
-    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "");
+    EXPECT_EQ(settings().stringForKey("C2S1Notes").value_or(""), "");
     n->textView->setFocus();
     QTest::keyClicks(n->textView, "ab");
     ohm::ScreenTimer::advance(400);
-    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "");  // still typing
+    EXPECT_EQ(settings().stringForKey("C2S1Notes").value_or(""), "");  // still typing
     ohm::ScreenTimer::advance(200);
-    EXPECT_EQ(settings().stringForKey("C2S1Notes").size(), size_t(big.size() + 2));
+    EXPECT_EQ(settings().stringForKey("C2S1Notes").value_or("").size(), size_t(big.size() + 2));
     QTest::keyClick(n->textView, Qt::Key_Backspace);
     close();
-    EXPECT_EQ(settings().stringForKey("C2S1Notes").size(), size_t(big.size() + 1));
+    EXPECT_EQ(settings().stringForKey("C2S1Notes").value_or("").size(), size_t(big.size() + 1));
     EXPECT_EQ(ohm::ScreenTimer::activeCount(), 0);
 }
 
