@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/foundation/ShownText.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,13 +48,11 @@ fs::path documentsDirectory() {
 }
 
 std::string sanitisedFileName(const std::string& name) {
-    // By character: format characters (bidirectional overrides and
-    // isolates, zero-width marks) go, so "\u202Egnp.exe" cannot pass for
-    // "exe.png"; other controls and separators become '_'.
+    // By character: format characters go (as in every shown name); other
+    // controls and separators become '_'.
     QString kept;
-    for (char32_t c : QString::fromStdString(name).toUcs4()) {
+    for (char32_t c : shownName(QString::fromStdString(name)).toUcs4()) {
         const auto category = QChar::category(c);
-        if (category == QChar::Other_Format) continue;
         if (category == QChar::Other_Control || category == QChar::Separator_Line ||
             category == QChar::Separator_Paragraph || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
             c == '"' || c == '<' || c == '>' || c == '|')
@@ -90,6 +90,7 @@ bool writeAll(int fd, const std::string& bytes) {
 bool writeFileAtomically(const fs::path& file, const std::string& bytes) {
     fs::path tmp = file;
     tmp += ".tmp-" + std::to_string(::getpid());
+    errno = 0;
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     // On the disk before the rename: a crash must not leave the new name on
@@ -102,7 +103,9 @@ bool writeFileAtomically(const fs::path& file, const std::string& bytes) {
         ok = !ec;
     }
     if (!ok) {
+        const int why = errno ? errno : EIO;  // for the caller, past the clean-up
         fs::remove(tmp, ec);
+        errno = why;
         return false;
     }
     // And the rename itself, in the folder.

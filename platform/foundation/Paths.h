@@ -18,6 +18,7 @@ std::string sanitisedFileName(const std::string& name);
 
 // Writes through a temporary file, flushed to the disk, and a rename, so a
 // crash or power loss leaves the old file or the new one, never half of one.
+// On failure errno says why.
 bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace ohm::Paths

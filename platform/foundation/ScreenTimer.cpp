@@ -92,7 +92,7 @@ void ScreenTimer::advance(int ms) {
 }
 
 int ScreenTimer::activeCount() {
-    return int(std::count_if(live().begin(), live().end(), [](ScreenTimer* t) { return t->active_; }));
+    return int(std::count_if(live().begin(), live().end(), [](ScreenTimer* t) { return t->active_ && !t->background_; }));
 }
 
 }  // namespace ohm

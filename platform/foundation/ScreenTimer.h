@@ -28,6 +28,10 @@ public:
     // phases): its lower bound in milliseconds, at least 1.
     void setMinimumInterval(int ms);
 
+    // A timer of the process (the settings store's), not of a screen:
+    // activeCount() leaves it out.
+    void setBackground(bool background) { background_ = background; }
+
     // Milliseconds on the manual clock since it was switched on (0 otherwise).
     static long long manualNow();
 
@@ -48,6 +52,7 @@ private:
     int intervalMs_ = 0;
     int minimumMs_ = 0;  // 0: one frame
     long long due_ = 0;  // manual clock
+    bool background_ = false;
 };
 
 }  // namespace ohm

@@ -81,7 +81,9 @@ struct ObjectStore::Impl {
     std::string fileKey;  // compared with the notification's "file"
     sqlite3* db = nullptr;
     bool readOnly = false;  // a file this process may read but not write
+    bool retryOpen = false;  // could not be opened for writing now: tried again with each change
     std::string lastOpenError;
+    int lastOpenCode = SQLITE_OK;
     std::vector<std::string> notices;
     std::function<void(const std::string&)> errorHandler;
 
@@ -110,8 +112,12 @@ struct ObjectStore::Impl {
 
     OpenResult tryOpen(const char* readOnlyMode = nullptr) {
         const OpenResult r = openOnce(readOnlyMode);
-        if (r != OpenResult::Ok && db)
+        if (r != OpenResult::Ok && db) {
             lastOpenError = sqlite3_errmsg(db);
+            lastOpenCode = sqlite3_extended_errcode(db);
+        }
+        if (r != OpenResult::Ok && store::diskFull(lastOpenCode, file))
+            lastOpenError = diskFullText();
         return r;
     }
 
@@ -126,6 +132,7 @@ struct ObjectStore::Impl {
         if (rc != SQLITE_OK) {
             const int code = db ? sqlite3_extended_errcode(db) : rc;
             lastOpenError = sqlite3_errstr(code);
+            lastOpenCode = code;
             close();
             // Something that is no file at all (a folder) stands where the
             // store belongs; a file that merely cannot be opened now is kept.
@@ -158,7 +165,7 @@ struct ObjectStore::Impl {
         }
         if (version > schemaVersion)
             return OpenResult::TooNew;
-        if (hasTable() && !hasKnownColumns())
+        if (hasTable() ? !hasKnownColumns() : hasOtherTables())
             return OpenResult::Foreign;
         if (readOnlyMode)
             // Nothing can be migrated; only the current form is shown.
@@ -172,6 +179,11 @@ struct ObjectStore::Impl {
 
     bool hasTable() {
         Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'CalcData'");
+        return st.ok() && st.step() == SQLITE_ROW;
+    }
+
+    bool hasOtherTables() {
+        Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
         return st.ok() && st.step() == SQLITE_ROW;
     }
 
@@ -207,14 +219,18 @@ struct ObjectStore::Impl {
         return true;
     }
 
-    bool moveAside() {
+    bool moveAside(bool foreign) {
         const fs::path target = store::moveAside(file, "damaged");
         if (target.empty())
             return false;
-        report(Lang::text("The saved calculations could not be read. The file was kept as \"%1\" in %2 and a new "
-                          "one was started.",
-                          "Die gespeicherten Berechnungen konnten nicht gelesen werden. Die Datei wurde als "
-                          "\"%1\" in %2 aufbewahrt und eine neue angelegt.")
+        report((foreign ? Lang::text("The saved calculations file is not one of Ohmquill's. It was kept as \"%1\" "
+                                     "in %2 and a new one was started.",
+                                     "Die Datei der gespeicherten Berechnungen stammt nicht von Ohmquill. Sie wurde "
+                                     "als \"%1\" in %2 aufbewahrt und eine neue angelegt.")
+                        : Lang::text("The saved calculations could not be read. The file was kept as \"%1\" in %2 "
+                                     "and a new one was started.",
+                                     "Die gespeicherten Berechnungen konnten nicht gelesen werden. Die Datei wurde "
+                                     "als \"%1\" in %2 aufbewahrt und eine neue angelegt."))
                    .arg(QString::fromStdString(target.filename().string()),
                         QString::fromStdString(target.parent_path().string()))
                    .toStdString());
@@ -236,7 +252,13 @@ struct ObjectStore::Impl {
                    .toStdString());
     }
 
-    static QString readOnlyText() {
+    QString readOnlyText() const {
+        if (store::folderWritable(file))
+            return Lang::text("The saved calculations are shown read-only: their file %1 cannot be written, so "
+                              "changes will not be kept.",
+                              "Die gespeicherten Berechnungen werden nur angezeigt: ihre Datei %1 ist "
+                              "schreibgeschützt, Änderungen werden nicht behalten.")
+                .arg(QString::fromStdString(file.string()));
         return Lang::text("The saved calculations are shown read-only: their folder cannot be written, so changes "
                           "will not be kept.",
                           "Die gespeicherten Berechnungen werden nur angezeigt: ihr Ordner ist schreibgeschützt, "
@@ -245,6 +267,10 @@ struct ObjectStore::Impl {
 
     // False (and told) when nothing may be written.
     bool writable() {
+        if (retryOpen && !reopen()) {
+            writeFailed(lastOpenError);
+            return false;
+        }
         if (!readOnly && db)
             return true;
         if (readOnly)
@@ -254,19 +280,48 @@ struct ObjectStore::Impl {
         return false;
     }
 
+    static std::string diskFullText() {
+        return Lang::text("the disk is full", "der Datenträger ist voll").toStdString();
+    }
+
+    bool holdsRecords() {
+        Statement st(db, "SELECT 1 FROM CalcData LIMIT 1");
+        return st.ok() && st.step() == SQLITE_ROW;
+    }
+
+    // Opened for writing at last (space freed, the disk back): true when it worked.
+    bool reopen() {
+        const store::CreatedFiles created(file);
+        if (tryOpen() == OpenResult::Ok) {
+            retryOpen = readOnly = false;
+            return true;
+        }
+        const std::string why = lastOpenError;
+        close();
+        created.removeIfEmpty();
+        // Show again what could be shown before.
+        if (readOnly && tryOpen("ro") != OpenResult::Ok && tryOpen("immutable") != OpenResult::Ok)
+            close();
+        lastOpenError = why;
+        return false;
+    }
+
     void open() {
         if (store::isReadOnlyPlace(file))
             return openReadOnly();
         std::error_code ec;
         const bool wasEmpty = fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0;
+        const store::CreatedFiles created(file);
         OpenResult result = tryOpen();
         if (result == OpenResult::Damaged || result == OpenResult::Foreign) {
             close();
-            if (moveAside())
+            if (moveAside(result == OpenResult::Foreign))
                 result = tryOpen();
         }
         if (result == OpenResult::Ok) {
-            if (wasEmpty && store::hasOtherData(file))
+            if (holdsRecords())
+                store::markHeldData(file);
+            if (wasEmpty && store::heldData(file))
                 report(Lang::text("The saved calculations file was empty: calculations saved before are lost.",
                                   "Die Datei der gespeicherten Berechnungen war leer: zuvor gespeicherte "
                                   "Berechnungen sind verloren.")
@@ -274,16 +329,30 @@ struct ObjectStore::Impl {
             return;
         }
         close();
+        if (result == OpenResult::Failed) {
+            // Not the file's fault: tried again with the next change.
+            retryOpen = true;
+            created.removeIfEmpty();
+        }
+        if (result == OpenResult::Failed && !created.existed[0]) {
+            report(Lang::text("The saved calculations cannot be created (%1). Ohmquill tries again when a "
+                              "calculation is saved.",
+                              "Die gespeicherten Berechnungen lassen sich nicht anlegen (%1). Ohmquill versucht "
+                              "es erneut, wenn eine Berechnung gespeichert wird.")
+                       .arg(QString::fromStdString(lastOpenError))
+                       .toStdString());
+            return;
+        }
         if (result == OpenResult::Failed && fs::exists(file, ec)) {
             // A sound file that cannot be written now (full disk, I/O error):
             // show what it holds, change nothing, replace nothing.
             const std::string why = lastOpenError;
             if (tryOpen("ro") == OpenResult::Ok || tryOpen("immutable") == OpenResult::Ok) {
                 readOnly = true;
-                report(Lang::text("The saved calculations cannot be written (%1). They are shown, but changes "
-                                  "will not be kept.",
+                report(Lang::text("The saved calculations cannot be written (%1). They are shown; Ohmquill tries "
+                                  "again when a calculation is saved.",
                                   "Die gespeicherten Berechnungen lassen sich nicht schreiben (%1). Sie werden "
-                                  "angezeigt, Änderungen werden aber nicht behalten.")
+                                  "angezeigt; Ohmquill versucht es erneut, wenn eine Berechnung gespeichert wird.")
                            .arg(QString::fromStdString(why))
                            .toStdString());
                 return;
@@ -302,10 +371,12 @@ struct ObjectStore::Impl {
                        .toStdString());
     }
 
-    void writeFailed() {
+    void writeFailed(std::string why = {}) {
+        if (why.empty())
+            why = db && store::diskFull(sqlite3_extended_errcode(db), file) ? diskFullText() : lastError();
         report(Lang::text("The calculation could not be saved: %1", "Die Berechnung konnte nicht gespeichert "
                                                                     "werden: %1")
-                   .arg(QString::fromStdString(lastError()))
+                   .arg(QString::fromStdString(why))
                    .toStdString());
     }
 
@@ -371,6 +442,7 @@ std::optional<int64_t> ObjectStore::insert(const std::string& savedName, const s
         return std::nullopt;
     }
     const int64_t id = sqlite3_last_insert_rowid(impl_->db);
+    store::markHeldData(impl_->file);
     impl_->changed(this);
     return id;
 }

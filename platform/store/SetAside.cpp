@@ -1,9 +1,13 @@
 #include "platform/store/SetAside.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -38,17 +42,49 @@ fs::path moveAside(const fs::path& file, const std::string& tag) {
     return target;
 }
 
-bool hasOtherData(const fs::path& file) {
+namespace {
+fs::path markOf(const fs::path& file) {
+    fs::path m = file;
+    m += ".held";
+    return m;
+}
+constexpr const char* kSides[4] = {"", "-wal", "-shm", "-journal"};
+fs::path side(const fs::path& file, int i) {
+    fs::path p = file;
+    p += kSides[i];
+    return p;
+}
+}  // namespace
+
+void markHeldData(const fs::path& file) {
     std::error_code ec;
-    const std::string own = file.filename().string();
-    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name == own || name == own + "-wal" || name == own + "-shm" || name == own + "-journal") continue;
-        std::error_code e2;
-        if (it->is_regular_file(e2) ? it->file_size(e2) > 0 : it->is_directory(e2) && !fs::is_empty(it->path(), e2))
-            return true;
-    }
-    return false;
+    if (!fs::exists(markOf(file), ec)) std::ofstream(markOf(file), std::ios::binary);
+}
+
+bool heldData(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(markOf(file), ec);
+}
+
+CreatedFiles::CreatedFiles(const fs::path& f) : file(f) {
+    std::error_code ec;
+    for (int i = 0; i < 4; ++i) existed[i] = fs::exists(side(file, i), ec) || fs::is_symlink(side(file, i), ec);
+}
+
+void CreatedFiles::removeIfEmpty() const {
+    std::error_code ec;
+    if (existed[0] || !fs::is_regular_file(file, ec) || fs::file_size(file, ec) != 0) return;
+    for (int i = 0; i < 4; ++i)
+        if (!existed[i]) fs::remove(side(file, i), ec);
+}
+
+bool diskFull(int code, const fs::path& file) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL) return true;
+    if (primary != SQLITE_IOERR) return false;
+    struct statvfs st {};
+    const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    return ::statvfs(dir.c_str(), &st) == 0 && uint64_t(st.f_bavail) * st.f_frsize < 64 * 1024;
 }
 
 namespace {
@@ -61,6 +97,10 @@ bool isReadOnlyPlace(const fs::path& file) {
     const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     if (fs::exists(file, ec)) return may(file, R_OK) && (!may(file, W_OK) || !may(dir, W_OK));
     return fs::is_directory(dir, ec) && !may(dir, W_OK);
+}
+
+bool folderWritable(const fs::path& file) {
+    return may(file.parent_path().empty() ? fs::path(".") : file.parent_path(), W_OK);
 }
 
 std::string readOnlyUri(const fs::path& file, const std::string& mode) {

@@ -2,11 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <set>
 
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "platform/store/Salvage.h"
 #include "platform/store/SetAside.h"
 
 namespace ohm {
@@ -14,6 +19,7 @@ namespace ohm {
 namespace fs = std::filesystem;
 
 struct SettingsStore::Impl {
+    static constexpr double kPauseSeconds = 1.0;
     fs::path file;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
@@ -24,14 +30,26 @@ struct SettingsStore::Impl {
     bool batchFailed = false;
     std::set<std::string, std::less<>> batchKeys;  // written in the open batch
     bool readOnly = false;  // loaded from a file this process cannot write
+    bool retryOpen = false;  // the file could not be opened for now: tried again with each write
+    bool held = false;       // the file has held data (marked beside it)
     int openCode = SQLITE_OK;  // why the last open failed
+    bool foreign = false;      // the last open found a database that is not ours
     std::vector<std::string> notices;
     std::set<std::string, std::less<>> unsynced;  // keys whose last write failed
+    std::map<fs::path, std::string> unsavedFiles;  // files whose last write failed, with their bytes
     SettingsStore::WriteState state;
     std::function<void(const std::string&)> errorHandler;
     std::function<void(const SettingsStore::WriteState&)> stateHandler;
+    std::unique_ptr<QObject> timerOwner;
+    ScreenTimer* pause = nullptr;  // checkpoints the journal once writes pause
 
-    ~Impl() { close(); }
+    ~Impl() {
+        // One last try at quitting: space may have been freed since the last retry.
+        errorHandler = {};
+        stateHandler = {};
+        if ((!unsynced.empty() || !unsavedFiles.empty()) && batchDepth == 0) flushUnsynced();
+        close();
+    }
 
     void close() {
         if (upsert) sqlite3_finalize(upsert);
@@ -44,24 +62,59 @@ struct SettingsStore::Impl {
     void report(const std::string& message, int code = -1) {
         if (code < 0) code = db ? sqlite3_extended_errcode(db) : SQLITE_ERROR;
         state.failing = true;
-        state.diskFull = (code & 0xff) == SQLITE_FULL;
+        state.diskFull = store::diskFull(code, file);
         state.why = message;
         if (errorHandler) errorHandler(message);
         if (stateHandler) stateHandler(state);
     }
 
     void recovered() {
-        if (!state.failing) return;
+        if (!state.failing || !unsavedFiles.empty()) return;
         state = {};
         if (stateHandler) stateHandler(state);
     }
 
     bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    bool fail(std::string& why) {
-        openCode = db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
-        why = db ? sqlite3_errmsg(db) : "cannot open";
+    // rc: a statement's own answer, which finalizing it may clear from the connection.
+    bool fail(std::string& why, int rc = SQLITE_OK) {
+        openCode = rc != SQLITE_OK ? rc : db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
+        why = rc != SQLITE_OK ? sqlite3_errstr(rc) : db ? sqlite3_errmsg(db) : "cannot open";
         close();
+        return false;
+    }
+
+    // Ours: no tables yet, or our table in our layout (other tables may stand beside it).
+    bool isOurs(std::string& why) {
+        sqlite3_stmt* q = nullptr;
+        bool tables = false, ours = false, layout = false;
+        int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &q, nullptr);
+        if (rc != SQLITE_OK) return fail(why);
+        while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+            const char* n = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+            const std::string name = n ? n : "";
+            if (name.starts_with("sqlite_")) continue;
+            tables = true;
+            ours = ours || name == "settings";
+        }
+        sqlite3_finalize(q);
+        if (rc != SQLITE_DONE) return fail(why, rc);
+        if (ours) {
+            std::string columns;
+            rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('settings')", -1, &q, nullptr);
+            if (rc != SQLITE_OK) return fail(why);
+            while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+                const char* n = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+                columns += std::string(n ? n : "") + ",";
+            }
+            sqlite3_finalize(q);
+            if (rc != SQLITE_DONE) return fail(why, rc);
+            layout = columns == "key,type,value,";
+        }
+        if (!tables || (ours && layout)) return true;
+        foreign = true;
+        fail(why);
+        why = ours ? "its settings table has another layout" : "it holds no settings table";
         return false;
     }
 
@@ -69,6 +122,7 @@ struct SettingsStore::Impl {
     // read-only open only loads; the connection is closed afterwards.
     bool openAndLoad(std::string& why, const char* readOnlyMode = nullptr) {
         openCode = SQLITE_OK;
+        foreign = false;
         int rc = readOnlyMode
                      ? sqlite3_open_v2(store::readOnlyUri(file, readOnlyMode).c_str(), &db,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
@@ -82,8 +136,10 @@ struct SettingsStore::Impl {
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
+        if (!readOnlyMode && !isOurs(why)) return false;
         if (!readOnlyMode &&
             (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
+             !exec("PRAGMA wal_autocheckpoint=256") || !exec("PRAGMA journal_size_limit=1048576") ||
              !exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB)"
                    " WITHOUT ROWID")))
             return fail(why);
@@ -100,7 +156,7 @@ struct SettingsStore::Impl {
             if (k && ok) loaded.emplace(k, std::move(v));
         }
         sqlite3_finalize(q);
-        if (rc != SQLITE_DONE) return fail(why);
+        if (rc != SQLITE_DONE) return fail(why, rc);
         if (readOnlyMode) {
             close();
             values = std::move(loaded);
@@ -122,12 +178,61 @@ struct SettingsStore::Impl {
         return fs::exists(file, ec) && (openAndLoad(why, "ro") || openAndLoad(why, "immutable"));
     }
 
+    void noteHeld() {
+        if (held) return;
+        store::markHeldData(file);
+        held = true;
+    }
+
+    // Not the file's fault (a full disk, an I/O error): show what can be read,
+    // keep every change in memory and open the file again once it works.
+    void keepTrying(std::string why, bool existed) {
+        const int code = openCode;
+        if (store::diskFull(code, file)) why = "the disk is full";
+        std::string again;
+        if (existed && loadReadOnly(again))
+            notices.push_back("The settings file " + file.string() + " cannot be written (" + why +
+                              "). The stored settings are shown; changes are kept and saved as soon as the file "
+                              "can be written.");
+        else if (existed)
+            notices.push_back("The settings file " + file.string() + " cannot be read (" + why +
+                              "). It is left as it is; Ohmquill started with default settings and saves changes "
+                              "as soon as the file can be used.");
+        else
+            notices.push_back("The settings file " + file.string() + " cannot be created (" + why +
+                              "). Changes are kept and saved as soon as it can be created.");
+        readOnly = false;
+        retryOpen = true;
+        report(why, code);
+    }
+
+    // The file opens at last: what it holds, with this run's changes over it.
+    bool reopen() {
+        const store::CreatedFiles created(file);
+        const auto mine = values;
+        std::string why;
+        if (!openAndLoad(why)) {
+            created.removeIfEmpty();
+            report(store::diskFull(openCode, file) ? "the disk is full" : why, openCode);
+            return false;
+        }
+        for (const auto& k : unsynced) {
+            auto it = mine.find(k);
+            if (it == mine.end()) values.erase(k);
+            else values.insert_or_assign(k, it->second);
+        }
+        retryOpen = false;
+        if (!values.empty()) noteHeld();
+        return true;
+    }
+
     // A folder or file this process may not write: show what the file holds
     // and keep changes in memory. Never set such a file aside.
     void openReadOnly() {
         std::string why = "no settings file";
         if (loadReadOnly(why)) {
-            notices.push_back("The settings folder " + file.parent_path().string() +
+            notices.push_back((store::folderWritable(file) ? "The settings file " + file.string()
+                                                           : "The settings folder " + file.parent_path().string()) +
                               " is read-only. The stored settings are shown, but changes will not be kept after "
                               "Ohmquill ends.");
             return;
@@ -141,45 +246,57 @@ struct SettingsStore::Impl {
     bool damaged() const {
         std::error_code ec;
         const int primary = openCode & 0xff;
-        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+        return foreign || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
                (fs::exists(file, ec) && !fs::is_regular_file(file, ec));
     }
 
     void open() {
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
+        held = store::heldData(file);
         if (store::isReadOnlyPlace(file)) return openReadOnly();
         const bool wasEmpty = fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0;
+        const store::CreatedFiles created(file);
         std::string why;
         if (openAndLoad(why)) {
-            if (wasEmpty && store::hasOtherData(file))
+            if (wasEmpty && held)
                 notices.push_back("The settings file " + file.string() +
                                   " was empty: the settings stored before are lost. Ohmquill started with default "
                                   "settings.");
+            if (!values.empty()) noteHeld();
             return;
         }
         if (!damaged()) {
-            std::string again = why;
-            if (loadReadOnly(again)) {
-                notices.push_back("The settings file " + file.string() + " cannot be written (" + why +
-                                  "). The stored settings are shown, but changes will not be kept after Ohmquill "
-                                  "ends.");
-            } else {
-                notices.push_back("The settings file " + file.string() + " cannot be read (" + why +
-                                  "). It is left as it is; Ohmquill started with default settings, which will not "
-                                  "be kept.");
-            }
-            return;
+            created.removeIfEmpty();
+            return keepTrying(why, created.existed[0]);
         }
-        // Set the damaged file aside, never delete it, and start afresh.
+        // Set the damaged file aside, never delete it, and start afresh with
+        // what can still be read from it.
+        const bool wasForeign = foreign;
+        const std::string what = wasForeign ? "The settings file is not one of Ohmquill's (" + why + ")."
+                                            : "The settings file could not be read (" + why + ").";
         fs::path aside;
         if (fs::exists(file, ec)) aside = store::moveAside(file, "unreadable");
         std::string again;
         if ((!aside.empty() || !fs::exists(file, ec)) && openAndLoad(again)) {
-            notices.push_back("The settings file could not be read (" + why + ")." +
+            size_t recovered = 0;
+            if (!aside.empty() && !wasForeign) {
+                auto rows = store::salvageSettings(aside);
+                recovered = rows.size();
+                beginBatch();
+                for (auto& [k, v] : rows) {
+                    values.insert_or_assign(k, std::move(v));
+                    write(k);
+                }
+                finishBatch();
+            }
+            notices.push_back(what +
                               (aside.empty() ? "" : " It was kept as " + aside.filename().string() + " in " +
                                                         aside.parent_path().string() + ".") +
-                              " Ohmquill started with fresh settings.");
+                              (recovered ? " " + std::to_string(recovered) +
+                                               (recovered == 1 ? " setting was" : " settings were") +
+                                               " recovered from it."
+                                         : std::string(" Ohmquill started with fresh settings.")));
             return;
         }
         readOnly = true;
@@ -209,6 +326,10 @@ struct SettingsStore::Impl {
     }
 
     bool write(std::string_view key) {
+        if (!db && retryOpen) {
+            unsynced.emplace(key);
+            return batchDepth == 0 && flushUnsynced();
+        }
         if (!db) return !readOnly;  // memory-only store
         if (batchDepth > 0) batchKeys.emplace(key);
         if (!put(key)) {
@@ -223,14 +344,58 @@ struct SettingsStore::Impl {
             // The disk takes writes again: what failed before goes now.
             if (batchDepth == 0) flushUnsynced();
         }
+        noteHeld();
         if (batchDepth == 0 && unsynced.empty()) recovered();
+        checkpointLater();
         return true;
     }
 
+    // Each key press adds a page to the journal: it is folded into the file
+    // and cut back once typing pauses.
+    void checkpointLater() {
+        if (!pause) {
+            timerOwner = std::make_unique<QObject>();
+            pause = new ScreenTimer(timerOwner.get(), [this] { checkpoint(); });
+            pause->setBackground(true);
+        }
+        pause->start(kPauseSeconds, false);
+    }
+
+    bool checkpoint() {
+        if (pause) pause->stop();
+        if (!db || batchDepth > 0) return true;
+        const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        return rc == SQLITE_OK || rc == SQLITE_BUSY;
+    }
+
     // Writes every value whose last write failed, in one transaction.
+    // Writes one file; kept (and told) when that fails.
+    bool writeFile(const fs::path& path, std::string bytes) {
+        if (Paths::writeFileAtomically(path, bytes)) {
+            unsavedFiles.erase(path);
+            return true;
+        }
+        const int err = errno;
+        unsavedFiles.insert_or_assign(path, std::move(bytes));
+        report("cannot write " + path.filename().string() + ": " + std::strerror(err),
+               err == ENOSPC || err == EDQUOT ? SQLITE_FULL : SQLITE_IOERR_WRITE);
+        return false;
+    }
+
+    bool writeKeptFiles() {
+        while (!unsavedFiles.empty()) {
+            auto first = unsavedFiles.begin();
+            std::string bytes = first->second;
+            if (!writeFile(first->first, std::move(bytes))) return false;
+        }
+        return true;
+    }
+
     bool flushUnsynced() {
-        if (!db) return unsynced.empty();
         if (batchDepth > 0) return false;
+        if (!writeKeptFiles()) return false;
+        if (!db && retryOpen && !reopen()) return false;
+        if (!db) return unsynced.empty();
         if (unsynced.empty()) {
             recovered();
             return true;
@@ -246,12 +411,28 @@ struct SettingsStore::Impl {
             return false;
         }
         unsynced.clear();
+        noteHeld();
         recovered();
         return true;
     }
 
+    void beginBatch() {
+        if (batchDepth++ == 0 && db) {
+            batchFailed = false;
+            batchKeys.clear();
+            if (!exec("BEGIN IMMEDIATE")) report(sqlite3_errmsg(db));
+        }
+    }
+
+    void finishBatch() {
+        if (--batchDepth == 0) endBatch();
+    }
+
     void endBatch() {
-        if (!db) return;
+        if (!db) {
+            if (retryOpen && !unsynced.empty()) flushUnsynced();
+            return;
+        }
         bool ok = !batchFailed;
         if (!sqlite3_get_autocommit(db)) {
             if (!exec("COMMIT")) {
@@ -359,6 +540,8 @@ bool SettingsStore::synchronize() {
     return rc == SQLITE_OK || rc == SQLITE_BUSY;
 }
 
+double SettingsStore::checkpointPauseSeconds() { return Impl::kPauseSeconds; }
+
 std::vector<std::string> SettingsStore::allKeys() const {
     std::vector<std::string> keys;
     keys.reserve(impl_->values.size());
@@ -382,22 +565,32 @@ SettingsStore::WriteState SettingsStore::writeState() const { return impl_->stat
 
 bool SettingsStore::retryUnsaved() { return impl_->flushUnsynced(); }
 
+bool SettingsStore::writeFile(const fs::path& file, std::string bytes) {
+    if (!impl_->writeFile(file, std::move(bytes))) return false;
+    if (impl_->unsynced.empty()) impl_->recovered();
+    return true;
+}
+
+std::optional<std::string> SettingsStore::keptFile(const fs::path& file) const {
+    auto it = impl_->unsavedFiles.find(file);
+    if (it == impl_->unsavedFiles.end()) return std::nullopt;
+    return it->second;
+}
+
+bool SettingsStore::removeFile(const fs::path& file) {
+    impl_->unsavedFiles.erase(file);
+    if (impl_->unsynced.empty()) impl_->recovered();
+    std::error_code ec;
+    fs::remove(file, ec);
+    return !ec;
+}
+
 void SettingsStore::setWriteStateHandler(std::function<void(const WriteState&)> handler) {
     impl_->stateHandler = std::move(handler);
 }
 
-BatchWrite::BatchWrite(SettingsStore& store) : store_(store) {
-    auto& d = *store_.impl_;
-    if (d.batchDepth++ == 0 && d.db) {
-        d.batchFailed = false;
-        d.batchKeys.clear();
-        if (!d.exec("BEGIN IMMEDIATE")) d.report(sqlite3_errmsg(d.db));
-    }
-}
+BatchWrite::BatchWrite(SettingsStore& store) : store_(store) { store_.impl_->beginBatch(); }
 
-BatchWrite::~BatchWrite() {
-    auto& d = *store_.impl_;
-    if (--d.batchDepth == 0) d.endBatch();
-}
+BatchWrite::~BatchWrite() { store_.impl_->finishBatch(); }
 
 }  // namespace ohm

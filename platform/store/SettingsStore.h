@@ -59,6 +59,8 @@ public:
     void registerDefaults(const Dictionary& defaults);
     // Writes are durable already; this only checkpoints the journal.
     bool synchronize();
+    // The journal is also checkpointed (and cut back) once writes pause this long.
+    static double checkpointPauseSeconds();
 
     std::vector<std::string> allKeys() const;
     std::filesystem::path file() const;
@@ -77,8 +79,16 @@ public:
         std::string why;  // SQLite's message for the last failure
     };
     WriteState writeState() const;
-    // True when every value is durable (again).
+    // True when every value (and every kept file) is durable (again).
     bool retryUnsaved();
+
+    // A file of the data folder (a note's drawing) written through the store:
+    // when the write fails its bytes are kept, told like a failed setting and
+    // written with the retries. keptFile answers bytes not written yet;
+    // removeFile drops them together with the file.
+    bool writeFile(const std::filesystem::path& file, std::string bytes);
+    std::optional<std::string> keptFile(const std::filesystem::path& file) const;
+    bool removeFile(const std::filesystem::path& file);
     // Called when writes start failing, on each further failure, and once
     // when they work again.
     void setWriteStateHandler(std::function<void(const WriteState&)> handler);

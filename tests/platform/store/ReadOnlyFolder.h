@@ -1,5 +1,5 @@
 #pragma once
-// Makes a folder read-only for the calling thread while it lives, also when
+// Makes a folder (or a single file) read-only for the calling thread while it lives, also when
 // the tests run as root: the file-permission overrides are dropped from the
 // thread's effective capabilities and given back afterwards.
 #include <linux/capability.h>

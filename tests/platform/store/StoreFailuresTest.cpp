@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "FailingDisk.h"
+#include "ScreenHarness.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/ObjectStore.h"
 #include "platform/store/SettingsStore.h"
 
@@ -99,14 +101,16 @@ TEST(StoreFailures, SettingsStartUpOnDamagedBrokenAndEmptyFiles) {
         bool brokenDisk;      // reads and writes fail
         bool emptyFile;       // 0 bytes
         bool otherData;       // the data folder holds more of ours
+        bool held;            // the store has held data before (its mark is there)
         bool setAside;
         const char* notice;   // a word the notice holds; empty: no notice
     };
     const Case cases[] = {
-        {"damaged", true, false, false, false, true, "It was kept as"},
-        {"broken disk", false, true, false, false, false, "cannot be read"},
-        {"empty on first start", false, false, true, false, false, ""},
-        {"empty beside other data", false, false, true, true, false, "are lost"},
+        {"damaged", true, false, false, false, true, true, "It was kept as"},
+        {"broken disk", false, true, false, false, true, false, "cannot be read"},
+        {"empty on first start", false, false, true, false, false, false, ""},
+        {"empty beside other data, never held any", false, false, true, true, false, false, ""},
+        {"empty after holding settings", false, false, true, false, true, false, "are lost"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,6 +123,8 @@ TEST(StoreFailures, SettingsStartUpOnDamagedBrokenAndEmptyFiles) {
         if (c.garbage) std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
         if (c.emptyFile) std::ofstream(file, std::ios::binary | std::ios::trunc);
         if (c.otherData) std::ofstream(tempPath(dir) / "Ohmquill.sqlite", std::ios::binary) << "records";
+        ASSERT_TRUE(fs::exists(tempPath(dir) / "settings.sqlite.held"));
+        if (!c.held) fs::remove(tempPath(dir) / "settings.sqlite.held");
         const std::string before = readFile(file);
 
         std::vector<std::string> notices;
@@ -190,13 +196,119 @@ TEST(StoreFailures, CalculationsStartUpOnForeignBrokenAndEmptyFiles) {
         ASSERT_EQ(store.allRecords().size(), 1u);
         EXPECT_EQ(store.allRecords()[0].savedName, "kept");
     }
-    // Empty: unremarkable alone, a loss beside a settings file.
-    for (bool besideSettings : {false, true}) {
+    // Empty: a loss only where a calculation was saved before, not merely
+    // beside a settings file.
+    for (bool saved : {false, true}) {
         QTemporaryDir other;
-        if (besideSettings) SettingsStore(tempPath(other) / "settings.sqlite").setString("NO", "k");
-        std::ofstream(tempPath(other) / "Ohmquill.sqlite", std::ios::binary);
-        ObjectStore store(tempPath(other) / "Ohmquill.sqlite");
+        const fs::path calcs = tempPath(other) / "Ohmquill.sqlite";
+        SettingsStore(tempPath(other) / "settings.sqlite").setString("NO", "k");
+        if (saved) ObjectStore(calcs).insert("kept", "C1S1;");
+        else ObjectStore{calcs};
+        std::ofstream(calcs, std::ios::binary | std::ios::trunc);
+        ObjectStore store(calcs);
         EXPECT_TRUE(store.isOpen());
-        EXPECT_EQ(store.takeNotices().size(), besideSettings ? 1u : 0u) << besideSettings;
+        const auto notices = store.takeNotices();
+        ASSERT_EQ(notices.size(), saved ? 1u : 0u) << saved;
+        if (saved) EXPECT_NE(notices[0].find("are lost"), std::string::npos) << notices[0];
     }
+}
+
+// The first start on a new folder with the disk full: both stores say so, the
+// red line's state is set from the start, no empty file is left behind, and
+// everything typed reaches the disk once space returns (by a retry, by the
+// next write, or when the program quits), and the next start tells no loss.
+TEST(StoreFailures, FullDiskAtTheFirstStartKeepsTryingAndWritesEverything) {
+    enum class Recovery { Retry, NextWrite, Quit };
+    for (Recovery way : {Recovery::Retry, Recovery::NextWrite, Recovery::Quit}) {
+        SCOPED_TRACE(int(way));
+        QTemporaryDir dir;
+        const fs::path file = tempPath(dir) / "settings.sqlite";
+        const fs::path calcs = tempPath(dir) / "Ohmquill.sqlite";
+        FailingDisk disk;
+        disk.set(FailingDisk::State::Full);
+        {
+            SettingsStore s(file);
+            const auto notices = s.takeNotices();
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_NE(notices[0].find("the disk is full"), std::string::npos) << notices[0];
+            EXPECT_TRUE(s.writeState().failing);
+            EXPECT_TRUE(s.writeState().diskFull) << s.writeState().why;
+            EXPECT_FALSE(s.setString("4.7", "C1S1TF_1_dVal"));
+            {
+                BatchWrite batch(s);
+                s.setString("10", "C1S1TF_2_dVal");
+                s.setString("2.2", "C1S1TF_3_dVal");
+            }
+            EXPECT_FALSE(s.setString("my note", "C1S1Notes"));
+            EXPECT_FALSE(s.retryUnsaved());
+            EXPECT_EQ(s.stringForKey("C1S1Notes"), "my note");
+
+            ObjectStore c(calcs);
+            const auto calcNotices = c.takeNotices();
+            ASSERT_EQ(calcNotices.size(), 1u);
+            EXPECT_NE(calcNotices[0].find("the disk is full"), std::string::npos) << calcNotices[0];
+            EXPECT_FALSE(c.insert("full", "C1S1;"));
+            const auto failed = c.takeNotices();
+            ASSERT_EQ(failed.size(), 1u);
+            EXPECT_NE(failed[0].find("the disk is full"), std::string::npos) << failed[0];
+            EXPECT_TRUE(fs::is_empty(tempPath(dir)));  // nothing half-made left behind
+
+            disk.set(FailingDisk::State::Healthy);
+            if (way == Recovery::Retry) EXPECT_TRUE(s.retryUnsaved());
+            if (way == Recovery::NextWrite) EXPECT_TRUE(s.setString("x", "C1S2TF_1_dVal"));
+            if (way != Recovery::Quit) EXPECT_FALSE(s.writeState().failing);
+            EXPECT_EQ(c.insert("saved", "C1S1;TEXTFIELD1;4.7;"), 1);
+        }
+        SettingsStore s(file);
+        EXPECT_TRUE(s.takeNotices().empty());
+        EXPECT_EQ(s.stringForKey("C1S1TF_1_dVal"), "4.7");
+        EXPECT_EQ(s.stringForKey("C1S1TF_2_dVal"), "10");
+        EXPECT_EQ(s.stringForKey("C1S1TF_3_dVal"), "2.2");
+        EXPECT_EQ(s.stringForKey("C1S1Notes"), "my note");
+        ObjectStore c(calcs);
+        EXPECT_TRUE(c.takeNotices().empty());
+        ASSERT_EQ(c.allRecords().size(), 1u);
+    }
+}
+
+// A store that was open when the disk filled names the full disk.
+TEST(StoreFailures, CalculationsOnAFullDiskNameIt) {
+    QTemporaryDir dir;
+    FailingDisk disk;
+    ObjectStore c(tempPath(dir) / "Ohmquill.sqlite");
+    ASSERT_EQ(c.insert("first", "C1S1;"), 1);
+    disk.set(FailingDisk::State::Full);
+    EXPECT_FALSE(c.insert("second", std::string(64 * 1024, 'x')));
+    const auto notices = c.takeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("the disk is full"), std::string::npos) << notices[0];
+    disk.set(FailingDisk::State::Healthy);
+    EXPECT_EQ(c.insert("second", "C1S1;"), 2);
+}
+
+// Every key press adds a page to the journal: once typing pauses it is folded
+// into the file and cut back, and it stays bounded while typing goes on.
+TEST(StoreFailures, JournalIsCheckpointedWhenTypingPauses) {
+    test::ManualClock clock;
+    QTemporaryDir dir;
+    const fs::path file = tempPath(dir) / "settings.sqlite";
+    fs::path wal = file;
+    wal += "-wal";
+    SettingsStore s(file);
+    for (int i = 0; i < 40; ++i) s.setString(std::to_string(i), "C1S1TF_1_dVal");
+    EXPECT_GT(fs::file_size(wal), 40u * 4096);
+    ScreenTimer::advance(int(SettingsStore::checkpointPauseSeconds() * 1000) - 100);
+    EXPECT_GT(fs::file_size(wal), 0u);  // still typing
+    ScreenTimer::advance(100);
+    EXPECT_EQ(fs::file_size(wal), 0u);
+    EXPECT_EQ(SettingsStore(file).stringForKey("C1S1TF_1_dVal"), "39");
+    EXPECT_EQ(ScreenTimer::activeCount(), 0);  // the store's timer is no screen's
+
+    // Typing without a pause: the journal never grows past its bound.
+    uintmax_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        s.setString(std::to_string(i), "C1S1TF_" + std::to_string(i % 7) + "_dVal");
+        largest = std::max(largest, fs::file_size(wal));
+    }
+    EXPECT_LT(largest, 2u * 1024 * 1024);
 }
