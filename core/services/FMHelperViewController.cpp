@@ -16,6 +16,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ShownText.h"
 #include "platform/store/ObjectStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
@@ -147,7 +148,7 @@ void FMHelperViewController::buildLists() {
     for (const ohm::CalcRecord& r : store().allRecords()) {
         const QString saved = QString::fromStdString(r.savedData);
         if (firstField(saved) != calcName_) continue;
-        rowNames_ << QString::fromStdString(r.savedName);
+        rowNames_ << ohm::shownName(QString::fromStdString(r.savedName));
         rowStrings_ << saved;
         rowIds_ << r.identifier;
         rowTimes_ << QDateTime::fromMSecsSinceEpoch(

@@ -16,6 +16,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ShownText.h"
 #include "platform/store/SettingsStore.h"
 #include "core/services/ToolGroups.h"
 #include "platform/ui/Popover.h"
@@ -159,8 +160,9 @@ void NotesSummaryHelperViewController::reload() {
         // The tool's title says whose note it is; the note (or "Drawing") stands below.
         int g = 0, n = 0;
         const QString title = toolTitles() && parsePrefix(e.value(0), g, n) ? toolTitles()(g, n) : QString();
-        if (title.isEmpty()) rows.push_back({e.value(1), QString(), iconForNote(e.value(0))});
-        else rows.push_back({title, e.value(1).section(QLatin1Char('\n'), 0, 0), iconForNote(e.value(0))});
+        const QString note = ohm::shownName(e.value(1));
+        if (title.isEmpty()) rows.push_back({note, QString(), iconForNote(e.value(0))});
+        else rows.push_back({title, note.section(QLatin1Char('\n'), 0, 0), iconForNote(e.value(0))});
     }
     tableView->reloadData(rows);
 }
@@ -203,8 +205,7 @@ void NotesSummaryHelperViewController::deleteNote(int row) {
     const QString q = rows_[row].value(0);
     settings().setString("", (q + "Notes").toStdString());
     settings().synchronize();
-    std::error_code ec;
-    std::filesystem::remove(NotesHelperViewController::drawingFile(q), ec);
+    settings().removeFile(NotesHelperViewController::drawingFile(q));  // also a drawing not yet written
     settings().setBool(false, (q + "NotesSwitch").toStdString());
     reload();
 }

@@ -108,6 +108,21 @@ TEST_F(SavedCalculationsPopup, SaveListsNewestFirstWithDefaultNames) {
     EXPECT_EQ(QString::fromStdString(all[0].savedName), tricky);
 }
 
+// Names are shown without bidirectional controls: an override cannot make
+// "\u202Eexe.gnp-rlo" read as "olr-png.exe". The record keeps what was typed.
+TEST_F(SavedCalculationsPopup, NamesShowNoBidirectionalControls) {
+    const QString given = QString::fromUtf8("\u202Eexe.gnp-rlo");
+    const QString isolated = QString::fromUtf8("a\u2067b\u2069\u200Fc\u202Ad\u202C");
+    {
+        ohm::ObjectStore s;
+        s.insert(given.toStdString(), "C2S1;");
+        s.insert(isolated.toStdString(), "C2S1;");
+    }
+    open();
+    EXPECT_EQ(titles(), (QStringList{"abcd", "exe.gnp-rlo"}));
+    EXPECT_EQ(QString::fromStdString(ohm::ObjectStore().allRecords()[1].savedName), given);
+}
+
 TEST_F(SavedCalculationsPopup, DefaultNameAvoidsAnExistingOne) {
     {
         ohm::ObjectStore s;
