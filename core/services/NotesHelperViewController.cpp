@@ -298,7 +298,10 @@ void NotesHelperViewController::viewDidAppear(bool) {
     // The drawing of an earlier visit, stretched over the drawing area.
     const auto file = drawingFile(calcName_);
     std::error_code ec;
-    picture_ = std::filesystem::exists(file, ec) ? QImage(QString::fromStdString(file.string())) : QImage();
+    if (const auto kept = settings().keptFile(file))
+        picture_ = QImage::fromData(QByteArray::fromStdString(*kept), "PNG");
+    else
+        picture_ = std::filesystem::exists(file, ec) ? QImage(QString::fromStdString(file.string())) : QImage();
     mainDrawView->update();
     if (topDrawButton->isChecked()) {
         QTimer::singleShot(250, this, [this] {
@@ -320,7 +323,9 @@ void NotesHelperViewController::viewWillDisappear(bool) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     renderDrawing().save(&buffer, "PNG");
-    ohm::Paths::writeFileAtomically(drawingFile(calcName_), bytes.toStdString());
+    // A failed write (a full disk) is kept by the store, shown in the red
+    // line and written with its retries.
+    settings().writeFile(drawingFile(calcName_), bytes.toStdString());
 }
 
 QImage NotesHelperViewController::renderDrawing() const {
@@ -457,8 +462,7 @@ void NotesHelperViewController::deleteDrawing() {
     redo_.clear();
     setAlpha(undoButton, 0.5);
     setAlpha(redoButton, 0.5);
-    std::error_code ec;
-    std::filesystem::remove(drawingFile(calcName_), ec);  // a missing file is no error
+    settings().removeFile(drawingFile(calcName_));  // also one not yet written; a missing file is no error
     mainDrawView->update();
 }
 

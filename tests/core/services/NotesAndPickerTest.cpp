@@ -24,6 +24,9 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/WheelPicker.h"
+#include "FailingDisk.h"
+#include "app/shell/WriteFailureLine.h"
+#include "tests/platform/store/ReadOnlyFolder.h"
 
 namespace {
 
@@ -126,6 +129,48 @@ TEST_F(Notes, DrawingIsWrittenOnCloseAndRemovedByDelete) {
     EXPECT_FALSE(std::filesystem::exists(file));  // and nothing left to write
 }
 
+// A drawing made while the disk is full stays in memory (the notes show it
+// again), the red line says so, and it is written once space returns.
+TEST_F(Notes, DrawingOnAFullDiskIsKeptAndWrittenLater) {
+    const auto file = NotesHelperViewController::drawingFile("C2S1");
+    {
+        ohm::test::FailingDisk disk;
+        dir.reopen();  // the store now writes through the failing disk
+        {
+            ohm::WriteFailureLine line(settings(), &host);
+            disk.set(ohm::test::FailingDisk::State::Full);
+            {
+                // The drawing's file goes past SQLite: its folder refuses it.
+                ohm::test::ReadOnlyFolder full(file.parent_path());
+                if (!full.holds()) GTEST_SKIP() << "the folder stays writable here";
+                auto* n = open();
+                n->drawButtonPressed();
+                drag(n, {30, 30}, {120, 90});
+                close();
+                EXPECT_FALSE(std::filesystem::exists(file));
+                EXPECT_TRUE(settings().writeState().failing);
+                EXPECT_TRUE(line.isVisible());
+                n = open();
+                ASSERT_FALSE(n->picture().isNull());
+                EXPECT_GT(n->picture().pixelColor(75, 60).alpha(), 0);  // on the stroke
+                EXPECT_EQ(n->picture().pixelColor(300, 20).alpha(), 0);
+                close();
+                EXPECT_FALSE(settings().retryUnsaved());
+            }
+            EXPECT_FALSE(settings().retryUnsaved());  // the drawing goes, the settings are still refused
+            EXPECT_TRUE(std::filesystem::exists(file));
+            disk.set(ohm::test::FailingDisk::State::Healthy);
+            EXPECT_TRUE(settings().retryUnsaved());
+            EXPECT_FALSE(line.isVisible());
+        }
+        ohm::SettingsStore::closeStandard();
+    }
+    dir.reopen();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(QImage(QString::fromStdString(file.string())).pixelColor(75, 60).alpha(), 0);
+    EXPECT_TRUE(settings().boolForKey("C2S1NotesSwitch"));
+}
+
 TEST_F(Notes, UndoneStrokesAreNotSavedAndRedoComesBackOnTop) {
     auto* n = open("C4S1");
     n->drawButtonPressed();
@@ -187,6 +232,21 @@ TEST_F(Notes, SummaryRowsNameTheirTool) {
     EXPECT_EQ(summary->tableView->row(0).title, "Tool 2.2");
     EXPECT_EQ(summary->tableView->row(0).subtitle, "Drawing and Text");
     EXPECT_EQ(summary->tableView->row(1).title, "first line\nsecond");  // no title known: the note alone
+    NotesSummaryHelperViewController::setToolTitles({});
+    m->dismiss(false);
+}
+
+// A note's first line stands in the summary without bidirectional controls.
+TEST_F(Notes, SummaryShowsNoBidirectionalControls) {
+    settings().setString("\u202Eexe.gnp-rlo\nsecond", "C4S1Notes");
+    settings().setString("\u2066\u202Etxt.ton\u2069", "C2S2Notes");
+    NotesSummaryHelperViewController::setToolTitles(
+        [](int g, int n) { return g == 4 ? QString() : QStringLiteral("Tool %1.%2").arg(g).arg(n); });
+    auto* summary = new NotesSummaryHelperViewController;
+    ohm::ModalPopup* m = ohm::ModalPopup::present(summary, &host, false);
+    ASSERT_EQ(summary->tableView->numberOfRows(), 2);
+    EXPECT_EQ(summary->tableView->row(0).subtitle, "txt.ton");
+    EXPECT_EQ(summary->tableView->row(1).title, "exe.gnp-rlo\nsecond");
     NotesSummaryHelperViewController::setToolTitles({});
     m->dismiss(false);
 }
