@@ -30,6 +30,8 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/Lang.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/foundation/VectorState.h"
 
@@ -104,6 +106,20 @@ int launch(int argc, char** argv) {
     audio::chooseBackend(line.audioNull ? audio::Backend::Null : audio::Backend::Device);
 
     if (opts.dataDir) Paths::setDataDirectory(*opts.dataDir);
+    // One program per data folder: a second start brings the first one's
+    // window forward, or says the folder is in use, and opens nothing.
+    DataFolderLock folderLock(Paths::dataDirectory());
+    if (folderLock.inUse()) {
+        if (DataFolderLock::askHolderToRaise(Paths::dataDirectory())) return 0;
+        if (opts.language) AppState::setLanguageCode(*opts.language);
+        const QString text = Lang::text("The data folder %1 is in use by another Ohmquill. Close that one first.",
+                                        "Der Datenordner %1 wird von einem anderen Ohmquill benutzt. Bitte zuerst "
+                                        "jenes beenden.")
+                                 .arg(QString::fromStdString(Paths::dataDirectory().string()));
+        std::fprintf(stderr, "ohmquill: %s\n", text.toLocal8Bit().constData());
+        if (!opts.exitAfterShow) QMessageBox::warning(nullptr, "Ohmquill", text);
+        return 1;
+    }
     SettingsStore& store = SettingsStore::openStandard(Paths::dataDirectory());
     // No group reopens after a restart.
     store.setInteger(0, "SelectedCalculator");
@@ -160,6 +176,11 @@ int launch(int argc, char** argv) {
     splash->loadViewIfNeeded();
     // A failed write is told at once, not at the next start.
     new WriteFailureLine(store, &window);
+    folderLock.onRaiseRequest([&window] {
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window.raise();
+        window.activateWindow();
+    });
 
     FirstShowWatcher watcher(start, opts.exitAfterShow);
     window.installEventFilter(&watcher);

@@ -1,0 +1,36 @@
+#pragma once
+// One program per data folder: a lock file in the folder, held while this
+// object lives, so a second program cannot write stale values over the
+// first one's. A later start on the same folder asks the holder, through a
+// local socket named after the folder, to bring its window forward.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace ohm {
+
+class DataFolderLock {
+public:
+    explicit DataFolderLock(const std::filesystem::path& dir);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    // Another live program holds the folder. A folder where no lock file can
+    // be made at all (read-only) is not in use: the stores open it read-only.
+    bool inUse() const;
+    static std::filesystem::path lockFile(const std::filesystem::path& dir);
+
+    // In the holder: called when a later start asks (needs the event loop).
+    void onRaiseRequest(std::function<void()> raise);
+    // In a later start: asks the holder to raise its window; false when no
+    // holder answers within a moment.
+    static bool askHolderToRaise(const std::filesystem::path& dir);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ohm

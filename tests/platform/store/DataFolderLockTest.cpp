@@ -1,0 +1,101 @@
+// One program per data folder: a second one on the same folder never opens
+// its stores, so it cannot write stale values over the first one's.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ReadOnlyFolder.h"
+#include "platform/store/DataFolderLock.h"
+
+using namespace ohm;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path tempPath(const QTemporaryDir& d) { return fs::path(d.path().toStdString()); }
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString err;
+};
+
+// The program on the folder, to its end; the events of this process (the
+// holder's socket) keep being served meanwhile.
+ProgramRun startProgram(const fs::path& data) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(qEnvironmentVariable("OHM_BUILD_DIR") + "/ohmquill",
+            {"--data-dir", QString::fromStdString(data.string()), "--exit-after-show", "--audio", "null"});
+    const QDeadlineTimer deadline(60000);  // only against a hung program
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (p.state() != QProcess::NotRunning) p.kill(), p.waitForFinished();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(DataFolderLock, OneHolderPerFolder) {
+    QTemporaryDir dir, other;
+    {
+        DataFolderLock first(tempPath(dir));
+        EXPECT_FALSE(first.inUse());
+        DataFolderLock second(tempPath(dir));
+        EXPECT_TRUE(second.inUse());
+        DataFolderLock elsewhere(tempPath(other));
+        EXPECT_FALSE(elsewhere.inUse());
+    }
+    EXPECT_FALSE(DataFolderLock(tempPath(dir)).inUse());  // free again
+
+    // A holder that died (no destructor ran) leaves its lock file: taken over.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        new DataFolderLock(tempPath(dir));
+        _exit(0);
+    }
+    waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(fs::exists(DataFolderLock::lockFile(tempPath(dir))));
+    EXPECT_FALSE(DataFolderLock(tempPath(dir)).inUse());
+}
+
+// A folder where no lock can be made is not "in use": the stores open it read-only.
+TEST(DataFolderLock, ReadOnlyFolderIsNotInUse) {
+    QTemporaryDir dir;
+    test::ReadOnlyFolder readOnly(tempPath(dir));
+    if (!readOnly.holds()) GTEST_SKIP() << "the folder stays writable here";
+    EXPECT_FALSE(DataFolderLock(tempPath(dir)).inUse());
+}
+
+// A second program on the folder asks the first to raise its window and ends;
+// when nobody answers it says the folder is in use. It opens no store either way.
+TEST(DataFolderLock, SecondProgramRaisesTheFirstOrSaysTheFolderIsInUse) {
+    if (qEnvironmentVariable("OHM_BUILD_DIR").isEmpty()) GTEST_SKIP() << "OHM_BUILD_DIR not set";
+    for (bool answers : {true, false}) {
+        SCOPED_TRACE(answers);
+        QTemporaryDir dir;
+        DataFolderLock holder(tempPath(dir));
+        ASSERT_FALSE(holder.inUse());
+        int raised = 0;
+        if (answers) holder.onRaiseRequest([&] { ++raised; });
+        const ProgramRun second = startProgram(tempPath(dir));
+        EXPECT_EQ(second.exitCode, answers ? 0 : 1) << second.err.toStdString();
+        EXPECT_EQ(raised, answers ? 1 : 0);
+        if (!answers) {
+            EXPECT_TRUE(second.err.contains("is in use by another Ohmquill")) << second.err.toStdString();
+        }
+        EXPECT_FALSE(fs::exists(tempPath(dir) / "settings.sqlite"));
+        EXPECT_FALSE(fs::exists(tempPath(dir) / "Ohmquill.sqlite"));
+    }
+    // Free: the program starts and stores its settings.
+    QTemporaryDir dir;
+    const ProgramRun only = startProgram(tempPath(dir));
+    EXPECT_EQ(only.exitCode, 0) << only.err.toStdString();
+    EXPECT_TRUE(fs::exists(tempPath(dir) / "settings.sqlite"));
+}
