@@ -4,7 +4,6 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QDateTime>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +29,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
@@ -592,7 +592,7 @@ bool PadGroupHost::gesture(QObject* watched, QEvent* e) {
         // One scroll reaches the filter again for each parent it is passed on to.
         if (we->timestamp() == lastWheelStamp_ && lastWheelMs_ >= 0) return false;
         lastWheelStamp_ = we->timestamp();
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 now = ScreenTimer::now();
         if (lastWheelMs_ < 0 || now - lastWheelMs_ > kScrollPauseMs || we->phase() == Qt::ScrollBegin) {
             wheelSum_ = 0;
             wheelFired_ = false;

@@ -1,7 +1,6 @@
 #include "app/library/ComponentSearch.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 #include "app/hosts/PhonePageLook.h"
 #include "app/library/ComponentCatalog.h"
@@ -11,6 +10,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/RichTextView.h"
 
@@ -59,7 +59,7 @@ void ComponentSequenceViewController::viewDidLoad() {
     const QString last = QString::fromStdString(store.stringForKey(searchKey(group_)).value_or(""));
     if (!last.isEmpty()) {
         search_->setText(last);
-        QTimer::singleShot(200, this, [this] { search_->field()->setFocus(); });
+        ScreenTimer::once(this, 0.2, [this] { search_->field()->setFocus(); });
     }
     resizeEvent(nullptr);
 }

@@ -15,6 +15,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/PdfView.h"
@@ -134,7 +135,7 @@ void MyPDFViewController::viewWillAppear(bool) {
     setStatus(loadingText());
     QPointer<MyPDFViewController> self(this);
     // Whatever the check does, the page does not wait longer than this.
-    QTimer::singleShot(library::kProbeTimeoutMs, this, [self, gen] {
+    ScreenTimer::once(this, library::kProbeTimeoutMs / 1000.0, [self, gen] {
         if (self && self->generation_ == gen && self->state_ == State::Loading) self->showOffline();
     });
     const int port = url.port(url.scheme().toLower() == "https" ? 443 : 80);

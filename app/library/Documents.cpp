@@ -11,6 +11,7 @@
 #include "app/shell/ShellLook.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/RichTextView.h"
 
@@ -71,7 +72,7 @@ void DropboxViewControllerIPAD::updateButtonViewsText() {
 
 void DropboxViewControllerIPAD::viewDidAppear(bool) {
     QPointer<DropboxViewControllerIPAD> self(this);
-    QTimer::singleShot(500, this, [self] {
+    ScreenTimer::once(this, 0.5, [self] {
         if (self) self->openWithDelay();
     });
 }

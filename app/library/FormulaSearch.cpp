@@ -20,6 +20,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/RichTextView.h"
@@ -341,7 +342,7 @@ void FormulaSequenceViewController::viewDidLoad() {
     const QString last = QString::fromStdString(store.stringForKey("FormulaSearchString").value_or(""));
     if (!last.isEmpty()) {
         search_->setText(last);
-        QTimer::singleShot(200, this, [this] { search_->field()->setFocus(); });
+        ScreenTimer::once(this, 0.2, [this] { search_->field()->setFocus(); });
     }
     resizeEvent(nullptr);
 }

@@ -6,7 +6,6 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/SegmentedControl.h"
@@ -241,22 +241,22 @@ void GlobalSettingsViewController::decimalPointSliderChanged(double value) {
     store().setInteger(n, "DecimalPointsGlobal");
     outputExampleNumber();
     auto* fade = static_cast<QGraphicsOpacityEffect*>(exampleDecimalNumber->graphicsEffect());
+    // A fade under way gives way: the number is shown again in full.
+    for (auto* running : fade->findChildren<QPropertyAnimation*>()) running->stop();
     fade->setOpacity(1);
     // Shown for two seconds, then faded out over one.
-    auto* timer = findChild<QTimer*>("exampleFadeTimer");
+    auto* timer = findChild<ScreenTimer*>("exampleFadeTimer");
     if (!timer) {
-        timer = new QTimer(this);
-        timer->setObjectName("exampleFadeTimer");
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, [fade] {
+        timer = new ScreenTimer(this, [fade] {
             auto* anim = new QPropertyAnimation(fade, "opacity", fade);
             anim->setDuration(1000);
             anim->setStartValue(fade->opacity());
             anim->setEndValue(0.0);
             anim->start(QAbstractAnimation::DeleteWhenStopped);
         });
+        timer->setObjectName("exampleFadeTimer");
     }
-    timer->start(2000);
+    timer->start(2.0, false);
 }
 
 void GlobalSettingsViewController::outputExampleNumber() {

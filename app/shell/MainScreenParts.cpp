@@ -1,6 +1,5 @@
 #include "app/shell/MainScreenParts.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/RichTextView.h"
 
 namespace ohm {
@@ -79,9 +79,9 @@ void PagedArea::scrollToPage(int page, bool animated) {
 void PagedArea::wheelEvent(QWheelEvent* e) {
     const QPoint d = e->angleDelta();
     const int delta = std::abs(d.x()) > std::abs(d.y()) ? d.x() : d.y();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = ohm::ScreenTimer::now();
     // One page per gesture: a touchpad sends many small steps.
-    if (delta != 0 && now - lastWheelMs_ > 350) {
+    if (delta != 0 && (lastWheelMs_ < 0 || now - lastWheelMs_ > 350)) {
         lastWheelMs_ = now;
         const int page = pageForOffset(horizontalScrollBar()->value()) + (delta < 0 ? 1 : -1);
         scrollToPage(page, true);

@@ -34,7 +34,7 @@ protected:
 private:
     QWidget* content_;
     int pages_ = 1;
-    qint64 lastWheelMs_ = 0;
+    qint64 lastWheelMs_ = -1;  // none yet
 };
 
 class PageDots : public QWidget {

@@ -6,7 +6,6 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +27,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/ModalPopup.h"
@@ -131,7 +131,7 @@ void MainViewController_pad::buildIntro() {
     QPointer<MainViewController_pad> self(this);
     intro->finished = [self] {
         IntroView::setIntroductionViewDone();
-        if (self) QTimer::singleShot(250, self, [self] { self->myViewDidLoad(); });
+        if (self) ScreenTimer::once(self, 0.25, [self] { self->myViewDidLoad(); });
     };
 }
 
@@ -581,7 +581,7 @@ void MainViewController_pad::afterRotationLoader() {
     if (selected() <= 0) return;
     scrollView->hide();
     pageControl->hide();
-    QTimer::singleShot(100, this, [this] { calcClicked(0); });
+    ScreenTimer::once(this, 0.1, [this] { calcClicked(0); });
 }
 
 SplashViewController_pad::SplashViewController_pad(QWidget* parent) : ViewController(parent) {

@@ -5,7 +5,6 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QTimer>
 
 #include "app/hosts/IconTextMainView.h"
 #include "app/hosts/ToolCatalog.h"
@@ -20,6 +19,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/Popover.h"
@@ -62,7 +62,7 @@ void MainViewController_phone::viewDidLoad() {
         QPointer<MainViewController_phone> self(this);
         intro->finished = [self] {
             IntroView::setIntroductionViewDone();
-            if (self) QTimer::singleShot(250, self, [self] { self->myViewDidLoad(); });
+            if (self) ScreenTimer::once(self, 0.25, [self] { self->myViewDidLoad(); });
         };
     } else {
         myViewDidLoad();

@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <cmath>
 
@@ -304,7 +303,7 @@ void NotesHelperViewController::viewDidAppear(bool) {
         picture_ = std::filesystem::exists(file, ec) ? QImage(QString::fromStdString(file.string())) : QImage();
     mainDrawView->update();
     if (topDrawButton->isChecked()) {
-        QTimer::singleShot(250, this, [this] {
+        ohm::ScreenTimer::once(this, 0.25, [this] {
             if (!topDrawButton->isChecked()) return;
             mainDrawView->show();
             mainDrawView->raise();

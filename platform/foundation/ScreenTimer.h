@@ -1,7 +1,9 @@
 #pragma once
 // A restartable one-shot or repeating timer owned by the object it serves
 // (its QObject parent), so it dies with it. Demonstrations run on it; tests
-// switch every timer to a manual clock and advance that clock by hand.
+// switch every timer to a manual clock and advance that clock by hand. The
+// manual clock drives Qt's animations (fades, slides) as well, a frame at a
+// time, so nothing a test waits for runs on real time.
 #include <QObject>
 #include <functional>
 
@@ -14,6 +16,10 @@ class ScreenTimer : public QObject {
 public:
     ScreenTimer(QObject* owner, std::function<void()> onTimeout);
     ~ScreenTimer() override;
+
+    // Runs `action` once after `seconds` unless `owner` goes first. Such a
+    // step ends by itself: activeCount() leaves it out.
+    static void once(QObject* owner, double seconds, std::function<void()> action);
 
     // (Re)starts: a running timer begins its interval anew.
     void start(double seconds, bool repeats);
@@ -34,11 +40,15 @@ public:
 
     // Milliseconds on the manual clock since it was switched on (0 otherwise).
     static long long manualNow();
+    // Milliseconds on the clock timers run on: the manual one, else a steady
+    // real clock (for gestures that measure the time between events).
+    static long long now();
 
     // The clock every timer runs on. Manual: nothing fires until advance().
     static void setManualClock(bool manual);
     static bool manualClock();
-    // Moves the manual clock on, firing what falls due in time order.
+    // Moves the manual clock on a frame at a time, firing what falls due in
+    // time order and stepping the running animations.
     static void advance(int ms);
     // Timers running now, on either clock (for leak checks).
     static int activeCount();

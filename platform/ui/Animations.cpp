@@ -3,7 +3,6 @@
 #include <QGraphicsOpacityEffect>
 #include <QPointer>
 #include <QPropertyAnimation>
-#include <QTimer>
 #include <QWidget>
 #include <climits>
 #include <cmath>
@@ -19,7 +18,7 @@ namespace {
 void runFrom(QPointer<QObject> owner, std::shared_ptr<std::vector<Step>> steps, size_t i,
              std::shared_ptr<bool> cancelled) {
     if (!owner || i >= steps->size() || *cancelled) return;
-    QTimer::singleShot(clampInterval((*steps)[i].seconds), owner.data(), [owner, steps, i, cancelled] {
+    ScreenTimer::once(owner.data(), (*steps)[i].seconds, [owner, steps, i, cancelled] {
         if (*cancelled) return;
         if (auto& a = (*steps)[i].action) a();
         runFrom(owner, steps, i + 1, cancelled);

@@ -6,9 +6,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 
 #include <vector>
+
+#include "platform/foundation/ScreenTimer.h"
 
 namespace ohm::KeyNavigation {
 
@@ -153,7 +154,13 @@ public:
         if (k->key() == Qt::Key_Left && mods == Qt::AltModifier) return back(window);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->hasFocus() && b->isEnabled()) {
-                b->animateClick();
+                // Shown pressed for a moment, as animateClick does, but on our clock.
+                b->setDown(true);
+                ScreenTimer::once(b, 0.1, [b = QPointer<QAbstractButton>(b)] {
+                    if (!b) return;
+                    b->setDown(false);
+                    b->click();
+                });
                 return true;
             }
         }

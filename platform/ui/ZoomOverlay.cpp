@@ -6,20 +6,18 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QStyleHints>
-#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Animations.h"
 
 namespace ohm {
 
-ZoomOverlay::ZoomOverlay(const QImage& image) : image_(image), singleClick_(new QTimer(this)) {
+ZoomOverlay::ZoomOverlay(const QImage& image)
+    : image_(image), singleClick_(new ScreenTimer(this, [this] { dismiss(); })) {
     setAttribute(Qt::WA_NoMousePropagation);
-    singleClick_->setSingleShot(true);
-    singleClick_->setInterval(std::max(Animations::kFrameMs, QApplication::styleHints()->mouseDoubleClickInterval()));
-    connect(singleClick_, &QTimer::timeout, this, &ZoomOverlay::dismiss);
     grabGesture(Qt::PinchGesture);
     hide();
 }
@@ -100,7 +98,7 @@ void ZoomOverlay::mouseMoveEvent(QMouseEvent* e) {
 
 void ZoomOverlay::mouseReleaseEvent(QMouseEvent*) {
     // A single click closes, but only once no second click is coming.
-    if (!dragged_ && !closing_ && !afterDouble_) singleClick_->start();
+    if (!dragged_ && !closing_ && !afterDouble_) singleClick_->start(QApplication::styleHints()->mouseDoubleClickInterval() / 1000.0, false);
 }
 
 void ZoomOverlay::mouseDoubleClickEvent(QMouseEvent* e) {

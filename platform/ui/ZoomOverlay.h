@@ -7,9 +7,9 @@
 #include <QPointF>
 #include <QWidget>
 
-class QTimer;
-
 namespace ohm {
+
+class ScreenTimer;
 
 class ZoomOverlay : public QWidget {
     Q_OBJECT
@@ -47,7 +47,7 @@ private:
     bool dragged_ = false;
     bool afterDouble_ = false;
     bool closing_ = false;
-    QTimer* singleClick_;
+    ScreenTimer* singleClick_;
 };
 
 }  // namespace ohm

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -15,6 +14,7 @@
 #include <algorithm>
 
 #include "ScreenHarness.h"
+#include "TestClock.h"
 #include "core/keyboards/CalculatorScreen.h"
 #include "core/services/RetrieveStorageString.h"
 #include "core/values/Domain.h"
@@ -278,9 +278,7 @@ Problems timerProblemsAfterLeaving(ScreenHarness& h, ViewController& screen) {
     // Nothing scheduled fires later: the results stay as they were.
     std::vector<QString> before;
     for (QLineEdit* e : screen.findChildren<QLineEdit*>()) before.push_back(e->text());
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    runFor(2000);
     size_t i = 0;
     for (QLineEdit* e : screen.findChildren<QLineEdit*>())
         if (i < before.size() && before[i++] != e->text()) p.push_back("a field changed after the screen left");

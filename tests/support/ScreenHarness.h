@@ -21,10 +21,12 @@ class ViewController;
 
 namespace ohm::test {
 
-// Screen timers run on the test clock (ScreenTimer::advance) while it lives.
+// The test programs run every timer and animation on the manual clock
+// (ScreenTimer::advance). This one starts it afresh at 0 and, when it goes,
+// stops what it left running.
 struct ManualClock {
     ManualClock() { ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ScreenTimer::setManualClock(false); }
+    ~ManualClock() { ScreenTimer::setManualClock(true); }
     ManualClock(const ManualClock&) = delete;
     ManualClock& operator=(const ManualClock&) = delete;
 };

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
@@ -444,7 +444,7 @@ void ColourBandPicker::drawWheels(bool animated) {
         valueLabel_->setFont(BandArt::font(pad() ? 16 : 12, true));
     } else if (animated) {
         // reported once the wheels have turned; the timer goes with this wheel set
-        QTimer::singleShot(kReportDelayMs, picker_, [this, wheels = picker_.data()] {
+        ohm::ScreenTimer::once(picker_, kReportDelayMs / 1000.0, [this, wheels = picker_.data()] {
             if (picker_ == wheels) wheelSelectionChanged(false);
         });
     } else {

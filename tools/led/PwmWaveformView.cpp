@@ -69,6 +69,7 @@ void PwmWaveformView::set(int index, double value) {
     }
     if (g.running && !frameTimer_->isActive()) frameTimer_->start(kFrameSeconds, true);
     if (!isGliding()) {
+        frameTimer_->stop();  // the glide just called off was the last one
         ++frames_;
         update();
     }
@@ -92,7 +93,8 @@ void PwmWaveformView::finish() {
 
 void PwmWaveformView::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    if (isGliding()) finish();
+    // Also when the last glide was just called off: its frame timer would run one frame more.
+    if (isGliding() || frameTimer_->isActive()) finish();
 }
 
 double PwmWaveformView::upperShare(double threshold) {

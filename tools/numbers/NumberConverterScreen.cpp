@@ -195,7 +195,11 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     v->addWidget(warning_);
     v->addStretch(1);
     warningFade_ = new ohm::ScreenTimer(this, [this] { codes_ui::fadeOut(warning_, 1.0); });
-    warningEnd_ = new ohm::ScreenTimer(this, [this] { codes_ui::setAlpha(warning_, 0); });
+    warningEnd_ = new ohm::ScreenTimer(this, [this] {
+        // The fade may lag behind on a busy machine: it ends here, not later.
+        for (auto* a : warning_->findChildren<QAbstractAnimation*>()) a->stop();
+        codes_ui::setAlpha(warning_, 0);
+    });
 
     for (QLabel* l : {heading, hint}) l->setStyleSheet(dark ? "color: white;" : "color: black;");
     for (auto* f : fields_) CustomView::setInputFieldMode(f);

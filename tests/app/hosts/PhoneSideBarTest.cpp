@@ -16,6 +16,7 @@
 #include "core/services/Favorites.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SideBar.h"
+#include "TestClock.h"
 
 using namespace ohm;
 using ohm::ToolHostTable::HostKind;
@@ -145,11 +146,11 @@ TEST(PhoneSideBar, InformationWaitsForTheSideBarToClose) {
         ToolHost* host = makeHost(HostKind::Group, c.group, c.subtool, &phone.window);
         rec.host = host;
         host->showMenu();
-        QTest::qWait(400);  // slid in
+        test::runFor(400);  // slid in
         rec.log.clear();
         host->sidebarDidTapItemAtIndex(c.index);
         EXPECT_TRUE(rec.log.empty()) << c.group << "," << c.subtool << " opened while the side bar was closing";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !rec.log.empty(); }, 2000));
+        test::runFor(400);  // slid out
         ASSERT_EQ(rec.log.size(), 1u);
         EXPECT_EQ(rec.log[0].what, c.info);
         EXPECT_FALSE(rec.log[0].sideBarShowing);

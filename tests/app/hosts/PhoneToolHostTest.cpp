@@ -23,6 +23,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "TestClock.h"
 
 using namespace ohm;
 using ohm::ToolHostTable::Placement;
@@ -312,7 +313,7 @@ TEST(PhoneToolHost, InformationAndNotesPagesOfTheShellAndThePageServices) {
     notes->closePopup();
     EXPECT_TRUE(popup->isClosing());
     host->viewDone();
-    QTest::qWait(400);
+    test::runFor(400);
     flush();
     ToolHostHooks::current() = saved;
 }

@@ -15,6 +15,7 @@
 #include "app/library/Documents.h"
 #include "app/library/ExportSlot.h"
 #include "platform/store/SettingsStore.h"
+#include "TestClock.h"
 
 using namespace ohm;
 
@@ -72,7 +73,7 @@ TEST(Documents, CancelStopsTheAutomaticPickerAndDoneResets) {
     };
     SettingsStore::standard().setInteger(42, "SelectedCalculator");
     auto* s = static_cast<DropboxViewControllerIPAD*>(h.openWith([] { return new DropboxViewControllerIPAD; }));
-    QTest::qWait(700);
+    test::runFor(500);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(s->cloudCancelled());
     s->openWithDelay();

@@ -19,6 +19,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Popover.h"
+#include "TestClock.h"
 
 using namespace ohm;
 
@@ -49,15 +50,15 @@ TEST(FavoritesReturn, PhoneGridComesBackOnlyAfterAGridPick) {
         SCOPED_TRACE(fromFormula);
         Shell::setOpenedFromFormulaSearch(fromFormula);
         NotificationCenter::defaultCenter().post("openToolFromFavoriteView", nullptr, {{"subtool", Array{Value(13), Value(0)}}});
-        QTest::qWait(400);
+        test::runFor(400);
         auto* host = win.findChild<FavoritesViewController*>();
         ASSERT_NE(host, nullptr);
         for (auto* g : win.findChildren<FavoritesSequenceViewController*>()) delete g;
         host->viewDone();
-        QTest::qWait(600);
+        test::runFor(600);
         EXPECT_EQ(grids(), fromFormula ? 0 : 1);
         for (auto* p : win.findChildren<Popover*>()) p->dismiss(false);
-        QTest::qWait(100);
+        test::runFor(100);
     }
     shellScreens() = saved;
     DeviceProfile::setCurrent(DeviceProfile());

@@ -19,6 +19,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/PdfView.h"
 #include "tools/lists/ReferenceListScreen.h"
+#include "TestClock.h"
 
 using namespace ohm;
 namespace slot = ohm::library::ExportSlot;
@@ -69,7 +70,7 @@ TEST(DatasheetViewer, BrowserOnceWhenReachableElseOfflineDocument) {
     v = openViewer(h);
     EXPECT_EQ(v->state(), MyPDFViewController::State::Loading);
     EXPECT_EQ(v->statusText(), "Loading ...");
-    QTest::qWait(library::kProbeTimeoutMs + 200);
+    test::runFor(library::kProbeTimeoutMs);
     EXPECT_EQ(v->state(), MyPDFViewController::State::Offline);
     EXPECT_EQ(net.opened.size(), 1u);
 }

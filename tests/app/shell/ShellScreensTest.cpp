@@ -33,6 +33,7 @@
 #include "platform/ui/SideBar.h"
 #include "platform/ui/RichTextView.h"
 #include "TempDataDir.h"
+#include "TestClock.h"
 
 using namespace ohm;
 
@@ -183,7 +184,8 @@ TEST(PadMainScreen, TurningTheWindowRebuildsAndReopensTheGroup) {
     w.resize({820, 1180});
     EXPECT_NE(w.main(), before);
     EXPECT_FLOAT_EQ(Shell::layoutMetrics().stripHeight, 120);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openPage(w.main()) != nullptr; }, 3000));
+    test::runFor(500);
+    ASSERT_NE(openPage(w.main()), nullptr);
     EXPECT_EQ(openPage(w.main())->group(), 5);
     // A resize that keeps the orientation keeps the main screen.
     MainViewController_pad* same = w.main();
@@ -199,7 +201,8 @@ TEST(PadMainScreen, FavoriteHandOverOpensTheSubtool) {
     EXPECT_EQ(store().integerForKey("SelectedCalculator"), 2);
     EXPECT_EQ(store().integerForKey("Calc2PreviousTool"), 3);
     EXPECT_TRUE(w.main()->mustShowFavorites);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return openPage(w.main()) != nullptr; }, 3000));
+    test::runFor(500);
+    EXPECT_NE(openPage(w.main()), nullptr);
 
     w.main()->viewDone();
     Shell::setOpenedFromFormulaSearch(true);
@@ -224,7 +227,7 @@ TEST(PadMainScreen, SideBarItemsAndInformationPanel) {
     EXPECT_EQ(childrenWithTag(m, 1990).size(), 1);
     EXPECT_EQ(info->heading->text(), "Info");
     EXPECT_FALSE(info->coreTextView->text().isEmpty());  // the group's text stands in for the subtool's
-    QTest::qWait(400);
+    test::runFor(400);
     w.save("pad-info");
     NotificationCenter::defaultCenter().post("closeInfoView");
     QApplication::processEvents();
@@ -241,7 +244,7 @@ TEST(PadMainScreen, SideBarItemsAndInformationPanel) {
     m->showMenu();
     ASSERT_TRUE(m->sideBar);
     EXPECT_EQ(m->sideBar->objectName(), "mainMenu");
-    QTest::qWait(500);
+    test::runFor(500);
     w.save("pad-menu");
 }
 
@@ -407,7 +410,7 @@ TEST(PhoneMainScreen, GroupsOpenFullScreen) {
     MainViewController_phone* m = splash->mainViewController();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->pageControl->numberOfPages(), 4);
-    QTest::qWait(300);
+    test::runFor(300);
     const QByteArray build = qgetenv("OHM_BUILD_DIR");
     if (!build.isEmpty()) win.grab().save(QString::fromLocal8Bit(build) + "/shell-phone-grid.png");
     m->calcClicked(13);
@@ -510,7 +513,8 @@ TEST(PadMainScreen, IntroductionFirstThenTheGrid) {
     w.save("pad-intro");
     intro->finish();
     EXPECT_EQ(store().stringForKey("showIntroductionAtStartupV10"), "NO");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.main()->icons.size() == 40; }, 3000));
+    test::runFor(300);
+    ASSERT_EQ(w.main()->icons.size(), 40);
     EXPECT_EQ(w.main()->iconTitles[2]->text(), "OPV Schaltungen");
     LanguageBundle::setLanguage("en");
 }

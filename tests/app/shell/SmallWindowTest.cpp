@@ -18,6 +18,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/PageScroller.h"
+#include "TestClock.h"
 
 namespace {
 
@@ -184,14 +185,7 @@ TEST(PhoneGrid, TitlesStandBelowTheirIcons) {
             MainViewController_phone* m = splash->mainViewController();
             ASSERT_NE(m, nullptr);
             ASSERT_EQ(m->icons.size(), m->iconTitles.size());
-            // The icons glide into place; a loaded machine may take longer than the glide.
-            auto placed = [m] {
-                for (int i = 0; i < m->icons.size(); ++i)
-                    if (m->iconTitles[i]->y() <= m->icons[i]->geometry().bottom()) return false;
-                return true;
-            };
-            QTest::qWait(300);
-            for (int tries = 0; tries < 60 && !placed(); ++tries) QTest::qWait(50);
+            test::runFor(300);  // the icons glide into place
             for (int i = 0; i < m->icons.size(); ++i)
                 EXPECT_GT(m->iconTitles[i]->y(), m->icons[i]->geometry().bottom())
                     << width << " " << lang << " " << m->iconTitles[i]->text().toStdString();

@@ -16,6 +16,7 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "TestClock.h"
 
 using ohm::test::ScreenHarness;
 
@@ -210,7 +211,8 @@ TEST(CalculatorScreen, ResultUnitPopoverStoresTheChoice) {
     s->exampleButtonPressed();
     EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1US_0"), 0);
     // The titles flash after a reload and come back within 1.1 s.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s->resultUnitButton(0)->text() == "Ω"; }, 2000));
+    ohm::test::runFor(1100);
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
 }
 
 TEST(CalculatorScreen, HidePopupNotificationOnlyWhileOnDisplay) {
@@ -241,7 +243,8 @@ TEST(CalculatorScreen, MacModeUnitButtonOpensThePopoverThatWritesTheUnit) {
     EXPECT_EQ(h.storedText(key("TF_1_dUnit")), "kΩ");
     EXPECT_DOUBLE_EQ(s->value(1), 33000);
     EXPECT_EQ(s->unitButton(1)->text(), "kΩ");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s->macUnitPopover() == nullptr; }, 1000));
+    ohm::test::runFor(300);
+    EXPECT_EQ(s->macUnitPopover(), nullptr);
 }
 
 TEST(CalculatorScreen, SavedCalculationLoadsBackValuesAndUnits) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDataDir.h"
+#include "TestClock.h"
 #include "core/keyboards/AnimateTextField.h"
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/InvertImage.h"
@@ -130,10 +131,13 @@ TEST(AnimateTextField, FlashEndsInTheFieldsOwnFontAndDiesWithIt) {
     EXPECT_EQ(kept.palette().color(QPalette::Text).alpha(), 0);  // hidden at once
     EXPECT_EQ(button.text(), "");
     delete gone;  // its flash goes with it
-    QTRY_VERIFY_WITH_TIMEOUT(kept.font().bold(), 2000);
+    ohm::test::runFor(100);
+    EXPECT_TRUE(kept.font().bold());
     EXPECT_EQ(kept.palette().color(QPalette::Text), QColor(Qt::white));
     EXPECT_EQ(kept.font().pixelSize(), 14);
-    QTRY_VERIFY_WITH_TIMEOUT(!kept.font().bold() && !button.font().bold(), 3000);
+    ohm::test::runFor(500);
+    EXPECT_FALSE(kept.font().bold());
+    EXPECT_FALSE(button.font().bold());
     EXPECT_EQ(kept.font(), own);
     EXPECT_EQ(button.text(), "kΩ");
     EXPECT_EQ(kept.palette().color(QPalette::Text), QColor(Qt::white));
@@ -148,7 +152,8 @@ TEST(AnimateTextField, AComputedFieldKeepsItsColourThroughTheFlash) {
     p.setColor(QPalette::Text, QColor(127, 0, 0));
     computed.setPalette(p);
     AnimateTextField::forTextFieldArray({&computed});
-    QTRY_VERIFY_WITH_TIMEOUT(computed.font().bold(), 2000);
+    ohm::test::runFor(100);
+    EXPECT_TRUE(computed.font().bold());
     EXPECT_EQ(computed.palette().color(QPalette::Text), QColor(127, 0, 0));  // not black
 }
 

@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/KeyNavigation.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/Popover.h"
@@ -71,7 +72,7 @@ TEST_F(KeyNavigationTest, PopoverStartsOnTheCheckedChoiceArrowsWalkEscapeClosesA
     press(Qt::Key_Down);  // stays on the last
     EXPECT_EQ(QApplication::focusWidget(), choices[2]);
     press(Qt::Key_Return);
-    QTest::qWait(300);  // the click animates
+    ScreenTimer::advance(100);  // the click animates
     EXPECT_EQ(pressed, 1);
     press(Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), choices[1]);
@@ -112,7 +113,7 @@ TEST_F(KeyNavigationTest, EscapeClosesTheNewestOverlayFirstThenGoesBack) {
     press(Qt::Key_Escape);  // the popup fading out lets the key reach the bar
     EXPECT_TRUE(bar->isClosing());
     EXPECT_EQ(back, 0);
-    QTest::qWait(400);  // the bar slides out
+    ScreenTimer::advance(400);  // the bar slides out
 
     page->setFocus();
     press(Qt::Key_Escape);
@@ -130,9 +131,9 @@ TEST_F(KeyNavigationTest, EnterPressesTheFocusedButtonButDialogsKeepTheirKeys) {
     QObject::connect(page, &QPushButton::clicked, [&] { ++clicks; });
     page->setFocus();
     press(Qt::Key_Return);
-    QTest::qWait(300);  // the click animates
+    ScreenTimer::advance(100);  // the click animates
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    QTest::qWait(300);
+    ScreenTimer::advance(100);
     EXPECT_EQ(clicks, 2);
 
     QDialog dialog(&window);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/GlidingValue.h"
@@ -90,9 +91,7 @@ TEST(Popover, OutsideClickClosesOnceAndIsSwallowed) {
     EXPECT_FALSE(pop->isPresented());
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(pressed.count(), 2);
-    // The fade; a loaded machine may take longer than its 0.25 s.
-    QTest::qWait(300);
-    for (int tries = 0; tries < 60 && pop->isVisible(); ++tries) QTest::qWait(50);
+    ScreenTimer::advance(250);  // the fade
     EXPECT_FALSE(pop->isVisible());
     EXPECT_EQ(content->log.back(), "didDisappear");
 
@@ -264,23 +263,29 @@ TEST(ZoomOverlay, DoubleClickTogglesAndSingleClickWaits) {
     EXPECT_EQ(z->zoomScale(), 1.0);
     z->setZoomScale(9);
     EXPECT_EQ(z->zoomScale(), 4.0);
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    ScreenTimer::advance(QApplication::doubleClickInterval() + 100);
     EXPECT_FALSE(z->isClosing());  // the double clicks closed nothing
     QTest::mouseClick(z, Qt::LeftButton);
+    ScreenTimer::advance(QApplication::doubleClickInterval() - 20);
     EXPECT_FALSE(z->isClosing());  // a second click may still come
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    ScreenTimer::advance(40);
     EXPECT_TRUE(z->isClosing());
-    QTRY_VERIFY_WITH_TIMEOUT(z.isNull(), 2000);
+    ScreenTimer::advance(300);  // the fade out
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(z.isNull());
 }
 
 TEST(Animations, NothingFiresAfterItsOwnerIsGone) {
     int fired = 0;
     auto* owner = new QObject;
     Animations::chain(owner, {{0.0, [&] { ++fired; }}, {0.02, [&] { ++fired; }}});
-    QTRY_COMPARE_WITH_TIMEOUT(fired, 2, 2000);
+    ScreenTimer::advance(Animations::kFrameMs);
+    EXPECT_EQ(fired, 1);
+    ScreenTimer::advance(20);
+    EXPECT_EQ(fired, 2);
     Animations::chain(owner, {{0.02, [&] { ++fired; }}});
     delete owner;
-    QTest::qWait(60);
+    ScreenTimer::advance(60);
     EXPECT_EQ(fired, 2);
     EXPECT_EQ(Animations::clampInterval(0), Animations::kFrameMs);
     EXPECT_EQ(Animations::clampInterval(1e12), INT_MAX);
@@ -291,9 +296,10 @@ TEST(Animations, ACancelledChainRunsNothingMore) {
     int fired = 0;
     QObject owner;
     auto c = Animations::chain(&owner, {{0.0, [&] { ++fired; }}, {0.03, [&] { ++fired; }}});
-    QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 2000);
+    ScreenTimer::advance(Animations::kFrameMs);
+    EXPECT_EQ(fired, 1);
     c.cancel();
-    QTest::qWait(80);
+    ScreenTimer::advance(80);
     EXPECT_EQ(fired, 1);
     EXPECT_TRUE(c.cancelled());
 }
@@ -313,13 +319,15 @@ TEST(GlidingValue, ANewGlideStartsFromWhatIsShown) {
     std::vector<double> shown;
     ohm::GlidingValue v(&owner, [&](double x) { shown.push_back(x); }, 0);
     v.glideTo(100, 0.2);
-    QTest::qWait(60);
+    ScreenTimer::advance(64);
     const double mid = v.value();
     EXPECT_GT(mid, 0);
     EXPECT_LT(mid, 100);
     v.glideTo(-50, 0.05);  // turns round where it is
     EXPECT_NEAR(v.value(), mid, 1e-9);
-    QTRY_VERIFY_WITH_TIMEOUT(!v.isGliding(), 2000);
+    EXPECT_TRUE(v.isGliding());
+    ScreenTimer::advance(100);
+    EXPECT_FALSE(v.isGliding());
     EXPECT_DOUBLE_EQ(v.value(), -50);
     for (size_t i = 1; i < shown.size(); ++i)
         if (shown[i - 1] <= mid && shown[i] > mid + 1) ADD_FAILURE() << "jumped back up to " << shown[i];

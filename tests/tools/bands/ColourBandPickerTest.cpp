@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -24,6 +23,7 @@
 #include "tools/bands/formulas/CreateCapacitor.h"
 #include "tools/bands/formulas/CreateInductor.h"
 #include "tools/bands/formulas/CreateResistor.h"
+#include "TestClock.h"
 
 namespace {
 
@@ -113,16 +113,10 @@ std::unique_ptr<ColourBandPicker> openPicker(const Component& c, Recorder& rec, 
     return p;
 }
 
-bool waitFor(const std::function<bool()>& ready, int ms = 1000) {
-    QElapsedTimer t;
-    t.start();
-    while (!ready() && t.elapsed() < ms) QTest::qWait(10);
-    return ready();
-}
-
-// Waits for the animated preselection to report (or for its message).
+// Lets the animated preselection turn the wheels and report (or show its message).
 void settle(ColourBandPicker& p) {
-    ASSERT_TRUE(waitFor([&] { return p.valueLabel() && !p.valueLabel()->text().isEmpty(); }));
+    ohm::test::runFor(300);
+    ASSERT_TRUE(p.valueLabel() && !p.valueLabel()->text().isEmpty());
 }
 
 void clickRow(ColourBandPicker& p, int wheel, int row) {
@@ -234,11 +228,11 @@ TEST_F(ColourBandPickers, ClosingWithoutAChoiceReportsNothing) {
         rec = Recorder{};
         auto p = openPicker(c, rec, false);
         auto* popup = ohm::ModalPopup::present(p.release(), &window, false);
-        QTest::qWait(300);  // past the preselection's report
+        ohm::test::runFor(300);  // past the preselection's report
         popup->dismiss(false);
         EXPECT_FALSE(rec.dismissed);
         EXPECT_FALSE(rec.picked);
-        QTest::qWait(50);
+        ohm::test::runFor(50);
     }
 }
 
@@ -286,7 +280,7 @@ TEST_F(ColourBandPickers, ValuesTheWheelsCannotShowGiveAMessageAndNoRow) {
         SCOPED_TRACE(c.component.value);
         rec = Recorder{};
         auto p = openPicker(c.component, rec);
-        QTest::qWait(300);
+        ohm::test::runFor(300);
         EXPECT_EQ(p->message().toStdString(), c.message);
         EXPECT_EQ(p->valueLabel()->text(), p->message());
         for (int w = 0; w < p->picker()->numberOfWheels(); ++w) {
@@ -303,7 +297,7 @@ TEST_F(ColourBandPickers, ValuesTheWheelsCannotShowGiveAMessageAndNoRow) {
 
 TEST_F(ColourBandPickers, AToleranceWithoutABandLeavesTheDigitsShown) {
     auto p = openPicker({Component::R4, 4700, 0.2}, rec);
-    QTest::qWait(300);
+    ohm::test::runFor(300);
     EXPECT_EQ(selectedRows(*p), (std::vector<int>{3, 7, 2, 0}));
     clickRow(*p, 3, 7);  // the user picks gold: now the label reads the wheels
     EXPECT_EQ(p->valueLabel()->text().toStdString(), "4.7 kΩ (5.00%)");
@@ -397,7 +391,7 @@ TEST_F(ColourBandPickers, TheCloseControlOnlyCancels) {
 TEST_F(ColourBandPickers, GermanTexts) {
     ohm::AppState::setLanguageCode("de");
     auto p = openPicker({Component::R4, 4700, 0.2}, rec);
-    QTest::qWait(300);
+    ohm::test::runFor(300);
     EXPECT_EQ(p->message().toStdString(), "Diese Toleranz kann nicht als Farbring dargestellt werden.");
     EXPECT_EQ(p->pickAndCloseButton()->text().toStdString(), "auswählen und schließen");
     EXPECT_EQ(p->picker()->titleForRow(0, 3).toStdString(), "braun");
@@ -421,7 +415,7 @@ TEST_F(ColourBandPickers, DelayedReportsNeverReachWhatIsGone) {
         p->show();
         p->appear(true);
         delete p;
-        QTest::qWait(350);
+        ohm::test::runFor(350);
     }
     int calls = 0;
     auto* screen = new ScreenDelegate(&calls);
@@ -432,7 +426,7 @@ TEST_F(ColourBandPickers, DelayedReportsNeverReachWhatIsGone) {
     p.show();
     p.appear(true);
     delete screen;  // the screen goes while its picker is still open
-    QTest::qWait(350);
+    ohm::test::runFor(350);
     clickRow(p, 2, 3);
     p.returnFromPicker();
     p.closePopup();

@@ -17,6 +17,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/networks/NetworkScreens.h"
+#include "TestClock.h"
 
 using ohm::test::ScreenHarness;
 
@@ -312,7 +313,8 @@ TEST(NetworkScreens, SavedCalculationRoundTripRestoresValuesAndUnits) {
     EXPECT_EQ(store().integerForKey("C1S11US_0"), 2);
     EXPECT_EQ(s->resultTextField(0)->text(), total);
     // The unit titles flash after the load and come back.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s->resultUnitButton(0)->text() == "nF"; }, 2000));
+    ohm::test::runFor(1100);
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "nF");
 }
 
 TEST(NetworkScreens, ReopensAsItWasLeft) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/stardelta/StarDeltaScreens.h"
+#include "TestClock.h"
 
 using ohm::test::ScreenHarness;
 
@@ -145,7 +146,8 @@ TEST(StarDeltaScreens, SavedCalculationRoundTripWithAUnitChange) {
     EXPECT_DOUBLE_EQ(s->value(1), 22000);
     EXPECT_EQ(store().integerForKey("C1S5US_0"), 2);
     EXPECT_EQ(s->resultTextField(0)->text(), "172400.0");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s->resultUnitButton(0)->text() == "Ω"; }, 2000));
+    ohm::test::runFor(1100);
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
 }
 
 TEST(StarDeltaScreens, DamagedResultUnitShowsNoNumberAndNoCrash) {

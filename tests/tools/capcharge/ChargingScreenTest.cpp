@@ -10,6 +10,7 @@
 #include "platform/ui/TextField.h"
 #include "tools/capcharge/ChargingCurveView.h"
 #include "tools/capcharge/ChargingScreen.h"
+#include "TestClock.h"
 
 using ohm::test::ScreenHarness;
 
@@ -41,14 +42,14 @@ TEST(ChargingCapacitor, ExampleCurveLabelsBothDirections) {
     for (const char* letter : {"U", "V"}) {
         store().setString(letter, "VoltageCharacterType");
         s->triggerSegmentedControlChanged(1);
-        QTest::qWait(300);
+        ohm::test::runFor(300);
         auto* formula = s->findChild<QLabel*>("formulaImage01");
         ASSERT_NE(formula, nullptr);
         EXPECT_FALSE(formula->property("image").value<QImage>().isNull()) << letter;
     }
     store().setString("U", "VoltageCharacterType");
     // The fades end on the discharging circuit alone.
-    QTest::qWait(1100);
+    ohm::test::runFor(1100);
     EXPECT_TRUE(s->circuit(true)->isVisibleTo(s));
     EXPECT_FALSE(s->circuit(false)->isVisibleTo(s));
 

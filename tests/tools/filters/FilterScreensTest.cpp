@@ -24,6 +24,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/filters/FilterScreens.h"
+#include "TestClock.h"
 
 using ohm::test::ScreenHarness;
 
@@ -54,11 +55,7 @@ std::string savedString(const QString& prefix) {
 }
 
 // Lets the load's flash of the unit titles run out.
-void waitForFlash() {
-    QEventLoop loop;
-    QTimer::singleShot(700, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+void waitForFlash() { ohm::test::runFor(700); }
 
 struct Screen {
     Make make;
@@ -360,7 +357,7 @@ TEST(FilterScreens, MacFieldPopupRewritesTheEditingField) {
         if (b->text() == QString::fromUtf8("µF")) pick = b;
     ASSERT_NE(pick, nullptr);
     h.press(pick);
-    QTest::qWaitFor([&] { return s->macUnitPopover() == nullptr; }, 1000);
+    ohm::test::runFor(300);
     EXPECT_EQ(h.storedText("C38S4TF_2_dUnit"), "µF");
     EXPECT_DOUBLE_EQ(s->value(2), 1e-5);
     EXPECT_EQ(s->unitButton(2)->text(), "µF");

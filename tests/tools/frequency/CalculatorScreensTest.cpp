@@ -15,6 +15,7 @@
 #include "tools/frequency/CutOffScreen.h"
 #include "tools/frequency/FilterView.h"
 #include "tools/frequency/FrequencyScreens.h"
+#include "TestClock.h"
 
 using ohm::test::ScreenHarness;
 
@@ -42,7 +43,7 @@ QString savedString(const CalculatorScreen* s) {
     return parts.join(';');
 }
 // A load flashes the unit titles: empty for a tenth of a second.
-void afterFlash() { QTest::qWait(150); }
+void afterFlash() { ohm::test::runFor(150); }
 long long stored(const char* key) { return ohm::SettingsStore::standard().integerForKey(key); }
 
 }  // namespace
@@ -104,7 +105,7 @@ TEST(CutOffScreen, EnlargeShrinkAndOutsideTouch) {
     h.settle();
     h.press(s->enlargeButton(0));
     ASSERT_EQ(s->activeFilterView(), s->filterViewLP());
-    QTest::qWait(400);
+    ohm::test::runFor(400);
     FilterView* big = s->enlargedView();
     EXPECT_TRUE(big->isVisible());
     EXPECT_EQ(big->width(), 640);
@@ -116,12 +117,12 @@ TEST(CutOffScreen, EnlargeShrinkAndOutsideTouch) {
     // Either button shrinks it again.
     h.press(s->enlargeButton(1));
     EXPECT_EQ(s->activeFilterView(), nullptr);
-    QTest::qWait(400);
+    ohm::test::runFor(400);
     EXPECT_FALSE(big->isVisible());
     // A press outside the enlarged curve shrinks it at once.
     h.press(s->enlargeButton(1));
     ASSERT_EQ(s->activeFilterView(), s->filterViewHP());
-    QTest::qWait(400);
+    ohm::test::runFor(400);
     EXPECT_FALSE(big->isLowPass());
     QTest::mouseClick(s->outsideArea(), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(s->activeFilterView(), nullptr);

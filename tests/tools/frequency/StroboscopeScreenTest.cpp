@@ -14,6 +14,7 @@
 #include "platform/ui/TextField.h"
 #include "tools/frequency/StroboscopeScreen.h"
 #include "tools/led/PwmWaveformView.h"
+#include "TestClock.h"
 
 using ohm::ScreenTimer;
 using ohm::test::ScreenHarness;
@@ -152,7 +153,7 @@ TEST(Stroboscope, OutOfRangeStopsAndLeavingDarkens) {
     retype(h, s->textField(1), "1");
     EXPECT_TRUE(s->usableLook());
     EXPECT_FALSE(s->isRunning());
-    QTest::qWait(650);
+    ohm::test::runFor(650);
     EXPECT_NEAR(opacity(s->outOfRangeTextView()), 0, 0.01);
     EXPECT_NEAR(opacity(s->frequencyLabel()), 1, 0.01);
     // Empty and negative-free zero times show no number.

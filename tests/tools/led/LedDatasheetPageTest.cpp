@@ -38,7 +38,7 @@ Calc10PDFViewControllerIPAD* openPage(ScreenHarness& h, const char* layout = "Ca
         h.openWith([layout] { return ohm::ScreenFactory::createByLayout(layout); }));
     QElapsedTimer t;
     t.start();
-    while (page && page->busy()->isVisible() && t.elapsed() < 2000) h.settle();
+    while (page && page->busy()->isVisible() && t.elapsed() < 30000) h.settle();  // the check runs on a worker thread; the bound is only against a hang
     return page;
 }
 

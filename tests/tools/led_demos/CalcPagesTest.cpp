@@ -20,6 +20,7 @@
 #include "tools/led/demos/BarrierView.h"
 #include "tools/led/demos/LedCalcScreens.h"
 #include "tools/led/demos/SpectrumView.h"
+#include "TestClock.h"
 
 using ohm::ScreenTimer;
 using ohm::test::ScreenHarness;
@@ -151,7 +152,9 @@ TEST(LedBarrierSaved, MillivoltsAndBothSwitchStatesComeBack) {
     EXPECT_EQ(s->irLabel()->text(), "IR LED = ON");
     EXPECT_EQ(plain(s->vceResultLabel()), "VCE = 12.00V");
     // The closed switch fades in over the open one.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opacity(s->switchOpened()) == 0.0 && opacity(s->switchClosed()) == 1.0; }, 2000));
+    ohm::test::runFor(1000);
+    EXPECT_EQ(opacity(s->switchOpened()), 0.0);
+    EXPECT_EQ(opacity(s->switchClosed()), 1.0);
     h.press(s->switchButton());  // IR LED off under the barrier: still 12 V
     EXPECT_EQ(plain(s->vceResultLabel()), "VCE = 12.00V");
     store().setString("U", "VoltageCharacterType");

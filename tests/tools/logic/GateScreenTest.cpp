@@ -10,6 +10,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "tools/logic/GateScreens.h"
+#include "TestClock.h"
 
 using ohm::test::ScreenHarness;
 
@@ -35,7 +36,7 @@ const std::vector<std::pair<Open, int>>& allGates() {
 
 void settleFade(ScreenHarness& h) {
     for (int i = 0; i < 40; ++i) h.settle();
-    QTest::qWait(300);
+    ohm::test::runFor(300);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 #include "tools/opamp/AmplifierScreen.h"
+#include "TestClock.h"
 
 using ohm::test::ScreenHarness;
 
@@ -145,7 +146,8 @@ TEST(AmplifierScreens, SavedCalculationKeepsTheVoltageUnit) {
     EXPECT_EQ(s->unitButton(3)->text(), "mV");
     EXPECT_EQ(s->resultTextField(0)->text(), "-200.0");
     // The unit titles flash after the load and come back.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s->resultUnitButton(0)->text() == "mV"; }, 2000));
+    ohm::test::runFor(1100);
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "mV");
     // A keystroke elsewhere recomputes every field from its text and factor.
     h.type(s->textField(1), "0");
     EXPECT_DOUBLE_EQ(s->value(3), 0.2);

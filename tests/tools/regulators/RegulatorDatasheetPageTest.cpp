@@ -40,7 +40,7 @@ struct Hooks {
 void waitFor(ScreenHarness& h, Calc23PDFViewControllerIPAD* page) {
     QElapsedTimer t;
     t.start();
-    while (page->busy()->isVisible() && t.elapsed() < 2000) h.settle();
+    while (page->busy()->isVisible() && t.elapsed() < 30000) h.settle();  // the check runs on a worker thread; the bound is only against a hang
 }
 
 }  // namespace

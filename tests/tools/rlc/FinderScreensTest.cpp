@@ -18,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/rlc/RlcScreens.h"
+#include "TestClock.h"
 
 using ohm::test::ScreenHarness;
 using namespace rlctest;
@@ -204,7 +205,7 @@ TEST(CutOffFinders, HiddenDuringAFade) {
     h.type(s->textField(2), "1");
     ASSERT_EQ(s->computedField(), 1);
     h.close();
-    QTest::qWait(700);
+    ohm::test::runFor(700);
     SUCCEED();
 }
 
@@ -224,7 +225,7 @@ TEST(CutOffFinders, MacUnitPopoverChoosesTheInput) {
             if (b->text() == QString::fromUtf8(unit)) pick = b;
         ASSERT_NE(pick, nullptr) << unit;
         h.press(pick);
-        QTest::qWaitFor([&] { return s->macUnitPopover() == nullptr; }, 1000);
+        ohm::test::runFor(300);
     };
     choose(2, "µF");  // the 4.82 shown, now in µF, is the input
     EXPECT_EQ(s->computedField(), 1);

@@ -29,7 +29,7 @@ TEST(Timer555DatasheetPage, OpensTheIcm7555OrTheOfflineDocument) {
         ASSERT_NE(page, nullptr);
         QElapsedTimer t;
         t.start();
-        while (page->busy()->isVisible() && t.elapsed() < 2000) h.settle();
+        while (page->busy()->isVisible() && t.elapsed() < 30000) h.settle();  // the check runs on a worker thread; the bound is only against a hang
         EXPECT_FALSE(page->busy()->isVisible());
         if (reachable) {
             ASSERT_EQ(opened.size(), 1u);
