@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -85,6 +86,30 @@ static void KeyPressToResults(benchmark::State& state) {
     delete s;
 }
 BENCHMARK(KeyPressToResults)->Unit(benchmark::kMicrosecond);
+
+// The same on the system keyboard: a key event into the field, read as typed.
+static void MacKeyPressToResults(benchmark::State& state) {
+    Env env;
+    ohm::AppState::setMacMode(true);
+    auto* s = new BenchScreen();
+    env.window.layout()->addWidget(s);
+    s->loadViewIfNeeded();
+    s->appear(false);
+    ohm::TextField* field = s->textField(1);
+    field->becomeFirstResponder();
+    field->setFocus();
+    field->setCursorPosition(int(field->text().size()));
+    QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    bool type = true;
+    for (auto _ : state) {
+        QApplication::sendEvent(field, type ? &seven : &back);
+        type = !type;
+    }
+    delete s;
+    ohm::AppState::setMacMode(false);
+}
+BENCHMARK(MacKeyPressToResults)->Unit(benchmark::kMicrosecond);
 
 static void OpenScreen(benchmark::State& state) {
     Env env;

@@ -491,7 +491,8 @@ void FrequencyGeneratorViewController::showLimitsPopover(int type) {
     auto* v = new QVBoxLayout(content);
     auto* field = new ohm::TextField(content);
     field->setObjectName("limitsField");
-    SinglePage::numberField(field, content);
+    const char* unit = type == 2 ? "s" : "Hz";
+    SinglePage::numberField(field, content, nullptr, unit);
     const char* key = type == 0 ? "MinFrequencyUser" : type == 1 ? "MaxFrequencyUser" : "MaxSweepTimeUser";
     field->setText(MyConvert::getTextFieldValueForFrequency(store().doubleForKey(key)));
     auto* row = new QHBoxLayout;
@@ -501,8 +502,8 @@ void FrequencyGeneratorViewController::showLimitsPopover(int type) {
     auto* save = new QPushButton(text("saveAndExitText"), content);
     save->setObjectName("saveAndExitButton");
     v->addWidget(save);
-    connect(field, &ohm::TextField::editingChanged, field, [field, type] {
-        const float x = float(SinglePage::readNumber(field->text()));
+    connect(field, &ohm::TextField::editingChanged, field, [field, type, unit] {
+        const float x = float(SinglePage::readNumber(field->text(), unit));
         const bool ok = type == 2 ? QovRangeCheck::isSweepTimeWithinRange(x) : QovRangeCheck::isFrequencyWithinRange(x);
         field->setStyleSheet(SinglePage::warningUnless(ok));
     });
@@ -510,8 +511,8 @@ void FrequencyGeneratorViewController::showLimitsPopover(int type) {
     limitsPopover_->setObjectName("limitsPopover");
     limitsPopover_->setPreferredContentSize(QSize(250, 120));
     QPointer<ohm::Popover> pop = limitsPopover_;
-    connect(save, &QPushButton::clicked, this, [this, field, type, pop] {
-        limitsPopoverClosed(type, SinglePage::readNumber(field->text()));
+    connect(save, &QPushButton::clicked, this, [this, field, type, pop, unit] {
+        limitsPopoverClosed(type, SinglePage::readNumber(field->text(), unit));
         if (pop) pop->dismiss(true);
     });
     QWidget* anchor = page_->limitAnchor(type);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/keyboards/AnimateTextField.h"
 #include "core/keyboards/CapacitorKeyboard.h"
@@ -37,6 +38,9 @@
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/InvertImage.h"
 #include "core/services/ManageStorageString.h"
+#include "core/services/UnitChoices.h"
+#include "core/values/EngineeringInput.h"
+#include "core/values/Units.h"
 #include "core/values/ESeriesTables.h"
 #include "core/values/ResultConvert.h"
 #include "core/values/ValueConvert.h"
@@ -241,6 +245,31 @@ struct CalculatorScreen::Field {
     std::vector<double> EArray;
     double value = 0;
     double tol = 0;
+    // Mac mode: the units the field reads typed text against.
+    std::vector<std::string> titles;  // owns the options' titles
+    std::vector<EngineeringInput::UnitOption> options;
+    std::string base;  // the unit table's base unit, stored as "rUnit"
+    bool negative = false;
+    bool prefixes = true;
+    bool unreadable = false;
+    QLabel* hint = nullptr;  // what the field takes, while its text cannot be read
+    QString shown;           // the stored "dVal" the text stands for
+    // The unit a text being typed is read in: the one shown when typing
+    // began, so that "1e3" read as 1 kΩ is not read again in kΩ.
+    std::optional<QString> editUnit;
+    QString readingUnit() const { return editUnit ? *editUnit : unit ? unit->text() : QString(); }
+    std::optional<EngineeringInput::Reading> read(const QString& typed) const {
+        const std::string current = readingUnit().toStdString();
+        const QByteArray t = typed.toUtf8();
+        return EngineeringInput::read(std::string_view(t.constData(), size_t(t.size())),
+                                      {options, current, negative, prefixes});
+    }
+    bool incomplete(const QString& typed) const {
+        const std::string current = readingUnit().toStdString();
+        const QByteArray t = typed.toUtf8();
+        return EngineeringInput::isIncomplete(std::string_view(t.constData(), size_t(t.size())),
+                                              {options, current, negative, prefixes});
+    }
 };
 
 struct CalculatorScreen::Result {
@@ -480,10 +509,19 @@ void CalculatorScreen::buildWidgets() {
             auto before = std::make_shared<QString>();
             // (Read from the field: a refused edit's late signal still carries the refused text.)
             connect(field, &QLineEdit::textChanged, this, [before, field] { *before = field->text(); });
-            field->setChangeFilter([this, kind, before](int start, int length, const QString& replacement) {
+            field->setChangeFilter([this, kind, before, k](int start, int length, const QString& replacement) {
                 bool resultEditing = false;
                 for (const auto& r : results_)
                     if (r->text->hasFocus()) resultEditing = true;
+                if (readsNotation(k)) {
+                    // A typed key always stands (the field says when its text
+                    // cannot be read); a paste is taken whole or not at all.
+                    if (resultEditing) return false;
+                    if (replacement.size() <= 1) return true;
+                    QString after = *before;
+                    after.replace(std::clamp(start, 0, int(after.size())), std::max(0, length), replacement);
+                    return acceptsTyped(k, after);
+                }
                 if (kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) {
                     // Codes and other bases: letters and digits; the keyboard's mode narrows them.
                     static const QRegularExpression code(QStringLiteral("^[0-9A-Za-z.]*$"));
@@ -514,18 +552,30 @@ void CalculatorScreen::buildWidgets() {
         if (f->decl.eTag) f->e = makeButton(f->decl.eTag, "EButton");
         if (f->decl.tTag) f->t = makeButton(f->decl.tTag, "TButton");
         ++row;
+        f->hint = new QLabel(page);
+        f->hint->setObjectName(QStringLiteral("fieldHint%1").arg(k));
+        f->hint->setWordWrap(true);
+        f->hint->setTextFormat(Qt::PlainText);
+        f->hint->setStyleSheet("color: #d03030;");
+        f->hint->hide();
+        inputs->addWidget(f->hint, row++, 1, 1, -1);
         if (f->decl.slider) {
             f->slider = new ohm::Slider(page);
             f->slider->setObjectName(QStringLiteral("slider%1").arg(k));
             connect(f->slider, &ohm::Slider::valueChanged, this, [this, k] { sliderValueChanged(k); });
             inputs->addWidget(f->slider, row++, 1, 1, 4);
         }
-        connect(f->text, &ohm::TextField::editingChanged, this, [this] { editingChanged(); });
+        connect(f->text, &ohm::TextField::editingChanged, this, [this, k] {
+            if (!readsNotation(k)) return editingChanged();
+            readTypedField(k, false);
+            doCalculation();
+        });
         connect(f->text, &ohm::TextField::editingDidBegin, this, [this, k] { textFieldDidBeginEditing(k); });
         connect(f->text, &ohm::TextField::editingDidEnd, this, [this, k] { textFieldDidEndEditing(k); });
         // Enter ends this field's editing and goes on to the next field (the
         // last one keeps the focus), so the keyboard user is never dropped.
         connect(f->text, &QLineEdit::returnPressed, this, [this, k] {
+            if (readsNotation(k)) readTypedField(k, true);
             auto* t = textField(k);
             auto* next = textField(k + 1);
             if (next && next->isEnabled()) {
@@ -537,6 +587,7 @@ void CalculatorScreen::buildWidgets() {
             }
         });
         fields_.push_back(std::move(f));
+        setUpNotation(k);
     }
     v->addLayout(inputs);
     // Says what a field takes when it refuses a key, instead of a silent skip.
@@ -721,11 +772,34 @@ void CalculatorScreen::fillUpArrays() {
 }
 
 void CalculatorScreen::initCalc() {
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        auto& f = *fields_[i];
-        const int k = int(i) + 1;
-        f.text->setText(storedText(fieldKey(k, "dVal")));
-        f.value = store().doubleForKey(k8(fieldKey(k, "rVal")));
+    for (int k = 1; k <= int(fields_.size()); ++k) initField(k);
+    for (size_t t = 0; t < results_.size(); ++t) {
+        auto& r = *results_[t];
+        if (!r.unit) continue;
+        CustomView::forButtonPickerView(r.unit);
+        const QStringList list = unitListFor(r.decl.quantity);
+        r.unit->setText(list.value(shownUnitId(int(t))));
+    }
+}
+
+void CalculatorScreen::initField(int k) {
+    if (k < 1 || k > int(fields_.size())) return;
+    auto& f = *fields_[size_t(k - 1)];
+    {
+        const QString stored = storedText(fieldKey(k, "dVal"));
+        // A field being typed keeps its text while the store still holds what
+        // it last read from it: a refresh never replaces the keys under the cursor.
+        const bool keep = readsNotation(k) && f.text->isEditing() && stored == f.shown &&
+                          (!f.unit || f.unit->text() == storedText(fieldKey(k, "dUnit")));
+        if (!keep) {
+            f.text->setText(stored);
+            f.shown = stored;
+            f.editUnit.reset();
+            markUnreadable(k, false);
+            f.value = readsNotation(k) && stored.trimmed().isEmpty()
+                          ? std::numeric_limits<double>::quiet_NaN()
+                          : store().doubleForKey(k8(fieldKey(k, "rVal")));
+        }
         if (f.unit) f.unit->setText(storedText(fieldKey(k, "dUnit")));
         if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(storedText(fieldKey(k, "EVal1")), storedText(fieldKey(k, "EVal2"))));
         if (f.t) f.t->setText(storedText(fieldKey(k, "TVal")));
@@ -739,13 +813,6 @@ void CalculatorScreen::initCalc() {
         for (QPushButton* b : {f.unit, f.e, f.t})
             if (b) CustomView::forInputButtonView(b);
         if (f.box) CustomView::forInputBackgroundView(f.box);
-    }
-    for (size_t t = 0; t < results_.size(); ++t) {
-        auto& r = *results_[t];
-        if (!r.unit) continue;
-        CustomView::forButtonPickerView(r.unit);
-        const QStringList list = unitListFor(r.decl.quantity);
-        r.unit->setText(list.value(shownUnitId(int(t))));
     }
 }
 
@@ -845,6 +912,8 @@ void CalculatorScreen::sliderValueChanged(int k) {
     f.value = dF * (rF * E);
     const QString text = fromStd(ohm::NumberText::format(dF * E, {0, 0, 10}));
     f.text->setText(text);
+    f.shown = text;
+    if (readsNotation(k)) markUnreadable(k, false);
     store().setInteger(p, k8(slKey(k, "SndVal")));
     store().setString(k8(text), k8(fieldKey(k, "dVal")));
     store().setDouble(f.value, k8(fieldKey(k, "rVal")));
@@ -855,6 +924,7 @@ void CalculatorScreen::editingChanged() {
     for (size_t i = 0; i < fields_.size(); ++i) {
         auto& f = *fields_[i];
         const int k = int(i) + 1;
+        if (readsNotation(k)) continue;  // read as it is typed
         const double factor = isGeneric(k) ? store().doubleForKey(k8(fieldKey(k, "rF")))
                                            : store().doubleForKey(k8(slKey(k, "rF")));
         f.value = ohm::NumberText::leadingDouble(k8(f.text->text())) * factor;
@@ -871,8 +941,179 @@ void CalculatorScreen::textFieldDidBeginEditing(int k) {
     store().setString(k8(pageOfTag(unitBtn_)), "KeyBoardType");
 }
 
-void CalculatorScreen::textFieldDidEndEditing(int) {
+void CalculatorScreen::textFieldDidEndEditing(int k) {
+    if (readsNotation(k)) {
+        readTypedField(k, true);
+        doCalculation();
+    }
     if (!editingField()) avoidKeyboard(nullptr);
+}
+
+// ---- Typed numbers (Mac mode) ---------------------------------------------
+
+bool CalculatorScreen::readsNotation(int k) const {
+    if (!ohm::AppState::macMode() || k < 1 || k > int(fields_.size())) return false;
+    const KeyboardClass c = fields_[size_t(k - 1)]->decl.keyboard;
+    return c != KeyboardClass::HexOctDecBin && c != KeyboardClass::RLCCode;
+}
+
+void CalculatorScreen::setUpNotation(int k) {
+    auto& f = *fields_[size_t(k - 1)];
+    std::vector<double> factors;
+    if (isGeneric(k)) {
+        for (const QString& u : f.decl.units)
+            if (!u.trimmed().isEmpty()) {
+                f.titles.push_back(u.toStdString());
+                factors.push_back(Units::factor(f.titles.back()).value_or(1));
+            }
+        f.negative = f.decl.keyboard == KeyboardClass::MainMinus;
+    } else if (const UnitChoices::Page* p = UnitChoices::page(f.decl.unitPage); p && p->kind == UnitChoices::Kind::Units) {
+        for (const UnitChoices::Choice& c : p->choices) {
+            f.titles.emplace_back(c.title);
+            factors.push_back(c.value);
+        }
+    }
+    f.negative = f.negative || f.decl.minus;
+    for (size_t i = 0; i < f.titles.size(); ++i) {
+        const std::string& t = f.titles[i];
+        f.options.push_back({t, factors[i]});
+        const Units::Unit* u = Units::find(t);
+        if (u && f.base.empty()) f.base = std::string(u->base);
+        // Degrees and levels take no SI prefix: "20m" is no temperature.
+        if ((u && (u->base == "°C" || u->base == "dBW")) || t.rfind("dB", 0) == 0 || t == "%") f.prefixes = false;
+    }
+}
+
+CalculatorScreen::OwnReading CalculatorScreen::readOwnNotation(int, const QString&) const { return {}; }
+
+bool CalculatorScreen::acceptsTyped(int k, const QString& text) const {
+    if (text.trimmed().isEmpty()) return true;
+    const OwnReading own = readOwnNotation(k, text);
+    if (own.own) return own.takes;
+    return fields_[size_t(k - 1)]->read(text).has_value();
+}
+
+void CalculatorScreen::markUnreadable(int k, bool on) {
+    auto& f = *fields_[size_t(k - 1)];
+    if (!on && !f.unreadable) return;
+    if (f.unreadable != on) CustomView::setUnreadableFieldMode(f.text, on);
+    f.unreadable = on;
+    if (!on) {
+        f.hint->hide();
+        return;
+    }
+    QString caption = f.decl.caption.text();
+    caption.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    caption = caption.trimmed();
+    if (caption.isEmpty()) caption = Lang::text("This field", "Dieses Feld");
+    const QString unit = f.unit ? f.unit->text().trimmed() : QString();
+    const OwnReading own = readOwnNotation(k, QString());
+    QString hint;
+    if (own.own) {
+        hint = own.text;  // the screen's own words for its notation
+    } else {
+        const QString examples = f.prefixes ? Lang::text("4.7, 4k7, 1e3", "4,7, 4k7, 1e3") : Lang::text("4.7, 1e3", "4,7, 1e3");
+        hint = unit.isEmpty() || f.options.empty()
+                   ? Lang::text("%1 takes a number such as %2", "%1 nimmt eine Zahl wie %2").arg(caption, examples)
+                   : Lang::text("%1 takes a number such as %2 or 4.7 %3", "%1 nimmt eine Zahl wie %2 oder 4,7 %3")
+                         .arg(caption, examples, unit);
+        hint += f.negative ? QStringLiteral(".") : Lang::text(", not below zero.", ", nicht unter null.");
+    }
+    f.hint->setText(hint);
+    f.hint->show();
+}
+
+void CalculatorScreen::readTypedField(int k, bool finished) {
+    auto& f = *fields_[size_t(k - 1)];
+    const QString text = f.text->text();
+    if (!f.editUnit) f.editUnit = f.unit ? f.unit->text() : QString();
+    // The next edit reads in the unit this one ends in.
+    struct EndEdit {
+        Field& f;
+        bool finished;
+        ~EndEdit() {
+            if (finished) f.editUnit.reset();
+        }
+    } endEdit{f, finished};
+    const std::string dVal = k8(fieldKey(k, "dVal")), rVal = k8(fieldKey(k, "rVal"));
+    // Written only when changed: a key press costs one row, not five.
+    auto putText = [](const std::string& key, const QString& v) {
+        if (!store().hasObject(key) || fromOpt(store().stringForKey(key)) != v) store().setString(k8(v), key);
+    };
+    auto putNumber = [](const std::string& key, double v) {
+        if (!store().hasObject(key) || store().doubleForKey(key) != v) store().setDouble(v, key);
+    };
+    if (text.trimmed().isEmpty()) {
+        // Cleared: no value, so the results that need it show none.
+        markUnreadable(k, false);
+        f.value = std::numeric_limits<double>::quiet_NaN();
+        putText(dVal, QString());
+        putNumber(rVal, 0);
+        f.shown = QString();
+        return;
+    }
+    QString normal;
+    double value = 0;
+    const OwnReading own = readOwnNotation(k, text);
+    if (own.own) {
+        if (!own.takes) {
+            f.value = std::numeric_limits<double>::quiet_NaN();
+            markUnreadable(k, true);
+            return;
+        }
+        normal = own.text;
+        value = own.value;
+    } else {
+        const auto r = f.read(text);
+        if (!r) {
+            // The store keeps the last value that could be read; the results
+            // show none. Half an exponent ("1e") is not marked while typed.
+            f.value = std::numeric_limits<double>::quiet_NaN();
+            markUnreadable(k, finished || !f.incomplete(text));
+            return;
+        }
+        normal = QString::fromStdString(r->text);
+        value = r->value;
+        if (f.options.empty()) {
+            // A plain number keeps the field's own scale.
+            value *= store().doubleForKey(k8(isGeneric(k) ? fieldKey(k, "rF") : slKey(k, "rF")));
+        } else {
+            if (r->unit == "dBm") value = r->number - 30;  // the level in dBW, as the keyboard gives it
+            const QString unit = QString::fromStdString(r->unit);
+            if (f.unit) {
+                putText(k8(fieldKey(k, "dUnit")), unit);
+                putText(k8(fieldKey(k, "rUnit")), QString::fromStdString(f.base));
+                if (f.unit->text() != unit) f.unit->setText(unit);
+            }
+            putNumber(k8(isGeneric(k) ? fieldKey(k, "rF") : slKey(k, "rF")), r->factor);
+        }
+    }
+    markUnreadable(k, false);
+    f.value = value;
+    putText(dVal, normal);
+    putNumber(rVal, value);
+    f.shown = normal;
+    // Once typing ends the field shows the number as read ("4k7": 4.7 kΩ).
+    if (finished && text != normal) f.text->setText(normal);
+}
+
+double CalculatorScreen::shownNumber(int k) const {
+    if (k < 1 || k > int(fields_.size())) return std::numeric_limits<double>::quiet_NaN();
+    const auto& f = *fields_[size_t(k - 1)];
+    const QString text = f.text->text();
+    if (readsNotation(k) && !readOwnNotation(k, text).own) {
+        const auto r = f.read(text);
+        return r ? r->number : std::numeric_limits<double>::quiet_NaN();
+    }
+    return ohm::NumberText::leadingDouble(k8(text));
+}
+
+bool CalculatorScreen::isUnreadable(int k) const {
+    return k >= 1 && k <= int(fields_.size()) && fields_[size_t(k - 1)]->unreadable;
+}
+
+QLabel* CalculatorScreen::fieldHint(int k) const {
+    return k >= 1 && k <= int(fields_.size()) ? fields_[size_t(k - 1)]->hint : nullptr;
 }
 
 // The docked keyboard covers the window's bottom: the page gets room below
@@ -970,7 +1211,10 @@ void CalculatorScreen::showRefusedHint(int k) {
     if (!inputHint_ || k < 1 || k > int(fields_.size())) return;
     const KeyboardClass kind = fields_[size_t(k - 1)]->decl.keyboard;
     QString hint;
-    if (kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode)
+    if (readsNotation(k))
+        hint = Lang::text("Not pasted: the text is not a number this field can read.",
+                          "Nicht eingefügt: Der Text ist keine Zahl, die dieses Feld lesen kann.");
+    else if (kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode)
         hint = Lang::text("This field takes letters and digits only.", "Dieses Feld nimmt nur Buchstaben und Ziffern.");
     else if (kind == KeyboardClass::MainMinus)
         hint = Lang::text("This field takes a number: digits, one decimal point and a leading minus.",

@@ -125,7 +125,16 @@ public:
     const std::vector<ohm::ScreenTimer*>& timers() const { return timers_; }
 
     // The field value in its base unit and the field tolerance (fraction).
+    // A field whose text is empty or cannot be read has no value (NaN).
     double value(int k) const;
+    // The number field k shows, in the unit its button shows; NaN when its
+    // text cannot be read.
+    double shownNumber(int k) const;
+    // Mac mode: the field's text cannot be read; its line says what it takes.
+    bool isUnreadable(int k) const;
+    QLabel* fieldHint(int k) const;
+    // Shows field k as the store has it (text, value, buttons, slider).
+    void initField(int k);
     double tol(int k) const;
     const std::vector<double>& EArray(int k) const;
 
@@ -179,6 +188,16 @@ protected:
     void closeMacUnitPopover();
     // Reads from the store for a key of this screen.
     static QString storedText(const QString& key);
+    // A field with a notation of its own (a wire gauge): read whole or not at
+    // all. `own` false: the field reads engineering notation. For an empty
+    // text, `text` says what the field takes.
+    struct OwnReading {
+        bool own = false;
+        bool takes = false;
+        double value = 0;
+        QString text;  // as the field shows it once editing ends
+    };
+    virtual OwnReading readOwnNotation(int k, const QString& text) const;
 
 private:
     struct Field;
@@ -192,6 +211,11 @@ private:
     int fieldOfTag(int tag) const;
     QString pageOfTag(int tag) const;
     bool isGeneric(int k) const;
+    bool readsNotation(int k) const;
+    void setUpNotation(int k);
+    void readTypedField(int k, bool finished);
+    bool acceptsTyped(int k, const QString& text) const;
+    void markUnreadable(int k, bool on);
     void applyPicture(int index);
     void showRefusedHint(int field);
     void showWarnings();

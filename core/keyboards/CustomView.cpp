@@ -164,6 +164,16 @@ QLineEdit* CustomView::setInputFieldMode(QLineEdit* f) {
     return f;
 }
 
+QLineEdit* CustomView::setUnreadableFieldMode(QLineEdit* f, bool on) {
+    if (!f) return f;
+    if (!on) return setInputFieldMode(f);
+    const QColor red(0xd0, 0x30, 0x30);
+    if (dark()) fieldLook(f, Qt::white, Qt::black, red);
+    else fieldLook(f, Qt::black, Qt::white, red);
+    f->setStyleSheet(f->styleSheet().replace(QStringLiteral("1px solid"), QStringLiteral("2px solid")));
+    return f;
+}
+
 QLineEdit* CustomView::setOutputFieldMode(QLineEdit* f) {
     if (!f) return f;
     if (dark()) fieldLook(f, Qt::yellow, Qt::black, kDarkGray);

@@ -24,6 +24,8 @@ public:
     static QAbstractButton* forButtonPickerView(QAbstractButton* button);
     static QAbstractButton* forButtonPickerPopoverView(QAbstractButton* button);
     static QLineEdit* setInputFieldMode(QLineEdit* field);
+    // A field whose text cannot be read: a red frame; off gives the input look back.
+    static QLineEdit* setUnreadableFieldMode(QLineEdit* field, bool on);
     static QLineEdit* setOutputFieldMode(QLineEdit* field);
     static QWidget* forTransparentBackgroundView(QWidget* view);
     static QAbstractButton* forRoundRedButton(QAbstractButton* button);

@@ -55,6 +55,8 @@ struct FieldDecl {
     bool tolerance = false;
     // A heading the field's row starts a section under; empty: none.
     LangText section;
+    // On the system keyboard a leading minus is read (generic fields: their minus key).
+    bool minus = false;
 
     // A field on a component keyboard: its buttons take the tags from
     // firstTag on, one per page the keyboard has (units, E-series, tolerance).

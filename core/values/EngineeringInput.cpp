@@ -22,7 +22,8 @@ constexpr Prefix kPrefixes[] = {
     {"m", 1e-3}, {"k", 1e3}, {"K", 1e3}, {"M", 1e6}, {"G", 1e9}, {"T", 1e12},
 };
 
-const Prefix* prefixAt(std::string_view s) {
+const Prefix* prefixAt(std::string_view s, bool prefixes = true) {
+    if (!prefixes) return nullptr;
     for (const Prefix& p : kPrefixes)
         if (s.substr(0, p.letter.size()) == p.letter) return &p;
     return nullptr;
@@ -128,7 +129,7 @@ std::optional<Reading> read(std::string_view typed, const Field& field) {
     } else if (i < s.size()) {
         const std::string_view rest(s.data() + i, s.size() - i);
         size_t len = 0;
-        if (const Prefix* p = prefixAt(rest); p && intDigits > 0) {
+        if (const Prefix* p = prefixAt(rest, field.prefixes); p && intDigits > 0) {
             markPrefix = p;
             len = p->letter.size();
         } else if ((base == "\xCE\xA9" && rest[0] == 'R') || (base == "V" && rest[0] == 'V')) {
@@ -186,7 +187,7 @@ std::optional<Reading> read(std::string_view typed, const Field& field) {
             named = titled->factor;
         } else if (isBaseSymbol(rest, base)) {
             named = 1.0;
-        } else if (const Prefix* p = prefixAt(rest);
+        } else if (const Prefix* p = prefixAt(rest, field.prefixes);
                    p && (rest.size() == p->letter.size() || isBaseSymbol(rest.substr(p->letter.size()), base))) {
             named = p->factor;
         } else {

@@ -20,6 +20,7 @@ struct Field {
     std::span<const UnitOption> units;  // what the unit button offers; empty: a plain number
     std::string_view current;           // the unit the field shows now
     bool negative = false;              // a leading minus is taken
+    bool prefixes = true;               // SI prefix letters are read (not in °C or dB fields)
 };
 
 struct Reading {

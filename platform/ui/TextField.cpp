@@ -1,5 +1,6 @@
 #include "platform/ui/TextField.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -16,8 +17,17 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     // before a user edit when userEdited() runs.
     connect(this, &QLineEdit::textEdited, this, &TextField::userEdited);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // The clear button changes the text before it reports the edit.
+        if (clearing_ && text().isEmpty()) return;
         if (!reverting_) accepted_ = text();
     });
+}
+
+void TextField::setClearButtonShown(bool on) {
+    setClearButtonEnabled(on);
+    if (!on) return;
+    for (QAction* a : findChildren<QAction*>(QStringLiteral("_q_qlineeditclearaction"), Qt::FindDirectChildrenOnly))
+        connect(a, &QAction::triggered, this, [this] { clearing_ = !text().isEmpty(); });
 }
 
 TextField::~TextField() {
@@ -123,6 +133,7 @@ bool TextField::event(QEvent* e) {
     case QEvent::ContextMenu:
     case QEvent::ShortcutOverride:
         editHint_ = hasSelectedText() ? selectionStart() : cursorPosition();
+        selectionBefore_ = hasSelectedText() ? int(selectedText().size()) : 0;
         break;
     default:
         break;
@@ -131,6 +142,7 @@ bool TextField::event(QEvent* e) {
 }
 
 void TextField::userEdited(const QString& now) {
+    clearing_ = false;
     if (reverting_) return;
     const QString old = accepted_;
     if (old == now) return;
@@ -153,7 +165,12 @@ void TextField::userEdited(const QString& now) {
     if (isReadOnly() || (filter_ && !filter_(p, length, replacement))) {
         reverting_ = true;
         setText(old);
-        setCursorPosition(std::min(int(old.size()), p + length));
+        // A refused key over a selection leaves it selected: the next key
+        // replaces it instead of joining the old digits.
+        if (selectionBefore_ > 0 && editHint_ + selectionBefore_ <= int(old.size()))
+            setSelection(editHint_, selectionBefore_);
+        else
+            setCursorPosition(std::min(int(old.size()), p + length));
         reverting_ = false;
         accepted_ = old;
         if (!isReadOnly()) emit editRefused(replacement);

@@ -48,8 +48,8 @@ public:
     bool becomeFirstResponder();  // false when the field is disabled
     bool resignFirstResponder();
 
-    // Shows a clear button while editing.
-    void setClearButtonShown(bool on) { setClearButtonEnabled(on); }
+    // Shows a clear button while editing; clearing with it is a user edit.
+    void setClearButtonShown(bool on);
     // A result field: read-only but selectable and copyable.
     void setResultField(bool on);
     bool isResultField() const { return resultField_; }
@@ -77,8 +77,10 @@ private:
     bool resultField_ = false;
     bool reverting_ = false;
     bool decimalComma_ = false;
+    bool clearing_ = false;  // the clear button was pressed: its edit is the user's
     QString accepted_;       // the text as of the last accepted change
     int editHint_ = 0;       // where a user edit started (cursor or selection start before it)
+    int selectionBefore_ = 0;  // the length of the selection it replaced
 };
 
 }  // namespace ohm

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ScreenHarness.h"
+#include "audio/generator/single/PageKit.h"
 #include "audio/engine/AudioOutput.h"
 #include "audio/engine/ToneGenerator.h"
 #include "audio/generator/FrequencyGeneratorViewController.h"
@@ -157,6 +158,43 @@ TEST(GeneratorTone, TypedFrequenciesOutOfRange) {
     h.press(g->playPauseButton());
     EXPECT_EQ(g->textField1()->text(), "1");
     EXPECT_EQ(g->generator().channel(0).frequency.load(), 1.0);
+}
+
+// "1k" is 1 kHz, not 1 Hz without a word; text that cannot be read plays nothing.
+TEST(GeneratorTone, TypedFrequenciesReadEngineeringNotation) {
+    ScreenHarness h;
+    auto* g = openOn(h, 0)->generatorPage();
+    auto* f = g->textField1();
+    const std::pair<const char*, double> cases[] = {{"1k", 1000}, {"2.5 kHz", 2500}, {"1e3", 1000}, {"440,5", 440.5},
+                                                    {"1k2", 1200}};
+    for (const auto& [typed, hz] : cases) {
+        SCOPED_TRACE(typed);
+        h.tap(f);
+        f->selectAll();
+        ohm::test::typeKeys(f, typed);
+        h.settle();
+        EXPECT_EQ(g->generator().channel(0).frequency.load(), hz);
+        EXPECT_DOUBLE_EQ(h.storedDouble("QovTF_1_rVal"), hz);
+        h.endEditing(f);
+        EXPECT_EQ(SinglePage::readNumber(f->text()), hz);
+        EXPECT_FALSE(f->text().contains('k'));  // shown in Hz, as the label beside says
+    }
+    h.tap(f);
+    f->selectAll();
+    ohm::test::typeKeys(f, "4x7");
+    EXPECT_EQ(f->text(), "4x7");
+    EXPECT_TRUE(f->styleSheet().contains("255, 59, 48"));
+    // The channel and the store keep the last frequency read: the "4" typed first.
+    EXPECT_EQ(g->generator().channel(0).frequency.load(), 4.0);
+    EXPECT_DOUBLE_EQ(h.storedDouble("QovTF_1_rVal"), 4);
+    // A paste that cannot be read is refused whole.
+    h.paste(f, "1000");
+    h.paste(f, "1.2.3");
+    EXPECT_EQ(f->text(), "1000");
+    // The limits popover reads the same way.
+    EXPECT_DOUBLE_EQ(SinglePage::readNumber("20k"), 20000);
+    EXPECT_DOUBLE_EQ(SinglePage::readNumber("1.5 s", "s"), 1.5);
+    EXPECT_TRUE(std::isnan(SinglePage::readNumber("12 s")));
 }
 
 TEST(GeneratorTone, SliderSnapsWithinItsLimitsLinearAndLog) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ScreenHarness.h"
 #include "TestClock.h"
@@ -287,6 +288,30 @@ Problems timerProblemsAfterLeaving(ScreenHarness& h, ViewController& screen) {
     return p;
 }
 
+Problems storedValueProblems(const CalculatorScreen& s, int k) {
+    Problems p;
+    if (!AppState::macMode() || k < 1 || k > s.numberOfTextFields()) return p;
+    {
+        const auto kind = s.declaration().fields[size_t(k - 1)].keyboard;
+        TextField* f = s.textField(k);
+        if (!f || !f->isEnabled() || kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) return p;
+        const std::string field = "field " + std::to_string(k) + " \"" + str(f->text().left(30)) + "\"";
+        if (s.isUnreadable(k)) {
+            if (!std::isnan(s.value(k))) p.push_back(field + " cannot be read but has the value " + std::to_string(s.value(k)));
+            return p;
+        }
+        // Empty, or a text of the screen's own ("–"): nothing to compare.
+        if (f->text().trimmed().isEmpty() || std::isnan(s.value(k)) || std::isnan(s.shownNumber(k))) return p;
+        const double stored = store().doubleForKey(str(s.fieldKey(k, "rVal")));
+        if (!(std::fabs(s.value(k) - stored) <= 1e-9 * std::max(1.0, std::fabs(stored))))
+            p.push_back(field + " has the value " + std::to_string(s.value(k)) + ", the store " + std::to_string(stored));
+        const QString dVal = QString::fromStdString(store().stringForKey(str(s.fieldKey(k, "dVal"))).value_or(""));
+        if (!f->isEditing() && dVal != f->text())
+            p.push_back(field + " shows another text than the stored \"" + str(dVal.left(30)) + "\"");
+    }
+    return p;
+}
+
 int monkeyActions(int fallback) {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("OHM_MONKEY_ACTIONS", &ok);
@@ -337,13 +362,15 @@ Problems runMonkey(ScreenHarness& h, int actions, unsigned seed) {
     for (int i = 0; i < actions && p.size() < 20; ++i) {
         ViewController* vc = h.screen();
         auto* s = dynamic_cast<CalculatorScreen*>(vc);
-        const int action = int(rng() % 10);
+        const int action = int(rng() % 11);
+        int touched = 0;  // the field typed, pasted or cleared
         std::string what;
         switch (action) {
             case 0:
             case 1:
                 if (s && s->numberOfTextFields() > 0) {
-                    auto* f = s->textField(int(rng() % unsigned(s->numberOfTextFields())) + 1);
+                    touched = int(rng() % unsigned(s->numberOfTextFields())) + 1;
+                    auto* f = s->textField(touched);
                     const QString text = hostileText(rng);
                     what = "paste \"" + str(text.left(20)) + "\"";
                     if (f && f->isEnabled()) paste(h, f, text);
@@ -404,12 +431,32 @@ Problems runMonkey(ScreenHarness& h, int actions, unsigned seed) {
             case 8:
                 if (s && s->numberOfTextFields() > 0) {
                     what = "clear a field";
-                    auto* f = s->textField(int(rng() % unsigned(s->numberOfTextFields())) + 1);
+                    touched = int(rng() % unsigned(s->numberOfTextFields())) + 1;
+                    auto* f = s->textField(touched);
                     if (f && f->isEnabled()) paste(h, f, QString());
                     if (f) {
                         f->selectAll();
                         QTest::keyClick(f, Qt::Key_Backspace);
                         h.settle();
+                    }
+                }
+                break;
+            case 10:
+                // Typed key by key, as engineers write numbers, over the whole text.
+                if (s && s->numberOfTextFields() > 0) {
+                    static const QString forms[] = {"4k7", "2n2", "1M5", "0R1", "1e3", "4.7E-9", "10 k", "2.2u",
+                                                    "3V3", "470R", "4x7", "1e", "12,5", "-5"};
+                    touched = int(rng() % unsigned(s->numberOfTextFields())) + 1;
+                    auto* f = s->textField(touched);
+                    const QString text = forms[rng() % std::size(forms)];
+                    what = "type \"" + str(text) + "\"";
+                    if (f && f->isEnabled()) {
+                        h.tap(f);
+                        f->setFocus();
+                        f->selectAll();
+                        typeKeys(f, text);
+                        h.settle();
+                        if (rng() % 2) h.endEditing(f);
                     }
                 }
                 break;
@@ -426,9 +473,13 @@ Problems runMonkey(ScreenHarness& h, int actions, unsigned seed) {
             }
         }
         closeModals();
-        if (auto* now = dynamic_cast<CalculatorScreen*>(h.screen()))
+        if (auto* now = dynamic_cast<CalculatorScreen*>(h.screen())) {
             for (const auto& problem : resultProblems(*now))
                 p.push_back("after action " + std::to_string(i) + " (" + what + "): " + problem);
+            if (now == s)
+                for (const auto& problem : storedValueProblems(*now, touched))
+                    p.push_back("after action " + std::to_string(i) + " (" + what + "): " + problem);
+        }
         for (const auto& w : WarningTrap::take())
             p.push_back("after action " + std::to_string(i) + " (" + what + "): Qt warning: " + w);
     }
@@ -447,6 +498,7 @@ Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s) {
         const QString was = f->text();
         QStringList values = {"0", huge, tiny};
         if (kind == KeyboardClass::MainMinus) values.insert(1, "-1");
+        if (AppState::macMode()) values << "4k7" << "1e3";
         for (const QString& v : values) {
             paste(h, f, v);
             s.hideKeyboards();
@@ -454,6 +506,17 @@ Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s) {
             const std::string what = "field " + std::to_string(k) + " at " + (v == huge ? "1e300" : v == tiny ? "1e-300" : str(v));
             for (const auto& problem : resultProblems(s)) p.push_back(what + ": " + problem);
             for (const auto& problem : wordProblems(s)) p.push_back(what + ": " + problem);
+            for (const auto& problem : storedValueProblems(s, k)) p.push_back(what + ": " + problem);
+        }
+        if (AppState::macMode()) {
+            // Text that cannot be read gives no number that depends on it.
+            h.tap(f);
+            f->setFocus();
+            f->selectAll();
+            typeKeys(f, "4x7");
+            h.settle();
+            for (const auto& problem : resultProblems(s)) p.push_back("field " + std::to_string(k) + " at 4x7: " + problem);
+            for (const auto& problem : storedValueProblems(s, k)) p.push_back("field " + std::to_string(k) + " at 4x7: " + problem);
         }
         paste(h, f, was);
         if (was.isEmpty()) {

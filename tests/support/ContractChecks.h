@@ -36,6 +36,10 @@ Problems layoutProblems(const CalculatorScreen& s);
 // Every result text a number (at most 15 significant digits), empty, "–",
 // "∞" or a text the screen declares; no minus on a never-negative quantity.
 Problems resultProblems(const CalculatorScreen& s);
+// Mac mode, for field k just typed or pasted: when its text reads it holds the
+// stored value its text shows (its value is the stored "rVal"; once typing
+// ended, "dVal" is its text); when it cannot be read it has no value.
+Problems storedValueProblems(const CalculatorScreen& s, int k);
 bool validResultText(const CalculatorScreen& s, const QString& text);
 // Declared result texts that are words for no number ("NaN", "inf").
 Problems declarationProblems(const CalculatorScreen& s);

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
@@ -17,6 +19,19 @@
 #include "platform/ui/ViewController.h"
 
 namespace ohm::test {
+
+void typeKeys(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(widget, char(c.unicode()));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
 
 ScreenHarness::ScreenHarness(Mode mode, Idiom idiom) : mode_(mode), dir_(std::make_unique<TempDataDir>()) {
     savedProfile_ = DeviceProfile::current();
@@ -126,7 +141,21 @@ void ScreenHarness::type(TextField* field, const QString& text) {
     }
     tap(field);
     field->setFocus();
-    QTest::keyClicks(field, text);
+    typeKeys(field, text);
+    settle();
+}
+
+void ScreenHarness::paste(TextField* field, const QString& text) {
+    tap(field);
+    field->setFocus();
+    field->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    settle();
+}
+
+void ScreenHarness::endEditing(TextField* field) {
+    field->resignFirstResponder();
     settle();
 }
 

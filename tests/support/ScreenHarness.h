@@ -21,6 +21,10 @@ class ViewController;
 
 namespace ohm::test {
 
+// Key presses carrying each character of `text`, any character at all
+// ("Ω", "µ"), to the widget with the focus.
+void typeKeys(QWidget* widget, const QString& text);
+
 // The test programs run every timer and animation on the manual clock
 // (ScreenTimer::advance). This one starts it afresh at 0 and, when it goes,
 // stops what it left running.
@@ -54,6 +58,10 @@ public:
     // mode by pressing the keys of the field's own keyboard ("del" deletes).
     void type(TextField* field, const QString& text);
     void clear(TextField* field);
+    // Mac mode: the whole text replaced by a paste (Ctrl+V), and editing ended
+    // as a click elsewhere would.
+    void paste(TextField* field, const QString& text);
+    void endEditing(TextField* field);
     // Presses the key titled `title` on the field's keyboard (top line or
     // characters), or "del", "hide", "page".
     bool pressKey(TextField* field, const QString& title);

@@ -36,6 +36,22 @@ namespace {
 ohm::SettingsStore& settings() { return ohm::SettingsStore::standard(); }
 constexpr const char* kPrefix = "C12S1";
 
+// Why a text cannot stand in field k, or empty when it can.
+QString reasonFor(int k, const QString& text) {
+    const auto check = numbers::checkEdit(Base(k), text.toStdString());
+    if (check.accepted || text.isEmpty()) return {};
+    if (check.overLimit)
+        return LangText{"The number is beyond 32 bits (4294967295 at most).",
+                        "Die Zahl geht über 32 Bit hinaus (höchstens 4294967295)."}.text();
+    static const LangText kDigits[] = {
+        {"Binary takes the digits 0 and 1 only.", "Binär nimmt nur die Ziffern 0 und 1."},
+        {"Octal takes the digits 0 to 7 only.", "Oktal nimmt nur die Ziffern 0 bis 7."},
+        {"Decimal takes the digits 0 to 9 only.", "Dezimal nimmt nur die Ziffern 0 bis 9."},
+        {"Hexadecimal takes the digits 0 to 9 and the letters A to F only.",
+         "Hexadezimal nimmt nur die Ziffern 0 bis 9 und die Buchstaben A bis F."}};
+    return kDigits[k - 1].text();
+}
+
 std::string keyOf(int k) { return std::string(kPrefix) + "TF_" + std::to_string(k) + "_dVal"; }
 Base baseOf(int k) { return Base(k); }
 const char* pageOf(int k) {
@@ -116,10 +132,18 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
         f->setObjectName(QStringLiteral("textField%1").arg(k));
         f->setClearButtonShown(true);
         fields_[size_t(k - 1)] = f;
-        f->setChangeFilter([this, k](int start, int length, const QString& replacement) {
+        f->setChangeFilter([this, k, mac](int start, int length, const QString& replacement) {
             if (replacement.isEmpty()) return true;  // deletions stay possible
+            // A typed key always stands on the system keyboard (the line below
+            // says why it is not converted); a paste is taken whole or not at all.
+            if (mac && replacement.size() == 1) return true;
             QString resulting = accepted_[size_t(k - 1)];
             resulting.replace(std::clamp(start, 0, int(resulting.size())), length, replacement);
+            if (mac) {
+                const bool takes = reasonFor(k, resulting).isEmpty();
+                if (!takes) showReason(reasonFor(k, resulting));
+                return takes;
+            }
             return acceptsChange(k, resulting);
         });
         connect(f, &ohm::TextField::editingDidBegin, this, [this, k] { textFieldDidBeginEditing(k); });
@@ -193,6 +217,13 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     warning_->setStyleSheet(dark ? "color: red;" : "color: rgb(180,0,0);");
     codes_ui::setAlpha(warning_, 0);
     v->addWidget(warning_);
+    reason_ = new QLabel(this);
+    reason_->setObjectName("reasonLine");
+    reason_->setWordWrap(true);
+    reason_->setTextFormat(Qt::PlainText);
+    reason_->setStyleSheet("color: #d03030;");
+    reason_->hide();
+    v->insertWidget(v->indexOf(grid) + 1, reason_);
     v->addStretch(1);
     warningFade_ = new ohm::ScreenTimer(this, [this] { codes_ui::fadeOut(warning_, 1.0); });
     warningEnd_ = new ohm::ScreenTimer(this, [this] {
@@ -214,6 +245,10 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
 }
 
 void Calc12ViewControllerSub1IPAD::initCalc() {
+    if (reason_ && reason_->isVisible()) {
+        showReason(QString());
+        for (auto* f : fields_) CustomView::setInputFieldMode(f);
+    }
     for (int k = 1; k <= 4; ++k) {
         fields_[size_t(k - 1)]->setText(storedText(k));
         accepted_[size_t(k - 1)] = fields_[size_t(k - 1)]->text();
@@ -250,8 +285,30 @@ bool Calc12ViewControllerSub1IPAD::acceptsChange(int k, const QString& resulting
     return check.accepted;
 }
 
+void Calc12ViewControllerSub1IPAD::showReason(const QString& text) {
+    reason_->setText(text);
+    reason_->setVisible(!text.isEmpty());
+}
+
 void Calc12ViewControllerSub1IPAD::editingChanged(int k) {
     keyboardHelper_ = k;
+    accepted_[size_t(k - 1)] = fields_[size_t(k - 1)]->text();
+    if (ohm::AppState::macMode()) {
+        const QString why = reasonFor(k, fields_[size_t(k - 1)]->text());
+        showReason(why);
+        CustomView::setUnreadableFieldMode(fields_[size_t(k - 1)], !why.isEmpty());
+        setColours(k);
+        if (!why.isEmpty()) {
+            // Nothing converted from a text that cannot be read, never a part of it.
+            for (int j = 1; j <= 4; ++j)
+                if (j != k) {
+                    fields_[size_t(j - 1)]->setText(QString());
+                    accepted_[size_t(j - 1)].clear();
+                }
+            for (auto* bit : bits_) bit->setText("0");
+            return;
+        }
+    }
     accepted_[size_t(k - 1)] = fields_[size_t(k - 1)]->text();
     store(k, fields_[size_t(k - 1)]->text());
     doCalculation();

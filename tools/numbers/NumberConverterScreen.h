@@ -41,6 +41,7 @@ public:
     void editingChanged(int k);
     // Whether field k may become `resulting` (digits of its base, 32 bits).
     bool acceptsChange(int k, const QString& resulting);
+    void showReason(const QString& text);
 
     void changeBit(int n);
     void shiftLeftBIN();
@@ -54,6 +55,9 @@ public:
     QPushButton* bitCell(int n) const;
     QPushButton* button(const char* name) const;
     QLabel* warning() const { return warning_; }
+    // Mac mode: why the typed text is not converted (a digit the base lacks,
+    // more than 32 bits); hidden while every field reads.
+    QLabel* reason() const { return reason_; }
     double warningAlpha() const;
 
 protected:
@@ -77,6 +81,7 @@ private:
     std::array<QWidget*, 4> keyboards_{};
     std::array<QPushButton*, 32> bits_{};
     QLabel* warning_ = nullptr;
+    QLabel* reason_ = nullptr;
     ohm::ScreenTimer* warningFade_ = nullptr;
     ohm::ScreenTimer* warningEnd_ = nullptr;
     int keyboardHelper_ = 0;

@@ -74,6 +74,7 @@ ScreenDecl declare(Polarity p) {
     vref.unitTag = 10;
     vref.tTag = 11;
     vref.tolerance = false;  // the example gives the reference its own 1 %
+    vref.minus = !pos;       // shown with its sign on the negative regulator
     s.fields = {resistor(1), resistor(2), resistor(3), vref,
                 FieldDecl::generic(sub("I", "ADJ"), currentUnits(), "A", 12, !pos)};
     s.results = {{Quantity::Voltage, volt("OUT")}, {Quantity::Voltage, minCaption()}, {Quantity::Voltage, maxCaption()}};
@@ -465,14 +466,23 @@ void AdjustableScreen::doCalculation() {
     in.useR3 = useR3_;
     if (polarity_ == Polarity::Negative) {
         // A positive reference or pin current is meant as its negative: shown
-        // with its sign, used negated; the stored entry stays as typed.
+        // with its sign and used negated. On the system keyboard the store
+        // takes the sign too, so that the field holds what it shows.
         for (int k : {4, 5}) {
             double& v = k == 4 ? in.vref : in.iadj;
             if (v > 0) {
                 v = -v;
-                // Not under the user's fingers: the field refuses the minus it would then hold.
+                // Not under the user's fingers: a text being typed stays as typed.
                 ohm::TextField* f = textField(k);
-                if (f && !f->isEditing() && !f->text().startsWith('-')) f->setText("-" + f->text());
+                if (f && !f->isEditing() && !f->text().startsWith('-')) {
+                    if (ohm::AppState::macMode()) {
+                        store().setString(k8("-" + f->text()), k8(fieldKey(k, "dVal")));
+                        store().setDouble(v, k8(fieldKey(k, "rVal")));
+                        initField(k);
+                    } else {
+                        f->setText("-" + f->text());
+                    }
+                }
             }
         }
     }

@@ -104,7 +104,7 @@ void Calc8ViewControllerSub4IPAD::doCalculation() {
     const TemperatureUnit tu = unit == "F" ? TemperatureUnit::Fahrenheit
                                : unit == "K" ? TemperatureUnit::Kelvin
                                              : TemperatureUnit::Celsius;
-    const double t = celsius(tu == TemperatureUnit::Celsius ? value(7) : leadingNumber(textField(7)->text()), tu);
+    const double t = celsius(tu == TemperatureUnit::Celsius ? value(7) : shownNumber(7), tu);
     const Biasing b = biasing(value(1), value(2), value(3), value(4), value(5), value(6), t);
     const double values[] = {b.ib, b.ie, b.ibias, b.vc, b.rc, b.re, b.ve, b.vbe, b.vb, b.r1, b.r2};
     for (int i = 0; i < 11; ++i) show(i, values[i]);

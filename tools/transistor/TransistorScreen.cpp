@@ -126,7 +126,6 @@ QString TransistorScreen::resultAnnotation(int t) const {
 }
 
 QString TransistorScreen::fieldAnnotation(int k) const {
-    bool ok = false;
-    const double v = leadingNumber(textField(k) ? textField(k)->text() : QString(), &ok);
-    return QString::number(ok ? v : 0, 'f', 2) + (unitButton(k) ? unitButton(k)->text() : QString());
+    const double v = shownNumber(k);
+    return QString::number(std::isfinite(v) ? v : 0, 'f', 2) + (unitButton(k) ? unitButton(k)->text() : QString());
 }

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 #include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
@@ -97,7 +98,10 @@ void Calc27ViewControllerIPAD::doCalculation() {
         textField(2)->setText("0");
         gauge = "0";
     }
-    const std::string g = gauge.toStdString();
+    // A gauge that cannot be read gives no gauge results, never those of a part of it.
+    const auto read = AwgConvert::readGauge(gauge.toStdString());
+    const std::string g = read ? *read : gauge.toStdString();
+    const bool unread = isUnreadable(2) || (!gauge.trimmed().isEmpty() && !read);
     setResult(0, AwgConvert::maxOpenAirAmpForRawAWG(d));
     setResult(1, AwgConvert::maxConduitAmpForRawAWG(d));
     setResult(2, AwgConvert::awgToDiameter(g));
@@ -113,10 +117,30 @@ void Calc27ViewControllerIPAD::doCalculation() {
         setResultText(1, kNotAvailable.text());
     }
     const double n = AwgConvert::decimalValue(g);
-    if (n < 0 || n >= 33 || gauge == "00000" || gauge == "000000") {
+    if (unread) {
+        for (int t = 2; t <= 5; ++t) setResult(t, std::numeric_limits<double>::quiet_NaN());
+    } else if (n < 0 || n >= 33 || g == "00000" || g == "000000") {
         setResultText(4, kNotAvailable.text());
         setResultText(5, kNotAvailable.text());
     }
+}
+
+CalculatorScreen::OwnReading Calc27ViewControllerIPAD::readOwnNotation(int k, const QString& text) const {
+    if (k != 2) return {};
+    OwnReading r;
+    r.own = true;
+    if (text.isEmpty()) {
+        r.text = LangText{"AWG takes a gauge such as 12, 0, 000 or 4/0.",
+                          "AWG nimmt eine Drahtstärke wie 12, 0, 000 oder 4/0."}.text();
+        return r;
+    }
+    const auto g = AwgConvert::readGauge(text.toStdString());
+    r.takes = g.has_value();
+    if (g) {
+        r.text = QString::fromStdString(*g);
+        r.value = AwgConvert::gaugeNumber(*g);
+    }
+    return r;
 }
 
 OHM_SCREEN(Calc27ViewControllerIPAD, 27, 1);

@@ -18,6 +18,7 @@ public:
 protected:
     void viewDidLoad() override;
     void loadScreenKeys() override;
+    OwnReading readOwnNotation(int k, const QString& text) const override;
 
 private:
     void textFieldSpecialCaseHandling();

@@ -7,7 +7,10 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "audio/generator/extras/ExtrasStrings.h"
+#include "audio/generator/single/PageKit.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "core/keyboards/MainKeyboard.h"
 #include "core/services/GradientLayers.h"
@@ -234,15 +237,24 @@ void WYBPMButtonPopoverViewController::sliderTimerTick() {
 }
 
 void WYBPMButtonPopoverViewController::editingChanged() {
-    const int64_t r = intOf(field_->text());
+    double typed = doubleOf(field_->text());
+    if (ohm::AppState::macMode()) {
+        // Read whole on the system keyboard: a text that cannot be read is
+        // marked and stays as typed, storing nothing.
+        typed = SinglePage::readNumber(field_->text(), "");
+        const bool readable = field_->text().trimmed().isEmpty() || std::isfinite(typed);
+        field_->setStyleSheet(readable ? QString() : QString::fromLatin1(SinglePage::kWarningStyle));
+        if (!readable) return;
+    }
+    const int64_t r = !ohm::AppState::macMode() ? intOf(field_->text()) : std::isfinite(typed) ? int64_t(std::floor(typed)) : 0;
     if (r < 1 || r > 600) {
         field_->setText(QString());
     } else {
         store().setInteger(r, "QovAppBMPIntegerValue");
         settingSlider_ = true;
-        slider_->setValue(doubleOf(field_->text()));
+        slider_->setValue(typed);
         settingSlider_ = false;
-        report(float(doubleOf(field_->text())));
+        report(float(typed));
     }
     updateBPMSwitchText();
 }

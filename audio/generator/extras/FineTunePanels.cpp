@@ -10,6 +10,7 @@
 
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/extras/ExtrasStrings.h"
+#include "audio/generator/single/PageKit.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "audio/generator/pages/PageStrings.h"
 #include "core/keyboards/MainKeyboard.h"
@@ -201,8 +202,16 @@ QString FineTuneSettingsControlViewController::noteText() const { return note_->
 
 void FineTuneSettingsControlViewController::editingChanged(ohm::TextField* f) {
     const bool level = f == textField1_;
-    const auto x = FineTuneRules::typedStep(f->text().toStdString(),
-                                            level ? FineTuneRules::maxLevelStep : FineTuneRules::maxFrequencyStep);
+    std::string typed = f->text().toStdString();
+    if (ohm::AppState::macMode() && !f->text().trimmed().isEmpty()) {
+        // Read whole on the system keyboard; a text that cannot be read is
+        // marked and kept as typed, storing nothing.
+        const double n = SinglePage::readNumber(f->text(), level ? "" : "Hz");
+        f->setStyleSheet(std::isfinite(n) ? QString() : QString::fromLatin1(SinglePage::kWarningStyle));
+        if (!std::isfinite(n)) return;
+        typed = QString::number(n, 'g', 12).toStdString();
+    }
+    const auto x = FineTuneRules::typedStep(typed, level ? FineTuneRules::maxLevelStep : FineTuneRules::maxFrequencyStep);
     if (!x) {
         f->setText(QString());
         return;

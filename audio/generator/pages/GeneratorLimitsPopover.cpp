@@ -49,7 +49,7 @@ ohm::Popover* present(int type, const QString& title, QWidget* anchor, QWidget* 
     v->addWidget(heading);
     auto* field = new ohm::TextField(content);
     field->setObjectName("limitsField");
-    field->setDecimalComma(true);
+    SinglePage::takeTypedNumbers(field, type == 2 ? "s" : "Hz");
     field->setText(MyConvert::getTextFieldValueForFrequency(store().doubleForKey(keyOf(type))));
     auto* row = new QHBoxLayout;
     row->addWidget(field);
@@ -59,7 +59,7 @@ ohm::Popover* present(int type, const QString& title, QWidget* anchor, QWidget* 
     button->setObjectName("saveAndExitButton");
     v->addWidget(button);
     QObject::connect(field, &ohm::TextField::editingChanged, field, [field, type] {
-        const float x = float(readNumber(field->text()));
+        const float x = float(readNumber(field->text(), type == 2 ? "s" : "Hz"));
         const bool ok = type == 2 ? QovRangeCheck::isSweepTimeWithinRange(x) : QovRangeCheck::isFrequencyWithinRange(x);
         field->setStyleSheet(ok ? QString() : "color: rgb(255, 59, 48);");
     });
@@ -74,7 +74,7 @@ ohm::Popover* present(int type, const QString& title, QWidget* anchor, QWidget* 
     pop->setPreferredContentSize(QSize(250, 140));
     QPointer<ohm::Popover> guard = pop;
     QObject::connect(button, &QPushButton::clicked, owner, [guard, field, type, owner, saved] {
-        const double x = readNumber(field->text());
+        const double x = readNumber(field->text(), type == 2 ? "s" : "Hz");
         if (save(type, x, owner) && saved) saved(type, x);
         if (guard) guard->dismiss(true);
     });

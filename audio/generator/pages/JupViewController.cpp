@@ -145,9 +145,8 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     auto* entry = new QHBoxLayout;
     auto* f = new ohm::TextField(this);
     f->setObjectName(QStringLiteral("textField%1").arg(s + 1));
-    f->setDecimalComma(true);
     f->setClearButtonShown(true);
-    f->setChangeFilter([](int, int, const QString& r) { return acceptsNumberText(r); });
+    SinglePage::takeTypedNumbers(f);
     fields_[s] = f;
     if (!ohm::AppState::macMode()) {
         keyboards_[s] = new MainKeyboard(this);
@@ -327,7 +326,9 @@ void JupViewController::editingChanged() {
     for (int s = 0; s < 2; ++s) {
         setFrequencyFromText(s);
         markField(s);
-        store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+        // A text that cannot be read is not stored: the last frequency stays.
+        if (std::isfinite(readNumber(fields_[s]->text())))
+            store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
     }
     scheduleResume(1.0);
     updateFrequencySliders();

@@ -99,9 +99,8 @@ void SettingsViewController::build() {
     for (int n = 0; n < 4; ++n) {
         auto* f = new ohm::TextField(limits);
         f->setObjectName(QStringLiteral("textField%1").arg(n + 1));
-        f->setDecimalComma(true);
         f->setClearButtonShown(true);
-        f->setChangeFilter([](int, int, const QString& r) { return acceptsNumberText(r); });
+        SinglePage::takeTypedNumbers(f, n == 2 ? "s" : "Hz");
         f->setMaximumWidth(160);
         fields_[n] = f;
         if (!ohm::AppState::macMode()) {
@@ -268,7 +267,7 @@ void SettingsViewController::initCalc() {
     for (int n = 0; n < 4; ++n) {
         const double x = store().doubleForKey(kFieldKeys[n]);
         fields_[n]->setText(MyConvert::getTextFieldValueForFrequency(x));
-        const double shown = readNumber(fields_[n]->text());
+        const double shown = readNumber(fields_[n]->text(), n == 2 ? "s" : "Hz");
         if (!(shown >= lo[n] && shown <= hi[n])) store().setDouble(def[n], kFieldKeys[n]);
     }
 }
@@ -284,7 +283,7 @@ void SettingsViewController::checkFields(bool correct) {
     double v[4];
     for (int n = 0; n < 4; ++n) {
         const QString t = fields_[n]->text().trimmed();
-        v[n] = t.isEmpty() ? std::nan("") : readNumber(t);
+        v[n] = t.isEmpty() ? std::nan("") : readNumber(t, n == 2 ? "s" : "Hz");
     }
     const auto c = SettingsRules::rangeCheck(v[0], v[1], v[2], v[3]);
     const double out[4] = {c.minFrequency, c.maxFrequency, c.maxSweepTime, c.stepSize};

@@ -25,6 +25,11 @@ using GeneratorStrings::text;
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 bool inRangeHz(double hz) { return QovRangeCheck::isFrequencyWithinRange(float(hz)); }
+// A text that cannot be read is no frequency: 0 Hz, out of every range.
+double typedHz(const QString& text) {
+    const double hz = readNumber(text);
+    return std::isfinite(hz) ? hz : 0.0;
+}
 QString fieldText(double hz) { return MyConvert::getTextFieldValueForFrequency(hz); }
 }  // namespace
 
@@ -36,6 +41,13 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     field->setClearButtonShown(true);
     keyboard_ = numberField(field, &screen_, &screen_);
     QObject::connect(field, &ohm::TextField::editingChanged, &screen_, [this] { editingChanged(); });
+    // Once typing ends the field shows the frequency as read ("1k": 1000).
+    QObject::connect(field, &ohm::TextField::editingDidEnd, &screen_, [this] {
+        const double hz = readNumber(field->text());
+        if (!std::isfinite(hz) || field->text() == fieldText(hz)) return;
+        field->setText(fieldText(hz));
+        storeKeys();
+    });
     QObject::connect(field, &ohm::TextField::editingDidBegin, &screen_, [this] {
         if (WYBPMButtonPopoverViewController::bpmPopoverIsOpen() && screen_.isPlaying()) screen_.stopPlaybackWithDelay();
     });
@@ -75,7 +87,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     // The stored frequency, as the field last showed it.
     const QString stored = QString::fromStdString(store().stringForKey("QovTF_1_dVal").value_or("1000"));
     field->setText(stored);
-    frequency_ = readNumber(stored);
+    frequency_ = typedHz(stored);
     if (inRange()) lastValidFrequency_ = frequency_;
     configureSlider();
     limitsChanged();
@@ -117,6 +129,8 @@ void FrequencyEntry::toChannel(double hz) {
 }
 
 void FrequencyEntry::storeKeys() {
+    // The store keeps the last frequency that could be read.
+    if (!std::isfinite(readNumber(field->text()))) return;
     store().setDouble(frequency_, "CalcFrequencySliderValue");
     store().setString(field->text().toStdString(), "QovTF_1_dVal");
     store().setDouble(readNumber(field->text()), "QovTF_1_rVal");
@@ -144,7 +158,7 @@ void FrequencyEntry::showLowestIfOutOfRange() {
 }
 
 void FrequencyEntry::editingChanged() {
-    frequency_ = readNumber(field->text());
+    frequency_ = typedHz(field->text());
     const bool ok = inRange();
     mark(ok);
     if (screen_.isPlaying() && !ok) {

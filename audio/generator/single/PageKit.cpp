@@ -2,6 +2,12 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/values/EngineeringInput.h"
+
 #include "core/keyboards/MainKeyboard.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
@@ -12,7 +18,13 @@ namespace SinglePage {
 
 QString warningUnless(bool ok) { return ok ? QString() : QString::fromLatin1(kWarningStyle); }
 
-double readNumber(const QString& t) { return ohm::NumberText::leadingDouble(t.toStdString()); }
+double readNumber(const QString& t, const char* unit) {
+    const EngineeringInput::UnitOption only[] = {{unit, 1.0}};
+    const QByteArray text = t.toUtf8();
+    const std::span<const EngineeringInput::UnitOption> units = *unit ? std::span(only) : std::span(only, 0);
+    const auto r = EngineeringInput::read(std::string_view(text.constData(), size_t(text.size())), {units, unit});
+    return r ? r->value : std::numeric_limits<double>::quiet_NaN();
+}
 
 QString seconds(double s) { return QString::asprintf("%1.1f s", s); }
 
@@ -26,9 +38,23 @@ bool acceptsFrequencyText(const QString& r) {
     return ohm::NumberText::leadingInteger(r.toStdString()) != 0;
 }
 
-MainKeyboard* numberField(ohm::TextField* field, QWidget* keyboardParent, MainKeyboardDelegate* delegate) {
+void takeTypedNumbers(ohm::TextField* field, const char* unit) {
     field->setDecimalComma(true);
-    field->setChangeFilter([](int, int, const QString& r) { return acceptsFrequencyText(r); });
+    if (!ohm::AppState::macMode()) {
+        field->setChangeFilter([](int, int, const QString& r) { return acceptsFrequencyText(r); });
+        return;
+    }
+    field->setChangeFilter([field, unit](int start, int length, const QString& r) {
+        if (r.size() <= 1) return true;
+        QString after = field->text();
+        after.replace(std::clamp(start, 0, int(after.size())), std::max(0, length), r);
+        return after.trimmed().isEmpty() || std::isfinite(readNumber(after, unit));
+    });
+}
+
+MainKeyboard* numberField(ohm::TextField* field, QWidget* keyboardParent, MainKeyboardDelegate* delegate,
+                          const char* unit) {
+    takeTypedNumbers(field, unit);
     auto* kb = new MainKeyboard(keyboardParent);
     kb->hide();
     if (delegate) kb->setDelegate(delegate);

@@ -17,17 +17,24 @@ namespace SinglePage {
 inline constexpr const char* kWarningStyle = "color: rgb(255, 59, 48);";
 // The warning colour when `ok` is false, else the field's own.
 QString warningUnless(bool ok);
-// The number a field's text begins with (0 when none).
-double readNumber(const QString& text);
+// The number a field's text gives in `unit` ("Hz", "s"; "" a plain number), typed as an
+// engineer types it ("1k", "2.5 kHz", "1e3", "0,5"); NaN when it cannot be
+// read or is empty.
+double readNumber(const QString& text, const char* unit = "Hz");
 // "12.5 s": a time as the sweep labels show it.
 QString seconds(double s);
 // A limit button's title: "20 Hz" below 1 kHz, "1.5 kHz" from there on.
 QString limitTitle(double hz);
 // Digits, one ".", deletion; the leading value must not be 0 unless it is "0" or ".".
 bool acceptsFrequencyText(const QString& text);
+// The input rule of a number field: on the system keyboard every typed key
+// stands (the field is marked while its text cannot be read) and a paste is
+// taken whole and readable or not at all; our keyboards keep acceptsFrequencyText.
+void takeTypedNumbers(ohm::TextField* field, const char* unit = "Hz");
 // A frequency field: decimal comma, the input rule, the number keyboard
 // beside it (hidden; typed into directly unless in Mac mode).
-MainKeyboard* numberField(ohm::TextField* field, QWidget* keyboardParent, MainKeyboardDelegate* delegate = nullptr);
+MainKeyboard* numberField(ohm::TextField* field, QWidget* keyboardParent, MainKeyboardDelegate* delegate = nullptr,
+                          const char* unit = "Hz");
 // A picture of the resources as an icon; false (the title stays) when it is missing.
 bool setPicture(QPushButton* b, const QString& name, const QSize& size);
 

@@ -135,7 +135,8 @@ void SweepPage::buildStepPanel(QGridLayout* grid, int& row) {
     pg->addWidget(stepFields_[1], 1, 1);
     pg->addWidget(new QLabel("s", stepPanel_), 1, 2);
     pg->addWidget(fullLabel_, 2, 0, 1, 3);
-    for (auto* f : stepFields_) numberField(f, &screen_);
+    numberField(stepFields_[0], &screen_);
+    numberField(stepFields_[1], &screen_, nullptr, "s");
     for (int i = 0; i < 2; ++i) stepFields_[i]->setText(MyConvert::getTextFieldValueForFrequency(store().floatForKey(kStepKeys[i])));
     grid->addWidget(stepPanel_, row++, 0, 1, 4);
 }
@@ -143,7 +144,9 @@ void SweepPage::buildStepPanel(QGridLayout* grid, int& row) {
 void SweepPage::connectControls() {
     for (int i = 0; i < 2; ++i)
         QObject::connect(stepFields_[i], &ohm::TextField::editingChanged, &screen_, [this, i] {
-            store().setFloat(float(readNumber(stepFields_[i]->text())), kStepKeys[i]);
+            // Only a number that reads is stored; the panel says the rest.
+            const double x = readNumber(stepFields_[i]->text(), i == 1 ? "s" : "Hz");
+            if (std::isfinite(x)) store().setFloat(float(x), kStepKeys[i]);
             syncStepPanel();
         });
     syncStepPanel();
@@ -166,8 +169,8 @@ void SweepPage::connectControls() {
 }
 
 bool SweepPage::showSweepDuration() {
-    const float step = float(readNumber(stepFields_[0]->text())), dur = float(readNumber(stepFields_[1]->text()));
-    if (step == 0 || dur == 0) return false;
+    const float step = float(readNumber(stepFields_[0]->text())), dur = float(readNumber(stepFields_[1]->text(), "s"));
+    if (!(step > 0) || !(dur > 0)) return false;
     const double s = store().doubleForKey(kEndKeys[0]), e = store().doubleForKey(kEndKeys[1]);
     fullLabel_->setText(text("sweepDurationText") + ": " + seconds(SequenceRules::steppedSweepDuration(s, e, step, dur)));
     return true;
@@ -175,7 +178,7 @@ bool SweepPage::showSweepDuration() {
 
 void SweepPage::syncStepPanel() {
     if (!showSweepDuration()) fullLabel_->clear();
-    const float step = float(readNumber(stepFields_[0]->text())), dur = float(readNumber(stepFields_[1]->text()));
+    const float step = float(readNumber(stepFields_[0]->text())), dur = float(readNumber(stepFields_[1]->text(), "s"));
     const double s = store().doubleForKey(kEndKeys[0]), e = store().doubleForKey(kEndKeys[1]);
     const bool ok1 = QovRangeCheck::isExtendedSweepFrequencyStepInRange(step, float(s), float(e));
     const bool ok2 = QovRangeCheck::isExtendedSweepDurationStepInRange(dur);

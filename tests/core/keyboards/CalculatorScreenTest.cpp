@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <QToolButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -168,25 +171,191 @@ TEST(CalculatorScreen, ChangeFilterTakesNumberTextsOnly) {
     EXPECT_FALSE(acceptsFieldChange("1", 1, 0, "2", true));
 }
 
-TEST(CalculatorScreen, MacModeTypingUsesTheStoredFactor) {
+// Typed as engineers write numbers: the field shows the number in the unit
+// the prefix names, its unit button follows, and the store has what the
+// keyboard path would write.
+TEST(CalculatorScreen, MacModeFieldsReadEngineeringNotation) {
     ScreenHarness h;
     auto* s = h.open<TestScreen>();
-    EXPECT_EQ(s->textField(1)->inputView(), nullptr);
-    h.clear(s->textField(2));
-    h.type(s->textField(2), "1x0");  // the letter is refused
-    EXPECT_EQ(s->textField(2)->text(), "10");
-    EXPECT_DOUBLE_EQ(s->value(2), 10e-9);
-    EXPECT_EQ(h.storedText(key("TF_2_dVal")), "10");
+    struct Case { int field; const char* typed; const char* shown; const char* unit; double value; };
+    const Case cases[] = {
+        {1, "4k7", "4.7", "kΩ", 4700},     {1, "470R", "470", "Ω", 470},      {1, "1M5", "1.5", "MΩ", 1.5e6},
+        {1, "0R1", "0.1", "Ω", 0.1},       {1, "1e3", "1", "kΩ", 1000},       {1, "10 kΩ", "10", "kΩ", 1e4},
+        {1, "4,7", "4.7", "kΩ", 4700},     {1, "10k ohm", "10", "kΩ", 1e4},   {2, "2n2", "2.2", "nF", 2.2e-9},
+        {2, "2.2u", "2.2", "µF", 2.2e-6},  {2, "2.2µ", "2.2", "µF", 2.2e-6},  {2, "100 nF", "100", "nF", 1e-7},
+        {2, "4.7E3", "4.7", "µF", 4.7e-6}, {2, "1f", "0.001", "pF", 1e-15},  {3, "3V3", "3.3", "V", 3.3},
+        {3, "-5", "-5", "V", -5},          {3, "500mV", "500", "mV", 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* f = s->textField(c.field);
+        h.tap(f);
+        f->selectAll();
+        ohm::test::typeKeys(f, c.typed);
+        h.settle();
+        EXPECT_EQ(f->text(), QString(c.typed).replace(',', '.'));  // a field being typed keeps its text
+        EXPECT_NEAR(s->value(c.field), c.value, std::fabs(c.value) * 1e-12);
+        h.endEditing(f);
+        EXPECT_EQ(f->text(), c.shown);
+        EXPECT_EQ(s->unitButton(c.field)->text(), c.unit);
+        EXPECT_FALSE(s->isUnreadable(c.field));
+        const QString k = QString("TF_%1_").arg(c.field);
+        EXPECT_EQ(h.storedText(key(qPrintable(k + "dVal"))), c.shown);
+        EXPECT_EQ(h.storedText(key(qPrintable(k + "dUnit"))), c.unit);
+        EXPECT_NEAR(h.storedDouble(key(qPrintable(k + "rVal"))), c.value, std::fabs(c.value) * 1e-12);
+    }
+    // The results follow: 2 x 10 kΩ.
+    EXPECT_EQ(s->resultTextField(0)->text(), "20.0");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "kΩ");
+    // The unit's factor goes where the slider and the popover read it.
+    EXPECT_DOUBLE_EQ(h.storedDouble(key("SL_1_rF")), 1000);
+    EXPECT_EQ(h.storedText(key("TF_1_rUnit")), "Ω");
+    EXPECT_DOUBLE_EQ(h.storedDouble(key("TF_3_rF")), 0.001);
 }
 
-TEST(CalculatorScreen, MacModeTypingTakesOneDecimalPoint) {
+TEST(CalculatorScreen, TextThatCannotBeReadStaysMarkedAndGivesNoResult) {
     ScreenHarness h;
     auto* s = h.open<TestScreen>();
+    auto* f = s->textField(1);
+    for (const char* bad : {"4x7", "1.2.3", "abc", "-5", "4.7k7"}) {
+        SCOPED_TRACE(bad);
+        h.tap(f);
+        f->selectAll();
+        ohm::test::typeKeys(f, bad);
+        h.endEditing(f);
+        EXPECT_EQ(f->text(), bad);  // as typed, never a part of it read
+        EXPECT_TRUE(s->isUnreadable(1));
+        EXPECT_TRUE(std::isnan(s->value(1)));
+        EXPECT_TRUE(s->fieldHint(1)->isVisibleTo(s));
+        EXPECT_TRUE(s->fieldHint(1)->text().startsWith("Resistance takes a number such as 4.7, 4k7, 1e3"));
+        EXPECT_TRUE(s->fieldHint(1)->text().endsWith("not below zero."));
+        EXPECT_EQ(s->resultTextField(0)->text(), "");  // never 47
+        EXPECT_EQ(s->resultTextField(1)->text(), "");
+    }
+    // The store keeps the last value that could be read (the "4.7k" of "4.7k7").
+    EXPECT_EQ(h.storedText(key("TF_1_dVal")), "4.7");
+    // Half an exponent is not marked while it is typed; a number mends the field.
+    h.tap(f);
+    f->selectAll();
+    ohm::test::typeKeys(f, "1e");
+    EXPECT_FALSE(s->isUnreadable(1));
+    EXPECT_TRUE(std::isnan(s->value(1)));
+    ohm::test::typeKeys(f, "2");
+    EXPECT_FALSE(s->fieldHint(1)->isVisibleTo(s));
+    EXPECT_DOUBLE_EQ(s->value(1), 1e5);  // in the unit shown: 100 kΩ
+    // After a restart the field shows the stored value, unmarked.
+    h.tap(f);
+    f->selectAll();
+    ohm::test::typeKeys(f, "4x7");
+    s = static_cast<TestScreen*>(h.restart());
+    EXPECT_FALSE(s->isUnreadable(1));
+    EXPECT_EQ(s->textField(1)->text(), "4");
+    EXPECT_FALSE(std::isnan(s->value(1)));
+    // In German the line says it in German.
+    ohm::AppState::setLanguageCode("de");
+    s = static_cast<TestScreen*>(h.restart());
+    h.type(s->textField(1), "x");
+    EXPECT_TRUE(s->fieldHint(1)->text().startsWith("Widerstand nimmt eine Zahl wie 4,7, 4k7, 1e3"));
+    ohm::AppState::setLanguageCode("en");
+}
+
+TEST(CalculatorScreen, ClearingAFieldClearsItsResults) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    ASSERT_EQ(s->resultTextField(0)->text(), "66.0");
     h.clear(s->textField(1));
-    h.type(s->textField(1), "0.4.7");  // the second point is refused
-    EXPECT_EQ(s->textField(1)->text(), "0.47");
-    EXPECT_DOUBLE_EQ(s->value(1), 0.47);
-    EXPECT_EQ(h.storedText(key("TF_1_dVal")), "0.47");
+    EXPECT_TRUE(std::isnan(s->value(1)));
+    EXPECT_EQ(s->resultTextField(0)->text(), "");
+    EXPECT_EQ(s->resultTextField(1)->text(), "");
+    EXPECT_FALSE(s->isUnreadable(1));  // empty is no error
+    s = static_cast<TestScreen*>(h.restart());
+    EXPECT_EQ(s->textField(1)->text(), "");
+    EXPECT_EQ(s->resultTextField(0)->text(), "");
+    // Its clear button does the same.
+    auto* c = s->textField(2);
+    h.tap(c);
+    ASSERT_FALSE(c->text().isEmpty());
+    QToolButton* clear = nullptr;
+    for (QToolButton* b : c->findChildren<QToolButton*>())
+        if (b->isVisibleTo(c)) clear = b;
+    ASSERT_NE(clear, nullptr);
+    h.press(clear);
+    EXPECT_EQ(c->text(), "");
+    EXPECT_EQ(s->resultTextField(4)->text(), "");
+}
+
+// "V_IN 12, select all, type k3" once gave "123": a key over a selection
+// always replaces it.
+TEST(CalculatorScreen, TypingOverASelectionNeverSplices) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    auto* f = s->textField(3);
+    h.paste(f, "12");
+    f->selectAll();
+    ohm::test::typeKeys(f, "k3");
+    EXPECT_EQ(f->text(), "k3");
+    EXPECT_TRUE(std::isnan(s->value(3)));
+    h.paste(f, "12");
+    f->selectAll();
+    ohm::test::typeKeys(f, "-5");
+    EXPECT_EQ(f->text(), "-5");
+    EXPECT_DOUBLE_EQ(s->value(3), -5);
+    // A refused paste keeps the selection: the next key replaces it.
+    h.paste(f, "12");
+    f->selectAll();
+    QGuiApplication::clipboard()->setText("abc");
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->text(), "12");
+    ohm::test::typeKeys(f, "7");
+    EXPECT_EQ(f->text(), "7");
+}
+
+TEST(CalculatorScreen, PasteIsReadOrRefusedWhole) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    auto* f = s->textField(1);
+    h.paste(f, "4k7");
+    EXPECT_DOUBLE_EQ(s->value(1), 4700);
+    h.paste(f, " 2,2 kΩ ");
+    EXPECT_DOUBLE_EQ(s->value(1), 2200);
+    for (const char* bad : {"1.2.3", "4x7", "-1", "1e400", "Ωµ€"}) {
+        SCOPED_TRACE(bad);
+        s->inputHint()->hide();
+        h.paste(f, bad);
+        EXPECT_EQ(f->text(), " 2.2 kΩ ");  // the comma was taken as the decimal point
+        EXPECT_DOUBLE_EQ(s->value(1), 2200);
+        EXPECT_TRUE(s->inputHint()->isVisibleTo(s));
+        EXPECT_TRUE(s->inputHint()->text().startsWith("Not pasted"));
+    }
+    h.endEditing(f);
+    EXPECT_EQ(f->text(), "2.2");
+    EXPECT_EQ(s->unitButton(1)->text(), "kΩ");
+}
+
+TEST(CalculatorScreen, TypedUnitsSurviveSaveLoadAndRestart) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.paste(s->textField(1), "4k7");
+    h.paste(s->textField(2), "2n2");
+    h.endEditing(s->textField(2));
+    auto tokens = ManageStorageString::getArrayForCalc("C99S1", 3, nullptr, 0);
+    std::string saved;
+    for (size_t i = 0; i < tokens.size(); ++i) saved += tokens[i] + (i + 1 < tokens.size() ? ";" : "");
+    h.paste(s->textField(1), "1");
+    s->showFMHelperView();
+    h.settle();
+    s->returnFromFMHelper(QString::fromStdString(saved));
+    EXPECT_EQ(s->textField(1)->text(), "4.7");
+    EXPECT_EQ(s->unitButton(1)->text(), "kΩ");
+    EXPECT_DOUBLE_EQ(s->value(1), 4700);
+    s = static_cast<TestScreen*>(h.restart());
+    EXPECT_EQ(s->textField(2)->text(), "2.2");
+    EXPECT_EQ(s->unitButton(2)->text(), "nF");
+    EXPECT_DOUBLE_EQ(s->value(2), 2.2e-9);
+    EXPECT_EQ(s->resultTextField(1)->text(), "10.34");  // 4.7 kΩ x 2.2 nF = 10.34 µs
+    // The slider walks in the typed unit.
+    h.moveSlider(s->slider(1), 0);
+    EXPECT_NEAR(s->value(1), 1000 * h.storedDouble(key("SL_1_dF")), 1e-6);
 }
 
 TEST(CalculatorScreen, ResultUnitPopoverStoresTheChoice) {
@@ -280,42 +449,12 @@ TEST(CalculatorScreen, MacModeUnitPopoverIsSizedForItsChoices) {
     EXPECT_GE(s->macUnitPopover()->height(), 35 * n);
 }
 
-TEST(CalculatorScreen, CommaIsTheDecimalPointAndRefusedKeysSayWhatTheFieldTakes) {
-    ScreenHarness h;
-    auto* s = h.open<TestScreen>();
-    struct Case { const char* typed; const char* shown; double value; bool hint; };
-    const Case cases[] = {
-        {"4,7", "4.7", 4.7, false},   // not 47: a tenfold error
-        {"1e3", "13", 13, true},      // the "e" is refused, and the page says so
-        {"4.7k", "4.7", 4.7, true},
-        {"2,2,2", "2.22", 2.22, true},  // one decimal point, however typed
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        s->inputHint()->hide();
-        h.clear(s->textField(1));
-        h.type(s->textField(1), c.typed);
-        EXPECT_EQ(s->textField(1)->text(), c.shown);
-        EXPECT_DOUBLE_EQ(s->value(1), c.value);
-        EXPECT_EQ(h.storedText(key("TF_1_dVal")), c.shown);
-        EXPECT_EQ(s->inputHint()->isVisibleTo(s), c.hint);
-    }
-    // A pasted "4,7" too.
-    h.tap(s->textField(1));
-    s->textField(1)->selectAll();
-    QGuiApplication::clipboard()->setText("4,7");
-    QTest::keyClick(s->textField(1), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(s->textField(1)->text(), "4.7");
-    EXPECT_DOUBLE_EQ(s->value(1), 4.7);
-    EXPECT_TRUE(s->inputHint()->text().startsWith("This field takes a number"));
-}
-
 TEST(CalculatorScreen, AResultWithoutValueIsEmpty) {
     ScreenHarness h;
     auto* s = h.open<TestScreen>();
-    h.clear(s->textField(3));  // R / 0: unbounded
+    h.paste(s->textField(3), "0");  // R / 0: unbounded
     EXPECT_EQ(s->resultTextField(2)->text(), "∞");
-    h.clear(s->textField(1));  // 0 / 0: no value at all
+    h.paste(s->textField(1), "0");  // 0 / 0: no value at all
     EXPECT_EQ(s->resultTextField(2)->text(), "");
 }
 
@@ -333,7 +472,7 @@ TEST(CalculatorScreen, AResultOutsideItsDomainShowsNoValueAndTheReason) {
     EXPECT_FALSE(s->warningLine()->isHidden());
     EXPECT_EQ(s->warningLine()->text(), "These inputs give a negative resistance, which no circuit has.");
 
-    h.clear(s->textField(3));
+    h.paste(s->textField(3), "0");
     EXPECT_EQ(s->resultTextField(3)->text(), "0.0");
     EXPECT_EQ(s->resultTextField(4)->text(), "");
     EXPECT_EQ(s->resultWarning(4), &TestScreen::kNoSupply);

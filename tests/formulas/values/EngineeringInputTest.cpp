@@ -33,7 +33,7 @@ struct Case {
 
 TEST(EngineeringInput, ReadsWhatEngineersType) {
     const Field ohm{kOhm, "Ω"}, kohm{kOhm, "kΩ"}, nf{kFarad, "nF"}, uh{kHenry, "µH"}, volt{kVolt, "V"},
-        signedVolt{kVolt, "V", true}, hz{kHertz, "Hz"}, ms{kTime, "ms"}, celsius{kCelsius, "°C", true}, plain{{}, ""},
+        signedVolt{kVolt, "V", true}, hz{kHertz, "Hz"}, ms{kTime, "ms"}, celsius{kCelsius, "°C", true, false}, plain{{}, ""},
         signedPlain{{}, "", true};
     const Case cases[] = {
         // Resistance: prefix as decimal mark or suffix, "R" for ohms.
@@ -84,6 +84,8 @@ TEST(EngineeringInput, ReadsWhatEngineersType) {
         // Units without prefixes: titles only.
         {"kelvin is not kilo", celsius, "300 K", "300", "K", 300},
         {"below zero", celsius, "-40", "-40", "°C", -40},
+        {"no kilo degrees", celsius, "20k", nullptr, nullptr, 0},
+        {"no milli as a mark", celsius, "2m5", nullptr, nullptr, 0},
         // Generic fields: a prefix scales the plain number.
         {"plain", plain, "12", "12", "", 12},
         {"plain 4k7", plain, "4k7", "4700", "", 4700},

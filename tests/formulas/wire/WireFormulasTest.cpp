@@ -73,6 +73,26 @@ TEST(AwgConvert, GaugeNumbersOfTexts) {
     EXPECT_TRUE(std::isnan(awgToArea("")));
 }
 
+TEST(AwgConvert, TypedGaugesAreReadWholeOrNotAtAll) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12", "12"}, {" 22.5 ", "22.5"}, {"0", "0"}, {"000", "000"}, {"000000", "000000"},
+        {"0000000", "0"},  // a seventh zero starts again
+        {"1/0", "0"}, {"4/0", "0000"}, {"6/0", "000000"},
+        {"4x", nullptr}, {"-1", nullptr}, {"1/2", nullptr}, {"7/0", nullptr}, {"1.2.3", nullptr},
+        {"00000000", nullptr}, {"", nullptr}, {".", nullptr}};
+    for (const auto& [typed, read] : cases) {
+        const auto g = AwgConvert::readGauge(typed);
+        if (!read) {
+            EXPECT_FALSE(g.has_value()) << typed;
+        } else {
+            ASSERT_TRUE(g.has_value()) << typed;
+            EXPECT_EQ(*g, read) << typed;
+        }
+    }
+    // "4/0" is the gauge 0000, not AWG 4 (nor 40).
+    EXPECT_EQ(AwgConvert::gaugeNumber(*AwgConvert::readGauge("4/0")), -3);
+}
+
 TEST(AwgConvert, AmpacityByGaugeText) {
     const struct { const char* g; double air, conduit; } cases[] = {
         {"0000", 380, 225}, {"000", 328, 200}, {"00", 283, 175}, {"0", 245, 150},

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -108,6 +109,38 @@ TEST(TextField, TypingAndKeyboardOperationsHonourTheFilter) {
     QTest::keyClick(w.field, Qt::Key_End);
     QTest::keyClick(w.field, 'b');
     EXPECT_EQ(w.field->text(), "77");
+
+    // A refused key over a selection keeps it selected: the next key replaces
+    // the old digits instead of joining them ("k3" over "12" is "3", not "123").
+    w.field->setText("12");
+    w.field->selectAll();
+    QTest::keyClick(w.field, 'k');
+    EXPECT_EQ(w.field->text(), "12");
+    EXPECT_EQ(w.field->selectedText(), "12");
+    QTest::keyClick(w.field, '3');
+    EXPECT_EQ(w.field->text(), "3");
+}
+
+// The clear button changes the text before Qt reports the edit: it is a user
+// edit all the same, so what depends on the field follows.
+TEST(TextField, TheClearButtonIsAUserEdit) {
+    Window w;
+    w.field->setClearButtonShown(true);
+    w.field->setText("68");
+    QSignalSpy changed(w.field, &TextField::editingChanged);
+    QTest::mouseClick(w.field, Qt::LeftButton);
+    QToolButton* clear = nullptr;
+    for (QToolButton* b : w.field->findChildren<QToolButton*>())
+        if (b->isVisibleTo(w.field)) clear = b;
+    ASSERT_NE(clear, nullptr);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.field->text(), "");
+    EXPECT_EQ(changed.count(), 1);
+    // Text set afterwards is no user edit.
+    w.field->setText("");
+    w.field->setText("5");
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST(TextField, ResultFieldIsSelectableButNeverChanges) {

@@ -51,9 +51,8 @@ TEST(CurrentDividerScreen, SwapMovesValuesAndTheFactorTypingReads) {
     for (auto mode : {ScreenHarness::Mode::Touch, ScreenHarness::Mode::Mac}) {
         ScreenHarness h(mode);
         auto* s = h.open<Calc1ViewControllerSub4IPAD>();
-        // R2 0.47 Ω: the unit key on our keyboard, the stored factor on the system one.
-        if (mode == ScreenHarness::Mode::Mac) store().setDouble(1, "C1S4SL_2_rF");
-        typeInto(h, s->textField(2), "0.47");
+        // R2 0.47 Ω: the unit key on our keyboard, the unit typed on the system one.
+        typeInto(h, s->textField(2), mode == ScreenHarness::Mode::Mac ? "0R47" : "0.47");
         if (mode == ScreenHarness::Mode::Touch) ASSERT_TRUE(h.pressKey(s->textField(2), "Ω"));
         ASSERT_DOUBLE_EQ(s->value(2), 0.47);
         const QString total = s->resultTextField(0)->text();
@@ -71,13 +70,11 @@ TEST(CurrentDividerScreen, SwapMovesValuesAndTheFactorTypingReads) {
     }
     ScreenHarness h;
     auto* s = h.open<Calc1ViewControllerSub4IPAD>();
-    store().setDouble(1, "C1S4SL_1_rF");
-    typeInto(h, s->textField(1), "2200000000");
+    typeInto(h, s->textField(1), "2200000000R");
     h.press(swapButton(s));
     EXPECT_EQ(s->textField(2)->text(), "2.2");
     EXPECT_EQ(s->unitButton(2)->text(), "GΩ");
-    store().setDouble(1, "C1S4SL_1_rF");
-    typeInto(h, s->textField(1), "0.0005");
+    typeInto(h, s->textField(1), "0.0005R");
     h.press(swapButton(s));
     EXPECT_EQ(s->textField(2)->text(), ".0005");
     EXPECT_EQ(s->unitButton(2)->text(), "Ω");
@@ -91,7 +88,7 @@ TEST(CurrentDividerScreen, SwapMovesValuesAndTheFactorTypingReads) {
 TEST(CurrentDividerScreen, ShortedResistorGivesUnboundedCurrentAndPower) {
     ScreenHarness h;
     auto* s = h.open<Calc1ViewControllerSub4IPAD>();
-    h.clear(s->textField(1));
+    h.paste(s->textField(1), "0");
     EXPECT_EQ(s->resultTextField(1)->text(), "∞");
     EXPECT_EQ(s->resultTextField(0)->text(), "∞");
     EXPECT_EQ(s->resultTextField(5)->text(), "∞");

@@ -84,20 +84,22 @@ TEST(KirchhoffScreens, SecondLawExampleWithTheLetterV) {
 TEST(KirchhoffScreens, ShortsCarryFiniteCurrentsAndAnUndefinedSplitIsEmpty) {
     ScreenHarness h;
     auto* s = h.open<Calc1ViewControllerSub19aIPAD>();
-    typeInto(h, s->textField(1), "");  // R1 shorts the terminals
+    typeInto(h, s->textField(1), "0");  // R1 shorts the terminals
     EXPECT_EQ(s->resultTextField(0)->text(), "500.0");
     EXPECT_EQ(s->resultUnitButton(0)->text(), "mA");
     EXPECT_EQ(s->resultTextField(1)->text(), "500.0");
     EXPECT_EQ(s->resultTextField(2)->text(), "0.0");
     typeInto(h, s->textField(1), "47");
-    typeInto(h, s->textField(3), "");  // R3 shorted: no current in RL
+    typeInto(h, s->textField(3), "0");  // R3 shorted: no current in RL
     EXPECT_EQ(s->resultTextField(5)->text(), "0.0");
     EXPECT_EQ(s->resultTextField(3)->text(), s->resultTextField(2)->text());
     for (int k = 1; k <= 4; ++k) typeInto(h, s->textField(k), "");
     for (int t = 0; t < 6; ++t) EXPECT_EQ(s->resultTextField(t)->text(), "") << t;
     EXPECT_EQ(s->textBlock()->text(), "");
+    // Zero arms and no voltage: zero currents, never NaN.
     typeInto(h, s->textField(1), "47");
-    typeInto(h, s->textField(5), "");
+    for (int k = 2; k <= 4; ++k) typeInto(h, s->textField(k), "0");
+    typeInto(h, s->textField(5), "0");
     for (int t = 0; t < 6; ++t) EXPECT_EQ(s->resultTextField(t)->text(), "0.0") << t;
     EXPECT_FALSE(s->textBlock()->text().contains("NaN"));
 }

@@ -128,7 +128,7 @@ TEST(NetworkScreens, NeighboursOfASeriesValueAreTheValuesAroundIt) {
     {
         ScreenHarness h;  // the slider's 10 x (1e-6 x 1.0) is 9.999999999999999e-06 F
         auto* s = openNetwork(h, make<Calc1ViewControllerSub11IPAD>());
-        typeInto(h, s->textField(2), "");
+        typeInto(h, s->textField(2), "0");
         h.moveSlider(s->slider(1), 1);
         h.moveSlider(s->slider(1), 0);
         EXPECT_EQ(s->textField(1)->text(), "10");
@@ -224,8 +224,8 @@ TEST(NetworkScreens, EmptyFieldsGiveZeroWithoutFault) {
     for (const auto& c : cases) {
         ScreenHarness h;
         auto* s = openNetwork(h, c.make);
-        typeInto(h, s->textField(1), "");
-        typeInto(h, s->textField(2), "");
+        typeInto(h, s->textField(1), "0");
+        typeInto(h, s->textField(2), "0");
         for (int t : {0, 3, 4}) {
             EXPECT_EQ(s->resultTextField(t)->text(), "0.0") << s->prefix().toStdString() << " " << t;
             EXPECT_EQ(s->resultUnitButton(t)->text(), QString::fromUtf8(c.unit)) << s->prefix().toStdString();

@@ -155,21 +155,21 @@ TEST(PadScreens, AnalysisEdges) {
         ScreenHarness h;
         auto* s = h.open<Calc1ViewControllerSub7cIPAD>();
         EXPECT_EQ(s->tLabel(0)->text(), "Return Loss");
-        typeInto(h, s->textField(2), "");  // the shunt shorts the output
+        typeInto(h, s->textField(2), "0");  // the shunt shorts the output
         EXPECT_EQ(s->resultTextField(1)->text(), QString::fromUtf8("∞"));
         EXPECT_EQ(s->resultTextField(0)->text(), "8.2");
-        typeInto(h, s->textField(1), "");  // and no series arms either
+        typeInto(h, s->textField(1), "0");  // and no series arms either
         EXPECT_EQ(s->resultTextField(0)->text(), "");
         EXPECT_EQ(s->resultTextField(1)->text(), "");
     }
     {
         ScreenHarness h;
         auto* s = h.open<Calc1ViewControllerSub8cIPAD>();
-        typeInto(h, s->textField(1), "");  // shorted input shunt
+        typeInto(h, s->textField(1), "0");  // shorted input shunt
         EXPECT_EQ(s->resultTextField(1)->text(), QString::fromUtf8("∞"));
         EXPECT_EQ(s->resultTextField(0)->text(), "0.0");
         typeInto(h, s->textField(1), "22");
-        typeInto(h, s->textField(3), "");
+        typeInto(h, s->textField(3), "0");
         EXPECT_EQ(s->resultTextField(0)->text(), "");
         EXPECT_EQ(s->resultTextField(1)->text(), "");
         // 0.05 kΩ is 50 Ω.

@@ -71,14 +71,14 @@ TEST(StarDeltaScreens, ExampleWithWorstCaseBoundsAndPictureTexts) {
 TEST(StarDeltaScreens, ZeroArmsOpenASideOrLeaveItEmpty) {
     ScreenHarness h;
     auto* s = h.open<Calc1ViewControllerSub5IPAD>();
-    typeInto(h, s->textField(3), "");
+    typeInto(h, s->textField(3), "0");
     EXPECT_EQ(s->resultTextField(1)->text(), QString::fromUtf8("∞"));
     EXPECT_EQ(s->resultTextField(7)->text(), QString::fromUtf8("∞"));
     EXPECT_EQ(s->rLabel(4)->text(), QString::fromUtf8("∞ Ω"));
     EXPECT_EQ(s->resultTextField(0)->text(), "22.0");  // RAC = R1
     EXPECT_EQ(s->resultTextField(2)->text(), "10.0");  // RBC = R2
     EXPECT_EQ(s->resultTextField(5)->text(), "9.5");   // R2 less its 5 %
-    typeInto(h, s->textField(1), "");
+    typeInto(h, s->textField(1), "0");
     // R1 and R3 zero: RAB and RBC have no value, RAC is 0.
     EXPECT_EQ(s->resultTextField(1)->text(), "");
     EXPECT_EQ(s->resultTextField(2)->text(), "");

@@ -93,7 +93,7 @@ TEST(DefaultDivider, ExampleResultsAndTheSwap) {
     expectResults(s, {{"2.73", ""}, {"2.65", ""}, {"2.8", ""}});
     EXPECT_EQ(s->resultTextField(7)->text(), "-5.26");
     // R1 = 0: the current is Vin/R2, not 0/0.
-    h.clear(s->textField(1));
+    h.paste(s->textField(1), "0");
     EXPECT_EQ(s->resultTextField(3)->text(), "416.67");
 }
 
@@ -237,7 +237,7 @@ TEST(LoadedDivider, ExampleWithTheCircuitsOwnBand) {
     EXPECT_EQ(s->rLabel(5)->text(), "294.12 µA");
     EXPECT_EQ(s->rLabel(2)->text(), "10 kΩ");
     // R2 shorts the output: all current through R2, none through the load.
-    h.clear(s->textField(2));
+    h.paste(s->textField(2), "0");
     EXPECT_EQ(s->resultTextField(4)->text(), "416.67");
     EXPECT_EQ(s->resultTextField(5)->text(), "0.0");
 }

@@ -25,7 +25,7 @@ TEST(NtcInrushScreen, ExampleAxesAndRefusals) {
     }
     ScreenHarness h;
     auto* s = h.open<Calc35ViewControllerSub5IPAD>();
-    h.clear(s->textField(2));
+    h.paste(s->textField(2), "0");
     EXPECT_TRUE(s->graphView()->message().contains("in is zero"));
     h.type(s->textField(2), "0.01");  // 10 mV: starts below 10 mA
     EXPECT_TRUE(s->graphView()->message().contains("10 mA"));

@@ -25,10 +25,11 @@ TEST(GainLossScreen, ExampleAndALoss) {
     EXPECT_EQ(s->resultTextField(4)->text(), "0.71");
     EXPECT_EQ(s->resultTextField(5)->text(), "0.5");
     EXPECT_EQ(h.storedDouble("C32S2TF_5_rVal"), -3);
-    // Voltages and powers are never negative: no sign there.
+    // Voltages and powers are never negative: a minus there cannot be read.
     h.clear(s->textField(1));
     h.type(s->textField(1), "-2");
-    EXPECT_EQ(s->textField(1)->text(), "2");
+    EXPECT_EQ(s->textField(1)->text(), "-2");
+    EXPECT_TRUE(s->isUnreadable(1));
 }
 
 TEST(GainLossScreen, MinusKeyOnTheGainKeyboardOnly) {

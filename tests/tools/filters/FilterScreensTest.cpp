@@ -188,9 +188,9 @@ TEST(FilterScreens, SavedCalculationRestoresUnits) {
 TEST(FilterScreens, EmptyFieldsGiveLimitsAndNeverNaN) {
     ScreenHarness h;
     auto* s = open(h, make<Calc38ViewControllerSub1IPAD>());
-    h.clear(s->textField(1));
+    h.paste(s->textField(1), "0");
     expectResults(s, {{"338.63", "Hz"}, {"-∞", ""}, {"-∞", ""}});
-    h.clear(s->textField(3));
+    h.paste(s->textField(3), "0");
     expectResults(s, {{"∞", "Hz"}, {"", ""}, {"", ""}});
 }
 
@@ -247,7 +247,7 @@ TEST(FilterScreens, NonInvertingTwinsKeepSeparateKeys) {
     auto* low = open(h, make<Calc38ViewControllerSub4IPAD>());
     h.press(low->resultUnitButton(0));
     low->updateUnitAfterExitFromSelector(2);
-    h.clear(low->textField(3));
+    h.paste(low->textField(3), "0");
     EXPECT_EQ(low->resultTextField(1)->text(), "∞");
     EXPECT_EQ(low->resultTextField(0)->text(), "0.23");
     auto* high = open(h, make<Calc38ViewControllerSub5IPAD>());
@@ -284,12 +284,12 @@ TEST(FilterScreens, BandPassWarnsOfCornersInTheWrongOrder) {
 
     auto* non = open(h, make<Calc38ViewControllerSub6IPAD>());
     EXPECT_TRUE(non->warningLabel()->isHidden());
-    h.clear(non->textField(3));  // R2 = 0: the lower corner at infinity
+    h.paste(non->textField(3), "0");  // R2 = 0: the lower corner at infinity
     EXPECT_FALSE(non->warningLabel()->isHidden());
     expectResults(non, {{"∞", "Hz"}, {"338.63", "Hz"}, {"0.0", ""}, {"0.0", ""}});
-    h.clear(non->textField(1));
-    h.clear(non->textField(2));
-    h.clear(non->textField(4));  // both corners at infinity, the gains without a value
+    h.paste(non->textField(1), "0");
+    h.paste(non->textField(2), "0");
+    h.paste(non->textField(4), "0");  // both corners at infinity, the gains without a value
     EXPECT_TRUE(non->warningLabel()->isHidden());
     expectResults(non, {{"∞", "Hz"}, {"∞", "Hz"}, {"", ""}, {"", ""}});
 }

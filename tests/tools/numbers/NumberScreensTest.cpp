@@ -1,6 +1,10 @@
 // The number converter and the DMX DIP-switch calculator.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
+#include <QClipboard>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
@@ -80,9 +84,10 @@ TEST(NumberConverter, TheExampleAtOnceAndEachFieldAsSource) {
     EXPECT_EQ(s->textField(3)->text(), "410");
 }
 
+// Our keyboards refuse the key that would leave the base or 32 bits.
 TEST(NumberConverter, ChangesPastThirtyTwoBitsOrOutsideTheBaseAreRefused) {
     ManualClock clock;
-    ScreenHarness h;
+    ScreenHarness h(ScreenHarness::Mode::Touch);
     auto* s = openPage<Converter>(h);
     enter(h, s->textField(3), "999999999");
     h.type(s->textField(3), "9");  // 9999999999 needs 34 bits
@@ -100,6 +105,42 @@ TEST(NumberConverter, ChangesPastThirtyTwoBitsOrOutsideTheBaseAreRefused) {
     }
     EXPECT_TRUE(s->acceptsChange(4, "0x1f"));
     EXPECT_FALSE(s->acceptsChange(1, "012"));
+}
+
+// On the system keyboard a typed key stands, and a text the base cannot
+// read is converted not at all, with the reason; a paste is taken whole or not.
+TEST(NumberConverter, TypedTextOutsideTheBaseOrWidthIsNotConvertedAndSaysWhy) {
+    ScreenHarness h;
+    auto* s = openPage<Converter>(h);
+    enter(h, s->textField(1), "1021");  // once read as 101
+    EXPECT_EQ(s->textField(1)->text(), "1021");
+    EXPECT_TRUE(s->reason()->isVisibleTo(s));
+    EXPECT_EQ(s->reason()->text(), "Binary takes the digits 0 and 1 only.");
+    EXPECT_EQ(fields(s), "1021   ");
+    EXPECT_EQ(h.storedText("C12S1TF_1_dVal"), "10");
+    QTest::keyClick(s->textField(1), Qt::Key_Backspace);
+    QTest::keyClick(s->textField(1), Qt::Key_Backspace);
+    QTest::keyClick(s->textField(1), '1');
+    EXPECT_FALSE(s->reason()->isVisibleTo(s));
+    EXPECT_EQ(fields(s), "101 5 5 0x5");
+
+    enter(h, s->textField(3), "4294967296");  // once read as 429496729
+    EXPECT_EQ(s->reason()->text(), "The number is beyond 32 bits (4294967295 at most).");
+    EXPECT_EQ(s->textField(1)->text(), "");
+    EXPECT_EQ(h.storedText("C12S1TF_3_dVal"), "429496729");
+    QTest::keyClick(s->textField(3), Qt::Key_Backspace);
+    EXPECT_EQ(s->textField(4)->text(), "0x19999999");
+
+    // Pasted: whole or not at all.
+    h.tap(s->textField(4));
+    s->textField(4)->selectAll();
+    QGuiApplication::clipboard()->setText("0xFG");
+    QTest::keyClick(s->textField(4), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s->textField(4)->text(), "0x19999999");
+    EXPECT_EQ(s->reason()->text(), "Hexadecimal takes the digits 0 to 9 and the letters A to F only.");
+    QGuiApplication::clipboard()->setText("0xFF");
+    QTest::keyClick(s->textField(4), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s->textField(3)->text(), "255");
 }
 
 TEST(NumberConverter, BitCellsShiftsInvertAndReverse) {

@@ -95,26 +95,31 @@ TEST(AmplifierScreens, MinusOnlyInVoltageFields) {
     for (auto mode : {ScreenHarness::Mode::Mac, ScreenHarness::Mode::Touch}) {
         ScreenHarness h(mode);
         auto* s = openAmp(h, make<Calc3ViewControllerSub3IPAD>());
+        const bool mac = mode == ScreenHarness::Mode::Mac;
+        // Our keyboard drops the minus; on the system keyboard it stays, unread.
         retype(h, s->textField(1), "-4");
-        EXPECT_EQ(s->textField(1)->text(), "4");
+        EXPECT_EQ(s->textField(1)->text(), mac ? "-4" : "4");
+        EXPECT_EQ(s->isUnreadable(1), mac);
+        if (mac) retype(h, s->textField(1), "4");
         retype(h, s->textField(4), "-4");
         EXPECT_EQ(s->textField(4)->text(), "-4");
         // VIN2 - VIN1 = -9 V with β = 10 kΩ / 4 kΩ.
         EXPECT_EQ(s->resultTextField(0)->text(), "-22.5");
         retype(h, s->textField(3), "1..5");
-        EXPECT_EQ(s->textField(3)->text(), "1.5");
+        EXPECT_EQ(s->textField(3)->text(), mac ? "1..5" : "1.5");
+        EXPECT_EQ(s->isUnreadable(3), mac);
     }
 }
 
 TEST(AmplifierScreens, UnboundedAndUndefinedResults) {
     ScreenHarness h;
     auto* s = openAmp(h, make<Calc3ViewControllerSub1IPAD>());
-    h.clear(s->textField(1));
+    h.paste(s->textField(1), "0");
     expectResults(s, {{"-∞", "V"}, {"-∞", "V"}, {"-∞", "V"}, {"-∞", ""}, {"-∞", ""}, {"-∞", ""}});
-    h.clear(s->textField(3));
+    h.paste(s->textField(3), "0");
     // 0/0: nothing shown, never "NaN".
     expectResults(s, {{"", "V"}, {"", "V"}, {"", "V"}, {"-∞", ""}});
-    h.clear(s->textField(2));
+    h.paste(s->textField(2), "0");
     EXPECT_EQ(s->resultTextField(3)->text(), "");
     for (const auto& problem : ohm::test::contract::resultProblems(*s)) ADD_FAILURE() << problem;
 }

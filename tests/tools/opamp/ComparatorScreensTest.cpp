@@ -130,7 +130,7 @@ TEST(ComparatorScreens, SchmittTriggersSweepAndKeepTheirStateAcrossARestart) {
 TEST(ComparatorScreens, ThresholdsAtTheirLimitsShowTheWarning) {
     ScreenHarness h;
     auto* n = openCmp(h, make<Calc3ViewControllerSub10IPAD>());
-    h.clear(n->textField(4));
+    h.paste(n->textField(4), "0");
     EXPECT_FALSE(n->errorLabel()->isHidden());
     EXPECT_EQ(result(n, 1), "0.0 µV");
     EXPECT_EQ(result(n, 2), "5.0 V");

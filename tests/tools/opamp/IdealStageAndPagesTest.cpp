@@ -47,7 +47,7 @@ TEST(IdealStageScreens, AmplitudeOfTheSineAndTheTimeConstant) {
         h.clear(s->textField(4));
         h.type(s->textField(4), "-6");
         EXPECT_EQ(result(s, 0), QString::fromUtf8(c.negative));
-        h.clear(s->textField(3));
+        h.paste(s->textField(3), "0");
         EXPECT_EQ(result(s, 0), QString::fromUtf8(c.zeroF));
         EXPECT_EQ(result(s, 1), "103.4 ms");
         // Both unit lists open left of their buttons, on the pad too.

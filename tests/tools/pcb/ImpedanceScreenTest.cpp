@@ -93,7 +93,7 @@ TEST(ImpedanceScreens, StriplineWarningsAndEmptyFields) {
     h.type(s->textField(4), "0.1");
     EXPECT_EQ(s->resultTextField(0)->text(), "");
     EXPECT_EQ(s->warningLabel()->text(), "Warning: h is the nearer plane, h1/h must be at least 1 (h1/h = 0.125)!");
-    h.clear(s->textField(3));
+    h.paste(s->textField(3), "0");
     EXPECT_TRUE(s->warningLabel()->text().contains("(w/(b-t) = ∞)"));
     for (int k = 1; k <= 5; ++k) h.clear(s->textField(k));
     EXPECT_FALSE(s->resultTextField(0)->text().contains("nan", Qt::CaseInsensitive));

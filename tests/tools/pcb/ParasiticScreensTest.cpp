@@ -55,7 +55,7 @@ TEST(PlanePairScreen, ExampleAndWhatMovesWhat) {
     h.type(s->textField(2), "20");
     EXPECT_EQ(s->resultTextField(0)->text(), "7.44");
     EXPECT_EQ(s->resultTextField(1)->text(), "2.51");
-    h.clear(s->textField(5));
+    h.paste(s->textField(5), "0");
     EXPECT_EQ(s->resultTextField(1)->text(), "0.0");
     EXPECT_FALSE(h.stored("C5S9TF_5_dUnit"));
 }

@@ -46,7 +46,7 @@ TEST(PassiveCoolingScreen, MoreHeatThanThePathTakes) {
     EXPECT_EQ(s->resultTextField(1)->text(), "");
     EXPECT_EQ(s->resultWarning(1), &PassiveCooling::kPowerAboveShed);
     EXPECT_EQ(s->warningLine()->text(), "The expected power is more than the part can shed between these temperatures.");
-    h.clear(s->textField(3));
-    h.clear(s->textField(4));
+    h.paste(s->textField(3), "0");
+    h.paste(s->textField(4), "0");
     EXPECT_EQ(s->resultTextField(0)->text(), "∞");
 }

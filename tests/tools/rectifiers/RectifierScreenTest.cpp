@@ -74,12 +74,12 @@ TEST(RectifierScreens, VoltageLetterAndGermanLabels) {
 TEST(RectifierScreens, ZeroLoadAndNoCapacitor) {
     ScreenHarness h;
     auto* s = h.open<Calc39ViewControllerSub1IPAD>();
-    h.clear(s->textField(3));
+    h.paste(s->textField(3), "0");
     EXPECT_EQ(s->resultTextField(0)->text(), "11.3");
     EXPECT_EQ(s->resultTextField(3)->text(), "∞");
     EXPECT_EQ(s->resultTextField(4)->text(), "∞");  // a short dissipates without bound
     auto* c = h.open<Calc39ViewControllerSub3IPAD>();
-    h.clear(c->textField(4));
+    h.paste(c->textField(4), "0");
     // No capacitor: no ripple formula and no "-∞ V" as a DC level.
     EXPECT_EQ(c->resultTextField(2)->text(), "");
     EXPECT_EQ(c->resultTextField(3)->text(), "");

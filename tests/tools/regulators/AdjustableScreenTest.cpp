@@ -161,7 +161,8 @@ TEST(AdjustableScreen, NegativeScreenNegatesPositiveEntries) {
     auto* s = h.open<Calc23ViewControllerSub4IPAD>();
     EXPECT_EQ(s->textField(4)->text().toStdString(), "-1.25");
     EXPECT_EQ(s->textField(5)->text().toStdString(), "-50.0");
-    EXPECT_EQ(h.storedText("C23S4TF_4_dVal").toStdString(), "1.25");
+    // On the system keyboard the store holds what the field shows.
+    EXPECT_EQ(h.storedText("C23S4TF_4_dVal").toStdString(), "-1.25");
     const std::string nominal = result(s, 0);
     // The list's LM337 holds its figures negative: the same results.
     s->returnFromJupPickerHelper(0);

@@ -60,7 +60,7 @@ TEST(FeedbackDividerScreens, ExamplesLimitsAndOpenDivider) {
             set(h, s, 1, c.above);
             EXPECT_TRUE(s->warningLabel()->isVisible());
             EXPECT_TRUE(s->warningLabel()->text().startsWith("Vout > "));
-            h.clear(s->textField(2));  // no lower resistor
+            h.paste(s->textField(2), "0");  // no lower resistor
             for (int t = 0; t < 3; ++t) EXPECT_EQ(s->resultTextField(t)->text(), QString::fromUtf8("–"));
             EXPECT_TRUE(s->warningLabel()->isVisible());
         }

@@ -53,7 +53,7 @@ TEST(RlcScreens, BandEdgesStayPositiveBelowQOfOneHalf) {
     EXPECT_EQ(s->resultTextField(4)->text(), "677.26");
 
     // R = 0: an infinitely sharp band at fR.
-    h.clear(s->textField(1));
+    h.paste(s->textField(1), "0");
     expectResults(s, {{"2.34", "kΩ"}, {"2.34", "kΩ"}, {"295.31", "mΩ"}, {"89.03", "kHz"}, {"0.0", "Hz"},
                       {"89.03", "kHz"}, {"89.03", "kHz"}, {"-90.0", ""}, {"∞", ""}});
 }
@@ -63,7 +63,7 @@ TEST(RlcScreens, EmptyCapacitanceLeavesNoBand) {
     for (bool parallel : {false, true}) {
         CalculatorScreen* s = parallel ? static_cast<CalculatorScreen*>(h.open<Calc2ViewControllerSub6IPAD>())
                                        : h.open<Calc2ViewControllerSub5IPAD>();
-        h.clear(s->textField(2));
+        h.paste(s->textField(2), "0");
         EXPECT_EQ(s->resultTextField(3)->text(), "∞") << parallel;
         for (int t : {4, 5, 6}) {
             EXPECT_EQ(s->resultTextField(t)->text(), "") << parallel << " " << t;

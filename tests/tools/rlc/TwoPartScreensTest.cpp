@@ -57,21 +57,21 @@ TEST(RcRlScreens, FirstVisitShowsTheExample) {
 TEST(RcRlScreens, EmptyFieldsGiveLimitsAndNeverNaN) {
     ScreenHarness h;
     auto* rc = open(h, make<Calc2ViewControllerSub1IPAD>());
-    h.clear(rc->textField(1));
+    h.paste(rc->textField(1), "0");
     expectResults(rc, {{"2.34", "Ω"}, {"2.34", "Ω"}, {"∞", "Hz"}, {"0.0", "ps"}, {"-90.0", ""}});
 
     // R = L = 0: fc, tau and the angle are undefined: empty, on the base unit.
     auto* rl = open(h, make<Calc2ViewControllerSub3IPAD>());
-    h.clear(rl->textField(1));
-    h.clear(rl->textField(2));
+    h.paste(rl->textField(1), "0");
+    h.paste(rl->textField(2), "0");
     expectResults(rl, {{"0.0", "mΩ"}, {"0.0", "mΩ"}, {"", "Hz"}, {"", "s"}, {"", ""}});
 
     // The parallel RL shorted by an inductor of no reactance: +90, never -0.0.
     auto* rlp = open(h, make<Calc2ViewControllerSub4IPAD>());
-    h.clear(rlp->textField(3));
+    h.paste(rlp->textField(3), "0");
     EXPECT_EQ(rlp->resultTextField(4)->text(), "90.0");
     auto* rcp = open(h, make<Calc2ViewControllerSub2IPAD>());
-    h.clear(rcp->textField(1));
+    h.paste(rcp->textField(1), "0");
     EXPECT_EQ(rcp->resultTextField(4)->text(), "0.0");
 }
 

@@ -78,6 +78,7 @@ TEST(Timer555Comparator, NoDividerShowsNothingAndKeepsTheState) {
     EXPECT_TRUE(s->held());
     // VIN = 0: both thresholds met, the end state is dark.
     retype(h, s->textField(1), "10");
+    retype(h, s->textField(2), "0");
     retype(h, s->textField(3), "0");
     EXPECT_FALSE(s->held());
 }

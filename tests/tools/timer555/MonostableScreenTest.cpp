@@ -73,7 +73,7 @@ TEST(Monostable, ZeroTimeAndLeavingTheScreen) {
     ManualClock clock;
     ScreenHarness h;
     auto* s = h.open<Calc4ViewControllerSub1IPAD>();
-    h.clear(s->textField(2));
+    h.paste(s->textField(2), "0");
     EXPECT_EQ(result(s), "0.0 ps");
     h.press(s->triggerButton());
     EXPECT_EQ(s->timers().front()->intervalMs(), 16);  // one frame, never a spinning 0

@@ -32,7 +32,7 @@ TEST(Timer555Steppers, LightsMoveOncePerClockPeriodAndGoOnAfterReopening) {
     }
     // An edit waits a full new period and keeps the lit LED.
     const int lit = s->litLed();
-    h.clear(s->textField(1));
+    h.paste(s->textField(1), "0");
     EXPECT_EQ(s->resultTextField(0)->text(), "15.35");
     ScreenTimer::advance(60);
     EXPECT_EQ(s->litLed(), lit);
@@ -73,7 +73,7 @@ TEST(Timer555Flashlight, BanksTakeTurnsForT1AndT2) {
     ScreenTimer::advance(230);
     EXPECT_EQ(s->litLed(), 0);
     // R = 0: no discharge time, the second bank gets a frame and nothing spins.
-    h.clear(s->textField(1));
+    h.paste(s->textField(1), "0");
     EXPECT_EQ(s->resultTextField(0)->text(), "30.7");
     ScreenTimer::advance(20);
     EXPECT_EQ(s->litLed(), 0);

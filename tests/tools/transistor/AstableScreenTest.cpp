@@ -60,7 +60,7 @@ TEST(AstableMultivibrator, ZeroTimesWaitAFrame) {
     ManualClock clock;
     ScreenHarness h;
     auto* s = h.open<Calc8ViewControllerSub7IPAD>();
-    h.clear(s->textField(1));
+    h.paste(s->textField(1), "0");
     EXPECT_EQ(s->resultTextField(0)->text().left(3), "0.0");
     EXPECT_GE(s->timer()->intervalMs(), 16);
     // A second of running makes at most one change per frame.

@@ -70,6 +70,26 @@ std::string wholeGaugeText(double n, const std::string& lang) {
 
 }  // namespace
 
+std::optional<std::string> readGauge(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    if (t.empty()) return std::nullopt;
+    if (t.size() == 3 && t[0] >= '1' && t[0] <= '6' && t.substr(1) == "/0") return std::string(size_t(t[0] - '0'), '0');
+    if (t.find_first_not_of('0') == std::string_view::npos) {
+        if (t.size() == 7) return std::string("0");
+        if (t.size() <= 6) return std::string(t);
+        return std::nullopt;
+    }
+    size_t points = 0, digits = 0;
+    for (char c : t) {
+        if (c == '.') ++points;
+        else if (c >= '0' && c <= '9') ++digits;
+        else return std::nullopt;
+    }
+    if (points > 1 || digits == 0) return std::nullopt;
+    return std::string(t);
+}
+
 double decimalValue(const std::string& t) {
     size_t i = 0;
     while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;

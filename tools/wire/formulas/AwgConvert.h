@@ -3,7 +3,9 @@
 // gauge "0" being n = 0, "00" n = -1 down to "000000" n = -5; and the most
 // current a copper wire of a gauge carries in free air and in conduit.
 // Lengths in metres, areas in square metres, currents in amperes.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/values/Domain.h"
 
@@ -15,6 +17,11 @@ inline constexpr DomainWarning kNoSize{"noWireSize", "A gauge needs a diameter o
 // The gauge number of a text: "0" .. "000000" are 0 .. -5, the empty text is
 // not a number, any other text its leading decimal number (0 when none).
 double gaugeNumber(const std::string& text);
+// A gauge as typed, in the form the other readings take: "0" .. "000000"
+// (a seventh zero starts again from "0"), "1/0" .. "6/0" as those zeros, or
+// a decimal number without sign ("12", "22.5"); blanks around are dropped.
+// None for anything else ("4x", "-1", "1/2").
+std::optional<std::string> readGauge(std::string_view text);
 // The leading decimal number of a text, 0 when there is none.
 double decimalValue(const std::string& text);
 
