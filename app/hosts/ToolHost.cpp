@@ -355,6 +355,11 @@ void ToolHost::viewWillDisappear(bool animated) {
     closeSearchObservation_.reset();
     loadSearchObservation_.reset();
     if (screen_) screen_->disappear(false);
+    // The search closes as the page leaves, and its wide-popover flag with it.
+    if (componentPopover_ && componentPopover_->isPresented()) {
+        lowerPopoverFlag();
+        componentPopover_->dismiss(false);
+    }
 }
 
 void ToolHost::zoomOpen(const Notification& n) {

@@ -152,8 +152,13 @@ void ScreenTimer::advance(int ms) {
     deliverQueued();
 }
 
-int ScreenTimer::activeCount() {
-    return int(std::count_if(live().begin(), live().end(), [](ScreenTimer* t) { return t->active_ && !t->background_; }));
+std::vector<const ScreenTimer*> ScreenTimer::active() {
+    std::vector<const ScreenTimer*> out;
+    for (auto* t : live())
+        if (t->active_ && !t->background_) out.push_back(t);
+    return out;
 }
+
+int ScreenTimer::activeCount() { return int(active().size()); }
 
 }  // namespace ohm

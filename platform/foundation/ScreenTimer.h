@@ -6,6 +6,7 @@
 // time, so nothing a test waits for runs on real time.
 #include <QObject>
 #include <functional>
+#include <vector>
 
 class QTimer;
 
@@ -52,6 +53,7 @@ public:
     static void advance(int ms);
     // Timers running now, on either clock (for leak checks).
     static int activeCount();
+    static std::vector<const ScreenTimer*> active();
 
 private:
     void fire();

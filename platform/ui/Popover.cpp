@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/KeyNavigation.h"
@@ -18,7 +19,21 @@ namespace ohm {
 namespace {
 constexpr int kArrow = 12;  // arrow depth
 constexpr int kMargin = 4;  // kept from the window's edges
+
+std::vector<Popover*>& presentedPopovers() {
+    static std::vector<Popover*> all;
+    return all;
+}
 }  // namespace
+
+void Popover::dismissAnchoredIn(const QWidget* view) {
+    if (!view) return;
+    const std::vector<Popover*> open = presentedPopovers();  // dismissing changes the list
+    for (Popover* p : open) {
+        const QWidget* a = p->anchorView_.data();
+        if (a && (a == view || view->isAncestorOf(a)) && std::ranges::count(presentedPopovers(), p)) p->dismiss(false);
+    }
+}
 
 Popover::Popover(QWidget* content, QWidget* parent)
     : QWidget(parent), content_(content), background_(palette().color(QPalette::Window)) {
@@ -31,6 +46,7 @@ Popover::Popover(QWidget* content, QWidget* parent)
 
 Popover::~Popover() {
     qApp->removeEventFilter(this);
+    std::erase(presentedPopovers(), this);
 }
 
 QSize Popover::preferredContentSize() const {
@@ -47,6 +63,11 @@ void Popover::setBackgroundColour(const QColor& c) {
 
 void Popover::presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, bool animated) {
     if (!view) return;
+    // A popover outlives no view it points at.
+    if (anchorView_ != view) {
+        disconnect(anchorGone_);
+        anchorGone_ = connect(view, &QObject::destroyed, this, [this] { close(false, false); });
+    }
     anchorView_ = view;
     anchorRect_ = rect;
     arrow_ = arrow;
@@ -58,6 +79,7 @@ void Popover::presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, boo
     show();
     if (!presented_) {
         presented_ = true;
+        presentedPopovers().push_back(this);
         qApp->installEventFilter(this);
         // Escape is a click outside.
         KeyNavigation::registerOverlay(this, [p = QPointer<Popover>(this)] {
@@ -107,6 +129,7 @@ void Popover::dismiss(bool animated) { close(animated, false); }
 void Popover::close(bool animated, bool report) {
     if (!presented_) return;
     presented_ = false;
+    std::erase(presentedPopovers(), this);
     qApp->removeEventFilter(this);
     auto* vc = qobject_cast<ViewController*>(content_.data());
     if (vc) vc->beginAppearanceTransition(false, animated);
@@ -114,6 +137,7 @@ void Popover::close(bool animated, bool report) {
         if (presented_) return;  // presented again meanwhile
         hide();
         if (vc) vc->endAppearanceTransition();
+        deleteLater();  // closed is gone: nothing is left in the window
     };
     if (animated) {
         Animations::fade(this, 1.0, 0.0, 0.2, finish);

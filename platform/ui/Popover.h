@@ -5,10 +5,12 @@
 // the presenter calls dismiss(), which reports nothing.
 //
 // While presented, the popover is a child of the anchor view's window
-// (hold it with QPointer); its content is its child. A content that is a
-// ViewController is led through its appearance steps. The arrow keys move
-// the focus through its buttons, starting on the checked one; Escape counts
-// as a click outside.
+// (hold it with QPointer); its content is its child. Closed (by a click
+// outside or dismiss(), after the fade), it deletes itself with its content;
+// it closes at once when the view it points at goes. Create it with new. A
+// content that is a ViewController is led through its appearance steps. The
+// arrow keys move the focus through its buttons, starting on the checked one;
+// Escape counts as a click outside.
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -38,6 +40,9 @@ public:
     void presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, bool animated);
     void dismiss(bool animated);
     bool isPresented() const { return presented_; }
+    // Dismisses, without animation, every popover pointing into `view`: a
+    // screen that leaves takes its popovers with it.
+    static void dismissAnchoredIn(const QWidget* view);
     Arrow arrow() const { return arrow_; }
 
     std::function<bool()> shouldDismiss;
@@ -54,6 +59,7 @@ private:
     bool moveFocus(int step);
     QPointer<QWidget> content_;
     QPointer<QWidget> anchorView_;
+    QMetaObject::Connection anchorGone_;
     QRect anchorRect_;
     Arrow arrow_ = Arrow::None;
     QSize preferredSize_;

@@ -1,5 +1,7 @@
 #include "platform/ui/ViewController.h"
 
+#include "platform/ui/Popover.h"
+
 namespace ohm {
 
 ViewController::ViewController(QWidget* parent) : QWidget(parent) {}
@@ -22,6 +24,7 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
         if (!isOnDisplay()) return;
         state_ = State::Disappearing;
         viewWillDisappear(animated);
+        Popover::dismissAnchoredIn(this);  // whatever the screen left open goes with it
     }
 }
 

@@ -126,6 +126,12 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
             h.settle();
             for (const auto& problem : contract::differences(before, contract::snapshot(*s))) ADD_FAILURE() << "load: " << problem;
         }
+        // Left with a unit popover open: it must close and go.
+        if (!s->declaration().results.empty())
+            if (auto* b = s->resultUnitButton(0)) {
+                s->showUnitSelectorPopover(b);
+                h.settle();
+            }
         vc = s;
     }
     for (const auto& problem : contract::timerProblemsAfterLeaving(h, *vc)) ADD_FAILURE() << problem;
@@ -187,6 +193,9 @@ TEST_P(ScreenContract, SeededMonkey) {
     ScreenHarness h(p.config.mode, p.config.idiom);
     ASSERT_NE(open(h), nullptr);
     for (const auto& problem : contract::runMonkey(h, actions, seed)) ADD_FAILURE() << problem;
+    // Whatever the monkey left open, leaving closes it.
+    if (h.screen())
+        for (const auto& problem : contract::timerProblemsAfterLeaving(h, *h.screen())) ADD_FAILURE() << "after the monkey: " << problem;
 }
 
 // Zero, a negative, 1e300 and 1e-300 in every field: no result a user cannot

@@ -7,25 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
+#include <thread>
 #include <vector>
 
+#include "AllocationHook.h"
 #include "Spectrum.h"
 #include "audio/engine/AudioOutput.h"
 #include "audio/engine/ToneGenerator.h"
-
-// Counts allocations while armed, to prove the callback makes none.
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-void* operator new(std::size_t n) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using ohm::audio::ToneGenerator;
 
@@ -415,27 +403,91 @@ TEST(ToneNoise, SwitchingColoursKeepsTheOtherStates) {
     EXPECT_EQ(g.noiseState().brown, brown);
 }
 
-TEST(ToneEngine, TheCallbackNeverAllocates) {
+// Every path of the callback, called as the stream calls it on a thread of
+// its own, with the allocation hook watching that thread inside each call;
+// between calls the fields change as the screens change them.
+TEST(ToneEngine, TheCallbackNeverAllocatesOnAnyPath) {
     ToneGenerator g;
-    std::vector<float> l(512), r(512);
-    float* bufs[2] = {l.data(), r.data()};
-    sustain(g, 0, 440, 1, 0, 0.5);
-    sustain(g, 1, 20, 1, 3);
-    long before = gAllocations.load();
-    gCounting = true;
-    int calls = 0;
-    for (int mode = 0; mode <= 2; ++mode)
-        for (int wf = 0; wf <= 3; ++wf)
-            for (int colour = 1; colour <= 7; ++colour) {
-                g.mode = mode;
-                g.channel(0).waveform = wf;
-                g.noise = colour;
-                g.filterType = colour % 2;
-                for (int k = 0; k < 120; ++k, ++calls) g.render(bufs, 2, 64);
+    std::vector<float> l(4096), r(4096), spare(4096);
+    long inside = 0, calls = 0;
+    auto call = [&](unsigned numBuffers, unsigned frames) {
+        float* bufs[3] = {l.data(), r.data(), spare.data()};
+        const long before = ohm::test::watchedAllocations();
+        {
+            ohm::test::AllocationWatch watch;
+            ToneGenerator::renderCallback(&g, bufs, numBuffers, frames);
+        }
+        inside += ohm::test::watchedAllocations() - before;
+        ++calls;
+    };
+    std::thread audio([&] {
+        sustain(g, 0, 440, 1, 0, 0.5);
+        sustain(g, 1, 20, 1, 3);
+        // Modes (an unknown one too), waveforms, colours, the custom filter
+        // on and off, both types and an unknown one, a new cut-off each time.
+        for (int mode : {0, 1, 2, 7})
+            for (int wf : {0, 1, 2, 3, 9})
+                for (int colour : {1, 2, 3, 4, 5, 6, 7, 0, 12})
+                    for (int filter = 0; filter < 4; ++filter) {
+                        g.mode = mode;
+                        g.channel(0).waveform = wf;
+                        g.channel(1).waveform = (wf + 1) % 4;
+                        g.noise = colour;
+                        g.filterIsOn = filter < 3;
+                        g.filterType = filter == 2 ? 5 : filter;
+                        g.cutOffFrequency = 50.0 + 997.0 * (calls % 20);
+                        call(2, 64);
+                    }
+        // The envelope from the attack through the sustain to the release and silence.
+        for (int mode : {0, 1, 2}) {
+            g.mode = mode;
+            g.setAttack(0.01);
+            g.setDecay(0.01);
+            for (unsigned ch = 0; ch < 2; ++ch) {
+                g.channel(ch).envelopeGain = 0.0;
+                g.channel(ch).envelopeState = ohm::audio::Attack;
             }
-    gCounting = false;
-    EXPECT_GE(calls, 10000);
-    EXPECT_EQ(gAllocations.load() - before, 0);
+            for (int k = 0; k < 20; ++k) call(2, 64);
+            g.pausePlaying();
+            for (int k = 0; k < 20; ++k) call(2, 64);
+        }
+        // Hostile fields: no number, no end, beyond full scale.
+        const double nan = std::nan(""), inf = INFINITY;
+        for (double x : {nan, inf, -inf, -5.0, 1e9}) {
+            for (int mode : {0, 1, 2}) {
+                sustain(g, 0, x, 1, 1);
+                sustain(g, 1, 440, x, 2, x);
+                g.mode = mode;
+                g.balance = x;
+                g.outputGain = x;
+                g.cutOffFrequency = x;
+                g.filterIsOn = true;
+                g.noise = 7;
+                call(2, 64);
+            }
+        }
+        g.balance = 0.0;
+        g.outputGain = 1.0;
+        // Buffer shapes: one frame, none, a long buffer, and the wrong number of buffers.
+        sustain(g, 0, 440, 1, 3);
+        for (int mode : {0, 1, 2}) {
+            g.mode = mode;
+            for (unsigned frames : {1u, 0u, 4096u}) call(2, frames);
+            call(1, 64);
+            call(3, 64);
+        }
+    });
+    audio.join();
+    EXPECT_GE(calls, 700);
+    EXPECT_EQ(inside, 0) << "allocations inside the render callback";
+    // The hook itself sees what it should: an allocation under the watch counts.
+    const long before = ohm::test::watchedAllocations();
+    {
+        ohm::test::AllocationWatch watch;
+        auto* p = new std::vector<float>(8);
+        delete p;
+    }
+    EXPECT_EQ(ohm::test::watchedAllocations() - before, 2);
 }
 
 TEST(ToneEngine, NullBackendWritesAFloatWav) {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 
@@ -271,18 +273,25 @@ Problems timerProblemsAfterLeaving(ScreenHarness& h, ViewController& screen) {
     Problems p;
     screen.disappear(false);
     h.settle();
-    if (ScreenTimer::activeCount() > 0)
-        p.push_back(std::to_string(ScreenTimer::activeCount()) + " screen timer(s) still running after the screen left");
+    for (const ScreenTimer* t : ScreenTimer::active())
+        p.push_back("a screen timer of " + str(t->parent() ? QString::fromLatin1(t->parent()->metaObject()->className()) + " " + t->parent()->objectName() : QString()) +
+                    " still running after the screen left");
     for (QTimer* t : screen.findChildren<QTimer*>())
         if (t->isActive() && t->interval() > 0 && !qobject_cast<ScreenTimer*>(t->parent()))
             p.push_back("timer " + str(t->objectName()) + " of " + str(QString::fromLatin1(t->parent()->metaObject()->className())) + " still running after the screen left");
     // Nothing scheduled fires later: the results stay as they were.
-    std::vector<QString> before;
-    for (QLineEdit* e : screen.findChildren<QLineEdit*>()) before.push_back(e->text());
+    // (Fields of popups that close meanwhile go with them.)
+    std::vector<std::pair<QPointer<QLineEdit>, QString>> before;
+    for (QLineEdit* e : screen.findChildren<QLineEdit*>()) before.emplace_back(e, e->text());
     runFor(2000);
-    size_t i = 0;
-    for (QLineEdit* e : screen.findChildren<QLineEdit*>())
-        if (i < before.size() && before[i++] != e->text()) p.push_back("a field changed after the screen left");
+    for (const auto& [e, text] : before)
+        if (e && e->text() != text)
+            p.push_back("field " + str(e->objectName()) + " changed after the screen left: \"" + str(text.left(30)) +
+                        "\" to \"" + str(e->text().left(30)) + "\"");
+    // A screen closes its popovers when it leaves, and a closed popover is gone.
+    for (Popover* pop : screen.window()->findChildren<Popover*>())
+        p.push_back(std::string(pop->isPresented() ? "a popover still open" : "a closed popover still there") +
+                    " after the screen left (" + str(pop->content() ? QString::fromLatin1(pop->content()->metaObject()->className()) : QString()) + ")");
     screen.appear(false);
     h.settle();
     return p;

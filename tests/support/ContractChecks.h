@@ -71,8 +71,9 @@ QString savedString(const CalculatorScreen& s);
 // text is cut (wider than the label without wrapping, or taller than it).
 Problems fitProblems(const QWidget& screen);
 
-// Leaves the screen (its disappear step) and reports timers still running
-// and anything that fires afterwards; brings it back for the harness.
+// Leaves the screen (its disappear step) and reports timers still running,
+// anything that fires afterwards and popovers left in the window; brings it
+// back for the harness.
 Problems timerProblemsAfterLeaving(ScreenHarness& h, ViewController& screen);
 
 // OHM_MONKEY_ACTIONS and OHM_MONKEY_SEED override the defaults.

@@ -260,6 +260,11 @@ void Calc10ViewControllerSub5IPAD::viewDidAppear(bool animated) {
     if (wave_ && !wave_->hasContent()) updateTimer_->start(1.0, false);
 }
 
+void Calc10ViewControllerSub5IPAD::viewWillDisappear(bool animated) {
+    LedRsetScreen::viewWillDisappear(animated);
+    if (wave_) wave_->finish();  // no glide runs on behind a screen that has gone
+}
+
 void Calc10ViewControllerSub5IPAD::loadScreenKeys() {
     LedRsetScreen::loadScreenKeys();
     if (!loaded_) return;

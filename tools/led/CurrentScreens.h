@@ -73,6 +73,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void loadScreenKeys() override;
 
 private:

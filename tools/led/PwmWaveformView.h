@@ -30,6 +30,9 @@ public:
     explicit PwmWaveformView(QWidget* parent = nullptr);
     ~PwmWaveformView() override;
 
+    // Ends the glides where they are heading, at once.
+    void finish();
+
     // Each set starts a glide from the value shown now.
     void setAmplitude(double a);
     void setFrequency(double f);
@@ -66,7 +69,6 @@ private:
     double valueOf(int index, qint64 now) const;
     qint64 now() const;
     void tick();
-    void finish();
     double& targetOf(int index);
 
     Params target_;

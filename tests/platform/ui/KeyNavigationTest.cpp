@@ -60,12 +60,12 @@ TEST_F(KeyNavigationTest, PopoverStartsOnTheCheckedChoiceArrowsWalkEscapeClosesA
     choices[1]->setChecked(true);
     int pressed = 0, dismissed = 0;
     QObject::connect(choices[2], &QPushButton::clicked, [&] { ++pressed; });
-    Popover popover(content);
-    popover.setPreferredContentSize({90, 110});
-    popover.didDismiss = [&] { ++dismissed; };
+    QPointer<Popover> popover = new Popover(content);
+    popover->setPreferredContentSize({90, 110});
+    popover->didDismiss = [&] { ++dismissed; };
     bool allow = false;
-    popover.shouldDismiss = [&] { return allow; };
-    popover.presentFromRect(QRect(300, 50, 0, 0), &window, Popover::Arrow::Up, false);
+    popover->shouldDismiss = [&] { return allow; };
+    popover->presentFromRect(QRect(300, 50, 0, 0), &window, Popover::Arrow::Up, false);
     EXPECT_EQ(QApplication::focusWidget(), choices[1]);
     press(Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), choices[2]);
@@ -78,10 +78,10 @@ TEST_F(KeyNavigationTest, PopoverStartsOnTheCheckedChoiceArrowsWalkEscapeClosesA
     EXPECT_EQ(QApplication::focusWidget(), choices[1]);
 
     press(Qt::Key_Escape);  // refused, as a click outside would be
-    EXPECT_TRUE(popover.isPresented());
+    EXPECT_TRUE(popover->isPresented());
     allow = true;
     press(Qt::Key_Escape);
-    EXPECT_FALSE(popover.isPresented());
+    EXPECT_FALSE(popover->isPresented());
     EXPECT_EQ(dismissed, 1);
 }
 

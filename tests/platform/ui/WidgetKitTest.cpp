@@ -91,15 +91,41 @@ TEST(Popover, OutsideClickClosesOnceAndIsSwallowed) {
     EXPECT_FALSE(pop->isPresented());
     EXPECT_EQ(dismissed, 1);
     EXPECT_EQ(pressed.count(), 2);
+    QPointer<Steps> shown = content;
     ScreenTimer::advance(250);  // the fade
     EXPECT_FALSE(pop->isVisible());
     EXPECT_EQ(content->log.back(), "didDisappear");
+    // Closed, it goes with its content.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pop.isNull());
+    EXPECT_TRUE(shown.isNull());
 
-    // dismiss() by the presenter reports nothing.
+    // dismiss() by the presenter reports nothing, and goes as well.
+    pop = new Popover(new Steps);
+    pop->didDismiss = [&] { ++dismissed; };
     pop->presentFromRect(QRect(50, 50, 20, 20), &win.w, Popover::Arrow::Left, false);
     pop->dismiss(false);
     EXPECT_EQ(dismissed, 1);
-    delete pop;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pop.isNull());
+}
+
+TEST(Popover, ClosesWhenTheViewItPointsAtGoes) {
+    Win win;
+    auto* anchor = new QPushButton("anchor", &win.w);
+    auto* content = new Steps;
+    QPointer<Popover> pop = new Popover(content);
+    int dismissed = 0;
+    pop->didDismiss = [&] { ++dismissed; };
+    pop->presentFromRect(anchor->rect(), anchor, Popover::Arrow::Up, true);
+    EXPECT_EQ(pop->parentWidget(), &win.w);  // not the anchor's child: it would outlive it otherwise
+    delete anchor;
+    EXPECT_FALSE(pop->isPresented());
+    EXPECT_FALSE(pop->isVisible());
+    EXPECT_EQ(content->log.back(), "didDisappear");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pop.isNull());
+    EXPECT_EQ(dismissed, 0);
 }
 
 TEST(ModalPopup, RunsTheContentStepsAndGoesAway) {
