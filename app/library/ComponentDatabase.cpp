@@ -1,10 +1,13 @@
 #include "app/library/ComponentDatabase.h"
 
+#include <QListWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "app/hosts/PhonePageLook.h"
 #include "app/library/DatasheetViewer.h"
@@ -117,9 +120,16 @@ void CustomDatabaseViewController::viewDidLoad() {
     table_->setLook(look);
     table_->setRowActions({{::Lang::text("Delete", "Löschen"), QColor(220, 40, 40), QKeySequence::Delete},
                            {::Lang::text("Edit", "Bearbeiten"), QColor(0, 122, 255), QKeySequence(Qt::Key_F2)}});
-    connect(table_, &TableView::didSelectRow, this, [this](int row) { openPDFAtIndex(row); });
+    if (AppState::macMode()) {
+        // On the desktop a click selects (for Delete and F2), a double click or Enter opens.
+        connect(table_->list(), &QAbstractItemView::activated, this, [this](const QModelIndex& i) {
+            openPDFAtIndex(i.row());
+        });
+    } else {
+        connect(table_, &TableView::didSelectRow, this, [this](int row) { openPDFAtIndex(row); });
+    }
     connect(table_, &TableView::actionTriggered, this, [this](int action, int row) {
-        if (action == 0) deleteRow(row);
+        if (action == 0) askToDeleteRow(row);
         else renameDataAtIndex(row);
     });
     status_ = new QLabel(this);
@@ -204,6 +214,22 @@ void CustomDatabaseViewController::deleteRow(int row) {
     shift(filtered_);
     saveTableData();
     reload();
+}
+
+void CustomDatabaseViewController::askToDeleteRow(int row) {
+    if (row < 0 || row >= numberOfRows()) return;
+    const int pos = shown_[size_t(row)];
+    auto* a = new Alert(::Lang::text("Delete \"%1\"?", "\"%1\" löschen?").arg(entryAtRow(row).title),
+                        ::Lang::text("The entry cannot be restored.", "Der Eintrag lässt sich nicht wiederherstellen."), this);
+    QPointer<CustomDatabaseViewController> self(this);
+    // The row is found again by its stored place: the list may have changed meanwhile.
+    a->addButton(::Lang::text("Delete", "Löschen"), Alert::Style::Destructive, [self, pos](Alert&) {
+        if (!self) return;
+        const auto it = std::find(self->shown_.begin(), self->shown_.end(), pos);
+        if (it != self->shown_.end()) self->deleteRow(int(it - self->shown_.begin()));
+    });
+    a->addButton(::Lang::text("Cancel", "Abbrechen"), Alert::Style::Cancel);
+    a->present();
 }
 
 void CustomDatabaseViewController::addData() {

@@ -30,6 +30,8 @@ public:
     void addData();                 // the add alert
     void renameDataAtIndex(int row);  // the edit alert for a shown row
     void deleteRow(int row);
+    // The Delete key or menu entry: asks first, since nothing brings an entry back.
+    void askToDeleteRow(int row);
     void showFilterMenu();
     void applyFilterForProject(const QString& project);
     void resetFilter();

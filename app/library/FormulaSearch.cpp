@@ -342,9 +342,17 @@ void FormulaSequenceViewController::viewDidLoad() {
     const QString last = QString::fromStdString(store.stringForKey("FormulaSearchString").value_or(""));
     if (!last.isEmpty()) {
         search_->setText(last);
-        ScreenTimer::once(this, 0.2, [this] { search_->field()->setFocus(); });
+        // On the desktop the box has the keys as soon as it shows (viewDidAppear).
+        if (!AppState::macMode()) ScreenTimer::once(this, 0.2, [this] { search_->field()->setFocus(); });
     }
     resizeEvent(nullptr);
+}
+
+void FormulaSequenceViewController::viewDidAppear(bool) {
+    if (AppState::macMode() && search_ && !detail_) {
+        search_->field()->setFocus(Qt::OtherFocusReason);
+        search_->field()->selectAll();
+    }
 }
 
 void FormulaSequenceViewController::resizeEvent(QResizeEvent*) {

@@ -33,8 +33,12 @@ SearchIndex::SearchIndex(std::vector<SearchEntry> entries) : entries_(std::move(
     std::sort(titles.begin(), titles.end(), before);
     for (const QString& t : titles) {
         SearchSection s{t, groups[t]};
-        std::stable_sort(s.rows.begin(), s.rows.end(),
-                         [this](int a, int b) { return entries_[size_t(a)].text < entries_[size_t(b)].text; });
+        // "dB gain" sorts among the other d's, not after "Zener" as raw code points put it.
+        std::stable_sort(s.rows.begin(), s.rows.end(), [this](int a, int b) {
+            const QString &x = entries_[size_t(a)].text, &y = entries_[size_t(b)].text;
+            const int c = x.compare(y, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : x < y;
+        });
         sections_.push_back(std::move(s));
     }
 }

@@ -22,6 +22,7 @@
 #include "core/services/NotesHelperViewController.h"
 #include "core/services/NotesSummaryHelperViewController.h"
 #include "platform/ui/KeyNavigation.h"
+#include "app/shell/WindowKeys.h"
 #include "platform/ui/ModalPopup.h"
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/MainViewController_phone.h"
@@ -163,6 +164,7 @@ int launch(int argc, char** argv) {
 
     RootWindow window;
     window.setWindowTitle("Ohmquill");
+    installWindowKeys(&window);
     ViewController* splash = opts.profile.isPad() ? static_cast<ViewController*>(new SplashViewController_pad(&window))
                                                   : new SplashViewController_phone(&window);
     window.splash = splash;

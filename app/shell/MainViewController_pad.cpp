@@ -5,7 +5,11 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,7 @@
 #include "app/shell/ShellState.h"
 #include "app/shell/SideBarRules.h"
 #include "app/shell/StartUp.h"
+#include "app/shell/WindowKeys.h"
 #include "core/services/Favorites.h"
 #include "core/services/ToolHasSubtools.h"
 #include "core/services/ToolScreen.h"
@@ -43,6 +48,7 @@ namespace {
 SettingsStore& store() { return SettingsStore::standard(); }
 int selected() { return int(store().integerForKey("SelectedCalculator")); }
 int previousTool(int g) { return int(store().integerForKey(QString("Calc%1PreviousTool").arg(g).toStdString())); }
+constexpr int kIconsPerPage = 20;
 float W() { return AppState::screenMetrics().width; }
 float H() { return AppState::screenMetrics().height; }
 bool portrait() { return !(W() > H()); }
@@ -104,6 +110,13 @@ void MainViewController_pad::viewDidLoad() {
                              "closeComponentSearchView", "closeInfoView"}) {
         observations_.push_back(nc.observe(name, [this](const Notification& n) { notificationUpdate(n); }));
     }
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, [this] { showFormulaSearch(); });
+    // F1: the information of the subtool shown; the grid has none.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (gridBuilt_ && selected() >= 1 && selected() <= 40 && groupScreen) showInfoView();
+    });
 }
 
 void MainViewController_pad::viewDidAppear(bool) {
@@ -160,6 +173,9 @@ void MainViewController_pad::myViewDidLoad() {
     connect(scrollView, &PagedArea::pageChanged, this, [this](int p) {
         Shell::rememberedPadPage() = p;
         pageControl->setCurrentPage(p);
+        // The keys stay on the page shown: Enter opens a group one can see.
+        const int at = int(icons.indexOf(qobject_cast<GroupIcon*>(window()->focusWidget())));
+        if (at >= 0 && at / kIconsPerPage != p) focusIcon(p * kIconsPerPage);
     });
 
     const bool returning = store().boolForKey("ReturnFromDropbox");
@@ -170,6 +186,7 @@ void MainViewController_pad::myViewDidLoad() {
         const int g = order[size_t(i)];
         auto* icon = new GroupIcon(groupIconPicture(g, i), g, 20, content);
         icon->setObjectName(QString("groupIcon%1").arg(g));
+        icon->installEventFilter(this);
         icon->setAccessibleName(titles.value(i));
         connect(icon, &QAbstractButton::clicked, this, [this, g] { calcClicked(g); });
         auto* label = new QLabel(titles.value(i), content);
@@ -202,7 +219,28 @@ void MainViewController_pad::myViewDidLoad() {
     navigationBar->raise();
     gridBuilt_ = true;
     setMainTitle();
+    // The keys start on the grid, not on a bar button that Enter would press.
+    if (selected() <= 0) focusIcon(Shell::rememberedPadPage() * kIconsPerPage);
     afterRotationLoader();
+}
+
+void MainViewController_pad::focusIcon(int index) {
+    if (index < 0 || index >= icons.size() || !scrollView || !scrollView->isVisible()) return;
+    icons[index]->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainViewController_pad::eventFilter(QObject* o, QEvent* e) {
+    // Tab onto an icon of the other page turns to that page.
+    if (e->type() == QEvent::FocusIn && scrollView && scrollView->isVisible()) {
+        const int at = int(icons.indexOf(qobject_cast<GroupIcon*>(o)));
+        const int page = at / kIconsPerPage;
+        if (at >= 0 && page != pageControl->currentPage()) {
+            Shell::rememberedPadPage() = page;
+            pageControl->setCurrentPage(page);
+            scrollView->scrollToPage(page, true);
+        }
+    }
+    return ViewController::eventFilter(o, e);
 }
 
 void MainViewController_pad::placeChrome() {
@@ -320,6 +358,7 @@ void MainViewController_pad::navigationBarSetup() {
 }
 
 void MainViewController_pad::viewDone() {
+    const int left = selected();
     scrollView->scrollToPage(Shell::rememberedPadPage(), false);
     navigationBar->rightButton()->show();
     if (mustShowFavorites) {
@@ -346,6 +385,11 @@ void MainViewController_pad::viewDone() {
         myViewDidLoad();
         update();
     }
+    // Back on the grid the keys go on at the group just left.
+    int at = -1;
+    for (int i = 0; i < icons.size(); ++i)
+        if (icons[i]->group() == left) at = i;
+    focusIcon(at >= 0 ? at : Shell::rememberedPadPage() * kIconsPerPage);
 }
 
 // The bar above the settings takes the new language's title and back text.
@@ -369,10 +413,7 @@ QList<MainViewController_pad::MenuItem> MainViewController_pad::mainMenuItems() 
                       }});
     if (s.formulaSearch)
         items.append({"formula_search_iphone", Lang::text("Formulas", "Formeln"), [self] {
-                          if (!self) return;
-                          Shell::setFullSizePopover(true);
-                          if (ViewController* vc = shellScreens().formulaSearch())
-                              self->formulaPopoverController = presentSearchPopover(vc, self);
+                          if (self) self->showFormulaSearch();
                       }});
     items.append({"settings_phone", Lang::text("Settings", "Einstellungen"), [self] { if (self) self->calcClicked(41); }});
     items.append({"manual", "Tutorial", [self] { if (self) self->showTutorialView(); }});
@@ -382,7 +423,20 @@ QList<MainViewController_pad::MenuItem> MainViewController_pad::mainMenuItems() 
                           if (!self) return;
                           if (ViewController* vc = shellScreens().notesSummary()) ModalPopup::present(vc, self, true);
                       }});
+    items.append({"quit", Lang::text("Quit", "Beenden"), [] { quitProgram(); }});
     return items;
+}
+
+void MainViewController_pad::showFormulaSearch() {
+    if (!shellScreens().formulaSearch) return;
+    if (formulaPopoverController && formulaPopoverController->isPresented()) {
+        if (auto* field = formulaPopoverController->findChild<QLineEdit*>()) field->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    if (sideBar) sideBar->dismiss(false);
+    if (favoritesPopoverController) favoritesPopoverController->dismiss(false);
+    Shell::setFullSizePopover(true);
+    if (ViewController* vc = shellScreens().formulaSearch()) formulaPopoverController = presentSearchPopover(vc, this);
 }
 
 void MainViewController_pad::showMenu() {

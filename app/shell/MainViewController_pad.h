@@ -50,6 +50,8 @@ public:
     void removeTutorialView();
     void showNotesHelperView();
     void showFavorites();
+    // The formula search (Ctrl+F); one already open gets the keys again.
+    void showFormulaSearch();
     void afterRotationLoader();
     void myViewDidLoad();
     void buildIntro();
@@ -87,9 +89,11 @@ protected:
     void viewWillDisappear(bool animated) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void notificationUpdate(const ohm::Notification& n);
+    void focusIcon(int index);
     void placeChrome();
     std::map<int, QPointer<ohm::ViewController>> slots_;
     QPointer<InfoPopupViewController> infoViewController;

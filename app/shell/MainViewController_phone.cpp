@@ -13,6 +13,7 @@
 #include "app/shell/MainScreenParts.h"
 #include "app/shell/ShellLook.h"
 #include "app/shell/ShellState.h"
+#include "app/shell/WindowKeys.h"
 #include "app/shell/StartUp.h"
 #include "core/services/Favorites.h"
 #include "platform/foundation/AppState.h"
@@ -237,6 +238,7 @@ QList<MainViewController_phone::MenuItem> MainViewController_phone::menuItems() 
                           if (self)
                               if (ViewController* vc = shellScreens().notesSummary()) ModalPopup::present(vc, self, true);
                       }});
+    items.append({"quit", Lang::text("Quit", "Beenden"), [] { quitProgram(); }});
     return items;
 }
 

@@ -71,8 +71,15 @@ void TitleBar::setButton(QPushButton* b, const QString& picture, const QString& 
     b->setToolTip(fallback);
     b->setAccessibleName(fallback);
     if (action) QObject::connect(b, &QPushButton::clicked, b, [action] { action(); });
-    // The back arrow is what Escape and Alt+Left press on the page.
-    if (picture == QLatin1String("exit")) KeyNavigation::markEscapeButton(b, true);
+    // The back arrow is what Escape and Alt+Left press on the page; the same
+    // button given another job (the main screen's Favorites) no longer is.
+    if (picture == QLatin1String("exit")) {
+        KeyNavigation::markEscapeButton(b, true);
+        b->setProperty("ohmBarBack", true);
+    } else if (b->property("ohmBarBack").toBool()) {
+        KeyNavigation::unmarkEscapeButton(b);
+        b->setProperty("ohmBarBack", false);
+    }
     if (auto* bar = qobject_cast<TitleBar*>(b->parentWidget())) bar->place();
 }
 

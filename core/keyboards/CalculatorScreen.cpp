@@ -52,6 +52,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/InputPanel.h"
+#include "platform/ui/ModalPopup.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -1427,9 +1428,13 @@ void CalculatorScreen::setUIMode() {
 // ---- Page services ----------------------------------------------------------
 
 void CalculatorScreen::showFMHelperView() {
+    // After a load or a cancel the keys go on in the field being edited (else the first).
+    QPointer<ohm::TextField> back = textField(std::max(1, editingField()));
     hideKeyboards();
     if (fmPopup_) return;
     fmPopup_ = FMHelperViewController::presentOver(this, decl_.prefix, bridge_.get(), true);
+    if (ohm::AppState::macMode() && fmPopup_ && back)
+        if (auto* modal = qobject_cast<ohm::ModalPopup*>(fmPopup_->parentWidget())) modal->setReturnFocus(back);
 }
 void CalculatorScreen::returnFromFMHelper(const QString& savedString) {
     if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, true);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextDocument>
 
@@ -174,6 +175,10 @@ void NotesHelperViewController::viewDidLoad() {
     mainDrawView->hide();
     buildBoard();
     layoutBoard();
+    // Typing right after opening goes into the note, after its last word;
+    // with the drawing shown the keys stay on the board, not on the page below.
+    textView->moveCursor(QTextCursor::End);
+    setFocusProxy(topDrawButton->isChecked() ? static_cast<QWidget*>(mainDrawView) : textView);
 }
 
 void NotesHelperViewController::resizeEvent(QResizeEvent* e) {
@@ -302,6 +307,7 @@ void NotesHelperViewController::viewDidAppear(bool) {
     else
         picture_ = std::filesystem::exists(file, ec) ? QImage(QString::fromStdString(file.string())) : QImage();
     mainDrawView->update();
+    setFocus(Qt::OtherFocusReason);
     if (topDrawButton->isChecked()) {
         ohm::ScreenTimer::once(this, 0.25, [this] {
             if (!topDrawButton->isChecked()) return;
@@ -378,9 +384,13 @@ void NotesHelperViewController::drawButtonPressed() {
         mainDrawView->setGraphicsEffect(nullptr);
         mainDrawView->raise();
         topDrawButton->raise();
-        textView->clearFocus();
+        setFocusProxy(mainDrawView);
+        mainDrawView->setFocus(Qt::OtherFocusReason);  // the text's keyboard goes away
     } else {
         stroking_ = false;  // a stroke cut off by the switch is dropped
+        // Back on the text the pen has started its editing: the keys go into the note.
+        setFocusProxy(textView);
+        textView->setFocus(Qt::OtherFocusReason);
     }
     settings().setBool(on, (calcName_ + "NotesSwitch").toStdString());
 }

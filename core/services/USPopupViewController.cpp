@@ -176,5 +176,11 @@ ohm::Popover* USPopupViewController::presentForField(QWidget* view, QAbstractBut
     popover->setBackgroundColour(Qt::black);
     const QRect b(unitButton->mapTo(view, QPoint(0, 0)), unitButton->size());
     popover->presentFromRect(QRect(b.center().x(), b.bottom() + 1, 0, 0), view, ohm::Popover::Arrow::Up, true);
+    // The keys walk the choices from the present one; the field being edited
+    // gets the focus back when the popover closes.
+    const QList<QPushButton*>& choices = content->choiceButtons();
+    auto current = std::find_if(choices.begin(), choices.end(), [](QPushButton* c) { return c->isChecked(); });
+    if (current != choices.end()) (*current)->setFocus(Qt::OtherFocusReason);
+    else if (!choices.isEmpty()) choices.first()->setFocus(Qt::OtherFocusReason);
     return popover;
 }

@@ -105,6 +105,8 @@ public:
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             QWidget* w = it->widget;
             if (!w->isVisible() || w->window() != window || !w->isEnabled()) continue;
+            // An open overlay covers the page's back button too.
+            if (backOnly && it->close && (!it->isOpen || it->isOpen())) return false;
             if (backOnly && !it->back) continue;
             if (it->isOpen && !it->isOpen()) continue;
             if (backOnly || !it->close) {
@@ -181,6 +183,12 @@ void markEscapeButton(QAbstractButton* button, bool isBack) {
     if (!button) return;
     button->setProperty(kEscapeProperty, true);
     Keys::instance().add({button, {}, {}, isBack});
+}
+
+void unmarkEscapeButton(QAbstractButton* button) {
+    if (!button) return;
+    button->setProperty(kEscapeProperty, false);
+    std::erase_if(Keys::instance().entries, [button](const Entry& e) { return e.widget == button && !e.close; });
 }
 
 bool escape(QWidget* window) { return Keys::instance().run(window, false); }

@@ -2,7 +2,8 @@
 // Keyboard use of the overlays and pages of a window. Escape closes the
 // newest open overlay (popover, popup, side bar, information panel) or,
 // when none is open, takes the topmost page back; Alt+Left takes the page
-// back; Enter or Return presses a focused button outside dialogs.
+// back; Enter or Return presses a focused button outside dialogs. An open
+// overlay also keeps Alt+Left from the page below.
 //
 // Overlays register when they open; buttons that close a panel or take a
 // page back are marked. The newest registration that is still shown in the
@@ -25,6 +26,8 @@ void registerOverlay(QWidget* overlay, std::function<void()> close, std::functio
 // A button pressed by Escape while visible and enabled (a panel's close
 // button); with `back` also by Alt+Left (a page's back button).
 void markEscapeButton(QAbstractButton* button, bool back = false);
+// The button no longer answers Escape (a bar button given another job).
+void unmarkEscapeButton(QAbstractButton* button);
 
 // Starts the key handling and the focus ring (a ring around the widget the
 // keyboard moved the focus to) for the whole application; registering or

@@ -18,7 +18,9 @@ ModalPopup::ModalPopup(QWidget* window) : QWidget(window) {
 ModalPopup* ModalPopup::present(ViewController* content, QWidget* over, bool animated) {
     if (!content || !over) return nullptr;
     QWidget* win = over->window();
+    QWidget* had = win->focusWidget();
     auto* popup = new ModalPopup(win);
+    popup->returnFocus_ = had;
     popup->content_ = content;
     content->setParent(popup);
     content->beginAppearanceTransition(true, animated);
@@ -69,6 +71,14 @@ void ModalPopup::place() {
 void ModalPopup::dismiss(bool animated, std::function<void()> completion) {
     if (closing_) return;
     closing_ = true;
+    // The keys go on below, where they were, not on whatever follows in the chain.
+    QWidget* focus = window()->focusWidget();
+    if (focus && isAncestorOf(focus)) {
+        if (returnFocus_ && returnFocus_->isVisible() && returnFocus_->isEnabled() && !isAncestorOf(returnFocus_))
+            returnFocus_->setFocus(Qt::OtherFocusReason);
+        else
+            focus->clearFocus();
+    }
     if (content_) content_->beginAppearanceTransition(false, animated);
     auto finish = [this, completion = std::move(completion)] {
         hide();

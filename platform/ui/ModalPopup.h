@@ -2,7 +2,8 @@
 // A popup centred over a window, above a dimmed backdrop that takes the
 // clicks meant for what lies below. It fades in and out and always leads its
 // content through the appearance steps. It closes only when asked; after
-// closing it deletes itself and its content.
+// closing it deletes itself and its content. The focus it had inside goes
+// back to where it was when it opened (or setReturnFocus).
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -21,6 +22,7 @@ public:
     void dismiss(bool animated, std::function<void()> completion = {});
     ViewController* content() const;
     bool isClosing() const { return closing_; }
+    void setReturnFocus(QWidget* w) { returnFocus_ = w; }
 
     // The popup presented over the window of `w`, or null.
     static ModalPopup* presentedOver(QWidget* w);
@@ -33,6 +35,7 @@ private:
     explicit ModalPopup(QWidget* window);
     void place();
     QPointer<ViewController> content_;
+    QPointer<QWidget> returnFocus_;
     bool closing_ = false;
 };
 

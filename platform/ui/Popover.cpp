@@ -70,6 +70,10 @@ void Popover::presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, boo
     }
     anchorView_ = view;
     anchorRect_ = rect;
+    if (!presented_) {
+        QWidget* had = view->window()->focusWidget();
+        if (had && had != this && !isAncestorOf(had) && !returnFocus_) returnFocus_ = had;
+    }
     arrow_ = arrow;
     if (parentWidget() != view->window()) setParent(view->window());
     auto* vc = qobject_cast<ViewController*>(content_.data());
@@ -89,10 +93,13 @@ void Popover::presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, boo
     if (vc) vc->endAppearanceTransition();
     if (animated) Animations::fade(this, 0.0, 1.0, 0.2);
     // The keys start on the current choice, else on the first one; a field
-    // being edited keeps the focus (and its keyboard) instead.
+    // being edited keeps the focus (and its keyboard) instead, and a content
+    // that took the focus itself (a search box) keeps it.
     const QList<QAbstractButton*> buttons = focusableButtons();
     auto current = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isChecked(); });
-    if (!qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    QWidget* focus = window()->focusWidget();
+    const bool contentChose = focus && content_ && content_->isAncestorOf(focus);
+    if (!contentChose && !qobject_cast<QLineEdit*>(focus)) {
         if (current != buttons.end()) (*current)->setFocus(Qt::OtherFocusReason);
         else if (!buttons.isEmpty()) buttons.first()->setFocus(Qt::OtherFocusReason);
     }
@@ -131,6 +138,13 @@ void Popover::close(bool animated, bool report) {
     presented_ = false;
     std::erase(presentedPopovers(), this);
     qApp->removeEventFilter(this);
+    // The keys go on where they were, not on whatever follows in the chain.
+    QWidget* focus = window() ? window()->focusWidget() : nullptr;
+    if ((!focus || focus == this || isAncestorOf(focus)) && returnFocus_ && returnFocus_->isVisible() &&
+        returnFocus_->isEnabled())
+        returnFocus_->setFocus(Qt::OtherFocusReason);
+    else if (focus && isAncestorOf(focus))
+        focus->clearFocus();
     auto* vc = qobject_cast<ViewController*>(content_.data());
     if (vc) vc->beginAppearanceTransition(false, animated);
     auto finish = [this, vc = QPointer<ViewController>(vc)] {
@@ -169,14 +183,55 @@ bool Popover::moveFocus(int step) {
     return true;
 }
 
+// The next choice after the focused one whose title starts with `typed`
+// ("u" stands for "µ"); the same case first, then either.
+bool Popover::jumpToTitle(const QString& typed) {
+    const QList<QAbstractButton*> buttons = focusableButtons();
+    if (buttons.isEmpty() || typed.size() != 1 || !typed.at(0).isPrint() || typed.at(0).isSpace()) return false;
+    const QChar c = typed.at(0);
+    auto starts = [&](QAbstractButton* b, Qt::CaseSensitivity cs) {
+        const QString t = b->text().trimmed();
+        if (t.isEmpty()) return false;
+        const QChar first = t.at(0);
+        if (QString(first).compare(QString(c), cs) == 0) return true;
+        const bool micro = first == QChar(0x00B5) || first == QChar(0x03BC);
+        return micro && (c == QLatin1Char('u') || (cs == Qt::CaseInsensitive && c == QLatin1Char('U')));
+    };
+    const int at = int(buttons.indexOf(qobject_cast<QAbstractButton*>(QApplication::focusWidget())));
+    for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
+        for (int i = 1; i <= buttons.size(); ++i) {
+            QAbstractButton* b = buttons[(std::max(at, -1) + i + buttons.size()) % buttons.size()];
+            if (!starts(b, cs)) continue;
+            b->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    return false;
+}
+
 bool Popover::eventFilter(QObject* o, QEvent* e) {
     if (presented_ && e->type() == QEvent::KeyPress) {
-        // The arrow keys walk the choices of the popover under the focus.
         auto* w = qobject_cast<QWidget*>(o);
-        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (!w || !(w == this || isAncestorOf(w))) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int key = k->key();
+        const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+        // The arrow keys walk the choices of the popover under the focus.
         const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
-        if (step && w && (w == this || isAncestorOf(w))) return moveFocus(step);
-        return false;
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (step && (w == this || button)) return moveFocus(step);
+        if (!button || mods != Qt::NoModifier) return false;
+        // Enter or Space picks the focused choice at once.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            if (button->isEnabled()) button->click();
+            return true;
+        }
+        return jumpToTitle(k->text());
+    }
+    if (presented_ && e->type() == QEvent::KeyRelease) {
+        // Space was taken on the press: its release must not press again.
+        auto* w = qobject_cast<QWidget*>(o);
+        return w && qobject_cast<QAbstractButton*>(w) && isAncestorOf(w) &&
+               static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space;
     }
     if (!presented_ || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick))
         return false;

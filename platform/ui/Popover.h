@@ -9,8 +9,11 @@
 // outside or dismiss(), after the fade), it deletes itself with its content;
 // it closes at once when the view it points at goes. Create it with new. A
 // content that is a ViewController is led through its appearance steps. The
-// arrow keys move the focus through its buttons, starting on the checked one;
-// Escape counts as a click outside.
+// arrow keys move the focus through its buttons, starting on the checked one
+// (unless the content has put the focus somewhere of its own); Enter or Space
+// presses the focused one, a letter jumps to the next title starting with it,
+// and Escape counts as a click outside. When it closes with the focus inside,
+// the focus goes back to where it was when it opened (or setReturnFocus).
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -43,6 +46,8 @@ public:
     // Dismisses, without animation, every popover pointing into `view`: a
     // screen that leaves takes its popovers with it.
     static void dismissAnchoredIn(const QWidget* view);
+    void setReturnFocus(QWidget* w) { returnFocus_ = w; }
+    QWidget* returnFocus() const { return returnFocus_; }
     Arrow arrow() const { return arrow_; }
 
     std::function<bool()> shouldDismiss;
@@ -57,9 +62,11 @@ private:
     void close(bool animated, bool report);
     QList<QAbstractButton*> focusableButtons() const;
     bool moveFocus(int step);
+    bool jumpToTitle(const QString& typed);
     QPointer<QWidget> content_;
     QPointer<QWidget> anchorView_;
     QMetaObject::Connection anchorGone_;
+    QPointer<QWidget> returnFocus_;
     QRect anchorRect_;
     Arrow arrow_ = Arrow::None;
     QSize preferredSize_;

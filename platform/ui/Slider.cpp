@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QSlider>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +10,22 @@ namespace ohm {
 
 namespace {
 constexpr int kSteps = 100000;  // resolution of the track
-}
 
-Slider::Slider(QWidget* parent) : QWidget(parent), slider_(new QSlider(Qt::Horizontal, this)) {
+// The wheel moves the thumb only once the slider has the focus; otherwise
+// it scrolls the page the slider sits on, as the user meant.
+class Track : public QSlider {
+public:
+    using QSlider::QSlider;
+
+protected:
+    void wheelEvent(QWheelEvent* e) override {
+        if (hasFocus()) QSlider::wheelEvent(e);
+        else e->ignore();
+    }
+};
+}  // namespace
+
+Slider::Slider(QWidget* parent) : QWidget(parent), slider_(new Track(Qt::Horizontal, this)) {
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(slider_);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGestureEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
@@ -12,23 +13,29 @@
 
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/KeyNavigation.h"
 
 namespace ohm {
 
 ZoomOverlay::ZoomOverlay(const QImage& image)
     : image_(image), singleClick_(new ScreenTimer(this, [this] { dismiss(); })) {
     setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus);
     grabGesture(Qt::PinchGesture);
     hide();
 }
 
 void ZoomOverlay::showInView(QWidget* view) {
     if (!view || closing_) return;
+    if (QWidget* had = view->window()->focusWidget(); had && had != this) returnFocus_ = had;
     setParent(view);
     setGeometry(view->rect());
     view->installEventFilter(this);
     raise();
     show();
+    // The fields below must not be walked or typed into behind the picture.
+    setFocus(Qt::OtherFocusReason);
+    KeyNavigation::registerOverlay(this, [this] { dismiss(); }, [this] { return !closing_; });
     Animations::fade(this, 0.0, 1.0, 0.3);
 }
 
@@ -36,6 +43,10 @@ void ZoomOverlay::dismiss() {
     if (closing_) return;
     closing_ = true;
     singleClick_->stop();
+    if (hasFocus()) {
+        if (returnFocus_ && returnFocus_->isVisible() && returnFocus_->isEnabled()) returnFocus_->setFocus(Qt::OtherFocusReason);
+        else clearFocus();
+    }
     Animations::fade(this, 1.0, 0.0, 0.3, [this] {
         hide();
         emit dismissed();
@@ -130,6 +141,10 @@ bool ZoomOverlay::event(QEvent* e) {
     }
     return QWidget::event(e);
 }
+
+void ZoomOverlay::keyPressEvent(QKeyEvent* e) { e->accept(); }
+
+bool ZoomOverlay::focusNextPrevChild(bool) { return true; }
 
 bool ZoomOverlay::eventFilter(QObject* o, QEvent* e) {
     if (o == parentWidget() && e->type() == QEvent::Resize) {

@@ -2,9 +2,12 @@
 // A picture over a whole view, zoomable from 1 to 4 times (wheel, pinch),
 // a double click toggling between 1 and 2 around the click (any other zoom
 // goes back to 1), dragging to pan. A single click closes it once it is sure
-// no second click follows. It fades in and out and deletes itself when closed.
+// no second click follows, and so does Escape. It fades in and out and
+// deletes itself when closed. While shown it holds the keyboard focus (Tab
+// stays on it, keys go nowhere below) and gives it back when it goes.
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 
 namespace ohm {
@@ -36,6 +39,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QRectF pictureRect() const;  // where the picture is drawn now
@@ -48,6 +53,7 @@ private:
     bool afterDouble_ = false;
     bool closing_ = false;
     ScreenTimer* singleClick_;
+    QPointer<QWidget> returnFocus_;
 };
 
 }  // namespace ohm

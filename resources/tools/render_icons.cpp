@@ -436,6 +436,10 @@ static void symbols() {
         p.drawPolygon(QPolygonF{QPointF(16, 8), QPointF(4, 5), QPointF(4, 26), QPointF(16, 29)});
         p.drawPolygon(QPolygonF{QPointF(16, 8), QPointF(28, 5), QPointF(28, 26), QPointF(16, 29)});
     });
+    symbol("quit", [](QPainter& p) {
+        p.drawArc(QRectF(5, 6, 22, 22), 120 * 16, -240 * 16);
+        p.drawLine(QPointF(16, 3), QPointF(16, 15));
+    });
     symbol("burger", [](QPainter& p) {
         for (int i = 0; i < 3; ++i) p.drawLine(QPointF(7, 10 + i * 6), QPointF(25, 10 + i * 6));
     });

@@ -63,13 +63,14 @@ TEST(SearchIndexFilter, CaseMidNameEmptyAndOrder) {
     for (const Case& c : cases) EXPECT_EQ(texts(ix, ix.filter(c.text)), c.found) << c.text;
 }
 
-TEST(SearchIndexSections, HashFirstThenLettersInCharacterOrder) {
+// Within a section letter case does not decide the order (a small "bav99" among the capitals).
+TEST(SearchIndexSections, HashFirstThenLettersWithoutRegardToCase) {
     const SearchIndex ix({{"bav99"}, {"2N3904"}, {"BZX84"}, {"Äther"}, {"BC547"}, {""}, {"+5V"}});
     std::vector<QString> titles;
     for (const auto& s : ix.sections()) titles.push_back(s.title);
     EXPECT_EQ(titles, (std::vector<QString>{"#", "A", "B"}));
     EXPECT_EQ(texts(ix, ix.sections()[0].rows), (std::vector<QString>{"", "+5V", "2N3904"}));
-    EXPECT_EQ(texts(ix, ix.sections()[2].rows), (std::vector<QString>{"BC547", "BZX84", "bav99"}));
+    EXPECT_EQ(texts(ix, ix.sections()[2].rows), (std::vector<QString>{"bav99", "BC547", "BZX84"}));
 }
 
 TEST(ComponentCatalogEntries, KindsSeriesMembersAndGaps) {
