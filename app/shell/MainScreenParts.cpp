@@ -174,6 +174,26 @@ void GroupIcon::paintEvent(QPaintEvent*) {
     }
 }
 
+void GroupIcon::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        e->ignore();
+        return;
+    }
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || !parentWidget()) return QAbstractButton::keyPressEvent(e);
+    // The nearest icon in that direction, the same column before a nearer one aside.
+    const QPoint me = geometry().center();
+    GroupIcon* best = nullptr;
+    int bestCost = 0;
+    for (auto* other : parentWidget()->findChildren<GroupIcon*>(Qt::FindDirectChildrenOnly)) {
+        const QPoint d = other->geometry().center() - me;
+        if (other == this || !other->isVisible() || (key == Qt::Key_Up ? d.y() >= 0 : d.y() <= 0)) continue;
+        const int cost = 4 * std::abs(d.x()) + std::abs(d.y());
+        if (!best || cost < bestCost) best = other, bestCost = cost;
+    }
+    if (best) best->setFocus(Qt::TabFocusReason);
+}
+
 QImage groupIconPicture(int group, int position) {
     const bool dark = AppState::useDarkMode();
     const auto look = ToolCatalog::mainScreenIcons[size_t(position)].dark;

@@ -70,6 +70,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // Left/Right and the page keys are the paged area's; Up/Down go to the
+    // icon above or below.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QImage picture_;

@@ -120,6 +120,7 @@ void MainViewController_pad::viewDidLoad() {
 }
 
 void MainViewController_pad::viewDidAppear(bool) {
+    if (gridBuilt_ && selected() <= 0) focusIcon(Shell::rememberedPadPage() * kIconsPerPage);
     zoom_ = NotificationCenter::defaultCenter().observe("genericZoomNotification", [this](const Notification& n) {
         if (const QImage* img = n.info<QImage>("image"); img && !img->isNull()) (new ZoomOverlay(*img))->showInView(this);
     });

@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
 #include <QPushButton>
 
 #include "LibraryTestSupport.h"
@@ -15,6 +19,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/TableView.h"
 
 using namespace ohm;
 using Entry = CustomDatabaseViewController::Entry;
@@ -175,4 +180,60 @@ TEST(ComponentDatabase, HostileListOpensFiltersAndKeepsEveryOtherEntry) {
         EXPECT_TRUE((*after)[j++] == stored[i]) << i;
     }
     EXPECT_EQ(d->entryAtRow(d->numberOfRows() - 1).notes.size(), qsizetype(huge.size()));
+}
+
+// On the desktop a click only selects (so Delete and F2 have a row), a double
+// click or Enter opens; the Delete key asks before anything is gone for good.
+TEST(ComponentDatabase, DesktopClickSelectsDoubleClickOpensDeleteAsksFirst) {
+    test::FakeNet net;
+    test::ScreenHarness h;
+    AppState::setLanguageCode("en");
+    store().setObject(Value(Array{Value(Dictionary{{"title", "A"}, {"pdfLink", "https://example.com/a.pdf"}}),
+                                  Value(Dictionary{{"title", "B"}, {"pdfLink", "https://example.com/b.pdf"}})}),
+                      "PDFTableData");
+    auto* d = open(h);
+    QListWidget* list = d->tableView()->list();
+    QWidget* rows = list->viewport();
+    const QPoint second = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(rows, Qt::LeftButton, {}, second);
+    h.settle();
+    EXPECT_EQ(d->tableView()->selectedRow(), 1);
+    EXPECT_TRUE(net.opened.empty());
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    h.settle();
+    auto* ask = d->findChild<Alert*>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(d->numberOfRows(), 2);  // nothing gone while it asks
+    ask->button(1)->click();          // Cancel
+    h.settle();
+    EXPECT_EQ(titles(d), (QStringList{"A", "B"}));
+    QTest::keyClick(list, Qt::Key_Delete);
+    h.settle();
+    ask = d->findChild<Alert*>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->button(0)->text(), "Delete");
+    ask->button(0)->click();
+    h.settle();
+    EXPECT_EQ(titles(d), (QStringList{"A"}));
+    EXPECT_EQ(store().arrayForKey("PDFTableData")->size(), 1u);
+
+    // A double click as the mouse sends it: press, release, double click, release.
+    const QPointF first = list->visualRect(list->model()->index(0, 0)).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        const bool down = t != QEvent::MouseButtonRelease;
+        QMouseEvent e(t, first, rows->mapToGlobal(first), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(rows, &e);
+    }
+    h.settle();
+    EXPECT_EQ(net.opened.size(), 1u);
+    for (QWidget* w : h.window()->findChildren<MyPDFViewController*>()) delete w;
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    h.settle();
+    EXPECT_EQ(net.opened.size(), 2u);
 }

@@ -2,7 +2,9 @@
 // show, the search itself, and the shipped database against the screens.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -241,4 +243,33 @@ TEST(FormulaDatabaseData, DISABLED_WriteFormulaDatabase) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(x);
     std::printf("%d formulas\n", n);
+}
+
+// On the desktop the box has the keys as the search opens; Down and Up walk
+// the hits from it and Enter opens the one shown.
+TEST(FormulaSearchScreen, KeysWalkTheHitsFromTheBoxAndEnterOpensTheOneShown) {
+    test::FixtureResources r;
+    writeDatabase(r);
+    test::ScreenHarness h;
+    AppState::setLanguageCode("en");
+    QApplication::setActiveWindow(h.window());
+    auto* s = static_cast<FormulaSequenceViewController*>(h.openWith([] { return new FormulaSequenceViewController; }));
+    QLineEdit* box = s->searchView()->field();
+    EXPECT_EQ(h.window()->focusWidget(), box);
+    QTest::keyClicks(h.window()->focusWidget(), "zener");
+    ASSERT_EQ(s->searchView()->rowCount(), 2);
+    const struct {
+        int key;
+        int row;
+    } walk[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}};
+    for (const auto& k : walk) {
+        QTest::keyClick(h.window()->focusWidget(), Qt::Key(k.key));
+        EXPECT_EQ(s->searchView()->currentRow(), k.row) << k.key;
+        EXPECT_EQ(h.window()->focusWidget(), box);  // typing goes on in the box
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_NE(s->detail(), nullptr);
+    EXPECT_EQ(s->detail()->nameText(), "Zener reference with transistor");
+    s->goBack();
+    EXPECT_EQ(h.window()->focusWidget(), box);
 }

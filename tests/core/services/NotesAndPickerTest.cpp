@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
@@ -73,6 +74,31 @@ TEST_F(Notes, TextIsStoredAtEveryChange) {
     EXPECT_EQ(settings().stringForKey("C2S1Notes"), "R");
     close();
     EXPECT_EQ(open()->textView->toPlainText(), "R");
+}
+
+// Typing right after the notes open goes into the note, after its text, not
+// into the page below; back from the drawing with the pen the keys are in the text again.
+TEST_F(Notes, TypingAfterOpeningGoesIntoTheNoteAndThePenStartsEditing) {
+    auto* below = new QLineEdit(&host);
+    below->show();
+    QApplication::setActiveWindow(&host);
+    below->setFocus();
+    settings().setString("R1 = 4.7k", "C2S1Notes");
+    auto* n = open();
+    QTest::keyClicks(host.focusWidget(), ", R2");
+    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "R1 = 4.7k, R2");
+    EXPECT_TRUE(below->text().isEmpty());
+
+    QTest::mouseClick(n->topDrawButton, Qt::LeftButton);
+    ASSERT_TRUE(n->drawingPaneShown());
+    QTest::keyClicks(host.focusWidget(), "x");  // nothing typed under the drawing
+    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "R1 = 4.7k, R2");
+    QTest::mouseClick(n->topDrawButton, Qt::LeftButton);
+    ASSERT_FALSE(n->drawingPaneShown());
+    QTest::keyClicks(host.focusWidget(), "!");
+    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "R1 = 4.7k, R2!");
+    close();
+    EXPECT_EQ(host.focusWidget(), below);  // the keys go back below
 }
 
 // A long note (a pasted megabyte) is written once typing pauses, and at once
