@@ -84,6 +84,8 @@ void Popover::presentFromRect(const QRect& rect, QWidget* view, Arrow arrow, boo
     if (!presented_) {
         presented_ = true;
         presentedPopovers().push_back(this);
+        // The window's keys first, so this filter, installed after them, sees a key before them.
+        KeyNavigation::install();
         qApp->installEventFilter(this);
         // Escape is a click outside.
         KeyNavigation::registerOverlay(this, [p = QPointer<Popover>(this)] {

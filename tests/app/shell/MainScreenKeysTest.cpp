@@ -8,11 +8,13 @@
 #include <QTest>
 
 #include "TempDataDir.h"
+#include "TestClock.h"
 #include "app/library/LibraryScreens.h"
 #include "app/shell/MainScreenParts.h"
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/ShellLook.h"
 #include "app/shell/StartUp.h"
+#include "app/shell/WindowKeys.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -95,6 +97,7 @@ TEST(MainScreenKeys, PagesByArrowsAndPageKeysEnterOpensTheFocusedGroupEscapeCome
     w.key(Qt::Key_Tab);  // on to the second icon
     const int group = qobject_cast<GroupIcon*>(w.focus())->group();
     w.key(Qt::Key_Return);
+    test::runFor(150);  // the button shows pressed for a moment
     EXPECT_EQ(store().integerForKey("SelectedCalculator"), group);
 
     w.key(Qt::Key_Escape);  // leaves the group
@@ -152,4 +155,19 @@ TEST(MainScreenKeys, CtrlFSearchesF1InformsAndTheMenuQuits) {
     ASSERT_FALSE(items.isEmpty());
     EXPECT_EQ(items.last().text, "Quit");
     EXPECT_EQ(items.last().picture, "quit");
+}
+
+TEST(MainScreenKeys, CtrlWClosesTheWindowCtrlQEveryWindow) {
+    QWidget window, other;
+    installWindowKeys(&window);
+    for (QWidget* w : {&window, &other}) w->show();
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(other.isVisible());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(other.isVisible());
 }
