@@ -74,11 +74,12 @@ bool toolPair(const Notification& n, int& g, int& s) {
     return false;
 }
 
-Popover* presentSearchPopover(ViewController* content, QWidget* over) {
+Popover* presentSearchPopover(ViewController* content, QWidget* over, QWidget* returnFocus = nullptr) {
     const QSize size(int(W()) - 10, int(H()) - 40);
     content->setPreferredContentSize(size);
     auto* pop = new Popover(content, over);
     pop->setPreferredContentSize(size);
+    if (returnFocus) pop->setReturnFocus(returnFocus);
     pop->presentFromRect(QRect(over->width() / 2 - size.width() / 2, over->height() / 2 - size.height() / 2,
                                size.width(), size.height()),
                          over, Popover::Arrow::None, true);
@@ -223,6 +224,14 @@ void MainViewController_pad::myViewDidLoad() {
     // The keys start on the grid, not on a bar button that Enter would press.
     if (selected() <= 0) focusIcon(Shell::rememberedPadPage() * kIconsPerPage);
     afterRotationLoader();
+}
+
+// Where the keys go back to on the grid after a search or the favorites (the
+// menu that opened them is gone by then): the icon they were on, else the page's first.
+QWidget* MainViewController_pad::gridFocus() const {
+    if (!scrollView || !scrollView->isVisible() || icons.isEmpty()) return nullptr;
+    if (auto* icon = qobject_cast<GroupIcon*>(window()->focusWidget()); icon && icons.contains(icon)) return icon;
+    return icons.value(Shell::rememberedPadPage() * kIconsPerPage);
 }
 
 void MainViewController_pad::focusIcon(int index) {
@@ -437,7 +446,7 @@ void MainViewController_pad::showFormulaSearch() {
     if (sideBar) sideBar->dismiss(false);
     if (favoritesPopoverController) favoritesPopoverController->dismiss(false);
     Shell::setFullSizePopover(true);
-    if (ViewController* vc = shellScreens().formulaSearch()) formulaPopoverController = presentSearchPopover(vc, this);
+    if (ViewController* vc = shellScreens().formulaSearch()) formulaPopoverController = presentSearchPopover(vc, this, gridFocus());
 }
 
 void MainViewController_pad::showMenu() {
@@ -552,7 +561,7 @@ void MainViewController_pad::showNotesHelperView() {
 
 void MainViewController_pad::showFavorites() {
     if (!shellScreens().favorites) return;
-    if (ViewController* vc = shellScreens().favorites()) favoritesPopoverController = presentSearchPopover(vc, this);
+    if (ViewController* vc = shellScreens().favorites()) favoritesPopoverController = presentSearchPopover(vc, this, gridFocus());
 }
 
 void MainViewController_pad::showInfoView() {

@@ -94,6 +94,7 @@ protected:
 private:
     void notificationUpdate(const ohm::Notification& n);
     void focusIcon(int index);
+    QWidget* gridFocus() const;
     void placeChrome();
     std::map<int, QPointer<ohm::ViewController>> slots_;
     QPointer<InfoPopupViewController> infoViewController;

@@ -146,6 +146,13 @@ TEST(MainScreenKeys, CtrlFSearchesF1InformsAndTheMenuQuits) {
     EXPECT_TRUE(w.openPopovers()[0]->isAncestorOf(box));
     w.key(Qt::Key_Escape);
     EXPECT_TRUE(w.openPopovers().isEmpty());
+    // Opened from the side menu, closed: the keys are back on the grid.
+    if (w.focus()) w.focus()->clearFocus();  // the menu had the keys and is gone
+    for (const auto& item : m->mainMenuItems())
+        if (item.text == "Formulas") item.action();
+    ASSERT_EQ(w.openPopovers().size(), 1);
+    w.key(Qt::Key_Escape);
+    EXPECT_EQ(w.focus(), m->icons[0]);
 
     m->calcClicked(5);
     w.key(Qt::Key_F1);
