@@ -1,4 +1,5 @@
 #include "app/hosts/PadGroupHost.h"
+#include "platform/foundation/Lang.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -354,9 +355,12 @@ void PadGroupHost::createScrollView() {
         titles = ToolCatalog::inAppLanguage(ToolCatalog::namesShort(row_.group));
     else if (row_.titles == PadHostRow::Titles::TwoLine)
         titles = ToolCatalog::inAppLanguage(ToolCatalog::namesPhone(row_.group));
+    const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::namesShort(row_.group));
     for (int i = 0; i < n_; ++i) {
         auto* b = SelectorButtonPad::createSelectorButton(new QPushButton(strip_->content()), i, row_.group);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(names.value(i));
+        b->setAccessibleName(names.value(i));
         connect(b, &QPushButton::clicked, this, [this, b] { CalcViewLoading(b); });
         if (dark && i < 32 && (row_.darkPictures >> i & 1u)) {
             const QImage img = Resources::image(QStringLiteral("Calc%1Item%2_dark").arg(row_.group).arg(i + 1));
@@ -427,6 +431,11 @@ void PadGroupHost::addArrowButtons() {
     };
     previous_ = make(0, "ArrowPrevious", 0, 17.5);
     next_ = make(1, "ArrowNext", width() - 40, 20);
+    for (auto [b, name] : {std::pair{previous_, ::Lang::text("Scroll back", "Zurückblättern")},
+                           std::pair{next_, ::Lang::text("Scroll on", "Weiterblättern")}}) {
+        b->setToolTip(name);
+        b->setAccessibleName(name);
+    }
 }
 
 void PadGroupHost::CalcViewLoading(QPushButton* sender) {

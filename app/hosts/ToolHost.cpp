@@ -58,17 +58,6 @@ QFont titleFont() {
 }
 
 // A label for an item whose picture is not among the resources.
-QString itemLabel(const QString& picture) {
-    if (picture.startsWith("favorites")) return ::Lang::text("Favorite", "Favorit");
-    if (picture == "folder") return ::Lang::text("Saved", "Gespeichert");
-    if (picture == "notes") return ::Lang::text("Notes", "Notizen");
-    if (picture.startsWith("presets")) return ::Lang::text("Examples", "Beispiele");
-    if (picture == "info") return ::Lang::text("Information", "Information");
-    if (picture == "adobe_pdf_icon") return ::Lang::text("Datasheet", "Datenblatt");
-    if (picture == "search_item") return ::Lang::text("Search", "Suche");
-    return picture;
-}
-
 // Does the datasheet site answer? A plain connection to its web port, short.
 bool siteAnswers(const QUrl& url);
 
@@ -218,6 +207,8 @@ void ToolHost::buildBar() {
     const QImage menu = Resources::image("menu_iphone");
     if (menu.isNull()) rightBarButton_->setText(QStringLiteral("\u2630"));
     else rightBarButton_->setIcon(QIcon(QPixmap::fromImage(menu)));
+    rightBarButton_->setToolTip(::Lang::text("Menu", "Menü"));
+    rightBarButton_->setAccessibleName(rightBarButton_->toolTip());
     connect(rightBarButton_, &QToolButton::clicked, this, &ToolHost::showMenu);
     PhonePageLook::styleBarButton(leftBarButton_, 17);
     PhonePageLook::styleBarButton(rightBarButton_, 22);
@@ -385,7 +376,8 @@ void ToolHost::showMenu() {
     QList<SideBar::Item> items;
     for (const QString& name : pictures) {
         const QImage img = Resources::image(name);
-        items.push_back({img, img.isNull() ? itemLabel(name) : QString()});
+        const QString label = GetSideBarArray::nameOfPicture(name);
+        items.push_back({img, img.isNull() ? label : QString(), label});
     }
     auto* bar = new SideBar(items, true);
     bar->setObjectName("toolHostSideBar");
@@ -414,7 +406,7 @@ ToolScreen* ToolHost::toolScreen() const { return screenMade_ ? dynamic_cast<Too
 void ToolHost::perform(Action action) {
     switch (action) {
     case Action::None: break;
-    case Action::Favorite: Favorites::toggleFavoriteForTool(selectedTool_, selectedSubtool_); break;
+    case Action::Favorite: Favorites::toggleFavoriteForToolSaying(this, selectedTool_, selectedSubtool_); break;
     case Action::SavedCalculations:
         if (auto* s = toolScreen()) s->showFMHelperView();
         break;

@@ -156,10 +156,11 @@ void FavoritesSequenceViewController::viewDidLoad() {
     deleteAll_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent; }")
                                   .arg(dark() ? Shell::accentDark().name() : QColor(Qt::blue).name()));
     connect(deleteAll_, &QPushButton::clicked, this, [this] { deleteAllConfigurations(); });
-    hint_ = new QLabel(::Lang::text("Drag and drop Icons to rearrange them. Or move them by dragging into the basket for "
-                                    "removing them individually from the Favorites.",
-                                    "Halte und ziehe die Icons um sie beliebig anzuordnen. Oder halte und ziehe sie einzeln "
-                                    "in den Papierkorb um sie aus der Liste der Favoriten zu enfernen."),
+    hint_ = new QLabel(::Lang::text("Drag an icon to move it to another place. To remove a favorite, drag its icon onto "
+                                    "the trash can that shows while you drag; \"Delete All Favorites\" removes them all.",
+                                    "Ziehe ein Icon, um es an einen anderen Platz zu setzen. Um einen Favoriten zu entfernen, "
+                                    "ziehe sein Icon auf den Papierkorb, der beim Ziehen erscheint; \"Alle Favoriten "
+                                    "Löschen\" entfernt alle."),
                        grid_);
     hint_->setWordWrap(true);
     hint_->setAlignment(Qt::AlignCenter);

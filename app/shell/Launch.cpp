@@ -1,4 +1,5 @@
 #include "app/shell/Launch.h"
+#include "app/shell/WindowPlace.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -171,6 +172,9 @@ int launch(int argc, char** argv) {
     if (opts.profile.isPad()) {
         window.setMinimumSize(640, 480);
         window.resize(opts.profile.width, opts.profile.height);
+        // Where the window was last time, unless this run asks for a size.
+        if (!opts.sizeGiven) WindowPlace::restore(window);
+        WindowPlace::keep(window);
     } else {
         window.setFixedSize(opts.profile.width, opts.profile.height);
     }

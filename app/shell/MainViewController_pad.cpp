@@ -480,7 +480,7 @@ void MainViewController_pad::showSubMenu() {
     const QStringList pictures = GetSideBarArray::forImagesWithTool(g, s);
     isSubView = true;
     QList<SideBar::Item> bar;
-    for (const QString& p : pictures) bar.append({Resources::image(p), {}});
+    for (const QString& p : pictures) bar.append({Resources::image(p), {}, GetSideBarArray::nameOfPicture(p)});
     if (sideBar) sideBar->dismiss(false);
     sideBar = new SideBar(bar, true);
     sideBar->setObjectName("groupSideBar");
@@ -508,7 +508,7 @@ void MainViewController_pad::groupSideBarTapped(int i) {
     if ((forward.screen = dynamic_cast<ToolScreen*>(slots_[g].data()))) actions = &forward;
     else actions = dynamic_cast<GroupScreenActions*>(slots_[g].data());
     if (i == 0) {
-        Favorites::toggleFavoriteForTool(g, s);
+        Favorites::toggleFavoriteForToolSaying(this, g, s);
         return;
     }
     if (SideBarCheck::showFolderForTool(g, s)) {

@@ -1,6 +1,7 @@
 #include "app/shell/SideBarRules.h"
 
 #include "core/services/Favorites.h"
+#include "platform/foundation/Lang.h"
 #include "platform/foundation/AppState.h"
 
 namespace ohm {
@@ -88,4 +89,15 @@ bool SideBarCheck::hasPDFLinkForTool(int tool, int s) {
     case 34: return s > 0;
     default: return false;
     }
+}
+
+QString GetSideBarArray::nameOfPicture(const QString& picture) {
+    if (picture.startsWith("favorites")) return ::Lang::text("Favorite", "Favorit");
+    if (picture == "folder") return ::Lang::text("Saved calculations", "Gespeicherte Berechnungen");
+    if (picture == "notes") return ::Lang::text("Notes", "Notizen");
+    if (picture.startsWith("presets")) return ::Lang::text("Examples", "Beispiele");
+    if (picture == "info") return ::Lang::text("Information", "Information");
+    if (picture == "adobe_pdf_icon") return ::Lang::text("Datasheet", "Datenblatt");
+    if (picture == "search_item") return ::Lang::text("Search", "Suche");
+    return picture;
 }

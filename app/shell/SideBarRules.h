@@ -27,6 +27,9 @@ public:
     static QStringList forImagesWithTool(int tool, int andSubtool);
     // One light grey per item.
     static QList<QColor> forColorsWithTool(int tool, int andSubtool);
+    // What an item's picture does, in the app's language: its tooltip and
+    // accessible name, and its title where the picture is missing.
+    static QString nameOfPicture(const QString& picture);
 };
 
 class SideBarCheck {

@@ -25,6 +25,7 @@
 #include "audio/generator/single/PageKit.h"
 #include "audio/generator/single/SweepPage.h"
 #include "audio/generator/single/TonePage.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
@@ -201,7 +202,7 @@ void FrequencyGeneratorViewController::buildTools(QGridLayout* grid, int& row, b
     auto* tools = new QHBoxLayout;
     if (phase) {
         phaseButton_ = addToolButton(QString::fromUtf8("Δφ"), "phaseButton");
-        phaseButton_->setToolTip(ExtrasStrings::text("phaseSettingText"));
+        ohm::nameButton(phaseButton_, ExtrasStrings::text("phaseSettingText"));
         connect(phaseButton_, &QPushButton::clicked, this, [this] { phaseButtonPressed(); });
         tools->addWidget(phaseButton_);
     }
@@ -210,7 +211,7 @@ void FrequencyGeneratorViewController::buildTools(QGridLayout* grid, int& row, b
     tools->addWidget(finetuneButton_);
     if (bpm) {
         bpmButton_ = addToolButton("BPM", "bpmButton");
-        bpmButton_->setToolTip(ExtrasStrings::text("enterBPMText"));
+        ohm::nameButton(bpmButton_, ExtrasStrings::text("enterBPMText"));
         connect(bpmButton_, &QPushButton::clicked, this, [this] { bpmButtonPressed(); });
         bpmStateLabelMain_ = new QLabel(this);
         bpmStateLabelMain_->setObjectName("bpmStateLabelMain");

@@ -13,6 +13,7 @@
 #include "audio/generator/pages/JupViewController.h"
 #include "audio/generator/pages/SettingsSubViewController.h"
 #include "core/services/ScreenFactory.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
@@ -134,7 +135,7 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
             segments_->segment(i)->setIcon(QIcon(QPixmap::fromImage(img)));
             segments_->segment(i)->setIconSize(QSize(32, 24));
             segments_->segment(i)->setText(QString());
-            segments_->segment(i)->setToolTip(titles[i]);
+            ohm::nameButton(segments_->segment(i), titles[i]);
         }
     }
     title_ = new QLabel(this);

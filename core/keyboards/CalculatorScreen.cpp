@@ -638,6 +638,10 @@ void CalculatorScreen::buildWidgets() {
             r->fixedUnit = new QLabel(r->decl.fixedUnit.text(), page);
             outputs->addWidget(r->fixedUnit, rrow, 2);
         }
+        // Copied as shown: the number with the unit beside it.
+        r->text->setUnitForCopy([u = QPointer<QPushButton>(r->unit), l = QPointer<QLabel>(r->fixedUnit)] {
+            return u ? u->text() : l ? l->text() : QString();
+        });
         results_.push_back(std::move(r));
     }
     v->addLayout(outputs);
@@ -1094,8 +1098,27 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
     putText(dVal, normal);
     putNumber(rVal, value);
     f.shown = normal;
+    if (!own.own) followWithSlider(k);
     // Once typing ends the field shows the number as read ("4k7": 4.7 kΩ).
     if (finished && text != normal) f.text->setText(normal);
+}
+
+// The slider stands where its list comes nearest to the typed value.
+void CalculatorScreen::followWithSlider(int k) {
+    auto& f = *fields_[size_t(k - 1)];
+    if (!f.slider || f.EArray.empty()) return;
+    const double scale = store().doubleForKey(k8(slKey(k, "dF"))) * store().doubleForKey(k8(slKey(k, "rF")));
+    const double x = f.value / scale;
+    if (!(x > 0) || !std::isfinite(x)) return;
+    const int last = std::min(int(f.EArray.size()) - 1, int(std::floor(f.slider->maximumValue() + 1e-6)));
+    const int first = std::clamp(int(std::ceil(f.slider->minimumValue() - 1e-6)), 0, std::max(0, last));
+    int best = first;
+    for (int i = first; i <= last; ++i)
+        if (std::fabs(std::log(f.EArray[size_t(i)] / x)) < std::fabs(std::log(f.EArray[size_t(best)] / x))) best = i;
+    QSignalBlocker block(f.slider);
+    f.slider->setValue(best);
+    const std::string key = k8(slKey(k, "SndVal"));
+    if (!store().hasObject(key) || store().integerForKey(key) != best) store().setInteger(best, key);
 }
 
 double CalculatorScreen::shownNumber(int k) const {

@@ -216,6 +216,7 @@ private:
     void readTypedField(int k, bool finished);
     bool acceptsTyped(int k, const QString& text) const;
     void markUnreadable(int k, bool on);
+    void followWithSlider(int k);
     void applyPicture(int index);
     void showRefusedHint(int field);
     void showWarnings();

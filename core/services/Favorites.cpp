@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/services/ToolHasSubtools.h"
+#include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Toast.h"
 
 namespace {
 
@@ -61,6 +63,14 @@ bool Favorites::isFavoriteForTool(int32_t group, int32_t andSubTool) {
         return false;
     }
     return andSubTool >= 0 && andSubTool < count && isSet((*flags)[static_cast<size_t>(andSubTool)]);
+}
+
+bool Favorites::toggleFavoriteForToolSaying(QWidget* over, int32_t group, int32_t andSubTool) {
+    const bool ok = toggleFavoriteForTool(group, andSubTool);
+    ohm::Toast::show(over, isFavoriteForTool(group, andSubTool)
+                               ? Lang::text("Added to Favorites", "Zu den Favoriten hinzugefügt")
+                               : Lang::text("Removed from Favorites", "Aus den Favoriten entfernt"));
+    return ok;
 }
 
 bool Favorites::toggleFavoriteForTool(int32_t group, int32_t andSubTool) {

@@ -7,6 +7,8 @@
 
 #include "platform/foundation/Value.h"
 
+class QWidget;
+
 class Favorites {
 public:
     // First run only (no "InitFavoriteStates" yet): zero flag lists for every group.
@@ -15,6 +17,8 @@ public:
     static bool isFavoriteForTool(int32_t group, int32_t andSubTool);
     // Flips the mark and appends or removes the pair in the ordered list.
     static bool toggleFavoriteForTool(int32_t group, int32_t andSubTool);
+    // The same from a button: says for a moment over `over` what it did.
+    static bool toggleFavoriteForToolSaying(QWidget* over, int32_t group, int32_t andSubTool);
     // Clears the flag only; the ordered list is left as it is.
     static bool clearFavoriteForTool(int32_t group, int32_t andSubTool);
     // Zero flags everywhere and an empty ordered list, in one batch.

@@ -76,6 +76,7 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
             o.rest.push_back(a);
         }
     }
+    o.sizeGiven = sizeGiven;
     if (phoneSizeDefault && !sizeGiven) {
         o.profile.width = 390;
         o.profile.height = 844;

@@ -38,6 +38,7 @@ struct LaunchOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> language;  // "en" or "de"
     bool exitAfterShow = false;           // start-up measurement: quit once the first window is shown
+    bool sizeGiven = false;               // --size: this run's window size, not the one kept
     std::vector<std::string> errors;      // unknown or malformed options
     std::vector<std::string> rest;        // everything else, for Qt
 };

@@ -31,6 +31,9 @@ SideBar::SideBar(const QList<Item>& items, bool fromRight)
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setText(items_[i].text);
+        const QString name = items_[i].name.isEmpty() ? items_[i].text : items_[i].name;
+        b->setToolTip(name);
+        b->setAccessibleName(name);
         if (!items_[i].icon.isNull()) b->setIcon(QIcon(QPixmap::fromImage(items_[i].icon)));
         b->setIconSize(QSize(40, 40));
         b->setMinimumWidth(panelWidth_ - 16);

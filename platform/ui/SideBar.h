@@ -19,6 +19,7 @@ public:
     struct Item {
         QImage icon;
         QString text;
+        QString name;  // tooltip and accessible name; the text when empty
     };
     explicit SideBar(const QList<Item>& items, bool fromRight = false);
 

@@ -2,12 +2,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/ui/InputPanel.h"
 
 namespace ohm {
@@ -26,8 +33,14 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 void TextField::setClearButtonShown(bool on) {
     setClearButtonEnabled(on);
     if (!on) return;
-    for (QAction* a : findChildren<QAction*>(QStringLiteral("_q_qlineeditclearaction"), Qt::FindDirectChildrenOnly))
+    const QString name = Lang::text("Clear", "Leeren");
+    for (QAction* a : findChildren<QAction*>(QStringLiteral("_q_qlineeditclearaction"), Qt::FindDirectChildrenOnly)) {
+        a->setToolTip(name);
         connect(a, &QAction::triggered, this, [this] { clearing_ = !text().isEmpty(); });
+    }
+    for (QToolButton* b : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->defaultAction() && b->defaultAction()->objectName() == QLatin1String("_q_qlineeditclearaction"))
+            ohm::nameButton(b, name);
 }
 
 TextField::~TextField() {
@@ -205,8 +218,33 @@ void TextField::focusOutEvent(QFocusEvent* e) {
     if (editing_) endEditing(true);
 }
 
+QString TextField::textWithUnit() const {
+    const QString unit = unitForCopy_ ? unitForCopy_().trimmed() : QString();
+    if (text().isEmpty() || unit.isEmpty()) return text();
+    return text() + QLatin1Char(' ') + unit;
+}
+
 void TextField::keyPressEvent(QKeyEvent* e) {
+    if (resultField_ && unitForCopy_ && e->matches(QKeySequence::Copy) &&
+        (!hasSelectedText() || selectedText() == text())) {
+        QGuiApplication::clipboard()->setText(textWithUnit());
+        e->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(e);
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* e) {
+    if (!resultField_ || !unitForCopy_) return QLineEdit::contextMenuEvent(e);
+    QMenu menu(this);
+    QAction* value = menu.addAction(Lang::text("Copy value", "Wert kopieren"));
+    QAction* withUnit = menu.addAction(Lang::text("Copy value with unit", "Wert mit Einheit kopieren"));
+    value->setEnabled(!text().isEmpty());
+    withUnit->setEnabled(!text().isEmpty());
+    connect(value, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(text()); });
+    connect(withUnit, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(textWithUnit()); });
+    emit contextMenuShown(&menu);
+    menu.exec(e->globalPos());
 }
 
 }  // namespace ohm

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <functional>
 
+class QMenu;
+
 namespace ohm {
 
 inline constexpr const char* kTextFieldTextDidChangeNotification = "UITextFieldTextDidChangeNotification";
@@ -53,18 +55,25 @@ public:
     // A result field: read-only but selectable and copyable.
     void setResultField(bool on);
     bool isResultField() const { return resultField_; }
+    // A result field's unit as it shows beside it: Ctrl+C then copies the
+    // number with it ("4.71 kΩ", a selection of part of it as selected), and
+    // the context menu offers "Copy value" and "Copy value with unit".
+    void setUnitForCopy(std::function<QString()> unit) { unitForCopy_ = std::move(unit); }
+    QString textWithUnit() const;
 
 signals:
     void editingDidBegin();
     void editingDidEnd();
     void editingChanged();  // the text changed by the user or a keyboard, not by setText
     void editRefused(const QString& replacement);  // the change filter said no to a user edit
+    void contextMenuShown(QMenu* menu);             // a result field's copy menu, before it runs
 
 protected:
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     bool applyEdit(int start, int length, const QString& replacement);
@@ -73,6 +82,7 @@ private:
     void userEdited(const QString& now);
     QPointer<QWidget> inputView_;
     ChangeFilter filter_;
+    std::function<QString()> unitForCopy_;
     bool editing_ = false;
     bool resultField_ = false;
     bool reverting_ = false;

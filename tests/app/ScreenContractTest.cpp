@@ -91,6 +91,19 @@ protected:
     std::string savedLanguage_;
 };
 
+// Buttons that are only a picture say what they do, in both languages.
+TEST_P(ScreenContract, IconButtonsAreNamed) {
+    const auto& p = GetParam();
+    if (p.config.mode != ScreenHarness::Mode::Mac) GTEST_SKIP() << "the same widgets as on the pad";
+    ScreenHarness h(p.config.mode, p.config.idiom);
+    for (const char* lang : {"en", "de"}) {
+        ohm::AppState::setLanguageCode(lang);
+        auto* vc = lang[0] == 'e' ? open(h) : h.restart();
+        ASSERT_NE(vc, nullptr);
+        for (const auto& problem : contract::iconButtonProblems(*vc)) ADD_FAILURE() << lang << ": " << problem;
+    }
+}
+
 TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
     const auto& p = GetParam();
     ScreenHarness h(p.config.mode, p.config.idiom);

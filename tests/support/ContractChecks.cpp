@@ -269,6 +269,17 @@ Problems fitProblems(const QWidget& screen) {
     return p;
 }
 
+Problems iconButtonProblems(const QWidget& screen) {
+    Problems p;
+    for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&screen) || !b->text().trimmed().isEmpty() || b->icon().isNull()) continue;
+        if (b->toolTip().trimmed().isEmpty() || b->accessibleName().trimmed().isEmpty())
+            p.push_back(std::string(b->metaObject()->className()) + " " + str(b->objectName()) +
+                        " shows only a picture and has no " + (b->toolTip().trimmed().isEmpty() ? "tooltip" : "accessible name"));
+    }
+    return p;
+}
+
 Problems timerProblemsAfterLeaving(ScreenHarness& h, ViewController& screen) {
     Problems p;
     screen.disappear(false);

@@ -70,6 +70,8 @@ QString savedString(const CalculatorScreen& s);
 // shown widget beyond the screen's left or right edge, and no label whose
 // text is cut (wider than the label without wrapping, or taller than it).
 Problems fitProblems(const QWidget& screen);
+// Every shown button that is only a picture has a tooltip and an accessible name.
+Problems iconButtonProblems(const QWidget& screen);
 
 // Leaves the screen (its disappear step) and reports timers still running,
 // anything that fires afterwards and popovers left in the window; brings it

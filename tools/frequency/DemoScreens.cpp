@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/keyboards/InvertImage.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
@@ -41,7 +42,9 @@ QLabel* heading(const QString& text, QWidget* parent) {
 ohm::SegmentedControl* waveformControl(QWidget* parent) {
     auto* c = new ohm::SegmentedControl({"", "", "", ""}, parent);
     c->setObjectName("waveformSegmentedControl");
+    const QString names[4] = {::Lang::text("Sine", "Sinus"), ::Lang::text("Square", "Rechteck"), ::Lang::text("Triangle", "Dreieck"), ::Lang::text("Sawtooth", "Sägezahn")};
     for (int i = 0; i < 4; ++i) {
+        ohm::nameButton(c->segment(i), names[i]);
         QImage img = ohm::Resources::image(QStringLiteral("Calc_pic0%1_black").arg(i + 1));
         if (img.isNull()) continue;
         if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);

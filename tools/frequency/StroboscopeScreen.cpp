@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/values/ValueConvert.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
@@ -126,6 +127,7 @@ void Calc6ViewControllerSub7IPAD::viewDidLoad() {
     pwm_->setMinimumHeight(200);
     button_ = new QPushButton(this);
     button_->setObjectName("onOffButton");
+    ohm::nameButton(button_, ::Lang::text("On/Off", "Ein/Aus"));
     button_->setCheckable(true);
     button_->setFlat(true);
     button_->setIconSize(QSize(64, 64));

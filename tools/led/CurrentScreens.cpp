@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/keyboards/InvertImage.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
@@ -132,6 +133,7 @@ void Calc10ViewControllerSub4IPAD::viewDidLoad() {
     }
     switchButton_ = new QPushButton;
     switchButton_->setObjectName("switchButton");
+    ohm::nameButton(switchButton_, ::Lang::text("Switch", "Schalter"));
     switchButton_->setFlat(true);
     switchButton_->setFocusPolicy(Qt::NoFocus);
     switchButton_->setCursor(Qt::PointingHandCursor);

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "core/services/ScreenFactory.h"
+#include "platform/foundation/Lang.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
@@ -97,6 +99,9 @@ void GateScreen::viewDidLoad() {
         for (int one = 0; one < 2; ++one) {
             auto* b = new QPushButton(cell);
             b->setObjectName(QStringLiteral("Input%1_%2").arg(i + 1).arg(one ? "One" : "Zero"));
+            ohm::nameButton(b, ::Lang::text("Input %1: %2, press to change", "Eingang %1: %2, drücken zum Wechseln")
+                                   .arg(i + 1)
+                                   .arg(one ? 1 : 0));
             b->setFlat(true);
             b->setStyleSheet("QPushButton { border: none; background: transparent; }");
             b->setGeometry(0, (cell->height() - sc(40)) / 2, sc(40), sc(40));

@@ -13,6 +13,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/SegmentedControl.h"
 #include "tools/logic/LogicKit.h"
@@ -154,6 +155,11 @@ void SequentialScreen::viewDidLoad() {
         b->setChecked(store().boolForKey(s.switchKeys[i]));
         b->setStyleSheet("QPushButton { border: none; background: transparent; }");
         b->setIconSize(QSize(sc(44), sc(24)));
+        // The key ends in the input's letter, "...ToggleJButton"; the SR switch flips both inputs.
+        const QString key = QString::fromLatin1(s.switchKeys[i]);
+        const QString letter = key.section(QStringLiteral("oggle"), 1).section(QStringLiteral("Button"), 0, 0);
+        ohm::nameButton(b, letter.isEmpty() ? LogicKit::text("Set or reset", "Setzen oder Rücksetzen")
+                                       : LogicKit::text("Input ", "Eingang ") + letter);
         switches_.push_back(b);
         const int index = int(i);
         connect(b, &QPushButton::clicked, this, [this, index] { pressSwitch(index); });

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/keyboards/InvertImage.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
@@ -131,6 +132,7 @@ void Calc28ViewControllerIPAD::createScrollView() {
     for (int i = 0; i < Rms::kWaveforms; ++i) {
         auto* b = new QPushButton(row);
         b->setObjectName(QStringLiteral("waveformButton%1").arg(i));
+        ohm::nameButton(b, ::Lang::text("Waveform %1", "Signalform %1").arg(i + 1));
         b->setProperty("tag", i);
         const QImage img = picture(QString("Calc28_pic%1").arg(i + 1), false);
         b->setIcon(QPixmap::fromImage(img));

@@ -12,6 +12,8 @@
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/InvertImage.h"
 #include "core/values/ValueConvert.h"
+#include "platform/foundation/Lang.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -197,6 +199,8 @@ void AdjustableScreen::buildOwnWidgets() {
     };
     vrefR1_ = makeMarker("vrefImageViewPosition01", 100);
     vrefR2_ = makeMarker("vrefImageViewPosition02", 182.5);
+    for (QPushButton* b : {vrefR1_, vrefR2_})
+        ohm::nameButton(b, ::Lang::text("Calculation method", "Berechnungsmethode"));
 
     const bool dark = ohm::AppState::useDarkMode();
     const QString accent = dark ? QColor::fromRgbF(0.28f, 0.77f, 1.0f).name() : QStringLiteral("blue");

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/foundation/Lang.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "tools/timer555/Timer555Led.h"
@@ -43,6 +45,7 @@ void Calc4ViewControllerSub11IPAD::viewDidLoad() {
     addOverPicture(0, led_, 480 / kW, 100 / kH);  // beside the LED
     switch_ = new QPushButton;
     switch_->setObjectName("switchButton");
+    ohm::nameButton(switch_, ::Lang::text("Switch", "Schalter"));
     switch_->setFlat(true);
     switch_->setIconSize(QSize(48, 26));
     switch_->setFixedSize(52, 30);

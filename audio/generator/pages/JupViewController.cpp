@@ -19,6 +19,7 @@
 #include "audio/generator/pages/PageStrings.h"
 #include "audio/generator/pages/SequenceViewController.h"
 #include "audio/generator/pages/formulas/PageFormulas.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
@@ -107,13 +108,13 @@ void JupViewController::viewDidLoad() {
     auto* bottom = new QHBoxLayout;
     openButton_ = new QPushButton(QString::fromUtf8("📂"), this);
     openButton_->setObjectName("openSequencesButton");
-    openButton_->setToolTip(text("openConfigurationsText"));
+    ohm::nameButton(openButton_, text("openConfigurationsText"));
     saveButton_ = new QPushButton(QString::fromUtf8("💾"), this);
     saveButton_->setObjectName("saveSequencesButton");
-    saveButton_->setToolTip(text("saveConfigurationText"));
+    ohm::nameButton(saveButton_, text("saveConfigurationText"));
     historyButton_ = new QPushButton(QString::fromUtf8("🕘"), this);
     historyButton_->setObjectName("historyButton");
-    historyButton_->setToolTip(text("historyText"));
+    ohm::nameButton(historyButton_, text("historyText"));
     for (QPushButton* b : {openButton_, saveButton_, historyButton_}) {
         b->setFixedSize(44, 36);
         bottom->addWidget(b);
@@ -161,7 +162,7 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     entry->addWidget(new QLabel("Hz", this));
     finetuneButtons_[s] = new QPushButton(QString::fromUtf8("🎚"), this);
     finetuneButtons_[s]->setObjectName(QStringLiteral("finetuneButton%1").arg(s));
-    finetuneButtons_[s]->setToolTip(text("fineTuneText"));
+    ohm::nameButton(finetuneButtons_[s], text("fineTuneText"));
     entry->addWidget(finetuneButtons_[s]);
     connect(finetuneButtons_[s], &QPushButton::clicked, this, [this, s] { finetuneButtonPressed(s); });
     grid->addLayout(entry, row++, col);

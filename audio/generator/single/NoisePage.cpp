@@ -13,6 +13,7 @@
 #include "audio/generator/ZelkTimerLabel.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/single/PageKit.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
@@ -37,7 +38,7 @@ void NoisePage::build(QVBoxLayout* column) {
         b->setCheckable(true);
         noiseButtons[t] = b;
         grid->addWidget(b, t / 4, t % 4);
-        b->setToolTip(text(kNoiseKeys[t]));
+        ohm::nameButton(b, text(kNoiseKeys[t]));
         QString pic = GetNoiseData::filenameForTag(t);
         pic.chop(4);
         const QImage img = ohm::Resources::image(pic);

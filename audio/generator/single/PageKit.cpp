@@ -68,6 +68,9 @@ bool setPicture(QPushButton* b, const QString& name, const QSize& size) {
     if (n.endsWith(".png")) n.chop(4);
     const QImage img = ohm::Resources::image(n);
     if (img.isNull()) return false;
+    // The title it had says what the picture does.
+    if (!b->text().isEmpty() && b->toolTip().isEmpty()) b->setToolTip(b->text());
+    if (b->accessibleName().isEmpty()) b->setAccessibleName(b->toolTip());
     b->setIcon(QIcon(QPixmap::fromImage(img)));
     b->setIconSize(size);
     b->setText(QString());

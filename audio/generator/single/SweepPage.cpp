@@ -15,6 +15,7 @@
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/pages/formulas/PageFormulas.h"
 #include "audio/generator/single/PageKit.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
@@ -205,7 +206,7 @@ void SweepPage::styleRepeatButton() {
     const int64_t rep = store().integerForKey("QovRepeatButtonStateID");
     const bool dark = ohm::AppState::useDarkMode();
     const QString name = QString(dark ? "repeat_white" : "repeat_black") + (rep == 2 ? "_siren" : "");
-    repeatButton->setToolTip(repeatText(rep));
+    ohm::nameButton(repeatButton, repeatText(rep));
     repeatButton->setCheckable(true);
     repeatButton->setChecked(rep == 1 || rep == 2);
     setPicture(repeatButton, name, QSize(28, 28));

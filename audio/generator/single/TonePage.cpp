@@ -15,7 +15,9 @@
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/extras/PresetsPanels.h"
 #include "audio/generator/single/PageKit.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 
@@ -53,6 +55,8 @@ void TonePage::buildWaveRow(QGridLayout* grid, int& row) {
     for (int t = 0; t < 4; ++t) {
         auto* b = new QPushButton(QString::fromUtf8(kWaveTitles[t]), &screen_);
         b->setObjectName(QStringLiteral("waveformButton%1").arg(t));
+        const QString names[4] = {::Lang::text("Sine", "Sinus"), ::Lang::text("Square", "Rechteck"), ::Lang::text("Triangle", "Dreieck"), ::Lang::text("Sawtooth", "Sägezahn")};
+        ohm::nameButton(b, names[t]);
         b->setCheckable(true);
         waveformButtons[t] = b;
         waves->addWidget(b);
@@ -60,7 +64,7 @@ void TonePage::buildWaveRow(QGridLayout* grid, int& row) {
     }
     auto* notes = new QPushButton(QString::fromUtf8("♪"), &screen_);
     notes->setObjectName("waveformButton4");
-    notes->setToolTip(ExtrasStrings::text("selectMusicalNoteText"));
+    ohm::nameButton(notes, ExtrasStrings::text("selectMusicalNoteText"));
     waveformButtons[4] = notes;
     waves->addWidget(notes);
     QObject::connect(notes, &QPushButton::clicked, &screen_, [this] { waveformButtonPressed(4); });
@@ -74,7 +78,7 @@ void TonePage::buildPresetsRow(QGridLayout* grid, int& row) {
     presetsRow->addWidget(screen_.makeHeader(4), 1);
     customPresetsButton = new QPushButton(QString::fromUtf8("✎"), &screen_);
     customPresetsButton->setObjectName("customPresetsButton");
-    customPresetsButton->setToolTip(ExtrasStrings::text("changePresetsForSetText"));
+    ohm::nameButton(customPresetsButton, ExtrasStrings::text("changePresetsForSetText"));
     QObject::connect(customPresetsButton, &QPushButton::clicked, &screen_, [this] { screen_.customPresetsButtonPressed(); });
     presetsRow->addWidget(customPresetsButton);
     grid->addLayout(presetsRow, row++, 0, 1, 4);

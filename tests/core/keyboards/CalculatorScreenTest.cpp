@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include <QToolButton>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -354,8 +357,69 @@ TEST(CalculatorScreen, TypedUnitsSurviveSaveLoadAndRestart) {
     EXPECT_DOUBLE_EQ(s->value(2), 2.2e-9);
     EXPECT_EQ(s->resultTextField(1)->text(), "10.34");  // 4.7 kΩ x 2.2 nF = 10.34 µs
     // The slider walks in the typed unit.
-    h.moveSlider(s->slider(1), 0);
-    EXPECT_NEAR(s->value(1), 1000 * h.storedDouble(key("SL_1_dF")), 1e-6);
+    h.moveSlider(s->slider(1), 1);
+    EXPECT_NEAR(s->value(1), 1000 * h.storedDouble(key("SL_1_dF")) * 1.2, 1e-6);
+}
+
+// A typed value puts the slider where its list comes nearest; outside the
+// slider's range it stands at the near end.
+TEST(CalculatorScreen, TypedValueMovesTheSlider) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    struct Case { const char* typed; int position; };
+    for (const Case c : {Case{"47", 8}, Case{"100", 11}, Case{"12", 1}, Case{"4k7", 0}, Case{"1M", 0}, Case{"82M", 11}}) {
+        SCOPED_TRACE(c.typed);
+        h.paste(s->textField(1), c.typed);
+        EXPECT_EQ(int(std::lround(s->slider(1)->value())), c.position);
+        EXPECT_EQ(h.storedDouble(key("SL_1_SndVal")), c.position);
+    }
+    h.paste(s->textField(1), "4x7");  // nothing readable: the slider stays
+    EXPECT_EQ(int(std::lround(s->slider(1)->value())), 11);
+    s = static_cast<TestScreen*>(h.restart());
+    EXPECT_EQ(int(std::lround(s->slider(1)->value())), 11);
+}
+
+// Ctrl+C on a result copies it with its unit; the context menu offers both.
+TEST(CalculatorScreen, ResultsCopyWithTheirUnit) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    h.paste(s->textField(1), "4k7");
+    h.endEditing(s->textField(1));
+    auto* r = s->resultTextField(0);
+    ASSERT_EQ(s->resultUnitButton(0)->text(), "kΩ");
+    const QString shown = r->text();  // 9.4
+    ASSERT_TRUE(shown.startsWith("9.4"));
+    auto copy = [&] {
+        QGuiApplication::clipboard()->clear();
+        r->setFocus();
+        QTest::keyClick(r, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    };
+    r->deselect();
+    EXPECT_EQ(copy(), shown + " kΩ");
+    r->selectAll();
+    EXPECT_EQ(copy(), shown + " kΩ");
+    r->setSelection(0, 1);
+    EXPECT_EQ(copy(), "9");  // part of the number: as selected
+    // The plain ratio has no unit to add.
+    r = s->resultTextField(2);
+    r->deselect();
+    EXPECT_EQ(copy(), r->text());
+
+    r = s->resultTextField(0);
+    for (const auto& [choice, expected] : {std::pair{0, shown}, std::pair{1, shown + " kΩ"}}) {
+        QStringList titles;
+        auto c = QObject::connect(r, &ohm::TextField::contextMenuShown, r, [&, choice = choice](QMenu* menu) {
+            for (QAction* a : menu->actions()) titles << a->text();
+            menu->actions().at(choice)->trigger();
+            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+        });
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(2, 2), r->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(r, &e);
+        QObject::disconnect(c);
+        EXPECT_EQ(titles, QStringList({"Copy value", "Copy value with unit"}));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    }
 }
 
 TEST(CalculatorScreen, ResultUnitPopoverStoresTheChoice) {

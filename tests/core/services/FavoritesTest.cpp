@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QWidget>
+
 #include "TempDataDir.h"
+#include "TestClock.h"
 #include "core/services/Favorites.h"
 #include "core/services/ToolHasSubtools.h"
 #include "platform/store/SettingsStore.h"
@@ -104,3 +109,23 @@ TEST_F(FavoritesTest, ClearOneAndClearAll) {
 }
 
 }  // namespace
+
+// Adding or removing a favorite says so for a moment, then the message goes.
+TEST_F(FavoritesTest, ToggleSaysWhatHappenedForAMoment) {
+    ASSERT_TRUE(Favorites::initFavorites());
+    QWidget window;
+    window.resize(600, 400);
+    auto* button = new QWidget(&window);
+    window.show();
+    auto toast = [&] { return window.findChild<QLabel*>("toast"); };
+    ASSERT_TRUE(Favorites::toggleFavoriteForToolSaying(button, 3, 1));
+    ASSERT_NE(toast(), nullptr);
+    EXPECT_EQ(toast()->text(), "Added to Favorites");
+    EXPECT_TRUE(toast()->isVisible());
+    ASSERT_TRUE(Favorites::toggleFavoriteForToolSaying(button, 3, 1));
+    EXPECT_EQ(window.findChildren<QLabel*>("toast").size(), 1);  // the new one replaces the old
+    EXPECT_EQ(toast()->text(), "Removed from Favorites");
+    ohm::test::runFor(2100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(toast(), nullptr);
+}

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/services/ScreenFactory.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
@@ -38,6 +39,7 @@ void Calc10ViewControllerSub13IPAD::viewDidLoad() {
     slider_->setMaximumWidth(int(P::kBarW * circuit.scale));
     switch_ = new QPushButton;
     switch_->setObjectName("switchButton");
+    ohm::nameButton(switch_, ::Lang::text("Switch", "Schalter"));
     switch_->setFlat(true);
     switch_->setFocusPolicy(Qt::NoFocus);
     switch_->setCursor(Qt::PointingHandCursor);

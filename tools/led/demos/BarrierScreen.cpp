@@ -7,6 +7,7 @@
 #include <QVariantAnimation>
 #include <cmath>
 
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/SettingsStore.h"
@@ -135,6 +136,7 @@ void Calc10ViewControllerSub8IPAD::viewDidLoad() {
     opened_ = switchPicture(false, "switchOpened");
     switchButton_ = new QPushButton;
     switchButton_->setObjectName("switchButton");
+    ohm::nameButton(switchButton_, ::Lang::text("Switch", "Schalter"));
     switchButton_->setFlat(true);
     switchButton_->setFocusPolicy(Qt::NoFocus);
     switchButton_->setCursor(Qt::PointingHandCursor);

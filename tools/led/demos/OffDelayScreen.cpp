@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/keyboards/InvertImage.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
@@ -88,6 +89,7 @@ void Calc10ViewControllerSub14IPAD::viewDidLoad() {
     const double scale = pic ? pic->width() / P::kDelayW : 1.0;
     switch_ = new QPushButton;
     switch_->setObjectName("switchButton");
+    ohm::nameButton(switch_, ::Lang::text("Switch", "Schalter"));
     switch_->setFlat(true);
     switch_->setFocusPolicy(Qt::NoFocus);
     switch_->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/services/ScreenFactory.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
@@ -52,6 +53,7 @@ void Calc10ViewControllerSub12IPAD::viewDidLoad() {
     for (int tag = 0; tag < 4; ++tag) {
         auto* b = new QPushButton;
         b->setObjectName(QStringLiteral("switchButton%1").arg(tag));
+        ohm::nameButton(b, ::Lang::text("Switch %1", "Schalter %1").arg(tag + 1));
         b->setProperty("tag", tag);
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
