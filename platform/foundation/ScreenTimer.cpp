@@ -15,9 +15,11 @@ namespace {
 constexpr int kFrameMs = 16;
 bool gManual = false;
 long long gNow = 0;
+// Never destroyed: timers of objects that die at exit (the settings store's)
+// leave it after the other statics are gone.
 std::vector<ScreenTimer*>& live() {
-    static std::vector<ScreenTimer*> all;
-    return all;
+    static auto* all = new std::vector<ScreenTimer*>;
+    return *all;
 }
 
 // Qt's animations step only when advance() says so, by the manual clock.

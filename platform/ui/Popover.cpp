@@ -21,8 +21,8 @@ constexpr int kArrow = 12;  // arrow depth
 constexpr int kMargin = 4;  // kept from the window's edges
 
 std::vector<Popover*>& presentedPopovers() {
-    static std::vector<Popover*> all;
-    return all;
+    static auto* all = new std::vector<Popover*>;  // never destroyed: popovers may outlive the statics
+    return *all;
 }
 }  // namespace
 
