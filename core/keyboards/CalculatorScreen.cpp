@@ -357,6 +357,7 @@ ohm::Slider* CalculatorScreen::slider(int k) const { return k >= 1 && k <= int(f
 QWidget* CalculatorScreen::customKeyboard(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->keyboard : nullptr; }
 ohm::TextField* CalculatorScreen::resultTextField(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->text : nullptr; }
 QPushButton* CalculatorScreen::resultUnitButton(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->unit : nullptr; }
+QLabel* CalculatorScreen::resultFixedUnit(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->fixedUnit : nullptr; }
 QLabel* CalculatorScreen::tLabel(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->title : nullptr; }
 double CalculatorScreen::value(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->value : 0.0; }
 double CalculatorScreen::tol(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->tol : 0.0; }

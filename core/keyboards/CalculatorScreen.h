@@ -108,6 +108,7 @@ public:
     QWidget* customKeyboard(int k) const;
     ohm::TextField* resultTextField(int t) const;
     QPushButton* resultUnitButton(int t) const;
+    QLabel* resultFixedUnit(int t) const;  // the unit text of a result without a unit button
     QLabel* tLabel(int t) const;
     QLabel* rLabel(int tag) const;  // a label over a picture, by tag
     QLabel* mainHeading() const { return mainHeading_; }

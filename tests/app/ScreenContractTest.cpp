@@ -113,6 +113,7 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
     if (s) {
         for (const auto& problem : contract::layoutProblems(*s)) ADD_FAILURE() << problem;
         for (const auto& problem : contract::declarationProblems(*s)) ADD_FAILURE() << problem;
+        for (const auto& problem : contract::resultUnitProblems(*s)) ADD_FAILURE() << problem;
         for (const auto& problem : contract::resultProblems(*s)) ADD_FAILURE() << "first visit: " << problem;
         for (const auto& problem : contract::wordProblems(*s)) ADD_FAILURE() << "first visit: " << problem;
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
@@ -146,6 +147,42 @@ Problems declarationProblems(const CalculatorScreen& s) {
     for (const auto& t : s.declaration().resultTexts)
         if (hasNoNumberWord(QString::fromStdString(t.en)) || hasNoNumberWord(QString::fromStdString(t.de)))
             p.push_back(str(s.prefix()) + " declares \"" + t.en + "\" / \"" + t.de + "\" as a result text");
+    return p;
+}
+
+Problems resultUnitProblems(const CalculatorScreen& s) {
+    Problems p;
+    const auto& results = s.declaration().results;
+    std::vector<const QWidget*> units;
+    for (int t = 0; t < int(results.size()); ++t) {
+        units.push_back(s.resultUnitButton(t));
+        if (!units.back()) units.back() = s.resultFixedUnit(t);
+    }
+    for (int t = 0; t < int(results.size()); ++t) {
+        const auto& r = results[size_t(t)];
+        const std::string what = "result " + std::to_string(t) + " \"" + str(r.title.text()) + "\"";
+        const QWidget* own = units[size_t(t)];
+        if (r.quantity == Quantity::None && s.resultUnitButton(t)) p.push_back(what + " is a plain number with a unit button");
+        ohm::TextField* text = s.resultTextField(t);
+        if (!text || !text->parentWidget() || text->isHidden()) continue;  // a screen that shows it elsewhere
+        // Without a unit of its own beside it the text ("0.69 s") or the title
+        // ("t1 [ms]") carries the unit.
+        static const QRegularExpression bareNumber(QStringLiteral("^[-+0-9.,\\s]+$"));
+        const bool titled = s.tLabel(t) && s.tLabel(t)->text().contains(QLatin1Char('['));
+        if (r.quantity != Quantity::None && !own && !titled && bareNumber.match(text->text()).hasMatch())
+            p.push_back(what + " has a quantity with a unit but shows none");
+        QGridLayout* grid = nullptr;
+        for (auto* g : text->parentWidget()->findChildren<QGridLayout*>())
+            if (g->indexOf(text) >= 0) grid = g;
+        if (!grid) continue;
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(text), &row, &col, &rs, &cs);
+        const QLayoutItem* item = grid->itemAtPosition(row, col + cs);
+        const QWidget* beside = item ? item->widget() : nullptr;
+        if (own && beside != own) p.push_back(what + ": its unit is not beside its value");
+        if (!own && beside && std::find(units.begin(), units.end(), beside) != units.end())
+            p.push_back(what + " shows another result's unit beside its value");
+    }
     return p;
 }
 

@@ -36,6 +36,9 @@ Problems layoutProblems(const CalculatorScreen& s);
 // Every result text a number (at most 15 significant digits), empty, "–",
 // "∞" or a text the screen declares; no minus on a never-negative quantity.
 Problems resultProblems(const CalculatorScreen& s);
+// Every result with a unit shows its own beside its value (its unit button or
+// fixed unit text in the next cell of the grid); none shows another's.
+Problems resultUnitProblems(const CalculatorScreen& s);
 // Mac mode, for field k just typed or pasted: when its text reads it holds the
 // stored value its text shows (its value is the stored "rVal"; once typing
 // ended, "dVal" is its text); when it cannot be read it has no value.

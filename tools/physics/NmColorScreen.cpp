@@ -75,11 +75,17 @@ void Calc29ViewControllerIPAD::doCalculation() {
     const double nm = value(1);
     if (!outOfRange_) return;
     if (!NmColor::inRange(nm)) {
-        // The last valid colour stays.
-        outOfRange_->setText(Lang::text("Out of Range! Use 380 - 780.", "Unzulässiger Bereich! Verwende 380 - 780."));
+        // No colour rather than the last one beside a wavelength it is not; an
+        // empty field needs no message.
+        outOfRange_->setText(std::isnan(nm) ? QString()
+                                            : Lang::text("Out of Range! Use 380 - 780.", "Unzulässiger Bereich! Verwende 380 - 780."));
+        for (auto* l : rgb_) l->clear();
+        swatch_->setAutoFillBackground(false);
+        swatch_->update();
         return;
     }
     outOfRange_->setText(QString());
+    swatch_->setAutoFillBackground(true);
     {
         QSignalBlocker block(slider_);
         slider_->setValue(nm);

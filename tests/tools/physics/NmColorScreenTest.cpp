@@ -33,15 +33,25 @@ TEST(NmColorScreen, ExampleTypingAndTheSlider) {
     EXPECT_EQ(s->nanometerSlider()->value(), 612);
 }
 
-TEST(NmColorScreen, OutOfRangeKeepsTheLastColour) {
+TEST(NmColorScreen, OutOfRangeShowsNoColour) {
     ScreenHarness h;
     auto* s = h.open<Calc29ViewControllerIPAD>();
-    h.clear(s->textField(1));
-    h.type(s->textField(1), "440");
-    EXPECT_EQ(rgb(s), (QStringList{"0x00 (0)", "0x00 (0)", "0xFF (255)"}));
-    h.type(s->textField(1), "0");  // 4400 nm
-    EXPECT_EQ(s->outOfRangeLabel()->text(), "Out of Range! Use 380 - 780.");
-    EXPECT_EQ(rgb(s)[2], "0xFF (255)");
-    EXPECT_EQ(s->nanometerSlider()->value(), 440);
-    EXPECT_EQ(h.storedDouble("C29S1Slider"), 440);
+    for (const char* typed : {"0", "2000", "4400"}) {
+        SCOPED_TRACE(typed);
+        h.clear(s->textField(1));
+        h.type(s->textField(1), "440");
+        EXPECT_EQ(rgb(s), (QStringList{"0x00 (0)", "0x00 (0)", "0xFF (255)"}));
+        EXPECT_TRUE(s->colorView()->autoFillBackground());
+        h.clear(s->textField(1));
+        h.type(s->textField(1), typed);
+        EXPECT_EQ(s->outOfRangeLabel()->text(), "Out of Range! Use 380 - 780.");
+        EXPECT_EQ(rgb(s), (QStringList{"", "", ""}));
+        EXPECT_FALSE(s->colorView()->autoFillBackground());  // no swatch of the old colour
+        EXPECT_EQ(h.storedDouble("C29S1Slider"), 440);
+    }
+    h.clear(s->textField(1));  // empty: nothing to say
+    EXPECT_EQ(s->outOfRangeLabel()->text(), "");
+    h.type(s->textField(1), "580");
+    EXPECT_EQ(rgb(s)[0], "0xFF (255)");
+    EXPECT_TRUE(s->colorView()->autoFillBackground());
 }

@@ -23,12 +23,10 @@ void place(const CalculatorScreen& s, int t, int row, int col) {
     if (!g || !text) return;
     const int index = g->indexOf(text);
     if (index < 0) return;
-    int oldRow = 0, oldCol = 0, rs = 0, cs = 0;
-    g->getItemPosition(index, &oldRow, &oldCol, &rs, &cs);
-    // The unit: the result's button, or the fixed unit text beside the value.
+    // The result's own unit, never whatever stands beside it: after earlier
+    // moves that may be another result's.
     QWidget* unit = s.resultUnitButton(t);
-    if (!unit)
-        if (auto* item = g->itemAtPosition(oldRow, oldCol + 1)) unit = item->widget();
+    if (!unit) unit = s.resultFixedUnit(t);
     QWidget* parts[] = {s.tLabel(t), text, unit};
     for (int i = 0; i < 3; ++i) {
         if (!parts[i]) continue;
