@@ -465,6 +465,7 @@ void CalculatorScreen::buildWidgets() {
                 pic->onClick = [this, index] { showZoomableImage(index); };
                 pic->setCursor(Qt::PointingHandCursor);
             }
+            pic->setObjectName(QStringLiteral("picture%1").arg(i));
             pictures_.push_back(pic);
             if (decl_.pictures[i].caption.empty()) {
                 row->addWidget(pic);
@@ -1457,8 +1458,17 @@ void CalculatorScreen::showFMHelperView() {
     hideKeyboards();
     if (fmPopup_) return;
     fmPopup_ = FMHelperViewController::presentOver(this, decl_.prefix, bridge_.get(), true);
-    if (ohm::AppState::macMode() && fmPopup_ && back)
-        if (auto* modal = qobject_cast<ohm::ModalPopup*>(fmPopup_->parentWidget())) modal->setReturnFocus(back);
+    auto* modal = fmPopup_ ? qobject_cast<ohm::ModalPopup*>(fmPopup_->parentWidget()) : nullptr;
+    if (!modal) return;
+    if (ohm::AppState::macMode() && back) modal->setReturnFocus(back);
+    // The circuit stays in sight while its calculations are saved or chosen.
+    modal->setKeepClear([self = QPointer<CalculatorScreen>(this)] {
+        QRect drawing;
+        if (self)
+            for (QLabel* p : self->pictures_)
+                if (p->isVisible()) drawing |= QRect(p->mapTo(p->window(), QPoint(0, 0)), p->size());
+        return drawing;
+    });
 }
 void CalculatorScreen::returnFromFMHelper(const QString& savedString) {
     if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, true);

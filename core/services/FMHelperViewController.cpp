@@ -165,9 +165,12 @@ void FMHelperViewController::reloadTable(bool fade) {
     showRowButtons();
 }
 
-// In Edit mode every row carries its Rename and Delete buttons; clicks beside
-// them still reach the list and select the row.
+// In Edit mode every row carries its Rename and Delete buttons in a band
+// below its name and time; clicks beside them still reach the list and select
+// the row.
 void FMHelperViewController::showRowButtons() {
+    constexpr int kButtonBand = 34;
+    tableView->setAccessoryHeight(gEditFlag ? kButtonBand : 0);
     QListWidget* list = tableView->list();
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
@@ -177,15 +180,18 @@ void FMHelperViewController::showRowButtons() {
         }
         auto* box = new QWidget;
         box->setObjectName("FMRowButtons");
-        auto* l = new QHBoxLayout(box);
-        l->setContentsMargins(0, 0, 6, 0);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 6, 4);
+        column->addStretch(1);
+        auto* l = new QHBoxLayout;
+        column->addLayout(l);
         l->addStretch(1);
         auto add = [&](const QString& title, const QString& colour, int action) {
             auto* b = new QPushButton(title, box);
             b->setCursor(Qt::PointingHandCursor);
             b->setFocusPolicy(Qt::NoFocus);
             b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none;"
-                                            " border-radius: 4px; padding: 4px 8px; }")
+                                            " border-radius: 4px; padding: 3px 8px; }")
                                  .arg(colour));
             connect(b, &QPushButton::clicked, this, [this, action, row] { rowAction(action, row); });
             l->addWidget(b);
@@ -311,6 +317,8 @@ void FMHelperViewController::deleteRow(int row) {
                      [self = QPointer<FMHelperViewController>(this), id](ohm::Alert&) {
                          if (self && !self->store().remove(id)) self->showStoreNotices();
                      });
+    // Asked for by the Delete key or button already: Enter confirms.
+    alert->setDefaultButton(1);
     alert->present();
 }
 

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "platform/foundation/AppState.h"
+
 namespace ohm {
 
 Alert::Alert(const QString& title, const QString& message, QWidget* parent) : QDialog(parent) {
@@ -55,7 +57,7 @@ QPushButton* Alert::addButton(const QString& title, Style style, std::function<v
             return o->isDefault();
         }))
         b->setDefault(true);
-    if (style == Style::Destructive) b->setStyleSheet("color: rgb(255, 59, 48);");
+    if (style == Style::Destructive) b->setProperty("ohmDestructive", true);
     if (style == Style::Cancel) b->setProperty("ohmCancel", true);
     const int i = int(buttons_.size());
     connect(b, &QPushButton::clicked, this, [this, i] { pressed(i); });
@@ -68,6 +70,49 @@ QPushButton* Alert::addButton(const QString& title, Style style, std::function<v
 QLineEdit* Alert::textField(int i) const { return i >= 0 && i < fields_.size() ? fields_[i] : nullptr; }
 QString Alert::textOfField(int i) const { return textField(i) ? textField(i)->text() : QString(); }
 QPushButton* Alert::button(int i) const { return i >= 0 && i < buttons_.size() ? buttons_[i] : nullptr; }
+
+void Alert::setDefaultButton(int i) {
+    for (int k = 0; k < buttons_.size(); ++k) buttons_[k]->setDefault(k == i);
+}
+
+QPushButton* Alert::defaultButton() const {
+    for (QPushButton* b : buttons_)
+        if (b->isDefault()) return b;
+    return nullptr;
+}
+
+// Its own style sheet, so neither the desktop's palette nor a style sheet of
+// the window below decides how it looks.
+void Alert::applyLook() {
+    const bool dark = AppState::useDarkMode();
+    const auto a = AppState::accentColour;
+    const QString accent = dark ? QColor::fromRgbF(a.r, a.g, a.b).name() : QStringLiteral("rgb(0, 122, 255)");
+    const QString back = dark ? "rgb(44, 44, 46)" : "rgb(242, 242, 247)";
+    const QString text = dark ? "white" : "black";
+    const QString field = dark ? "rgb(28, 28, 30)" : "white";
+    const QString line = dark ? "rgb(84, 84, 88)" : "rgb(198, 198, 200)";
+    const QString button = dark ? "rgb(58, 58, 60)" : "white";
+    setObjectName("OhmAlert");
+    setStyleSheet(QStringLiteral(
+                      "QDialog#OhmAlert { background: %1; }"
+                      " QLabel { color: %2; background: transparent; }"
+                      " QLineEdit { background: %3; color: %2; border: 1px solid %4; border-radius: 5px; padding: 4px;"
+                      " selection-background-color: %5; selection-color: white; }"
+                      " QPushButton { background: %6; color: %5; border: 1px solid %4; border-radius: 6px;"
+                      " padding: 5px 14px; }"
+                      " QPushButton:default { font-weight: bold; }"
+                      " QPushButton:focus { border: 2px solid %5; }"
+                      " QPushButton[ohmDestructive=\"true\"] { color: rgb(255, 69, 58); }"
+                      " QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")
+                      .arg(back, text, field, line, accent, button));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(dark ? QColor(44, 44, 46) : QColor(242, 242, 247)));
+    p.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    p.setColor(QPalette::Base, dark ? QColor(28, 28, 30) : QColor(Qt::white));
+    p.setColor(QPalette::Text, dark ? Qt::white : Qt::black);
+    p.setColor(QPalette::PlaceholderText, Qt::gray);
+    setPalette(p);
+}
 
 void Alert::present() {
     // More than three answers stand in a scrolling column: in a row they
@@ -89,11 +134,16 @@ void Alert::present() {
         scroll->setMinimumHeight(std::min(column->sizeHint().height(), std::max(room, 120)));
         if (auto* l = qobject_cast<QVBoxLayout*>(layout())) l->addWidget(scroll);
     }
+    // One answer alone is what Enter gives.
+    if (!defaultButton() && buttons_.size() == 1) buttons_.first()->setDefault(true);
+    applyLook();
     setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     show();
     if (!fields_.isEmpty()) {
         fields_.first()->setFocus();
         fields_.first()->selectAll();
+    } else if (QPushButton* d = defaultButton()) {
+        d->setFocus();
     }
 }
 

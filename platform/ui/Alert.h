@@ -1,7 +1,8 @@
 #pragma once
 // A message with buttons and optional text fields. Non-blocking: show()
 // returns at once; a button runs its handler, then the completion with the
-// button's index, and the alert closes and deletes itself.
+// button's index, and the alert closes and deletes itself. It takes the
+// app's appearance (dark or light) whatever window it stands over.
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -31,6 +32,9 @@ public:
     QString textOfField(int i) const;
     int buttonCount() const { return int(buttons_.size()); }
     QPushButton* button(int i) const;
+    // The button Enter answers with; a destructive one only when named here.
+    void setDefaultButton(int i);
+    QPushButton* defaultButton() const;
 
     std::function<void(int buttonIndex)> completion;
 
@@ -39,6 +43,7 @@ public:
 
 private:
     void pressed(int i);
+    void applyLook();
     QLabel* message_;
     QVBoxLayout* fieldsBox_;
     QHBoxLayout* buttonsBox_;

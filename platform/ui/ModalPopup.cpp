@@ -65,7 +65,31 @@ void ModalPopup::place() {
     QSize s = content_->preferredContentSize();
     if (!s.isValid() || s.isEmpty()) s = content_->sizeHint();
     s = s.boundedTo(win->size());
-    content_->setGeometry(QRect(QPoint((win->width() - s.width()) / 2, (win->height() - s.height()) / 2), s));
+    QPoint at((win->width() - s.width()) / 2, (win->height() - s.height()) / 2);
+    const QRect clear = keepClear_ ? keepClear_().intersected(win->rect()) : QRect();
+    if (clear.isValid() && QRect(at, s).intersects(clear)) {
+        // The side of the kept area with the most room that holds the popup.
+        constexpr int kGap = 8;
+        const QRect w = win->rect();
+        const QRect sides[] = {QRect(QPoint(w.left(), clear.bottom() + 1), w.bottomRight()),
+                               QRect(w.topLeft(), QPoint(w.right(), clear.top() - 1)),
+                               QRect(QPoint(clear.right() + 1, w.top()), w.bottomRight()),
+                               QRect(w.topLeft(), QPoint(clear.left() - 1, w.bottom()))};
+        long best = -1;
+        for (const QRect& side : sides) {
+            if (side.width() < s.width() + 2 * kGap || side.height() < s.height() + 2 * kGap) continue;
+            const long room = long(side.width()) * side.height();
+            if (room <= best) continue;
+            best = room;
+            at = QPoint(side.left() + (side.width() - s.width()) / 2, side.top() + (side.height() - s.height()) / 2);
+        }
+    }
+    content_->setGeometry(QRect(at, s));
+}
+
+void ModalPopup::setKeepClear(std::function<QRect()> area) {
+    keepClear_ = std::move(area);
+    place();
 }
 
 void ModalPopup::dismiss(bool animated, std::function<void()> completion) {

@@ -23,6 +23,9 @@ public:
     ViewController* content() const;
     bool isClosing() const { return closing_; }
     void setReturnFocus(QWidget* w) { returnFocus_ = w; }
+    // A part of the window (its coordinates) the popup leaves uncovered where
+    // the window has room beside it; asked again at every resize.
+    void setKeepClear(std::function<QRect()> area);
 
     // The popup presented over the window of `w`, or null.
     static ModalPopup* presentedOver(QWidget* w);
@@ -36,6 +39,7 @@ private:
     void place();
     QPointer<ViewController> content_;
     QPointer<QWidget> returnFocus_;
+    std::function<QRect()> keepClear_;
     bool closing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/TableView.h"
 
 #include <QContextMenuEvent>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -17,10 +18,18 @@ namespace {
 constexpr int kRowHeight = 52;
 constexpr int kPad = 6;
 
+// The texts stand right of the icon in the row's top band.
+QRect textRectIn(const QRect& row) {
+    const int x = row.left() + kPad + TableView::kIconSize.width() + kPad * 2;
+    return QRect(x, row.top() + kPad, row.right() - x - kPad, kRowHeight - 2 * kPad);
+}
+
 class RowDelegate : public QStyledItemDelegate {
 public:
     RowDelegate(TableView* t) : QStyledItemDelegate(t), table_(t) {}
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {200, kRowHeight}; }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {200, kRowHeight + table_->accessoryHeight()};
+    }
     void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
         const int i = index.row();
         if (i < 0 || i >= table_->numberOfRows()) return;
@@ -29,15 +38,15 @@ public:
         p->save();
         const bool selected = opt.state & QStyle::State_Selected;
         p->fillRect(opt.rect, selected ? look.selected : look.background);
-        QRect icon(opt.rect.left() + kPad, opt.rect.center().y() - TableView::kIconSize.height() / 2,
+        const QRect band(opt.rect.topLeft(), QSize(opt.rect.width(), kRowHeight));
+        QRect icon(band.left() + kPad, band.center().y() - TableView::kIconSize.height() / 2,
                    TableView::kIconSize.width(), TableView::kIconSize.height());
         if (!row.icon.isNull()) {
             QImage img = row.icon.scaled(icon.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             p->drawImage(QPoint(icon.left() + (icon.width() - img.width()) / 2,
                                 icon.top() + (icon.height() - img.height()) / 2), img);
         }
-        const int x = icon.right() + 1 + kPad * 2;
-        QRect text(x, opt.rect.top() + kPad, opt.rect.right() - x - kPad, opt.rect.height() - 2 * kPad);
+        const QRect text = textRectIn(opt.rect);
         QFont f = opt.font;
         f.setPixelSize(look.titleSize);
         p->setFont(f);
@@ -97,6 +106,17 @@ void TableView::selectRow(int row) {
         list_->setCurrentRow(-1);
     }
     silent_ = false;
+}
+
+void TableView::setAccessoryHeight(int height) {
+    if (height == accessory_) return;
+    accessory_ = std::max(0, height);
+    list_->doItemsLayout();
+}
+
+QRect TableView::textRect(int row) const {
+    QListWidgetItem* item = list_->item(row);
+    return item ? textRectIn(list_->visualItemRect(item)) : QRect();
 }
 
 void TableView::setLook(const Look& look) {

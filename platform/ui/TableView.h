@@ -51,6 +51,12 @@ public:
     void setLook(const Look& look);
     const Look& look() const { return look_; }
     QListWidget* list() const { return list_; }
+    // A band of `height` below every row's texts, for widgets set over the
+    // rows (their buttons), so that they never cover the name or the time.
+    void setAccessoryHeight(int height);
+    int accessoryHeight() const { return accessory_; }
+    // Where row `row`'s title and subtitle are drawn, in the list's viewport.
+    QRect textRect(int row) const;
     // The context menu of a row, as the right click opens it (for tests and
     // keyboard users); null without actions.
     QMenu* openActionMenu(int row, const QPoint& globalPos);
@@ -69,6 +75,7 @@ private:
     QList<Action> actions_;
     Look look_;
     bool silent_ = false;
+    int accessory_ = 0;
 };
 
 }  // namespace ohm

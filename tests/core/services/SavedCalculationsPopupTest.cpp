@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -9,18 +10,25 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
+#include <QRegularExpression>
+#include <functional>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ScreenHarness.h"
 #include "TempDataDir.h"
+#include "TestClock.h"
+#include "core/keyboards/CalculatorScreen.h"
 #include "core/services/FMHelperViewController.h"
+#include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/ObjectStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/TableView.h"
 #include "tests/platform/store/ReadOnlyFolder.h"
+#include "tools/basics/networks/NetworkScreens.h"
 
 namespace {
 
@@ -259,6 +267,110 @@ TEST_F(SavedCalculationsPopup, TimeStampsShowMonthBeforeDay) {
     EXPECT_EQ(FMHelperViewController::timeStampText(t), "2024-03-05 14:07:09");
     settings().setString("US", "ResistorSymbolType");
     EXPECT_EQ(FMHelperViewController::timeStampText(t), "2024-03-05 02:07:09 PM");
+}
+
+// The save, rename and delete dialogs look as the app does, dark or light,
+// and Enter gives the answer the dialog was opened for.
+TEST_F(SavedCalculationsPopup, DialogsFollowTheAppearanceAndTakeEnter) {
+    struct Case {
+        const char* dialog;
+        std::function<void()> open;
+        QStringList after;  // the rows once Enter is pressed
+    };
+    { ohm::ObjectStore s; s.insert("kept", "C2S1;"); }
+    for (bool dark : {true, false}) {
+        settings().setBool(dark, "UseDarkMode");
+        open();
+        const Case cases[] = {
+            {"save", [&] { QTest::mouseClick(popup->saveButton, Qt::LeftButton); }, {"Example 2", "kept"}},
+            {"rename", [&] { pressOnRow(0, Qt::Key_F2); }, {"Example 2x", "kept"}},
+            {"delete", [&] { pressOnRow(0, Qt::Key_Delete); }, {"kept"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.dialog) + (dark ? " dark" : " light"));
+            c.open();
+            ohm::Alert* a = alert();
+            ASSERT_NE(a, nullptr);
+            QApplication::processEvents();
+            // Mostly the appearance's background, with its text in the other tone.
+            const QImage img = a->grab().toImage();
+            long sum = 0, contrast = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const int l = qGray(img.pixel(x, y));
+                    sum += l;
+                    contrast += dark ? l > 180 : l < 80;
+                }
+            const long mean = sum / std::max(1LL, (long long)img.width() * img.height());
+            if (dark) EXPECT_LT(mean, 90);
+            else EXPECT_GT(mean, 170);
+            EXPECT_GT(contrast, 50);
+            if (std::string(c.dialog) == "rename") {
+                QTest::keyClick(a->textField(0), Qt::Key_End);
+                QTest::keyClicks(a->textField(0), "x");
+            }
+            QWidget* keys = a->focusWidget() ? a->focusWidget() : a;
+            QTest::keyClick(keys, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(titles(), c.after);
+            delete alert();
+        }
+        FMHelperViewController::dismiss(popup, false);
+        QApplication::processEvents();
+    }
+    settings().setBool(false, "UseDarkMode");
+}
+
+// In Edit mode a row's buttons stand below its name and time, also with the
+// longer German titles.
+TEST_F(SavedCalculationsPopup, RowButtonsLeaveNameAndTimeInSight) {
+    ohm::AppState::setLanguageCode("de");
+    { ohm::ObjectStore s; s.insert("Spannungsteiler Eingang 12 V", "C2S1;"); s.insert("b", "C2S1;"); }
+    open();
+    QTest::mouseClick(popup->editButton, Qt::LeftButton);
+    QApplication::processEvents();
+    QListWidget* list = popup->tableView->list();
+    for (int row = 0; row < list->count(); ++row) {
+        QWidget* box = list->itemWidget(list->item(row));
+        ASSERT_NE(box, nullptr);
+        box->layout()->activate();
+        const QRect texts = popup->tableView->textRect(row);
+        ASSERT_TRUE(texts.isValid());
+        const auto buttons = box->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 2);
+        for (QPushButton* b : buttons) {
+            const QRect at(b->mapTo(list->viewport(), QPoint(0, 0)), b->size());
+            EXPECT_FALSE(at.intersects(texts)) << b->text().toStdString() << " over row " << row;
+            EXPECT_TRUE(list->visualItemRect(list->item(row)).contains(at)) << b->text().toStdString();
+        }
+    }
+    QTest::mouseClick(popup->editButton, Qt::LeftButton);
+    ohm::AppState::setLanguageCode("en");
+}
+
+// The sheet opens beside the circuit, not over it, where the window has room.
+TEST(SavedCalculationsSheet, LeavesTheDrawingInSight) {
+    for (QSize window : {QSize(1024, 718), QSize(1366, 768)}) {
+        ohm::test::ScreenHarness h;
+        h.window()->resize(window);
+        auto* s = static_cast<CalculatorScreen*>(h.open<Calc1ViewControllerSub2IPAD>());
+        h.settle();
+        s->showFMHelperView();
+        ohm::test::runFor(400);
+        FMHelperViewController* popup = s->savedCalculationsPopup();
+        ASSERT_NE(popup, nullptr);
+        const QRect sheet(popup->mapTo(h.window(), QPoint(0, 0)), popup->size());
+        int drawings = 0;
+        for (QLabel* pic : s->findChildren<QLabel*>(QRegularExpression("^picture\\d+$"))) {
+            if (!pic->isVisible()) continue;
+            ++drawings;
+            EXPECT_FALSE(sheet.intersects(QRect(pic->mapTo(h.window(), QPoint(0, 0)), pic->size())))
+                << window.width() << " x " << window.height();
+        }
+        EXPECT_GT(drawings, 0);
+        s->cancelButtonFMClicked();
+        ohm::test::runFor(400);
+    }
 }
 
 // A save cut off by a kill leaves whole records only, and the store opens again.
