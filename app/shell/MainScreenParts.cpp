@@ -229,6 +229,13 @@ constexpr IntroPanel kPanels[] = {
      "durchsuchen, mit ihren Datenblättern."},
     {"And many many more ...", "Und noch viel viel mehr ...", "", ""},
 };
+// On the desktop the fields take the computer's keyboard, not ours.
+constexpr IntroPanel kDesktopInput = {
+    "", "",
+    "More than 160 electronics applications. Type values on your keyboard, with prefixes as in 4k7 or 2.2µ; every "
+    "result is computed again after each change.",
+    "Mehr als 160 Elektronik-Anwendungen. Werte tippst du auf deiner Tastatur ein, auch mit Vorsätzen wie 4k7 oder "
+    "2,2µ; jedes Ergebnis wird nach jeder Änderung neu berechnet."};
 }  // namespace
 
 IntroWalkthrough::IntroWalkthrough(QWidget* parent) : QWidget(parent) {
@@ -266,6 +273,9 @@ IntroWalkthrough::IntroWalkthrough(QWidget* parent) : QWidget(parent) {
     back_ = button(Lang::text("Back", "Zurück"));
     next_ = button(Lang::text("Next", "Weiter"));
     l->addLayout(row);
+    // Enter presses the button with the focus, which starts on Next.
+    for (QAbstractButton* b : {skip_, back_, next_}) static_cast<QPushButton*>(b)->setAutoDefault(true);
+    setFocusProxy(next_);
     connect(skip_, &QAbstractButton::clicked, this, &IntroWalkthrough::finish);
     connect(back_, &QAbstractButton::clicked, this, [this] { showPanel(panel_ - 1); });
     connect(next_, &QAbstractButton::clicked, this, [this] {
@@ -279,7 +289,8 @@ void IntroWalkthrough::showPanel(int i) {
     panel_ = std::clamp(i, 0, 4);
     const IntroPanel& p = kPanels[panel_];
     title_->setText(Lang::text(p.titleEn, p.titleDe));
-    description_->setText(Lang::text(p.textEn, p.textDe));
+    const IntroPanel& text = panel_ == 1 && AppState::macMode() ? kDesktopInput : p;
+    description_->setText(Lang::text(text.textEn, text.textDe));
     const bool dark = AppState::useDarkMode();
     const QString suffix = AppState::isGerman() ? "de" : "en";
     QString name = QString("IntroductionImage%1_%2").arg(panel_ + 1, 2, 10, QChar('0')).arg(suffix);
@@ -295,8 +306,15 @@ void IntroWalkthrough::showPanel(int i) {
     const QSize box = QSize(width() - 60, height() - 300).boundedTo(QSize(600, 400));
     if (!pix.isNull() && box.width() > 10 && box.height() > 10) pix = pix.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture_->setPixmap(pix);
+    const bool backHadKeys = back_->hasFocus();
     back_->setEnabled(panel_ > 0);
+    if (backHadKeys && !back_->isEnabled()) next_->setFocus(Qt::OtherFocusReason);
     next_->setText(panel_ == 4 ? Lang::text("Done", "Fertig") : Lang::text("Next", "Weiter"));
+}
+
+void IntroWalkthrough::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    next_->setFocus(Qt::OtherFocusReason);
 }
 
 void IntroWalkthrough::resizeEvent(QResizeEvent* e) {

@@ -25,6 +25,7 @@
 #include "core/services/ToolScreen.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
@@ -516,6 +517,43 @@ TEST(PadMainScreen, IntroductionFirstThenTheGrid) {
     test::runFor(300);
     ASSERT_EQ(w.main()->icons.size(), 40);
     EXPECT_EQ(w.main()->iconTitles[2]->text(), "OPV Schaltungen");
+    LanguageBundle::setLanguage("en");
+}
+
+// The keys start on Next and Enter walks the panels; the second panel speaks
+// of the keyboard the fields take: ours on a touch screen, the computer's on
+// the desktop.
+TEST(PadMainScreen, IntroductionStartsOnNextAndNamesTheKeyboardInUse) {
+    struct Case {
+        bool desktop;
+        const char* language;
+        const char* promise;  // the on-screen keyboard, promised only on touch
+    };
+    const Case cases[] = {{false, "en", "multi-function keyboard"}, {false, "de", "Multifunktionstastatur"},
+                          {true, "en", "multi-function keyboard"}, {true, "de", "Multifunktionstastatur"}};
+    const bool wasMac = AppState::macMode();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.desktop ? " desktop" : " touch"));
+        test::TempDataDir dir;
+        LanguageBundle::setLanguage(c.language);
+        AppState::setMacMode(c.desktop);
+        PadWindow w({1180, 820}, true);
+        auto* intro = w.main()->findChild<IntroWalkthrough*>();
+        ASSERT_NE(intro, nullptr);
+        QApplication::processEvents();
+        auto* focused = qobject_cast<QPushButton*>(w.window.focusWidget());
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->text(), Lang::text("Next", "Weiter"));
+        QTest::keyClick(focused, Qt::Key_Return);
+        EXPECT_EQ(intro->panel(), 1);
+        QString shown;
+        for (QLabel* l : intro->findChildren<QLabel*>()) shown += l->text() + "\n";
+        EXPECT_EQ(shown.contains(QString::fromUtf8(c.promise)), !c.desktop) << shown.toStdString();
+        EXPECT_EQ(shown.contains("4k7"), c.desktop);
+        intro->finish();
+        test::runFor(300);
+    }
+    AppState::setMacMode(wasMac);
     LanguageBundle::setLanguage("en");
 }
 
