@@ -103,7 +103,7 @@ constexpr Text title6 = {"Frequency", "Frequenz"};
 constexpr Text names6[] = {
     {"Cut-Off Frequency", "Grenzfrequenz eines RC Filters"},
     {"Wavelength and Frequency", "Wellenlänge und Frequenz"},
-    same("parts per million"),
+    {"parts per million", "Teile pro Million"},
     {"Function Generator", "Funktionsgenerator"},
     {"Frequency / Pitch Detector", "Frequenzdetektor"},
     {"Scrolling Waveform", "Wellenform Scrolling"},
@@ -116,7 +116,7 @@ constexpr Text names6[] = {
 constexpr Text short6[] = {
     {"Cut-Off Frequency", "Grenzfrequenz"},
     {"Wavelength", "Wellenlänge"},
-    same("parts per million"),
+    {"parts per million", "Teile pro Million"},
     {"Function Generator", "Funktionsgenerator"},
     {"Pitch Detector", "Frequenzdetektor"},
     {"Scroll Waveform", "Wellenform Scroll"},

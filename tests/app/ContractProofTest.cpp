@@ -2,6 +2,8 @@
 // the test's own, each with one fault. And the screen timers on the manual clock.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -112,6 +114,29 @@ TEST(ContractProof, ResultTextRules) {
     EXPECT_FALSE(contract::validResultText(*s, QString(60, '9')));  // a 60-digit text is garbage on a result
     EXPECT_TRUE(contract::ownKey("C1S1TF_1_dVal", "C1S1"));
     EXPECT_FALSE(contract::ownKey("C1S10TF_1_dVal", "C1S1"));
+}
+
+// A German text that reads as the English one is a leftover unless its words
+// are acronyms, symbols or shared; a symbol's subscript is no word.
+TEST(ContractProof, UntranslatedTexts) {
+    QWidget screen;
+    auto* symbol = new QLabel("P<sub>tot</sub> = 5 W", &screen);
+    auto* plain = new QLabel("x < y", &screen);
+    auto* button = new QPushButton("Default", &screen);
+    (void)symbol, (void)plain, (void)button;
+    EXPECT_EQ(contract::shownTexts(screen), (std::vector<QString>{"P = 5 W", "x < y", "Default"}));
+
+    struct Case {
+        std::vector<QString> en, de;
+        size_t problems;
+    };
+    const Case cases[] = {
+        {{"Default", "Extended"}, {"Default", "Erweitert"}, 1},
+        {{"T pad 1", "parts per million (ppm)"}, {"T-Glied 1", "Teile pro Million (ppm)"}, 0},
+        {{"MOSFET", "Info", "EIA-96", "Auto", "JK Flip-Flop", "P = 5 W"}, {"MOSFET", "Info", "EIA-96", "Auto", "JK Flip-Flop", "P = 5 W"}, 0},
+        {{"Duty Cycle: 0.50 (50%)", "Bar Mode"}, {"Duty Cycle: 0.50 (50%)", "Bar Mode"}, 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(contract::untranslatedProblems(c.en, c.de).size(), c.problems) << c.de.front().toStdString();
 }
 
 class ManualClock : public ::testing::Test {

@@ -22,6 +22,7 @@
 
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
+#include "TestClock.h"
 #include "core/keyboards/CalculatorScreen.h"
 #include "core/services/ManageStorageString.h"
 #include "core/services/RetrieveStorageString.h"
@@ -120,6 +121,23 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
         // Typed inputs come back after a restart, with the same results and keys.
         std::mt19937 rng(unsigned(qHash(p.entry->layout)));
         contract::typeValidInputs(h, *s, rng);
+        // Results the saved string keeps a unit for show a fixed one, chosen as the user does.
+        const auto* layout = RetrieveStorageString::layoutForCalc(s->prefix().toStdString());
+        std::vector<int> fixed;
+        for (int t = 0; layout && t < std::min(layout->unitSelectors, int(s->declaration().results.size())); ++t) {
+            auto* b = s->resultUnitButton(t);
+            if (!b || !b->isVisibleTo(s) || unitListFor(s->declaration().results[size_t(t)].quantity).size() < 2) continue;
+            s->showUnitSelectorPopover(b);
+            s->updateUnitAfterExitFromSelector(1);
+            fixed.push_back(t);
+        }
+        auto unitsShown = [&] {
+            ohm::test::runFor(1100);  // past the flash of a reload
+            std::vector<QString> u;
+            for (int t : fixed) u.push_back(s->resultUnitButton(t)->text());
+            return u;
+        };
+        const auto units = unitsShown();
         const auto before = contract::snapshot(*s);
         s = dynamic_cast<CalculatorScreen*>(h.restart());
         ASSERT_NE(s, nullptr);
@@ -129,6 +147,10 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
         if (RetrieveStorageString::layoutForCalc(s->prefix().toStdString())) {
             const QString saved = contract::savedString(*s);
             contract::typeValidInputs(h, *s, rng);
+            for (int t : fixed) {
+                s->showUnitSelectorPopover(s->resultUnitButton(t));
+                s->updateUnitAfterExitFromSelector(0);
+            }
             const auto outside = contract::keysOutside(s->prefix());
             ManageStorageString::setStringForCalc(s->prefix().toStdString(), saved.toStdString(), s->numberOfTextFields());
             for (const auto& [key, value] : contract::keysOutside(s->prefix())) {
@@ -139,6 +161,9 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
             s->returnFromFMHelper(saved);
             h.settle();
             for (const auto& problem : contract::differences(before, contract::snapshot(*s))) ADD_FAILURE() << "load: " << problem;
+            const auto loaded = unitsShown();
+            for (size_t i = 0; i < fixed.size(); ++i)
+                EXPECT_EQ(loaded[i], units[i]) << "load: the unit of result " << fixed[i];
         }
         // Left with a unit popover open: it must close and go.
         if (!s->declaration().results.empty())
@@ -197,6 +222,21 @@ TEST_P(ScreenContract, FitsItsWidth) {
         h.settle();
         for (const auto& problem : contract::fitProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
     }
+}
+
+// In German no text reads as in English unless German writes it so too.
+TEST_P(ScreenContract, GermanShowsNoEnglishLeftovers) {
+    const auto& p = GetParam();
+    std::vector<QString> shown[2];
+    for (int i = 0; i < 2; ++i) {
+        ohm::AppState::setLanguageCode(i ? "de" : "en");
+        ScreenHarness h(p.config.mode, p.config.idiom);
+        auto* vc = open(h);
+        ASSERT_NE(vc, nullptr);
+        h.settle();
+        shown[i] = contract::shownTexts(*vc);
+    }
+    for (const auto& problem : contract::untranslatedProblems(shown[0], shown[1])) ADD_FAILURE() << problem;
 }
 
 TEST_P(ScreenContract, SeededMonkey) {

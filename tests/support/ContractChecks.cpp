@@ -10,7 +10,10 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
@@ -194,6 +197,48 @@ Problems wordProblems(const ViewController& screen) {
         if (hasNoNumberWord(e->text())) p.push_back("field \"" + str(e->text().left(60)) + "\"");
     for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>())
         if (hasNoNumberWord(b->text())) p.push_back("button \"" + str(b->text().left(60)) + "\"");
+    return p;
+}
+
+std::vector<QString> shownTexts(const QWidget& screen) {
+    static const QRegularExpression scripts(QStringLiteral("<(sub|sup)>.*?</\\1>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    std::vector<QString> out;
+    auto add = [&](QString text, bool rich) {
+        if (rich) text = QTextDocumentFragment::fromHtml(text.remove(scripts)).toPlainText();
+        text = text.simplified();
+        if (!text.isEmpty()) out.push_back(text);
+    };
+    for (const QLabel* l : screen.findChildren<QLabel*>())
+        if (l->isVisibleTo(&screen))
+            add(l->text(), l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())));
+    for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(&screen)) add(b->text(), false);
+    return out;
+}
+
+Problems untranslatedProblems(const std::vector<QString>& english, const std::vector<QString>& german) {
+    // Words German writes as English does: names, technical loans, symbols.
+    static const QSet<QString> shared = {
+        "Auto", "Info", "Balance", "Amplitude", "Code", "Flip", "Flop", "Ethernet", "Knight", "Rider", "Min", "Max",
+        "min", "max", "log", "lin", "sin", "tri", "saw", "ppm", "sat", "lambda", "Tau", "hrs", "Sweep", "Timer",
+        "Start", "Stop", "Bit", "Via", "Sub", "ser", "par", "Vin", "Vout", "Uin", "Uout", "Vpp", "Upp", "Upeak"};
+    static const QRegularExpression fileName(QStringLiteral("\\.[A-Za-z]{3,4}$"));
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    const QSet<QString> inEnglish(english.begin(), english.end());
+    Problems p;
+    QSet<QString> told;
+    for (const QString& text : german) {
+        if (!inEnglish.contains(text) || told.contains(text) || fileName.match(text).hasMatch()) continue;
+        for (auto it = word.globalMatch(text); it.hasNext();) {
+            const QString w = it.next().captured();
+            // Acronyms and units ("PTC", "kHz", "dBµV") are no words of a language.
+            if (w.mid(1).toLower() != w.mid(1) || shared.contains(w)) continue;
+            p.push_back("\"" + str(text.left(60)) + "\" reads as in English (\"" + str(w) + "\")");
+            told.insert(text);
+            break;
+        }
+    }
     return p;
 }
 

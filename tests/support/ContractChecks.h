@@ -49,6 +49,12 @@ Problems declarationProblems(const CalculatorScreen& s);
 // "nan" or "inf", in any letter case, in a field, label or picture caption.
 Problems wordProblems(const ViewController& screen);
 bool hasNoNumberWord(const QString& text);
+// The texts a screen shows in its labels and buttons, as read, each symbol's
+// sub- and superscripts left out ("R<sub>tot</sub>" reads "R").
+std::vector<QString> shownTexts(const QWidget& screen);
+// German texts that also stand in the English screen and hold a word German
+// does not write so (acronyms, symbols and shared words such as "Info" aside).
+Problems untranslatedProblems(const std::vector<QString>& english, const std::vector<QString>& german);
 // Every number field in turn at 0, -1 (where the keyboard has a minus),
 // 1e300 and 1e-300, the others as they were: the results and texts after each.
 Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s);

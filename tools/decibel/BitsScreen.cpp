@@ -69,8 +69,8 @@ void Calc32ViewControllerSub6IPAD::sliderValueChanged(double x) {
 void Calc32ViewControllerSub6IPAD::doCalculation() {
     const int n = levelFromSlider(slider_->value(), kBitsMin, kBitsMax, kBitsDefault);
     // The value texts keep their English words in both languages.
-    noiseLabel_->setText(QString::asprintf("dB (noise) = %.2f dB", bitsNoiseDb(n)));
-    dynamicRangeLabel_->setText(QString::asprintf("Dynamic Range: %.2f dB", bitsDynamicRangeDb(n)));
+    noiseLabel_->setText(Lang::text("dB (noise)", "dB (Rauschen)") + QString::asprintf(" = %.2f dB", bitsNoiseDb(n)));
+    dynamicRangeLabel_->setText(Lang::text("Dynamic Range", "Dynamikbereich") + QString::asprintf(": %.2f dB", bitsDynamicRangeDb(n)));
 }
 
 OHM_SCREEN(Calc32ViewControllerSub6IPAD, 32, 6);

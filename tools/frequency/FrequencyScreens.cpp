@@ -69,7 +69,7 @@ ScreenDecl declareWavelength() {
 ScreenDecl declarePpm() {
     ScreenDecl s;
     s.prefix = "C6S3";
-    s.heading = "parts per million (ppm)";
+    s.heading = {"parts per million (ppm)", "Teile pro Million (ppm)"};
     const LangText toHz{"ppm to Hz", "ppm => Hz"}, toPpm{"Hz to ppm", "Hz => ppm"};
     s.fields = {underHeading(toHz, FieldDecl::generic({"Frequency", "Frequenz"}, kFrequencyKeys, "Hz", 1)),
                 FieldDecl::generic({"Variation", "Abweichung"}, kNoKeys, "", 0),

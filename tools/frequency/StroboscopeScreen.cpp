@@ -205,11 +205,11 @@ void Calc6ViewControllerSub7IPAD::doCalculation() {
     const QString name = Lang::text("Frequency", "Frequenz");
     if (std::isnan(f)) {
         frequency_->setText(name + " = –");
-        duty_->setText("Duty Cycle: –");
+        duty_->setText(Lang::text("Duty Cycle", "Tastgrad") + QString::fromUtf8(": –"));
     } else {
         frequency_->setText(QString::asprintf("%s = %.3f%s", name.toUtf8().constData(), ValueConvert::convertFrequencyValue(f),
                                               ValueConvert::convertFrequencyUnit(f).c_str()));
-        duty_->setText(QString::asprintf("Duty Cycle: %.3f (%.1f%%)", d, 100 * d));
+        duty_->setText(Lang::text("Duty Cycle", "Tastgrad") + QString::asprintf(": %.3f (%.1f%%)", d, 100 * d));
     }
     updatePWM();
 }

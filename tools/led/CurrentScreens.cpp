@@ -301,7 +301,7 @@ void Calc10ViewControllerSub5IPAD::doCalculation() {
                                            "Vorsicht: das N-Kanal MOSFET Stromlimit wurde überschritten (1.2A max)!!!")
                               : QString());
     showCurrent(p.i);
-    duty_->setText(QString::asprintf("Duty Cycle: %.2f (%.f%%)", p.d, p.d * 100));
+    duty_->setText(Lang::text("Duty Cycle", "Tastgrad") + QString::asprintf(": %.2f (%.f%%)", p.d, p.d * 100));
     vfb_->setText(QString::asprintf("V<sub>FB</sub>: %.2f mV", p.d * 200));
 }
 

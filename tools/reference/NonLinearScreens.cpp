@@ -35,8 +35,8 @@ const std::vector<PageInfo>& pagesOf(int topic) {
         {{"- theory -", "- theorie -"}, {"PTC Theory", "PTC Theorie"}},
         {{"- application example: circuit protection -", "- applikationsbeispiel: schutz von schaltungen -"},
          {"Circuit Protection", "Schutz von Schaltungen"}},
-        {{"- application example: self-heated mode -", "- applikationsbeispiel: \"self-heated\" modus -"},
-         {"Self-Heated Mode", "Self-Heated Mode"}},
+        {{"- application example: self-heated mode -", "- applikationsbeispiel: eigenerwärmung -"},
+         {"Self-Heated Mode", "Eigenerwärmung"}},
         {{"- application example: temperature sensing -", "- applikationsbeispiel: temperaturfühler -"},
          {"Temperature Sensing", "Temperaturfühler"}},
         {{"- application example: liquid level sensing -", "- applikationsbeispiel: flüssigkeitspegel sensor -"},
@@ -45,8 +45,8 @@ const std::vector<PageInfo>& pagesOf(int topic) {
     };
     static const std::vector<PageInfo> ntc = {
         {{"- theory -", "- theorie -"}, {"NTC Theory", "NTC Theorie"}},
-        {{"- application example: wheatstone bridge -", "- applikationsbeispiel: wheatstone bridge -"},
-         {"Wheatstone Bridge", "Wheatstone Bridge"}},
+        {{"- application example: wheatstone bridge -", "- applikationsbeispiel: wheatstone-brücke -"},
+         {"Wheatstone Bridge", "Wheatstone-Brücke"}},
         {{"- application example: linearization -", "- applikationsbeispiel: linearisierung -"}, {"Linearization", "Linearisierung"}},
         {{"- application example: temperature control -", "- applikationsbeispiel: temperatur kontrolle -"},
          {"Temperature Control", "Temperatur Kontrolle"}},
@@ -55,11 +55,11 @@ const std::vector<PageInfo>& pagesOf(int topic) {
     };
     static const std::vector<PageInfo> vdr = {
         {{"- theory -", "- theorie -"}, {"VDR Theory", "VDR Theorie"}},
-        {{"- application example: line-line surge protection -", "- applikationsbeispiel: line-line surge schutz -"},
-         {"Line-Line", "Line-Line"}},
+        {{"- application example: line-line surge protection -", "- applikationsbeispiel: überspannungsschutz leiter-leiter -"},
+         {"Line-Line", "Leiter-Leiter"}},
         {{"- application example: line-line and line-ground surge protection -",
-          "- applikationsbeispiel: line-line und line-ground surge schutz -"},
-         {"Line-Line and Line-Ground", "Line-Line und Line-Ground"}},
+          "- applikationsbeispiel: überspannungsschutz leiter-leiter und leiter-erde -"},
+         {"Line-Line and Line-Ground", "Leiter-Leiter und Leiter-Erde"}},
         {{"- application example: transistor protection -", "- applikationsbeispiel: transistor schutz -"},
          {"Transistor Protection", "Transistor Schutz"}},
     };

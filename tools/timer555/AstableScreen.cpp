@@ -40,7 +40,7 @@ ScreenDecl declare() {
                  // The frequency before the duty cycle: its unit key is "C4S3US_2"
                  // and the template numbers unit keys by result.
                  {Quantity::Frequency, {"Frequency", "Frequenz"}},
-                 {Quantity::None, {"Duty Cycle", "Duty Cycle"}, false, {"%", "%"}}};
+                 {Quantity::None, {"Duty Cycle", "Tastgrad"}, false, {"%", "%"}}};
     s.example = {{.dVal = "82", .dUnit = "kΩ", .rVal = 82000, .rUnit = "kΩ", .eVal2 = "10-100", .dF = 10, .rF = 1000, .sndVal = 11},
                  {.dVal = "10", .dUnit = "kΩ", .rVal = 10000, .rUnit = "kΩ", .eVal2 = "10-100", .dF = 10, .rF = 1000, .sndVal = 0},
                  {.dVal = "10", .dUnit = "µF", .rVal = 1e-5, .rUnit = "µF", .eVal2 = "10-100", .dF = 10, .rF = 1e-6, .sndVal = 0}};

@@ -49,12 +49,12 @@ QStringList settingsNamesOhmquill() {
                                        "Sweep Repeats in Siren Mode", "Playback Start Timer",
                                        "Audio can mix with external sources",
                                        "Note: must be disabled for AirPlay 2 playback", "Step Size (ƒ Slider)"};
-    static const char* const de[15] = {"Frequenz Bereiche und Sweep Zeit", "Min Slider", "Max Slider", "Max Sweep Zeit",
-                                       "Max Amplitude", "Balance", "Frequenz Slider", "Frequenz Sweep",
-                                       "LP Filter (für Nicht-Sinus Signale)", "Playback Stop Timer",
-                                       "Sweep Repeat im Sirenen-Modus", "Playback Start Timer",
+    static const char* const de[15] = {"Frequenzbereiche und Sweep-Zeit", "Schieberegler min", "Schieberegler max", "Max. Sweep-Zeit",
+                                       "Max. Amplitude", "Balance", "Frequenz-Schieberegler", "Frequenz-Sweep",
+                                       "Tiefpassfilter (für Nicht-Sinus-Signale)", "Stopp-Timer der Wiedergabe",
+                                       "Sweep-Wiederholungen im Sirenen-Modus", "Start-Timer der Wiedergabe",
                                        "Audio mit externen Quellen mischen",
-                                       "Beachte: muss für AirPlay 2 Playback deaktiviert sein", "Schrittgröße (ƒ Slider)"};
+                                       "Beachte: muss für die Wiedergabe über AirPlay 2 aus sein", "Schrittweite (ƒ-Schieberegler)"};
     const bool german = ohm::AppState::languageCode() == "de";
     QStringList out;
     for (int k = 0; k < 15; ++k) out << QString::fromUtf8(german ? de[k] : en[k]);
@@ -222,7 +222,7 @@ void SettingsViewController::build() {
     initCalc();
     const double amp = store().doubleForKey("AmplitudeSlider");
     amplitudeSlider_->setValue(amp);
-    amplitudeLabel_->setText(QString::asprintf("Max Amplitude: %.0f", amp * 100));
+    amplitudeLabel_->setText(Lang::text("Max Amplitude", "Max. Amplitude") + QString::asprintf(": %.0f", amp * 100));
     const float bal = BalanceRules::usable(store().floatForKey("QovAppBalanceValue"));
     balanceSlider_->setValue(bal);
     balanceValue_->setText(QString::asprintf("%.1f", double(bal)));
@@ -232,7 +232,7 @@ void SettingsViewController::build() {
 
     connect(amplitudeSlider_, &ohm::Slider::valueChanged, this, [this](double x) {
         store().setDouble(x, "AmplitudeSlider");
-        amplitudeLabel_->setText(QString::asprintf("Max Amplitude: %.0f", x * 100));
+        amplitudeLabel_->setText(Lang::text("Max Amplitude", "Max. Amplitude") + QString::asprintf(": %.0f", x * 100));
         Generator::state().amplitude = (x < 0 || x > 1) ? 1.0 : x;
     });
     connect(balanceSlider_, &ohm::Slider::valueChanged, this, [this](double x) {
@@ -398,7 +398,7 @@ void SettingsViewController::restoreDefaults() {
     amplitudeSlider_->blockSignals(true);
     amplitudeSlider_->setValue(1.0);
     amplitudeSlider_->blockSignals(false);
-    amplitudeLabel_->setText(QString::asprintf("Max Amplitude: %d", 100));
+    amplitudeLabel_->setText(Lang::text("Max Amplitude", "Max. Amplitude") + QString::asprintf(": %d", 100));
     const double texts[4] = {1.0, 21000, 10, 0.1};
     for (int n = 0; n < 4; ++n) {
         fields_[n]->setText(MyConvert::getTextFieldValueForFrequency(texts[n]));

@@ -12,7 +12,7 @@ template <class S> ohm::ViewController* make() { return new S(); }
 Calc1ViewControllerSub3IPAD::Calc1ViewControllerSub3IPAD(QWidget* parent)
     : SegmentHost({.prefix = "C1S3",
                    .heading = {"Voltage Divider Calculator", "Spannungsteiler"},
-                   .titles = {"Default", {"Extended", "Erweitert"}, {"Loaded", "Belastet"}},
+                   .titles = {{"Default", "Standard"}, {"Extended", "Erweitert"}, {"Loaded", "Belastet"}},
                    .screens = {make<Calc1ViewControllerSub3aIPAD>, make<Calc1ViewControllerSub3bIPAD>,
                                make<Calc1ViewControllerSub3cIPAD>}},
                   parent) {}

@@ -107,7 +107,7 @@ void Calc10ViewControllerSub13IPAD::updateLEDs() {
         leds_[i]->setProperty("lit", lit[size_t(i)]);
         leds_[i]->setStyleSheet(lit[size_t(i)] ? kLit : kDark);
     }
-    mode_->setText(bar ? "Bar Mode" : "Dot Mode");
+    mode_->setText(bar ? Lang::text("Bar Mode", "Balkenmodus") : Lang::text("Dot Mode", "Punktmodus"));
     vSig_->setText(QString::asprintf("VSIG = %.1fV", double(clampVsig(vsig))));
 }
 
