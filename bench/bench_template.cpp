@@ -65,16 +65,22 @@ struct Env {
     }
 };
 
-}  // namespace
-
-static void KeyPressToResults(benchmark::State& state) {
-    Env env;
+// A screen shown in the window, its first field editing.
+BenchScreen* showScreen(Env& env) {
     auto* s = new BenchScreen();
     env.window.layout()->addWidget(s);
     s->loadViewIfNeeded();
     s->appear(false);
+    s->textField(1)->becomeFirstResponder();
+    return s;
+}
+
+}  // namespace
+
+static void KeyPressToResults(benchmark::State& state) {
+    Env env;
+    auto* s = showScreen(env);
     ohm::TextField* field = s->textField(1);
-    field->becomeFirstResponder();
     auto* kb = qobject_cast<KeyboardBase*>(field->inputView());
     KeyboardKey* one = kb->characterKeys().at(0);
     KeyboardKey* del = kb->deleteButton();
@@ -91,12 +97,8 @@ BENCHMARK(KeyPressToResults)->Unit(benchmark::kMicrosecond);
 static void MacKeyPressToResults(benchmark::State& state) {
     Env env;
     ohm::AppState::setMacMode(true);
-    auto* s = new BenchScreen();
-    env.window.layout()->addWidget(s);
-    s->loadViewIfNeeded();
-    s->appear(false);
+    auto* s = showScreen(env);
     ohm::TextField* field = s->textField(1);
-    field->becomeFirstResponder();
     field->setFocus();
     field->setCursorPosition(int(field->text().size()));
     QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
