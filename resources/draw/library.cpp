@@ -6,18 +6,14 @@
 //   g++ -std=c++20 -fPIC library.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_library
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_library ..
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
+#include "schematic_kit.h"
+
 namespace {
 
-QImage canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
+QString dir;
 
 QPen pen(const QColor& c, double width) {
     QPen p(c, width);
@@ -27,10 +23,9 @@ QPen pen(const QColor& c, double width) {
 }
 
 // The same bin as the notes board's red one, in another ink.
-QImage wasteBin(const QColor& ink) {
-    QImage img = canvas(60, 60);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+bool wasteBin(const QColor& ink, const QString& name) {
+    schem::Sheet s(60, 60);
+    QPainter& p = s.p();
     p.setPen(pen(ink, 4));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(10, 15), QPointF(50, 15));
@@ -45,15 +40,14 @@ QImage wasteBin(const QColor& ink) {
     p.drawPath(body);
     p.setPen(pen(ink, 3));
     for (double x : {24.0, 30.0, 36.0}) p.drawLine(QPointF(x, 26), QPointF(x, 46));
-    return img;
+    return s.save(dir, name);
 }
 
 // A five-pointed star outline, drawn large and soft: it sits at 20 % behind the tiles.
-QImage bigStar() {
+bool bigStar() {
     const int side = 1024;
-    QImage img = canvas(side, side);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    schem::Sheet s(side, side);
+    QPainter& p = s.p();
     QPainterPath star;
     const QPointF c(side / 2.0, side / 2.0 + 30);
     for (int i = 0; i < 10; ++i) {
@@ -67,28 +61,27 @@ QImage bigStar() {
     p.setPen(pen(QColor(255, 190, 30), 18));
     p.setBrush(QColor(255, 204, 0, 90));
     p.drawPath(star);
-    return img;
+    return s.save(dir, "favorites_big");
 }
 
 // A left chevron, drawn black: the bar shows it as a template in its own colour.
-QImage backArrow() {
-    QImage img = canvas(66, 66);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+bool backArrow() {
+    schem::Sheet s(66, 66);
+    QPainter& p = s.p();
     p.setPen(pen(Qt::black, 7));
     p.drawLine(QPointF(40, 12), QPointF(20, 33));
     p.drawLine(QPointF(20, 33), QPointF(40, 54));
-    return img;
+    return s.save(dir, "backButton");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QString dir = argc > 1 ? argv[1] : ".";
-    bool ok = wasteBin(QColor(30, 30, 30)).save(dir + "/trash_black.png");
-    ok = wasteBin(Qt::white).save(dir + "/trash_white.png") && ok;
-    ok = bigStar().save(dir + "/favorites_big.png") && ok;
-    ok = backArrow().save(dir + "/backButton.png") && ok;
+    dir = argc > 1 ? argv[1] : ".";
+    bool ok = wasteBin(QColor(30, 30, 30), "trash_black");
+    ok = wasteBin(Qt::white, "trash_white") && ok;
+    ok = bigStar() && ok;
+    ok = backArrow() && ok;
     return ok ? 0 : 1;
 }

@@ -5,19 +5,14 @@
 //   g++ -std=c++20 -fPIC notes.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_notes
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_notes ..
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QPainterPath>
+
+#include "schematic_kit.h"
 
 namespace {
 
 constexpr int kSize = 60;
-
-QImage canvas() {
-    QImage img(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
+QString dir;
 
 QPen pen(const QColor& c, double width) {
     QPen p(c, width);
@@ -26,10 +21,9 @@ QPen pen(const QColor& c, double width) {
     return p;
 }
 
-QImage wasteBin() {
-    QImage img = canvas();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+bool wasteBin() {
+    schem::Sheet s(kSize, kSize);
+    QPainter& p = s.p();
     const QColor red(255, 59, 48);
     p.setPen(pen(red, 4));
     p.setBrush(Qt::NoBrush);
@@ -45,14 +39,13 @@ QImage wasteBin() {
     p.drawPath(body);
     p.setPen(pen(red, 3));
     for (double x : {24.0, 30.0, 36.0}) p.drawLine(QPointF(x, 26), QPointF(x, 46));
-    return img;
+    return s.save(dir, "trash_red");
 }
 
 // A curved arrow turning left (undo) or, mirrored, right (redo).
-QImage arrow(bool redo) {
-    QImage img = canvas();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+bool arrow(bool redo) {
+    schem::Sheet s(kSize, kSize);
+    QPainter& p = s.p();
     if (redo) {
         p.translate(kSize, 0);
         p.scale(-1, 1);
@@ -69,16 +62,16 @@ QImage arrow(bool redo) {
     QPolygonF head;
     head << QPointF(8, 18) << QPointF(24, 14) << QPointF(18, 32);
     p.drawPolygon(head);
-    return img;
+    return s.save(dir, redo ? "NotesRedo" : "NotesUndo");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QString dir = argc > 1 ? argv[1] : ".";
-    bool ok = wasteBin().save(dir + "/trash_red.png");
-    ok = arrow(false).save(dir + "/NotesUndo.png") && ok;
-    ok = arrow(true).save(dir + "/NotesRedo.png") && ok;
+    dir = argc > 1 ? argv[1] : ".";
+    bool ok = wasteBin();
+    ok = arrow(false) && ok;
+    ok = arrow(true) && ok;
     return ok ? 0 : 1;
 }
