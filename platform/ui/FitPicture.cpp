@@ -68,8 +68,14 @@ void FitPicture::fit() {
         setPixmap(QPixmap());
         return;
     }
-    if (pixmap().size() != r.size() * devicePixelRatioF()) {
-        QPixmap pm = QPixmap::fromImage(image_.scaled(r.size() * devicePixelRatioF(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QSize pixels = r.size() * devicePixelRatioF();
+    if (pixmap().size() != pixels) {
+        // Shown larger than drawn (a high-density screen): our drawings are
+        // drawn anew at that size rather than enlarged.
+        QImage shown;
+        if (pixels.width() > image_.width()) shown = ImageOps::redrawn(image_, pixels);
+        if (shown.isNull()) shown = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmap pm = QPixmap::fromImage(shown);
         pm.setDevicePixelRatio(devicePixelRatioF());
         setPixmap(pm);
     }

@@ -14,6 +14,7 @@
 
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/ui/FitPicture.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
 
@@ -176,4 +177,24 @@ TEST(RedrawnPicture, WidgetsGrabbedForTheZoomAreRenderedLarger) {
     const QImage big = ImageOps::grabForZoom(&w, {}, Qt::white);
     EXPECT_LE(double(big.width()) * big.height(), 4.1e6);
     EXPECT_GE(big.devicePixelRatio(), 1);
+}
+
+// A fitted picture shown at more pixels than it was drawn with (a high-density
+// screen; here a picture of half a pixel per point) is drawn anew, not enlarged.
+TEST(RedrawnPicture, AFittedPictureShownLargerIsDrawnAnew) {
+    SampleDrawing d;
+    QImage shown = ImageOps::fillTransparency(Resources::image("sample"), Qt::white);
+    shown.setDevicePixelRatio(0.5);
+    QImage bitmap = shown.copy();
+    bitmap.setText(Resources::kDrawingKey, QString());
+    auto fitted = [](const QImage& img) {
+        FitPicture fit;
+        fit.setImage(img);
+        fit.resize(kW * 2, kH * 2);
+        return fit.pixmap().toImage();
+    };
+    const QImage drawn = fitted(shown), scaled = fitted(bitmap);
+    ASSERT_EQ(drawn.size(), QSize(kW * 2, kH * 2));
+    EXPECT_LE(greyAcrossTheLine(drawn), 2);
+    EXPECT_GE(greyAcrossTheLine(scaled), 4);
 }
