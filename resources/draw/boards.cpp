@@ -1,9 +1,10 @@
 // Draws the pictures of the single-board computer group: simplified board
 // outlines with their connectors, headers and pin 1 (after the makers'
 // mechanical drawings, scaled 8 px per mm), the header maps, the makers'
-// tiles, and the list icons of the topics and the back button. The header
-// maps of the later boards are read from their pin-header texts, so run
-// ../boards/make_board_lists.py first.
+// tiles and the list icons of the topics (the back button is library.cpp's).
+// The header maps of the later boards are read from their pin-header texts,
+// so run ../boards/make_board_lists.py first. Each picture but the tiles is
+// written with its drawing beside it; the tiles are its pictures scaled down.
 //
 //   g++ -std=c++20 -fPIC boards.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_boards
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_boards ..
@@ -17,6 +18,8 @@
 #include <functional>
 #include <vector>
 
+#include "schematic_kit.h"
+
 namespace {
 
 QString dir;
@@ -29,14 +32,13 @@ QFont sans(double px, bool bold = false) {
     return f;
 }
 
-void save(const QString& name, int w, int h, const std::function<void(QPainter&)>& draw, bool opaque = false) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(opaque ? Qt::white : Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    p.end();
-    img.save(dir + "/" + name + ".png");
+// Recorded, so that the picture zooms sharp; drawn with the painter's own pen
+// rather than the circuits' one.
+void save(const QString& name, int w, int h, const std::function<void(QPainter&)>& draw) {
+    schem::Sheet s(w, h);
+    s.p().setPen(QPen());
+    draw(s.p());
+    s.save(dir, name);
 }
 
 const QColor kPcbGreen(22, 110, 60), kPcbBlue(0, 92, 160), kMetal(190, 190, 196), kBlack(30, 30, 30), kGold(214, 175, 55);
@@ -592,10 +594,6 @@ void drawIcons() {
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(8, 30, 38, 22), 11, 11);
         p.drawRoundedRect(QRectF(36, 30, 38, 22), 11, 11);
-    });
-    save("backButton", 13, 22, [](QPainter& p) {
-        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(11, 2), QPointF(2, 11), QPointF(11, 20)}));
     });
 }
 
