@@ -2,7 +2,9 @@
 // switch demonstrations (schematics, switch and lamp states), the switch
 // kinds, the GPIO configurations (European resistor boxes, "-us" zigzags),
 // the connector faces with their pin numbers and the subtool tiles. Black
-// lines on a transparent ground; dark variants are the inverted drawings.
+// lines on a transparent ground; dark variants are the drawings in inverted
+// (or, where colours stay, lightened) colours. Each picture but the tiles is
+// written with its drawing beside it.
 //
 //   g++ -std=c++20 -fPIC reference.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_reference
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_reference ..
@@ -12,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "recolour_kit.h"
 #include "schematic_kit.h"
 #include "tile_kit.h"
 
@@ -21,31 +24,22 @@ namespace {
 
 QString dir;
 
-QImage inverted(QImage img) {
-    img = img.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = line[x];
-            line[x] = qRgba(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c), qAlpha(c));
-        }
-    }
-    return img;
+// Draws into a transparent sheet and saves it; with `dark` also the drawing
+// in `darkInk`'s colours.
+void sheet(const QString& name, int w, int h, const std::function<void(QPainter&)>& draw, const QString& dark = {},
+           const recolour::Map& darkInk = recolour::inverted) {
+    Sheet light(w, h);
+    draw(light.p());
+    light.save(dir, name);
+    if (dark.isEmpty()) return;
+    Sheet d(w, h);
+    recolour::draw(d.p(), darkInk, draw);
+    d.save(dir, dark);
 }
 
-// Draws into a transparent sheet and saves it; with `dark` also the inverted copy.
-void sheet(const QString& name, int w, int h, const std::function<void(QPainter&)>& draw, const QString& dark = {}) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(pen());
-        draw(p);
-    }
-    img.save(dir + "/" + name + ".png");
-    if (!dark.isEmpty()) inverted(img).save(dir + "/" + dark + ".png");
-}
+// The dark form of pictures whose colours mean something: only the black
+// (and near-black) lines and numbers turn light.
+QColor lightLines(QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60 ? QColor(255, 255, 255, c.alpha()) : c; }
 
 // ---- switch parts, each in its own square so a page can lay it over the schematic ----
 
@@ -661,7 +655,7 @@ void contactFace(QPainter& p, QRectF shell, const std::vector<std::vector<QStrin
 }
 
 void tablePicture(const QString& name, const QStringList& header, const std::vector<QStringList>& rows, const std::vector<double>& widths,
-                  const std::vector<QColor>& swatches = {}) {
+                  const std::vector<QColor>& swatches = {}, const QString& dark = {}, const recolour::Map& darkInk = recolour::inverted) {
     double w = 0;
     for (double x : widths) w += x;
     const double rowH = 24;
@@ -687,7 +681,7 @@ void tablePicture(const QString& name, const QStringList& header, const std::vec
         };
         line(0, header, true);
         for (size_t r = 0; r < rows.size(); ++r) line(int(r) + 1, rows[r], false);
-    });
+    }, dark, darkInk);
 }
 
 // Pairs of the Ethernet cable in T568B (and T568A) order, pins 1 to 8.
@@ -932,19 +926,11 @@ void drawConnectors() {
     drawUsbFaces();
     tablePicture("con02_usb_cable_pinout_ipad", {"Pin", "Signal", "Wire"},
                  {{"1", "VBUS (+5 V)", "red"}, {"2", "D−", "white"}, {"3", "D+", "green"}, {"4", "GND", "black"}}, {50, 140, 110},
-                 {QColor(220, 30, 30), QColor(Qt::white), QColor(40, 160, 60), QColor(Qt::black)});
-    {
-        // the dark variant: the same table with light lines (the swatches stay)
-        QImage light(dir + "/con02_usb_cable_pinout_ipad.png");
-        QImage d = light.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < d.height(); ++y)
-            for (int x = 0; x < d.width(); ++x) {
-                const QRgb c = d.pixel(x, y);
-                if (qAlpha(c) > 0 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) < 100)
-                    d.setPixel(x, y, qRgba(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c), qAlpha(c)));
-            }
-        d.save(dir + "/con02_usb_cable_pinout_ipad_dark.png");
-    }
+                 {QColor(220, 30, 30), QColor(Qt::white), QColor(40, 160, 60), QColor(Qt::black)},
+                 // the dark variant: the same table with light lines (the coloured swatches stay)
+                 "con02_usb_cable_pinout_ipad_dark", [](QColor c) {
+                     return c.red() == c.green() && c.green() == c.blue() && c.red() < 100 ? recolour::inverted(c) : c;
+                 });
     tablePicture("con02_usb3_0_pinout_table_bw", {"Pin", "Standard-A", "Standard-B"},
                  {{"1", "VBUS", "VBUS"}, {"2", "D−", "D−"}, {"3", "D+", "D+"}, {"4", "GND", "GND"}, {"5", "StdA_SSRX−", "StdB_SSTX−"},
                   {"6", "StdA_SSRX+", "StdB_SSTX+"}, {"7", "GND_DRAIN", "GND_DRAIN"}, {"8", "StdA_SSTX−", "StdB_SSRX−"},
@@ -969,41 +955,20 @@ void drawConnectors() {
     faceSheet("con03_trs_connector_02", 340, 120, "TRS (stereo)", [&](QPainter& p) { plug(p, 1, {"Tip", "Ring", "Sleeve", ""}); }, true);
     faceSheet("con03_trs_connector_03", 340, 120, "TRRS (headset)", [&](QPainter& p) { plug(p, 2, {"Tip", "R1", "R2", "Sleeve", ""}); }, true);
     // Ethernet
-    sheet("con04_rj45_ipad", 180, 150, [](QPainter& p) { rj45(p, {25, 18}, kT568B, "T568B"); });
-    {
-        // dark: the black outlines and numbers turned white, the wire colours kept
-        QImage d = QImage(dir + "/con04_rj45_ipad.png").convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < d.height(); ++y)
-            for (int x = 0; x < d.width(); ++x) {
-                const QRgb c = d.pixel(x, y);
-                if (qAlpha(c) > 0 && qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60) d.setPixel(x, y, qRgba(255, 255, 255, qAlpha(c)));
-            }
-        d.save(dir + "/con04_rj45_ipad_dark.png");
-    }
-    auto cable = [](const QString& name, const Wire* a, const Wire* b, const QString& ta, const QString& tb, bool dark) {
+    // dark: the black outlines and numbers turned white, the wire colours kept
+    sheet("con04_rj45_ipad", 180, 150, [](QPainter& p) { rj45(p, {25, 18}, kT568B, "T568B"); }, "con04_rj45_ipad_dark", lightLines);
+    auto cable = [](const QString& name, const Wire* a, const Wire* b, const QString& ta, const QString& tb) {
         sheet(name, 400, 160, [=](QPainter& p) {
-            if (dark) p.setPen(QPen(Qt::white, 2));
             rj45(p, {20, 20}, a, ta);
             rj45(p, {250, 20}, b, tb);
             p.save();
-            p.setPen(QPen(dark ? Qt::white : Qt::black, 3));
+            p.setPen(QPen(Qt::black, 3));
             p.drawLine(QPointF(160, 80), QPointF(240, 80));
             p.restore();
-        });
-        if (dark) {
-            QImage d = QImage(dir + "/" + name + ".png").convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < d.height(); ++y)
-                for (int x = 0; x < d.width(); ++x) {
-                    const QRgb c = d.pixel(x, y);
-                    if (qAlpha(c) > 0 && qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60) d.setPixel(x, y, qRgba(255, 255, 255, qAlpha(c)));
-                }
-            d.save(dir + "/" + name + ".png");
-        }
+        }, name + "_dark", lightLines);
     };
-    cable("con04_ethernet_patch_cable_ipad", kT568B, kT568B, "T568B", "T568B", false);
-    cable("con04_ethernet_patch_cable_ipad_dark", kT568B, kT568B, "T568B", "T568B", true);
-    cable("con04_ethernet_crossover_cable_ipad", kT568A, kT568B, "T568A", "T568B", false);
-    cable("con04_ethernet_crossover_cable_ipad_dark", kT568A, kT568B, "T568A", "T568B", true);
+    cable("con04_ethernet_patch_cable_ipad", kT568B, kT568B, "T568B", "T568B");
+    cable("con04_ethernet_crossover_cable_ipad", kT568A, kT568B, "T568A", "T568B");
     // DC barrel and ATX
     faceSheet("con05_dc10a_ipad", 300, 150, "DC barrel plug, centre positive", [](QPainter& p) {
         p.drawEllipse(QPointF(70, 85), 40, 40);

@@ -24,6 +24,12 @@ struct Program {
 const Program kPrograms[] = {
     {"BoardOutlines", "boards/board_*.png", 40, "boards/board_rpi4b"},
     {"BoardIcons", "Calc22-*.png", 5, "Calc22-Power"},
+    {"SwitchDemos", "Calc37_*.png", 41, "Calc37_sub5_pic06"},
+    {"SwitchDemosDark", "Calc37_sub[567]_pic01.png", 3, "Calc37_sub5_pic01"},
+    {"GpioCircuits", "Calc36Sub*_pic*.png", 14, "Calc36Sub3_pic01-us"},
+    {"Connectors", "con0*.png", 36, "con05_atx_ipad"},
+    {"ConnectorsDark", "con0*_dark.png", 9, "con04_rj45_ipad_dark"},
+    {"NonLinearResistors", "Calc9_sub*.png", 23, "Calc9_sub02b_pic01"},
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
