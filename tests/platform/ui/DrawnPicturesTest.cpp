@@ -2,6 +2,7 @@
 // enlarged one is drawn anew at its size and stays sharp.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QStringList>
 
@@ -20,7 +21,36 @@ struct Program {
 const Program kPrograms[] = {
     {"library", {"trash_black", "trash_white", "favorites_big", "backButton"}},
     {"notes", {"trash_red", "NotesUndo", "NotesRedo"}},
+    {"boards", {"boards/board_rpi4b", "Calc22-Power"}},
+    {"reference", {"Calc37_sub5_pic06", "Calc37_sub5_pic01", "Calc36Sub3_pic01-us", "con05_atx_ipad", "con04_rj45_ipad_dark",
+                   "Calc9_sub02b_pic01"}},
 };
+
+// All the PNGs a program writes, as file patterns under the resources, with
+// how many each finds at least (so that a pattern gone wrong finds some).
+// The tiles (CalcNItemK) are scaled copies of other pictures and stay bitmaps.
+struct Written {
+    const char* program;
+    const char* pattern;
+    int atLeast;
+};
+
+const Written kWritten[] = {
+    {"boards", "boards/board_*.png", 40}, {"boards", "Calc22-*.png", 5},  {"reference", "Calc37_*.png", 41},
+    {"reference", "Calc36Sub*_pic*.png", 14}, {"reference", "con0*.png", 36}, {"reference", "Calc9_sub*.png", 23},
+};
+
+QStringList picturesMatching(const QString& pattern) {
+    const QString folder = pattern.section('/', 0, -2), file = pattern.section('/', -1);
+    for (const QString& dir : Resources::searchDirectories()) {
+        const QStringList found = QDir(folder.isEmpty() ? dir : dir + '/' + folder).entryList({file}, QDir::Files);
+        if (found.isEmpty()) continue;
+        QStringList names;
+        for (const QString& f : found) names << (folder.isEmpty() ? QString() : folder + '/') + f.chopped(4);
+        return names;
+    }
+    return {};
+}
 
 // Squared steps between neighbouring pixels, premultiplied, all channels: a
 // drawing drawn at a size has its edges there, a scaled bitmap spreads them.
@@ -55,4 +85,21 @@ TEST(DrawnPictures, EnlargedTheyAreDrawnAnew) {
             const QImage scaled = img.scaled(large, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             EXPECT_GT(edgeEnergy(drawn), 1.5 * edgeEnergy(scaled));
         }
+}
+
+TEST(DrawnPictures, EveryPictureCarriesItsOwnDrawing) {
+    for (const Written& w : kWritten) {
+        SCOPED_TRACE(w.program + std::string(": ") + w.pattern);
+        const QStringList names = picturesMatching(w.pattern);
+        EXPECT_GE(names.size(), w.atLeast);
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const QImage img = Resources::image(name);
+            EXPECT_FALSE(img.text(Resources::kDrawingKey).isEmpty());
+            // Drawn at its own size it is the picture: not a drawing that
+            // another program wrote under the same name.
+            EXPECT_EQ(ImageOps::redrawn(img, img.size()).convertToFormat(QImage::Format_ARGB32),
+                      img.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
 }
