@@ -357,16 +357,13 @@ void swapSymbol() {
 
 // A 96 x 96 tile in the tiles' colours; `draw` works in a 240 x 240 space.
 void tile(const QString& name, bool us, const std::function<void(QPainter&, ResistorStyle)>& draw) {
-    QImage img(96, 96, QImage::Format_ARGB32);
-    img.fill(QColor(205, 225, 250));
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(0.4, 0.4);
-        p.setPen(QPen(QColor(40, 44, 52), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        draw(p, style(us));
-    }
-    if (!img.save(dir + "/" + name + (us ? "-us" : "") + ".png")) ok = false;
+    Sheet s(96, 96);
+    QPainter& p = s.p();
+    p.fillRect(QRect(0, 0, 96, 96), QColor(205, 225, 250));
+    p.scale(0.4, 0.4);
+    p.setPen(QPen(QColor(40, 44, 52), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw(p, style(us));
+    save(s, name + (us ? "-us" : ""));
 }
 
 void tileLabel(QPainter& p, QPointF at, const QString& text) {

@@ -6,9 +6,9 @@
 //   g++ -std=c++20 -fPIC basics_networks.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_networks
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_networks ..
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QPainterPath>
+
+#include "schematic_kit.h"
 
 enum class Part { ResistorEU, ResistorUS, Capacitor, Inductor };
 
@@ -61,11 +61,10 @@ void terminal(QPainter& p, double x, double y) {
 
 // Pictures are 360 x 150 (series) and 360 x 180 (parallel); the screens
 // place the repeated inputs below each part at matching fractions.
-QImage draw(Part part, bool series, QChar letter) {
-    QImage img(360, series ? 150 : 180, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+constexpr int kWidth = 360;
+int heightOf(bool series) { return series ? 150 : 180; }
+
+void draw(QPainter& p, Part part, bool series, QChar letter) {
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QString n1 = QString(letter) + "1", n2 = QString(letter) + "2";
     if (series) {
@@ -95,27 +94,27 @@ QImage draw(Part part, bool series, QChar letter) {
         terminal(p, 20, mid);
         terminal(p, 340, mid);
     }
-    return img;
 }
 
 // A subtool tile: the screen's circuit without names, small, over the
 // subtool's number, on the group's colour (96 x 96, as the other tiles).
-QImage tile(Part part, bool series, int number) {
-    const QImage circuit = draw(part, series, QChar(' '));
-    QImage img(96, 96, QImage::Format_ARGB32);
-    img.fill(QColor(205, 225, 250));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage small = circuit.scaled(88, 52, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    p.drawImage(QPointF((96 - small.width()) / 2.0, 2 + (52 - small.height()) / 2.0), small);
+bool tile(Part part, bool series, int number, const QString& dir, const QString& name) {
+    schem::Sheet s(96, 96);
+    QPainter& p = s.p();
+    p.fillRect(QRect(0, 0, 96, 96), QColor(205, 225, 250));
+    const double scale = 88.0 / kWidth, h = heightOf(series) * scale;
+    p.save();
+    p.translate(4, 2 + (52 - h) / 2);
+    p.scale(scale, scale);
+    draw(p, part, series, QChar(' '));
+    p.restore();
     p.setPen(QColor(40, 44, 52));
     QFont f("Nimbus Sans");
     f.setPixelSize(30);
     f.setBold(true);
     p.setFont(f);
     p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(number));
-    return img;
+    return s.save(dir, name);
 }
 
 int main(int argc, char** argv) {
@@ -128,8 +127,11 @@ int main(int argc, char** argv) {
         {"Calc1_sub10_pic01", Part::Capacitor, true, 'C'},   {"Calc1_sub11_pic01", Part::Capacitor, false, 'C'},
         {"Calc1_sub12_pic01", Part::Inductor, true, 'L'},    {"Calc1_sub13_pic01", Part::Inductor, false, 'L'},
     };
-    for (const auto& o : outs)
-        if (!draw(o.part, o.series, QChar(o.letter)).save(dir + "/" + o.name + ".png")) return 1;
+    for (const auto& o : outs) {
+        schem::Sheet s(kWidth, heightOf(o.series));
+        draw(s.p(), o.part, o.series, QChar(o.letter));
+        if (!s.save(dir, o.name)) return 1;
+    }
     struct Tile { int number; Part part; bool series; const char* suffix; };
     const Tile tiles[] = {
         {1, Part::ResistorEU, true, ""},  {1, Part::ResistorUS, true, "-us"}, {2, Part::ResistorEU, false, ""},
@@ -137,6 +139,6 @@ int main(int argc, char** argv) {
         {12, Part::Inductor, true, ""},   {13, Part::Inductor, false, ""},
     };
     for (const auto& t : tiles)
-        if (!tile(t.part, t.series, t.number).save(dir + QString("/Calc1Item%1%2.png").arg(t.number).arg(t.suffix))) return 1;
+        if (!tile(t.part, t.series, t.number, dir, QString("Calc1Item%1%2").arg(t.number).arg(t.suffix))) return 1;
     return 0;
 }

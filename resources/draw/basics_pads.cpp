@@ -316,15 +316,12 @@ void formulas() {
 
 // 96 x 96 on the Basics tile colour, drawn at 0.4 of the circuits' size.
 void tile(const QString& name, bool us, const std::function<void(QPainter&, ResistorStyle)>& draw) {
-    QImage img(96, 96, QImage::Format_ARGB32);
-    img.fill(QColor(205, 225, 250));
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(40, 44, 52), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        draw(p, styleOf(us));
-    }
-    if (!img.save(dir + "/" + name + (us ? "-us" : "") + ".png")) ok = false;
+    Sheet s(96, 96);
+    QPainter& p = s.p();
+    p.fillRect(QRect(0, 0, 96, 96), QColor(205, 225, 250));
+    p.setPen(QPen(QColor(40, 44, 52), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw(p, styleOf(us));
+    save(s, name + (us ? "-us" : ""));
 }
 
 void tiles(bool us) {

@@ -24,6 +24,7 @@ const Program kPrograms[] = {
     {"boards", {"boards/board_rpi4b", "Calc22-Power"}},
     {"reference", {"Calc37_sub5_pic06", "Calc37_sub5_pic01", "Calc36Sub3_pic01-us", "con05_atx_ipad", "con04_rj45_ipad_dark",
                    "Calc9_sub02b_pic01"}},
+    {"basics", {"Calc1Item1", "Calc1Item5-us", "Calc1Item14", "Calc1_sub19_pic01-v", "Calc1_sub03c_pic02"}},
 };
 
 // All the PNGs a program writes, as file patterns under the resources, with
@@ -38,6 +39,7 @@ struct Written {
 const Written kWritten[] = {
     {"boards", "boards/board_*.png", 40}, {"boards", "Calc22-*.png", 5},  {"reference", "Calc37_*.png", 41},
     {"reference", "Calc36Sub*_pic*.png", 14}, {"reference", "con0*.png", 36}, {"reference", "Calc9_sub*.png", 23},
+    {"basics", "Calc1Item*.png", 31},           {"basics", "Calc1_*.png", 100},
 };
 
 QStringList picturesMatching(const QString& pattern) {
