@@ -14,6 +14,7 @@
 #include "audio/generator/pages/formulas/PageFormulas.h"
 #include "audio/generator/single/FrequencyEntry.h"
 #include "audio/generator/single/GeneratorPage.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
@@ -38,7 +39,7 @@ void FrequencyGeneratorViewController::openOrSaveSequencesButtonPressed(int tag)
 void FrequencyGeneratorViewController::applyRecordBalance(int64_t id) {
     const int64_t c = store().integerForKey(key(id, "Channel"));
     const float b = c == 0 ? 0.0f : c == 1 ? -1.0f : c == 2 ? 1.0f : BalanceRules::usable(store().floatForKey(key(id, "Balance")));
-    if (c >= -1 && c <= 2) store().setFloat(b, "QovAppBalanceValue");
+    if (c >= -1 && c <= 2) ohm::settings().set(ohm::Key::QovAppBalanceValue, b);
     updateLeftRightButtons();
 }
 
@@ -51,13 +52,13 @@ void FrequencyGeneratorViewController::applyFrequencyRecord(int64_t id) {
     e.toChannel(hz);
     e.storeKeys();
     e.updateSlider();
-    s.setInteger(DualRules::playedWaveform(s.integerForKey(key(id, "Waveform"))), "QovAppSelectedWaveformIndex");
+    ohm::settings().set(ohm::Key::QovAppSelectedWaveformIndex, DualRules::playedWaveform(s.integerForKey(key(id, "Waveform"))));
     playStoredWaveform();
     waveChanged();
     applyRecordBalance(id);
     const bool bpm = s.boolForKey(key(id, "bpmStateKey"));
-    s.setBool(bpm, "QovAppBPMSwitch");
-    if (bpm) s.setInteger(BpmRules::usableTempo(s.integerForKey(key(id, "bpmValue"))), "QovAppBMPIntegerValue");
+    ohm::settings().set(ohm::Key::QovAppBPMSwitch, bpm);
+    if (bpm) ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, BpmRules::usableTempo(s.integerForKey(key(id, "bpmValue"))));
     updateBPMSwitchText();
     const double l = PhaseRules::usable(s.doubleForKey(key(id, "PhaseL")));
     const double r = PhaseRules::usable(s.doubleForKey(key(id, "PhaseR")));

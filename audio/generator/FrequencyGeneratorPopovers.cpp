@@ -20,6 +20,7 @@
 #include "audio/generator/single/FrequencyEntry.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 
@@ -154,7 +155,7 @@ void FrequencyGeneratorViewController::showNotificationPopoverWithID(int id) {
     closePopover(Pop::Notice);
     int type = -1, index = 0, height = 150;
     if (id == 1) {
-        const float b = store().floatForKey("QovAppBalanceValue");
+        const float b = float(ohm::settings().get(ohm::Key::QovAppBalanceValue));
         type = 1;
         index = b <= -1 ? 1 : b >= 1 ? 2 : 0;
     } else if (id == 0) {
@@ -228,14 +229,15 @@ void FrequencyGeneratorViewController::bpmButtonPressed() {
 
 void FrequencyGeneratorViewController::updateBPMValue(float tempo) {
     updateBPMSwitchText();
-    if (bpmGate() && store().boolForKey("QovAppBPMSwitch")) bpmGate()->updateBPMValue(tempo);
+    if (bpmGate() && ohm::settings().get(ohm::Key::QovAppBPMSwitch)) bpmGate()->updateBPMValue(tempo);
 }
 
 void FrequencyGeneratorViewController::updateBPMSwitchText() {
     if (!bpmStateLabelMain_) return;
     const bool dark = ohm::AppState::useDarkMode();
-    if (store().boolForKey("QovAppBPMSwitch")) {
-        bpmStateLabelMain_->setText(QString::number(BpmRules::usableTempo(store().integerForKey("QovAppBMPIntegerValue"))));
+    if (ohm::settings().get(ohm::Key::QovAppBPMSwitch)) {
+        const int64_t tempo = ohm::settings().get(ohm::Key::QovAppBMPIntegerValue);
+        bpmStateLabelMain_->setText(QString::number(BpmRules::usableTempo(tempo)));
         bpmStateLabelMain_->setStyleSheet(QString("color: %1; font-weight: bold;").arg(dark ? "yellow" : "rgb(0, 107, 117)"));
     } else {
         bpmStateLabelMain_->setText(ExtrasStrings::text("capitalOFFText"));

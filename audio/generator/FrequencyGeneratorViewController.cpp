@@ -28,6 +28,7 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Popover.h"
@@ -45,7 +46,7 @@ ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 FrequencyGeneratorViewController::FrequencyGeneratorViewController(QWidget* parent)
     : ohm::ViewController(parent), pageIndex_(std::clamp(state().page, 0, 2)),
       generator_(std::make_unique<ohm::audio::ToneGenerator>(2)) {
-    generator_->filterIsOn = store().boolForKey("QovAppFilterSwitch");
+    generator_->filterIsOn = ohm::settings().get(ohm::Key::QovAppFilterSwitch);
     generator_->setAttack(0.05);
     generator_->setDecay(0.05);
     generator_->onInterruption = [this] { engineLost(); };
@@ -156,13 +157,13 @@ void FrequencyGeneratorViewController::viewDidLoad() {
     clearAllFlags();
     auto& st = state();
     st.loadLimits();
-    if (store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex") == 1) st.frequencyStepSize = 0.01;
-    st.amplitude = store().doubleForKey("AmplitudeSlider");
+    if (ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1) st.frequencyStepSize = 0.01;
+    st.amplitude = ohm::settings().get(ohm::Key::AmplitudeSlider);
     {
-        const int64_t bpm = store().integerForKey("QovAppBMPIntegerValue");
-        if (bpm < 1 || bpm > 600) store().setInteger(1, "QovAppBMPIntegerValue");
+        const int64_t bpm = ohm::settings().get(ohm::Key::QovAppBMPIntegerValue);
+        if (bpm < 1 || bpm > 600) ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, 1);
         const int64_t rep = store().integerForKey("QovRepeatButtonStateID");
-        store().setBool(rep == 1 || rep == 2, "repeatIsOn");
+        ohm::settings().set(ohm::Key::RepeatIsOn, rep == 1 || rep == 2);
     }
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(12, 8, 12, 8);
@@ -238,7 +239,8 @@ void FrequencyGeneratorViewController::buildBalanceButtons(QHBoxLayout* row) {
             // The balance line sits over the "both" button, as wide as it.
             auto* col = new QVBoxLayout;
             col->setSpacing(3);
-            balancedLineView_ = new BalancedLinesViewHelper(double(store().floatForKey("QovAppBalanceValue")), this);
+            const float balance = float(ohm::settings().get(ohm::Key::QovAppBalanceValue));
+            balancedLineView_ = new BalancedLinesViewHelper(double(balance), this);
             balancedLineView_->setObjectName("balancedLineView");
             balancedLineView_->setFixedHeight(9);
             col->addWidget(balancedLineView_);
@@ -341,16 +343,16 @@ void FrequencyGeneratorViewController::viewWillDisappear(bool) {
 // ---- balance and waveform, which every page plays
 
 void FrequencyGeneratorViewController::leftRightButtonPressed(int t) {
-    const float b = store().floatForKey("QovAppBalanceValue");
-    if (t == 0 && std::fabs(b) >= 1) store().setFloat(0.0f, "QovAppBalanceValue");
-    if (t == 1) store().setFloat(-1.0f, "QovAppBalanceValue");
-    if (t == 2) store().setFloat(1.0f, "QovAppBalanceValue");
+    const float b = float(ohm::settings().get(ohm::Key::QovAppBalanceValue));
+    if (t == 0 && std::fabs(b) >= 1) ohm::settings().set(ohm::Key::QovAppBalanceValue, 0.0f);
+    if (t == 1) ohm::settings().set(ohm::Key::QovAppBalanceValue, -1.0f);
+    if (t == 2) ohm::settings().set(ohm::Key::QovAppBalanceValue, 1.0f);
     updateLeftRightButtons();
     showNotificationPopoverWithID(1);
 }
 
 void FrequencyGeneratorViewController::updateLeftRightButtons() {
-    float b = store().floatForKey("QovAppBalanceValue");
+    float b = float(ohm::settings().get(ohm::Key::QovAppBalanceValue));
     if (!std::isfinite(b)) b = 0;
     int marked = 0;
     if (b >= 1) b = 1, marked = 2;
@@ -358,13 +360,13 @@ void FrequencyGeneratorViewController::updateLeftRightButtons() {
     for (int t = 0; t < 3; ++t)
         if (leftRightButtons_[t]) leftRightButtons_[t]->setChecked(t == marked);
     generator_->balance = double(b);
-    store().setFloat(b, "QovAppBalanceValue");
+    ohm::settings().set(ohm::Key::QovAppBalanceValue, b);
     if (balancedLineView_) balancedLineView_->updateWithBalance(double(b));
     waveChanged();
 }
 
 int FrequencyGeneratorViewController::playStoredWaveform() {
-    int w = int(store().integerForKey("QovAppSelectedWaveformIndex"));
+    int w = int(ohm::settings().get(ohm::Key::QovAppSelectedWaveformIndex));
     if (w < 0 || w > 3) w = 0;  // a damaged index plays and marks the sine
     generator_->channel(0).waveform = w;
     return w;
@@ -380,11 +382,11 @@ void FrequencyGeneratorViewController::playPauseButtonPressed() {
     page_->playPressed(start);
     auto& st = state();
     st.outputVolume = store().hasObject("GeneratorOutputGain") ? store().floatForKey("GeneratorOutputGain") : 1.0f;
-    st.amplitude = store().doubleForKey("AmplitudeSlider");
+    st.amplitude = ohm::settings().get(ohm::Key::AmplitudeSlider);
     if (timedPlayback_->counting()) timedPlayback_->reset();
     if (start) {
         if (auto* e = entry()) e->resetIfOutOfRange();
-        if (store().boolForKey("QovAppDelayedPlaybackStartSwitch")) {
+        if (ohm::settings().get(ohm::Key::QovAppDelayedPlaybackStartSwitch)) {
             st.delayedStartDone = false;
             timedPlayback_->reset();
             timedPlayback_->setCountDownTime(ConvertTime::getDelayedPlaybackStartTimeInSeconds());
@@ -412,7 +414,7 @@ void FrequencyGeneratorViewController::startPlaying() {
     // A start cancels a stop still pending from an earlier pause.
     stopTimer_->stop();
     if (auto* e = entry()) e->updateOutOfRangeLabel();
-    if (store().boolForKey("QovAppDelayedPlaybackStopSwitch")) {
+    if (ohm::settings().get(ohm::Key::QovAppDelayedPlaybackStopSwitch)) {
         timedPlayback_->reset();
         timedPlayback_->setCountDownTime(ConvertTime::getDelayedPlaybackStopTimeInSeconds());
         timedPlayback_->start();
@@ -494,8 +496,7 @@ void FrequencyGeneratorViewController::showLimitsPopover(int type) {
     field->setObjectName("limitsField");
     const char* unit = type == 2 ? "s" : "Hz";
     SinglePage::numberField(field, content, nullptr, unit);
-    const char* key = type == 0 ? "MinFrequencyUser" : type == 1 ? "MaxFrequencyUser" : "MaxSweepTimeUser";
-    field->setText(MyConvert::getTextFieldValueForFrequency(store().doubleForKey(key)));
+    field->setText(MyConvert::getTextFieldValueForFrequency(ohm::settings().get(Generator::limitKey(type))));
     auto* row = new QHBoxLayout;
     row->addWidget(field);
     row->addWidget(new QLabel(type == 2 ? text("secText") : QStringLiteral("Hz"), content));
@@ -522,8 +523,8 @@ void FrequencyGeneratorViewController::showLimitsPopover(int type) {
 }
 
 void FrequencyGeneratorViewController::limitsPopoverClosed(int type, double value) {
-    const auto verdict = QovRangeCheck::checkPopoverValue(type, value, store().doubleForKey("MinFrequencyUser"),
-                                                          store().doubleForKey("MaxFrequencyUser"));
+    const auto verdict = QovRangeCheck::checkPopoverValue(type, value, ohm::settings().get(ohm::Key::MinFrequencyUser),
+                                                          ohm::settings().get(ohm::Key::MaxFrequencyUser));
     auto& st = state();
     if (!verdict.ok) {
         auto* a = new ohm::Alert(text("outOfRangeText"), verdict.message, this);
@@ -531,13 +532,13 @@ void FrequencyGeneratorViewController::limitsPopoverClosed(int type, double valu
         a->present();
     } else if (type == 0) {
         st.minFrequency = value;
-        store().setDouble(value, "MinFrequencyUser");
+        ohm::settings().set(ohm::Key::MinFrequencyUser, value);
     } else if (type == 1) {
         st.maxFrequency = value;
-        store().setDouble(value, "MaxFrequencyUser");
+        ohm::settings().set(ohm::Key::MaxFrequencyUser, value);
     } else {
         st.maxSweepTime = value;
-        store().setDouble(value, "MaxSweepTimeUser");
+        ohm::settings().set(ohm::Key::MaxSweepTimeUser, value);
     }
     store().synchronize();
     page_->limitsChanged();

@@ -121,7 +121,7 @@ QString Calc6ViewControllerSub4IPAD::titleForPage(int page) {
 
 void Calc6ViewControllerSub4IPAD::viewDidLoad() {
     QovInit::initializeAtStart();
-    Generator::state().amplitude = store().doubleForKey("AmplitudeSlider");
+    Generator::state().amplitude = ohm::settings().get(ohm::Key::AmplitudeSlider);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 4, 0, 4);
     segments_ = new ohm::SegmentedControl({}, this);
@@ -163,7 +163,7 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
     int page;
     const int64_t seg = store().integerForKey("Calc6_Sub4SegmentedControl");
     if (phone_) {
-        page = int(store().integerForKey("FuncGenTabBarSetting"));
+        page = int(ohm::settings().get(ohm::Key::FuncGenTabBarSetting));
     } else {
         if (ohm::settings().get(ohm::Key::Calc6Sub4PreviousCalc) < 1) ohm::settings().set(ohm::Key::Calc6Sub4PreviousCalc, 1);
         page = int(ohm::settings().get(ohm::Key::Calc6Sub4PreviousCalc)) - 1;
@@ -189,12 +189,12 @@ void Calc6ViewControllerSub4IPAD::segmentedControlClicked(int i) {
     Generator::state().page = i;
     store().setInteger(i, "Calc6_Sub4SegmentedControl");
     loadPage(i);
-    store().setInteger(i, "FuncGenTabBarSetting");
+    ohm::settings().set(ohm::Key::FuncGenTabBarSetting, i);
     loadText();
 }
 
 void Calc6ViewControllerSub4IPAD::loadPage(int k) {
-    if (phone_) store().setInteger(k, "FuncGenTabBarSetting");
+    if (phone_) ohm::settings().set(ohm::Key::FuncGenTabBarSetting, k);
     else ohm::settings().set(ohm::Key::Calc6Sub4PreviousCalc, k + 1);
     Generator::state().page = k;
     if (page_) {

@@ -8,6 +8,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NumberText.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
@@ -37,13 +38,18 @@ UsableLimits usableLimits(double minF, double maxF, double maxSweep, double step
     return u;
 }
 
+const ohm::schema::RealKey& limitKey(int type) {
+    return type == 0 ? ohm::Key::MinFrequencyUser : type == 1 ? ohm::Key::MaxFrequencyUser : ohm::Key::MaxSweepTimeUser;
+}
+
 UsableLimits GeneratorState::limits() const { return usableLimits(minFrequency, maxFrequency, maxSweepTime, frequencyStepSize); }
 
 void GeneratorState::loadLimits() {
-    frequencyStepSize = store().doubleForKey("FrequencyStepSizeUser");
-    minFrequency = store().doubleForKey("MinFrequencyUser");
-    maxFrequency = store().doubleForKey("MaxFrequencyUser");
-    maxSweepTime = store().doubleForKey("MaxSweepTimeUser");
+    const auto s = ohm::settings();
+    frequencyStepSize = s.get(ohm::Key::FrequencyStepSizeUser);
+    minFrequency = s.get(ohm::Key::MinFrequencyUser);
+    maxFrequency = s.get(ohm::Key::MaxFrequencyUser);
+    maxSweepTime = s.get(ohm::Key::MaxSweepTimeUser);
 }
 
 }  // namespace Generator
@@ -53,65 +59,66 @@ namespace QovInit {
 bool initializeAtStart() {
     auto& s = store();
     ohm::BatchWrite batch(s);
-    if (!s.boolForKey("DO_THIS_INIT_ONLY_ONE_TIME")) {
-        s.setBool(true, "DO_THIS_INIT_ONLY_ONE_TIME");
-        const double mn = s.doubleForKey("MinFrequencyUser"), mx = s.doubleForKey("MaxFrequencyUser");
-        if (!(mn >= 1.0 && mn <= 21000)) s.setDouble(1.0, "MinFrequencyUser");
-        if (!(mx >= 1.0 && mx <= 21000)) s.setDouble(21000.0, "MaxFrequencyUser");
-        const double t = s.doubleForKey("MaxSweepTimeUser");
-        if (!(t >= 0.1 && t <= 600)) s.setDouble(10.0, "MaxSweepTimeUser");
-        const double st = s.doubleForKey("FrequencyStepSizeUser");
-        if (!(st >= 0.01 && st <= 100)) s.setDouble(Generator::defaultFrequencyStepSize, "FrequencyStepSizeUser");
-        if (!(s.doubleForKey("CalcStartSweepFrequency") >= 1)) s.setDouble(440.0, "CalcStartSweepFrequency");
-        if (!(s.doubleForKey("CalcStopSweepFrequency") >= 1)) s.setDouble(1000.0, "CalcStopSweepFrequency");
+    auto keys = ohm::settings();
+    if (!keys.get(ohm::Key::DoThisInitOnlyOneTime)) {
+        keys.set(ohm::Key::DoThisInitOnlyOneTime, true);
+        const double mn = keys.get(ohm::Key::MinFrequencyUser), mx = keys.get(ohm::Key::MaxFrequencyUser);
+        if (!(mn >= 1.0 && mn <= 21000)) keys.set(ohm::Key::MinFrequencyUser, 1.0);
+        if (!(mx >= 1.0 && mx <= 21000)) keys.set(ohm::Key::MaxFrequencyUser, 21000.0);
+        const double t = keys.get(ohm::Key::MaxSweepTimeUser);
+        if (!(t >= 0.1 && t <= 600)) keys.set(ohm::Key::MaxSweepTimeUser, 10.0);
+        const double st = keys.get(ohm::Key::FrequencyStepSizeUser);
+        if (!(st >= 0.01 && st <= 100)) keys.set(ohm::Key::FrequencyStepSizeUser, Generator::defaultFrequencyStepSize);
+        if (!(keys.get(ohm::Key::CalcStartSweepFrequency) >= 1)) keys.set(ohm::Key::CalcStartSweepFrequency, 440.0);
+        if (!(keys.get(ohm::Key::CalcStopSweepFrequency) >= 1)) keys.set(ohm::Key::CalcStopSweepFrequency, 1000.0);
     }
-    if (ohm::AppState::macMode() && s.doubleForKey("AmplitudeSlider") > 1.0)
-        s.setDouble(s.doubleForKey("AmplitudeSlider") - 1.0, "AmplitudeSlider");
-    if (!s.boolForKey("TRANSITION_TO_NEW_DEFAULTS_Mid2024")) {
-        s.setBool(true, "TRANSITION_TO_NEW_DEFAULTS_Mid2024");
-        if (!s.hasObject("QovTF_1_dVal") || s.doubleForKey("QovTF_1_dVal") < 1) {
-            s.setString("1000", "QovTF_1_dVal");
-            s.setDouble(1000.0, "QovTF_1_rVal");
+    if (ohm::AppState::macMode() && keys.get(ohm::Key::AmplitudeSlider) > 1.0)
+        keys.set(ohm::Key::AmplitudeSlider, keys.get(ohm::Key::AmplitudeSlider) - 1.0);
+    if (!keys.get(ohm::Key::TransitionToNewDefaultsMid2024)) {
+        keys.set(ohm::Key::TransitionToNewDefaultsMid2024, true);
+        if (!keys.has(ohm::Key::QovTF1DVal) || s.doubleForKey(ohm::Key::QovTF1DVal.name) < 1) {
+            keys.set(ohm::Key::QovTF1DVal, "1000");
+            keys.set(ohm::Key::QovTF1RVal, 1000.0);
         }
-        s.setDouble(10.0, "CalcSweepTimeValue");
+        keys.set(ohm::Key::CalcSweepTimeValue, 10.0);
         // Older installations kept switch states as "ON"/"OFF" texts.
-        auto text = [&](const char* key) { return s.stringForKey(key); };
-        auto equalsOn = [&](const char* key, bool absent) {
+        auto text = [&](std::string_view key) { return s.stringForKey(key); };
+        auto equalsOn = [&](std::string_view key, bool absent) {
             const auto t = text(key);
             return t ? *t == "ON" : absent;
         };
-        auto differsFromOff = [&](const char* key, bool absent) {
+        auto differsFromOff = [&](std::string_view key, bool absent) {
             const auto t = text(key);
             return t ? *t != "OFF" : absent;
         };
         // A key that already holds a bool (never an "ON"/"OFF" text) keeps its value.
-        auto ownSwitch = [&](const char* key, bool absent, bool onRule) {
+        auto ownSwitch = [&](std::string_view key, bool absent, bool onRule) {
             const ohm::Value v = s.objectForKey(key);
             if (v.type() == ohm::Value::Type::Bool) return v.toBool();
             return onRule ? equalsOn(key, absent) : differsFromOff(key, absent);
         };
         const bool splash = equalsOn("SplashSwitch", true);
         const bool timedStop = differsFromOff("QovAppTimedPlaybackSwitch", false);
-        const bool delayedStart = ownSwitch("QovAppDelayedPlaybackStartSwitch", false, false);
-        const bool background = ownSwitch("QovAppBackgroundModeEnabled", true, true);
+        const bool delayedStart = ownSwitch(ohm::Key::QovAppDelayedPlaybackStartSwitch.name, false, false);
+        const bool background = ownSwitch(ohm::Key::QovAppBackgroundModeEnabled.name, true, true);
         const bool bpm = differsFromOff("BPMSwitch", false);
-        const bool mix = ownSwitch("QovAppMixWithOthersModeEnabled", true, true);
-        const bool filter = ownSwitch("QovAppFilterSwitch", true, true);
-        s.setBool(splash, "QovAppSplashSwitchState");
-        s.setBool(timedStop, "QovAppDelayedPlaybackStopSwitch");
-        s.setBool(delayedStart, "QovAppDelayedPlaybackStartSwitch");
-        s.setBool(background, "QovAppBackgroundModeEnabled");
-        s.setBool(bpm, "QovAppBPMSwitch");
-        s.setBool(mix, "QovAppMixWithOthersModeEnabled");
-        s.setBool(filter, "QovAppFilterSwitch");
-        if (text("QovTF_3_dVal")) s.setInteger(s.integerForKey("QovTF_3_dVal"), "QovAppBMPIntegerValue");
-        if (s.integerForKey("QovAppBMPIntegerValue") == 0) s.setInteger(60, "QovAppBMPIntegerValue");
-        s.setInteger(s.integerForKey("ExponentialSlider"), "linOrLogFrequencySliderSegmentedControlIndex");
-        s.setInteger(s.integerForKey("FrequencySweepSegmentedControl"), "frequencyOrVolumeSweepSegmentedControlIndex");
+        const bool mix = ownSwitch(ohm::Key::QovAppMixWithOthersModeEnabled.name, true, true);
+        const bool filter = ownSwitch(ohm::Key::QovAppFilterSwitch.name, true, true);
+        keys.set(ohm::Key::QovAppSplashSwitchState, splash);
+        keys.set(ohm::Key::QovAppDelayedPlaybackStopSwitch, timedStop);
+        keys.set(ohm::Key::QovAppDelayedPlaybackStartSwitch, delayedStart);
+        keys.set(ohm::Key::QovAppBackgroundModeEnabled, background);
+        keys.set(ohm::Key::QovAppBPMSwitch, bpm);
+        keys.set(ohm::Key::QovAppMixWithOthersModeEnabled, mix);
+        keys.set(ohm::Key::QovAppFilterSwitch, filter);
+        if (text("QovTF_3_dVal")) keys.set(ohm::Key::QovAppBMPIntegerValue, s.integerForKey("QovTF_3_dVal"));
+        if (keys.get(ohm::Key::QovAppBMPIntegerValue) == 0) keys.set(ohm::Key::QovAppBMPIntegerValue, 60);
+        keys.set(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex, s.integerForKey("ExponentialSlider"));
+        keys.set(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex, s.integerForKey("FrequencySweepSegmentedControl"));
         const int64_t w = s.integerForKey("CalcSelectedWaveform");
-        s.setInteger(w >= 2 ? w - 1 : 0, "QovAppSelectedWaveformIndex");
-        const double a = s.doubleForKey("AmplitudeSlider");
-        s.setDouble(a > 1.0 ? a - 1.0 : 1.0, "AmplitudeSlider");
+        keys.set(ohm::Key::QovAppSelectedWaveformIndex, w >= 2 ? w - 1 : 0);
+        const double a = keys.get(ohm::Key::AmplitudeSlider);
+        keys.set(ohm::Key::AmplitudeSlider, a > 1.0 ? a - 1.0 : 1.0);
         // Saved configurations' waveform numbers: 1-4 become 0-3, 5 becomes 0.
         const int64_t n = s.integerForKey("OverallStoredSequences");
         for (int64_t id = 1; id <= n && id < 100000; ++id) {
@@ -122,37 +129,37 @@ bool initializeAtStart() {
             else if (t == 5) s.setInteger(0, key);
         }
     }
-    if (!s.boolForKey("QovApp_scopeScaleIndex_Is_Set")) {
-        s.setBool(true, "QovApp_scopeScaleIndex_Is_Set");
+    if (!keys.get(ohm::Key::QovAppScopeScaleIndexIsSet)) {
+        keys.set(ohm::Key::QovAppScopeScaleIndexIsSet, true);
         const auto& p = ohm::DeviceProfile::current();
         const double w = p.width;
-        s.setInteger(!p.isPad() && w >= 320 && w < 375 ? 3 : 6, "QovApp_scopeScaleIndex");
+        keys.set(ohm::Key::QovAppScopeScaleIndex, !p.isPad() && w >= 320 && w < 375 ? 3 : 6);
     }
-    if (!s.stringForKey("QovApp_End2018_NewSettings")) {
-        s.setString("ON", "QovApp_End2018_NewSettings");
-        s.setInteger(0, "DelayedPlayStartHours");
-        s.setInteger(0, "DelayedPlayStartMinutes");
-        s.setInteger(3, "DelayedPlayStartSeconds");
-        s.setFloat(20.0f, "QovPresetsLastValue");
+    if (!keys.has(ohm::Key::QovAppEnd2018NewSettings)) {
+        keys.set(ohm::Key::QovAppEnd2018NewSettings, "ON");
+        keys.set(ohm::Key::DelayedPlayStartHours, 0);
+        keys.set(ohm::Key::DelayedPlayStartMinutes, 0);
+        keys.set(ohm::Key::DelayedPlayStartSeconds, 3);
+        keys.set(ohm::Key::QovPresetsLastValue, 20.0f);
     }
-    if (!s.stringForKey("QovApp_End2022_NewSettings")) {
-        s.setString("ON", "QovApp_End2022_NewSettings");
-        s.setFloat(20.0f, "ExtendedSweepTextField1");
-        s.setFloat(0.5f, "ExtendedSweepTextField2");
+    if (!keys.has(ohm::Key::QovAppEnd2022NewSettings)) {
+        keys.set(ohm::Key::QovAppEnd2022NewSettings, "ON");
+        keys.set(ohm::Key::ExtendedSweepTextField1, 20.0f);
+        keys.set(ohm::Key::ExtendedSweepTextField2, 0.5f);
     }
-    if (!s.stringForKey("QovAppFirstTimeInit")) {
-        s.setString("ON", "QovAppFirstTimeInit");
-        s.setInteger(0, "TimedPlayBackHours");
-        s.setInteger(0, "TimedPlayBackMinutes");
-        s.setInteger(5, "TimedPlayBackSeconds");
+    if (!keys.has(ohm::Key::QovAppFirstTimeInit)) {
+        keys.set(ohm::Key::QovAppFirstTimeInit, "ON");
+        keys.set(ohm::Key::TimedPlayBackHours, 0);
+        keys.set(ohm::Key::TimedPlayBackMinutes, 0);
+        keys.set(ohm::Key::TimedPlayBackSeconds, 5);
     }
-    if (!s.boolForKey("QovNewFineTuneScreenFirstTimeInitDONE_2024")) {
-        s.setBool(true, "QovNewFineTuneScreenFirstTimeInitDONE_2024");
-        s.setFloat(1.0f, "JupRemotePlayStepSize");
-        s.setFloat(1.0f, "JupRemotePlayFrequencyStepSize");
+    if (!keys.get(ohm::Key::QovNewFineTuneScreenFirstTimeInitDone2024)) {
+        keys.set(ohm::Key::QovNewFineTuneScreenFirstTimeInitDone2024, true);
+        keys.set(ohm::Key::JupRemotePlayStepSize, 1.0f);
+        keys.set(ohm::Key::JupRemotePlayFrequencyStepSize, 1.0f);
     }
-    Generator::state().minFrequency = s.doubleForKey("MinFrequencyUser");
-    Generator::state().maxFrequency = s.doubleForKey("MaxFrequencyUser");
+    Generator::state().minFrequency = keys.get(ohm::Key::MinFrequencyUser);
+    Generator::state().maxFrequency = keys.get(ohm::Key::MaxFrequencyUser);
     return true;
 }
 
@@ -174,14 +181,14 @@ QString ConvertForFrequency(float hz) {
 
 namespace ConvertTime {
 double getDelayedPlaybackStartTimeInSeconds() {
-    const auto& s = store();
-    return double(s.integerForKey("DelayedPlayStartHours")) * 3600 + double(s.integerForKey("DelayedPlayStartMinutes")) * 60 +
-           double(s.integerForKey("DelayedPlayStartSeconds"));
+    const auto s = ohm::settings();
+    return double(s.get(ohm::Key::DelayedPlayStartHours)) * 3600 + double(s.get(ohm::Key::DelayedPlayStartMinutes)) * 60 +
+           double(s.get(ohm::Key::DelayedPlayStartSeconds));
 }
 double getDelayedPlaybackStopTimeInSeconds() {
-    const auto& s = store();
-    return double(s.integerForKey("TimedPlayBackHours")) * 3600 + double(s.integerForKey("TimedPlayBackMinutes")) * 60 +
-           double(s.integerForKey("TimedPlayBackSeconds"));
+    const auto s = ohm::settings();
+    return double(s.get(ohm::Key::TimedPlayBackHours)) * 3600 + double(s.get(ohm::Key::TimedPlayBackMinutes)) * 60 +
+           double(s.get(ohm::Key::TimedPlayBackSeconds));
 }
 }  // namespace ConvertTime
 
@@ -252,11 +259,11 @@ double convertToDisplayedVolumeFromdDb(double db) { return convertToVolumeFromdD
 QString convertToFormattedVolumeFromdDb(double db) { return whole(convertToDisplayedVolumeFromdDb(db)); }
 QString convertToFormattedType(double x) { return whole(x); }
 double getMaxUserVolume() {
-    const auto& s = store();
+    const auto s = ohm::settings();
     if (Generator::state().page == 3)
-        return s.integerForKey("QovAppRefMasterVolumeSetting") != 0 ? s.doubleForKey("AmplitudeDualFGenRightChannel")
-                                                                     : s.doubleForKey("AmplitudeDualFGenLeftChannel");
-    return s.doubleForKey("AmplitudeSlider");
+        return store().integerForKey("QovAppRefMasterVolumeSetting") != 0 ? s.get(ohm::Key::AmplitudeDualFGenRightChannel)
+                                                                           : s.get(ohm::Key::AmplitudeDualFGenLeftChannel);
+    return s.get(ohm::Key::AmplitudeSlider);
 }
 double getDisplayedMaxUserVolume() { return getMaxUserVolume() * 100.0; }
 double getDisplayedMaxUserVolumeInDb() { return convertToDbFromVolume(getMaxUserVolume()); }

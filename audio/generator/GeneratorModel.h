@@ -4,6 +4,10 @@
 // and the heading texts. No widgets here.
 #include <QString>
 
+namespace ohm::schema {
+struct RealKey;
+}
+
 namespace Generator {
 
 // The slider limits as stored may be damaged (min >= max, min <= 0, a step or
@@ -51,6 +55,8 @@ constexpr double absoluteMaxFrequency = 21000.0;
 constexpr double defaultFrequencyStepSize = 0.1;
 
 UsableLimits usableLimits(double minF, double maxF, double maxSweep, double step);
+// The stored limit the limits popover of `type` edits: 0 lowest, 1 highest frequency, 2 longest sweep.
+const ohm::schema::RealKey& limitKey(int type);
 
 }  // namespace Generator
 

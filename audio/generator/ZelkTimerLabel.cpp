@@ -7,6 +7,7 @@
 
 #include "audio/generator/GeneratorModel.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
@@ -73,7 +74,7 @@ void ZelkTimerLabel::reset() {
 }
 
 QString ZelkTimerLabel::timeFormat() const {
-    const bool hours = ohm::SettingsStore::standard().integerForKey("TimedPlayBackHours") != 0 || timeUserValue_ >= 3600;
+    const bool hours = ohm::settings().get(ohm::Key::TimedPlayBackHours) != 0 || timeUserValue_ >= 3600;
     return hours ? QStringLiteral("HH:mm:ss") : QStringLiteral("mm:ss");
 }
 
@@ -89,7 +90,7 @@ QString ZelkTimerLabel::text() const {
     double shown = timeUserValue_;
     if (counting_ || started_) shown = std::max(0.0, timeUserValue_ - getTimeCounted());
     QString caption;
-    const bool delayedStart = ohm::SettingsStore::standard().boolForKey("QovAppDelayedPlaybackStartSwitch");
+    const bool delayedStart = ohm::settings().get(ohm::Key::QovAppDelayedPlaybackStartSwitch);
     if (!delayedStart) caption = QStringLiteral("Stop In\n");
     else if (Generator::state().page <= 2) caption = Generator::state().delayedStartDone ? "Stop In\n" : "Start In\n";
     else if (Generator::state().page == 3 && (tag == 0 || tag == 1))

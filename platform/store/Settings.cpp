@@ -27,6 +27,7 @@ std::string fieldKey(std::string_view prefix, TF name, int k) { return fieldKey(
 std::string fieldKey(std::string_view prefix, SL name, int k) { return fieldKey(prefix, "SL", k, keyName(name)); }
 
 std::string IntFamily::name(int n) const { return std::string(prefix) + std::to_string(n) + std::string(suffix); }
+std::string RealFamily::name(int n) const { return IntFamily{prefix, suffix}.name(n); }
 
 namespace {
 constexpr std::string_view kNames[] = {
@@ -70,13 +71,82 @@ constexpr std::string_view kNames[] = {
     Key::C11XSndVal.name,
     Key::C11YSndVal.name,
     Key::C11FFTLabelSize.name,
+    Key::DoThisInitOnlyOneTime.name,
+    Key::TransitionToNewDefaultsMid2024.name,
+    Key::QovAppScopeScaleIndexIsSet.name,
+    Key::QovNewFineTuneScreenFirstTimeInitDone2024.name,
+    Key::AmplitudeDualFGenIsSet.name,
+    Key::QovAppEnd2018NewSettings.name,
+    Key::QovAppEnd2022NewSettings.name,
+    Key::QovAppFirstTimeInit.name,
+    Key::MinFrequencyUser.name,
+    Key::MaxFrequencyUser.name,
+    Key::MaxSweepTimeUser.name,
+    Key::FrequencyStepSizeUser.name,
+    Key::QovTF1DVal.name,
+    Key::QovTF1RVal.name,
+    Key::QovAppSelectedWaveformIndex.name,
+    Key::AmplitudeSlider.name,
+    Key::QovAppBalanceValue.name,
+    Key::QovAppScopeScaleIndex.name,
+    Key::LinOrLogFrequencySliderSegmentedControlIndex.name,
+    Key::FuncGenTabBarSetting.name,
+    Key::QovTFDF1DVal.name,
+    Key::QovTFDF2DVal.name,
+    Key::AmplitudeDualFGenLeftChannel.name,
+    Key::AmplitudeDualFGenRightChannel.name,
+    Key::JupRemotePlayStepSize.name,
+    Key::JupRemotePlayFrequencyStepSize.name,
+    Key::CalcStartSweepFrequency.name,
+    Key::CalcStopSweepFrequency.name,
+    Key::CalcSweepTimeValue.name,
+    Key::FrequencyOrVolumeSweepSegmentedControlIndex.name,
+    Key::FixOrVariableSweepSegmentedControlIndex.name,
+    Key::RepeatIsOn.name,
+    Key::QovAppSirenSweepEnabled.name,
+    Key::ExtendedSweepTextField1.name,
+    Key::ExtendedSweepTextField2.name,
+    Key::QovAppSplashSwitchState.name,
+    Key::QovAppFilterSwitch.name,
+    Key::QovAppBackgroundModeEnabled.name,
+    Key::QovAppMixWithOthersModeEnabled.name,
+    Key::QovAppBPMSwitch.name,
+    Key::QovAppBMPIntegerValue.name,
+    Key::QovAppDelayedPlaybackStartSwitch.name,
+    Key::QovAppDelayedPlaybackStopSwitch.name,
+    Key::DelayedPlayStartHours.name,
+    Key::DelayedPlayStartMinutes.name,
+    Key::DelayedPlayStartSeconds.name,
+    Key::TimedPlayBackHours.name,
+    Key::TimedPlayBackMinutes.name,
+    Key::TimedPlayBackSeconds.name,
+    Key::QovPresetsLastValue.name,
+    Key::CustomPresetsRows[0].name,
+    Key::CustomPresetsRows[1].name,
+    Key::CustomPresetsRows[2].name,
+    Key::CustomPresetsRows[3].name,
+    Key::CustomPresetsRows[4].name,
+    Key::CustomPresetsRows[5].name,
 };
 
-bool inFamily(const IntFamily& f, std::string_view name) {
+constexpr const CodeRings* kRings[] = {&Key::Resistor4Rings, &Key::Resistor5Rings, &Key::Capacitor4Rings,
+                                        &Key::Capacitor5Rings, &Key::Inductor4Rings};
+
+// The number of a family's key, when the name is one.
+std::optional<int> numberIn(const IntFamily& f, std::string_view name) {
     if (name.size() <= f.prefix.size() + f.suffix.size() || !name.starts_with(f.prefix) || !name.ends_with(f.suffix))
-        return false;
+        return std::nullopt;
     const std::string_view digits = name.substr(f.prefix.size(), name.size() - f.prefix.size() - f.suffix.size());
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(std::string(digits));
+}
+bool inFamily(const IntFamily& f, std::string_view name) { return numberIn(f, name).has_value(); }
+bool isRing(std::string_view name) {
+    return std::any_of(std::begin(kRings), std::end(kRings), [&](const CodeRings* r) {
+        const auto n = numberIn(r->band, name);
+        return n && *n >= 1 && *n <= r->count;
+    });
 }
 }  // namespace
 
@@ -84,7 +154,7 @@ std::span<const std::string_view> appKeyNames() { return kNames; }
 
 bool isAppKey(std::string_view name) {
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames) || inFamily(Key::PreviousTool, name) ||
-           inFamily(Key::Calc9PreviousCalcSub, name);
+           inFamily(Key::Calc9PreviousCalcSub, name) || isRing(name);
 }
 
 }  // namespace schema
@@ -128,6 +198,17 @@ int64_t Settings::get(const schema::IntFamily& k, int n) const {
     return v.isAbsent() ? k.fallback : v.toInteger();
 }
 
+double Settings::get(const schema::RealFamily& k, int n) const {
+    const Value v = store_.objectForKey(k.name(n));
+    return v.isAbsent() ? k.fallback : v.toDouble();
+}
+
+std::optional<Array> Settings::get(const schema::ListKey& k) const {
+    const Value v = store_.objectForKey(k.name);
+    if (const Array* a = v.array()) return *a;
+    return std::nullopt;
+}
+
 bool Settings::set(const schema::BoolKey& k, bool v) { return store_.setBool(v, k.name); }
 bool Settings::set(const schema::IntKey& k, int64_t v) { return store_.setInteger(v, k.name); }
 bool Settings::set(const schema::RealKey& k, double v) {
@@ -135,6 +216,8 @@ bool Settings::set(const schema::RealKey& k, double v) {
 }
 bool Settings::set(const schema::TextKey& k, std::string_view v) { return store_.setString(v, k.name); }
 bool Settings::set(const schema::IntFamily& k, int n, int64_t v) { return store_.setInteger(v, k.name(n)); }
+bool Settings::set(const schema::RealFamily& k, int n, double v) { return store_.setDouble(v, k.name(n)); }
+bool Settings::set(const schema::ListKey& k, Array v) { return store_.setObject(Value(std::move(v)), k.name); }
 
 bool Settings::stored(std::string_view name) const { return store_.hasObject(name); }
 bool Settings::erase(std::string_view name) { return store_.removeObjectForKey(name); }

@@ -3,9 +3,11 @@
 // damaged value. Reads and writes name a typed key, so a misspelt key does
 // not compile and a value cannot stand where its key should.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The calculator template's keys of field k: prefix + "TF_" + k + "_" + name,
 // and of its slider: prefix + "SL_" + k + "_" + name.
@@ -17,6 +19,8 @@ const char* keyName(SL key);
 namespace ohm {
 
 class SettingsStore;
+class Value;
+using Array = std::vector<Value>;
 
 namespace schema {
 
@@ -52,6 +56,25 @@ struct IntFamily {
     std::string_view suffix;
     int64_t fallback = 0;
     std::string name(int n) const;
+};
+struct RealFamily {
+    std::string_view prefix;
+    std::string_view suffix;
+    double fallback = 0;
+    std::string name(int n) const;
+};
+// A list of values kept whole; one that is absent or not a list reads as none.
+struct ListKey {
+    std::string_view name;
+};
+// The colour-code rings through which a drawing hands its bands to the picker
+// of its kind and band count, numbered from 1: the digits and the multiplier
+// are integers (the colour + 1), the tolerance and voltage after them doubles.
+struct CodeRings {
+    IntFamily band;
+    int bands = 0;
+    int count = 0;
+    constexpr RealFamily mark() const { return {band.prefix, band.suffix}; }
 };
 
 inline constexpr std::string_view kLanguages[] = {"en", "de"};
@@ -118,6 +141,78 @@ inline constexpr IntKey C11SegmentedControl{"C11_SegmentedControl", 0, 0, 2, tru
 inline constexpr RealKey C11XSndVal{"C11_X_SndVal", 0.5, true, 0.5, 50};
 inline constexpr RealKey C11YSndVal{"C11_Y_SndVal", 0.5, true, 0.5, 50};
 inline constexpr RealKey C11FFTLabelSize{"C11_FFTLabelSize", 0, true};
+
+// The audio generator and its pages. The first-start marks are set once their
+// defaults are written ("ON" for the texts).
+inline constexpr BoolKey DoThisInitOnlyOneTime{"DO_THIS_INIT_ONLY_ONE_TIME"};
+inline constexpr BoolKey TransitionToNewDefaultsMid2024{"TRANSITION_TO_NEW_DEFAULTS_Mid2024"};
+inline constexpr BoolKey QovAppScopeScaleIndexIsSet{"QovApp_scopeScaleIndex_Is_Set"};
+inline constexpr BoolKey QovNewFineTuneScreenFirstTimeInitDone2024{"QovNewFineTuneScreenFirstTimeInitDONE_2024"};
+inline constexpr BoolKey AmplitudeDualFGenIsSet{"AmplitudeDualFGenIsSet"};
+inline constexpr TextKey QovAppEnd2018NewSettings{"QovApp_End2018_NewSettings", ""};
+inline constexpr TextKey QovAppEnd2022NewSettings{"QovApp_End2022_NewSettings", ""};
+inline constexpr TextKey QovAppFirstTimeInit{"QovAppFirstTimeInit", ""};
+// The limits page: frequency range (Hz), longest sweep (s), slider step (Hz).
+inline constexpr RealKey MinFrequencyUser{"MinFrequencyUser"};
+inline constexpr RealKey MaxFrequencyUser{"MaxFrequencyUser"};
+inline constexpr RealKey MaxSweepTimeUser{"MaxSweepTimeUser"};
+inline constexpr RealKey FrequencyStepSizeUser{"FrequencyStepSizeUser"};
+// The tone: the frequency field as typed and its number, waveform, level, balance.
+inline constexpr TextKey QovTF1DVal{"QovTF_1_dVal", "1000"};
+inline constexpr RealKey QovTF1RVal{"QovTF_1_rVal"};
+inline constexpr IntKey QovAppSelectedWaveformIndex{"QovAppSelectedWaveformIndex"};
+inline constexpr RealKey AmplitudeSlider{"AmplitudeSlider"};
+inline constexpr RealKey QovAppBalanceValue{"QovAppBalanceValue", 0, true};
+inline constexpr IntKey QovAppScopeScaleIndex{"QovApp_scopeScaleIndex"};
+inline constexpr IntKey LinOrLogFrequencySliderSegmentedControlIndex{"linOrLogFrequencySliderSegmentedControlIndex"};
+inline constexpr IntKey FuncGenTabBarSetting{"FuncGenTabBarSetting"};
+// The two tones of the dual page, left and right.
+inline constexpr TextKey QovTFDF1DVal{"QovTF_DF_1_dVal", "440"};
+inline constexpr TextKey QovTFDF2DVal{"QovTF_DF_2_dVal", "1000"};
+inline constexpr RealKey AmplitudeDualFGenLeftChannel{"AmplitudeDualFGenLeftChannel"};
+inline constexpr RealKey AmplitudeDualFGenRightChannel{"AmplitudeDualFGenRightChannel"};
+// Fine tuning: the level and frequency steps.
+inline constexpr RealKey JupRemotePlayStepSize{"JupRemotePlayStepSize", 0, true};
+inline constexpr RealKey JupRemotePlayFrequencyStepSize{"JupRemotePlayFrequencyStepSize", 0, true};
+// The sweep: ends (Hz), time (s), kind, repeat and siren, the stepped sweep's step and duration.
+inline constexpr RealKey CalcStartSweepFrequency{"CalcStartSweepFrequency"};
+inline constexpr RealKey CalcStopSweepFrequency{"CalcStopSweepFrequency"};
+inline constexpr RealKey CalcSweepTimeValue{"CalcSweepTimeValue"};
+inline constexpr IntKey FrequencyOrVolumeSweepSegmentedControlIndex{"frequencyOrVolumeSweepSegmentedControlIndex"};
+inline constexpr IntKey FixOrVariableSweepSegmentedControlIndex{"fixOrVariableSweepSegmentedControlIndex"};
+inline constexpr BoolKey RepeatIsOn{"repeatIsOn"};
+inline constexpr BoolKey QovAppSirenSweepEnabled{"QovAppSirenSweepEnabled"};
+inline constexpr RealKey ExtendedSweepTextField1{"ExtendedSweepTextField1", 0, true};
+inline constexpr RealKey ExtendedSweepTextField2{"ExtendedSweepTextField2", 0, true};
+// The settings page's switches.
+inline constexpr BoolKey QovAppSplashSwitchState{"QovAppSplashSwitchState"};
+inline constexpr BoolKey QovAppFilterSwitch{"QovAppFilterSwitch"};
+inline constexpr BoolKey QovAppBackgroundModeEnabled{"QovAppBackgroundModeEnabled"};
+inline constexpr BoolKey QovAppMixWithOthersModeEnabled{"QovAppMixWithOthersModeEnabled"};
+// Beats per minute.
+inline constexpr BoolKey QovAppBPMSwitch{"QovAppBPMSwitch"};
+inline constexpr IntKey QovAppBMPIntegerValue{"QovAppBMPIntegerValue"};
+// Delayed start and timed stop: the switches and their times.
+inline constexpr BoolKey QovAppDelayedPlaybackStartSwitch{"QovAppDelayedPlaybackStartSwitch"};
+inline constexpr BoolKey QovAppDelayedPlaybackStopSwitch{"QovAppDelayedPlaybackStopSwitch"};
+inline constexpr IntKey DelayedPlayStartHours{"DelayedPlayStartHours"};
+inline constexpr IntKey DelayedPlayStartMinutes{"DelayedPlayStartMinutes"};
+inline constexpr IntKey DelayedPlayStartSeconds{"DelayedPlayStartSeconds"};
+inline constexpr IntKey TimedPlayBackHours{"TimedPlayBackHours"};
+inline constexpr IntKey TimedPlayBackMinutes{"TimedPlayBackMinutes"};
+inline constexpr IntKey TimedPlayBackSeconds{"TimedPlayBackSeconds"};
+// The presets: the last frequency typed and six rows of eight frequency texts.
+inline constexpr RealKey QovPresetsLastValue{"QovPresetsLastValue", 0, true};
+inline constexpr ListKey CustomPresetsRows[6] = {{"customPresetsTopRow"},  {"customPresetsBottomRow"},
+                                                {"customPresetsTopRow2"}, {"customPresetsBottomRow2"},
+                                                {"customPresetsTopRow3"}, {"customPresetsBottomRow3"}};
+
+// The colour-code makers' rings, read by the pickers.
+inline constexpr CodeRings Resistor4Rings{{"4BandResistorCodeRing", ""}, 3, 4};
+inline constexpr CodeRings Resistor5Rings{{"5BandResistorCodeRing", ""}, 4, 5};
+inline constexpr CodeRings Capacitor4Rings{{"4BandCapacitorCodeRing", ""}, 3, 4};
+inline constexpr CodeRings Capacitor5Rings{{"5BandCapacitorCodeRing", ""}, 3, 5};
+inline constexpr CodeRings Inductor4Rings{{"4BandInductorCodeRing", ""}, 3, 4};
 }  // namespace Key
 
 namespace schema {
@@ -141,6 +236,8 @@ public:
     double get(const schema::RealKey& k) const;
     std::string get(const schema::TextKey& k) const;
     int64_t get(const schema::IntFamily& k, int n) const;
+    double get(const schema::RealFamily& k, int n) const;
+    std::optional<Array> get(const schema::ListKey& k) const;
 
     // Each returns false when the write could not be made durable.
     bool set(const schema::BoolKey& k, bool v);
@@ -149,6 +246,8 @@ public:
     bool set(const schema::RealKey& k, double v);
     bool set(const schema::TextKey& k, std::string_view v);
     bool set(const schema::IntFamily& k, int n, int64_t v);
+    bool set(const schema::RealFamily& k, int n, double v);
+    bool set(const schema::ListKey& k, Array v);
 
     // Stored, not merely defaulted.
     template <class K>
@@ -156,10 +255,12 @@ public:
         return stored(k.name);
     }
     bool has(const schema::IntFamily& k, int n) const { return stored(k.name(n)); }
+    bool has(const schema::RealFamily& k, int n) const { return stored(k.name(n)); }
     template <class K>
     bool remove(const K& k) {
         return erase(k.name);
     }
+    bool remove(const schema::IntFamily& k, int n) { return erase(k.name(n)); }
 
 private:
     bool stored(std::string_view name) const;

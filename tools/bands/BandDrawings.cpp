@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/foundation/AppState.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "tools/bands/BandedComponentView.h"
 #include "tools/bands/formulas/CapacitorBands.h"
@@ -24,16 +25,15 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Integer rings first, then the doubles (tolerance, voltage), numbered from 1.
 // Without rings the integer keys are removed, so that no picker starts from
 // the bands of an earlier value.
-void writeRingKeys(const std::string& prefix, int ringCount, const std::optional<std::vector<int>>& rings,
+void writeRingKeys(const ohm::schema::CodeRings& keys, const std::optional<std::vector<int>>& rings,
                    const std::vector<double>& doubles) {
-    auto& store = ohm::SettingsStore::standard();
-    ohm::BatchWrite batch(store);
-    const auto key = [&](int n) { return prefix + "CodeRing" + std::to_string(n); };
-    for (int i = 0; i < ringCount; ++i) {
-        if (rings) store.setInteger((*rings)[i], key(i + 1));
-        else store.removeObjectForKey(key(i + 1));
+    ohm::BatchWrite batch(ohm::SettingsStore::standard());
+    auto s = ohm::settings();
+    for (int i = 0; i < keys.bands; ++i) {
+        if (rings) s.set(keys.band, i + 1, (*rings)[i]);
+        else s.remove(keys.band, i + 1);
     }
-    for (size_t i = 0; i < doubles.size(); ++i) store.setDouble(doubles[i], key(ringCount + int(i) + 1));
+    for (size_t i = 0; i < doubles.size(); ++i) s.set(keys.mark(), keys.bands + int(i) + 1, doubles[i]);
 }
 
 // The multiplier band of a ring: a colour from ×1 on, gold and silver pictures below.
@@ -111,7 +111,7 @@ BandedComponentView* CreateResistor::for4BandTPTfromValue(double value, double w
     const auto r = do4BandCalculationWithValue(value);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->multiplier};
-    writeRingKeys("4BandResistor", 3, rings, {withTolerance});
+    writeRingKeys(ohm::Key::Resistor4Rings, rings, {withTolerance});
     const bool inRange = r && forResistorMinValue <= value && value < 1e9;
     return resistorView(rings.value_or(std::vector<int>(3, -2)), inRange, withTolerance, kFourBandX, alphaForText);
 }
@@ -121,7 +121,7 @@ BandedComponentView* CreateResistor::for5BandTPTfromValue(double value, double w
     const auto r = do5BandCalculationWithValue(value);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->third, r->multiplier};
-    writeRingKeys("5BandResistor", 4, rings, {withTolerance});
+    writeRingKeys(ohm::Key::Resistor5Rings, rings, {withTolerance});
     const bool inRange = r && forResistorMinValue <= value && value < 1e9;
     return resistorView(rings.value_or(std::vector<int>(4, -2)), inRange, withTolerance, kFiveBandX, alphaForText);
 }
@@ -130,7 +130,7 @@ BandedComponentView* CreateCapacitor::for4BandTPTfromValue(double value, double 
     const auto r = do4BandCalculationWithValue(value * 1e12);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->multiplier};
-    writeRingKeys("4BandCapacitor", 3, rings, {withTolerance});
+    writeRingKeys(ohm::Key::Capacitor4Rings, rings, {withTolerance});
     // in range from 10 pF while the multiplier is a colour up to violet (below 1 mF)
     std::vector<Band> bands = reactiveBands(r.value_or(TwoDigitRings{-2, -2, -2}), withTolerance, kFourBandX);
     if (!r || r->multiplier > 8) clearAll(bands);
@@ -141,7 +141,7 @@ BandedComponentView* CreateCapacitor::for5BandTPTfromValue(double value, double 
     const auto r = do5BandCalculationWithValue(value * 1e12);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->multiplier};
-    writeRingKeys("5BandCapacitor", 3, rings, {withTolerance, withVoltage});
+    writeRingKeys(ohm::Key::Capacitor5Rings, rings, {withTolerance, withVoltage});
     std::vector<double> xs(kFiveBandX.begin(), kFiveBandX.begin() + 4);
     std::vector<Band> bands = reactiveBands(r.value_or(TwoDigitRings{-2, -2, -2}), withTolerance, xs);
     // the rated voltage band: 100 V brown, 250 V red, 400 V yellow, 630 V blue; no band for another voltage
@@ -161,7 +161,7 @@ BandedComponentView* CreateInductor::for4BandTPTfromValue(double value, double w
     const auto r = do4BandCalculationWithValue(value * 1e6);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->multiplier};
-    writeRingKeys("4BandInductor", 3, rings, {withTolerance});
+    writeRingKeys(ohm::Key::Inductor4Rings, rings, {withTolerance});
     // in range from 10 nH while the multiplier reaches yellow (below 1 H)
     std::vector<Band> bands = reactiveBands(r.value_or(TwoDigitRings{-2, -2, -2}), withTolerance, kFourBandX);
     if (!r || r->multiplier > 5) clearAll(bands);

@@ -197,10 +197,10 @@ QLabel* makeLabel(QWidget* parent, const QRectF& r, const QString& text, const Q
 
 }  // namespace
 
-ColourBandPicker::ColourBandPicker(const char* prefix, std::vector<Band> bands, const char* componentEnglish,
-                                   const char* componentGerman, QWidget* parent)
-    : ohm::ViewController(parent), prefix_(prefix), bands_(std::move(bands)), componentEnglish_(componentEnglish),
-      componentGerman_(componentGerman) {}
+ColourBandPicker::ColourBandPicker(const char* prefix, const ohm::schema::CodeRings& rings, std::vector<Band> bands,
+                                   const char* componentEnglish, const char* componentGerman, QWidget* parent)
+    : ohm::ViewController(parent), prefix_(prefix), rings_(rings), bands_(std::move(bands)),
+      componentEnglish_(componentEnglish), componentGerman_(componentGerman) {}
 
 std::string ColourBandPicker::key(const char* suffix) const { return prefix_ + suffix; }
 
@@ -474,7 +474,7 @@ ColourBandPicker::Preselection ColourBandPicker::preselectFromRingKeys() const {
     Preselection pre;
     const int n = int(bands_.size());
     pre.rows.assign(n, -1);
-    const auto ringKey = [this](int band) { return prefix_ + "CodeRing" + std::to_string(band + 1); };
+    const auto s = ohm::settings();
     const auto rowOf = [this](int band, int colour) {
         const auto& c = bands_[band].colours;
         const auto it = std::find(c.begin(), c.end(), colour);
@@ -486,11 +486,11 @@ ColourBandPicker::Preselection ColourBandPicker::preselectFromRingKeys() const {
     while (digitCount < n && bands_[digitCount].kind == BandKind::Digit) ++digitCount;
     bool shown = true;
     std::vector<int> digits;
-    for (int i = 0; i <= digitCount && shown; ++i) shown = store().hasObject(ringKey(i));
+    for (int i = 0; i <= digitCount && shown; ++i) shown = s.has(rings_.band, i + 1);
     int exponent = 0;
     if (shown) {
-        for (int i = 0; i < digitCount; ++i) digits.push_back(int(store().integerForKey(ringKey(i))) - 1);
-        exponent = int(store().integerForKey(ringKey(digitCount))) - 1;
+        for (int i = 0; i < digitCount; ++i) digits.push_back(int(s.get(rings_.band, i + 1)) - 1);
+        exponent = int(s.get(rings_.band, digitCount + 1)) - 1;
         shown = std::all_of(digits.begin(), digits.end(), [](int d) { return d >= 0 && d <= 9; });
     }
     if (shown) {
@@ -518,9 +518,8 @@ ColourBandPicker::Preselection ColourBandPicker::preselectFromRingKeys() const {
     // tolerance and voltage: the row whose band reads back as the stored number
     for (int i = digitCount + 1; i < n; ++i) {
         const bool tolerance = bands_[i].kind == BandKind::Tolerance;
-        const std::string k = ringKey(i);
-        if (store().hasObject(k)) {
-            const double stored = store().doubleForKey(k);
+        if (s.has(rings_.mark(), i + 1)) {
+            const double stored = s.get(rings_.mark(), i + 1);
             std::vector<int> probe = startBands();
             for (size_t r = 0; r < bands_[i].colours.size() && pre.rows[i] < 0; ++r) {
                 probe[i] = bands_[i].colours[r];

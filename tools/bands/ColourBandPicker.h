@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/store/Settings.h"
 #include "platform/ui/ViewController.h"
 
 class QAbstractButton;
@@ -78,8 +79,9 @@ public:
     static QString getColorNameForRow(int colourIndex);
 
 protected:
-    ColourBandPicker(const char* prefix, std::vector<Band> bands, const char* componentEnglish,
-                     const char* componentGerman, QWidget* parent);
+    // `rings`: the keys through which the drawing of the same kind hands its bands.
+    ColourBandPicker(const char* prefix, const ohm::schema::CodeRings& rings, std::vector<Band> bands,
+                     const char* componentEnglish, const char* componentGerman, QWidget* parent);
 
     virtual Reading read(const std::vector<int>& bands) const = 0;
     // The band array of a reading; nullopt when the code cannot show it.
@@ -116,6 +118,7 @@ private:
     QString chartTitle(int band, int colour) const;
 
     std::string prefix_;
+    ohm::schema::CodeRings rings_;
     std::vector<Band> bands_;
     const char* componentEnglish_;
     const char* componentGerman_;

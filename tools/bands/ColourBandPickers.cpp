@@ -61,7 +61,7 @@ QObject* asObject(D* d) {
 // Four-band resistor
 
 ResistorPicker4BandViewController::ResistorPicker4BandViewController(QWidget* parent)
-    : ColourBandPicker("4BandResistor",
+    : ColourBandPicker("4BandResistor", ohm::Key::Resistor4Rings,
                        {kFirstDigit, kSecondDigit, multiplierBand(kResistorMultipliers), toleranceBand(kResistorTolerances)},
                        "resistor", "Der Widerstand", parent) {}
 
@@ -94,7 +94,7 @@ void ResistorPicker4BandViewController::reportCancel() {
 // Five-band resistor
 
 ResistorPicker5BandViewController::ResistorPicker5BandViewController(QWidget* parent)
-    : ColourBandPicker("5BandResistor",
+    : ColourBandPicker("5BandResistor", ohm::Key::Resistor5Rings,
                        {kFirstDigit, kSecondDigit, kThirdDigit, multiplierBand(kResistorMultipliers),
                         toleranceBand(kResistorTolerances)},
                        "resistor", "Der Widerstand", parent) {}
@@ -128,7 +128,7 @@ void ResistorPicker5BandViewController::reportCancel() {
 // Four-band capacitor
 
 CapacitorPicker4BandViewController::CapacitorPicker4BandViewController(QWidget* parent)
-    : ColourBandPicker("4BandCapacitor",
+    : ColourBandPicker("4BandCapacitor", ohm::Key::Capacitor4Rings,
                        {kFirstDigit, kSecondDigit, multiplierBand({0, 1, 2, 3, 4, 5, 6, 7}),
                         toleranceBand({0, 1, 2, 5, 10, 11})},
                        "capacitor", "Der Kondensator", parent) {}
@@ -162,7 +162,7 @@ void CapacitorPicker4BandViewController::reportCancel() {
 // Five-band capacitor
 
 CapacitorPicker5BandViewController::CapacitorPicker5BandViewController(QWidget* parent)
-    : ColourBandPicker("5BandCapacitor",
+    : ColourBandPicker("5BandCapacitor", ohm::Key::Capacitor5Rings,
                        {kFirstDigit, kSecondDigit, multiplierBand({0, 1, 2, 3, 4, 5, 6, 7}),
                         toleranceBand({0, 1, 2, 5, 6, 7, 8, 10, 11}), kVoltage},
                        "capacitor", "Der Kondensator", parent) {}
@@ -200,7 +200,7 @@ void CapacitorPicker5BandViewController::reportCancel() {
 // Four-band inductor
 
 InductorPicker4BandViewController::InductorPicker4BandViewController(QWidget* parent)
-    : ColourBandPicker("4BandInductor",
+    : ColourBandPicker("4BandInductor", ohm::Key::Inductor4Rings,
                        {kFirstDigit, kSecondDigit, multiplierBand({0, 1, 2, 3, 4, 10, 11}), toleranceBand({0, 1, 2, 10, 11})},
                        "inductor", "Die Spule", parent) {}
 

@@ -4,11 +4,7 @@
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
-
-namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-}
+#include "platform/store/Settings.h"
 
 BpmGate::BpmGate(QObject* owner, ohm::audio::ToneGenerator* engine, std::function<bool()> isPlaying,
                  std::function<void()> redraw)
@@ -26,8 +22,8 @@ void BpmGate::schedule(double seconds) { timer_->start(seconds, false); }
 
 void BpmGate::start() {
     closed_ = false;
-    if (store().boolForKey("QovAppBPMSwitch"))
-        schedule(BpmRules::halfBeatSeconds(store().integerForKey("QovAppBMPIntegerValue")));
+    if (ohm::settings().get(ohm::Key::QovAppBPMSwitch))
+        schedule(BpmRules::halfBeatSeconds(ohm::settings().get(ohm::Key::QovAppBMPIntegerValue)));
 }
 
 void BpmGate::updateBPMValue(float tempo) {
@@ -44,7 +40,7 @@ void BpmGate::cancel() {
 
 void BpmGate::bpmTimerTick() {
     timer_->stop();
-    if (store().boolForKey("QovAppBPMSwitch")) {
+    if (ohm::settings().get(ohm::Key::QovAppBPMSwitch)) {
         int& phase = bpmGatePhase();
         const int p = phase;
         phase = 1 - p;
@@ -53,13 +49,13 @@ void BpmGate::bpmTimerTick() {
                 engine_->channel(0).envelopeState.store(ohm::audio::Release, std::memory_order_relaxed);
                 closed_ = true;
             } else {
-                Generator::state().amplitude = store().doubleForKey("AmplitudeSlider");
+                Generator::state().amplitude = ohm::settings().get(ohm::Key::AmplitudeSlider);
                 engine_->channel(0).envelopeState.store(ohm::audio::Attack, std::memory_order_relaxed);
                 closed_ = false;
             }
         }
         if (isPlaying_ && isPlaying_())
-            schedule(BpmRules::halfBeatSeconds(store().integerForKey("QovAppBMPIntegerValue")));
+            schedule(BpmRules::halfBeatSeconds(ohm::settings().get(ohm::Key::QovAppBMPIntegerValue)));
     }
     if (redraw_) redraw_();
 }

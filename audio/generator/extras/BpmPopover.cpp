@@ -17,14 +17,13 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool dark() { return store().boolForKey("UseDarkMode"); }
+bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 QString plain() { return dark() ? "white" : "black"; }
 int64_t intOf(const QString& t) { return BpmRules::integerOfText(t.toStdString()); }
@@ -95,17 +94,17 @@ WYBPMButtonPopoverViewController::WYBPMButtonPopoverViewController(QSize popover
     }
 
     // Range repair of the stored tempo before anything shows it.
-    int64_t stored = store().integerForKey("QovAppBMPIntegerValue");
+    int64_t stored = ohm::settings().get(ohm::Key::QovAppBMPIntegerValue);
     if (stored <= 1 || stored > 600) {
         stored = 1;
-        store().setInteger(1, "QovAppBMPIntegerValue");
+        ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, 1);
     }
     field_->setText(QString::number(stored));
 
     auto* switchRow = new QHBoxLayout;
     switch_ = new ohm::Switch(this);
     switch_->setObjectName("bpmSwitch");
-    switch_->setOn(store().boolForKey("QovAppBPMSwitch"));
+    switch_->setOn(ohm::settings().get(ohm::Key::QovAppBPMSwitch));
     stateLabel_ = new QLabel(this);
     stateLabel_->setObjectName("bpmStateLabel");
     switchRow->addWidget(switch_);
@@ -169,7 +168,7 @@ void WYBPMButtonPopoverViewController::hideEvent(QHideEvent* e) {
     stopRepeat();
     sliderTimer_->stop();
     if (field_->text().isEmpty()) {
-        store().setInteger(1, "QovAppBMPIntegerValue");
+        ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, 1);
         report(1.0f);
     }
 }
@@ -187,7 +186,7 @@ void WYBPMButtonPopoverViewController::report(float tempo) {
 }
 
 void WYBPMButtonPopoverViewController::updateBPMSwitchText() {
-    stateLabel_->setText(ExtrasStrings::text(store().boolForKey("QovAppBPMSwitch") ? "switchBPMCurrentlyOnText"
+    stateLabel_->setText(ExtrasStrings::text(ohm::settings().get(ohm::Key::QovAppBPMSwitch) ? "switchBPMCurrentlyOnText"
                                                                                      : "switchBPMCurrentlyOffText"));
 }
 
@@ -195,7 +194,7 @@ void WYBPMButtonPopoverViewController::bpmPlusMinusButtonHelperForTag(int tag) {
     const auto next = BpmRules::step(intOf(field_->text()), tag == 1);
     if (!next) return;
     field_->setText(QString::number(*next));
-    store().setInteger(*next, "QovAppBMPIntegerValue");
+    ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, *next);
     settingSlider_ = true;
     slider_->setValue(*next);
     settingSlider_ = false;
@@ -223,7 +222,7 @@ void WYBPMButtonPopoverViewController::bpmSliderAction(double x) {
     if (settingSlider_) return;
     const int64_t r = int64_t(x);
     field_->setText(QString::number(r));
-    store().setInteger(r, "QovAppBMPIntegerValue");
+    ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, r);
     sliderTimer_->start(0.1, false);
 }
 
@@ -250,7 +249,7 @@ void WYBPMButtonPopoverViewController::editingChanged() {
     if (r < 1 || r > 600) {
         field_->setText(QString());
     } else {
-        store().setInteger(r, "QovAppBMPIntegerValue");
+        ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, r);
         settingSlider_ = true;
         slider_->setValue(typed);
         settingSlider_ = false;
@@ -260,7 +259,7 @@ void WYBPMButtonPopoverViewController::editingChanged() {
 }
 
 void WYBPMButtonPopoverViewController::toggleBPMSwitch() {
-    store().setBool(switch_->isOn(), "QovAppBPMSwitch");
+    ohm::settings().set(ohm::Key::QovAppBPMSwitch, switch_->isOn());
     updateBPMSwitchText();
     report(float(doubleOf(field_->text())));
 }

@@ -18,6 +18,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/SegmentedControl.h"
@@ -27,7 +28,11 @@ using ExtrasStrings::text;
 
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool dark() { return store().boolForKey("UseDarkMode"); }
+bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
+// The dual page's frequency field of a channel (0 left, 1 right).
+const ohm::schema::TextKey& dualFrequencyKey(int channel) {
+    return channel ? ohm::Key::QovTFDF2DVal : ohm::Key::QovTFDF1DVal;
+}
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 QString plain() { return dark() ? "white" : "black"; }
 
@@ -151,7 +156,7 @@ FineTuneSettingsControlViewController::FineTuneSettingsControlViewController(flo
     mode_->setSelectedSegmentIndex(db ? 1 : 0);
     v->addWidget(mode_);
 
-    const auto fieldRow = [&](const char* caption, const char* name, const char* key, const QString& unit,
+    const auto fieldRow = [&](const char* caption, const char* name, const ohm::schema::RealKey& key, const QString& unit,
                               const char* range, QLabel** unitOut) {
         v->addWidget(new QLabel(text(caption) + ":", this));
         auto* row = new QHBoxLayout;
@@ -159,7 +164,7 @@ FineTuneSettingsControlViewController::FineTuneSettingsControlViewController(flo
         f->setObjectName(name);
         f->setFixedSize(150, 30);
         f->setClearButtonShown(true);
-        f->setText(QString::fromStdString(FineTuneRules::stepText(store().floatForKey(key))));
+        f->setText(QString::fromStdString(FineTuneRules::stepText(float(ohm::settings().get(key)))));
         auto* u = new QLabel(unit, this);
         u->setFixedWidth(30);
         row->addStretch(1);
@@ -176,7 +181,7 @@ FineTuneSettingsControlViewController::FineTuneSettingsControlViewController(flo
         if (unitOut) *unitOut = u;
         return f;
     };
-    textField1_ = fieldRow("volumeStepSizeText", "levelStepField", "JupRemotePlayStepSize", db ? "dB" : "%",
+    textField1_ = fieldRow("volumeStepSizeText", "levelStepField", ohm::Key::JupRemotePlayStepSize, db ? "dB" : "%",
                            "> 0; <= 10", &unitLabel_);
     connect(mode_, &ohm::SegmentedControl::valueChanged, this, [this](int i) {
         store().setInteger(i, "JupRemotePlayPercentOrdBConfig");
@@ -193,7 +198,7 @@ FineTuneSettingsControlViewController::FineTuneSettingsControlViewController(flo
                             text("outputVolumeFineTuneNoteText")));
     v->addWidget(note_);
     if (fChange_)
-        textField2_ = fieldRow("frequencyStepSizeText", "frequencyStepField", "JupRemotePlayFrequencyStepSize", "Hz",
+        textField2_ = fieldRow("frequencyStepSizeText", "frequencyStepField", ohm::Key::JupRemotePlayFrequencyStepSize, "Hz",
                                "> 0; <= 100", nullptr);
     v->addStretch(1);
 }
@@ -216,14 +221,15 @@ void FineTuneSettingsControlViewController::editingChanged(ohm::TextField* f) {
         f->setText(QString());
         return;
     }
-    store().setFloat(*x, level ? "JupRemotePlayStepSize" : "JupRemotePlayFrequencyStepSize");
+    ohm::settings().set(level ? ohm::Key::JupRemotePlayStepSize : ohm::Key::JupRemotePlayFrequencyStepSize, *x);
 }
 
 void FineTuneSettingsControlViewController::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    if (FineTuneRules::stepOnClose(textField1_->text().toStdString())) store().setFloat(1.0f, "JupRemotePlayStepSize");
+    if (FineTuneRules::stepOnClose(textField1_->text().toStdString()))
+        ohm::settings().set(ohm::Key::JupRemotePlayStepSize, 1.0f);
     if (textField2_ && FineTuneRules::stepOnClose(textField2_->text().toStdString()))
-        store().setFloat(1.0f, "JupRemotePlayFrequencyStepSize");
+        ohm::settings().set(ohm::Key::JupRemotePlayFrequencyStepSize, 1.0f);
     if (didDisappear) didDisappear(this);
 }
 
@@ -311,7 +317,7 @@ FinetuneControlViewController::FinetuneControlViewController(int dualChannel, QW
 
     const float f = QovRangeCheck::checkAndCorrectToMinForInputValue(storedFrequency());
     if (channel_ < 0) store().setDouble(double(f), "CalcFrequencySliderValue");
-    else store().setString(MyConvert::getTextFieldValueForFrequency(f).toStdString(), channel_ ? "QovTF_DF_2_dVal" : "QovTF_DF_1_dVal");
+    else ohm::settings().set(dualFrequencyKey(channel_), MyConvert::getTextFieldValueForFrequency(f).toStdString());
     updateFrequencyTextWithValue(f);
     if (!fChangeEnabled_) {
         fbox->hide();
@@ -363,19 +369,20 @@ void FinetuneControlViewController::updateMasterVolumeWithValue(float v) {
     updateAmplitudeTextWithValue();
 }
 
-const char* FinetuneControlViewController::amplitudeKey() const {
-    if (channel_ < 0) return "AmplitudeSlider";
-    return channel_ ? "AmplitudeDualFGenRightChannel" : "AmplitudeDualFGenLeftChannel";
+const ohm::schema::RealKey& FinetuneControlViewController::amplitudeKey() const {
+    if (channel_ < 0) return ohm::Key::AmplitudeSlider;
+    return channel_ ? ohm::Key::AmplitudeDualFGenRightChannel : ohm::Key::AmplitudeDualFGenLeftChannel;
 }
 
 float FinetuneControlViewController::storedFrequency() const {
     if (channel_ < 0) return float(store().doubleForKey("CalcFrequencySliderValue"));
-    const auto t = store().stringForKey(channel_ ? "QovTF_DF_2_dVal" : "QovTF_DF_1_dVal");
-    return t ? float(ohm::NumberText::leadingDouble(*t)) : 0.0f;
+    const auto s = ohm::settings();
+    const auto& k = dualFrequencyKey(channel_);
+    return s.has(k) ? float(ohm::NumberText::leadingDouble(s.get(k))) : 0.0f;
 }
 
 void FinetuneControlViewController::updateAmplitudeTextWithValue() {
-    const double a = double(float(store().doubleForKey(amplitudeKey())));
+    const double a = double(float(ohm::settings().get(amplitudeKey())));
     const double vol = double(sysVolume_);
     const bool db = store().integerForKey("JupRemotePlayPercentOrdBConfig") == 1;
     amplitudeLabel_->setText(db ? FineTuneTexts::levelInDb(a) : QString::asprintf("%.f%%", a * 100.0));
@@ -388,12 +395,12 @@ void FinetuneControlViewController::updateFrequencyTextWithValue(float hz) {
 }
 
 void FinetuneControlViewController::amplitudeStep(int tag) {
-    const float s = FineTuneRules::usableStep(store().floatForKey("JupRemotePlayStepSize"));
-    const float a = float(store().doubleForKey(amplitudeKey()));
+    const float s = FineTuneRules::usableStep(float(ohm::settings().get(ohm::Key::JupRemotePlayStepSize)));
+    const float a = float(ohm::settings().get(amplitudeKey()));
     const int mode = int(store().integerForKey("JupRemotePlayPercentOrdBConfig"));
     const float n = tag == 1 ? FineTuneHelper::calculateNewGainIncreaseWithStepSize(s, a, mode)
                              : FineTuneHelper::calculateNewGainDecreaseWithStepSize(s, a, mode);
-    store().setDouble(double(n), amplitudeKey());
+    ohm::settings().set(amplitudeKey(), double(n));
     if (channel_ >= 0) {
         store().synchronize();
         if (finetuneViewUpdateAmplitudeButtonClicked) finetuneViewUpdateAmplitudeButtonClicked(this, n);
@@ -405,7 +412,7 @@ void FinetuneControlViewController::amplitudeStep(int tag) {
 }
 
 void FinetuneControlViewController::volumeStep(int tag) {
-    const float s = FineTuneRules::usableStep(store().floatForKey("JupRemotePlayStepSize"));
+    const float s = FineTuneRules::usableStep(float(ohm::settings().get(ohm::Key::JupRemotePlayStepSize)));
     const int mode = int(store().integerForKey("JupRemotePlayPercentOrdBConfig"));
     sysVolume_ = tag == 1 ? FineTuneHelper::calculateNewVolumeIncreaseWithStepSize(s, sysVolume_, mode)
                           : FineTuneHelper::calculateNewVolumeDecreaseWithStepSize(s, sysVolume_, mode);
@@ -418,7 +425,7 @@ void FinetuneControlViewController::volumeStep(int tag) {
 
 void FinetuneControlViewController::frequencyStep(int tag) {
     if (!fChangeEnabled_) return;
-    const float s = FineTuneRules::usableStep(store().floatForKey("JupRemotePlayFrequencyStepSize"));
+    const float s = FineTuneRules::usableStep(float(ohm::settings().get(ohm::Key::JupRemotePlayFrequencyStepSize)));
     const float f = storedFrequency();
     const float n = tag == 1 ? f + s : f - s;
     if (!QovRangeCheck::isFrequencyWithinRange(n)) {
@@ -428,7 +435,7 @@ void FinetuneControlViewController::frequencyStep(int tag) {
     if (channel_ < 0) {
         store().setDouble(double(n), "CalcFrequencySliderValue");
     } else {
-        store().setString(MyConvert::getTextFieldValueForFrequency(n).toStdString(), channel_ ? "QovTF_DF_2_dVal" : "QovTF_DF_1_dVal");
+        ohm::settings().set(dualFrequencyKey(channel_), MyConvert::getTextFieldValueForFrequency(n).toStdString());
         store().synchronize();
     }
     frequencyLabel_->setStyleSheet(QString("font-weight: bold; font-size: 20px; color: %1;").arg(plain()));

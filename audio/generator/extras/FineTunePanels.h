@@ -9,6 +9,9 @@ class QLabel;
 class QPushButton;
 
 namespace ohm {
+namespace schema {
+struct RealKey;
+}
 class Popover;
 class ScreenTimer;
 class SegmentedControl;
@@ -106,7 +109,7 @@ private:
     void volumeStep(int tag);
     void frequencyStep(int tag);
     void updateFrequencyTextWithValue(float hz);
-    const char* amplitudeKey() const;
+    const ohm::schema::RealKey& amplitudeKey() const;
     float storedFrequency() const;
 
     int channel_ = -1;  // -1: the single-tone page's board

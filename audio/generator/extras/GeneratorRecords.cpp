@@ -9,6 +9,7 @@
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 
 using ohm::Dictionary;
@@ -27,9 +28,8 @@ const Value* presetEntry(const std::optional<ohm::Array>& row, int index) {
 }
 
 std::optional<ohm::Array> presetRow(int row) {
-    const char* k = PresetHelperRules::rowKey(row);
-    if (!k) return std::nullopt;
-    return store().arrayForKey(k);
+    if (row < 0 || row >= PresetHelperRules::rowCount) return std::nullopt;
+    return ohm::settings().get(ohm::Key::CustomPresetsRows[row]);
 }
 
 // ---- record fields -----------------------------------------------------------
@@ -39,7 +39,7 @@ enum class FieldType { Object, Integer, Float, Double, Bool, MinusOne };
 struct Field {
     const char* history;  // entry key, nullptr: not in the history
     const char* suffix;   // record field
-    const char* setting;  // copied from, nullptr: none
+    const char* setting;  // the setting copied from, nullptr: none
     FieldType type;
     unsigned recordKinds;   // bit k: written by a save of kind k
     unsigned historyKinds;  // bit k: held by a history entry of kind k
@@ -49,33 +49,37 @@ constexpr unsigned K(int k) { return 1u << k; }
 
 // In the order a save writes them.
 const Field kFields[] = {
-    {"Frequency", "Frequency", "QovTF_1_dVal", FieldType::Object, K(0) | K(1), K(0) | K(1)},
-    {"Waveform", "Waveform", "QovAppSelectedWaveformIndex", FieldType::Integer, K(0) | K(1) | K(2), K(0) | K(1)},
+    {"Frequency", "Frequency", ohm::Key::QovTF1DVal.name.data(), FieldType::Object, K(0) | K(1), K(0) | K(1)},
+    {"Waveform", "Waveform", ohm::Key::QovAppSelectedWaveformIndex.name.data(), FieldType::Integer, K(0) | K(1) | K(2),
+     K(0) | K(1)},
     {nullptr, "BurstTypeClickTrackGenerator", "BurstTypeClickTrackGenerator", FieldType::Integer, K(5), 0},
     {nullptr, "ValueClickTrackGenerator", "ValueClickTrackGenerator", FieldType::Integer, K(5), 0},
     {nullptr, "NumberOfWavesClickTrackGenerator1", "NumberOfWavesClickTrackGenerator1", FieldType::Integer, K(5), 0},
     {nullptr, "NumberOfWavesClickTrackGenerator2", "NumberOfWavesClickTrackGenerator2", FieldType::Integer, K(5), 0},
     {"Channel", "Channel", nullptr, FieldType::MinusOne, K(0) | K(1) | K(2) | K(5), K(0) | K(1) | K(2)},
-    {"Balance", "Balance", "QovAppBalanceValue", FieldType::Float, K(0) | K(1) | K(2) | K(5), K(0) | K(1) | K(2)},
-    {"BPMState", "bpmStateKey", "QovAppBPMSwitch", FieldType::Bool, K(0), K(0)},
-    {"BPMValue", "bpmValue", "QovAppBMPIntegerValue", FieldType::Integer, K(0), K(0)},
-    {"FrequencyL", "FrequencyL", "QovTF_DF_1_dVal", FieldType::Object, K(3), K(3)},
-    {"FrequencyR", "FrequencyR", "QovTF_DF_2_dVal", FieldType::Object, K(3), K(3)},
+    {"Balance", "Balance", ohm::Key::QovAppBalanceValue.name.data(), FieldType::Float, K(0) | K(1) | K(2) | K(5),
+     K(0) | K(1) | K(2)},
+    {"BPMState", "bpmStateKey", ohm::Key::QovAppBPMSwitch.name.data(), FieldType::Bool, K(0), K(0)},
+    {"BPMValue", "bpmValue", ohm::Key::QovAppBMPIntegerValue.name.data(), FieldType::Integer, K(0), K(0)},
+    {"FrequencyL", "FrequencyL", ohm::Key::QovTFDF1DVal.name.data(), FieldType::Object, K(3), K(3)},
+    {"FrequencyR", "FrequencyR", ohm::Key::QovTFDF2DVal.name.data(), FieldType::Object, K(3), K(3)},
     {"WaveformL", "WaveformL", "DFSelectedLeftWaveform", FieldType::Integer, K(3), K(3)},
     {"WaveformR", "WaveformR", "DFSelectedRightWaveform", FieldType::Integer, K(3), K(3)},
-    {"AmplitudeL", "AmplitudeL", "AmplitudeDualFGenLeftChannel", FieldType::Double, K(3), K(3)},
-    {"AmplitudeR", "AmplitudeR", "AmplitudeDualFGenRightChannel", FieldType::Double, K(3), K(3)},
+    {"AmplitudeL", "AmplitudeL", ohm::Key::AmplitudeDualFGenLeftChannel.name.data(), FieldType::Double, K(3), K(3)},
+    {"AmplitudeR", "AmplitudeR", ohm::Key::AmplitudeDualFGenRightChannel.name.data(), FieldType::Double, K(3), K(3)},
     {"PhaseL", "PhaseL", "LeftPhaseSliderValue", FieldType::Double, K(0) | K(3), K(0) | K(3)},
     {"PhaseR", "PhaseR", "RightPhaseSliderValue", FieldType::Double, K(0) | K(3), K(0) | K(3)},
-    {"SweepStart", "sweepStartKey", "CalcStartSweepFrequency", FieldType::Double, K(1), K(1)},
-    {"SweepStop", "sweepStopKey", "CalcStopSweepFrequency", FieldType::Double, K(1), K(1)},
-    {"SweepTime", "sweepTimeKey", "CalcSweepTimeValue", FieldType::Double, K(1), K(1)},
-    {"SweepType", "sweepTypeKey", "frequencyOrVolumeSweepSegmentedControlIndex", FieldType::Integer, K(1), K(1)},
-    {"RepeatState", "repeatStateKey", "repeatIsOn", FieldType::Bool, K(1), K(1)},
+    {"SweepStart", "sweepStartKey", ohm::Key::CalcStartSweepFrequency.name.data(), FieldType::Double, K(1), K(1)},
+    {"SweepStop", "sweepStopKey", ohm::Key::CalcStopSweepFrequency.name.data(), FieldType::Double, K(1), K(1)},
+    {"SweepTime", "sweepTimeKey", ohm::Key::CalcSweepTimeValue.name.data(), FieldType::Double, K(1), K(1)},
+    {"SweepType", "sweepTypeKey", ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex.name.data(), FieldType::Integer, K(1),
+     K(1)},
+    {"RepeatState", "repeatStateKey", ohm::Key::RepeatIsOn.name.data(), FieldType::Bool, K(1), K(1)},
     {"RepeatBtnID", "repeatButtonStateIDKey", "QovRepeatButtonStateID", FieldType::Integer, K(1), K(1)},
-    {"FixOrVarID", "fixOrVariableSweepTypeKey", "fixOrVariableSweepSegmentedControlIndex", FieldType::Integer, K(1), K(1)},
-    {"SweepStepSize", "sweepStepSizeKey", "ExtendedSweepTextField1", FieldType::Float, K(1), K(1)},
-    {"SweepStepDuration", "sweepStepDurationKey", "ExtendedSweepTextField2", FieldType::Float, K(1), K(1)},
+    {"FixOrVarID", "fixOrVariableSweepTypeKey", ohm::Key::FixOrVariableSweepSegmentedControlIndex.name.data(),
+     FieldType::Integer, K(1), K(1)},
+    {"SweepStepSize", "sweepStepSizeKey", ohm::Key::ExtendedSweepTextField1.name.data(), FieldType::Float, K(1), K(1)},
+    {"SweepStepDuration", "sweepStepDurationKey", ohm::Key::ExtendedSweepTextField2.name.data(), FieldType::Float, K(1), K(1)},
     {"NoiseTypeKey", "noiseTypeKey", "SelectedNoise", FieldType::Integer, K(2), K(2)},
     {"NoiseFilterValueKey", "noiseFilterValueKey", "JupnoiseFilterSliderCurrentValue", FieldType::Float, K(2), K(2)},
     {"NoiseFilterIsLowPassKey", "noiseFilterIsLowPassKey", "JupnoiseFilterTypeIsLowPass", FieldType::Bool, K(2), K(2)},
@@ -189,7 +193,7 @@ void changePresetsToDefault() {
     for (int r = 0; r < PresetHelperRules::rowCount; ++r) {
         ohm::Array a;
         for (const auto& t : PresetHelperRules::factoryRow(r)) a.emplace_back(t);
-        store().setObject(Value(std::move(a)), PresetHelperRules::rowKey(r));
+        ohm::settings().set(ohm::Key::CustomPresetsRows[r], std::move(a));
     }
 }
 
@@ -205,7 +209,7 @@ bool setPresetText(int row, int index, const std::string& text) {
     auto r = presetRow(row);
     if (!presetEntry(r, index)) return false;
     (*r)[size_t(index)] = Value(text);
-    store().setObject(Value(std::move(*r)), PresetHelperRules::rowKey(row));
+    ohm::settings().set(ohm::Key::CustomPresetsRows[row], std::move(*r));
     return true;
 }
 }  // namespace PresetHelperQov
@@ -296,7 +300,7 @@ int64_t save() {
     ids.push_back(a.identifier);
     SavedConfigurations::writeIdentifiers(ids);
     SavedConfigurations::clearRecord(a.identifier);
-    const int64_t page = s.integerForKey("FuncGenTabBarSetting");
+    const int64_t page = ohm::settings().get(ohm::Key::FuncGenTabBarSetting);
     s.setInteger(page, SavedConfigurations::key(a.identifier, "Type"));
     if (page >= 0 && page <= 5)
         for (const Field& f : kFields)
@@ -356,7 +360,7 @@ Dictionary entryFromSettings(int kind) {
 }
 
 int save(const QDateTime& now) {
-    const int64_t page = store().integerForKey("FuncGenTabBarSetting");
+    const int64_t page = ohm::settings().get(ohm::Key::FuncGenTabBarSetting);
     if (page < 0 || page > 3) return -1;
     const double t = double(now.toMSecsSinceEpoch()) / 1000.0;
     const auto entries = load(int(page));

@@ -8,15 +8,14 @@
 #include "audio/generator/extras/ExtrasStrings.h"
 #include "core/services/GradientLayers.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/TableView.h"
 
 using ExtrasStrings::text;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool dark() { return store().boolForKey("UseDarkMode"); }
+bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
 QColor plainColour() { return dark() ? Qt::white : Qt::black; }
 }  // namespace
 
@@ -90,7 +89,7 @@ WYHistoryPopoverViewController::WYHistoryPopoverViewController(QSize popoverSize
 }
 
 int WYHistoryPopoverViewController::page() const {
-    return int(store().integerForKey("FuncGenTabBarSetting"));
+    return int(ohm::settings().get(ohm::Key::FuncGenTabBarSetting));
 }
 
 void WYHistoryPopoverViewController::showEvent(QShowEvent* e) {

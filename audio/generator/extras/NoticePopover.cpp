@@ -11,14 +11,13 @@
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "core/services/GradientLayers.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
 
 using ExtrasStrings::text;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool dark() { return store().boolForKey("UseDarkMode"); }
+bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
 
 const char* headingKey(int type, int index) {
     static const char* repeat[] = {"repeatModeIsOffText", "repeatModeIsOnText", "sirenModeIsOnText"};
@@ -68,7 +67,7 @@ WYNotificationPopoverViewController::WYNotificationPopoverViewController(int typ
         slider_->setObjectName("balanceSlider");
         slider_->setMinimumValue(-1.0);
         slider_->setMaximumValue(1.0);
-        const float b = BalanceRules::usable(store().floatForKey("QovAppBalanceValue"));
+        const float b = BalanceRules::usable(float(ohm::settings().get(ohm::Key::QovAppBalanceValue)));
         setSlider(b);
         if (b != 0.0f) balanceLabel_->setText(QString::asprintf("%.1f", double(b)));
         connect(slider_, &ohm::Slider::valueChanged, this, [this](double x) {
@@ -130,7 +129,7 @@ void WYNotificationPopoverViewController::updateBalanceLabelAndText() {
         setSlider(0.0f);
         balanceLabel_->clear();
     }
-    store().setFloat(v, "QovAppBalanceValue");
+    ohm::settings().set(ohm::Key::QovAppBalanceValue, v);
     const QString h = text(v == -1.0f ? "leftChannelEnabledText" : v == 1.0f ? "rightChannelEnabledText"
                                                                               : "bothChannelsEnabledText");
     if (heading_->text() != h) heading_->setText(h);
@@ -147,7 +146,7 @@ void WYNotificationPopoverViewController::balanceSliderChanged(float v) {
 void WYNotificationPopoverViewController::buttonPressed(int tag) {
     if (!slider_ || tag < 0 || tag > 2) return;
     setSlider(tag == 0 ? -1.0f : tag == 1 ? 0.0f : 1.0f);
-    store().setFloat(balance(), "QovAppBalanceValue");
+    ohm::settings().set(ohm::Key::QovAppBalanceValue, balance());
     updateBalanceLabelAndText();
     stopTimer();
     if (returnBalanceValue) returnBalanceValue(this, balance());
@@ -172,7 +171,7 @@ void BalancedLinesViewHelper::resizeEvent(QResizeEvent*) { update(); }
 
 void BalancedLinesViewHelper::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QColor c = store().boolForKey("UseDarkMode") ? Qt::white : Qt::black;
+    const QColor c = ohm::settings().get(ohm::Key::UseDarkMode) ? Qt::white : Qt::black;
     p.fillRect(QRect(0, height() / 2, width(), 1), c);
     p.fillRect(QRect(lineX(), 0, 1, height()), c);
 }

@@ -16,6 +16,7 @@
 #include "core/services/GradientLayers.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -262,8 +263,9 @@ void WYPhaseButtonPopoverViewController::resetButtonPressed() {
 
 void WYPhaseButtonPopoverViewController::updateWaveformDrawing() {
     const bool dual = Generator::state().page == 3;
-    const int64_t w[2] = {store().integerForKey(dual ? "DFSelectedLeftWaveform" : "QovAppSelectedWaveformIndex"),
-                          store().integerForKey(dual ? "DFSelectedRightWaveform" : "QovAppSelectedWaveformIndex")};
+    const int64_t single = ohm::settings().get(ohm::Key::QovAppSelectedWaveformIndex);
+    const int64_t w[2] = {dual ? store().integerForKey("DFSelectedLeftWaveform") : single,
+                          dual ? store().integerForKey("DFSelectedRightWaveform") : single};
     const double a = ohm::DeviceProfile::current().isPad() ? 40 : 25;
     for (int side = 0; side < 2; ++side) {
         PVSineWaveView* p = previews_[side];

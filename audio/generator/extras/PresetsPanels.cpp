@@ -14,6 +14,7 @@
 #include "core/keyboards/MainKeyboard.h"
 #include "core/services/GradientLayers.h"
 #include "platform/foundation/AppState.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
@@ -22,7 +23,7 @@ using ExtrasStrings::text;
 
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool dark() { return store().boolForKey("UseDarkMode"); }
+bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 }  // namespace
 
@@ -161,7 +162,7 @@ WYPresetButtonPopoverViewController::WYPresetButtonPopoverViewController(QSize p
     field_ = new ohm::TextField(this);
     field_->setObjectName("presetsEditorField");
     field_->setClearButtonShown(true);
-    field_->setText(MyConvert::getTextFieldValueForFrequency(store().doubleForKey("QovPresetsLastValue")));
+    field_->setText(MyConvert::getTextFieldValueForFrequency(ohm::settings().get(ohm::Key::QovPresetsLastValue)));
     fr->addWidget(field_, 1);
     fr->addWidget(new QLabel("Hz", this));
     v->addLayout(fr);
@@ -175,7 +176,7 @@ WYPresetButtonPopoverViewController::WYPresetButtonPopoverViewController(QSize p
     connect(field_, &ohm::TextField::editingChanged, this, [this] {
         const float f = float(BpmRules::doubleOfText(field_->text().toStdString()));
         field_->setStyleSheet(QovRangeCheck::isFrequencyWithinRange(f) ? QString() : "color: rgb(255, 59, 48);");
-        store().setFloat(f, "QovPresetsLastValue");
+        ohm::settings().set(ohm::Key::QovPresetsLastValue, f);
     });
     auto* reset = new QPushButton(text("setBackToDefaultsText"), this);
     reset->setObjectName("presetsDefaultsButton");

@@ -12,6 +12,7 @@
 #include "core/keyboards/MainKeyboard.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Popover.h"
@@ -19,14 +20,10 @@
 
 using namespace PageLook;
 
-namespace {
-const char* keyOf(int type) { return type == 0 ? "MinFrequencyUser" : type == 1 ? "MaxFrequencyUser" : "MaxSweepTimeUser"; }
-}  // namespace
-
 namespace GeneratorLimitsPopover {
 bool save(int type, double value, QWidget* owner) {
-    const auto verdict = QovRangeCheck::checkPopoverValue(type, value, store().doubleForKey("MinFrequencyUser"),
-                                                          store().doubleForKey("MaxFrequencyUser"));
+    const auto verdict = QovRangeCheck::checkPopoverValue(type, value, ohm::settings().get(ohm::Key::MinFrequencyUser),
+                                                          ohm::settings().get(ohm::Key::MaxFrequencyUser));
     if (!verdict.ok) {
         auto* a = new ohm::Alert(PageStrings::text("outOfRangeText"), verdict.message, owner);
         a->addButton("OK");
@@ -35,7 +32,7 @@ bool save(int type, double value, QWidget* owner) {
     }
     (type == 0 ? Generator::state().minFrequency : type == 1 ? Generator::state().maxFrequency : Generator::state().maxSweepTime) =
         value;
-    store().setDouble(value, keyOf(type));
+    ohm::settings().set(Generator::limitKey(type), value);
     store().synchronize();
     return true;
 }
@@ -50,7 +47,7 @@ ohm::Popover* present(int type, const QString& title, QWidget* anchor, QWidget* 
     auto* field = new ohm::TextField(content);
     field->setObjectName("limitsField");
     SinglePage::takeTypedNumbers(field, type == 2 ? "s" : "Hz");
-    field->setText(MyConvert::getTextFieldValueForFrequency(store().doubleForKey(keyOf(type))));
+    field->setText(MyConvert::getTextFieldValueForFrequency(ohm::settings().get(Generator::limitKey(type))));
     auto* row = new QHBoxLayout;
     row->addWidget(field);
     row->addWidget(new QLabel(type == 2 ? PageStrings::text("secText") : QStringLiteral("Hz"), content));

@@ -26,6 +26,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "core/services/ScreenFactory.h"
 #include "core/values/Units.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
@@ -40,9 +41,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Per side: frequency text, waveform, amplitude, phase.
-const char* const kFrequencyKey[2] = {"QovTF_DF_1_dVal", "QovTF_DF_2_dVal"};
+const ohm::schema::TextKey* const kFrequencyKey[2] = {&ohm::Key::QovTFDF1DVal, &ohm::Key::QovTFDF2DVal};
 const char* const kWaveformKey[2] = {"DFSelectedLeftWaveform", "DFSelectedRightWaveform"};
-const char* const kAmplitudeKey[2] = {"AmplitudeDualFGenLeftChannel", "AmplitudeDualFGenRightChannel"};
+const ohm::schema::RealKey* const kAmplitudeKey[2] = {&ohm::Key::AmplitudeDualFGenLeftChannel,
+                                                     &ohm::Key::AmplitudeDualFGenRightChannel};
 const char* const kPhaseKey[2] = {"LeftPhaseSliderValue", "RightPhaseSliderValue"};
 const char* const kWaveTitles[4] = {"sin", "sq", "tri", "saw"};
 
@@ -57,7 +59,7 @@ JupViewController::JupViewController(QWidget* parent)
     : ohm::ViewController(parent), generator_(std::make_unique<ohm::audio::ToneGenerator>(2)) {
     setObjectName("JupViewController");
     generator_->mode = ohm::audio::DualTone;
-    generator_->filterIsOn = store().boolForKey("QovAppFilterSwitch");
+    generator_->filterIsOn = ohm::settings().get(ohm::Key::QovAppFilterSwitch);
     generator_->setAttack(0.05);
     generator_->setDecay(0.05);
     generator_->onInterruption = [this] {
@@ -93,15 +95,15 @@ void JupViewController::viewDidLoad() {
     grid->setHorizontalSpacing(24);
     v->addLayout(grid);
 
-    if (!store().hasObject(kFrequencyKey[0])) store().setString("440", kFrequencyKey[0]);
-    if (!store().hasObject(kFrequencyKey[1])) store().setString("1000", kFrequencyKey[1]);
+    if (!ohm::settings().has(*kFrequencyKey[0])) ohm::settings().set(*kFrequencyKey[0], "440");
+    if (!ohm::settings().has(*kFrequencyKey[1])) ohm::settings().set(*kFrequencyKey[1], "1000");
     state().loadLimits();
-    if (!store().boolForKey("AmplitudeDualFGenIsSet")) {
-        store().setBool(true, "AmplitudeDualFGenIsSet");
-        store().setDouble(1.0, kAmplitudeKey[0]);
-        store().setDouble(1.0, kAmplitudeKey[1]);
+    if (!ohm::settings().get(ohm::Key::AmplitudeDualFGenIsSet)) {
+        ohm::settings().set(ohm::Key::AmplitudeDualFGenIsSet, true);
+        ohm::settings().set(*kAmplitudeKey[0], 1.0);
+        ohm::settings().set(*kAmplitudeKey[1], 1.0);
     }
-    logSliders_ = store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex") == 1;
+    logSliders_ = ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1;
     state().frequencyStepSize = logSliders_ ? 0.01 : state().limits().stepSize;
     stepValue_ = state().frequencyStepSize;
     for (int s = 0; s < 2; ++s) buildSide(s, grid, s);
@@ -168,7 +170,7 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     connect(finetuneButtons_[s], &QPushButton::clicked, this, [this, s] { finetuneButtonPressed(s); });
     grid->addLayout(entry, row++, col);
 
-    const QString stored = QString::fromStdString(store().stringForKey(kFrequencyKey[s]).value_or(s ? "1000" : "440"));
+    const QString stored = QString::fromStdString(ohm::settings().get(*kFrequencyKey[s]));
     const double hz = readNumber(stored);
     (s ? frequency02_ : frequency01_) = hz;
     f->setText(MyConvert::getTextFieldValueForFrequency(hz));
@@ -191,7 +193,7 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     connect(minButtons_[s], &QPushButton::clicked, this, [this] { minMaxFrequencyLabelButtonPressed(0); });
     connect(maxButtons_[s], &QPushButton::clicked, this, [this] { minMaxFrequencyLabelButtonPressed(1); });
 
-    amplitudes[s] = usableAmplitude(store().doubleForKey(kAmplitudeKey[s]));
+    amplitudes[s] = usableAmplitude(ohm::settings().get(*kAmplitudeKey[s]));
     amplitudeSliders_[s] = new ohm::Slider(this);
     amplitudeSliders_[s]->setObjectName(s ? "amplitudeSliderChR" : "amplitudeSliderChL");
     amplitudeSliders_[s]->setMinimumValue(0);
@@ -330,7 +332,7 @@ void JupViewController::editingChanged() {
         markField(s);
         // A text that cannot be read is not stored: the last frequency stays.
         if (std::isfinite(readNumber(fields_[s]->text())))
-            store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+            ohm::settings().set(*kFrequencyKey[s], fields_[s]->text().toStdString());
     }
     scheduleResume(1.0);
     updateFrequencySliders();
@@ -340,7 +342,7 @@ void JupViewController::editingChanged() {
 void JupViewController::mainKeyboardDisplayedValue(double, const QString&, double realValue, const QString&, double) {
     for (int s = 0; s < 2; ++s)
         if (fields_[s]->isEditing()) {
-            store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+            ohm::settings().set(*kFrequencyKey[s], fields_[s]->text().toStdString());
             (s ? frequency02_ : frequency01_) = realValue;
         }
 }
@@ -358,7 +360,7 @@ void JupViewController::frequencySliderChanged(int s, double position) {
     stopPlayBackWithDelay();
     scheduleResume(0.5);
     fields_[s]->setText(MyConvert::getTextFieldValueForFrequency(f));
-    store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+    ohm::settings().set(*kFrequencyKey[s], fields_[s]->text().toStdString());
     markField(s);
     updateLabels();
 }
@@ -381,7 +383,7 @@ void JupViewController::updateFrequencySliders() {
 void JupViewController::amplitudeSliderChanged(int s, double a) {
     amplitudes[s] = usableAmplitude(a);
     generator_->channel(unsigned(s)).amplitude = amplitudes[s];
-    store().setDouble(amplitudes[s], kAmplitudeKey[s]);
+    ohm::settings().set(*kAmplitudeKey[s], amplitudes[s]);
     updateLabels();
 }
 
@@ -471,7 +473,7 @@ void JupViewController::playPause(int s) {
     if (!QovRangeCheck::isFrequencyWithinRange(typed))
         fields_[s]->setText(MyConvert::getTextFieldValueForFrequency(QovRangeCheck::checkAndCorrectToMinForInputValue(typed)));
     setFrequencyFromText(s);
-    store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+    ohm::settings().set(*kFrequencyKey[s], fields_[s]->text().toStdString());
     markField(0);
     markField(1);
     countdownLabels_[s]->hide();
@@ -483,7 +485,7 @@ void JupViewController::playPause(int s) {
             cd.reset();
         }
         triggerPlayPause();
-    } else if (store().boolForKey("QovAppDelayedPlaybackStartSwitch")) {
+    } else if (ohm::settings().get(ohm::Key::QovAppDelayedPlaybackStartSwitch)) {
         if (cd.counting()) {
             cd.pause();
             cd.reset();
@@ -505,7 +507,7 @@ void JupViewController::playPause(int s) {
 void JupViewController::fullStart(int s) {
     countdownLabels_[s]->hide();
     startDone(s) = true;
-    if (store().boolForKey("QovAppDelayedPlaybackStopSwitch")) {
+    if (ohm::settings().get(ohm::Key::QovAppDelayedPlaybackStopSwitch)) {
         countdowns_[s]->reset();
         countdowns_[s]->setCountDownTime(ConvertTime::getDelayedPlaybackStopTimeInSeconds());
         countdowns_[s]->start();
@@ -554,7 +556,7 @@ void JupViewController::handlePlaySequence(const ohm::Notification& n) {
         const double hz = object.toDouble();
         (s ? frequency02_ : frequency01_) = hz;
         fields_[s]->setText(MyConvert::getTextFieldValueForFrequency(hz));
-        store().setString(fields_[s]->text().toStdString(), kFrequencyKey[s]);
+        ohm::settings().set(*kFrequencyKey[s], fields_[s]->text().toStdString());
         const int w = DualRules::playedWaveform(store().integerForKey(key(id, (std::string("Waveform") + sides[s]).c_str())));
         auto& c = generator_->channel(unsigned(s));
         c.waveform = w;
@@ -563,7 +565,7 @@ void JupViewController::handlePlaySequence(const ohm::Notification& n) {
         amplitudeSliders_[s]->blockSignals(true);
         amplitudeSliders_[s]->setValue(amplitudes[s]);
         amplitudeSliders_[s]->blockSignals(false);
-        store().setDouble(amplitudes[s], kAmplitudeKey[s]);
+        ohm::settings().set(*kAmplitudeKey[s], amplitudes[s]);
         double phase = store().doubleForKey(key(id, (std::string("Phase") + sides[s]).c_str()));
         if (!std::isfinite(phase)) phase = 0;
         c.phaseOffset = phase;
@@ -631,7 +633,8 @@ void JupViewController::finetuneButtonPressed(int c) {
         scheduleResume(0.5);
         (s ? frequency02_ : frequency01_) = double(f);
         generator_->channel(unsigned(s)).frequency = double(f);
-        fields_[s]->setText(QString::fromStdString(store().stringForKey(kFrequencyKey[s]).value_or("")));
+        const auto keys = ohm::settings();
+        fields_[s]->setText(QString::fromStdString(keys.has(*kFrequencyKey[s]) ? keys.get(*kFrequencyKey[s]) : std::string()));
         markField(s);
         updateFrequencySliders();
         updateLabels();

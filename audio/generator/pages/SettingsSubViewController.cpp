@@ -19,6 +19,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/NumberText.h"
 #include "core/services/ScreenFactory.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/SegmentedControl.h"
@@ -32,11 +33,15 @@ using PageStrings::text;
 using namespace PageLook;
 
 namespace {
-const char* const kFieldKeys[4] = {"MinFrequencyUser", "MaxFrequencyUser", "MaxSweepTimeUser", "FrequencyStepSizeUser"};
-const char* const kSwitchKeys[5] = {"QovAppFilterSwitch", "QovAppDelayedPlaybackStopSwitch", "QovAppSirenSweepEnabled",
-                                    "QovAppDelayedPlaybackStartSwitch", "QovAppMixWithOthersModeEnabled"};
-const char* const kPickerKeys[2][3] = {{"TimedPlayBackHours", "TimedPlayBackMinutes", "TimedPlayBackSeconds"},
-                                       {"DelayedPlayStartHours", "DelayedPlayStartMinutes", "DelayedPlayStartSeconds"}};
+namespace Key = ohm::Key;
+const ohm::schema::RealKey* const kFieldKeys[4] = {&Key::MinFrequencyUser, &Key::MaxFrequencyUser, &Key::MaxSweepTimeUser,
+                                                   &Key::FrequencyStepSizeUser};
+const ohm::schema::BoolKey* const kSwitchKeys[5] = {&Key::QovAppFilterSwitch, &Key::QovAppDelayedPlaybackStopSwitch,
+                                                    &Key::QovAppSirenSweepEnabled, &Key::QovAppDelayedPlaybackStartSwitch,
+                                                    &Key::QovAppMixWithOthersModeEnabled};
+const ohm::schema::IntKey* const kPickerKeys[2][3] = {
+    {&Key::TimedPlayBackHours, &Key::TimedPlayBackMinutes, &Key::TimedPlayBackSeconds},
+    {&Key::DelayedPlayStartHours, &Key::DelayedPlayStartMinutes, &Key::DelayedPlayStartSeconds}};
 // The vertical scroll position of the page, for the app's run.
 int savedScrollOffset = 0;
 }  // namespace
@@ -216,22 +221,23 @@ void SettingsViewController::build() {
     v->addStretch(1);
 
     // Values from the store.
-    for (int i = 0; i < 5; ++i) switches_[i]->setOn(store().boolForKey(kSwitchKeys[i]));
-    sliderScale_->setSelectedSegmentIndex(store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex") == 1 ? 1 : 0);
+    for (int i = 0; i < 5; ++i) switches_[i]->setOn(ohm::settings().get(*kSwitchKeys[i]));
+    const bool logSlider = ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1;
+    sliderScale_->setSelectedSegmentIndex(logSlider ? 1 : 0);
     sweepScale_->setSelectedSegmentIndex(store().integerForKey("linOrLogFrequencySweepSegmentedControlIndex") == 1 ? 1 : 0);
     initCalc();
-    const double amp = store().doubleForKey("AmplitudeSlider");
+    const double amp = ohm::settings().get(ohm::Key::AmplitudeSlider);
     amplitudeSlider_->setValue(amp);
     amplitudeLabel_->setText(Lang::text("Max Amplitude", "Max. Amplitude") + QString::asprintf(": %.0f", amp * 100));
-    const float bal = BalanceRules::usable(store().floatForKey("QovAppBalanceValue"));
+    const float bal = BalanceRules::usable(float(ohm::settings().get(ohm::Key::QovAppBalanceValue)));
     balanceSlider_->setValue(bal);
     balanceValue_->setText(QString::asprintf("%.1f", double(bal)));
     for (int p = 0; p < 2; ++p)
-        for (int c = 0; c < 3; ++c) pickers_[p]->selectRow(int(store().integerForKey(kPickerKeys[p][c])), c, false);
+        for (int c = 0; c < 3; ++c) pickers_[p]->selectRow(int(ohm::settings().get(*kPickerKeys[p][c])), c, false);
     checkFrequStepSizeAvailability();
 
     connect(amplitudeSlider_, &ohm::Slider::valueChanged, this, [this](double x) {
-        store().setDouble(x, "AmplitudeSlider");
+        ohm::settings().set(ohm::Key::AmplitudeSlider, x);
         amplitudeLabel_->setText(Lang::text("Max Amplitude", "Max. Amplitude") + QString::asprintf(": %.0f", x * 100));
         Generator::state().amplitude = (x < 0 || x > 1) ? 1.0 : x;
     });
@@ -239,19 +245,19 @@ void SettingsViewController::build() {
         const float b = BalanceRules::snapped(BalanceRules::usable(float(x)));
         if (double(b) != x) balanceSlider_->setValue(b);
         balanceValue_->setText(QString::asprintf("%.1f", double(b)));
-        store().setFloat(b, "QovAppBalanceValue");
+        ohm::settings().set(ohm::Key::QovAppBalanceValue, b);
     });
     connect(sliderScale_, &ohm::SegmentedControl::valueChanged, this, [this](int i) {
-        store().setInteger(i, "linOrLogFrequencySliderSegmentedControlIndex");
+        ohm::settings().set(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex, i);
         checkFrequStepSizeAvailability();
     });
     connect(sweepScale_, &ohm::SegmentedControl::valueChanged, this, [](int i) {
         store().setInteger(i, "linOrLogFrequencySweepSegmentedControlIndex");
-        store().setInteger(0, "fixOrVariableSweepSegmentedControlIndex");
+        ohm::settings().set(ohm::Key::FixOrVariableSweepSegmentedControlIndex, 0);
     });
     for (int i = 0; i < 5; ++i)
         connect(switches_[i], &ohm::Switch::valueChanged, this, [i](bool on) {
-            store().setBool(on, kSwitchKeys[i]);
+            ohm::settings().set(*kSwitchKeys[i], on);
             if (i == 2) {
                 store().setInteger(on ? 2 : 1, "QovRepeatButtonStateID");
                 store().synchronize();
@@ -265,10 +271,10 @@ void SettingsViewController::initCalc() {
     const double lo[4] = {1.0, 1.0, 0.1, 0.01}, hi[4] = {21000, 21000, 600, 100};
     const double def[4] = {1.0, 21000, 10.0, Generator::state().frequencyStepSize};
     for (int n = 0; n < 4; ++n) {
-        const double x = store().doubleForKey(kFieldKeys[n]);
+        const double x = ohm::settings().get(*kFieldKeys[n]);
         fields_[n]->setText(MyConvert::getTextFieldValueForFrequency(x));
         const double shown = readNumber(fields_[n]->text(), n == 2 ? "s" : "Hz");
-        if (!(shown >= lo[n] && shown <= hi[n])) store().setDouble(def[n], kFieldKeys[n]);
+        if (!(shown >= lo[n] && shown <= hi[n])) ohm::settings().set(*kFieldKeys[n], def[n]);
     }
 }
 
@@ -294,8 +300,8 @@ void SettingsViewController::checkFields(bool correct) {
         if (f->styleSheet() != sheet) f->setStyleSheet(sheet);
     };
     for (int n = 0; n < 4; ++n) {
-        if (!store().hasObject(kFieldKeys[n]) || store().doubleForKey(kFieldKeys[n]) != out[n])
-            store().setDouble(out[n], kFieldKeys[n]);
+        if (!ohm::settings().has(*kFieldKeys[n]) || ohm::settings().get(*kFieldKeys[n]) != out[n])
+            ohm::settings().set(*kFieldKeys[n], out[n]);
         const bool failed = c.failed & rules[n];
         if (failed && correct) {
             fields_[n]->setText(MyConvert::getTextFieldValueForFrequency(out[n]));
@@ -330,7 +336,7 @@ void SettingsViewController::checkFields(bool correct) {
 void SettingsViewController::rangeCheck() { checkFields(true); }
 
 void SettingsViewController::checkFrequStepSizeAvailability() {
-    const bool log = store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex") == 1;
+    const bool log = ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1;
     fields_[3]->setEnabled(!log);
     fields_[3]->setStyleSheet(log ? "color: rgba(128, 128, 128, 0.4);" : QString());
     stepSizeNote_->setVisible(log);
@@ -338,7 +344,7 @@ void SettingsViewController::checkFrequStepSizeAvailability() {
 
 void SettingsViewController::pickerSelected(int p, int r, int c) {
     if (c < 0 || c > 2) return;
-    store().setInteger(r, kPickerKeys[p][c]);
+    ohm::settings().set(*kPickerKeys[p][c], r);
 }
 
 ohm::Alert* SettingsViewController::alert(const QString& title, const QString& message) {
@@ -364,27 +370,27 @@ void SettingsViewController::restoreDefaults() {
         Generator::state().maxSweepTime = 10;
         Generator::state().amplitude = 1.0;
         Generator::state().frequencyStepSize = Generator::defaultFrequencyStepSize;
-        s.setDouble(1.0, "MinFrequencyUser");
-        s.setDouble(21000, "MaxFrequencyUser");
-        s.setDouble(10, "MaxSweepTimeUser");
-        s.setDouble(440.0, "CalcStartSweepFrequency");
-        s.setDouble(1000.0, "CalcStopSweepFrequency");
+        ohm::settings().set(ohm::Key::MinFrequencyUser, 1.0);
+        ohm::settings().set(ohm::Key::MaxFrequencyUser, 21000);
+        ohm::settings().set(ohm::Key::MaxSweepTimeUser, 10);
+        ohm::settings().set(ohm::Key::CalcStartSweepFrequency, 440.0);
+        ohm::settings().set(ohm::Key::CalcStopSweepFrequency, 1000.0);
         s.setInteger(0, "linOrLogFrequencySweepSegmentedControlIndex");
-        s.setFloat(0.0f, "QovAppBalanceValue");
-        s.setInteger(0, "linOrLogFrequencySliderSegmentedControlIndex");
-        s.setDouble(1.0, "AmplitudeSlider");
-        s.setBool(false, "QovAppBPMSwitch");
-        s.setInteger(60, "QovAppBMPIntegerValue");
-        s.setBool(true, "QovAppFilterSwitch");
-        s.setBool(true, "QovAppSplashSwitchState");
-        s.setBool(false, "QovAppSirenSweepEnabled");
+        ohm::settings().set(ohm::Key::QovAppBalanceValue, 0.0f);
+        ohm::settings().set(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex, 0);
+        ohm::settings().set(ohm::Key::AmplitudeSlider, 1.0);
+        ohm::settings().set(ohm::Key::QovAppBPMSwitch, false);
+        ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, 60);
+        ohm::settings().set(ohm::Key::QovAppFilterSwitch, true);
+        ohm::settings().set(ohm::Key::QovAppSplashSwitchState, true);
+        ohm::settings().set(ohm::Key::QovAppSirenSweepEnabled, false);
         s.setInteger(0, "QovRepeatButtonStateID");
-        s.setBool(true, "QovAppBackgroundModeEnabled");
-        s.setBool(true, "QovAppMixWithOthersModeEnabled");
-        s.setBool(false, "QovAppDelayedPlaybackStopSwitch");
-        s.setBool(false, "QovAppDelayedPlaybackStartSwitch");
-        s.setDouble(5.0, "CalcSweepTimeValue");
-        s.setDouble(0.1, "FrequencyStepSizeUser");
+        ohm::settings().set(ohm::Key::QovAppBackgroundModeEnabled, true);
+        ohm::settings().set(ohm::Key::QovAppMixWithOthersModeEnabled, true);
+        ohm::settings().set(ohm::Key::QovAppDelayedPlaybackStopSwitch, false);
+        ohm::settings().set(ohm::Key::QovAppDelayedPlaybackStartSwitch, false);
+        ohm::settings().set(ohm::Key::CalcSweepTimeValue, 5.0);
+        ohm::settings().set(ohm::Key::FrequencyStepSizeUser, 0.1);
         s.setDouble(0.0, "LeftPhaseSliderValue");
         s.setDouble(0.0, "RightPhaseSliderValue");
         PresetHelperQov::changePresetsToDefault();
@@ -405,7 +411,7 @@ void SettingsViewController::restoreDefaults() {
         fields_[n]->setStyleSheet(QString());
     }
     checkFrequStepSizeAvailability();
-    for (int i = 0; i < 5; ++i) switches_[i]->setOn(store().boolForKey(kSwitchKeys[i]));
+    for (int i = 0; i < 5; ++i) switches_[i]->setOn(ohm::settings().get(*kSwitchKeys[i]));
     ohm::NotificationCenter::defaultCenter().post("redrawViewsNotification", this);
     alert(text("defaultSettingsRestoredText"), QString())->addButton("OK");
     lastAlert_->present();

@@ -14,6 +14,7 @@
 #include "audio/generator/extras/BpmPopover.h"
 #include "audio/generator/single/GeneratorPage.h"
 #include "audio/generator/single/PageKit.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -77,7 +78,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     grid->addWidget(linLog, row, 1, 1, 2);
     ++row;
     QObject::connect(linLog, &ohm::SegmentedControl::valueChanged, &screen_, [this](int i) {
-        store().setInteger(i, "linOrLogFrequencySliderSegmentedControlIndex");
+        ohm::settings().set(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex, i);
         Generator::state().loadLimits();
         if (i == 1) Generator::state().frequencyStepSize = 0.01;
         configureSlider();
@@ -85,7 +86,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     });
 
     // The stored frequency, as the field last showed it.
-    const QString stored = QString::fromStdString(store().stringForKey("QovTF_1_dVal").value_or("1000"));
+    const QString stored = QString::fromStdString(ohm::settings().get(ohm::Key::QovTF1DVal));
     field->setText(stored);
     frequency_ = typedHz(stored);
     if (inRange()) lastValidFrequency_ = frequency_;
@@ -97,7 +98,7 @@ void FrequencyEntry::theme() { outOfRangeLabel->setStyleSheet(kWarningStyle); }
 
 void FrequencyEntry::configureSlider() {
     const auto lim = Generator::state().limits();
-    logSlider_ = store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex") == 1;
+    logSlider_ = ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1;
     stepValue_ = logSlider_ ? 0.01 : lim.stepSize;
     linLog->setSelectedSegmentIndex(logSlider_ ? 1 : 0);
     slider->blockSignals(true);
@@ -132,8 +133,8 @@ void FrequencyEntry::storeKeys() {
     // The store keeps the last frequency that could be read.
     if (!std::isfinite(readNumber(field->text()))) return;
     store().setDouble(frequency_, "CalcFrequencySliderValue");
-    store().setString(field->text().toStdString(), "QovTF_1_dVal");
-    store().setDouble(readNumber(field->text()), "QovTF_1_rVal");
+    ohm::settings().set(ohm::Key::QovTF1DVal, field->text().toStdString());
+    ohm::settings().set(ohm::Key::QovTF1RVal, readNumber(field->text()));
 }
 
 void FrequencyEntry::updateOutOfRangeLabel() { outOfRangeLabel->setVisible(!inRange()); }

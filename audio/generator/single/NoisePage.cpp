@@ -16,6 +16,7 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
@@ -85,7 +86,7 @@ void NoisePage::build(QVBoxLayout* column) {
 void NoisePage::play() {
     auto& engine = screen_.generator();
     engine.noise = GetNoiseData::engineNoiseForTag(int(store().integerForKey("SelectedNoise")));
-    engine.balance = double(store().floatForKey("QovAppBalanceValue"));
+    engine.balance = double(float(ohm::settings().get(ohm::Key::QovAppBalanceValue)));
     // A cut-off never stored reads 0 Hz; the engine keeps it within 1 Hz .. 21 kHz.
     engine.setCutOffFilterFrequency(store().floatForKey("JupnoiseFilterSliderCurrentValue"));
     engine.setCutOffFilterType(store().boolForKey("JupnoiseFilterTypeIsLowPass") ? ohm::audio::LowPass : ohm::audio::HighPass);

@@ -19,6 +19,7 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/SegmentedControl.h"
@@ -32,8 +33,8 @@ using SavedConfigurations::key;
 
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-const char* const kEndKeys[2] = {"CalcStartSweepFrequency", "CalcStopSweepFrequency"};
-const char* const kStepKeys[2] = {"ExtendedSweepTextField1", "ExtendedSweepTextField2"};
+const ohm::schema::RealKey* const kEndKeys[2] = {&ohm::Key::CalcStartSweepFrequency, &ohm::Key::CalcStopSweepFrequency};
+const ohm::schema::RealKey* const kStepKeys[2] = {&ohm::Key::ExtendedSweepTextField1, &ohm::Key::ExtendedSweepTextField2};
 // An end of the sweep is kept to the tenth of a hertz, and shown in the
 // prefix of its size (20.0 kHz, not 20000.0 Hz).
 double toTenth(double hz) { return std::round(hz * 10) / 10; }
@@ -61,8 +62,8 @@ void SweepPage::build(QVBoxLayout* column) {
     screen_.buildTools(grid, row, true, false);
     grid->addWidget(screen_.makeHeader(3), row++, 0, 1, 4);
     // Start and stop stored below 1 Hz take the absolute limits.
-    if (store().doubleForKey(kEndKeys[0]) <= 0) store().setDouble(absoluteMinFrequency, kEndKeys[0]);
-    if (store().doubleForKey(kEndKeys[1]) <= 0) store().setDouble(absoluteMaxFrequency, kEndKeys[1]);
+    if (ohm::settings().get(*kEndKeys[0]) <= 0) ohm::settings().set(*kEndKeys[0], absoluteMinFrequency);
+    if (ohm::settings().get(*kEndKeys[1]) <= 0) ohm::settings().set(*kEndKeys[1], absoluteMaxFrequency);
     buildKindRows(grid, row);
     buildEndsAndTime(grid, row);
     buildStepPanel(grid, row);
@@ -76,10 +77,10 @@ void SweepPage::build(QVBoxLayout* column) {
 void SweepPage::buildKindRows(QGridLayout* grid, int& row) {
     sweepKind = new ohm::SegmentedControl({text("frequencySweepText"), text("volumeSweepText")}, &screen_);
     sweepKind->setObjectName("frequencyOrVolumeSweep");
-    sweepKind->setSelectedSegmentIndex(store().integerForKey("frequencyOrVolumeSweepSegmentedControlIndex") == 0 ? 0 : 1);
+    sweepKind->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex) == 0 ? 0 : 1);
     fixOrVariable = new ohm::SegmentedControl({text("continuousText"), text("fixedStepsText")}, &screen_);
     fixOrVariable->setObjectName("fixOrVariableSweep");
-    fixOrVariable->setSelectedSegmentIndex(store().integerForKey("fixOrVariableSweepSegmentedControlIndex") == 0 ? 0 : 1);
+    fixOrVariable->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::FixOrVariableSweepSegmentedControlIndex) == 0 ? 0 : 1);
     grid->addWidget(sweepKind, row, 0, 1, 2);
     grid->addWidget(fixOrVariable, row++, 2, 1, 2);
     sweepTypeLabel_ = new QLabel(text("logSweepExplanationText"), &screen_);
@@ -96,7 +97,7 @@ void SweepPage::buildEndsAndTime(QGridLayout* grid, int& row) {
         endButtons_[e] = new QPushButton(text(titles[e]), &screen_);
         endButtons_[e]->setObjectName(names[e]);
     }
-    for (int e = 0; e < 2; ++e) endLabels_[e] = new QLabel(endText(store().doubleForKey(kEndKeys[e])), &screen_);
+    for (int e = 0; e < 2; ++e) endLabels_[e] = new QLabel(endText(ohm::settings().get(*kEndKeys[e])), &screen_);
     grid->addWidget(screen_.makeHeader(2), row++, 0, 1, 4);
     for (int e = 0; e < 2; ++e) {
         grid->addWidget(endButtons_[e], row, 2 * e);
@@ -104,7 +105,7 @@ void SweepPage::buildEndsAndTime(QGridLayout* grid, int& row) {
     }
     ++row;
     const double longest = state().limits().maxSweepTime;
-    sweepTimeLabel = new QLabel(seconds(store().doubleForKey("CalcSweepTimeValue")), &screen_);
+    sweepTimeLabel = new QLabel(seconds(ohm::settings().get(ohm::Key::CalcSweepTimeValue)), &screen_);
     sweepTimeLabel->setObjectName("sweepTimeLabel");
     QFont big = sweepTimeLabel->font();
     big.setPointSize(28);
@@ -113,7 +114,7 @@ void SweepPage::buildEndsAndTime(QGridLayout* grid, int& row) {
     sweepSlider->setObjectName("sweepSlider");
     sweepSlider->setMinimumValue(0.1);
     sweepSlider->setMaximumValue(longest);
-    sweepSlider->setValue(std::clamp(store().doubleForKey("CalcSweepTimeValue"), 0.1, longest));
+    sweepSlider->setValue(std::clamp(ohm::settings().get(ohm::Key::CalcSweepTimeValue), 0.1, longest));
     timeForSweepSliderButton_ = new QPushButton(seconds(longest), &screen_);
     timeForSweepSliderButton_->setObjectName("timeForSweepSliderButton");
     grid->addWidget(sweepTimeLabel, row, 0);
@@ -142,7 +143,8 @@ void SweepPage::buildStepPanel(QGridLayout* grid, int& row) {
     pg->addWidget(fullLabel_, 2, 0, 1, 3);
     numberField(stepFields_[0], &screen_);
     numberField(stepFields_[1], &screen_, nullptr, "s");
-    for (int i = 0; i < 2; ++i) stepFields_[i]->setText(MyConvert::getTextFieldValueForFrequency(store().floatForKey(kStepKeys[i])));
+    for (int i = 0; i < 2; ++i)
+        stepFields_[i]->setText(MyConvert::getTextFieldValueForFrequency(float(ohm::settings().get(*kStepKeys[i]))));
     grid->addWidget(stepPanel_, row++, 0, 1, 4);
 }
 
@@ -151,21 +153,22 @@ void SweepPage::connectControls() {
         QObject::connect(stepFields_[i], &ohm::TextField::editingChanged, &screen_, [this, i] {
             // Only a number that reads is stored; the panel says the rest.
             const double x = readNumber(stepFields_[i]->text(), i == 1 ? "s" : "Hz");
-            if (std::isfinite(x)) store().setFloat(float(x), kStepKeys[i]);
+            if (std::isfinite(x)) ohm::settings().set(*kStepKeys[i], float(x));
             syncStepPanel();
         });
     syncStepPanel();
-    const std::pair<ohm::SegmentedControl*, const char*> kinds[2] = {
-        {sweepKind, "frequencyOrVolumeSweepSegmentedControlIndex"}, {fixOrVariable, "fixOrVariableSweepSegmentedControlIndex"}};
+    const std::pair<ohm::SegmentedControl*, const ohm::schema::IntKey*> kinds[2] = {
+        {sweepKind, &ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex},
+        {fixOrVariable, &ohm::Key::FixOrVariableSweepSegmentedControlIndex}};
     for (const auto& [control, k] : kinds)
         QObject::connect(control, &ohm::SegmentedControl::valueChanged, &screen_, [this, k = k](int i) {
-            store().setInteger(i, k);
+            ohm::settings().set(*k, i);
             if (screen_.isPlaying()) screen_.remoteStop();
             kindChanged();
         });
     QObject::connect(sweepSlider, &ohm::Slider::valueChanged, &screen_, [this](double v) {
         sweepTimeLabel->setText(seconds(v));
-        store().setDouble(v, "CalcSweepTimeValue");
+        ohm::settings().set(ohm::Key::CalcSweepTimeValue, v);
     });
     QObject::connect(timeForSweepSliderButton_, &QPushButton::clicked, &screen_, [this] { screen_.showLimitsPopover(2); });
     for (int e = 0; e < 2; ++e)
@@ -176,7 +179,7 @@ void SweepPage::connectControls() {
 bool SweepPage::showSweepDuration() {
     const float step = float(readNumber(stepFields_[0]->text())), dur = float(readNumber(stepFields_[1]->text(), "s"));
     if (!(step > 0) || !(dur > 0)) return false;
-    const double s = store().doubleForKey(kEndKeys[0]), e = store().doubleForKey(kEndKeys[1]);
+    const double s = ohm::settings().get(*kEndKeys[0]), e = ohm::settings().get(*kEndKeys[1]);
     fullLabel_->setText(text("sweepDurationText") + ": " + seconds(SequenceRules::steppedSweepDuration(s, e, step, dur)));
     return true;
 }
@@ -184,7 +187,7 @@ bool SweepPage::showSweepDuration() {
 void SweepPage::syncStepPanel() {
     if (!showSweepDuration()) fullLabel_->clear();
     const float step = float(readNumber(stepFields_[0]->text())), dur = float(readNumber(stepFields_[1]->text(), "s"));
-    const double s = store().doubleForKey(kEndKeys[0]), e = store().doubleForKey(kEndKeys[1]);
+    const double s = ohm::settings().get(*kEndKeys[0]), e = ohm::settings().get(*kEndKeys[1]);
     const bool ok1 = QovRangeCheck::isExtendedSweepFrequencyStepInRange(step, float(s), float(e));
     const bool ok2 = QovRangeCheck::isExtendedSweepDurationStepInRange(dur);
     stepFields_[0]->setStyleSheet(warningUnless(ok1));
@@ -193,10 +196,10 @@ void SweepPage::syncStepPanel() {
 }
 
 void SweepPage::kindChanged() {
-    const bool volume = store().integerForKey("frequencyOrVolumeSweepSegmentedControlIndex") != 0;
-    const bool fixed = store().integerForKey("fixOrVariableSweepSegmentedControlIndex") != 0;
+    const bool volume = ohm::settings().get(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex) != 0;
+    const bool fixed = ohm::settings().get(ohm::Key::FixOrVariableSweepSegmentedControlIndex) != 0;
     const bool log = store().integerForKey("linOrLogFrequencySweepSegmentedControlIndex") == 1;
-    sweepTimeLabel->setText(seconds(store().doubleForKey("CalcSweepTimeValue")));
+    sweepTimeLabel->setText(seconds(ohm::settings().get(ohm::Key::CalcSweepTimeValue)));
     volumeSweepExplanationLabel_->setVisible(volume);
     sweepTypeLabel_->setVisible(!volume && log);
     fixOrVariable->setVisible(!volume && !log);
@@ -219,9 +222,9 @@ void SweepPage::styleRepeatButton() {
 void SweepPage::repeatButtonPressed() {
     const int64_t s = store().integerForKey("QovRepeatButtonStateID");
     const int next = s > 1 || s < 0 ? 0 : int(s) + 1;
-    store().setBool(next == 1, "repeatIsOn");
-    store().setBool(next == 2, "QovAppSirenSweepEnabled");
-    if (next == 2) store().setBool(true, "repeatIsOn");
+    ohm::settings().set(ohm::Key::RepeatIsOn, next == 1);
+    ohm::settings().set(ohm::Key::QovAppSirenSweepEnabled, next == 2);
+    if (next == 2) ohm::settings().set(ohm::Key::RepeatIsOn, true);
     store().setInteger(next, "QovRepeatButtonStateID");
     repeatButton->setText(repeatText(next));
     styleRepeatButton();
@@ -237,7 +240,7 @@ void SweepPage::setSweepEnd(bool stop) {
     }
     const double hz = entry_.frequency();
     endLabels_[stop]->setText(endText(hz));
-    store().setDouble(toTenth(hz), kEndKeys[stop]);
+    ohm::settings().set(*kEndKeys[stop], toTenth(hz));
     entry_.field->setStyleSheet(QString());
 }
 
@@ -245,31 +248,31 @@ void SweepPage::applyRecord(int64_t id) {
     screen_.applyFrequencyRecord(id);
     auto& s = store();
     const int64_t sweepType = s.integerForKey(key(id, "sweepTypeKey"));
-    s.setInteger(sweepType, "frequencyOrVolumeSweepSegmentedControlIndex");
+    ohm::settings().set(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex, sweepType);
     sweepKind->setSelectedSegmentIndex(sweepType == 0 ? 0 : 1);
     const int64_t fixOrVar = s.integerForKey(key(id, "fixOrVariableSweepTypeKey"));
-    s.setInteger(fixOrVar, "fixOrVariableSweepSegmentedControlIndex");
+    ohm::settings().set(ohm::Key::FixOrVariableSweepSegmentedControlIndex, fixOrVar);
     fixOrVariable->setSelectedSegmentIndex(fixOrVar == 0 ? 0 : 1);
     const float steps[2] = {s.floatForKey(key(id, "sweepStepSizeKey")), s.floatForKey(key(id, "sweepStepDurationKey"))};
-    for (int i = 0; i < 2; ++i) s.setFloat(steps[i], kStepKeys[i]);
+    for (int i = 0; i < 2; ++i) ohm::settings().set(*kStepKeys[i], steps[i]);
     for (int i = 0; i < 2; ++i) stepFields_[i]->setText(MyConvert::getTextFieldValueForFrequency(steps[i]));
     kindChanged();
     const double ends[2] = {s.doubleForKey(key(id, "sweepStartKey")), s.doubleForKey(key(id, "sweepStopKey"))};
     for (int e = 0; e < 2; ++e) {
         endLabels_[e]->setText(endText(ends[e]));
-        s.setDouble(ends[e], kEndKeys[e]);
+        ohm::settings().set(*kEndKeys[e], ends[e]);
     }
     const double t = s.doubleForKey(key(id, "sweepTimeKey"));
     sweepTimeLabel->setText(seconds(t));
-    s.setDouble(t, "CalcSweepTimeValue");
+    ohm::settings().set(ohm::Key::CalcSweepTimeValue, t);
     sweepSlider->blockSignals(true);
     sweepSlider->setValue(t);
     sweepSlider->blockSignals(false);
     const int64_t rep = s.integerForKey(key(id, "repeatButtonStateIDKey"));
     const bool siren = rep == 2;
     const bool repeat = rep == 1 || rep == 2 || (rep != 0 && s.boolForKey(key(id, "repeatStateKey")));
-    s.setBool(siren, "QovAppSirenSweepEnabled");
-    s.setBool(repeat, "repeatIsOn");
+    ohm::settings().set(ohm::Key::QovAppSirenSweepEnabled, siren);
+    ohm::settings().set(ohm::Key::RepeatIsOn, repeat);
     s.setInteger(rep, "QovRepeatButtonStateID");
     styleRepeatButton();
 }
@@ -284,8 +287,8 @@ void SweepPage::stop() {
 void SweepPage::interrupted() { sweepTimer_->stop(); }
 
 void SweepPage::starting() {
-    if (store().integerForKey("frequencyOrVolumeSweepSegmentedControlIndex") == 0) {
-        const double start = store().doubleForKey(kEndKeys[0]);
+    if (ohm::settings().get(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex) == 0) {
+        const double start = ohm::settings().get(*kEndKeys[0]);
         entry_.toChannel(start);
         entry_.show(start);
     }
@@ -296,25 +299,25 @@ void SweepPage::stopping() { showSweepDuration(); }
 
 void SweepPage::streamEnded() {
     if (!stepper_) return;
-    const double start = store().doubleForKey(kEndKeys[0]);
+    const double start = ohm::settings().get(*kEndKeys[0]);
     entry_.toChannel(start);
     entry_.show(start);
     sweepTimer_->stop();
-    sweepTimeLabel->setText(seconds(store().doubleForKey("CalcSweepTimeValue")));
+    sweepTimeLabel->setText(seconds(ohm::settings().get(ohm::Key::CalcSweepTimeValue)));
 }
 
 void SweepPage::startIfValid() {
     SweepConfig c;
-    c.start = store().doubleForKey(kEndKeys[0]);
-    c.stop = store().doubleForKey(kEndKeys[1]);
-    c.time = store().doubleForKey("CalcSweepTimeValue");
-    c.volume = store().integerForKey("frequencyOrVolumeSweepSegmentedControlIndex") != 0;
+    c.start = ohm::settings().get(*kEndKeys[0]);
+    c.stop = ohm::settings().get(*kEndKeys[1]);
+    c.time = ohm::settings().get(ohm::Key::CalcSweepTimeValue);
+    c.volume = ohm::settings().get(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex) != 0;
     c.logarithmic = store().integerForKey("linOrLogFrequencySweepSegmentedControlIndex") == 1;
-    c.fixedSteps = store().integerForKey("fixOrVariableSweepSegmentedControlIndex") != 0;
-    c.stepSize = store().floatForKey(kStepKeys[0]);
-    c.stepDuration = store().floatForKey(kStepKeys[1]);
-    c.repeat = store().boolForKey("repeatIsOn");
-    c.siren = store().boolForKey("QovAppSirenSweepEnabled");
+    c.fixedSteps = ohm::settings().get(ohm::Key::FixOrVariableSweepSegmentedControlIndex) != 0;
+    c.stepSize = float(ohm::settings().get(*kStepKeys[0]));
+    c.stepDuration = float(ohm::settings().get(*kStepKeys[1]));
+    c.repeat = ohm::settings().get(ohm::Key::RepeatIsOn);
+    c.siren = ohm::settings().get(ohm::Key::QovAppSirenSweepEnabled);
     stepper_ = std::make_unique<SweepStepper>(c);
     if (!stepper_->stepsValid()) {
         const bool stepBad = !QovRangeCheck::isExtendedSweepFrequencyStepInRange(float(c.stepSize), float(c.start), float(c.stop));
@@ -346,7 +349,7 @@ void SweepPage::tick() {
             volumeRestartTimer_->start(0.1, false);
             return;
         }
-        state().amplitude = stepper_->amplitude * store().doubleForKey("AmplitudeSlider");
+        state().amplitude = stepper_->amplitude * ohm::settings().get(ohm::Key::AmplitudeSlider);
         c.amplitude = state().amplitude;
         if (c.envelopeState.load() != ohm::audio::Sustain) c.envelopeState = ohm::audio::Attack;
     } else {
@@ -358,7 +361,7 @@ void SweepPage::tick() {
         sweepTimer_->stop();
         if (screen_.isPlaying()) screen_.stopPlaybackWithDelay();
         if (stepper_->config().volume) {
-            state().amplitude = store().doubleForKey("AmplitudeSlider");
+            state().amplitude = ohm::settings().get(ohm::Key::AmplitudeSlider);
             c.amplitude = state().amplitude;
         }
     }

@@ -18,6 +18,7 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 
@@ -92,7 +93,7 @@ void TonePage::buildPresetsRow(QGridLayout* grid, int& row) {
 void TonePage::buildScope(QVBoxLayout* column) {
     waveformView = new GeneratorWaveformView(&screen_);
     waveformView->setObjectName("waveformView");
-    waveformView->setScaleIndex(int(store().integerForKey("QovApp_scopeScaleIndex")));
+    waveformView->setScaleIndex(int(ohm::settings().get(ohm::Key::QovAppScopeScaleIndex)));
     waveformView->setPhaseShift(store().floatForKey("QovAppScrollViewContentOffset"));
     waveformView->setAuto(store().floatForKey("QovAppScopeScaleFactor") < 0);
     QObject::connect(waveformView, &GeneratorWaveformView::phaseShiftChanged, &screen_,
@@ -115,7 +116,7 @@ void TonePage::buildScope(QVBoxLayout* column) {
     column->addLayout(scale);
     QObject::connect(timeDiv_, &ohm::SegmentedControl::valueChanged, &screen_, [this](int i) {
         waveformView->setScaleIndex(i);
-        store().setInteger(waveformView->scaleIndex(), "QovApp_scopeScaleIndex");
+        ohm::settings().set(ohm::Key::QovAppScopeScaleIndex, waveformView->scaleIndex());
     });
     QObject::connect(autoButton_, &QPushButton::clicked, &screen_, [this](bool on) {
         waveformView->setAuto(on);
@@ -143,11 +144,11 @@ void TonePage::stop() {
 }
 
 void TonePage::playPressed(bool) {
-    if (bpmGate && store().boolForKey("QovAppBPMSwitch")) bpmGate->cancel();
+    if (bpmGate && ohm::settings().get(ohm::Key::QovAppBPMSwitch)) bpmGate->cancel();
 }
 
 void TonePage::starting() {
-    if (bpmGate && store().boolForKey("QovAppBPMSwitch")) bpmGate->start();
+    if (bpmGate && ohm::settings().get(ohm::Key::QovAppBPMSwitch)) bpmGate->start();
 }
 
 void TonePage::stopping() {
@@ -168,7 +169,7 @@ void TonePage::applyRecord(int64_t id) {
 }
 
 void TonePage::waveformButtonPressed(int t) {
-    store().setInteger(t == 4 ? 0 : t, "QovAppSelectedWaveformIndex");
+    ohm::settings().set(ohm::Key::QovAppSelectedWaveformIndex, t == 4 ? 0 : t);
     screen_.generator().channel(0).waveform = (t >= 1 && t <= 3) ? t : 0;
     updateWaveformButtons();
     if (t == 4) screen_.showPopoverMusicalNotes();

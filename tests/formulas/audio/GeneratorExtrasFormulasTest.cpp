@@ -93,8 +93,6 @@ TEST(GeneratorExtrasPresets, TitlesAndFactoryRows) {
     EXPECT_EQ(PresetHelperRules::factoryRow(5)[3], "8000.0");
     EXPECT_EQ(PresetHelperRules::factoryRow(0).size(), 8u);
     EXPECT_TRUE(PresetHelperRules::factoryRow(6).empty());
-    EXPECT_EQ(PresetHelperRules::rowKey(-1), nullptr);
-    EXPECT_STREQ(PresetHelperRules::rowKey(3), "customPresetsBottomRow2");
 }
 
 TEST(GeneratorExtrasFineTune, StepFieldRules) {

@@ -30,6 +30,10 @@ TEST(SettingsSchema, DamagedValuesReadRepaired) {
         {Key::VoltageCharacterType, Value(true), "U"},
         {Key::ShowIntroductionAtStartup, Value(), "YES"},
         {Key::KeyBoardType, Value("Ohm"), "Ohm"},
+        // the generator's frequency fields before their first visit
+        {Key::QovTF1DVal, Value(), "1000"},
+        {Key::QovTFDF1DVal, Value(), "440"},
+        {Key::QovTFDF2DVal, Value(), "1000"},
     };
     for (const TextRow& r : texts) {
         store.setObject(r.stored, r.key.name);
@@ -78,6 +82,27 @@ TEST(SettingsSchema, WritesKeepStoredTypes) {
     s.set(Key::PreviousTool, 23, 4);
     EXPECT_EQ(store.integerForKey("Calc23PreviousTool"), 4);
     EXPECT_EQ(s.get(Key::PreviousTool, 23), 4);
+    // a drawing's rings: the bands as integers, the tolerance after them a double
+    s.set(Key::Resistor4Rings.band, 3, 2);
+    s.set(Key::Resistor4Rings.mark(), 4, 0.05);
+    EXPECT_EQ(store.objectForKey("4BandResistorCodeRing3").type(), Value::Type::Int);
+    EXPECT_EQ(store.objectForKey("4BandResistorCodeRing4").type(), Value::Type::Double);
+    EXPECT_EQ(s.get(Key::Resistor4Rings.mark(), 4), 0.05);
+    s.remove(Key::Resistor4Rings.band, 3);
+    EXPECT_FALSE(s.has(Key::Resistor4Rings.band, 3));
+    // the generator's pages: a float and a double, the presets' rows as lists of texts
+    s.set(Key::JupRemotePlayStepSize, 0.5);
+    EXPECT_EQ(store.objectForKey("JupRemotePlayStepSize").type(), Value::Type::Float);
+    s.set(Key::MaxFrequencyUser, 21000);
+    EXPECT_EQ(store.objectForKey("MaxFrequencyUser").type(), Value::Type::Double);
+    EXPECT_FALSE(s.get(Key::CustomPresetsRows[3]));
+    s.set(Key::CustomPresetsRows[3], {Value("100.0"), Value("125.0")});
+    const auto row = store.arrayForKey("customPresetsBottomRow2");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->at(1), Value("125.0"));
+    EXPECT_EQ(s.get(Key::CustomPresetsRows[3]), row);
+    store.setString("20.0", "customPresetsTopRow");  // not a list: none
+    EXPECT_FALSE(s.get(Key::CustomPresetsRows[0]));
     EXPECT_TRUE(s.has(Key::SelectedCalculator));
     s.remove(Key::SelectedCalculator);
     EXPECT_FALSE(store.hasObject(Key::SelectedCalculator.name));
@@ -94,4 +119,10 @@ TEST(SettingsSchema, KeysAreUniqueAndKnown) {
     EXPECT_FALSE(schema::isAppKey("CalcPreviousTool"));
     EXPECT_FALSE(schema::isAppKey("Calc7xPreviousTool"));
     EXPECT_FALSE(schema::isAppKey("C1S1TF_1_dVal"));
+    // rings only up to each picker's band count
+    EXPECT_TRUE(schema::isAppKey("5BandCapacitorCodeRing5"));
+    EXPECT_TRUE(schema::isAppKey("4BandInductorCodeRing1"));
+    EXPECT_FALSE(schema::isAppKey("4BandInductorCodeRing5"));
+    EXPECT_FALSE(schema::isAppKey("4BandResistorCodeRing0"));
+    EXPECT_FALSE(schema::isAppKey("5BandInductorCodeRing1"));
 }

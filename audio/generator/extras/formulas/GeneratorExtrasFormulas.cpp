@@ -110,9 +110,6 @@ double doubleOfText(const std::string& text) {
 
 namespace PresetHelperRules {
 namespace {
-constexpr const char* kKeys[rowCount] = {"customPresetsTopRow",  "customPresetsBottomRow",
-                                         "customPresetsTopRow2", "customPresetsBottomRow2",
-                                         "customPresetsTopRow3", "customPresetsBottomRow3"};
 constexpr const char* kFactory[rowCount][rowLength] = {
     {"20.0", "31.5", "63.0", "125.0", "250.0", "500.0", "1000.0", "2000.0"},
     {"4000.0", "6400.0", "8000.0", "10000.0", "16000.0", "18100.0", "19000.0", "20000.0"},
@@ -122,8 +119,6 @@ constexpr const char* kFactory[rowCount][rowLength] = {
     {"4000.0", "5000.0", "6300.0", "8000.0", "10000.0", "12500.0", "16000.0", "20000.0"},
 };
 }  // namespace
-
-const char* rowKey(int row) { return (row < 0 || row >= rowCount) ? nullptr : kKeys[row]; }
 
 std::vector<std::string> factoryRow(int row) {
     if (row < 0 || row >= rowCount) return {};

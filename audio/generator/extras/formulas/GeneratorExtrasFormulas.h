@@ -52,8 +52,6 @@ double doubleOfText(const std::string& text);
 namespace PresetHelperRules {
 constexpr int rowCount = 6;
 constexpr int rowLength = 8;
-// Settings key of row 0..5, nullptr outside.
-const char* rowKey(int row);
 // The factory texts of one row ("20.0" ...); empty outside 0..5.
 std::vector<std::string> factoryRow(int row);
 // Segment title of a frequency: "31.5", "125", "6.3k", "18k"; "" for NaN.
