@@ -14,6 +14,7 @@
 #include "ScreenHarness.h"
 #include "core/keyboards/CalculatorScreen.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 
 using ohm::ScreenTimer;
@@ -78,6 +79,16 @@ TEST(ContractProof, EachCheckFindsItsFault) {
     EXPECT_TRUE(contract::resultProblems(*good).empty());
     EXPECT_TRUE(contract::declarationProblems(*good).empty());
     EXPECT_TRUE(contract::timerProblemsAfterLeaving(h, *good).empty());
+    // Each stored key is a screen's own or in the settings schema.
+    auto& store = ohm::SettingsStore::standard();
+    store.setInteger(5, "4BandResistorCodeRing1");
+    store.setBool(true, "UseDarkMode");
+    EXPECT_TRUE(contract::unknownKeyProblems().empty());
+    store.setInteger(1, "4BandResistorCodeRing9");
+    store.setString("1", "CxS1TF_1_dVal");
+    EXPECT_EQ(contract::unknownKeyProblems().size(), 2u);
+    store.removeObjectForKey("4BandResistorCodeRing9");
+    store.removeObjectForKey("CxS1TF_1_dVal");
 
     auto* wrongRow = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None, "C1S7", 2); }));
     EXPECT_EQ(contract::layoutProblems(*wrongRow).size(), 1u);

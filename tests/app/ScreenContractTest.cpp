@@ -2,7 +2,8 @@
 // both idioms, on the system keyboard and on our own: its declaration agrees
 // with the saved-calculation layout, the first visit shows the example, a
 // restart and a saved calculation bring back what was typed, nothing it
-// scheduled outlives it, no input makes a result a word or a number no one
+// scheduled outlives it, every key it stores is its own or in the settings
+// schema, no input makes a result a word or a number no one
 // would trust, and a seeded monkey cannot crash it, make Qt warn or
 // put garbage in a result.
 #include <gtest/gtest.h>
@@ -38,7 +39,6 @@ namespace contract = ohm::test::contract;
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 struct Config {
     ScreenHarness::Mode mode;
@@ -173,6 +173,7 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
         vc = s;
     }
     for (const auto& problem : contract::timerProblemsAfterLeaving(h, *vc)) ADD_FAILURE() << problem;
+    for (const auto& problem : contract::unknownKeyProblems()) ADD_FAILURE() << problem;
 }
 
 // The page fits the width its host gives it, in both languages: on a

@@ -28,6 +28,7 @@
 #include "core/values/Domain.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
@@ -296,6 +297,15 @@ std::map<std::string, Value> keysOutside(const QString& prefix) {
     for (const auto& key : store().allKeys())
         if (!ownKey(key, prefix)) out[key] = store().objectForKey(key);
     return out;
+}
+
+Problems unknownKeyProblems() {
+    static const QRegularExpression screenKey("^C[0-9]+S[0-9]+");
+    Problems p;
+    for (const auto& key : store().allKeys())
+        if (!schema::isAppKey(key) && !screenKey.match(QString::fromStdString(key)).hasMatch())
+            p.push_back("stored key " + key + " is in no schema");
+    return p;
 }
 
 QString savedString(const CalculatorScreen& s) {

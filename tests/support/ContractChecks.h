@@ -80,6 +80,9 @@ std::map<std::string, Value> keysOutside(const QString& prefix);
 bool ownKey(const std::string& key, const QString& prefix);
 // The saved-calculation string the popup would store now.
 QString savedString(const CalculatorScreen& s);
+// Stored keys that are neither in the settings schema nor under a screen's
+// storage prefix ("C<group>S<subtool>...").
+Problems unknownKeyProblems();
 
 // Whether a page fits the width it is given: no horizontal scroll range and
 // no shown widget beyond the screen's left or right edge, nor below its
