@@ -8,8 +8,6 @@
 //       ../../audio/engine/AudioOutput.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_audio
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_audio ..
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
@@ -18,6 +16,7 @@
 
 #include "audio/engine/AudioOutput.h"
 #include "audio/engine/ToneGenerator.h"
+#include "schematic_kit.h"
 
 namespace ohm::audio {
 // The draw program renders without any sound output.
@@ -32,13 +31,9 @@ namespace {
 QString dir;
 const QColor kInk(40, 44, 52);
 
-bool save(const QImage& img, const QString& name) { return img.save(dir + "/" + name + ".png", "PNG", 9); }
+using schem::Sheet;
 
-QImage canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
+bool save(Sheet& s, const QString& name) { return s.save(dir, name, 9); }
 
 double waveAt(int waveform, double t) {
     const double ph = t - std::floor(t);  // 0..1 of a period
@@ -64,33 +59,38 @@ QPainterPath wavePath(int waveform, QRectF box, double periods) {
 
 // The waveform buttons' white and blue forms ("Calc_pic0N_white", "_blue"):
 // the Frequency group's black symbols, recoloured, so both groups show one
-// design; drawn here only where a black one is missing.
+// design; drawn here only where a black one's drawing is missing.
+void blackWaveform(QPainter& p, int w) {
+    QFile f(dir + QString("/Calc_pic0%1_black.pic").arg(w + 1));
+    const QByteArray data = f.open(QIODevice::ReadOnly) ? qUncompress(f.readAll()) : QByteArray();
+    QPicture pic;
+    if (!data.isEmpty()) pic.setData(data.constData(), uint(data.size()));
+    if (!pic.isNull()) {
+        p.drawPicture(0, 0, pic);
+        return;
+    }
+    p.save();
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(wavePath(w, QRectF(4, 12, 44, 28), w == 3 ? 2 : 1.5));
+    p.restore();
+}
+
 bool waveformButtons() {
     const struct {
         const char* suffix;
         QColor colour;
     } looks[] = {{"white", Qt::white}, {"blue", QColor(0, 122, 255)}};
     bool ok = true;
-    for (int w = 0; w < 4; ++w) {
-        QImage black(dir + QString("/Calc_pic0%1_black.png").arg(w + 1));
-        if (black.isNull()) {
-            black = canvas(52, 52);
-            QPainter p(&black);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPath(wavePath(w, QRectF(4, 12, 44, 28), w == 3 ? 2 : 1.5));
-        }
-        black = black.convertToFormat(QImage::Format_ARGB32);
+    for (int w = 0; w < 4; ++w)
         for (const auto& l : looks) {
-            QImage img = black.copy();
-            for (int y = 0; y < img.height(); ++y) {
-                auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-                for (int x = 0; x < img.width(); ++x)
-                    row[x] = qRgba(l.colour.red(), l.colour.green(), l.colour.blue(), qAlpha(row[x]));
-            }
-            ok &= save(img, QString("Calc_pic0%1_%2").arg(w + 1).arg(l.suffix));
+            Sheet s(52, 52);
+            QPainter& p = s.p();
+            blackWaveform(p, w);
+            // The colour where the black symbol is, as opaque as it is there.
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(QRect(0, 0, 52, 52), l.colour);
+            ok &= save(s, QString("Calc_pic0%1_%2").arg(w + 1).arg(l.suffix));
         }
-    }
     return ok;
 }
 
@@ -98,13 +98,11 @@ bool waveformButtons() {
 bool pageSymbols() {
     bool ok = true;
     auto symbol = [&](const QString& name, QSize size, const std::function<void(QPainter&)>& draw) {
-        QImage img = canvas(size.width(), size.height());
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
+        Sheet s(size.width(), size.height());
+        QPainter& p = s.p();
         p.setPen(QPen(kInk, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         draw(p);
-        p.end();
-        ok &= save(img, name);
+        ok &= save(s, name);
     };
     symbol("Calc6_Sub4_pic01", {76, 120}, [](QPainter& p) { p.drawPath(wavePath(0, QRectF(6, 30, 64, 60), 1)); });
     symbol("Calc6_Sub4_pic02", {160, 120}, [](QPainter& p) {
@@ -147,10 +145,9 @@ bool pageSymbols() {
 
 // Subtool tile: a sine source driving a loudspeaker, on the group's ground.
 bool generatorTile() {
-    QImage img(96, 96, QImage::Format_ARGB32);
-    img.fill(QColor(255, 226, 196));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet s(96, 96);
+    QPainter& p = s.p();
+    p.fillRect(QRect(0, 0, 96, 96), QColor(255, 226, 196));
     p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     // Source: a circle with a sine inside.
     p.drawEllipse(QPointF(24, 28), 14, 14);
@@ -175,17 +172,15 @@ bool generatorTile() {
     f.setBold(true);
     p.setFont(f);
     p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, "4");
-    p.end();
-    return save(img, "Calc6Item4");
+    return save(s, "Calc6Item4");
 }
 
 bool repeatSymbols() {
     bool ok = true;
     for (bool white : {true, false})
         for (bool siren : {false, true}) {
-            QImage img = canvas(96, 96);
-            QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing);
+            Sheet s(96, 96);
+            QPainter& p = s.p();
             const QColor c = white ? Qt::white : Qt::black;
             p.setPen(QPen(c, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             if (siren) {
@@ -199,24 +194,21 @@ bool repeatSymbols() {
                 p.drawLine(QPointF(76, 22), QPointF(76, 36));
                 p.drawLine(QPointF(76, 36), QPointF(62, 34));
             }
-            p.end();
-            ok &= save(img, QString("repeat_%1%2").arg(white ? "white" : "black", siren ? "_siren" : ""));
+            ok &= save(s, QString("repeat_%1%2").arg(white ? "white" : "black", siren ? "_siren" : ""));
         }
     return ok;
 }
 
 bool muteSymbol() {
-    QImage img = canvas(64, 64);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet s(64, 64);
+    QPainter& p = s.p();
     p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPolygonF speaker;
     speaker << QPointF(8, 24) << QPointF(20, 24) << QPointF(34, 12) << QPointF(34, 52) << QPointF(20, 40) << QPointF(8, 40);
     p.drawPolygon(speaker);
     p.drawLine(QPointF(42, 24), QPointF(58, 40));
     p.drawLine(QPointF(58, 24), QPointF(42, 40));
-    p.end();
-    return save(img, "no_volume");
+    return save(s, "no_volume");
 }
 
 // Each colour's own samples from the engine, 400 frames at amplitude 1.
@@ -227,9 +219,8 @@ bool noisePictures() {
     for (int tag = 0; tag < 6; ++tag) {
         ohm::audio::ToneGenerator g;
         for (int i = 0; i < 4000; ++i) g.noiseSample(tag + 1);  // past the filters' start
-        QImage img = canvas(400, 120);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
+        Sheet s(400, 120);
+        QPainter& p = s.p();
         p.setPen(QPen(kInk, 1.5));
         QPainterPath path;
         for (int i = 0; i < 400; ++i) {
@@ -238,8 +229,7 @@ bool noisePictures() {
             else path.lineTo(i, y);
         }
         p.drawPath(path);
-        p.end();
-        ok &= save(img, names[tag]);
+        ok &= save(s, names[tag]);
     }
     return ok;
 }

@@ -22,14 +22,8 @@ namespace {
 QString dir;
 bool ok = true;
 
-void save(QImage& img, const QString& name) {
-    if (!img.save(dir + "/" + name + ".png")) ok = false;
-}
-
-QImage canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
+void save(Sheet& s, const QString& name) {
+    if (!s.save(dir, name)) ok = false;
 }
 
 // Tinned end caps of a chip part, shaded from top to bottom.
@@ -56,19 +50,16 @@ void chipPart(QPainter& p, const QRectF& r, QColor body) {
 
 // The SMD resistor of the resistor code field (white code on black).
 void smdResistor() {
-    QImage img = canvas(360, 150);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet s(360, 150);
+    QPainter& p = s.p();
     chipPart(p, QRectF(20, 25, 320, 100), QColor(28, 28, 30));
-    p.end();
-    save(img, "calc24_sub06_pic01");
+    save(s, "calc24_sub06_pic01");
 }
 
 // A square shielded SMD power inductor: dark grey with its two pads.
 void smdInductor() {
-    QImage img = canvas(360, 150);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet s(360, 150);
+    QPainter& p = s.p();
     endCap(p, QRectF(70, 50, 40, 50));
     endCap(p, QRectF(250, 50, 40, 50));
     p.setPen(QPen(QColor(20, 20, 20), 2));
@@ -77,15 +68,13 @@ void smdInductor() {
     p.setPen(QPen(QColor(90, 92, 98), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(180, 75), 56, 56);
-    p.end();
-    save(img, "calc24_sub08_pic01");
+    save(s, "calc24_sub08_pic01");
 }
 
 // A ceramic disc capacitor with its two leads (black code on the disc).
 void ceramicDisc(const QString& name) {
-    QImage img = canvas(360, 230);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet s(360, 230);
+    QPainter& p = s.p();
     p.setPen(QPen(QColor(150, 150, 155), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(150, 150), QPointF(150, 225));
     p.drawLine(QPointF(210, 150), QPointF(210, 225));
@@ -95,15 +84,13 @@ void ceramicDisc(const QString& name) {
     p.setPen(QPen(QColor(150, 85, 25), 2));
     p.setBrush(g);
     p.drawEllipse(QRectF(70, 5, 220, 165));
-    p.end();
-    save(img, name);
+    save(s, name);
 }
 
 // The EIA-96 marking explained: 68X is code 68 (499) times 0.1.
 void eia96Picture() {
-    QImage img = canvas(360, 190);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet s(360, 190);
+    QPainter& p = s.p();
     p.setPen(pen());
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(110, 12, 140, 56));
@@ -118,15 +105,13 @@ void eia96Picture() {
     p.drawText(QRectF(190, 120, 150, 24), Qt::AlignCenter, "X → × 0.1");
     p.setFont(font(20));
     p.drawText(QRectF(0, 152, 360, 30), Qt::AlignCenter, "499 × 0.1 = 49.9 Ω");
-    p.end();
-    save(img, "calc24_sub10_pic01");
+    save(s, "calc24_sub10_pic01");
 }
 
 // Place values of a binary number: 11001 is 16 + 8 + 1 = 25 = 0x19.
 void numberPicture() {
-    QImage img = canvas(360, 170);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet s(360, 170);
+    QPainter& p = s.p();
     p.setPen(pen());
     const char* bits = "11001";
     const int weights[] = {16, 8, 4, 2, 1};
@@ -142,16 +127,14 @@ void numberPicture() {
     p.setFont(font(18));
     p.drawText(QRectF(0, 98, 360, 28), Qt::AlignCenter, "16 + 8 + 1 = 25");
     p.drawText(QRectF(0, 130, 360, 28), Qt::AlignCenter, "11001b = 31o = 25 = 0x19");
-    p.end();
-    save(img, "Calc12_sub01_pic01");
+    save(s, "Calc12_sub01_pic01");
 }
 
 // The DMX DIP switch: ten slots 53.25 apart from x 16, each 49 wide and
 // 170 high from y 20; the knob stands at the top (on) or 90 lower.
 void dipSwitch() {
-    QImage img = canvas(600, 224);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet s(600, 224);
+    QPainter& p = s.p();
     p.setPen(QPen(QColor(10, 40, 110), 2));
     p.setBrush(QColor(28, 78, 178));
     p.drawRoundedRect(QRectF(1, 1, 598, 222), 10, 10);
@@ -168,12 +151,10 @@ void dipSwitch() {
     p.drawText(QRectF(548, 24, 48, 24), Qt::AlignCenter, "ON");
     p.setPen(QPen(Qt::white, 2.5));
     arrow(p, QPointF(572, 110), QPointF(572, 54), 9);
-    p.end();
-    save(img, "Calc12_sub02_pic01");
+    save(s, "Calc12_sub02_pic01");
 
-    QImage knob = canvas(49, 75);
-    QPainter k(&knob);
-    k.setRenderHint(QPainter::Antialiasing);
+    Sheet knob(49, 75);
+    QPainter& k = knob.p();
     QLinearGradient g(0, 0, 0, 75);
     g.setColorAt(0, QColor(250, 250, 250));
     g.setColorAt(1, QColor(196, 198, 204));
@@ -182,7 +163,6 @@ void dipSwitch() {
     k.drawRoundedRect(QRectF(3, 2, 43, 71), 5, 5);
     k.setPen(QPen(QColor(150, 152, 158), 2));
     for (int i = 0; i < 3; ++i) k.drawLine(QPointF(12, 26 + 11 * i), QPointF(37, 26 + 11 * i));
-    k.end();
     save(knob, "Calc12_sub02_pic02");
 }
 
@@ -193,15 +173,12 @@ const QColor kTileNumbers(225, 228, 232);
 const QColor kInk(40, 44, 52);
 
 void tile(const QString& name, QColor background, const std::function<void(QPainter&)>& draw) {
-    QImage img(96, 96, QImage::Format_ARGB32);
-    img.fill(background);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        draw(p);
-    }
-    save(img, name);
+    Sheet s(96, 96);
+    QPainter& p = s.p();
+    p.fillRect(QRect(0, 0, 96, 96), background);
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw(p);
+    save(s, name);
 }
 
 // A banded through-hole part across the tile.

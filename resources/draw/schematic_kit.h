@@ -38,9 +38,10 @@ inline QFont font(double px = kFontPx) {
 }
 
 // A picture with its painter set up for drawing; save() ends the painting
-// and writes the PNG and, beside it, the drawing itself (a QPicture's data,
-// compressed, ".pic"), which the app replays at the size a picture is shown
-// when it is enlarged.
+// and writes the PNG (at the image writer's `quality`, which for PNG is how
+// hard it is compressed) and, beside it, the drawing itself (a QPicture's
+// data, compressed, ".pic"), which the app replays at the size a picture is
+// shown when it is enlarged.
 class Sheet {
 public:
     Sheet(int width, int height) : size_(width, height) {
@@ -49,7 +50,7 @@ public:
         p_.setPen(pen());
     }
     QPainter& p() { return p_; }
-    bool save(const QString& dir, const QString& name) {
+    bool save(const QString& dir, const QString& name, int quality = -1) {
         if (p_.isActive()) p_.end();
         QImage img(size_, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -57,7 +58,7 @@ public:
         q.drawPicture(0, 0, drawing_);
         q.end();
         QFile pic(dir + "/" + name + ".pic");
-        return img.save(dir + "/" + name + ".png") && pic.open(QIODevice::WriteOnly) &&
+        return img.save(dir + "/" + name + ".png", nullptr, quality) && pic.open(QIODevice::WriteOnly) &&
                pic.write(qCompress(QByteArray(drawing_.data(), qsizetype(drawing_.size())), 9)) > 0;
     }
 

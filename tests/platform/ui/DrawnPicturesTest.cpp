@@ -25,6 +25,8 @@ const Program kPrograms[] = {
     {"reference", {"Calc37_sub5_pic06", "Calc37_sub5_pic01", "Calc36Sub3_pic01-us", "con05_atx_ipad", "con04_rj45_ipad_dark",
                    "Calc9_sub02b_pic01"}},
     {"basics", {"Calc1Item1", "Calc1Item5-us", "Calc1Item14", "Calc1_sub19_pic01-v", "Calc1_sub03c_pic02"}},
+    {"audio", {"Calc_pic01_blue", "Calc6_Sub4_pic04", "WhiteNoiseTimeDomain", "repeat_white_siren", "Calc6Item4"}},
+    {"codes", {"calc24_sub10_pic01", "calc24_sub07_pic01", "Calc12_sub02_pic02", "Calc24Item7"}},
 };
 
 // All the PNGs a program writes, as file patterns under the resources, with
@@ -40,6 +42,12 @@ const Written kWritten[] = {
     {"boards", "boards/board_*.png", 40}, {"boards", "Calc22-*.png", 5},  {"reference", "Calc37_*.png", 41},
     {"reference", "Calc36Sub*_pic*.png", 14}, {"reference", "con0*.png", 36}, {"reference", "Calc9_sub*.png", 23},
     {"basics", "Calc1Item*.png", 31},           {"basics", "Calc1_*.png", 100},
+    {"audio", "Calc_pic0*_blue.png", 4},        {"audio", "Calc_pic0*_white.png", 4},
+    {"audio", "Calc6_Sub4_pic*.png", 5},        {"audio", "*NoiseTimeDomain.png", 6},
+    {"audio", "repeat_*.png", 4},               {"audio", "no_volume.png", 1},
+    {"audio", "Calc6Item4.png", 1},
+    {"codes", "Calc24Item*.png", 10},           {"codes", "calc24_sub*.png", 4},
+    {"codes", "Calc12*.png", 5},
 };
 
 QStringList picturesMatching(const QString& pattern) {
