@@ -16,7 +16,7 @@
 #include "core/services/Picture_Processing.h"
 #include "core/services/ScreenFactory.h"
 #include "core/values/ResultConvert.h"
-#include "core/values/ValueConvert.h"
+#include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
@@ -273,8 +273,8 @@ void Calc6ViewControllerSub5IPAD::showFrequency(double f) {
     tLabels_[3]->setText(QString::asprintf("(ƒ = %3.1f Hz)", f));
     const double period = 1.0 / f;
     const double wavelength = kSpeedOfSound / f;
-    fields_[0]->setText(QString::fromStdString(ResultConvert::forTimeValue(period, storedUnit(0)).value_or("")));
-    fields_[1]->setText(QString::fromStdString(ResultConvert::forLengthValue(wavelength, storedUnit(1)).value_or("")));
+    fields_[0]->setText(QString::fromStdString(ResultConvert::forValue(Quantity::Time, period, storedUnit(0)).value_or("")));
+    fields_[1]->setText(QString::fromStdString(ResultConvert::forValue(Quantity::Length, wavelength, storedUnit(1)).value_or("")));
     titleUnitButton(0);
     titleUnitButton(1);
 }
@@ -285,8 +285,8 @@ void Calc6ViewControllerSub5IPAD::titleUnitButton(int tag) {
     if (u == 0) {
         // Without a value the base unit, not the days of an infinite period.
         const double f = lastFrequency_;
-        if (tag == 0) title = f > 0 ? QString::fromStdString(ValueConvert::convertTimeUnit(1.0 / f)) : QStringLiteral("s");
-        else title = f > 0 ? QString::fromStdString(ValueConvert::convertLengthUnit(kSpeedOfSound / f)) : QStringLiteral("m");
+        if (tag == 0) title = f > 0 ? QString::fromStdString(Quantities::autoUnit(Quantity::Time, 1.0 / f)) : QStringLiteral("s");
+        else title = f > 0 ? QString::fromStdString(Quantities::autoUnit(Quantity::Length, kSpeedOfSound / f)) : QStringLiteral("m");
     }
     units_[size_t(tag)]->setText(title);
 }

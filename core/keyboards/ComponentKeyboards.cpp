@@ -9,8 +9,17 @@
 #include "core/keyboards/TimeKeyboard.h"
 #include "core/keyboards/VoltageKeyboard.h"
 #include "core/keyboards/VoltageKeyboardWithTolerance.h"
+#include "core/values/Units.h"
 
 namespace {
+
+// The factors of a page's unit titles, from the one unit table.
+std::vector<ComponentKeyboard::UnitFactor> fromTable(const QStringList& units) {
+    std::vector<ComponentKeyboard::UnitFactor> out;
+    for (const QString& t : units)
+        if (const Units::Unit* u = Units::find(t.toStdString())) out.push_back({u->title.data(), u->factor});
+    return out;
+}
 
 using Design = ComponentKeyboard::Design;
 
@@ -29,7 +38,7 @@ Design resistance(bool tolerance) {
     }
     d.units = {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "};
     d.eList = kSeriesAndDecades;
-    d.factors = {{"mΩ", 0.001}, {"Ω", 1}, {"kΩ", 1000}, {"MΩ", 1000000}, {"GΩ", 1000000000}};
+    d.factors = fromTable(d.units);
     d.baseUnit = "Ω";
     return d;
 }
@@ -47,31 +56,26 @@ Design reactive(const char* base, bool tolerance) {
     }
     d.units = {" ", " ", "p" + b, "n" + b, "µ" + b, "m" + b, b, " ", " "};
     d.eList = kSeriesAndDecades;
-    static const char* const titlesF[] = {"pF", "nF", "µF", "mF", "F"};
-    static const char* const titlesH[] = {"pH", "nH", "µH", "mH", "H"};
-    const double factors[] = {1e-12, 1e-9, 1e-6, 1e-3, 1};
-    for (int i = 0; i < 5; ++i) d.factors.push_back({(b == "F" ? titlesF : titlesH)[i], factors[i]});
+    d.factors = fromTable(d.units);
     d.baseUnit = b;
     // The inductance keyboard without tolerance waits for its page name before showing a page.
     d.unitPageOnCreation = tolerance || b == "F";
     return d;
 }
 
-Design stepOnly(const char* unitPage, QStringList units, std::vector<ComponentKeyboard::UnitFactor> factors,
-                const char* base) {
+Design stepOnly(const char* unitPage, QStringList units, const char* base) {
     Design d;
     d.unitPage = QString::fromUtf8(unitPage);
     d.ePage = d.unitPage + "E";
     d.units = std::move(units);
     d.eList = kStepAndDecades;
-    d.factors = std::move(factors);
+    d.factors = fromTable(d.units);
     d.baseUnit = QString::fromUtf8(base);
     d.unitPageOnCreation = false;
     return d;
 }
 
 const QStringList kVoltageUnits{" ", " ", "µV", "mV", "V", "kV", " ", " ", " "};
-const std::vector<ComponentKeyboard::UnitFactor> kVoltageFactors{{"µV", 0.000001}, {"mV", 0.001}, {"V", 1}, {"kV", 1000}};
 
 Design voltageWithTolerance() {
     Design d;
@@ -79,7 +83,7 @@ Design voltageWithTolerance() {
     d.tolerancePage = "VT";
     d.units = kVoltageUnits;
     d.tolerances = {" ", " ", "0.05%", "0.1%", "0.25%", "0.5%", "1%", " ", " "};
-    d.factors = kVoltageFactors;
+    d.factors = fromTable(d.units);
     d.baseUnit = "V";
     d.tolerancePageNeedsCall = true;  // its tolerance page stands where the others' E page does
     return d;
@@ -97,12 +101,11 @@ Design capacitor() { return reactive("F", false); }
 Design capacitorWithTolerance() { return reactive("F", true); }
 Design inductor() { return reactive("H", false); }
 Design inductorWithTolerance() { return reactive("H", true); }
-Design voltage() { return stepOnly("V", kVoltageUnits, kVoltageFactors, "V"); }
+Design voltage() { return stepOnly("V", kVoltageUnits, "V"); }
 Design frequency() {
-    return stepOnly("Hz", {" ", " ", "mHz", "Hz", "kHz", "MHz", "GHz", " ", " "},
-                    {{"mHz", 0.001}, {"Hz", 1}, {"kHz", 1000}, {"MHz", 1000000}, {"GHz", 1000000000}}, "Hz");
+    return stepOnly("Hz", {" ", " ", "mHz", "Hz", "kHz", "MHz", "GHz", " ", " "}, "Hz");
 }
-Design timeDesign() { return stepOnly("Sec", {" ", " ", " ", "ms", "s", " ", " ", " ", " "}, {{"ms", 0.001}, {"s", 1}}, "Sec"); }
+Design timeDesign() { return stepOnly("Sec", {" ", " ", " ", "ms", "s", " ", " ", " ", " "}, "Sec"); }
 
 }  // namespace
 

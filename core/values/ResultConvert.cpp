@@ -23,182 +23,18 @@ std::optional<std::string> autoText(Quantity q, double x) {
 
 }  // namespace
 
-std::optional<std::string> ResultConvert::forResistorValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Resistance, x);
-    case 1: return text(x * 1e3);
-    case 2: return text(x);
-    case 3: return text(x / 1e3);
-    case 4: return text(x / 1e6);
-    case 5: return text(x / 1e9);
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forVoltageValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Voltage, x);
-    case 1: return text(x * 1e6);
-    case 2: return text(x * 1e3);
-    case 3: return text(x);
-    case 4: return text(x / 1e3);
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forTimeValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Time, x);
-    case 1: return text(x * 1e12);
-    case 2: return text(x * 1e9);
-    case 3: return text(x * 1e6);
-    case 4: return text(x * 1e3);
-    case 5: return text(x);
-    case 6: return text(x / 60.0);
-    case 7: return text(x / 3600.0);
-    case 8: return text(x / 86400.0);
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forPowerValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Power, x);
-    case 1: return text(x * 1e15);
-    case 2: return text(x * 1e12);
-    case 3: return text(x * 1e9);
-    case 4: return text(x * 1e6);
-    case 5: return text(x * 1e3);
-    case 6: return text(x);
-    case 7: return text(x / 1e3);
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forCurrentValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Current, x);
-    case 1: return text(x * 1e12);
-    case 2: return text(x * 1e9);
-    case 3: return text(x * 1e6);
-    case 4: return text(x * 1e3);
-    case 5: return text(x);
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forFrequencyValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Frequency, x);
-    case 1: return text(x);
-    case 2: return text(x / 1e3);
-    case 3: return text(x / 1e6);
-    case 4: return text(x / 1e9);
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forLengthValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Length, x);
-    case 1: return text(x * 1e6);
-    case 2: return text(x * 1e3);
-    case 3: return text(x * 100.0);
-    case 4: return text(x);
-    case 5: return text(x / 1e3);
-    case 6: return text(x * 39370.0787);   // mil
-    case 7: return text(x * 39.3700787);   // inch
-    case 8: return text(x * 3.2808399);    // foot
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forAreaValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Area, x);
-    case 1: return text(x * 1000.0 * 1000.0);
-    case 2: return text(x * 100.0 * 100.0);
-    case 3: return text(x * 1550003096.84);  // mil², the square of the mil factor
-    case 4: return text(x * 1550.00309684);  // inch²
-    case 5: return text(x * 10.7639);        // ft²
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forSpeedValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Speed, x);
-    case 1: return text(x);
-    case 2: return text(x * 3.6);      // km/h
-    case 3: return text(x * 2.23694);  // mph
-    case 4: return text(x * 3.28084);  // ft/s
-    case 5: return text(x * 1.94384);  // knot
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forCapacitorValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Capacitance, x);
-    case 1: return text(x * 1e12);
-    case 2: return text(x * 1e9);
-    case 3: return text(x * 1e6);
-    case 4: return text(x * 1e3);
-    case 5: return text(x);
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forInductorValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::Inductance, x);
-    case 1: return text(x * 1e12);
-    case 2: return text(x * 1e9);
-    case 3: return text(x * 1e6);
-    case 4: return text(x * 1e3);
-    case 5: return text(x);
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forSlewRateValue(double x, int id) {
-    switch (id) {
-    case 0: return autoText(Quantity::SlewRate, x);
-    case 1: return text(x / 1e12);
-    case 2: return text(x / 1e9);
-    case 3: return text(x / 1e6);
-    case 4: return text(x / 1e3);
-    case 5: return text(x);
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forCapacitorLengthValue(double x, int id) {
-    switch (id) {
-    case 0: return text(x);                        // pF/ft
-    case 1: return text(x / 1000.0);               // nF/ft
-    case 2: return text(x / 12.0);                 // pF/in
-    case 3: return text(x / 1000.0 / 12.0);        // nF/in
-    case 4: return text(x / 304.8);                // pF/mm
-    case 5: return text(x / 1000.0 / 304.8);       // nF/mm
-    case 6: return text(x / 0.3048);               // pF/m
-    case 7: return text(x / 1000.0 / 0.3048);      // nF/m
-    default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> ResultConvert::forInductorLengthValue(double x, int id) {
-    switch (id) {
-    case 0: return text(x * 1000.0);               // pH/ft
-    case 1: return text(x);                        // nH/ft
-    case 2: return text(x * 1000.0 / 12.0);        // pH/in
-    case 3: return text(x / 12.0);                 // nH/in
-    case 4: return text(x * 1000.0 / 304.8);       // pH/mm
-    case 5: return text(x / 304.8);                // nH/mm
-    case 6: return text(x * 1000.0 / 0.3048);      // pH/m
-    case 7: return text(x / 0.3048);               // nH/m
-    default: return std::nullopt;
-    }
+std::optional<std::string> ResultConvert::forValue(Quantity q, double x, int id) {
+    const auto units = Quantities::resultUnits(q);
+    if (id < 0 || id >= int(units.size())) return std::nullopt;
+    if (units[size_t(id)] == "Auto") return autoText(q, x);
+    const Units::Unit* to = Units::find(units[size_t(id)]);
+    if (!to) return std::nullopt;
+    // Values come in the quantity's input unit, its base unit but for the
+    // per-length quantities.
+    const std::string_view in = Quantities::inputUnit(q);
+    const Units::Unit* from = in.empty() ? nullptr : Units::find(in);
+    if (from == to) return text(x);
+    return text(Units::fromBase(from ? Units::toBase(x, *from) : x, *to));
 }
 
 // The fraction digits are read at every call so that a change of the
@@ -218,9 +54,6 @@ std::string ResultConvert::numberText(double v, bool exponent, double exponentFr
 }
 
 double ResultConvert::fromUnitString(const std::string& unit, double value) {
-    if (unit == "kV") return value * 1000.0;
-    if (unit == "V") return value;
-    if (unit == "mV") return value / 1000.0;
-    if (unit == "µV") return value / 1e6;
-    return 0.0;
+    const Units::Unit* u = Units::find(unit);
+    return u && u->base == "V" && u->factor >= 1e-6 && u->factor <= 1e3 ? Units::toBase(value, *u) : 0.0;
 }

@@ -6,26 +6,15 @@
 #include <optional>
 #include <string>
 
+enum class Quantity;
+
 class ResultConvert {
 public:
     ResultConvert() = delete;
 
-    static std::optional<std::string> forResistorValue(double value, int withUnitID);
-    static std::optional<std::string> forVoltageValue(double value, int withUnitID);
-    static std::optional<std::string> forTimeValue(double value, int withUnitID);
-    static std::optional<std::string> forPowerValue(double value, int withUnitID);
-    static std::optional<std::string> forCurrentValue(double value, int withUnitID);
-    static std::optional<std::string> forFrequencyValue(double value, int withUnitID);
-    static std::optional<std::string> forLengthValue(double value, int withUnitID);
-    static std::optional<std::string> forAreaValue(double value, int withUnitID);
-    static std::optional<std::string> forSpeedValue(double value, int withUnitID);
-    static std::optional<std::string> forCapacitorValue(double value, int withUnitID);
-    static std::optional<std::string> forInductorValue(double value, int withUnitID);
-    static std::optional<std::string> forSlewRateValue(double value, int withUnitID);
-    // Input in pF/ft; id 0 is pF/ft.
-    static std::optional<std::string> forCapacitorLengthValue(double value, int withUnitID);
-    // Input in nH/ft; id 0 is pH/ft.
-    static std::optional<std::string> forInductorLengthValue(double value, int withUnitID);
+    // The number text of `value` (in the quantity's input unit) in the unit
+    // of id `withUnitID` in the quantity's result list.
+    static std::optional<std::string> forValue(Quantity q, double value, int withUnitID);
 
     // A number in the result form: 1..setting fraction digits, with a power
     // of ten when asked, from exponentFrom up, or when the fraction digits

@@ -11,15 +11,10 @@ namespace Quantities {
 
 namespace {
 
-using Text = std::optional<std::string> (*)(double, int);
-using AutoUnit = std::string (*)(double);
-using AutoValue = double (*)(double);
-
 struct Row {
     std::span<const std::string_view> units;
-    Text text;
-    AutoUnit autoUnit;
-    AutoValue autoValue;
+    bool hasAuto;
+    std::string_view input;  // the unit values come in; empty: the base unit
 };
 
 constexpr std::string_view kResistance[] = {"Auto", "mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
@@ -39,23 +34,23 @@ constexpr std::string_view kIndPerLength[] = {"pH/ft", "nH/ft", "pH/in", "nH/in"
 
 Row rowOf(Quantity q) {
     switch (q) {
-        case Quantity::Resistance: return {kResistance, ResultConvert::forResistorValue, ValueConvert::convertResistorUnit, ValueConvert::convertResistorValue};
-        case Quantity::Voltage: return {kVoltage, ResultConvert::forVoltageValue, ValueConvert::convertVoltageUnit, ValueConvert::convertVoltageValue};
-        case Quantity::Current: return {kCurrent, ResultConvert::forCurrentValue, ValueConvert::convertCurrentUnit, ValueConvert::convertCurrentValue};
-        case Quantity::Frequency: return {kFrequency, ResultConvert::forFrequencyValue, ValueConvert::convertFrequencyUnit, ValueConvert::convertFrequencyValue};
-        case Quantity::Time: return {kTime, ResultConvert::forTimeValue, ValueConvert::convertTimeUnit, ValueConvert::convertTimeValue};
-        case Quantity::Capacitance: return {kCapacitance, ResultConvert::forCapacitorValue, ValueConvert::convertCapacitorUnit, ValueConvert::convertCapacitorValue};
-        case Quantity::Inductance: return {kInductance, ResultConvert::forInductorValue, ValueConvert::convertInductorUnit, ValueConvert::convertInductorValue};
-        case Quantity::Length: return {kLength, ResultConvert::forLengthValue, ValueConvert::convertLengthUnit, ValueConvert::convertLengthValue};
-        case Quantity::Area: return {kArea, ResultConvert::forAreaValue, ValueConvert::convertAreaUnit, ValueConvert::convertAreaValue};
-        case Quantity::Power: return {kPower, ResultConvert::forPowerValue, ValueConvert::convertPowerUnit, ValueConvert::convertPowerValue};
-        case Quantity::Speed: return {kSpeed, ResultConvert::forSpeedValue, ValueConvert::convertSpeedUnit, ValueConvert::convertSpeedValue};
-        case Quantity::SlewRate: return {kSlewRate, ResultConvert::forSlewRateValue, ValueConvert::convertSlewRateUnit, ValueConvert::convertSlewRateValue};
-        case Quantity::CapacitancePerLength: return {kCapPerLength, ResultConvert::forCapacitorLengthValue, nullptr, nullptr};
-        case Quantity::InductancePerLength: return {kIndPerLength, ResultConvert::forInductorLengthValue, nullptr, nullptr};
+        case Quantity::Resistance: return {kResistance, true, {}};
+        case Quantity::Voltage: return {kVoltage, true, {}};
+        case Quantity::Current: return {kCurrent, true, {}};
+        case Quantity::Frequency: return {kFrequency, true, {}};
+        case Quantity::Time: return {kTime, true, {}};
+        case Quantity::Capacitance: return {kCapacitance, true, {}};
+        case Quantity::Inductance: return {kInductance, true, {}};
+        case Quantity::Length: return {kLength, true, {}};
+        case Quantity::Area: return {kArea, true, {}};
+        case Quantity::Power: return {kPower, true, {}};
+        case Quantity::Speed: return {kSpeed, true, {}};
+        case Quantity::SlewRate: return {kSlewRate, true, {}};
+        case Quantity::CapacitancePerLength: return {kCapPerLength, false, "pF/ft"};
+        case Quantity::InductancePerLength: return {kIndPerLength, false, "nH/ft"};
         case Quantity::None: break;
     }
-    return {{}, nullptr, nullptr, nullptr};
+    return {{}, false, {}};
 }
 
 }  // namespace
@@ -66,27 +61,22 @@ static std::string plainNumber(double value) { return ResultConvert::numberText(
 
 std::span<const std::string_view> resultUnits(Quantity q) { return rowOf(q).units; }
 
+std::string_view inputUnit(Quantity q) { return rowOf(q).input; }
+
 std::optional<std::string> resultText(Quantity q, double value, int unitId) {
-    const Row r = rowOf(q);
-    if (!r.text) return plainNumber(value);
-    if (unitId < 0 || unitId >= int(r.units.size())) return std::nullopt;
-    return r.text(value, unitId);
+    if (rowOf(q).units.empty()) return plainNumber(value);
+    return ResultConvert::forValue(q, value, unitId);
 }
 
 std::string autoUnit(Quantity q, double value) {
-    const Row r = rowOf(q);
-    return r.autoUnit ? r.autoUnit(value) : std::string();
+    return rowOf(q).hasAuto ? ValueConvert::scaled(q, value).unit : std::string();
 }
 
-double autoValue(Quantity q, double value) {
-    const Row r = rowOf(q);
-    return r.autoValue ? r.autoValue(value) : value;
-}
+double autoValue(Quantity q, double value) { return rowOf(q).hasAuto ? ValueConvert::scaled(q, value).value : value; }
 
 std::string label(Quantity q, double value, int maxFractionDigits, std::string_view separator, int minFractionDigits) {
     if (std::isnan(value)) return "–";
-    const Row r = rowOf(q);
-    if (!r.autoUnit) return ResultConvert::numberText(value, false, 1e21, maxFractionDigits, 0, minFractionDigits);
+    if (!rowOf(q).hasAuto) return ResultConvert::numberText(value, false, 1e21, maxFractionDigits, 0, minFractionDigits);
     const ValueConvert::Scaled s = ValueConvert::scaled(q, value, maxFractionDigits);
     return ResultConvert::numberText(s.value, s.beyond, 1e15, maxFractionDigits, 1, minFractionDigits) +
            std::string(separator) + s.unit;

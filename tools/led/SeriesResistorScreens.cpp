@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/values/ValueConvert.h"
+#include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
@@ -194,7 +194,7 @@ void LedSeriesResistorScreen::doCalculation() {
     const QString n8 = QString::fromStdString(name);
     const bool number = std::isfinite(r.re);
     const QString v = QString::fromStdString(LedFormulas::seriesValueText(r.re));
-    const QString unit = number ? QString::fromStdString(ValueConvert::convertResistorUnit(r.re)) : QString();
+    const QString unit = number ? QString::fromStdString(Quantities::autoUnit(Quantity::Resistance, r.re)) : QString();
     const QString named = n8.isEmpty() ? QString() : n8 + " ";
     if (auto* l = tLabel(0)) l->setText(Lang::text("Resistor (exact value)", "Widerstand (genauer Wert)"));
     if (auto* l = tLabel(1))

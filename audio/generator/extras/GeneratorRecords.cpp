@@ -7,7 +7,7 @@
 
 #include "audio/generator/extras/ExtrasStrings.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
-#include "core/values/ValueConvert.h"
+#include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
@@ -136,12 +136,12 @@ QString fewDigits(double v, int maxFraction) {
 
 QString freqText(double hz, int maxFraction) {
     const float f = float(hz);
-    return fewDigits(ValueConvert::convertFrequencyValue(f), maxFraction) + qs(ValueConvert::convertFrequencyUnit(f));
+    return fewDigits(Quantities::autoValue(Quantity::Frequency, f), maxFraction) + qs(Quantities::autoUnit(Quantity::Frequency, f));
 }
 
 QString timeValueText(double s) {
     const float t = float(s);
-    return fewDigits(ValueConvert::convertTimeValue(t), 1) + qs(ValueConvert::convertTimeUnit(t));
+    return fewDigits(Quantities::autoValue(Quantity::Time, t), 1) + qs(Quantities::autoUnit(Quantity::Time, t));
 }
 
 const Value& field(const Dictionary& d, const char* k) {

@@ -18,7 +18,7 @@
 #include "audio/generator/pages/PageLook.h"
 #include "audio/generator/pages/PageStrings.h"
 #include "audio/generator/pages/formulas/PageFormulas.h"
-#include "core/values/ValueConvert.h"
+#include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NumberText.h"
@@ -50,10 +50,10 @@ double objectValue(int64_t id, const char* s) { return store().objectForKey(key(
 
 QString number(double v) { return QString::fromStdString(ohm::NumberText::format(v, {1, 0, 1})); }
 QString F(double hz) {
-    return number(ValueConvert::convertFrequencyValue(hz)) + QString::fromStdString(ValueConvert::convertFrequencyUnit(hz));
+    return number(Quantities::autoValue(Quantity::Frequency, hz)) + QString::fromStdString(Quantities::autoUnit(Quantity::Frequency, hz));
 }
 QString T(double s) {
-    return number(ValueConvert::convertTimeValue(s)) + QString::fromStdString(ValueConvert::convertTimeUnit(s));
+    return number(Quantities::autoValue(Quantity::Time, s)) + QString::fromStdString(Quantities::autoUnit(Quantity::Time, s));
 }
 
 const char* const kPageNames[4] = {"frequencyText", "sweepText", "noiseText", "dualToneText"};

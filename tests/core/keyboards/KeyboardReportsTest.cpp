@@ -120,7 +120,7 @@ std::vector<Case> cases() {
          {mainValue(2, "mil", 2 * (0.0254 / 1000), "m", 0.0254 / 1000), mainValue(2, "oz", 2 * 3.4798e-5, "m", 3.4798e-5),
           mainValue(2, "inch", 0.0508, "m", 0.0254)}},
         {"main speed and area", generic<MainKeyboard>({"km/h", "knot", "mm2"}, "km/h"), "1 u:knot u:mm2",
-         {mainValue(1, "km/h", 0.277778, "m/s", 0.277778), mainValue(1, "knot", 0.514444, "m/s", 0.514444),
+         {mainValue(1, "km/h", 1000.0 / 3600, "m/s", 1000.0 / 3600), mainValue(1, "knot", 1852.0 / 3600, "m/s", 1852.0 / 3600),
           mainValue(1, "mm2", 1e-6, "m2", 1e-6)}},
         {"main unknown title", generic<MainKeyboard>({" ", "rpm"}, "rpm"), "3", {mainValue(3, "rpm", 3, "", 1)}},
         {"minus dBm", generic<MainKeyboardMinus>({"dBm", "dBW", "°C", "K"}, "dBm"), "1 0 - u:dBW u:°C u:K",

@@ -39,7 +39,7 @@ TEST_F(SavedCalculationLoad, TypingFactorFollowsTheLoadedUnit) {
     struct Case {
         const char* unit;
         double factor;
-    } cases[] = {{"mV", 0.001}, {"µA", 1e-6}, {"kW", 1000}, {"inch", 0.0254}, {"km/h", 0.277778}, {"dBm", 1}, {"%", 1}};
+    } cases[] = {{"mV", 0.001}, {"µA", 1e-6}, {"kW", 1000}, {"inch", 0.0254}, {"km/h", 1000.0 / 3600}, {"dBm", 1}, {"%", 1}};
     for (const Case& c : cases) {
         store().setString("500", "C23S1TF_2_dVal");
         store().setString(c.unit, "C23S1TF_2_dUnit");

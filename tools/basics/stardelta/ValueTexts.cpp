@@ -1,5 +1,7 @@
 #include "tools/basics/stardelta/ValueTexts.h"
 
+#include "core/values/Units.h"
+
 #include <cmath>
 
 #include "platform/store/SettingsStore.h"
@@ -13,11 +15,10 @@ void ValueTextScreen::showResult(int t, double value) {
 }
 
 std::optional<double> unitFactorOf(const QString& unit) {
-    static const std::pair<const char*, double> kFactors[] = {
-        {"mΩ", 1e-3}, {"Ω", 1}, {"kΩ", 1e3}, {"MΩ", 1e6}, {"GΩ", 1e9}, {"µV", 1e-6}, {"mV", 1e-3}, {"V", 1}, {"kV", 1e3}};
-    for (const auto& [name, factor] : kFactors)
-        if (unit == QString::fromUtf8(name)) return factor;
-    return std::nullopt;
+    // The resistance and voltage units of these screens' keyboards.
+    const Units::Unit* u = Units::find(unit.toStdString());
+    if (!u || !(u->base == "Ω" || (u->base == "V" && u->factor <= 1e3))) return std::nullopt;
+    return u->factor;
 }
 
 void ValueTextScreen::syncGenericFactor(int k, bool unitless) {

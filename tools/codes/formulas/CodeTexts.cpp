@@ -5,19 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/values/Units.h"
+
 namespace codes {
 
 namespace {
 
-struct Unit {
-    const char* title;
-    double factor;
-};
-
-// The units of the field keyboards, smallest first.
-constexpr Unit kResistorUnits[] = {{"mΩ", 1e-3}, {"Ω", 1}, {"kΩ", 1e3}, {"MΩ", 1e6}, {"GΩ", 1e9}};
-constexpr Unit kCapacitorUnits[] = {{"pF", 1e-12}, {"nF", 1e-9}, {"µF", 1e-6}, {"mF", 1e-3}, {"F", 1}};
-constexpr Unit kInductorUnits[] = {{"pH", 1e-12}, {"nH", 1e-9}, {"µH", 1e-6}, {"mH", 1e-3}, {"H", 1}};
+// The units of the field keyboards, smallest first (from the unit table).
+constexpr std::string_view kResistorUnits[] = {"mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
+constexpr std::string_view kCapacitorUnits[] = {"pF", "nF", "µF", "mF", "F"};
+constexpr std::string_view kInductorUnits[] = {"pH", "nH", "µH", "mH", "H"};
 
 // x to 12 significant digits.
 double round12(double x) {
@@ -75,17 +72,18 @@ std::vector<std::string> conversionLines(Component kind, double v) {
 }
 
 std::optional<FieldEntry> fieldEntryFor(Component kind, double value) {
-    const Unit* begin = kResistorUnits;
+    const std::string_view* begin = kResistorUnits;
     if (kind == Component::Capacitor) begin = kCapacitorUnits;
     if (kind == Component::Inductor) begin = kInductorUnits;
     if (!std::isfinite(value)) return std::nullopt;
     value = round12(value);  // 999.99999999999 Ω is shown as 1 kΩ
-    for (const Unit* u = begin; u != begin + 5; ++u) {
+    for (const std::string_view* title = begin; title != begin + 5; ++title) {
+        const Units::Unit* u = Units::find(*title);
         if (!(value >= u->factor && value < 1000 * u->factor)) continue;
-        const double shown = value / u->factor;
+        const double shown = Units::fromBase(value, *u);
         FieldEntry e;
         e.text = conversionNumber(shown, 10);
-        e.unit = u->title;
+        e.unit = std::string(u->title);
         e.unitFactor = u->factor;
         // the decade is judged on the text, so 9.9999999999999 shown as 10 is "10-100"
         const double n = std::strtod(e.text.c_str(), nullptr);

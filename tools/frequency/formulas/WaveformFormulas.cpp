@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/values/ValueConvert.h"
+#include "core/values/Units.h"
 
 namespace WaveformFormulas {
 
@@ -73,9 +73,9 @@ std::string periodText(double f, long long range) {
     if (!(F > 0) || !std::isfinite(F)) return {};
     const double T = 1.0 / F;
     char buf[160];
-    std::snprintf(buf, sizeof buf, "T = 1/f = %.3f%s, f = 1/T = %.3f%s", ValueConvert::convertTimeValue(T),
-                  ValueConvert::convertTimeUnit(T).c_str(), ValueConvert::convertFrequencyValue(F),
-                  ValueConvert::convertFrequencyUnit(F).c_str());
+    std::snprintf(buf, sizeof buf, "T = 1/f = %.3f%s, f = 1/T = %.3f%s", Quantities::autoValue(Quantity::Time, T),
+                  Quantities::autoUnit(Quantity::Time, T).c_str(), Quantities::autoValue(Quantity::Frequency, F),
+                  Quantities::autoUnit(Quantity::Frequency, F).c_str());
     return buf;
 }
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/values/ClosestEValue.h"
-#include "core/values/ValueConvert.h"
+#include "core/values/Units.h"
 
 namespace LedFormulas {
 
@@ -56,7 +56,7 @@ SeriesResistor seriesResistor(double vin, double vf, double iF, int n, const std
 
 std::string seriesValueText(double ohms) {
     if (!std::isfinite(ohms)) return "";
-    const double v = ValueConvert::convertResistorValue(ohms);
+    const double v = Quantities::autoValue(Quantity::Resistance, ohms);
     if (std::abs(v) < 1e-3) return "0";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3g", v);

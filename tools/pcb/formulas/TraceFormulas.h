@@ -2,12 +2,13 @@
 // Printed-board conductors: the current relation of IPC-2221 for the least
 // width, the resistance of a trace and the least spacing for a voltage.
 #include "core/values/Domain.h"
+#include "core/values/Units.h"
 
 namespace TraceFormulas {
 
 enum class Layer { External, Internal };
 
-inline constexpr double kMetresPerMil = 25.4e-6;
+inline constexpr double kMetresPerMil = Units::kInch / 1000;  // as the keyboards read a mil
 inline constexpr double kMilPerOunce = 1.378;       // 1 oz/ft² of copper
 inline constexpr double kAlphaCopper = 0.003862;    // per °C about 25 °C
 

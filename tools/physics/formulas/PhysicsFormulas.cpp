@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/values/Units.h"
+
 namespace OhmsLaw {
 
 Pair afterEdit(Pair p, int field) {
@@ -51,9 +53,7 @@ Values solve(int segment, Values v) {
 namespace {
 struct Range {
     double from;
-    const char* unit;
-    double factor;
-    double times;  // the scaling into the unit, kept exact for small units
+    const char* unit;  // a title of the unit table
 };
 // Each quantity's prefixed units, ascending; a value is shown in the last
 // unit whose lower bound it reaches, below the first or from `top` on in
@@ -65,11 +65,11 @@ struct Ladder {
     double top;
 };
 constexpr Ladder kLadders[4] = {
-    {"Ω", {{1e-3, "mΩ", 1e-3, 1e3}, {1, "Ω", 1, 1}, {1e3, "kΩ", 1e3, 0}, {1e6, "MΩ", 1e6, 0}, {1e9, "GΩ", 1e9, 0}}, 5, 1e12},
-    {"A", {{1e-12, "pA", 1e-12, 1e12}, {1e-9, "nA", 1e-9, 1e9}, {1e-6, "µA", 1e-6, 1e6}, {1e-3, "mA", 1e-3, 1e3},
-           {1, "A", 1, 1}}, 5, 1e3},
-    {"V", {{1e-6, "µV", 1e-6, 1e6}, {1e-3, "mV", 1e-3, 1e3}, {1, "V", 1, 1}, {1e3, "kV", 1e3, 0}, {}}, 4, 1e6},
-    {"W", {{1e-6, "µW", 1e-6, 1e6}, {1e-3, "mW", 1e-3, 1e3}, {1, "W", 1, 1}, {1e3, "kW", 1e3, 0}, {1e6, "MW", 1e6, 0}},
+    {"Ω", {{1e-3, "mΩ"}, {1, "Ω"}, {1e3, "kΩ"}, {1e6, "MΩ"}, {1e9, "GΩ"}}, 5, 1e12},
+    {"A", {{1e-12, "pA"}, {1e-9, "nA"}, {1e-6, "µA"}, {1e-3, "mA"},
+           {1, "A"}}, 5, 1e3},
+    {"V", {{1e-6, "µV"}, {1e-3, "mV"}, {1, "V"}, {1e3, "kV"}, {}}, 4, 1e6},
+    {"W", {{1e-6, "µW"}, {1e-3, "mW"}, {1, "W"}, {1e3, "kW"}, {1e6, "MW"}},
      5, 1e9},
 };
 }  // namespace
@@ -85,10 +85,10 @@ Shown show(Quantity q, double value) {
     if (value >= l.ranges[0].from && value < l.top) {
         for (int k = l.count - 1; k >= 0; --k) {
             if (value >= l.ranges[k].from) {
+                const Units::Unit& u = *Units::find(l.ranges[k].unit);
                 s.unit = l.ranges[k].unit;
-                s.factor = l.ranges[k].factor;
-                const Range& r = l.ranges[k];
-                s.scaled = r.times != 0 ? value * r.times : value / r.factor;
+                s.factor = u.factor;
+                s.scaled = Units::fromBase(value, u);
                 break;
             }
         }

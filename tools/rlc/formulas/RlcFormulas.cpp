@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
+
+#include "core/values/Units.h"
 
 namespace RlcFormulas {
 
@@ -96,25 +99,10 @@ double capacitanceForLc(double l, double f) {
 
 namespace {
 
-struct Row {
-    const char* unit;
-    double factor;
-    double scale;   // shown number = value * scale (exact powers for the small units)
-    bool divide;    // shown number = value / factor instead
-};
-
-constexpr std::array<Row, 5> kResistanceRows{{
-    {"mΩ", 1e-3, 1e3, false}, {"Ω", 1, 1, false}, {"kΩ", 1e3, 0, true},
-    {"MΩ", 1e6, 0, true},     {"GΩ", 1e9, 0, true},
-}};
-constexpr std::array<Row, 5> kCapacitanceRows{{
-    {"pF", 1e-12, 1e12, false}, {"nF", 1e-9, 1e9, false}, {"µF", 1e-6, 1e6, false},
-    {"mF", 1e-3, 1e3, false},   {"F", 1, 1, false},
-}};
-constexpr std::array<Row, 5> kInductanceRows{{
-    {"pH", 1e-12, 1e12, false}, {"nH", 1e-9, 1e9, false}, {"µH", 1e-6, 1e6, false},
-    {"mH", 1e-3, 1e3, false},   {"H", 1, 1, false},
-}};
+// The units a written-back value may take, smallest first (from the unit table).
+constexpr std::array<std::string_view, 5> kResistanceRows{"mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
+constexpr std::array<std::string_view, 5> kCapacitanceRows{"pF", "nF", "µF", "mF", "F"};
+constexpr std::array<std::string_view, 5> kInductanceRows{"pH", "nH", "µH", "mH", "H"};
 
 }  // namespace
 
@@ -125,8 +113,9 @@ std::optional<WriteBack> writeBack(Component c, double value) {
     const char* base = c == Component::Resistance ? "Ω" : c == Component::Capacitance ? "F" : "H";
     // From the smallest unit up, the first row whose rounded number lies in
     // [1, 1000) is the one shown.
-    for (const Row& row : rows) {
-        const double shown = row.divide ? value / row.factor : value * row.scale;
+    for (std::string_view title : rows) {
+        const Units::Unit& row = *Units::find(title);
+        const double shown = Units::fromBase(value, row);
         if (!(shown < 1e4)) continue;  // also NaN and infinity
         char buf[32];
         const auto end = std::to_chars(buf, buf + sizeof buf, shown, std::chars_format::fixed, 2).ptr;
@@ -135,7 +124,7 @@ std::optional<WriteBack> writeBack(Component c, double value) {
         if (!(rounded >= 1 && rounded < 1000)) continue;
         WriteBack w;
         w.text.assign(buf, end);
-        w.unit = row.unit;
+        w.unit = std::string(row.title);
         w.baseUnit = base;
         w.unitFactor = row.factor;
         w.decade = rounded < 10 ? "1-10" : rounded < 100 ? "10-100" : "100-1000";
