@@ -62,9 +62,9 @@
 using ohm::SettingsStore;
 
 namespace {
-SettingsStore& store() { return SettingsStore::standard(); }
-std::string k8(const QString& key) { return key.toStdString(); }
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+// A damaged saved calculation may hold a row outside the list: the nearest row.
+ohm::schema::ScreenInt choiceKey(const ChoiceDecl& c) { return {{c.suffix, 0, 0, std::max(0, c.rows - 1), true}}; }
 QString fromOpt(const std::optional<std::string>& s) { return s ? fromStd(*s) : QString(); }
 
 QString plainNumber(double v) {
@@ -335,10 +335,13 @@ QString CalculatorScreen::key(TF name, int k) const {
 QString CalculatorScreen::key(SL name, int k) const {
     return QString::fromStdString(ohm::schema::fieldKey(decl_.prefix.toStdString(), name, k));
 }
-QString CalculatorScreen::storedText(const QString& key) { return fromOpt(store().stringForKey(k8(key))); }
+QString CalculatorScreen::storedText(const QString& key) {
+    return fromOpt(SettingsStore::standard().stringForKey(key.toStdString()));
+}
+ohm::ScreenSettings CalculatorScreen::keys() const { return ohm::ScreenSettings(decl_.prefix.toStdString()); }
 
 int CalculatorScreen::resultUnitId(int t) const {
-    return int(store().integerForKey(k8(decl_.prefix + "US_" + QString::number(t))));
+    return int(keys().get(ohm::TemplateKey::US, t));
 }
 
 int CalculatorScreen::shownUnitId(int t) const {
@@ -402,9 +405,10 @@ void CalculatorScreen::viewDidLoad() {
     buildWidgets();
     loadScreenKeys();
     // First visit: the example values, before the keyboards exist.
-    const std::string firstVisit = k8(decl_.prefix + decl_.firstVisitSuffix);
-    if (!store().hasObject(firstVisit)) {
-        store().setString("NO", firstVisit);
+    const std::string firstVisit = decl_.firstVisitSuffix.toStdString();
+    const ohm::schema::ScreenText visited{{firstVisit}};
+    if (ohm::ScreenSettings s = keys(); !s.has(visited)) {
+        s.set(visited, "NO");
         exampleButtonPressed();
     }
     fillUpArrays();
@@ -857,17 +861,17 @@ void CalculatorScreen::initField(int k) {
             markUnreadable(k, false);
             f.value = readsNotation(k) && stored.trimmed().isEmpty()
                           ? std::numeric_limits<double>::quiet_NaN()
-                          : store().doubleForKey(k8(key(TF::rVal, k)));
+                          : keys().get(ohm::FieldKey::rVal, k);
         }
         if (f.unit) f.unit->setText(storedText(key(TF::dUnit, k)));
         if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(storedText(key(TF::EVal1, k)), storedText(key(TF::EVal2, k))));
         if (f.t) f.t->setText(storedText(key(TF::TVal, k)));
-        f.tol = store().doubleForKey(k8(key(TF::TrVal, k)));
+        f.tol = keys().get(ohm::FieldKey::TrVal, k);
         if (f.slider) {
             QSignalBlocker block(f.slider);
-            f.slider->setMinimumValue(store().floatForKey(k8(key(SL::MinVal, k))));
-            f.slider->setMaximumValue(store().floatForKey(k8(key(SL::MaxVal, k))));
-            f.slider->setValue(double(store().integerForKey(k8(key(SL::SndVal, k)))));
+            f.slider->setMinimumValue(float(keys().get(ohm::SliderKey::MinVal, k)));
+            f.slider->setMaximumValue(float(keys().get(ohm::SliderKey::MaxVal, k)));
+            f.slider->setValue(double(keys().get(ohm::SliderKey::SndVal, k)));
         }
         for (QPushButton* b : {f.unit, f.e, f.t})
             if (b) CustomView::forInputButtonView(b);
@@ -886,11 +890,11 @@ void CalculatorScreen::storeReport(const std::function<void(int k)>& storeField)
 void CalculatorScreen::displayedValue(double, const QString& displayedUnit, double realValue, const QString& realUnit) {
     storeReport([&](int k) {
         auto& f = *fields_[size_t(k - 1)];
-        store().setString(k8(f.text->text()), k8(key(TF::dVal, k)));
-        store().setDouble(realValue, k8(key(TF::rVal, k)));
+        keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
+        keys().set(ohm::FieldKey::rVal, k, realValue);
         if (f.unit) {
-            store().setString(k8(displayedUnit), k8(key(TF::dUnit, k)));
-            store().setString(k8(realUnit), k8(key(TF::rUnit, k)));
+            keys().set(ohm::FieldKey::dUnit, k, displayedUnit.toStdString());
+            keys().set(ohm::FieldKey::rUnit, k, realUnit.toStdString());
             f.unit->setText(displayedUnit);
         }
         f.value = realValue;
@@ -901,12 +905,12 @@ void CalculatorScreen::mainKeyboardDisplayedValue(double, const QString& display
                                                   const QString& realUnit, double rFactor) {
     storeReport([&](int k) {
         auto& f = *fields_[size_t(k - 1)];
-        store().setString(k8(f.text->text()), k8(key(TF::dVal, k)));
-        store().setDouble(realValue, k8(key(TF::rVal, k)));
-        store().setDouble(rFactor, k8(key(TF::rF, k)));
+        keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
+        keys().set(ohm::FieldKey::rVal, k, realValue);
+        keys().set(ohm::FieldKey::rF, k, rFactor);
         if (f.unit) {
-            store().setString(k8(displayedUnit), k8(key(TF::dUnit, k)));
-            store().setString(k8(realUnit), k8(key(TF::rUnit, k)));
+            keys().set(ohm::FieldKey::dUnit, k, displayedUnit.toStdString());
+            keys().set(ohm::FieldKey::rUnit, k, realUnit.toStdString());
             f.unit->setText(displayedUnit);
         }
         f.value = realValue;
@@ -917,8 +921,8 @@ void CalculatorScreen::mainKeyboardDisplayedValue(double, const QString& display
 void CalculatorScreen::ESeriesSetting(const QString& series, const QString& usedGranularity) {
     storeReport([&](int k) {
         auto& f = *fields_[size_t(k - 1)];
-        store().setString(k8(series), k8(key(TF::EVal1, k)));
-        store().setString(k8(usedGranularity), k8(key(TF::EVal2, k)));
+        keys().set(ohm::FieldKey::EVal1, k, series.toStdString());
+        keys().set(ohm::FieldKey::EVal2, k, usedGranularity.toStdString());
         if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(series, usedGranularity));
     });
 }
@@ -932,8 +936,8 @@ void CalculatorScreen::ToleranceSetting(const QString& tolerance, double toleran
     }
     storeReport([&](int k) {
         auto& f = *fields_[size_t(k - 1)];
-        store().setString(k8(tolerance), k8(key(TF::TVal, k)));
-        store().setDouble(toleranceValue, k8(key(TF::TrVal, k)));
+        keys().set(ohm::FieldKey::TVal, k, tolerance.toStdString());
+        keys().set(ohm::FieldKey::TrVal, k, toleranceValue);
         f.tol = toleranceValue;
         if (f.t) f.t->setText(tolerance);
     });
@@ -944,14 +948,14 @@ void CalculatorScreen::sliderMinValue(double min, double sliderMaxValue, std::sp
     storeReport([&](int k) {
         auto& f = *fields_[size_t(k - 1)];
         f.EArray.assign(list.begin(), list.end());
-        store().setDouble(min, k8(key(SL::MinVal, k)));
-        store().setDouble(sliderMaxValue, k8(key(SL::MaxVal, k)));
-        store().setDouble(dFactor, k8(key(SL::dF, k)));
-        store().setDouble(rFactor, k8(key(SL::rF, k)));
+        keys().set(ohm::SliderKey::MinVal, k, min);
+        keys().set(ohm::SliderKey::MaxVal, k, sliderMaxValue);
+        keys().set(ohm::SliderKey::dF, k, dFactor);
+        keys().set(ohm::SliderKey::rF, k, rFactor);
         if (f.slider) {
             QSignalBlocker block(f.slider);
-            f.slider->setMinimumValue(store().floatForKey(k8(key(SL::MinVal, k))));
-            f.slider->setMaximumValue(store().floatForKey(k8(key(SL::MaxVal, k))));
+            f.slider->setMinimumValue(float(keys().get(ohm::SliderKey::MinVal, k)));
+            f.slider->setMaximumValue(float(keys().get(ohm::SliderKey::MaxVal, k)));
         }
     });
 }
@@ -966,16 +970,16 @@ void CalculatorScreen::sliderValueChanged(int k) {
     int p = int(std::floor(f.slider->value() + 1e-6));
     double E = 0;
     if (!f.EArray.empty()) E = f.EArray[size_t(std::clamp(p, 0, int(f.EArray.size()) - 1))];
-    const double dF = store().doubleForKey(k8(key(SL::dF, k)));
-    const double rF = store().doubleForKey(k8(key(SL::rF, k)));
+    const double dF = keys().get(ohm::SliderKey::dF, k);
+    const double rF = keys().get(ohm::SliderKey::rF, k);
     f.value = dF * (rF * E);
     const QString text = fromStd(ohm::NumberText::format(dF * E, {0, 0, 10}));
     f.text->setText(text);
     f.shown = text;
     if (readsNotation(k)) markUnreadable(k, false);
-    store().setInteger(p, k8(key(SL::SndVal, k)));
-    store().setString(k8(text), k8(key(TF::dVal, k)));
-    store().setDouble(f.value, k8(key(TF::rVal, k)));
+    keys().set(ohm::SliderKey::SndVal, k, p);
+    keys().set(ohm::FieldKey::dVal, k, text.toStdString());
+    keys().set(ohm::FieldKey::rVal, k, f.value);
     doCalculation();
 }
 
@@ -984,11 +988,11 @@ void CalculatorScreen::editingChanged() {
         auto& f = *fields_[i];
         const int k = int(i) + 1;
         if (readsNotation(k)) continue;  // read as it is typed
-        const double factor = isGeneric(k) ? store().doubleForKey(k8(key(TF::rF, k)))
-                                           : store().doubleForKey(k8(key(SL::rF, k)));
-        f.value = ohm::NumberText::leadingDouble(k8(f.text->text())) * factor;
-        store().setString(k8(f.text->text()), k8(key(TF::dVal, k)));
-        store().setDouble(f.value, k8(key(TF::rVal, k)));
+        const double factor = isGeneric(k) ? keys().get(ohm::FieldKey::rF, k)
+                                           : keys().get(ohm::SliderKey::rF, k);
+        f.value = ohm::NumberText::leadingDouble(f.text->text().toStdString()) * factor;
+        keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
+        keys().set(ohm::FieldKey::rVal, k, f.value);
     }
     doCalculation();
 }
@@ -997,7 +1001,7 @@ void CalculatorScreen::textFieldDidBeginEditing(int k) {
     const auto& d = fields_[size_t(k - 1)]->decl;
     if (isGeneric(k) || d.unitTag == 0) return;
     if (unitBtn_ != d.unitTag && unitBtn_ != d.eTag && unitBtn_ != d.tTag) unitBtn_ = d.unitTag;
-    ohm::settings().set(ohm::Key::KeyBoardType, k8(pageOfTag(unitBtn_)));
+    ohm::settings().set(ohm::Key::KeyBoardType, pageOfTag(unitBtn_).toStdString());
 }
 
 void CalculatorScreen::textFieldDidEndEditing(int k) {
@@ -1094,20 +1098,21 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
             if (finished) f.editUnit.reset();
         }
     } endEdit{f, finished};
-    const std::string dVal = k8(key(TF::dVal, k)), rVal = k8(key(TF::rVal, k));
     // Written only when changed: a key press costs one row, not five.
-    auto putText = [](const std::string& key, const QString& v) {
-        if (!store().hasObject(key) || fromOpt(store().stringForKey(key)) != v) store().setString(k8(v), key);
+    ohm::ScreenSettings s = keys();
+    auto putText = [&s, k](ohm::schema::FieldText name, const QString& v) {
+        const std::string t = v.toStdString();
+        if (!s.has(name, k) || s.get(name, k) != t) s.set(name, k, t);
     };
-    auto putNumber = [](const std::string& key, double v) {
-        if (!store().hasObject(key) || store().doubleForKey(key) != v) store().setDouble(v, key);
+    auto putNumber = [&s, k](auto name, double v) {
+        if (!s.has(name, k) || s.get(name, k) != v) s.set(name, k, v);
     };
     if (text.trimmed().isEmpty()) {
         // Cleared: no value, so the results that need it show none.
         markUnreadable(k, false);
         f.value = std::numeric_limits<double>::quiet_NaN();
-        putText(dVal, QString());
-        putNumber(rVal, 0);
+        putText(ohm::FieldKey::dVal, QString());
+        putNumber(ohm::FieldKey::rVal, 0);
         f.shown = QString();
         return;
     }
@@ -1135,22 +1140,23 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
         value = r->value;
         if (f.options.empty()) {
             // A plain number keeps the field's own scale.
-            value *= store().doubleForKey(k8(isGeneric(k) ? key(TF::rF, k) : key(SL::rF, k)));
+            value *= isGeneric(k) ? s.get(ohm::FieldKey::rF, k) : s.get(ohm::SliderKey::rF, k);
         } else {
             if (r->unit == "dBm") value = r->number - 30;  // the level in dBW, as the keyboard gives it
             const QString unit = QString::fromStdString(r->unit);
             if (f.unit) {
-                putText(k8(key(TF::dUnit, k)), unit);
-                putText(k8(key(TF::rUnit, k)), QString::fromStdString(f.base));
+                putText(ohm::FieldKey::dUnit, unit);
+                putText(ohm::FieldKey::rUnit, QString::fromStdString(f.base));
                 if (f.unit->text() != unit) f.unit->setText(unit);
             }
-            putNumber(k8(isGeneric(k) ? key(TF::rF, k) : key(SL::rF, k)), r->factor);
+            if (isGeneric(k)) putNumber(ohm::FieldKey::rF, r->factor);
+            else putNumber(ohm::SliderKey::rF, r->factor);
         }
     }
     markUnreadable(k, false);
     f.value = value;
-    putText(dVal, normal);
-    putNumber(rVal, value);
+    putText(ohm::FieldKey::dVal, normal);
+    putNumber(ohm::FieldKey::rVal, value);
     f.shown = normal;
     if (!own.own) followWithSlider(k);
     // Once typing ends the field shows the number as read ("4k7": 4.7 kΩ).
@@ -1161,7 +1167,7 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
 void CalculatorScreen::followWithSlider(int k) {
     auto& f = *fields_[size_t(k - 1)];
     if (!f.slider || f.EArray.empty()) return;
-    const double scale = store().doubleForKey(k8(key(SL::dF, k))) * store().doubleForKey(k8(key(SL::rF, k)));
+    const double scale = keys().get(ohm::SliderKey::dF, k) * keys().get(ohm::SliderKey::rF, k);
     const double x = f.value / scale;
     if (!(x > 0) || !std::isfinite(x)) return;
     const int last = std::min(int(f.EArray.size()) - 1, int(std::floor(f.slider->maximumValue() + 1e-6)));
@@ -1171,8 +1177,8 @@ void CalculatorScreen::followWithSlider(int k) {
         if (std::fabs(std::log(f.EArray[size_t(i)] / x)) < std::fabs(std::log(f.EArray[size_t(best)] / x))) best = i;
     QSignalBlocker block(f.slider);
     f.slider->setValue(best);
-    const std::string sndKey = k8(key(SL::SndVal, k));
-    if (!store().hasObject(sndKey) || store().integerForKey(sndKey) != best) store().setInteger(best, sndKey);
+    ohm::ScreenSettings s = keys();
+    if (!s.has(ohm::SliderKey::SndVal, k) || s.get(ohm::SliderKey::SndVal, k) != best) s.set(ohm::SliderKey::SndVal, k, best);
 }
 
 double CalculatorScreen::shownNumber(int k) const {
@@ -1183,7 +1189,7 @@ double CalculatorScreen::shownNumber(int k) const {
         const auto r = f.read(text);
         return r ? r->number : std::numeric_limits<double>::quiet_NaN();
     }
-    return ohm::NumberText::leadingDouble(k8(text));
+    return ohm::NumberText::leadingDouble(text.toStdString());
 }
 
 bool CalculatorScreen::isUnreadable(int k) const {
@@ -1239,7 +1245,7 @@ void CalculatorScreen::unitButtonPressed(QPushButton* sender) {
         f.text->becomeFirstResponder();
     } else {
         f.text->resignFirstResponder();
-        ohm::settings().set(ohm::Key::KeyBoardType, k8(pageOfTag(tag)));
+        ohm::settings().set(ohm::Key::KeyBoardType, pageOfTag(tag).toStdString());
         f.text->becomeFirstResponder();
     }
     ohm::settings().set(ohm::Key::KeyBoardCallViaButton, "YES");
@@ -1393,7 +1399,7 @@ void CalculatorScreen::setRLabel(int tag, const QString& text) {
 
 void CalculatorScreen::showUnitSelectorPopover(QPushButton* sender) {
     const int b = sender->property("tag").toInt();
-    store().setInteger(b, k8(decl_.prefix + "USMB"));
+    keys().set(ohm::TemplateKey::USMB, b);
     const QStringList list = unitListFor(results_[size_t(b)]->decl.quantity);
     const int n = int(list.size());
     const double h = 35.0 * n + 12.5;
@@ -1432,12 +1438,12 @@ void CalculatorScreen::showUnitSelectorPopover(QPushButton* sender) {
 }
 
 void CalculatorScreen::updateUnitAfterExitFromSelector(int i) {
-    const int b = int(store().integerForKey(k8(decl_.prefix + "USMB")));
+    const int b = int(keys().get(ohm::TemplateKey::USMB));
     if (b < 0 || b >= int(results_.size())) return;
     const QStringList list = unitListFor(results_[size_t(b)]->decl.quantity);
     if (i < 0 || i >= list.size()) return;
     if (auto* u = results_[size_t(b)]->unit) u->setText(list[i]);
-    store().setInteger(i, k8(decl_.prefix + "US_" + QString::number(b)));
+    keys().set(ohm::TemplateKey::US, b, i);
     if (unitPopover_) unitPopover_->dismiss(true);
     doCalculation();
 }
@@ -1451,33 +1457,33 @@ void CalculatorScreen::exampleButtonPressed() {
         const auto& fd = decl_.fields[i];
         const int k = int(i) + 1;
         if (fd.eTag) {
-            store().setString(k8(series), k8(key(TF::EVal1, k)));
-            store().setDouble(range, k8(key(SL::MaxVal, k)));
+            keys().set(ohm::FieldKey::EVal1, k, series.toStdString());
+            keys().set(ohm::SliderKey::MaxVal, k, range);
         }
         if (fd.tolerance) {
-            store().setString(k8(tolText), k8(key(TF::TVal, k)));
-            store().setDouble(tolValue, k8(key(TF::TrVal, k)));
+            keys().set(ohm::FieldKey::TVal, k, tolText.toStdString());
+            keys().set(ohm::FieldKey::TrVal, k, tolValue);
         }
         if (i >= decl_.example.size()) continue;
         const auto& ex = decl_.example[i];
         const bool generic = fd.keyboard == KeyboardClass::Main || fd.keyboard == KeyboardClass::MainMinus;
-        store().setString(ex.dVal, k8(key(TF::dVal, k)));
-        if (ex.dUnit) store().setString(*ex.dUnit, k8(key(TF::dUnit, k)));
-        store().setDouble(ex.rVal, k8(key(TF::rVal, k)));
-        if (ex.rUnit) store().setString(*ex.rUnit, k8(key(TF::rUnit, k)));
-        if (ex.eVal1) store().setString(*ex.eVal1, k8(key(TF::EVal1, k)));
-        if (ex.eVal2) store().setString(*ex.eVal2, k8(key(TF::EVal2, k)));
+        keys().set(ohm::FieldKey::dVal, k, ex.dVal);
+        if (ex.dUnit) keys().set(ohm::FieldKey::dUnit, k, *ex.dUnit);
+        keys().set(ohm::FieldKey::rVal, k, ex.rVal);
+        if (ex.rUnit) keys().set(ohm::FieldKey::rUnit, k, *ex.rUnit);
+        if (ex.eVal1) keys().set(ohm::FieldKey::EVal1, k, *ex.eVal1);
+        if (ex.eVal2) keys().set(ohm::FieldKey::EVal2, k, *ex.eVal2);
         if (fd.slider || fd.eTag) {
-            store().setDouble(0.0, k8(key(SL::MinVal, k)));
-            if (ex.maxVal) store().setDouble(*ex.maxVal, k8(key(SL::MaxVal, k)));
-            store().setDouble(ex.dF, k8(key(SL::dF, k)));
-            if (ex.sndVal) store().setInteger(*ex.sndVal, k8(key(SL::SndVal, k)));
+            keys().set(ohm::SliderKey::MinVal, k, 0.0);
+            if (ex.maxVal) keys().set(ohm::SliderKey::MaxVal, k, *ex.maxVal);
+            keys().set(ohm::SliderKey::dF, k, ex.dF);
+            if (ex.sndVal) keys().set(ohm::SliderKey::SndVal, k, *ex.sndVal);
         }
-        if (generic) store().setDouble(ex.rF, k8(key(TF::rF, k)));
-        else store().setDouble(ex.rF, k8(key(SL::rF, k)));
+        if (generic) keys().set(ohm::FieldKey::rF, k, ex.rF);
+        else keys().set(ohm::SliderKey::rF, k, ex.rF);
     }
     for (size_t t = 0; t < decl_.results.size(); ++t)
-        if (decl_.results[t].saved) store().setInteger(0, k8(decl_.prefix + "US_" + QString::number(t)));
+        if (decl_.results[t].saved) keys().set(ohm::TemplateKey::US, int(t), 0);
     if (!fields_.empty()) applyManualLoadChanges();
 }
 
@@ -1526,7 +1532,7 @@ void CalculatorScreen::showFMHelperView() {
 }
 void CalculatorScreen::returnFromFMHelper(const QString& savedString) {
     if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, true);
-    ManageStorageString::setStringForCalc(k8(decl_.prefix), k8(savedString), numberOfTextFields());
+    ManageStorageString::setStringForCalc(decl_.prefix.toStdString(), savedString.toStdString(), numberOfTextFields());
     applyManualLoadChanges();
 }
 void CalculatorScreen::cancelButtonFMClicked() {
@@ -1546,9 +1552,7 @@ ohm::Popover* CalculatorScreen::choicePopover() const { return choicePopover_.da
 
 int CalculatorScreen::choiceValue() const {
     if (!decl_.choice) return 0;
-    // A damaged saved calculation may hold a row outside the list: the nearest row.
-    const auto v = store().integerForKey(k8(decl_.prefix + QString::fromStdString(decl_.choice->suffix)));
-    return int(std::clamp<int64_t>(v, 0, std::max(0, decl_.choice->rows - 1)));
+    return int(keys().get(choiceKey(*decl_.choice)));
 }
 
 void CalculatorScreen::showChoiceList() {
@@ -1594,7 +1598,7 @@ void CalculatorScreen::showChoiceList() {
 void CalculatorScreen::returnFromChoiceList(int row) {
     if (choicePopover_) choicePopover_->dismiss(true);
     if (!decl_.choice || row < 0 || row >= decl_.choice->rows) return;
-    store().setInteger(row, k8(decl_.prefix + QString::fromStdString(decl_.choice->suffix)));
+    keys().set(choiceKey(*decl_.choice), row);
     loadScreenKeys();
     doCalculation();
 }

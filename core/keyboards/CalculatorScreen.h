@@ -33,6 +33,7 @@ class Slider;
 class Popover;
 class Observation;
 class ScreenTimer;
+class ScreenSettings;
 }  // namespace ohm
 
 // Unit list of a quantity, "Auto" first where it has one.
@@ -150,6 +151,8 @@ public:
     QString key(TF name, int k) const;
     QString key(SL name, int k) const;
     QString usKey(int t) const { return decl_.prefix + "US_" + QString::number(t); }
+    // The screen's keys in the store: its own under its prefix and its fields'.
+    ohm::ScreenSettings keys() const;
     int resultUnitId(int t) const;
     int shownUnitId(int t) const;
 

@@ -224,4 +224,50 @@ bool Settings::erase(std::string_view name) { return store_.removeObjectForKey(n
 
 Settings settings() { return Settings(SettingsStore::standard()); }
 
+ScreenSettings::ScreenSettings(std::string prefix) : prefix_(std::move(prefix)), settings_(settings()) {}
+
+bool ScreenSettings::stored(const std::string& name) const { return SettingsStore::standard().hasObject(name); }
+bool ScreenSettings::erase(const std::string& name) { return SettingsStore::standard().removeObjectForKey(name); }
+
+int64_t ScreenSettings::get(const schema::ScreenKey<schema::IntFamily>& k, int n) const {
+    const Value v = SettingsStore::standard().objectForKey(prefix_ + k.key.name(n));
+    return v.isAbsent() ? k.key.fallback : v.toInteger();
+}
+bool ScreenSettings::set(const schema::ScreenKey<schema::IntFamily>& k, int n, int64_t v) {
+    return SettingsStore::standard().setInteger(v, prefix_ + k.key.name(n));
+}
+bool ScreenSettings::has(const schema::ScreenKey<schema::IntFamily>& k, int n) const {
+    return stored(prefix_ + k.key.name(n));
+}
+
+std::string ScreenSettings::get(schema::FieldText f, int k) const {
+    return SettingsStore::standard().stringForKey(schema::fieldKey(prefix_, f.name, k)).value_or(std::string());
+}
+double ScreenSettings::get(schema::FieldNumber f, int k) const {
+    return SettingsStore::standard().doubleForKey(schema::fieldKey(prefix_, f.name, k));
+}
+double ScreenSettings::get(schema::SliderNumber f, int k) const {
+    return SettingsStore::standard().doubleForKey(schema::fieldKey(prefix_, f.name, k));
+}
+int64_t ScreenSettings::get(schema::SliderStep, int k) const {
+    return SettingsStore::standard().integerForKey(schema::fieldKey(prefix_, SL::SndVal, k));
+}
+bool ScreenSettings::set(schema::FieldText f, int k, std::string_view v) {
+    return SettingsStore::standard().setString(v, schema::fieldKey(prefix_, f.name, k));
+}
+bool ScreenSettings::set(schema::FieldNumber f, int k, double v) {
+    return SettingsStore::standard().setDouble(v, schema::fieldKey(prefix_, f.name, k));
+}
+bool ScreenSettings::set(schema::SliderNumber f, int k, double v) {
+    return SettingsStore::standard().setDouble(v, schema::fieldKey(prefix_, f.name, k));
+}
+bool ScreenSettings::set(schema::SliderStep, int k, int64_t v) {
+    return SettingsStore::standard().setInteger(v, schema::fieldKey(prefix_, SL::SndVal, k));
+}
+bool ScreenSettings::has(schema::FieldText f, int k) const { return stored(schema::fieldKey(prefix_, f.name, k)); }
+bool ScreenSettings::has(schema::FieldNumber f, int k) const { return stored(schema::fieldKey(prefix_, f.name, k)); }
+bool ScreenSettings::has(schema::SliderNumber f, int k) const { return stored(schema::fieldKey(prefix_, f.name, k)); }
+bool ScreenSettings::has(schema::SliderStep, int k) const { return stored(schema::fieldKey(prefix_, SL::SndVal, k)); }
+bool ScreenSettings::remove(schema::FieldText f, int k) { return erase(schema::fieldKey(prefix_, f.name, k)); }
+
 }  // namespace ohm

@@ -216,6 +216,51 @@ inline constexpr CodeRings Inductor4Rings{{"4BandInductorCodeRing", ""}, 3, 4};
 }  // namespace Key
 
 namespace schema {
+// A key of a screen's own under the screen's storage prefix: `key.name` is
+// what follows the prefix ("Picker" of "C13S1Picker"), declared once with its
+// type, default and repair; a ScreenSettings reads and writes it.
+template <class K>
+struct ScreenKey {
+    K key;
+};
+using ScreenBool = ScreenKey<BoolKey>;
+using ScreenInt = ScreenKey<IntKey>;
+using ScreenReal = ScreenKey<RealKey>;
+using ScreenText = ScreenKey<TextKey>;
+
+// The template's keys of a field by what they hold: texts as shown or chosen,
+// numbers (values in the base unit, factors, the slider's ends) and the
+// slider's step. They read as stored, with no repair: a field keeps what it
+// was given, even a value it cannot use.
+struct FieldText {
+    TF name;
+};
+struct FieldNumber {
+    TF name;
+};
+struct SliderNumber {
+    SL name;
+};
+struct SliderStep {};
+}  // namespace schema
+
+namespace FieldKey {
+inline constexpr schema::FieldText dVal{TF::dVal}, dUnit{TF::dUnit}, rUnit{TF::rUnit}, EVal1{TF::EVal1},
+    EVal2{TF::EVal2}, TVal{TF::TVal};
+inline constexpr schema::FieldNumber rVal{TF::rVal}, TrVal{TF::TrVal}, rF{TF::rF};
+}  // namespace FieldKey
+// The template's own keys of a screen: the unit chosen for result t
+// ("US_" + t) and the result whose unit list is open.
+namespace TemplateKey {
+inline constexpr schema::ScreenKey<schema::IntFamily> US{{"US_", ""}};
+inline constexpr schema::ScreenInt USMB{{"USMB"}};
+}  // namespace TemplateKey
+namespace SliderKey {
+inline constexpr schema::SliderNumber MinVal{SL::MinVal}, MaxVal{SL::MaxVal}, dF{SL::dF}, rF{SL::rF};
+inline constexpr schema::SliderStep SndVal{};
+}  // namespace SliderKey
+
+namespace schema {
 std::string fieldKey(std::string_view prefix, TF name, int k);
 std::string fieldKey(std::string_view prefix, SL name, int k);
 // The same for a group ("TF", "SL") and name given as text.
@@ -270,5 +315,65 @@ private:
 
 // The process-wide store's settings.
 Settings settings();
+
+// One screen's keys in the process-wide store: its own under its storage
+// prefix and the template's of its fields.
+class ScreenSettings {
+public:
+    explicit ScreenSettings(std::string prefix);
+
+    template <class K>
+    auto get(const schema::ScreenKey<K>& k) const {
+        const std::string name = full(k.key.name);
+        return settings_.get(named(k.key, name));
+    }
+    template <class K, class V>
+    bool set(const schema::ScreenKey<K>& k, const V& v) {
+        const std::string name = full(k.key.name);
+        return settings_.set(named(k.key, name), v);
+    }
+    template <class K>
+    bool has(const schema::ScreenKey<K>& k) const {
+        return stored(full(k.key.name));
+    }
+    template <class K>
+    bool remove(const schema::ScreenKey<K>& k) {
+        return erase(full(k.key.name));
+    }
+
+    // A numbered key of the screen's: prefix + family prefix + n + suffix.
+    int64_t get(const schema::ScreenKey<schema::IntFamily>& k, int n) const;
+    bool set(const schema::ScreenKey<schema::IntFamily>& k, int n, int64_t v);
+    bool has(const schema::ScreenKey<schema::IntFamily>& k, int n) const;
+
+    // Field k's keys (1-based, as the template numbers them).
+    std::string get(schema::FieldText f, int k) const;
+    double get(schema::FieldNumber f, int k) const;
+    double get(schema::SliderNumber f, int k) const;
+    int64_t get(schema::SliderStep, int k) const;
+    bool set(schema::FieldText f, int k, std::string_view v);
+    bool set(schema::FieldNumber f, int k, double v);
+    bool set(schema::SliderNumber f, int k, double v);
+    bool set(schema::SliderStep, int k, int64_t v);
+    bool has(schema::FieldText f, int k) const;
+    bool has(schema::FieldNumber f, int k) const;
+    bool has(schema::SliderNumber f, int k) const;
+    bool has(schema::SliderStep, int k) const;
+    bool remove(schema::FieldText f, int k);
+
+    const std::string& prefix() const { return prefix_; }
+
+private:
+    std::string full(std::string_view suffix) const { return prefix_ + std::string(suffix); }
+    template <class K>
+    static K named(K k, const std::string& name) {
+        k.name = name;
+        return k;
+    }
+    bool stored(const std::string& name) const;
+    bool erase(const std::string& name);
+    std::string prefix_;
+    Settings settings_;
+};
 
 }  // namespace ohm

@@ -5,6 +5,7 @@
 
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "TempDataDir.h"
 
 using namespace ohm;
 
@@ -125,4 +126,48 @@ TEST(SettingsSchema, KeysAreUniqueAndKnown) {
     EXPECT_FALSE(schema::isAppKey("4BandInductorCodeRing5"));
     EXPECT_FALSE(schema::isAppKey("4BandResistorCodeRing0"));
     EXPECT_FALSE(schema::isAppKey("5BandInductorCodeRing1"));
+}
+
+// A screen's own keys live under its prefix with their declared type and
+// repair; its fields' keys keep what the template wrote, even a value the
+// field cannot use.
+TEST(SettingsSchema, ScreenKeysUnderThePrefix) {
+    test::TempDataDir dir;
+    SettingsStore& store = SettingsStore::standard();
+    ScreenSettings s("C13S1");
+    constexpr schema::ScreenInt picker{{"Picker", 2, 0, 5, true}};
+    constexpr schema::ScreenReal level{{"Level", 0.5, true, 0, 1}};
+    constexpr schema::ScreenText mark{{"TF_FirstTime", "", schema::kYesNo}};
+    EXPECT_EQ(s.get(picker), 2);
+    EXPECT_FALSE(s.has(picker));
+    s.set(picker, 4);
+    EXPECT_EQ(store.objectForKey("C13S1Picker"), Value(4));
+    store.setInteger(9, "C13S1Picker");
+    EXPECT_EQ(s.get(picker), 5);
+    s.set(level, 0.25);
+    EXPECT_EQ(store.objectForKey("C13S1Level").type(), Value::Type::Float);
+    store.setDouble(std::nan(""), "C13S1Level");
+    EXPECT_EQ(s.get(level), 0.5);
+    store.setDouble(3, "C13S1Level");
+    EXPECT_EQ(s.get(level), 1);
+    s.set(mark, "NO");
+    EXPECT_EQ(store.stringForKey("C13S1TF_FirstTime"), "NO");
+    s.remove(mark);
+    EXPECT_FALSE(store.hasObject("C13S1TF_FirstTime"));
+    s.set(TemplateKey::US, 3, 2);
+    EXPECT_EQ(store.objectForKey("C13S1US_3"), Value(2));
+    EXPECT_EQ(s.get(TemplateKey::US, 3), 2);
+    EXPECT_EQ(s.get(TemplateKey::US, 4), 0);
+
+    s.set(FieldKey::dVal, 2, "4k7");
+    s.set(FieldKey::rVal, 2, std::nan(""));
+    s.set(SliderKey::rF, 2, 1e3);
+    s.set(SliderKey::SndVal, 2, 7);
+    EXPECT_EQ(store.stringForKey("C13S1TF_2_dVal"), "4k7");
+    EXPECT_TRUE(std::isnan(s.get(FieldKey::rVal, 2)));
+    EXPECT_EQ(store.objectForKey("C13S1SL_2_rF"), Value(1e3));
+    EXPECT_FALSE(s.has(FieldKey::rF, 2));
+    EXPECT_EQ(store.objectForKey("C13S1SL_2_SndVal"), Value(7));
+    EXPECT_EQ(s.get(SliderKey::SndVal, 2), 7);
+    EXPECT_EQ(s.get(FieldKey::dUnit, 2), "");
 }
