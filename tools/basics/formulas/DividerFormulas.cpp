@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/values/Units.h"
 #include "tools/basics/formulas/NetworkFormulas.h"
 
 namespace DividerFormulas {
@@ -127,12 +128,14 @@ CurrentDivider currentDivider(double r1, double t1, double r2, double t2, double
 }
 
 ResistanceDisplay resistanceDisplay(double r) {
-    if (r >= 0.001 && r < 1) return {r * 1000, "mΩ", 0.001};
-    if (r >= 1 && r < 1e3) return {r, "Ω", 1};
-    if (r >= 1e3 && r < 1e6) return {r / 1e3, "kΩ", 1e3};
-    if (r >= 1e6 && r < 1e9) return {r / 1e6, "MΩ", 1e6};
-    if (r >= 1e9 && r < 1e12) return {r / 1e9, "GΩ", 1e9};
-    return {r, "Ω", 1};
+    // mΩ to GΩ, a thousand apart; outside them in ohms.
+    const char* title = "Ω";
+    if (r >= 0.001 && r < 1) title = "mΩ";
+    if (r >= 1e3 && r < 1e6) title = "kΩ";
+    if (r >= 1e6 && r < 1e9) title = "MΩ";
+    if (r >= 1e9 && r < 1e12) title = "GΩ";
+    const Units::Unit& u = *Units::find(title);
+    return {Units::fromBase(r, u), title, u.factor};
 }
 
 }  // namespace DividerFormulas
