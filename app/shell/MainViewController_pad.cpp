@@ -46,7 +46,6 @@
 using namespace ohm;
 
 namespace {
-SettingsStore& store() { return SettingsStore::standard(); }
 int selected() { return int(ohm::settings().get(ohm::Key::SelectedCalculator)); }
 int previousTool(int g) { return int(ohm::settings().get(ohm::Key::PreviousTool, g)); }
 constexpr int kIconsPerPage = 20;

@@ -67,10 +67,6 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 ohm::schema::ScreenInt choiceKey(const ChoiceDecl& c) { return {{c.suffix, 0, 0, std::max(0, c.rows - 1), true}}; }
 QString fromOpt(const std::optional<std::string>& s) { return s ? fromStd(*s) : QString(); }
 
-QString plainNumber(double v) {
-    return fromStd(ohm::NumberText::format(v, {1, 1, ohm::AppState::decimalPointsGlobal()}));
-}
-
 // A picture label that reports clicks, for zooming.
 class PictureLabel : public QLabel {
 public:

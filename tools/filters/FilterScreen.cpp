@@ -19,9 +19,6 @@ ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 std::string k8(const QString& key) { return key.toStdString(); }
 
 bool bandPass(FilterKind k) { return k == FilterKind::InvertingBandPass || k == FilterKind::NonInvertingBandPass; }
-bool inverting(FilterKind k) {
-    return k == FilterKind::InvertingLowPass || k == FilterKind::InvertingHighPass || k == FilterKind::InvertingBandPass;
-}
 
 FieldDecl resistor(const char* n, int tag) {
     return FieldDecl::component(KeyboardClass::Resistor, {std::string("R<sub>") + n + "</sub>"}, tag);

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr int kFrameMs = 16;
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 }  // namespace
 
 WaveLayerBase::WaveLayerBase(QWidget* parent) : QWidget(parent) {

@@ -92,8 +92,6 @@ ScreenDecl declare(Polarity p) {
 }
 
 void setOpacity(QWidget* w, double a) { ohm::Animations::fade(w, a, a, 0); }
-void fadeIn(QWidget* w, double seconds) { ohm::Animations::fade(w, 0, 1, seconds); }
-
 QImage picture(const QString& name, ohm::Resources::Variant v = {}) {
     QImage img = ohm::Resources::image(name, v);
     if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);

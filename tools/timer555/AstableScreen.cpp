@@ -18,7 +18,6 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 constexpr double kW = 500, kH = 350;
 
 FieldDecl field(KeyboardClass k, const char* caption, int unitTag, int eTag) {

@@ -52,13 +52,6 @@ ScreenDecl declare() {
     return s;
 }
 
-// The leading number of a text, 0 for none.
-double leadingNumber(const QString& text) {
-    int end = 0;
-    while (end < text.size() && (text[end].isDigit() || text[end] == '.' || (end == 0 && (text[end] == '-' || text[end] == '+'))))
-        ++end;
-    return text.left(end).toDouble();
-}
 
 }  // namespace
 

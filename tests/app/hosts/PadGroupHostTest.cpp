@@ -409,7 +409,7 @@ TEST_F(PadGroupHostTest, StripTilesFollowTheWindowWhenResized) {
             for (int i = 0; i < n; ++i) {
                 QPushButton* b = button(host, i);
                 for (QLabel* t : host->scrollViewButtons()->content()->findChildren<QLabel*>("stripTitle")) {
-                    if (t->parentWidget() == b) EXPECT_TRUE(b->rect().contains(t->geometry())) << i;
+                    if (t->parentWidget() == b) { EXPECT_TRUE(b->rect().contains(t->geometry())) << i; }
                 }
             }
             // The arrows step a tile of the size shown and stop at the end of the content.

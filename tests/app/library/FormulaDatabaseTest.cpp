@@ -188,7 +188,7 @@ TEST(FormulaDatabaseData, DISABLED_WriteFormulaDatabase) {
     test::TempDataDir dir;
     auto variants = [&](const PictureDecl& p) {
         QStringList out;
-        for (const QString& suffix : {"", "-us", "-u", "-v", "-us-u", "-us-v"})
+        for (const char* suffix : {"", "-us", "-u", "-v", "-us-u", "-us-v"})
             if (Resources::hasImage(p.name + suffix)) out << p.name + suffix;
         return out;
     };

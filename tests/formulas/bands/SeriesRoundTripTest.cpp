@@ -151,7 +151,7 @@ TEST(SeriesRoundTrip, InductorCodesBelowOneMicrohenry) {
     for (int decade : {-2, -1}) {
         for (const auto& v : bands_test::seriesValues(kE24, 1, decade, -6)) {
             const auto code = CreateInductor::for3DigitSMDfromValue(v.typed);
-            if (decade == -1) ASSERT_EQ(code.size(), 3u) << v.label;
+            if (decade == -1) { ASSERT_EQ(code.size(), 3u) << v.label; }
             if (code.empty()) continue;
             ASSERT_EQ(code.size(), 3u) << v.label;
             EXPECT_DOUBLE_EQ(RLCValueFromCode::createLValueFromCode(code), v.typed) << v.label;

@@ -98,7 +98,7 @@ TEST(LedBarDisplay, BarAndDotOverTheHalfVoltSteps) {
         EXPECT_EQ(count(bar), step) << v;
         for (int i = 0; i < step; ++i) EXPECT_TRUE(bar[size_t(i)]) << v;
         EXPECT_EQ(count(dot), step == 0 ? 0 : 1) << v;
-        if (step > 0) EXPECT_TRUE(dot[size_t(step - 1)]) << v;
+        if (step > 0) { EXPECT_TRUE(dot[size_t(step - 1)]) << v; }
     }
     EXPECT_EQ(count(barLEDs(0.4f, true)), 0);
     EXPECT_EQ(count(barLEDs(0.4f, false)), 0);
@@ -124,18 +124,18 @@ TEST(LedOffDelay, WorkedExampleTickByTick) {
         if (!t.computes) break;
         last = n;
         if (t.setsOpacity) opacity = t.opacity;
-        if (n == 0) EXPECT_DOUBLE_EQ(t.voltage, v0);
-        if (n == 8) EXPECT_DOUBLE_EQ(opacity, 1);  // 5.34 V: still full
+        if (n == 0) { EXPECT_DOUBLE_EQ(t.voltage, v0); }
+        if (n == 8) { EXPECT_DOUBLE_EQ(opacity, 1); }  // 5.34 V: still full
         if (n == 9) {
             EXPECT_NEAR(t.voltage, 4.83, 0.005);
             EXPECT_NEAR(opacity, 0.93, 0.005);
         }
-        if (n == 15) EXPECT_GT(opacity, 0);
+        if (n == 15) { EXPECT_GT(opacity, 0); }
         if (n == 16) {
             EXPECT_NEAR(t.voltage, 2.40, 0.005);
             EXPECT_EQ(opacity, 0);
         }
-        if (n == 50) EXPECT_NEAR(t.voltage, 0.08, 0.005);
+        if (n == 50) { EXPECT_NEAR(t.voltage, 0.08, 0.005); }
     }
     EXPECT_EQ(last, 50);
 }

@@ -75,12 +75,12 @@ TEST_P(ResultFormattingTable, EveryMagnitudeReadsBackInItsUnit) {
                 const int power = parts[3].length() ? std::stoi(parts[4]) : 0;
                 const double lastDigit = std::pow(10.0, power - int(parts[2].length()));
                 EXPECT_LE(std::fabs(shown - v / *factor), std::max(0.51 * lastDigit, std::fabs(shown) * 1e-14));  // 15 digits at most
-                if (!parts[3].length()) EXPECT_GE(std::fabs(shown), 0.99 * std::pow(10.0, -gDigits));
+                if (!parts[3].length()) { EXPECT_GE(std::fabs(shown), 0.99 * std::pow(10.0, -gDigits)); }
                 // No long rows of digits: a million and more take the power of ten.
                 EXPECT_LE(parts[1].length(), 6u);
                 // A prefixed unit holds a number that reads; smaller ones go to the base unit.
-                if (unit != a.base) EXPECT_EQ(parts[3].length(), 0u);
-                if (parts[3].length() > 0) EXPECT_EQ(unit, a.base) << "a power of ten only in the base unit";
+                if (unit != a.base) { EXPECT_EQ(parts[3].length(), 0u); }
+                if (parts[3].length() > 0) { EXPECT_EQ(unit, a.base) << "a power of ten only in the base unit"; }
                 EXPECT_EQ(Quantities::label(a.q, v), number + " " + unit);
             }
         }

@@ -133,7 +133,7 @@ TEST(StoreFailures, SettingsStartUpOnDamagedBrokenAndEmptyFiles) {
             if (c.brokenDisk) disk.set(FailingDisk::State::Broken);
             SettingsStore s(file);
             notices = s.takeNotices();
-            if (c.brokenDisk) EXPECT_FALSE(s.setString("YES", "showIntroductionAtStartupV10"));  // not durable
+            if (c.brokenDisk) { EXPECT_FALSE(s.setString("YES", "showIntroductionAtStartupV10")); }  // not durable
         }
         if (*c.notice) {
             ASSERT_EQ(notices.size(), 1u) << joined(notices);
@@ -209,7 +209,7 @@ TEST(StoreFailures, CalculationsStartUpOnForeignBrokenAndEmptyFiles) {
         EXPECT_TRUE(store.isOpen());
         const auto notices = store.takeNotices();
         ASSERT_EQ(notices.size(), saved ? 1u : 0u) << saved;
-        if (saved) EXPECT_NE(notices[0].find("are lost"), std::string::npos) << notices[0];
+        if (saved) { EXPECT_NE(notices[0].find("are lost"), std::string::npos) << notices[0]; }
     }
 }
 
@@ -254,9 +254,9 @@ TEST(StoreFailures, FullDiskAtTheFirstStartKeepsTryingAndWritesEverything) {
             EXPECT_TRUE(fs::is_empty(tempPath(dir)));  // nothing half-made left behind
 
             disk.set(FailingDisk::State::Healthy);
-            if (way == Recovery::Retry) EXPECT_TRUE(s.retryUnsaved());
-            if (way == Recovery::NextWrite) EXPECT_TRUE(s.setString("x", "C1S2TF_1_dVal"));
-            if (way != Recovery::Quit) EXPECT_FALSE(s.writeState().failing);
+            if (way == Recovery::Retry) { EXPECT_TRUE(s.retryUnsaved()); }
+            if (way == Recovery::NextWrite) { EXPECT_TRUE(s.setString("x", "C1S2TF_1_dVal")); }
+            if (way != Recovery::Quit) { EXPECT_FALSE(s.writeState().failing); }
             EXPECT_EQ(c.insert("saved", "C1S1;TEXTFIELD1;4.7;"), 1);
         }
         SettingsStore s(file);

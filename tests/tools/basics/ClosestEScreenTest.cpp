@@ -19,8 +19,9 @@ void expectColumn(Calc1ViewControllerSub9IPAD* s, int first, const std::vector<c
                   const std::vector<const char*>& units = {}) {
     for (size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(s->resultTextField(first + int(i))->text(), texts[i]) << "result " << first + int(i);
-        if (i < units.size())
+        if (i < units.size()) {
             EXPECT_EQ(s->resultUnitButton(first + int(i))->text(), QString::fromUtf8(units[i])) << "result " << first + int(i);
+        }
     }
 }
 

@@ -53,7 +53,7 @@ TEST(CurrentDividerScreen, SwapMovesValuesAndTheFactorTypingReads) {
         auto* s = h.open<Calc1ViewControllerSub4IPAD>();
         // R2 0.47 Ω: the unit key on our keyboard, the unit typed on the system one.
         typeInto(h, s->textField(2), mode == ScreenHarness::Mode::Mac ? "0R47" : "0.47");
-        if (mode == ScreenHarness::Mode::Touch) ASSERT_TRUE(h.pressKey(s->textField(2), "Ω"));
+        if (mode == ScreenHarness::Mode::Touch) { ASSERT_TRUE(h.pressKey(s->textField(2), "Ω")); }
         ASSERT_DOUBLE_EQ(s->value(2), 0.47);
         const QString total = s->resultTextField(0)->text();
         h.press(swapButton(s));

@@ -36,8 +36,9 @@ void expectShown(MissingPartScreen* s, const Shown& want) {
     const std::string p = s->prefix().toStdString();
     for (size_t t = 0; t < want.values.size(); ++t) {
         EXPECT_EQ(s->resultTextField(int(t))->text(), want.values[t].first) << p << " result " << t;
-        if (*want.values[t].first)
+        if (*want.values[t].first) {
             EXPECT_EQ(s->resultUnitButton(int(t))->text(), QString::fromUtf8(want.values[t].second)) << p << " result " << t;
+        }
     }
     for (size_t i = 0; i < want.deviations.size(); ++i)
         EXPECT_EQ(s->resultTextField(6 + int(i))->text(), want.deviations[i]) << p << " deviation " << i;

@@ -31,9 +31,10 @@ ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 void expectResults(CalculatorScreen* s, const std::vector<std::pair<const char*, const char*>>& want) {
     for (size_t t = 0; t < want.size(); ++t) {
         EXPECT_EQ(s->resultTextField(int(t))->text(), want[t].first) << s->prefix().toStdString() << " result " << t;
-        if (*want[t].second)
+        if (*want[t].second) {
             EXPECT_EQ(s->resultUnitButton(int(t))->text(), QString::fromUtf8(want[t].second))
                 << s->prefix().toStdString() << " result " << t;
+        }
     }
 }
 

@@ -86,7 +86,7 @@ TEST(LedGenerator, StringsForCounts) {
     // 8 LEDs: the connector runs from row 0 down to the short string in row 1.
     h.moveSlider(s->Calc10Slider01(), 8);
     for (const auto& e : s->scrollView()->elements())
-        if (e.picture == "led_part_04_ipad") EXPECT_EQ(e.frame.top(), 32);
+        if (e.picture == "led_part_04_ipad") { EXPECT_EQ(e.frame.top(), 32); }
     EXPECT_EQ(s->scrollView()->contentSize().height(), 80 * 2 + 20);  // the short string's row counts
     // VIN exactly k·VF: exact resistor 0, and no series value for it.
     retype(h, s->textField(2), "2");

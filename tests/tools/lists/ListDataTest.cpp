@@ -111,21 +111,23 @@ TEST(ShippedLists, EveryListExistsParsesAndHoldsItsKeys) {
             for (const auto& k : requiredKeys(g, name)) EXPECT_TRUE(rec.has(k)) << rec.str("FullName").toStdString() << " lacks " << k;
             // Packages 1..N and the keys their digits select.
             const int n = int(rec.numberOfPackages());
-            if (rec.has("NumberOfPackages")) EXPECT_GE(n, 1);
+            if (rec.has("NumberOfPackages")) { EXPECT_GE(n, 1); }
             for (int p = 1; p <= n; ++p) EXPECT_TRUE(rec.has("Package" + std::to_string(p))) << p;
             for (int p = 0; p < n; ++p) {
                 if (g == 16) {
                     EXPECT_TRUE(rec.has("PackageCodeNXP" + std::to_string(rec.digit("PackageCode", p))));
-                    if (rec.has("TotalPowerDissipation1"))
+                    if (rec.has("TotalPowerDissipation1")) {
                         EXPECT_TRUE(rec.has("TotalPowerDissipation" + std::to_string(rec.digit("TotalPowerDissipationCode", p))));
+                    }
                 }
-                if (g == 18) EXPECT_TRUE(rec.has("PackageType" + std::to_string(rec.digit("PackageCode", p))));
-                if (g == 17 && name.startsWith("NXP"))
+                if (g == 18) { EXPECT_TRUE(rec.has("PackageType" + std::to_string(rec.digit("PackageCode", p)))); }
+                if (g == 17 && name.startsWith("NXP")) {
                     EXPECT_TRUE(rec.has("PackageCodeNXP" + std::to_string(rec.digit("PackageCode", p))));
-                if (g == 15 || g == 40) EXPECT_GE(rec.digit(g == 15 ? "PackageCode" : "PinningForPackage", p), 1);
+                }
+                if (g == 15 || g == 40) { EXPECT_GE(rec.digit(g == 15 ? "PackageCode" : "PinningForPackage", p), 1); }
             }
             for (const char* k : {"Weblink", "MicrochipWeblink"})
-                if (auto link = rec.text(k)) EXPECT_TRUE(link->startsWith("https://")) << link->toStdString();
+                if (auto link = rec.text(k)) { EXPECT_TRUE(link->startsWith("https://")) << link->toStdString(); }
             const QString full = rec.str("FullName");
             if (!full.isEmpty() && g != 21 && !heads) {
                 EXPECT_FALSE(names.contains(full)) << "twice: " << full.toStdString();

@@ -179,7 +179,7 @@ TEST(ListScreen, DatasheetGoesToTheBrowserOrTheOfflineDocument) {
     s->openDatasheet();
     h.settle();
     ASSERT_EQ(opened.size(), offline.isEmpty() ? 1u : 2u);
-    if (!offline.isEmpty()) EXPECT_EQ(opened[1], QUrl::fromLocalFile(offline));
+    if (!offline.isEmpty()) { EXPECT_EQ(opened[1], QUrl::fromLocalFile(offline)); }
     // Anything but a web address never reaches the browser.
     ohm::SettingsStore::standard().setString("file:///etc/passwd", "RefToolsWebLink");
     up = true;

@@ -38,7 +38,7 @@ TEST(LogicLevelsScreen, EveryRowPaintsItsBandsInOrder) {
         for (size_t i = 0; i < f.size(); ++i) {
             EXPECT_TRUE(std::isfinite(f[i].top()) && std::isfinite(f[i].height()));
             EXPECT_GT(f[i].height(), 0) << "band " << i << " is visible";
-            if (i) EXPECT_GT(f[i].top(), f[i - 1].top()) << "band " << i << " lies below band " << i - 1;
+            if (i) { EXPECT_GT(f[i].top(), f[i - 1].top()) << "band " << i << " lies below band " << i - 1; }
         }
         EXPECT_GT(s->chart()->thresholdY(), f[2].top());
         EXPECT_LT(s->chart()->thresholdY(), f[3].top());

@@ -33,9 +33,10 @@ void expectResults(AmplifierScreen* s, const Want& want) {
     for (size_t t = 0; t < want.size(); ++t) {
         EXPECT_EQ(s->resultTextField(int(t))->text(), QString::fromUtf8(want[t].first))
             << s->prefix().toStdString() << " result " << t;
-        if (*want[t].second)
+        if (*want[t].second) {
             EXPECT_EQ(s->resultUnitButton(int(t))->text(), QString::fromUtf8(want[t].second))
                 << s->prefix().toStdString() << " result " << t;
+        }
     }
 }
 

@@ -13,7 +13,6 @@
 using ohm::test::ScreenHarness;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 using ohm::test::ManualClock;
 }  // namespace

@@ -131,7 +131,7 @@ TEST(ReferenceResources, EveryPageTextAndPictureExistsInBothLanguages) {
             }
         }
     }
-    for (const QString& icon : {"Calc22-Features", "adobe_icon", "Calc22-PinHeader", "Calc22-Browser", "Calc22-Power", "Calc22-Links", "backButton"})
+    for (const char* icon : {"Calc22-Features", "adobe_icon", "Calc22-PinHeader", "Calc22-Browser", "Calc22-Power", "Calc22-Links", "backButton"})
         if (ohm::Resources::image(icon).isNull()) problems << icon;
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }

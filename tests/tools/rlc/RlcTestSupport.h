@@ -25,8 +25,9 @@ inline void expectResults(CalculatorScreen* s, const Shown& want) {
     for (size_t t = 0; t < want.size(); ++t) {
         EXPECT_EQ(s->resultTextField(int(t))->text(), QString::fromUtf8(want[t].first))
             << s->prefix().toStdString() << " result " << t;
-        if (auto* b = s->resultUnitButton(int(t)))
+        if (auto* b = s->resultUnitButton(int(t))) {
             EXPECT_EQ(b->text(), QString::fromUtf8(want[t].second)) << s->prefix().toStdString() << " result " << t;
+        }
     }
 }
 

@@ -16,7 +16,6 @@ using namespace KirchhoffFormulas;
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 std::string voltageLetter() { return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? "V" : "U"; }
 
