@@ -273,9 +273,9 @@ bool tile(int k, QSize size, const Draw& draw, bool withUs) {
     const QColor groundColour(255, 226, 196);
     for (ResistorStyle style : {ResistorStyle::EU, ResistorStyle::US}) {
         if (style == ResistorStyle::US && !withUs) break;
-        const QImage img = tilekit::tile(groundColour, size, k, [&](QPainter& p) { draw(p, {style, false}); }, {88, 52});
         const QString n = QString("Calc6Item%1%2").arg(k).arg(style == ResistorStyle::US ? "-us" : "");
-        if (!img.save(dir + "/" + n + ".png", "PNG", 9)) return false;
+        if (!tilekit::save(dir, n, groundColour, size, k, [&](QPainter& p) { draw(p, {style, false}); }, {88, 52}, 9))
+            return false;
     }
     return true;
 }

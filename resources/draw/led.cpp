@@ -282,9 +282,9 @@ void generatorTile(QPainter& p, const Look& l) {
 bool tile(int k, QSize size, const Draw& draw) {
     const QColor ground(205, 225, 250);
     for (ResistorStyle style : {ResistorStyle::EU, ResistorStyle::US}) {
-        const QImage img = tilekit::tile(ground, size, k, [&](QPainter& p) { draw(p, {style, false}); });
         const QString n = QString("Calc10Item%1%2").arg(k).arg(style == ResistorStyle::US ? "-us" : "");
-        if (!img.save(dir + "/" + n + ".png", "PNG", 9)) return false;
+        if (!tilekit::save(dir, n, ground, size, k, [&](QPainter& p) { draw(p, {style, false}); }, {84, 50}, 9))
+            return false;
     }
     return true;
 }

@@ -562,8 +562,8 @@ bool tile(int k, QSizeF size, const Draw& draw, bool resistors) {
     for (bool us : {false, true}) {
         if (us && !resistors) continue;
         const Look l{us ? ResistorStyle::US : ResistorStyle::EU, false, false};
-        const QImage img = tilekit::tile(kGroundColour, size, k, [&](QPainter& p) { draw(p, l); });
-        if (!img.save(dir + QString("/Calc10Item%1%2.png").arg(k).arg(us ? "-us" : ""), "PNG", 9)) return false;
+        const QString n = QString("Calc10Item%1%2").arg(k).arg(us ? "-us" : "");
+        if (!tilekit::save(dir, n, kGroundColour, size, k, [&](QPainter& p) { draw(p, l); }, {84, 50}, 9)) return false;
     }
     return true;
 }
@@ -571,25 +571,10 @@ bool tile(int k, QSizeF size, const Draw& draw, bool resistors) {
 // The dark appearance's tile the phone group menu shows for the off delay:
 // light lines on the group's colour darkened.
 bool darkTile(int k, QSizeF size, const Draw& draw) {
-    const QColor ink(230, 230, 235);
-    QImage img(96, 96, QImage::Format_ARGB32);
-    img.fill(kGroundColour.darker(330));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double scale = std::min(84 / size.width(), 50 / size.height());
-    p.translate((96 - size.width() * scale) / 2, 4 + (50 - size.height() * scale) / 2);
-    p.scale(scale, scale);
-    p.setPen(QPen(ink, 1.6 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    draw(p, Look{ResistorStyle::EU, false, false});
-    p.resetTransform();
-    p.setPen(ink);
-    QFont f("Nimbus Sans");
-    f.setPixelSize(30);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(k));
-    p.end();
-    return img.save(dir + QString("/Calc10Item%1_dark.png").arg(k), "PNG", 9);
+    Sheet s(96, 96);
+    tilekit::paint(s.p(), kGroundColour.darker(330), size, k,
+                   [&](QPainter& p) { draw(p, Look{ResistorStyle::EU, false, false}); }, {84, 50}, QColor(230, 230, 235));
+    return s.save(dir, QString("Calc10Item%1_dark").arg(k), 9);
 }
 
 // Formula pictures another group shares: drawn here only where missing.

@@ -540,9 +540,9 @@ bool tile(int group, int k, QSize size, const Draw& draw, bool us) {
     const QColor ground(228, 215, 248);
     for (ResistorStyle style : {ResistorStyle::EU, ResistorStyle::US}) {
         if (style == ResistorStyle::US && !us) continue;
-        const QImage img = tilekit::tile(ground, size, k, [&](QPainter& p) { draw(p, {style, false, false}); }, {88, 52});
         const QString n = QString("Calc%1Item%2%3").arg(group).arg(k).arg(style == ResistorStyle::US ? "-us" : "");
-        if (!img.save(dir + "/" + n + ".png", "PNG", 9)) return false;
+        if (!tilekit::save(dir, n, ground, size, k, [&](QPainter& p) { draw(p, {style, false, false}); }, {88, 52}, 9))
+            return false;
     }
     return true;
 }

@@ -235,9 +235,8 @@ std::vector<Picture> pictures() {
 
 void tile(const QString& name, const Draw& draw, int number, QColor background) {
     withLabels = false;
-    const QImage img = tilekit::tile(background, {400, 220}, number, draw);
+    if (!tilekit::save(outDir, name, background, {400, 220}, number, draw)) failed = true;
     withLabels = true;
-    if (!img.save(outDir + "/" + name + ".png")) failed = true;
 }
 
 }  // namespace

@@ -176,8 +176,9 @@ void tiles() {
     for (const Circuit& c : circuits())
         for (bool us : {false, true}) {
             const Style st{us ? ResistorStyle::US : ResistorStyle::EU, false};
-            const QImage img = tilekit::tile({250, 212, 212}, c.size, c.sub, [&](QPainter& p) { c.draw(p, st); });
-            if (!img.save(outDir + QString("/Calc39Item%1%2.png").arg(c.sub).arg(us ? "-us" : ""))) failed = true;
+            const QString n = QString("Calc39Item%1%2").arg(c.sub).arg(us ? "-us" : "");
+            if (!tilekit::save(outDir, n, {250, 212, 212}, c.size, c.sub, [&](QPainter& p) { c.draw(p, st); }))
+                failed = true;
         }
 }
 

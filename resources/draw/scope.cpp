@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     ok &= picture("Calc6_sub05_pic02", QSize(400, 180), [](QPainter& p) { span(p, "t", "T"); });
     ok &= picture("Calc6_sub05_pic03", QSize(400, 180), [](QPainter& p) { span(p, "x", "λ"); });
     ok &= formulas();
-    ok &= tilekit::tile(QColor(225, 228, 232), QSizeF(120, 80), 1, scopeTile).save(dir + "/Calc11Item1.png", "PNG", 9);
-    ok &= tilekit::tile(QColor(255, 226, 196), QSizeF(120, 72), 5, detectorTile).save(dir + "/Calc6Item5.png", "PNG", 9);
+    ok &= tilekit::save(dir, "Calc11Item1", QColor(225, 228, 232), QSizeF(120, 80), 1, scopeTile, {84, 50}, 9);
+    ok &= tilekit::save(dir, "Calc6Item5", QColor(255, 226, 196), QSizeF(120, 72), 5, detectorTile, {84, 50}, 9);
     return ok ? 0 : 1;
 }

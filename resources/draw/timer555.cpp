@@ -872,9 +872,9 @@ bool letters(const QString& file, QSize size, const Draw& draw) {
 bool tile(int k, QSize size, const Draw& draw) {
     const QColor groundColour(205, 225, 250);
     for (ResistorStyle style : {ResistorStyle::EU, ResistorStyle::US}) {
-        const QImage img = tilekit::tile(groundColour, size, k, [&](QPainter& p) { draw(p, {style, false}); }, {88, 52});
         const QString n = QString("Calc4Item%1%2").arg(k).arg(style == ResistorStyle::US ? "-us" : "");
-        if (!img.save(dir + "/" + n + ".png", "PNG", 9)) return false;
+        if (!tilekit::save(dir, n, groundColour, size, k, [&](QPainter& p) { draw(p, {style, false}); }, {88, 52}, 9))
+            return false;
     }
     return true;
 }

@@ -353,9 +353,9 @@ bool tile(int k, QSize size, const Draw& draw, bool resistors) {
     const QColor ground(205, 225, 250);
     for (ResistorStyle style : {ResistorStyle::EU, ResistorStyle::US}) {
         if (style == ResistorStyle::US && !resistors) break;
-        const QImage img = tilekit::tile(ground, size, k, [&](QPainter& p) { draw(p, {style, false}); }, {88, 52});
         const QString n = QString("Calc8Item%1%2").arg(k).arg(style == ResistorStyle::US ? "-us" : "");
-        if (!img.save(dir + "/" + n + ".png", "PNG", 9)) return false;
+        if (!tilekit::save(dir, n, ground, size, k, [&](QPainter& p) { draw(p, {style, false}); }, {88, 52}, 9))
+            return false;
     }
     return true;
 }

@@ -27,11 +27,12 @@ const Program kPrograms[] = {
     {"basics", {"Calc1Item1", "Calc1Item5-us", "Calc1Item14", "Calc1_sub19_pic01-v", "Calc1_sub03c_pic02"}},
     {"audio", {"Calc_pic01_blue", "Calc6_Sub4_pic04", "WhiteNoiseTimeDomain", "repeat_white_siren", "Calc6Item4"}},
     {"codes", {"calc24_sub10_pic01", "calc24_sub07_pic01", "Calc12_sub02_pic02", "Calc24Item7"}},
+    {"tile kit", {"Calc6Item1", "Calc10Item14_dark", "Calc39Item1-us", "Calc11Item1", "Calc25Item2"}},
 };
 
 // All the PNGs a program writes, as file patterns under the resources, with
 // how many each finds at least (so that a pattern gone wrong finds some).
-// The tiles (CalcNItemK) are scaled copies of other pictures and stay bitmaps.
+// Tiles made of other pictures' bitmaps (the reference group's) stay bitmaps.
 struct Written {
     const char* program;
     const char* pattern;
@@ -48,6 +49,12 @@ const Written kWritten[] = {
     {"audio", "Calc6Item4.png", 1},
     {"codes", "Calc24Item*.png", 10},           {"codes", "calc24_sub*.png", 4},
     {"codes", "Calc12*.png", 5},
+    {"tile kit", "Calc3Item*.png", 21},         {"tile kit", "Calc4Item*.png", 24},
+    {"tile kit", "Calc5Item*.png", 10},         {"tile kit", "Calc6Item*.png", 13},
+    {"tile kit", "Calc8Item*.png", 18},         {"tile kit", "Calc10Item*.png", 28},
+    {"tile kit", "Calc11Item*.png", 1},         {"tile kit", "Calc25Item*.png", 3},
+    {"tile kit", "Calc33Item*.png", 13},        {"tile kit", "Calc34Item*.png", 9},
+    {"tile kit", "Calc39Item*.png", 8},
 };
 
 QStringList picturesMatching(const QString& pattern) {
