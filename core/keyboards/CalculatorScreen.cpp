@@ -335,6 +335,10 @@ QString CalculatorScreen::storedText(const QString& key) {
     return fromOpt(SettingsStore::standard().stringForKey(key.toStdString()));
 }
 ohm::ScreenSettings CalculatorScreen::keys() const { return ohm::ScreenSettings(decl_.prefix.toStdString()); }
+bool CalculatorScreen::visitedBefore() const {
+    const std::string firstVisit = decl_.firstVisitSuffix.toStdString();
+    return keys().has(ohm::schema::ScreenText{{firstVisit}});
+}
 
 int CalculatorScreen::resultUnitId(int t) const {
     return int(keys().get(ohm::TemplateKey::US, t));
@@ -401,10 +405,9 @@ void CalculatorScreen::viewDidLoad() {
     buildWidgets();
     loadScreenKeys();
     // First visit: the example values, before the keyboards exist.
-    const std::string firstVisit = decl_.firstVisitSuffix.toStdString();
-    const ohm::schema::ScreenText visited{{firstVisit}};
-    if (ohm::ScreenSettings s = keys(); !s.has(visited)) {
-        s.set(visited, "NO");
+    if (!visitedBefore()) {
+        const std::string firstVisit = decl_.firstVisitSuffix.toStdString();
+        keys().set(ohm::schema::ScreenText{{firstVisit}}, "NO");
         exampleButtonPressed();
     }
     fillUpArrays();

@@ -153,6 +153,8 @@ public:
     QString usKey(int t) const { return decl_.prefix + "US_" + QString::number(t); }
     // The screen's keys in the store: its own under its prefix and its fields'.
     ohm::ScreenSettings keys() const;
+    // Whether the screen was opened before (its first visit writes the example).
+    bool visitedBefore() const;
     int resultUnitId(int t) const;
     int shownUnitId(int t) const;
 

@@ -181,6 +181,7 @@ double Settings::get(const schema::RealKey& k) const {
     const Value v = store_.objectForKey(k.name);
     if (v.isAbsent()) return k.fallback;
     const double d = v.toDouble();
+    if (k.asStored) return d;
     return std::isfinite(d) ? std::clamp(d, k.min, k.max) : k.fallback;
 }
 

@@ -36,13 +36,16 @@ struct IntKey {
     int64_t max = INT64_MAX;
     bool clamp = false;
 };
-// Outside min..max a value is clamped; one that is not a number reads as the fallback.
+// Outside min..max a value is clamped; one that is not a number reads as the
+// fallback, unless `asStored`: a result kept for another page (an output
+// without a value) reads as it was written.
 struct RealKey {
     std::string_view name;
     double fallback = 0;
     bool single = false;  // kept as a float, as the slider writes it
     double min = -1e308;
     double max = 1e308;
+    bool asStored = false;
 };
 // A stored text outside `allowed` (when given) reads as the fallback.
 struct TextKey {

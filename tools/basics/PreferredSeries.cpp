@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "tools/basics/formulas/NetworkFormulas.h"
 
 namespace PreferredSeries {
 
-void keepAsChoice(const std::string& key) {
-    auto& store = ohm::SettingsStore::standard();
-    if (store.hasObject(key)) return;
-    const int row = NetworkFormulas::rowForSeries(ohm::Settings(store).get(ohm::Key::PreferredESeries));
-    store.setInteger(std::max(row, 0), key);
+void keepAsChoice(ohm::ScreenSettings keys) {
+    if (keys.has(kPicker)) return;
+    const int row = NetworkFormulas::rowForSeries(ohm::settings().get(ohm::Key::PreferredESeries));
+    keys.set(kPicker, std::max(row, 0));
 }
 
 }  // namespace PreferredSeries

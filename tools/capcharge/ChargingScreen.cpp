@@ -11,7 +11,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/FitPicture.h"
 #include "platform/ui/ImageOps.h"
@@ -22,8 +21,8 @@
 
 namespace {
 
-constexpr const char* kSegKey = "C35S1SegControl";
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// Charging (0) or discharging (1).
+constexpr ohm::schema::ScreenInt kDischarging{{"SegControl"}};
 bool letterV() { return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V"; }
 
 ScreenDecl declare() {
@@ -52,7 +51,7 @@ QImage shown(const QString& name, bool resistors) {
 
 Calc35ViewControllerSub1IPAD::Calc35ViewControllerSub1IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
 
-bool Calc35ViewControllerSub1IPAD::discharging() const { return store().integerForKey(kSegKey) != 0; }
+bool Calc35ViewControllerSub1IPAD::discharging() const { return keys().get(kDischarging) != 0; }
 
 void Calc35ViewControllerSub1IPAD::viewDidLoad() {
     segment_ = new ohm::SegmentedControl(
@@ -100,12 +99,12 @@ void Calc35ViewControllerSub1IPAD::loadScreenKeys() {
 }
 
 void Calc35ViewControllerSub1IPAD::exampleButtonPressed() {
-    store().setInteger(0, kSegKey);
+    keys().set(kDischarging, 0);
     CalculatorScreen::exampleButtonPressed();
 }
 
 void Calc35ViewControllerSub1IPAD::triggerSegmentedControlChanged(int index) {
-    store().setInteger(index == 1 ? 1 : 0, kSegKey);
+    keys().set(kDischarging, index == 1 ? 1 : 0);
     doCalculation();
     updateDiagram();
 }

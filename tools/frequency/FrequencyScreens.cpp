@@ -342,7 +342,7 @@ void Calc6ViewControllerSub10IPAD::viewDidLoad() {
 }
 
 void Calc6ViewControllerSub10IPAD::loadScreenKeys() {
-    PreferredSeries::keepAsChoice("C6S10Picker");
+    PreferredSeries::keepAsChoice(keys());
     // A damaged saved calculation may hold another index: E6 then.
     pickerVal_ = FrequencyFormulas::crystalSeriesIndex(store().integerForKey("C6S10Picker"));
     setHeadingLabels();

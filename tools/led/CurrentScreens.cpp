@@ -12,7 +12,6 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -24,7 +23,9 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// Constant current: the switch. PWM: the slider's duty setting, kept as a float.
+constexpr ohm::schema::ScreenBool kSwitch{{"SwitchState"}};
+constexpr ohm::schema::ScreenReal kPwm{{"SL_1_SndVal", 0, true}};
 
 ScreenDecl declare(int sub) {
     ScreenDecl s;
@@ -80,10 +81,10 @@ void LedRsetScreen::loadScreenKeys() { LedKit::clampUnitIds(*this); }
 
 void LedRsetScreen::exampleButtonPressed() {
     // The example leaves the chosen unit of the current as it is.
-    const auto unit = store().integerForKey(usKey(0).toStdString());
+    const auto unit = keys().get(ohm::TemplateKey::US, 0);
     CalculatorScreen::exampleButtonPressed();
-    if (unit != store().integerForKey(usKey(0).toStdString())) {
-        store().setInteger(unit, usKey(0).toStdString());
+    if (unit != keys().get(ohm::TemplateKey::US, 0)) {
+        keys().set(ohm::TemplateKey::US, 0, unit);
         applyManualLoadChanges();
     }
 }
@@ -96,10 +97,10 @@ double LedRsetScreen::rset() {
     if (parts.size() != 2 || parts[1].size() <= 2) return value(1);
     // At most two fraction digits: the field, its keys and the value follow the cut text.
     const QString cut = parts[0] + "." + parts[1].left(2);
-    const double factor = store().doubleForKey(key(TF::rF, 1).toStdString());
+    const double factor = keys().get(ohm::FieldKey::rF, 1);
     const double v = cut.toDouble() * factor;
-    store().setString(cut.toStdString(), key(TF::dVal, 1).toStdString());
-    store().setDouble(v, key(TF::rVal, 1).toStdString());
+    keys().set(ohm::FieldKey::dVal, 1, cut.toStdString());
+    keys().set(ohm::FieldKey::rVal, 1, v);
     initField(1);  // the template's value too: what is shown is what a restart brings back
     return v;
 }
@@ -121,7 +122,7 @@ void LedRsetScreen::showCurrent(double i) {
 
 Calc10ViewControllerSub4IPAD::Calc10ViewControllerSub4IPAD(QWidget* parent) : LedRsetScreen(declare(4), parent) {}
 
-bool Calc10ViewControllerSub4IPAD::switchClosed() const { return store().boolForKey("C10S4SwitchState"); }
+bool Calc10ViewControllerSub4IPAD::switchClosed() const { return keys().get(kSwitch); }
 
 void Calc10ViewControllerSub4IPAD::viewDidLoad() {
     LedRsetScreen::viewDidLoad();
@@ -187,12 +188,12 @@ void Calc10ViewControllerSub4IPAD::loadScreenKeys() {
 }
 
 void Calc10ViewControllerSub4IPAD::exampleButtonPressed() {
-    store().setBool(true, "C10S4SwitchState");
+    keys().set(kSwitch, true);
     LedRsetScreen::exampleButtonPressed();
 }
 
 void Calc10ViewControllerSub4IPAD::doSwitchAction() {
-    store().setBool(!switchClosed(), "C10S4SwitchState");
+    keys().set(kSwitch, !switchClosed());
     doSwitchAnimation();
     doCalculation();
 }
@@ -214,7 +215,7 @@ void Calc10ViewControllerSub4IPAD::doCalculation() {
 Calc10ViewControllerSub5IPAD::Calc10ViewControllerSub5IPAD(QWidget* parent) : LedRsetScreen(declare(5), parent) {}
 
 double Calc10ViewControllerSub5IPAD::setting() const {
-    return LedFormulas::clampPwmSetting(double(store().floatForKey(ohm::schema::fieldKey("C10S5", SL::SndVal, 1))));
+    return LedFormulas::clampPwmSetting(double(float(keys().get(kPwm))));
 }
 
 PwmWaveformView* Calc10ViewControllerSub5IPAD::sineWaveLayer() const {
@@ -278,12 +279,12 @@ void Calc10ViewControllerSub5IPAD::loadScreenKeys() {
 }
 
 void Calc10ViewControllerSub5IPAD::exampleButtonPressed() {
-    store().setFloat(0.0f, ohm::schema::fieldKey("C10S5", SL::SndVal, 1));
+    keys().set(kPwm, 0.0f);
     LedRsetScreen::exampleButtonPressed();
 }
 
 void Calc10ViewControllerSub5IPAD::sliderValue1Changed(double v) {
-    store().setFloat(float(LedFormulas::clampPwmSetting(v)), ohm::schema::fieldKey("C10S5", SL::SndVal, 1));
+    keys().set(kPwm, float(LedFormulas::clampPwmSetting(v)));
     updatePWM();
     doCalculation();
 }

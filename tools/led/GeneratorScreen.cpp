@@ -10,7 +10,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
@@ -19,7 +19,11 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The number of LEDs, held to 0..60 wherever it is read: a damaged count must
+// not plan 100000 LEDs. The series, and exact (1) or from the series (0).
+constexpr ohm::schema::ScreenInt kCount{{"SliderValue", 0, 0, LedFormulas::kMaxLeds, true}};
+constexpr ohm::schema::ScreenInt kSeries{{"SegControl"}};
+constexpr ohm::schema::ScreenInt kExact{{"SwitchValue"}};
 
 ScreenDecl declare() {
     ScreenDecl s;
@@ -110,39 +114,38 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
 }
 
 void Calc10ViewControllerSub6IPAD::loadScreenKeys() {
-    // Wherever N is read it is held to 0..60: a damaged count must not plan 100000 LEDs.
-    n_ = LedFormulas::clampLedCount(store().integerForKey("C10S6SliderValue"));
+    n_ = int(keys().get(kCount));
     if (!slider_) return;
     slider_->setValue(n_);
     countLabel_->setText(Lang::text(QStringLiteral("Number of LEDs: %1").arg(n_),
                                     QStringLiteral("Anzahl der LEDs: %1").arg(n_)));
-    const auto seg = store().integerForKey("C10S6SegControl");
+    const auto seg = keys().get(kSeries);
     segment_->setSelectedSegmentIndex(seg >= 0 && seg <= 2 ? int(seg) : -1);
-    switch_->setOn(store().integerForKey("C10S6SwitchValue") != 0);
+    switch_->setOn(keys().get(kExact) != 0);
 }
 
 void Calc10ViewControllerSub6IPAD::exampleButtonPressed() {
-    store().setInteger(33, "C10S6SliderValue");
-    store().setInteger(1, "C10S6SegControl");
-    store().setInteger(0, "C10S6SwitchValue");
+    keys().set(kCount, 33);
+    keys().set(kSeries, 1);
+    keys().set(kExact, 0);
     CalculatorScreen::exampleButtonPressed();
 }
 
 void Calc10ViewControllerSub6IPAD::Calc10SliderValue01Changed(double v) {
     n_ = LedFormulas::clampLedCount(std::isfinite(v) ? (long long)std::trunc(v) : 0);
-    store().setInteger(n_, "C10S6SliderValue");
+    keys().set(kCount, n_);
     countLabel_->setText(Lang::text(QStringLiteral("Number of LEDs: %1").arg(n_),
                                     QStringLiteral("Anzahl der LEDs: %1").arg(n_)));
     doCalculation();
 }
 
 void Calc10ViewControllerSub6IPAD::changeCalc10Segment01(int index) {
-    store().setInteger(index, "C10S6SegControl");
+    keys().set(kSeries, index);
     doCalculation();
 }
 
 void Calc10ViewControllerSub6IPAD::changeCalc10Switch01(bool on) {
-    store().setInteger(on ? 1 : 0, "C10S6SwitchValue");
+    keys().set(kExact, on ? 1 : 0);
     doCalculation();
 }
 
@@ -164,9 +167,9 @@ void Calc10ViewControllerSub6IPAD::doCalculation() {
 }
 
 void Calc10ViewControllerSub6IPAD::modifyScrollView() {
-    const std::string series = LedFormulas::seriesName(store().integerForKey("C10S6SegControl"));
+    const std::string series = LedFormulas::seriesName(keys().get(kSeries));
     const auto st = LedFormulas::strings(value(1), value(2), value(3), n_, series);
-    const bool exact = store().integerForKey("C10S6SwitchValue") != 0;
+    const bool exact = keys().get(kExact) != 0;
     LedCircuitView::Labels labels{ohms(st.eFull), ohms(st.eLast), {}, {}};
     if (!std::isfinite(st.rFull)) labels.eFull = labels.eLast = QString::fromUtf8(LedKit::kDash);
     if (exact) {

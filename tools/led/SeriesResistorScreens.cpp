@@ -11,7 +11,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -21,7 +21,9 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The series of the resistor; the number of LEDs in a chain, held to the slider's range.
+constexpr ohm::schema::ScreenInt kSeries{{"SegControl"}};
+constexpr ohm::schema::ScreenInt kCount{{"SliderValue", 0, 0, LedSeriesResistorScreen::kMaxChain, true}};
 
 // The reason stands in the screen's own line, with the number of LEDs.
 constexpr DomainWarning kAboveSupply{"ledsAboveSupply", "", ""};
@@ -72,7 +74,6 @@ LedSeriesResistorScreen::LedSeriesResistorScreen(LedChain chain, QWidget* parent
 
 LedSeriesResistorScreen::~LedSeriesResistorScreen() { closePicker(); }
 
-std::string LedSeriesResistorScreen::key(const char* suffix) const { return (prefix() + suffix).toStdString(); }
 
 int LedSeriesResistorScreen::ledCount() const { return chain_ == LedChain::Many ? n_ : number(chain_); }
 
@@ -133,12 +134,11 @@ void LedSeriesResistorScreen::viewDidLoad() {
 void LedSeriesResistorScreen::loadScreenKeys() {
     LedKit::clampUnitIds(*this);
     if (segment_) {
-        const auto s = store().integerForKey(key("SegControl"));
+        const auto s = keys().get(kSeries);
         segment_->setSelectedSegmentIndex(s >= 0 && s <= 2 ? int(s) : -1);
     }
     if (chain_ == LedChain::Many) {
-        // A damaged or old value: held to the slider's range.
-        n_ = int(std::clamp<int64_t>(store().integerForKey(key("SliderValue")), 0, kMaxChain));
+        n_ = int(keys().get(kCount));
         if (ledSlider_) ledSlider_->setValue(n_);
         if (countLabel_)
             countLabel_->setText(Lang::text(QStringLiteral("Number of LEDs: %1").arg(n_),
@@ -147,20 +147,20 @@ void LedSeriesResistorScreen::loadScreenKeys() {
 }
 
 void LedSeriesResistorScreen::exampleButtonPressed() {
-    store().setInteger(0, key("SegControl"));
-    if (chain_ == LedChain::Many) store().setInteger(2, key("SliderValue"));
+    keys().set(kSeries, 0);
+    if (chain_ == LedChain::Many) keys().set(kCount, 2);
     CalculatorScreen::exampleButtonPressed();
 }
 
 void LedSeriesResistorScreen::segmentedControlChanged(int index) {
-    store().setInteger(index, key("SegControl"));
+    keys().set(kSeries, index);
     doCalculation();
 }
 
 void LedSeriesResistorScreen::C10S3SliderValueChanged(double v) {
     if (chain_ != LedChain::Many) return;
     n_ = int(std::clamp(std::trunc(std::isfinite(v) ? v : 0), 0.0, double(kMaxChain)));
-    store().setInteger(n_, key("SliderValue"));
+    keys().set(kCount, n_);
     if (countLabel_)
         countLabel_->setText(Lang::text(QStringLiteral("Number of LEDs: %1").arg(n_),
                                         QStringLiteral("Anzahl der LEDs: %1").arg(n_)));
@@ -170,7 +170,7 @@ void LedSeriesResistorScreen::C10S3SliderValueChanged(double v) {
 void LedSeriesResistorScreen::doCalculation() {
     if (!segment_) return;  // the template's first pass, before this screen's widgets exist
     const int n = ledCount();
-    const std::string name = LedFormulas::seriesName(store().integerForKey(key("SegControl")));
+    const std::string name = LedFormulas::seriesName(keys().get(kSeries));
     const auto r = LedFormulas::seriesResistor(value(1), value(2), value(3), n, name);
 
     if (r.warning) {
@@ -237,11 +237,11 @@ void LedSeriesResistorScreen::returnFromLEDPicker(LEDPickerViewController*, doub
     // The close key hands back the value it was given: the field stays as typed.
     if (!std::isfinite(x) || x == value(2)) return;
     const QString text = QString::asprintf("%.1f", x);
-    store().setString("V", CalculatorScreen::key(TF::dUnit, 2).toStdString());
-    store().setString(text.toStdString(), CalculatorScreen::key(TF::dVal, 2).toStdString());
-    store().setDouble(text.toDouble(), CalculatorScreen::key(TF::rVal, 2).toStdString());  // text and value agree
-    store().setString("V", CalculatorScreen::key(TF::rUnit, 2).toStdString());
-    store().setDouble(1.0, CalculatorScreen::key(TF::rF, 2).toStdString());
+    keys().set(ohm::FieldKey::dUnit, 2, "V");
+    keys().set(ohm::FieldKey::dVal, 2, text.toStdString());
+    keys().set(ohm::FieldKey::rVal, 2, text.toDouble());  // text and value agree
+    keys().set(ohm::FieldKey::rUnit, 2, "V");
+    keys().set(ohm::FieldKey::rF, 2, 1.0);
     applyManualLoadChanges();
 }
 

@@ -49,7 +49,6 @@ protected:
     void loadScreenKeys() override;
 
 private:
-    std::string key(const char* suffix) const;
     void closePicker();
     LedChain chain_;
     int n_ = 1;

@@ -8,11 +8,13 @@
 #include "core/keyboards/CustomView.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The page shown (1-based) and the segment last pressed.
+constexpr ohm::schema::ScreenInt kPrevious{{"PreviousCalc"}};
+constexpr ohm::schema::ScreenInt kSegment{{"SegmentedControl"}};
 }  // namespace
 
 SegmentHost::SegmentHost(SegmentHostDecl decl, QWidget* parent) : ohm::ViewController(parent), decl_(std::move(decl)) {}
@@ -51,22 +53,24 @@ void SegmentHost::viewDidLoad() {
     v->addLayout(container_, 1);
 
     const int count = int(decl_.screens.size());
-    const std::string previous = (decl_.prefix + "PreviousCalc").toStdString();
-    const int stored = int(store().integerForKey(previous));
+    ohm::ScreenSettings keys(decl_.prefix.toStdString());
+    const int stored = int(keys.get(kPrevious));
     const int n = std::clamp(stored, 1, count);
-    if (n != stored) store().setInteger(n, previous);
+    if (n != stored) keys.set(kPrevious, n);
     loadScreen(n);
 }
 
 void SegmentHost::segmentedControlClicked(int index) {
     if (index < 0 || index >= int(decl_.screens.size())) return;
-    store().setInteger(index, (decl_.prefix + "SegmentedControl").toStdString());
+    ohm::ScreenSettings keys(decl_.prefix.toStdString());
+    keys.set(kSegment, index);
     loadScreen(index + 1);
 }
 
 void SegmentHost::loadScreen(int n) {
     if (n < 1 || n > int(decl_.screens.size())) return;
-    store().setInteger(n, (decl_.prefix + "PreviousCalc").toStdString());
+    ohm::ScreenSettings keys(decl_.prefix.toStdString());
+    keys.set(kPrevious, n);
     if (shown_) {
         if (shown_->isOnDisplay()) shown_->disappear(false);
         container_->removeWidget(shown_);

@@ -8,16 +8,13 @@
 #include "core/values/Units.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NumberText.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "tools/basics/formulas/DividerFormulas.h"
 #include "core/values/ResultConvert.h"
-#include "platform/store/Settings.h"
+#include "tools/basics/dividers/DividerKeys.h"
 
 namespace {
-
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 QString volts(double v) {
     if (!std::isfinite(v)) return QString::fromStdString(ohm::NumberText::format(v, {}));
@@ -40,7 +37,7 @@ DbReferencePopup::DbReferencePopup(double vin, std::function<void(double)> adjus
     v->addWidget(referenceButton_);
     segments_ = new ohm::SegmentedControl({Lang::text("Change R1", "R1 Ändern"), Lang::text("Change R2", "R2 Ändern")}, this);
     segments_->setObjectName("segControl");
-    segments_->setSelectedSegmentIndex(store().integerForKey("C1S3SEG_1_Val") != 0 ? 1 : 0);
+    segments_->setSelectedSegmentIndex(ohm::settings().get(DividerKeys::ChangeR2) != 0 ? 1 : 0);
     connect(segments_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { segmentChanged(i); });
     v->addWidget(segments_);
     for (int i = 0; i < 3; ++i) {
@@ -52,7 +49,7 @@ DbReferencePopup::DbReferencePopup(double vin, std::function<void(double)> adjus
     slider_->setObjectName("zeroRefSlider");
     slider_->setMinimumValue(-10);
     slider_->setMaximumValue(10);
-    slider_->setValue(store().doubleForKey(ohm::schema::fieldKey("C1S3", SL::SndVal, 3)));
+    slider_->setValue(ohm::settings().get(DividerKeys::Db));
     connect(slider_, &ohm::Slider::valueChanged, this, [this](double db) { sliderMoved(db); });
     v->addWidget(slider_);
     closeButton_ = new QPushButton(Lang::text("close", "schließen"), this);
@@ -63,39 +60,39 @@ DbReferencePopup::DbReferencePopup(double vin, std::function<void(double)> adjus
 }
 
 void DbReferencePopup::setZeroDBReference() {
-    store().setDouble(store().doubleForKey("C1S3_VoutValue"), "C1S3_zeroDBrefValue");
-    store().setDouble(0, ohm::schema::fieldKey("C1S3", SL::SndVal, 3));
+    ohm::settings().set(DividerKeys::ZeroDbRef, ohm::settings().get(DividerKeys::Vout));
+    ohm::settings().set(DividerKeys::Db, 0);
     slider_->setValue(0);
     adjust_(0);
     refresh();
 }
 
 void DbReferencePopup::sliderMoved(double db) {
-    store().setDouble(db, ohm::schema::fieldKey("C1S3", SL::SndVal, 3));
+    ohm::settings().set(DividerKeys::Db, db);
     // The divider stores its new output and error flag; the lines read them.
     adjust_(db);
     refresh();
 }
 
-void DbReferencePopup::segmentChanged(int index) { store().setInteger(index, "C1S3SEG_1_Val"); }
+void DbReferencePopup::segmentChanged(int index) { ohm::settings().set(DividerKeys::ChangeR2, index); }
 
 void DbReferencePopup::refresh() {
-    const double v = store().doubleForKey("C1S3_VoutValue");
-    const double r = store().doubleForKey("C1S3_zeroDBrefValue");
+    const double v = ohm::settings().get(DividerKeys::Vout);
+    const double r = ohm::settings().get(DividerKeys::ZeroDbRef);
     lines_[0]->setText(volts(r) + " = 0 dB");
     const auto level = DividerFormulas::levelAgainstReference(v, r, vin_);
     // Without a finite level (a reference, output or input of 0) the line
     // shows the output alone.
     lines_[1]->setText(level ? volts(v) + " ≙ " + QString::fromStdString(ResultConvert::numberText(*level)) + " dB" : volts(v));
-    if (store().boolForKey("C1S3_DBrefErrorValue")) {
+    if (ohm::settings().get(DividerKeys::RefError)) {
         lines_[2]->setText(Lang::text("Error! Out of Range", "Fehler! Ungültiger Bereich"));
         lines_[2]->setStyleSheet("color: red;");
     } else {
         lines_[2]->setText(QStringLiteral("%1: %2 dB")
                                .arg(Lang::text("Adjust dB", "dB ändern"))
-                               .arg(QString::fromStdString(ResultConvert::numberText(store().doubleForKey(ohm::schema::fieldKey("C1S3", SL::SndVal, 3))))));
+                               .arg(QString::fromStdString(ResultConvert::numberText(ohm::settings().get(DividerKeys::Db)))));
         lines_[2]->setStyleSheet(QString());
     }
-    store().setString(lines_[0]->text().toStdString(), "C1S3_zeroDBref");
-    store().setString(lines_[1]->text().toStdString(), "C1S3_zeroDBref2");
+    ohm::settings().set(DividerKeys::RefLine, lines_[0]->text().toStdString());
+    ohm::settings().set(DividerKeys::RefLine2, lines_[1]->text().toStdString());
 }

@@ -7,19 +7,17 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "tools/basics/dividers/DbReferencePopup.h"
 #include "tools/basics/dividers/DividerTexts.h"
 #include "tools/basics/dividers/ResistorFields.h"
 #include "tools/basics/formulas/DividerFormulas.h"
-#include "platform/store/Settings.h"
+#include "tools/basics/dividers/DividerKeys.h"
 
 using namespace DividerTexts;
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 ScreenDecl declare() {
     ScreenDecl s;
@@ -74,7 +72,7 @@ void Calc1ViewControllerSub3aIPAD::loadScreenKeys() {
 void Calc1ViewControllerSub3aIPAD::doCalculation() {
     const auto d = DividerFormulas::divider(value(1), tol(1), value(2), tol(2), value(3));
     vout_ = d.vout;
-    store().setDouble(d.vout, "C1S3_VoutValue");
+    ohm::settings().set(DividerKeys::Vout, d.vout);
     const double values[] = {d.vout, d.vmin, d.vmax, d.current, d.p1, d.p2, d.ptot, d.db};
     for (int t = 0; t < 8; ++t) showValue(t, values[t]);
     setRLabel(0, repeatText(1));
@@ -85,11 +83,11 @@ void Calc1ViewControllerSub3aIPAD::doCalculation() {
 }
 
 void Calc1ViewControllerSub3aIPAD::sliderChangedWithValue(double db) {
-    const bool changeR2 = store().integerForKey("C1S3SEG_1_Val") != 0;
-    const auto r = DividerFormulas::resistorForLevel(store().doubleForKey("C1S3_zeroDBrefValue"), db, value(3),
+    const bool changeR2 = ohm::settings().get(DividerKeys::ChangeR2) != 0;
+    const auto r = DividerFormulas::resistorForLevel(ohm::settings().get(DividerKeys::ZeroDbRef), db, value(3),
                                                      value(1), value(2), changeR2);
-    store().setBool(!r, "C1S3_DBrefErrorValue");
-    store().setDouble(db, ohm::schema::fieldKey("C1S3", SL::SndVal, 3));
+    ohm::settings().set(DividerKeys::RefError, !r);
+    ohm::settings().set(DividerKeys::Db, db);
     if (r) {
         ResistorFields::write(*this, changeR2 ? 2 : 1, *r, 2);
         applyManualLoadChanges();
@@ -119,8 +117,8 @@ void Calc1ViewControllerSub3aIPAD::showDBRefMenuView() {
     };
     dbPopover_ = pop;
     pop->presentFromRect(zeroRefButton_->rect(), zeroRefButton_, ohm::Popover::Arrow::Up, true);
-    if (!store().stringForKey("C1S3SubView_FirstTime")) {
-        store().setString("NO", "C1S3SubView_FirstTime");
+    if (!ohm::settings().has(DividerKeys::FirstTime)) {
+        ohm::settings().set(DividerKeys::FirstTime, "NO");
         firstReference_->start(0.25, false);
     }
 }

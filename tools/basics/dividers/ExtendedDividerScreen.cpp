@@ -18,7 +18,6 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/FitPicture.h"
 #include "platform/ui/SegmentedControl.h"
@@ -32,7 +31,8 @@ using namespace DividerTexts;
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The divider's layout, 0..3; a damaged one reads as the first.
+constexpr ohm::schema::ScreenInt kMode{{"SEG_1", 0, 0, 3}};
 
 // Results with unit buttons: the current and the powers (what a saved
 // calculation keeps); the solved R1, R2, Vin and Vout, each with a unit of
@@ -98,8 +98,7 @@ int Calc1ViewControllerSub3bIPAD::solvedField(int mode) { return 4 - std::clamp(
 
 void Calc1ViewControllerSub3bIPAD::loadScreenKeys() {
     if (!segment_) buildOwnWidgets();
-    const int stored = int(store().integerForKey("C1S18SEG_1"));
-    mode_ = stored >= 0 && stored <= 3 ? stored : 0;
+    mode_ = int(keys().get(kMode));
     if (segment_) segment_->setSelectedSegmentIndex(mode_);
     layoutForMode();
 }
@@ -133,7 +132,7 @@ void Calc1ViewControllerSub3bIPAD::buildOwnWidgets() {
 
 void Calc1ViewControllerSub3bIPAD::changeCalculationTypeSegment(int mode) {
     if (mode < 0 || mode > 3) return;
-    store().setInteger(mode, "C1S18SEG_1");
+    keys().set(kMode, mode);
     mode_ = mode;
     hideKeyboards();
     layoutForMode();

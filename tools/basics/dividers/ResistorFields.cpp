@@ -10,15 +10,10 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "tools/basics/formulas/DividerFormulas.h"
 
 namespace ResistorFields {
-
-namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-std::string k8(const QString& key) { return key.toStdString(); }
-}  // namespace
 
 void write(CalculatorScreen& s, int k, double ohms, int maxFraction) {
     const auto d = DividerFormulas::resistanceDisplay(ohms);
@@ -26,14 +21,14 @@ void write(CalculatorScreen& s, int k, double ohms, int maxFraction) {
     f.minIntegerDigits = 0;
     f.minFractionDigits = 0;
     f.maxFractionDigits = maxFraction;
-    store().setString(d.unit, k8(s.key(TF::dUnit, k)));
-    store().setString("Ω", k8(s.key(TF::rUnit, k)));
-    store().setDouble(ohms, k8(s.key(TF::rVal, k)));
-    store().setString(ohm::NumberText::format(d.value, f), k8(s.key(TF::dVal, k)));
+    s.keys().set(ohm::FieldKey::dUnit, k, d.unit);
+    s.keys().set(ohm::FieldKey::rUnit, k, "Ω");
+    s.keys().set(ohm::FieldKey::rVal, k, ohms);
+    s.keys().set(ohm::FieldKey::dVal, k, ohm::NumberText::format(d.value, f));
     // Typing and the slider read the slider's factor: both keys get the
     // new unit's, so the next digit is read in the unit the field shows.
-    store().setDouble(d.factor, k8(s.key(TF::rF, k)));
-    store().setDouble(d.factor, k8(s.key(SL::rF, k)));
+    s.keys().set(ohm::FieldKey::rF, k, d.factor);
+    s.keys().set(ohm::SliderKey::rF, k, d.factor);
 }
 
 void swap(CalculatorScreen& s, int k1, int k2) {

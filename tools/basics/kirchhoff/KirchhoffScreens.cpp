@@ -8,7 +8,6 @@
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "tools/basics/formulas/KirchhoffFormulas.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 

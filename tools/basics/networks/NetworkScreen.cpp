@@ -79,7 +79,7 @@ Combination NetworkScreen::combination() const {
 }
 
 void NetworkScreen::loadScreenKeys() {
-    PreferredSeries::keepAsChoice((network_.prefix + "Picker").toStdString());
+    PreferredSeries::keepAsChoice(keys());
     pickerVal_ = choiceValue();
     setHeadingLabels();
 }

@@ -9,7 +9,6 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/PreferredSeries.h"
 #include "platform/foundation/NumberText.h"
@@ -19,7 +18,6 @@ using NetworkFormulas::Component;
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 struct Kind {
     KeyboardClass keyboard;
@@ -103,9 +101,9 @@ const char* MissingPartScreen::series() const { return TargetSearch::seriesForPi
 
 void MissingPartScreen::loadScreenKeys() {
     if (!warnings_[0]) buildOwnWidgets();
-    PreferredSeries::keepAsChoice((prefix() + "Picker").toStdString());
+    PreferredSeries::keepAsChoice(keys());
     // Read unclamped: a damaged row outside the list means E6.
-    pickerVal_ = int(store().integerForKey((prefix() + "Picker").toStdString()));
+    pickerVal_ = int(keys().get(PreferredSeries::kPicker));
     setHeadingLabels();
 }
 

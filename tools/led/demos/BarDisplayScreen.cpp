@@ -6,7 +6,7 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
 #include "tools/led/demos/LedDemoScreens.h"
 #include "tools/led/demos/formulas/LedDemoFormulas.h"
@@ -17,9 +17,10 @@ using namespace LedDemo;
 using namespace LedDemoFormulas;
 
 namespace {
-constexpr const char* kVsig = "C10S13SliderValue";
-constexpr const char* kMode = "C10S13SwitchState";
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The input voltage and bar (true) or dot mode.
+constexpr ohm::schema::RealKey kVsig{"C10S13SliderValue", 0, true};
+constexpr ohm::schema::BoolKey kMode{"C10S13SwitchState"};
+constexpr ohm::schema::TextKey kFirstTime{"C10S13TF_FirstTime", ""};
 const char* kLit = "QWidget { background: rgb(255, 0, 0); border-radius: 2px; }";
 const char* kDark = "QWidget { background: rgb(216, 219, 229); border-radius: 2px; }";
 }  // namespace
@@ -70,13 +71,13 @@ void Calc10ViewControllerSub13IPAD::viewDidLoad() {
         leds_[i] = led;
     }
 
-    if (!store().hasObject("C10S13TF_FirstTime")) {
-        store().setString("NO", "C10S13TF_FirstTime");
-        store().setBool(true, kMode);
+    if (!ohm::settings().has(kFirstTime)) {
+        ohm::settings().set(kFirstTime, "NO");
+        ohm::settings().set(kMode, true);
     }
     // A stored voltage outside the slider's range (or none) starts within it.
-    slider_->setValue(clampVsig(store().floatForKey(kVsig)));
-    switch_->setProperty("selected", store().boolForKey(kMode));
+    slider_->setValue(clampVsig(float(ohm::settings().get(kVsig))));
+    switch_->setProperty("selected", ohm::settings().get(kMode));
     connect(slider_, &ohm::Slider::valueChanged, this, [this](double v) { sliderValueChanged(v); });
     connect(switch_, &QPushButton::clicked, this, [this] { SwitchButtonTouchUpInside(); });
     updateLEDs();
@@ -88,14 +89,14 @@ bool Calc10ViewControllerSub13IPAD::ledLit(int tag) const {
 }
 
 void Calc10ViewControllerSub13IPAD::sliderValueChanged(double v) {
-    store().setFloat(float(v), kVsig);
+    ohm::settings().set(kVsig, float(v));
     updateLEDs();
 }
 
 void Calc10ViewControllerSub13IPAD::SwitchButtonTouchUpInside() {
     const bool bar = !switch_->property("selected").toBool();
     switch_->setProperty("selected", bar);
-    store().setBool(bar, kMode);
+    ohm::settings().set(kMode, bar);
     manuallySetSwitchButton();
     updateLEDs();
 }

@@ -11,7 +11,6 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Switch.h"
 #include "tools/led/demos/BarrierView.h"
@@ -65,9 +64,9 @@ void BarrierView::paintEvent(QPaintEvent*) {
 
 namespace {
 
-constexpr const char* kSwitchKey = "C10S8SwitchState";
-constexpr const char* kBarrierKey = "C10S8BarrierSwitchState";
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The IR LED's switch and the barrier's.
+constexpr ohm::schema::ScreenBool kSwitch{{"SwitchState"}};
+constexpr ohm::schema::ScreenBool kBarrier{{"BarrierSwitchState"}};
 QString letter() { return QString::fromStdString(ohm::settings().get(ohm::Key::VoltageCharacterType)) == "V" ? "V" : "U"; }
 std::string symbol(const char* rest) { return (letter() + "<sub>" + rest + "</sub>").toStdString(); }
 
@@ -112,7 +111,7 @@ Calc10ViewControllerSub8IPAD::Calc10ViewControllerSub8IPAD(QWidget* parent) : Ca
 QWidget* Calc10ViewControllerSub8IPAD::barrierSwitch() const { return barrierSwitch_; }
 
 void Calc10ViewControllerSub8IPAD::viewDidLoad() {
-    if (!store().hasObject("C10S8TF_FirstTime-V2")) store().setBool(false, kBarrierKey);
+    if (!visitedBefore()) keys().set(kBarrier, false);
     CalculatorScreen::viewDidLoad();
     // Over the circuit: the IR LED's switch (two pictures cross-fading, a
     // button to tap), the barrier and the indicator LED.
@@ -186,8 +185,8 @@ void Calc10ViewControllerSub8IPAD::viewDidLoad() {
 }
 
 void Calc10ViewControllerSub8IPAD::loadScreenKeys() {
-    switchState_ = store().boolForKey(kSwitchKey);
-    barrierState_ = store().boolForKey(kBarrierKey);
+    switchState_ = keys().get(kSwitch);
+    barrierState_ = keys().get(kBarrier);
     // A loaded calculation shows both states, with their animations.
     if (!led_) return;
     doSwitchAnimation();
@@ -196,13 +195,13 @@ void Calc10ViewControllerSub8IPAD::loadScreenKeys() {
 }
 
 void Calc10ViewControllerSub8IPAD::exampleButtonPressed() {
-    store().setBool(true, kSwitchKey);
+    keys().set(kSwitch, true);
     CalculatorScreen::exampleButtonPressed();
 }
 
 void Calc10ViewControllerSub8IPAD::doSwitchAction() {
     switchState_ = !switchState_;
-    store().setBool(switchState_, kSwitchKey);
+    keys().set(kSwitch, switchState_);
     doSwitchAnimation();
     doCalculation();
 }
@@ -220,7 +219,7 @@ void Calc10ViewControllerSub8IPAD::doSwitchAnimation() {
 
 void Calc10ViewControllerSub8IPAD::doBarrierSwitchAction(bool on) {
     barrierState_ = on;
-    store().setBool(on, kBarrierKey);
+    keys().set(kBarrier, on);
     doBarrierSwitchAnimation();
     doCalculation();
 }

@@ -7,7 +7,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
 #include "tools/led/demos/LedDemoScreens.h"
 #include "tools/led/demos/formulas/LedDemoFormulas.h"
@@ -17,8 +17,9 @@ using namespace LedDemo;
 using namespace LedDemoFormulas;
 
 namespace {
-constexpr const char* kKey = "C10S12SwitchValue";
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The decoder's input code, held to 0..15.
+constexpr ohm::schema::IntKey kCode{"C10S12SwitchValue", 0, 0, 15, true};
+constexpr ohm::schema::TextKey kFirstTime{"C10S12TF_FirstTime", ""};
 }  // namespace
 
 Calc10ViewControllerSub12IPAD::Calc10ViewControllerSub12IPAD(QWidget* parent) : DemoPage(parent) {}
@@ -71,9 +72,9 @@ void Calc10ViewControllerSub12IPAD::viewDidLoad() {
     const P::Box d = P::kDecoderDigit;
     place(circuit, display_, {d.x + d.w / 2, d.y + d.h / 2}, d.w, d.h);
 
-    if (!store().hasObject("C10S12TF_FirstTime")) store().setString("NO", "C10S12TF_FirstTime");
-    // A damaged stored code is held to 0..15, so picture, buttons, slider and label agree.
-    switchValue_ = clampCode(store().doubleForKey(kKey));
+    if (!ohm::settings().has(kFirstTime)) ohm::settings().set(kFirstTime, "NO");
+    // A damaged stored code reads within 0..15, so picture, buttons, slider and label agree.
+    switchValue_ = int(ohm::settings().get(kCode));
     slider_->setValue(switchValue_);
     connect(slider_, &ohm::Slider::valueChanged, this, [this](double v) { sliderValueChanged(v); });
     manuallySetSwitchButtons();
@@ -82,7 +83,7 @@ void Calc10ViewControllerSub12IPAD::viewDidLoad() {
 void Calc10ViewControllerSub12IPAD::SwitchButtonsTouchUpInside(int tag) {
     if (tag < 0 || tag > 3) return;
     switchValue_ ^= 1 << tag;
-    store().setInteger(switchValue_, kKey);
+    ohm::settings().set(kCode, switchValue_);
     slider_->setValue(switchValue_);
     showSwitch(switches_[tag], switchValue_ & (1 << tag));
     updateLEDDisplay();
@@ -90,7 +91,7 @@ void Calc10ViewControllerSub12IPAD::SwitchButtonsTouchUpInside(int tag) {
 
 void Calc10ViewControllerSub12IPAD::sliderValueChanged(double v) {
     switchValue_ = clampCode(v);
-    store().setInteger(switchValue_, kKey);
+    ohm::settings().set(kCode, switchValue_);
     updateLEDDisplay();
     manuallySetSwitchButtons();
 }

@@ -7,7 +7,6 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/led/demos/LedCalcScreens.h"
@@ -78,9 +77,9 @@ void SpectrumView::paintEvent(QPaintEvent*) {
 }  // namespace LedDemo
 
 namespace {
-const std::string kKey = ohm::schema::fieldKey("C10S7", SL::SndVal, 1);
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-double storedWavelength() { return clampWavelength(store().floatForKey(kKey)); }
+// The slider's wavelength (nm), kept as a float; a damaged one reads within the strip.
+constexpr ohm::schema::RealKey kWavelength{"C10S7SL_1_SndVal", kLambdaMin, true, kLambdaMin, kLambdaMax};
+double storedWavelength() { return float(ohm::settings().get(kWavelength)); }
 
 ScreenDecl declare() {
     ScreenDecl s;
@@ -132,12 +131,12 @@ void Calc10ViewControllerSub7IPAD::loadScreenKeys() {
 }
 
 void Calc10ViewControllerSub7IPAD::exampleButtonPressed() {
-    store().setFloat(float(kLambdaExample), kKey);
+    ohm::settings().set(kWavelength, float(kLambdaExample));
     applyManualLoadChanges();
 }
 
 void Calc10ViewControllerSub7IPAD::sliderValue1Changed(double v) {
-    store().setFloat(float(v), kKey);
+    ohm::settings().set(kWavelength, float(v));
     doCalculation();
 }
 

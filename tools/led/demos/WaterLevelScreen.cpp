@@ -8,7 +8,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
 #include "tools/led/demos/LedDemoScreens.h"
 #include "tools/led/demos/LiquidView.h"
@@ -19,10 +19,11 @@ using namespace LedDemo;
 using namespace LedDemoFormulas;
 
 namespace {
-constexpr const char* kLevel1 = "C10S10SliderValue";
-constexpr const char* kLevel2 = "C10S10SliderValue2";
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-float level(const char* key) { return store().floatForKey(key); }
+// The two tanks' levels, 0..1; a damaged one reads within.
+constexpr ohm::schema::RealKey kLevel1{"C10S10SliderValue", 0, true, 0, 1};
+constexpr ohm::schema::RealKey kLevel2{"C10S10SliderValue2", 0, true, 0, 1};
+constexpr ohm::schema::TextKey kFirstTime{"C10S10TF_FirstTime-V2", ""};
+float level(const ohm::schema::RealKey& key) { return float(ohm::settings().get(key)); }
 QString levelText(float v) {
     return QStringLiteral("%1: %2%").arg(Lang::text("Water Level", "Wasserstand")).arg(levelPercent(v));
 }
@@ -78,10 +79,10 @@ void Calc10ViewControllerSub10IPAD::viewDidLoad() {
     const P::Box d = P::kNumericDigit;
     place(tank2_, digit_, {d.x + d.w / 2, d.y + d.h / 2}, d.w, d.h);
 
-    if (!store().hasObject("C10S10TF_FirstTime-V2")) {
-        store().setString("NO", "C10S10TF_FirstTime-V2");
-        store().setFloat(0.5f, kLevel1);
-        store().setFloat(0.5f, kLevel2);
+    if (!ohm::settings().has(kFirstTime)) {
+        ohm::settings().set(kFirstTime, "NO");
+        ohm::settings().set(kLevel1, 0.5f);
+        ohm::settings().set(kLevel2, 0.5f);
     }
     connect(slider_, &ohm::Slider::valueChanged, this, [this](double v) { SliderValueChanged(v); });
     connect(slider2_, &ohm::Slider::valueChanged, this, [this](double v) { Slider2ValueChanged(v); });
@@ -124,13 +125,13 @@ void Calc10ViewControllerSub10IPAD::viewWillDisappear(bool animated) {
 }
 
 void Calc10ViewControllerSub10IPAD::SliderValueChanged(double v) {
-    store().setFloat(float(v), kLevel1);
+    ohm::settings().set(kLevel1, float(v));
     if (aView_) aView_->setDepthPercent(clampLevel(level(kLevel1)));
     controlLEDs();
 }
 
 void Calc10ViewControllerSub10IPAD::Slider2ValueChanged(double v) {
-    store().setFloat(float(v), kLevel2);
+    ohm::settings().set(kLevel2, float(v));
     if (aView2_) aView2_->setDepthPercent(clampLevel(level(kLevel2)));
     setSevenSegmentDisplay();
 }
