@@ -163,7 +163,7 @@ def pick(v, li):
     return v[li] if isinstance(v, tuple) else v
 
 
-def example_lines(ident, lang, examples):
+def example_lines(ident, lang, examples, inputs=None):
     rows = examples.get((ident, lang), [])
     li = 0 if lang == "en" else 1
     ins = [r for r in rows if r[0].startswith("F") and r[2].strip()]
@@ -172,7 +172,7 @@ def example_lines(ident, lang, examples):
         return []
     out = []
     if ins:
-        out.append("%s:" % WORDS["inputs"][li])
+        out.append("%s:" % (inputs or WORDS["inputs"])[li])
         out += ["<_bullet>%s = %s %s</_bullet>" % (plain(c), v, plain(u)) for _, c, v, u in ins]
     out.append("%s:" % WORDS["results" if ins else "shows"][li])
     out += ["<_bullet>%s = %s %s</_bullet>" % (plain(c).rstrip(":"), v, plain(u)) for _, c, v, u in outs]
@@ -192,7 +192,7 @@ def subtool_text(g, k, d, lang, title, examples):
     out.append("")
     if d.get("lim"):
         out += ["<subtitle>%s</subtitle>" % WORDS["limits"][li], pick(d["lim"], li), ""]
-    ex = example_lines(d.get("ex", "%d.%d" % (g, k)), lang, examples)
+    ex = example_lines(d.get("ex", "%d.%d" % (g, k)), lang, examples, d.get("exin"))
     if d.get("extext") or ex:
         out.append("<subtitle>%s</subtitle>" % WORDS["example"][li])
         if d.get("extext"):

@@ -5,8 +5,11 @@
 
 TOL = ("Tolerances t1, t2 are fractions (5 % = 0.05); the minimum takes every part at its low end, the maximum at its high end.",
        "Die Toleranzen t1, t2 sind Anteile (5 % = 0,05); das Minimum nimmt jedes Bauteil an seiner unteren Grenze, das Maximum an seiner oberen.")
-E_NEXT = ("The next lower and higher values come from the E series chosen in the list (E6, E12, E24, E48 or E96, IEC 60063).",
-          "Der nächstkleinere und nächstgrößere Wert stammen aus der gewählten E-Reihe (E6, E12, E24, E48 oder E96, IEC 60063).")
+E_NEXT = ("The next lower and higher values come from the E series chosen in the list (E6, E12, E24, E48 or E96, IEC 60063); until one is chosen there, from the preferred E series of the settings.",
+          "Der nächstkleinere und nächstgrößere Wert stammen aus der gewählten E-Reihe (E6, E12, E24, E48 oder E96, IEC 60063); solange dort keine gewählt ist, aus der bevorzugten E-Reihe der Einstellungen.")
+# The examples of the screens whose list starts on the preferred series.
+EX_PREFERRED = ("With the screen's example values and the preferred E series E12 of the settings",
+                "Mit den Beispielwerten des Rechners und der bevorzugten E-Reihe E12 der Einstellungen")
 IDEAL = ("Ideal parts: no lead resistance, no parasitic capacitance or inductance, values independent of frequency and temperature.",
          "Ideale Bauteile: kein Zuleitungswiderstand, keine parasitären Kapazitäten oder Induktivitäten, Werte unabhängig von Frequenz und Temperatur.")
 IDEAL_LC = ("Ideal parts without coupling: inductors must not share magnetic flux (mutual inductance M = 0), capacitors are free of leakage and ESR. Coupled coils add M to the series value (L = L1 + L2 ± 2M).",
@@ -30,7 +33,7 @@ def network(letter, series, unit_en, unit_de, lc=False):
 
 def net(what, letter, series, ue, ud, img, lc=False):
     f, sym, lim = network(letter, series, ue, ud, lc)
-    return dict(what=what, f=f, sym=sym, lim=lim, img=[img], link=[IEC])
+    return dict(what=what, f=f, sym=sym, lim=lim, img=[img], link=[IEC], exin=EX_PREFERRED)
 
 
 TEXTS = {
@@ -153,7 +156,7 @@ for k, (letter, what_en, what_de, unit) in {
               ("parallel" if cap else "series", letter, "series" if cap else "parallel")),
              ("Eine %s Summe muss größer als %s1 sein, eine %s kleiner; sonst kann diese Schaltung sie nicht erreichen, was angezeigt wird. Ideale Bauteile ohne Toleranz." %
               ("parallele" if cap else "serielle", letter, "serielle" if cap else "parallele"))),
-        img=["Calc1_sub%d_pic01" % k], link=[IEC])
+        img=["Calc1_sub%d_pic01" % k], link=[IEC], exin=EX_PREFERRED)
 
 for k, (what_en, what_de, letter) in {17: ("resistors", "Widerständen", "R"), 18: ("capacitors", "Kondensatoren", "C")}.items():
     TEXTS[k] = dict(

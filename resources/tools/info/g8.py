@@ -9,6 +9,8 @@ SWITCH_SYM = [("VSS supply, VSW switching voltage, VBE base-emitter and VCE coll
                "VSS Versorgung, VSW Schaltspannung, VBE Basis-Emitter- und VCE Kollektor-Emitter-Spannung in Sättigung (V); RL Last (Ω); IB,max der Basisstrom, den der Treiber liefern kann (A)")]
 SWITCH_LIM = ("Saturation needs a base current several times IC/hFE: use the shown gain times 5 as the transistor's minimum hFE. VBE of 0.6-0.7 V and VCE(sat) of 0.1-0.3 V are typical for small-signal silicon transistors at their rated currents; the screen refuses VBE above 1 V.",
               "Sättigung braucht einen Basisstrom, der ein Mehrfaches von IC/hFE ist: die gezeigte Verstärkung mal 5 als minimales hFE des Transistors nehmen. VBE von 0,6-0,7 V und VCE(sat) von 0,1-0,3 V sind typisch für Kleinsignal-Siliziumtransistoren bei Nennstrom; der Rechner weist VBE über 1 V zurück.")
+SWITCH_IC = (" IC is taken as VSS/RL, the most the load can draw, so that the base is sized for the worst case; the load's power uses the voltage it really has across it, VSS − VCE, and is therefore a little below IC·(VSS − VCE).",
+             " IC wird als VSS/RL angesetzt, der höchste Strom der Last, damit die Basis für den ungünstigsten Fall bemessen ist; die Leistung der Last rechnet mit der Spannung, die wirklich an ihr liegt, VSS − VCE, und liegt deshalb etwas unter IC·(VSS − VCE).")
 FET_LIM = ("The MOSFET is either fully on, with its RDS(on) at the applied gate voltage, or fully off; RDS(on) rises by 50-100 % from 25 °C to 125 °C, and a gate voltage below the one the datasheet gives RDS(on) for leaves it higher still.",
            "Der MOSFET ist entweder voll eingeschaltet, mit seinem RDS(on) bei der angelegten Gatespannung, oder ganz aus; RDS(on) steigt von 25 °C bis 125 °C um 50-100 %, und eine Gatespannung unter der im Datenblatt angegebenen lässt ihn noch höher.")
 
@@ -24,12 +26,12 @@ TEXTS = {
          img=["Calc8_sub01_pic01"], link=[ONSEMI]),
  2: dict(what=("The base resistors, the needed current gain and the powers of an NPN transistor switching a load to ground (low side).",
                "Die Basiswiderstände, die nötige Stromverstärkung und die Leistungen eines NPN-Transistors, der eine Last nach Masse schaltet (Low-Side)."),
-         f=SWITCH_F, sym=SWITCH_SYM, lim=SWITCH_LIM, img=["Calc8_sub02_pic01"], link=[ONSEMI]),
+         f=SWITCH_F, sym=SWITCH_SYM, lim=(SWITCH_LIM[0] + SWITCH_IC[0], SWITCH_LIM[1] + SWITCH_IC[1]), img=["Calc8_sub02_pic01"], link=[ONSEMI]),
  3: dict(what=("The base resistors, the needed current gain and the powers of a PNP transistor switching a load to the supply (high side).",
                "Die Basiswiderstände, die nötige Stromverstärkung und die Leistungen eines PNP-Transistors, der eine Last an die Versorgung schaltet (High-Side)."),
          f=SWITCH_F, sym=SWITCH_SYM,
-         lim=(SWITCH_LIM[0] + " The PNP's base must be pulled to within VBE of VSS to switch it off: a driver with a lower high level than VSS cannot turn it off.",
-              SWITCH_LIM[1] + " Die Basis des PNP muss zum Abschalten bis auf VBE an VSS gezogen werden: ein Treiber mit niedrigerem High-Pegel als VSS kann ihn nicht abschalten."),
+         lim=(SWITCH_LIM[0] + " The PNP's base must be pulled to within VBE of VSS to switch it off: a driver with a lower high level than VSS cannot turn it off." + SWITCH_IC[0],
+              SWITCH_LIM[1] + " Die Basis des PNP muss zum Abschalten bis auf VBE an VSS gezogen werden: ein Treiber mit niedrigerem High-Pegel als VSS kann ihn nicht abschalten." + SWITCH_IC[1]),
          img=["Calc8_sub03_pic01"], link=[ONSEMI]),
  4: dict(what=("The four resistors of a voltage-divider bias for a wanted collector current, with VBE from the diode equation at a temperature.",
                "Die vier Widerstände einer Spannungsteiler-Arbeitspunkteinstellung für einen gewünschten Kollektorstrom, mit VBE aus der Diodengleichung bei einer Temperatur."),
