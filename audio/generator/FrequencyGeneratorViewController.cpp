@@ -16,6 +16,7 @@
 #include "audio/generator/ZelkTimerLabel.h"
 #include "audio/generator/extras/BpmGate.h"
 #include "audio/generator/extras/ExtrasStrings.h"
+#include "audio/generator/pages/PageStrings.h"
 #include "audio/generator/extras/FineTunePanels.h"
 #include "audio/generator/extras/NotesPopover.h"
 #include "audio/generator/extras/NoticePopover.h"
@@ -265,10 +266,13 @@ void FrequencyGeneratorViewController::buildPlayRow(QVBoxLayout* column) {
     timedPlaybackLabel_->hide();
     row->addWidget(playPauseButton_);
     row->addWidget(timedPlaybackLabel_, 1);
-    openSequencesButton_ = new QPushButton(QString::fromUtf8("📂"), this);
+    const bool dark = ohm::AppState::useDarkMode();
+    openSequencesButton_ = new QPushButton(this);
     openSequencesButton_->setObjectName("openSequencesButton");
-    saveSequencesButton_ = new QPushButton(QString::fromUtf8("💾"), this);
+    SinglePage::setFace(openSequencesButton_, dark ? "load-icon_white" : "load-icon", PageStrings::text("openConfigurationsText"), {26, 26});
+    saveSequencesButton_ = new QPushButton(this);
     saveSequencesButton_->setObjectName("saveSequencesButton");
+    SinglePage::setFace(saveSequencesButton_, dark ? "save-icon_white" : "save-icon", PageStrings::text("saveConfigurationText"), {26, 26});
     for (int tag = 0; tag < 2; ++tag) {
         QPushButton* b = tag ? saveSequencesButton_ : openSequencesButton_;
         b->setFixedSize(44, 36);

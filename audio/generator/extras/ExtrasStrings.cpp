@@ -11,6 +11,8 @@ using GeneratorStrings::Entry;
 const Entry kTable[] = {
     {"capitalONText", "ON", "EIN"},
     {"capitalOFFText", "OFF", "AUS"},
+    {"playText", "Play", "Abspielen"},
+    {"pauseText", "Pause", "Anhalten"},
     {"enterBPMText", "Beats per minute", "Schläge pro Minute"},
     {"enterBPMValueWithinRangeText", "Enter the tempo within the range", "Tempo im Bereich eingeben"},
     {"switchBPMCurrentlyOnText", "The tone pulses at this tempo", "Der Ton pulsiert in diesem Tempo"},

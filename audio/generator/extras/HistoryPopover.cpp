@@ -8,8 +8,10 @@
 #include "audio/generator/extras/ExtrasStrings.h"
 #include "core/services/GradientLayers.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/TableView.h"
 
 using ExtrasStrings::text;
@@ -62,10 +64,11 @@ WYHistoryPopoverViewController::WYHistoryPopoverViewController(QSize popoverSize
 
     empty_ = new QWidget(this);
     auto* ev = new QVBoxLayout(empty_);
-    auto* icon = new QLabel(QString::fromUtf8("🕘"), empty_);  // stands for the history picture
+    auto* icon = new QLabel(empty_);
     icon->setObjectName("historyIcon");
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet("font-size: 28px;");
+    icon->setPixmap(QPixmap::fromImage(
+        ohm::ImageOps::tinted(ohm::Resources::image("HistoryIcon"), plainColour()).scaled(40, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     auto* none = new QLabel(text("noHistoryText"), empty_);
     none->setObjectName("noHistoryLabel");
     none->setAlignment(Qt::AlignCenter);

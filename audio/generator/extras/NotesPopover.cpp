@@ -10,8 +10,11 @@
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "core/services/GradientLayers.h"
 #include "core/values/Units.h"
+#include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/ButtonName.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 
 using ExtrasStrings::text;
@@ -137,7 +140,12 @@ void WYNotesButtonPopoverViewController::setPlayState(bool on) { playState_ = on
 
 void WYNotesButtonPopoverViewController::updatePlayPauseButton() {
     playPause_->setChecked(playState_);
-    playPause_->setText(playPause_->isChecked() ? QString::fromUtf8("⏸") : QString::fromUtf8("▶"));
+    const bool on = playPause_->isChecked();
+    QImage face = ohm::Resources::image(on ? "PauseImage" : "PlayImage");
+    if (dark()) face = ohm::ImageOps::invertedImage(face);
+    playPause_->setIcon(QIcon(QPixmap::fromImage(face)));
+    playPause_->setIconSize({30, 30});
+    ohm::nameButton(playPause_, text(on ? "pauseText" : "playText"));
 }
 
 void WYNotesButtonPopoverViewController::styleNote(int n, bool selected) {

@@ -109,15 +109,15 @@ void JupViewController::viewDidLoad() {
     for (int s = 0; s < 2; ++s) buildSide(s, grid, s);
 
     auto* bottom = new QHBoxLayout;
-    openButton_ = new QPushButton(QString::fromUtf8("📂"), this);
+    openButton_ = new QPushButton(this);
     openButton_->setObjectName("openSequencesButton");
-    ohm::nameButton(openButton_, text("openConfigurationsText"));
-    saveButton_ = new QPushButton(QString::fromUtf8("💾"), this);
+    SinglePage::setFace(openButton_, dark() ? "load-icon_white" : "load-icon", text("openConfigurationsText"), {26, 26});
+    saveButton_ = new QPushButton(this);
     saveButton_->setObjectName("saveSequencesButton");
-    ohm::nameButton(saveButton_, text("saveConfigurationText"));
-    historyButton_ = new QPushButton(QString::fromUtf8("🕘"), this);
+    SinglePage::setFace(saveButton_, dark() ? "save-icon_white" : "save-icon", text("saveConfigurationText"), {26, 26});
+    historyButton_ = new QPushButton(this);
     historyButton_->setObjectName("historyButton");
-    ohm::nameButton(historyButton_, text("historyText"));
+    SinglePage::setFace(historyButton_, "HistoryIcon", text("historyText"), {26, 26}, true);
     for (QPushButton* b : {openButton_, saveButton_, historyButton_}) {
         b->setFixedSize(44, 36);
         bottom->addWidget(b);
@@ -163,9 +163,9 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     connect(f, &QLineEdit::returnPressed, f, [f] { f->resignFirstResponder(); });
     entry->addWidget(f, 1);
     entry->addWidget(new QLabel("Hz", this));
-    finetuneButtons_[s] = new QPushButton(QString::fromUtf8("🎚"), this);
+    finetuneButtons_[s] = new QPushButton(this);
     finetuneButtons_[s]->setObjectName(QStringLiteral("finetuneButton%1").arg(s));
-    ohm::nameButton(finetuneButtons_[s], text("fineTuneText"));
+    SinglePage::setFace(finetuneButtons_[s], "Tuning_fork", text("fineTuneText"), {22, 22}, true);
     entry->addWidget(finetuneButtons_[s]);
     connect(finetuneButtons_[s], &QPushButton::clicked, this, [this, s] { finetuneButtonPressed(s); });
     grid->addLayout(entry, row++, col);

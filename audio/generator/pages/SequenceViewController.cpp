@@ -522,11 +522,11 @@ void SequenceViewController::tapCard(int i) {
 }
 
 void SequenceViewController::dragMoved(int, const QPoint& global) {
-    if (!dragging_) {
-        dragging_ = true;
-        trash_->setText(QString::fromUtf8("🗑"));
-    }
+    dragging_ = true;
     confirmDelete_ = trash_->rect().contains(trash_->mapFromGlobal(global));
+    // The bin turns red while the card is over it; shown at half its picture's size.
+    const QImage bin = ohm::Resources::image(confirmDelete_ ? "trash_red" : dark() ? "trash_white" : "trash_black");
+    trash_->setPixmap(QPixmap::fromImage(bin.scaled(bin.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     trash_->setStyleSheet(confirmDelete_ ? "background: rgba(255, 59, 48, 0.35); border-radius: 5px;" : QString());
 }
 

@@ -13,6 +13,8 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/ButtonName.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/TextField.h"
 
 namespace SinglePage {
@@ -77,6 +79,15 @@ bool setPicture(QPushButton* b, const QString& name, const QSize& size) {
     b->setIconSize(size);
     b->setText(QString());
     return true;
+}
+
+void setFace(QPushButton* b, const QString& picture, const QString& name, const QSize& size, bool tinted) {
+    QImage img = ohm::Resources::image(picture);
+    if (tinted) img = ohm::ImageOps::tinted(img, ohm::AppState::useDarkMode() ? QColor(71, 196, 255) : QColor(0, 122, 255));
+    b->setIcon(QIcon(QPixmap::fromImage(img)));
+    b->setIconSize(size);
+    b->setText(QString());
+    ohm::nameButton(b, name);
 }
 
 }  // namespace SinglePage

@@ -37,5 +37,9 @@ MainKeyboard* numberField(ohm::TextField* field, QWidget* keyboardParent, MainKe
                           const char* unit = "Hz");
 // A picture of the resources as an icon; false (the title stays) when it is missing.
 bool setPicture(QPushButton* b, const QString& name, const QSize& size);
+// A button whose face is one of our drawn pictures, never a glyph a font may
+// lack: the picture (a template in the accent colour when `tinted`) and what
+// the button does, as its tooltip and accessible name.
+void setFace(QPushButton* b, const QString& picture, const QString& name, const QSize& size, bool tinted = false);
 
 }  // namespace SinglePage

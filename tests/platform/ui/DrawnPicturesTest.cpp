@@ -21,6 +21,7 @@ struct Program {
 const Program kPrograms[] = {
     {"library", {"trash_black", "trash_white", "favorites_big", "backButton"}},
     {"notes", {"trash_red", "NotesUndo", "NotesRedo"}},
+    {"generator_faces", {"load-icon", "load-icon_white", "save-icon", "save-icon_white", "HistoryIcon", "Tuning_fork", "PlayImage", "PauseImage"}},
     {"boards", {"boards/board_rpi4b", "Calc22-Power"}},
     {"reference", {"Calc37_sub5_pic06", "Calc37_sub5_pic01", "Calc36Sub3_pic01-us", "con05_atx_ipad", "con04_rj45_ipad_dark",
                    "Calc9_sub02b_pic01"}},
