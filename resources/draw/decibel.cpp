@@ -17,17 +17,15 @@ namespace {
 
 // The nomograms as a phone scrolls them: a margin of half a 320-point screen
 // on each side, so the value under a centred reading line is the offset's.
-QImage nomogramPicture(nomogram::Kind kind, double pointsPerStep, QChar letter) {
+bool nomogramPicture(const QString& dir, const QString& name, nomogram::Kind kind, double pointsPerStep, QChar letter) {
     nomogram::Layout l;
     l.kind = kind;
     l.margin = 160;
     l.letter = letter;
     l.width = 2 * l.margin + nomogram::steps(kind) * pointsPerStep;
-    QImage img(int(std::ceil(l.width)), int(nomogram::kHeight), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    nomogram::draw(p, l, Qt::black);
-    return img;
+    schem::Sheet s(int(std::ceil(l.width)), int(nomogram::kHeight));
+    nomogram::draw(s.p(), l, Qt::black);
+    return s.save(dir, name);
 }
 
 }  // namespace
@@ -63,8 +61,8 @@ int main(int argc, char** argv) {
         if (!formula::save(dir, f.name, t)) return 1;
     }
     using nomogram::Kind;
-    if (!nomogramPicture(Kind::Levels, 4.15, 'U').save(dir + "/Calc32Sub3_pic01.png")) return 1;
-    if (!nomogramPicture(Kind::Ratios, 597.0 / 26.0, 'U').save(dir + "/Calc32Sub4_pic01.png")) return 1;
-    if (!nomogramPicture(Kind::Ratios, 597.0 / 26.0, 'V').save(dir + "/Calc32Sub4_pic01-v.png")) return 1;
+    if (!nomogramPicture(dir, "Calc32Sub3_pic01", Kind::Levels, 4.15, 'U')) return 1;
+    if (!nomogramPicture(dir, "Calc32Sub4_pic01", Kind::Ratios, 597.0 / 26.0, 'U')) return 1;
+    if (!nomogramPicture(dir, "Calc32Sub4_pic01-v", Kind::Ratios, 597.0 / 26.0, 'V')) return 1;
     return 0;
 }

@@ -44,11 +44,8 @@ QPointF wedgeCentre(int quadrant, int k) {
     return {kC + r * std::cos(a), kC - r * std::sin(a)};
 }
 
-QImage wheel(QChar letter, int highlightQ1 = -1, int highlightK1 = 0, int highlightQ2 = -1, int highlightK2 = 0) {
-    QImage img(360, 360, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+void wheel(QPainter& p, QChar letter, int highlightQ1 = -1, int highlightK1 = 0, int highlightQ2 = -1,
+           int highlightK2 = 0) {
     p.setPen(schem::pen());
     if (highlightQ1 < 0) {
         for (int q = 0; q < 4; ++q) {
@@ -68,7 +65,7 @@ QImage wheel(QChar letter, int highlightQ1 = -1, int highlightK1 = 0, int highli
         p.drawEllipse(QPointF(kC, kC), kInner, kInner);
         p.drawLine(QPointF(kC - kOuter, kC), QPointF(kC + kOuter, kC));
         p.drawLine(QPointF(kC, kC - kOuter), QPointF(kC, kC + kOuter));
-        return img;
+        return;
     }
     // A highlight: the two computed formulas framed and shaded, laid over the
     // wheel, and the two given quantities' quadrants marked in the centre.
@@ -76,7 +73,6 @@ QImage wheel(QChar letter, int highlightQ1 = -1, int highlightK1 = 0, int highli
     p.setBrush(QColor(0, 0, 0, 50));
     p.drawPath(wedge(highlightQ1, highlightK1));
     p.drawPath(wedge(highlightQ2, highlightK2));
-    return img;
 }
 
 // Which formula of which quadrant each pair computes (quadrants: 0 U, 1 P,
@@ -119,12 +115,8 @@ const WaveDef kWaves[10] = {
     {[](double t) { return std::max(0.0, std::sin(2 * M_PI * t)); }, true, 0},
 };
 
-QImage waveform(int w, QChar letter, bool labelled) {
+void waveform(QPainter& p, int w, QChar letter, bool labelled) {
     const WaveDef& d = kWaves[w];
-    QImage img(240, 150, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(schem::pen(1.5));
     const double x0 = 30, x1 = 226, period = 150;
     const double zero = d.unipolar ? 120 : 75, amp = d.unipolar ? 90 : 50;
@@ -146,7 +138,7 @@ QImage waveform(int w, QChar letter, bool labelled) {
         prev = v;
     }
     p.drawPath(path);
-    if (!labelled) return img;
+    if (!labelled) return;
     p.setPen(schem::pen(1.2));
     // Peak, period and pulse width.
     const double peakY = zero - amp;
@@ -167,7 +159,12 @@ QImage waveform(int w, QChar letter, bool labelled) {
         schem::arrow(p, QPointF(x0 + d.ti * period / 2, ty2), QPointF(x0 + d.ti * period, ty2), 5);
         schem::label(p, QPointF(x0 + d.ti * period + 4, ty2), "t_i", Qt::AlignLeft | Qt::AlignVCenter, 13);
     }
-    return img;
+}
+
+bool picture(const QString& dir, const QString& name, QSize size, const std::function<void(QPainter&)>& draw) {
+    schem::Sheet s(size.width(), size.height());
+    draw(s.p());
+    return s.save(dir, name);
 }
 
 }  // namespace
@@ -177,18 +174,22 @@ int main(int argc, char** argv) {
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     for (QChar letter : {QChar('U'), QChar('V')}) {
         const QString v = letter == 'V' ? "-v" : "";
-        if (!wheel(letter).save(dir + "/Calc13_pic00" + v + ".png")) return 1;
+        if (!picture(dir, "Calc13_pic00" + v, {360, 360}, [&](QPainter& p) { wheel(p, letter); })) return 1;
         for (int k = 0; k < 6; ++k) {
             const Highlight& h = kPairs[k];
-            if (!wheel(letter, h.q1, h.k1, h.q2, h.k2).save(dir + QString("/Calc13_pic0%1").arg(k + 1) + v + ".png"))
+            if (!picture(dir, QString("Calc13_pic0%1").arg(k + 1) + v, {360, 360},
+                         [&](QPainter& p) { wheel(p, letter, h.q1, h.k1, h.q2, h.k2); }))
                 return 1;
         }
         const QString l = letter == 'V' ? "-v" : "-u";
         for (int w = 0; w < 10; ++w)
-            if (!waveform(w, letter, true).save(dir + QString("/Calc28_pic%1").arg(w + 1) + l + ".png")) return 1;
+            if (!picture(dir, QString("Calc28_pic%1").arg(w + 1) + l, {240, 150},
+                         [&](QPainter& p) { waveform(p, w, letter, true); }))
+                return 1;
     }
     for (int w = 0; w < 10; ++w)
-        if (!waveform(w, 'U', false).save(dir + QString("/Calc28_pic%1").arg(w + 1) + ".png")) return 1;
+        if (!picture(dir, QString("Calc28_pic%1").arg(w + 1), {240, 150}, [&](QPainter& p) { waveform(p, w, 'U', false); }))
+            return 1;
     const QStringList rms[6] = {
         {"%rms = %p / √2"}, {"%rms = %p"}, {"%rms = %p · √(ti / T)"},
         {"%rms = %p / √3"}, {"%rms = %p · √(ti / 3T)"}, {"%rms = %p / 2"},

@@ -29,6 +29,8 @@ const Program kPrograms[] = {
     {"audio", {"Calc_pic01_blue", "Calc6_Sub4_pic04", "WhiteNoiseTimeDomain", "repeat_white_siren", "Calc6Item4"}},
     {"codes", {"calc24_sub10_pic01", "calc24_sub07_pic01", "Calc12_sub02_pic02", "Calc24Item7"}},
     {"tile kit", {"Calc6Item1", "Calc10Item14_dark", "Calc39Item1-us", "Calc11Item1", "Calc25Item2"}},
+    {"decibel", {"Calc32Sub4_pic01-v"}},
+    {"physics", {"Calc13_pic03", "Calc28_pic5-u"}},
 };
 
 // All the PNGs a program writes, as file patterns under the resources, with
@@ -56,6 +58,8 @@ const Written kWritten[] = {
     {"tile kit", "Calc11Item*.png", 1},         {"tile kit", "Calc25Item*.png", 3},
     {"tile kit", "Calc33Item*.png", 13},        {"tile kit", "Calc34Item*.png", 9},
     {"tile kit", "Calc39Item*.png", 8},
+    {"decibel", "Calc32Sub*.png", 27},          {"physics", "Calc13_*.png", 14},
+    {"physics", "Calc28_*.png", 42},            {"physics", "Calc31_*.png", 6},
 };
 
 QStringList picturesMatching(const QString& pattern) {
