@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the information texts into resources/, in the rich-text mark-up:
-the group texts Calc<g>_Info_<lang>.txt from the subtool titles of the tool
-catalog and one short description per group; the subtool texts
+the group texts Calc<g>_Info_<lang>.txt from the titles of the tool catalog
+(catalog_titles.tsv, kept current by the test InfoTexts.CatalogTitlesTableIsCurrent)
+and one short description per group; the subtool texts
 Calc<g>_Sub<k>_Info_<lang>.txt from the descriptions in info/g<g>.py and the
 worked examples the screens show (screen_examples.tsv, written by the
 disabled test InfoTexts.DISABLED_DumpExamples); the quick guides
@@ -14,7 +15,26 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
-catalog = open(os.path.join(root, "app/hosts/ToolCatalog.cpp"), encoding="utf-8").read()
+
+
+def load_titles():
+    """{group: [(en, de) of the group title, then of each subtool]}."""
+    out = {}
+    with open(os.path.join(here, "catalog_titles.tsv"), encoding="utf-8") as f:
+        for row in csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE):
+            if not row or row[0].startswith("#"):
+                continue
+            g, k, en, de = int(row[0]), int(row[1]), row[2], row[3]
+            out.setdefault(g, []).append((en, de))
+            if len(out[g]) != k + 1:
+                sys.exit("catalog_titles.tsv: group %d, subtool %d out of order" % (g, k))
+    for g in range(1, 41):
+        if g not in out:
+            sys.exit("catalog_titles.tsv names no group %d" % g)
+    return out
+
+
+catalog = load_titles()
 
 D = {
  1: ("Series and parallel resistors, capacitors and inductors, voltage and current dividers, star-delta transforms, T and Pi attenuators, the closest E-series values, searches for the missing part of a network and Kirchhoff's laws.",
@@ -99,17 +119,10 @@ D = {
       "Eine Referenzliste der CMOS 4000 Logikfamilie mit Funktion und Pinbelegung jedes Bausteins und einem Link zum Datenblatt."),
 }
 
-def texts(body):
-    return [(a or c, b or c) for a, b, c in re.findall(r'\{"([^"]*)", "([^"]*)"\}|same\("([^"]*)"\)', body)]
-
-titles = texts(re.search(r'constexpr Text screenTitles_\[\] = \{(.*?)\n\};', catalog, re.S).group(1))
 for g in range(1, 41):
-    m = re.search(r'constexpr Text names%d\[\] = \{(.*?)\n\};' % g, catalog, re.S)
-    names = texts(m.group(1)) if m else []
-    if not re.search(r'constexpr Text title%d = ' % g, catalog):
-        names = names[:1]
+    names = catalog[g][1:]
     for li, lang in enumerate(("en", "de")):
-        out = ["<title>%s</title>" % titles[g - 1][li], D[g][li], ""]
+        out = ["<title>%s</title>" % catalog[g][0][li], D[g][li], ""]
         if len(names) > 1:
             out.append("<bold>%s</bold>" % ("Tools of this group:" if lang == "en" else "Werkzeuge dieser Gruppe:"))
             out += ["<_bullet>%s</_bullet>" % n[li] for n in names]
@@ -211,14 +224,13 @@ examples = load_examples()
 for g in range(1, 41):
     if g in WHOLE_GROUP:
         continue
-    m = re.search(r'constexpr Text names%d\[\] = \{(.*?)\n\};' % g, catalog, re.S)
-    names = texts(m.group(1)) if m else []
+    names = catalog[g][1:]
     if len(names) < 2:
         continue
     try:
         texts_of_group = importlib.import_module("info.g%d" % g).TEXTS
     except ModuleNotFoundError:
-        continue
+        sys.exit("no subtool texts (info/g%d.py) for group %d of %d subtools" % (g, g, len(names)))
     for k, d in texts_of_group.items():
         for li, lang in enumerate(("en", "de")):
             with open(os.path.join(root, "resources", "Calc%d_Sub%d_Info_%s.txt" % (g, k, lang)), "w",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,3 +178,30 @@ TEST(InfoTexts, DISABLED_DumpExamples) {
 }
 
 }  // namespace
+
+// The catalogue's group titles and subtool names as the text generator reads
+// them (resources/tools/catalog_titles.tsv): "group, subtool (0: the group's
+// title), English, German". A change of a title in the program shows here;
+// the table it wants is written beside the test binary.
+TEST(InfoTexts, CatalogTitlesTableIsCurrent) {
+    QString want = "# group\tsubtool\ten\tde\n";
+    const auto row = [&want](int g, int k, const ohm::ToolCatalog::Text& t) {
+        want += QString("%1\t%2\t%3\t%4\n").arg(g).arg(k).arg(QString::fromUtf8(t.english), QString::fromUtf8(t.german));
+    };
+    for (int g = 1; g <= ohm::ToolCatalog::groupCount; ++g) {
+        row(g, 0, ohm::ToolCatalog::screenTitles()[size_t(g - 1)]);
+        const auto names = ohm::ToolCatalog::names(g);
+        // A group of one subtool is named by its title alone.
+        const size_t shown = ohm::ToolCatalog::hasMainHeading(g) ? names.size() : std::min<size_t>(names.size(), 1);
+        for (size_t k = 0; k < shown; ++k) row(g, int(k) + 1, names[k]);
+    }
+    QFile f(QStringLiteral(OHM_SOURCE_RESOURCES) + "/tools/catalog_titles.tsv");
+    const QString have = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    if (have != want) {
+        QFile out("catalog_titles.tsv");
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(want.toUtf8());
+        ADD_FAILURE() << "resources/tools/catalog_titles.tsv is not the catalogue's: copy "
+                      << QFileInfo(out).absoluteFilePath().toStdString()
+                      << " over it and run resources/tools/make_info_texts.py";
+    }
+}
