@@ -13,6 +13,7 @@
 #include "audio/generator/extras/FineTunePanels.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/extras/HistoryPopover.h"
+#include "audio/generator/extras/PhasePopover.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "audio/generator/pages/GeneratorLimitsPopover.h"
 #include "audio/generator/pages/PageLook.h"
@@ -21,6 +22,7 @@
 #include "audio/generator/pages/formulas/PageFormulas.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -46,7 +48,7 @@ const char* const kWaveformKey[2] = {"DFSelectedLeftWaveform", "DFSelectedRightW
 const ohm::schema::RealKey* const kAmplitudeKey[2] = {&ohm::Key::AmplitudeDualFGenLeftChannel,
                                                      &ohm::Key::AmplitudeDualFGenRightChannel};
 const char* const kPhaseKey[2] = {"LeftPhaseSliderValue", "RightPhaseSliderValue"};
-const char* const kWaveTitles[4] = {"sin", "sq", "tri", "saw"};
+const char* const kWaveNames[4] = {"sineText", "squareText", "triangleText", "sawtoothText"};
 
 // Kept for the app's run; every build reloads them from the store.
 double amplitudes[2] = {1.0, 1.0};
@@ -204,8 +206,9 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
 
     auto* waves = new QHBoxLayout;
     for (int t = 0; t < 4; ++t) {
-        auto* b = new QPushButton(QString::fromUtf8(kWaveTitles[t]), this);
+        auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("waveformButton%1_%2").arg(s).arg(t));
+        ohm::nameButton(b, text(kWaveNames[t]));
         b->setCheckable(true);
         waveButtons_[s][t] = b;
         waves->addWidget(b);
@@ -214,7 +217,9 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     phaseButtons_[s] = new QPushButton(this);
     phaseButtons_[s]->setObjectName(QStringLiteral("phaseButton%1").arg(s + 1));
     phaseButtons_[s]->setFlat(true);
+    ohm::nameButton(phaseButtons_[s], text("phaseSettingText"));
     waves->addWidget(phaseButtons_[s]);
+    connect(phaseButtons_[s], &QPushButton::clicked, this, [this, s] { showPopoverPhaseView(s); });
     grid->addLayout(waves, row++, col);
 
     infoLines_[s] = new QLabel(this);
@@ -303,7 +308,8 @@ void JupViewController::viewWillDisappear(bool) {
         playButtons_[s]->setChecked(false);
         generator_->channel(unsigned(s)).envelopeState = ohm::audio::Release;
     }
-    for (ohm::Popover* p : {sequencePopover_.data(), finetunePopover_.data(), historyPopover_.data(), rangePopover_.data()})
+    for (ohm::Popover* p : {sequencePopover_.data(), finetunePopover_.data(), historyPopover_.data(), rangePopover_.data(),
+                            phasePopover_.data()})
         if (p) p->dismiss(false);
     stopTimer_->stop();
     startCheckTimer_->stop();
@@ -397,7 +403,8 @@ void JupViewController::updateWaveformButtons(int s) {
     const int64_t w = store().integerForKey(kWaveformKey[s]);
     for (int t = 0; t < 4; ++t) {
         waveButtons_[s][t]->setChecked(t == w);
-        waveButtons_[s][t]->setStyleSheet(t == w ? QString("color: %1;").arg(accent()) : QString());
+        SinglePage::setPicture(waveButtons_[s][t], QStringLiteral("Calc_pic0%1_%2").arg(t + 1).arg(t == w ? "blue" : dark() ? "white" : "black"),
+                               QSize(32, 32));
     }
 }
 
@@ -613,7 +620,33 @@ void JupViewController::openHistoryPopover() {
     historyPopover_->presentFromRect(QRect(host->width() / 2, host->height() / 2, 0, 0), host, ohm::Popover::Arrow::None, false);
 }
 
-// ---- fine-tune, range and volume
+// ---- phase, fine-tune, range and volume
+
+void JupViewController::showPopoverPhaseView(int side) {
+    if (phasePopover_) phasePopover_->dismiss(false);
+    const QSize size = ohm::DeviceProfile::current().isPad() ? QSize(500, 360) : QSize(window()->width() - 10, 330);
+    auto* panel = new WYPhaseButtonPopoverViewController(size);
+    // Each output takes its own phase: the two channels' offsets hold against each other.
+    panel->sliderLeftPhaseChanged = [this](WYPhaseButtonPopoverViewController* p) {
+        generator_->channel(0).phaseOffset = p->leftPhaseValue;
+        updatePhaseButton();
+    };
+    panel->sliderRightPhaseChanged = [this](WYPhaseButtonPopoverViewController* p) {
+        generator_->channel(1).phaseOffset = p->rightPhaseValue;
+        updatePhaseButton();
+    };
+    panel->exitPhaseButtonClicked = [this](WYPhaseButtonPopoverViewController*) {
+        WYPhaseButtonPopoverViewController::phasePopoverIsOpen() = false;
+        if (phasePopover_) phasePopover_->dismiss(true);
+    };
+    phasePopover_ = new ohm::Popover(panel, window());
+    phasePopover_->setObjectName("phaseButtonPopover");
+    phasePopover_->setPreferredContentSize(size);
+    QWidget* host = window();
+    phasePopover_->presentFromRect(QRect(host->width() / 2, host->height() / 2, 0, 0), host, ohm::Popover::Arrow::None, false);
+    // The pressed channel's slider takes the keys.
+    panel->slider(side)->setFocus();
+}
 
 void JupViewController::finetuneButtonPressed(int c) {
     if (finetunePopover_) finetunePopover_->dismiss(false);

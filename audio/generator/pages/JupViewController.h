@@ -57,12 +57,14 @@ public:
     ohm::Popover* sequencePopover() const { return sequencePopover_; }
     ohm::Popover* historyPopover() const { return historyPopover_; }
     ohm::Popover* rangePopover() const { return rangePopover_; }
+    ohm::Popover* phasePopover() const { return phasePopover_; }
 
     void playPause(int side);
     void frequencySliderChanged(int side, double position);
     void amplitudeSliderChanged(int side, double value);
     void waveformButtonPressed(int side, int tag);
     void finetuneButtonPressed(int side);
+    void showPopoverPhaseView(int side);
     void minMaxFrequencyLabelButtonPressed(int tag);
     void openOrSaveSequencesButtonPressed(int tag);
     void openHistoryPopover();
@@ -131,6 +133,7 @@ private:
     QPointer<ohm::Popover> sequencePopover_;
     QPointer<ohm::Popover> historyPopover_;
     QPointer<ohm::Popover> rangePopover_;
+    QPointer<ohm::Popover> phasePopover_;
     ohm::Observation playSequenceObservation_;
     ohm::Observation noticeObservations_[3];  // background stop, lock-screen pause and play
 };

@@ -17,6 +17,7 @@
 #include "audio/generator/ZelkTimerLabel.h"
 #include "audio/generator/extras/FineTunePanels.h"
 #include "audio/generator/extras/GeneratorRecords.h"
+#include "audio/generator/extras/PhasePopover.h"
 #include "audio/generator/pages/JupViewController.h"
 #include "audio/generator/pages/SequenceViewController.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -66,6 +67,9 @@ TEST(DualTone, FirstBuildAndEachChannelInItsOwnOutput) {
         EXPECT_EQ(d->textField(0)->text(), "440");
         EXPECT_EQ(d->textField(1)->text(), "1000");
         EXPECT_TRUE(d->waveformButton(0, 0)->isChecked());
+        for (int t = 0; t < 4; ++t)
+            EXPECT_TRUE(d->waveformButton(1, t)->text().isEmpty() && !d->waveformButton(1, t)->icon().isNull())
+                << "the waveform pictures of the single page, not words";
         EXPECT_EQ(d->infoLine(0)->text(), "Left: 440.0 Hz @ 100%");
         EXPECT_EQ(d->phaseButton(0)->text(), QString::fromUtf8("0.0°"));
         h.clear(d->textField(1));
@@ -251,4 +255,37 @@ TEST(DualTone, LockScreenPauseAndPlayResumeOnlyWhatPlayed) {
     EXPECT_FALSE(d->playPauseButton(1)->isChecked());
     ScreenTimer::advance(150);
     EXPECT_FALSE(d->generator().getPlayState());
+}
+
+TEST(DualTone, EachPhaseButtonOpensThePopoverForItsChannel) {
+    ohm::test::ManualClock clock;
+    ScreenHarness h;
+    auto* d = openDual(h);
+    h.press(d->playPauseButton(0));
+    h.press(d->playPauseButton(1));
+    ScreenTimer::advance(250);
+    const struct {
+        int side, degrees;
+        const char* shown;
+    } cases[] = {{1, 90, "90.0°"}, {0, -90, "-90.0°"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.side);
+        h.press(d->phaseButton(k.side));
+        ASSERT_NE(d->phasePopover(), nullptr);
+        EXPECT_TRUE(d->phasePopover()->isPresented());
+        auto* p = dynamic_cast<WYPhaseButtonPopoverViewController*>(d->phasePopover()->content());
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->slider(k.side)->hasFocus());
+        const double other = d->generator().channel(unsigned(1 - k.side)).phaseOffset;
+        h.press(p->presetButton(k.side, k.degrees));
+        EXPECT_NEAR(d->generator().channel(unsigned(k.side)).phaseOffset, k.degrees * 3.14159265358979 / 180, 1e-6);
+        EXPECT_EQ(d->generator().channel(unsigned(1 - k.side)).phaseOffset, other) << "the other channel keeps its phase";
+        EXPECT_EQ(d->phaseButton(k.side)->text(), QString::fromUtf8(k.shown));
+        EXPECT_TRUE(d->playPauseButton(0)->isChecked() && d->playPauseButton(1)->isChecked()) << "heard while playing";
+        h.press(p->findChild<QPushButton*>("phaseTitleButton"));
+        h.settle();
+        EXPECT_FALSE(d->phasePopover() && d->phasePopover()->isPresented());
+        EXPECT_FALSE(WYPhaseButtonPopoverViewController::phasePopoverIsOpen());
+    }
+    EXPECT_EQ(d->phaseButton(1)->text(), QString::fromUtf8("90.0°"));
 }
