@@ -397,10 +397,8 @@ bool formulas(const QString& uName, const QString& file, const QStringList& line
 }
 
 bool ledPicture(const QString& file, bool on) {
-    QImage img(60, 60, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet sheet(60, 60);
+    QPainter& p = sheet.p();
     QRadialGradient g(QPointF(26, 24), 30);
     g.setColorAt(0, on ? QColor(255, 235, 225) : QColor(150, 120, 120));
     g.setColorAt(0.45, on ? QColor(255, 40, 30) : QColor(110, 30, 30));
@@ -408,8 +406,7 @@ bool ledPicture(const QString& file, bool on) {
     p.setBrush(g);
     p.setPen(QPen(QColor(70, 70, 70), 2));
     p.drawEllipse(QPointF(30, 30), 26, 26);
-    p.end();
-    return img.save(dir + "/" + file + ".png");
+    return sheet.save(dir, file);
 }
 
 // Subtool tile: the circuit on the group's ground above the subtool's number,

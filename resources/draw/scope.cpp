@@ -35,10 +35,9 @@ QPainterPath sinePath(QRectF box, double cycles, double phase = 0) {
 
 // 10 × 8 divisions with fine ticks on the centre axes, over a dark screen.
 bool graticule() {
-    QImage img(768, 620, QImage::Format_ARGB32);
-    img.fill(QColor(12, 22, 18));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    Sheet s(768, 620);
+    QPainter& p = s.p();
+    p.fillRect(QRect(0, 0, 768, 620), QColor(12, 22, 18));
     const double left = 24, top = 30, w = 720, h = 560;
     const QColor grid(70, 110, 90), axis(110, 160, 130);
     p.setPen(QPen(grid, 1, Qt::DotLine));
@@ -54,8 +53,7 @@ bool graticule() {
         if (i <= 40) p.drawLine(QPointF(left + w / 2 - 5, top + h * i / 40), QPointF(left + w / 2 + 5, top + h * i / 40));
         (void)y;
     }
-    p.end();
-    return img.save(dir + "/Calc11_oscilloscope_ipad.png", "PNG", 9);
+    return s.save(dir, "Calc11_oscilloscope_ipad", 9);
 }
 
 bool picture(const QString& name, QSize size, const std::function<void(QPainter&)>& draw) {

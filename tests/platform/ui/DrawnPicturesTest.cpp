@@ -31,6 +31,8 @@ const Program kPrograms[] = {
     {"tile kit", {"Calc6Item1", "Calc10Item14_dark", "Calc39Item1-us", "Calc11Item1", "Calc25Item2"}},
     {"decibel", {"Calc32Sub4_pic01-v"}},
     {"physics", {"Calc13_pic03", "Calc28_pic5-u"}},
+    {"scope", {"Calc11_oscilloscope_ipad"}},
+    {"opamp", {"Calc4_LEDon"}},
 };
 
 // All the PNGs a program writes, as file patterns under the resources, with
@@ -60,6 +62,7 @@ const Written kWritten[] = {
     {"tile kit", "Calc39Item*.png", 8},
     {"decibel", "Calc32Sub*.png", 27},          {"physics", "Calc13_*.png", 14},
     {"physics", "Calc28_*.png", 42},            {"physics", "Calc31_*.png", 6},
+    {"scope", "Calc11_*.png", 1},               {"opamp", "Calc4_LED*.png", 2},
 };
 
 QStringList picturesMatching(const QString& pattern) {
