@@ -12,6 +12,7 @@
 
 #include "formula_kit.h"
 #include "schematic_kit.h"
+#include "tile_kit.h"
 
 using namespace schem;
 
@@ -277,28 +278,13 @@ void formulas() {
 // ---- subtool tiles ---------------------------------------------------------
 
 void tiles() {
-    const QColor background(205, 225, 250), ink(40, 44, 52);
+    const QColor background(205, 225, 250);
     for (const Circuit& c : circuits())
         for (bool us : {false, true}) {
-            QImage img(96, 96, QImage::Format_ARGB32);
-            img.fill(background);
-            {
-                QPainter p(&img);
-                p.setRenderHint(QPainter::Antialiasing);
-                const double scale = std::min(84 / kSize.width(), 50 / kSize.height());
-                p.translate((96 - kSize.width() * scale) / 2, 4 + (50 - kSize.height() * scale) / 2);
-                p.scale(scale, scale);
-                p.setPen(QPen(ink, 1.6 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                c.draw(p, Look{us ? ResistorStyle::US : ResistorStyle::EU, 'U', false});
-                p.resetTransform();
-                p.setPen(ink);
-                QFont f("Nimbus Sans");
-                f.setPixelSize(30);
-                f.setBold(true);
-                p.setFont(f);
-                p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(c.sub));
-            }
-            if (!img.save(outDir + QString("/Calc23Item%1%2.png").arg(c.sub).arg(us ? "-us" : ""))) failed = true;
+            const Look look{us ? ResistorStyle::US : ResistorStyle::EU, 'U', false};
+            if (!tilekit::save(outDir, QString("Calc23Item%1%2").arg(c.sub).arg(us ? "-us" : ""), background, kSize,
+                               c.sub, [&](QPainter& p) { c.draw(p, look); }))
+                failed = true;
         }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "schematic_kit.h"
+#include "tile_kit.h"
 
 using namespace schem;
 
@@ -359,27 +360,12 @@ void circuitPictures() {
 // subtool's number, like the other groups' tiles.
 
 void tiles() {
-    const QColor background(205, 225, 250), ink(40, 44, 52);
+    const QColor background(205, 225, 250);
     auto tile = [&](int k, bool us, const std::function<void(QPainter&, const Style&)>& draw, QSizeF size) {
-        QImage img(96, 96, QImage::Format_ARGB32);
-        img.fill(background);
-        {
-            QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing);
-            const double scale = std::min(84 / size.width(), 50 / size.height());
-            p.translate((96 - size.width() * scale) / 2, 4 + (50 - size.height() * scale) / 2);
-            p.scale(scale, scale);
-            p.setPen(QPen(ink, 1.6 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            draw(p, Style{us ? ResistorStyle::US : ResistorStyle::EU, 'U', false});
-            p.resetTransform();
-            p.setPen(ink);
-            QFont f("Nimbus Sans");
-            f.setPixelSize(30);
-            f.setBold(true);
-            p.setFont(f);
-            p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(k));
-        }
-        if (!img.save(outDir + QString("/Calc2Item%1%2.png").arg(k).arg(us ? "-us" : ""))) failed = true;
+        const Style style{us ? ResistorStyle::US : ResistorStyle::EU, 'U', false};
+        if (!tilekit::save(outDir, QString("Calc2Item%1%2").arg(k).arg(us ? "-us" : ""), background, size, k,
+                           [&](QPainter& p) { draw(p, style); }))
+            failed = true;
     };
     for (const Circuit& c : circuits())
         for (bool us : {false, true}) tile(c.sub, us, c.draw, c.size);

@@ -33,6 +33,8 @@ const Program kPrograms[] = {
     {"physics", {"Calc13_pic03", "Calc28_pic5-u"}},
     {"scope", {"Calc11_oscilloscope_ipad"}},
     {"opamp", {"Calc4_LEDon"}},
+    {"regulators", {"Calc23Item2-us"}},
+    {"rlc", {"Calc2Item9"}},
 };
 
 // All the PNGs a program writes, as file patterns under the resources, with
@@ -63,6 +65,7 @@ const Written kWritten[] = {
     {"decibel", "Calc32Sub*.png", 27},          {"physics", "Calc13_*.png", 14},
     {"physics", "Calc28_*.png", 42},            {"physics", "Calc31_*.png", 6},
     {"scope", "Calc11_*.png", 1},               {"opamp", "Calc4_LED*.png", 2},
+    {"regulators", "Calc23Item*.png", 14},      {"rlc", "Calc2Item*.png", 17},
 };
 
 QStringList picturesMatching(const QString& pattern) {
