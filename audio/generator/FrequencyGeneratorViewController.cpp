@@ -168,14 +168,7 @@ void FrequencyGeneratorViewController::viewDidLoad() {
     }
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(12, 8, 12, 8);
-    headingLabel_ = new QLabel(this);
-    headingLabel_->setObjectName("headingLabel");
-    QFont hf = headingLabel_->font();
-    hf.setPointSize(18);
-    headingLabel_->setFont(hf);
-    headingLabel_->setAlignment(Qt::AlignCenter);
-    v->addWidget(headingLabel_);
-    headerLabels_[0] = headingLabel_;
+    // The tool's title above names the page: the heading of tag 0 would say it twice.
     page_->build(v);
     buildPlayRow(v);
     v->addStretch(1);

@@ -195,7 +195,6 @@ private:
     QPushButton* playPauseButton_ = nullptr;
     QLabel* timedPlaybackLabel_ = nullptr;
     QLabel* noticeLabel_ = nullptr;
-    QLabel* headingLabel_ = nullptr;
     std::unique_ptr<ZelkTimerLabel> timedPlayback_;
     ohm::ScreenTimer* stopTimer_ = nullptr;  // ends the stream 0.2 s after a release
     QPointer<ohm::Popover> limitsPopover_;   // deletes itself once closed

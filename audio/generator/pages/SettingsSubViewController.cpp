@@ -424,13 +424,7 @@ SettingsSubViewController::SettingsSubViewController(QWidget* parent) : ohm::Vie
 void SettingsSubViewController::viewDidLoad() {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    heading_ = new QLabel(text("settingsText"), this);
-    heading_->setObjectName("headingLabel");
-    heading_->setAlignment(Qt::AlignCenter);
-    QFont f = heading_->font();
-    f.setPointSize(18);
-    heading_->setFont(f);
-    v->addWidget(heading_);
+    // The tool's title above names the page; the page repeats it nowhere.
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("scrollView");
     scroll_->setWidgetResizable(true);

@@ -87,7 +87,6 @@ class SettingsSubViewController : public ohm::ViewController {
 public:
     explicit SettingsSubViewController(QWidget* parent = nullptr);
     SettingsViewController* settingsViewController() const { return content_; }
-    QLabel* headingLabel() const { return heading_; }
     QScrollArea* scrollView() const { return scroll_; }
 
 protected:
@@ -95,7 +94,6 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
-    QLabel* heading_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     SettingsViewController* content_ = nullptr;
 };

@@ -1,9 +1,11 @@
-// What the generator pages show on their buttons: a drawn picture that says
-// what it does, or a text the shipped fonts can draw, never an empty box.
+// What the generator pages show: on their buttons a drawn picture that says
+// what it does, or a text the shipped fonts can draw, never an empty box;
+// their title once.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include "PageTestSupport.h"
 #include "ScreenHarness.h"
@@ -78,5 +80,26 @@ TEST(GeneratorFaces, EveryButtonShowsAPictureOrADrawableText) {
             h.settle();
             expectDrawnFaces(h.window());
         }
+    ohm::AppState::setLanguageCode(savedLanguage);
+}
+
+TEST(GeneratorFaces, ThePageTitleShowsOnce) {
+    ohm::test::ManualClock clock;
+    const std::string savedLanguage = ohm::AppState::languageCode();
+    for (const char* lang : {"en", "de"}) {
+        ohm::AppState::setLanguageCode(lang);
+        ScreenHarness h;
+        auto* c = pagetest::openOn(h, 0);
+        for (int page = 0; page < 5; ++page) {
+            SCOPED_TRACE(std::string(lang) + " page " + std::to_string(page));
+            c->segmentedControlClicked(page);
+            h.settle();
+            const QString title = Calc6ViewControllerSub4IPAD::titleForPage(page);
+            int shown = 0;
+            for (QLabel* l : h.window()->findChildren<QLabel*>())
+                if (l->isVisibleTo(h.window()) && l->text() == title) ++shown;
+            EXPECT_EQ(shown, 1) << title.toStdString();
+        }
+    }
     ohm::AppState::setLanguageCode(savedLanguage);
 }
