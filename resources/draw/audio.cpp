@@ -61,10 +61,7 @@ QPainterPath wavePath(int waveform, QRectF box, double periods) {
 // the Frequency group's black symbols, recoloured, so both groups show one
 // design; drawn here only where a black one's drawing is missing.
 void blackWaveform(QPainter& p, int w) {
-    QFile f(dir + QString("/Calc_pic0%1_black.pic").arg(w + 1));
-    const QByteArray data = f.open(QIODevice::ReadOnly) ? qUncompress(f.readAll()) : QByteArray();
-    QPicture pic;
-    if (!data.isEmpty()) pic.setData(data.constData(), uint(data.size()));
+    const QPicture pic = schem::drawing(dir, QString("Calc_pic0%1_black").arg(w + 1));
     if (!pic.isNull()) {
         p.drawPicture(0, 0, pic);
         return;

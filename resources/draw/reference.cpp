@@ -3,15 +3,18 @@
 // kinds, the GPIO configurations (European resistor boxes, "-us" zigzags),
 // the connector faces with their pin numbers and the subtool tiles. Black
 // lines on a transparent ground; dark variants are the drawings in inverted
-// (or, where colours stay, lightened) colours. Each picture but the tiles is
-// written with its drawing beside it.
+// (or, where colours stay, lightened) colours. Each picture is written with
+// its drawing beside it; the tiles of GPIO circuits, curves and connector
+// faces draw those pictures' drawings small.
 //
 //   g++ -std=c++20 -fPIC reference.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_reference
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_reference ..
 #include <QGuiApplication>
+#include <QImageReader>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "recolour_kit.h"
@@ -1358,47 +1361,47 @@ void drawNonLinear() {
 
 void drawTiles() {
     const QColor ground(200, 214, 228);
-    auto save = [](const QString& n, const QImage& i) { i.save(dir + "/" + n + ".png"); };
+    auto save = [&](const QString& n, QSizeF size, int number, const tilekit::Draw& draw) {
+        tilekit::save(dir, n, ground, size, number, draw);
+    };
+    // A tile of another picture of this program, drawn from its drawing.
+    auto saveOf = [&](const QString& n, const QString& picture, std::optional<QSizeF> size, int number) {
+        const QPicture pic = drawing(dir, picture);
+        save(n, size.value_or(QImageReader(dir + "/" + picture + ".png").size()), number,
+             [pic](QPainter& p) { p.drawPicture(0, 0, pic); });
+    };
     // Switches: the demonstrations' own circuits.
-    save("Calc37Item5", tilekit::tile(ground, {640, 260}, 5, multiway2));
-    save("Calc37Item6", tilekit::tile(ground, {680, 260}, 6, multiway3));
-    save("Calc37Item7", tilekit::tile(ground, {640, 330}, 7, latching));
-    save("Calc37Item8", tilekit::tile(ground, {560, 330}, 8, [](QPainter& p) { relay(p, ResistorStyle::EU); }));
-    save("Calc37Item1", tilekit::tile(ground, {200, 130}, 1, [](QPainter& p) { pole(p, {60, 55}, 2, 0); }));
-    save("Calc37Item2", tilekit::tile(ground, {200, 150}, 2, [](QPainter& p) {
+    save("Calc37Item5", {640, 260}, 5, multiway2);
+    save("Calc37Item6", {680, 260}, 6, multiway3);
+    save("Calc37Item7", {640, 330}, 7, latching);
+    save("Calc37Item8", {560, 330}, 8, [](QPainter& p) { relay(p, ResistorStyle::EU); });
+    save("Calc37Item1", {200, 130}, 1, [](QPainter& p) { pole(p, {60, 55}, 2, 0); });
+    save("Calc37Item2", {200, 150}, 2, [](QPainter& p) {
         pole(p, {60, 40}, 2, 0);
         pole(p, {60, 110}, 2, 0);
-    }));
-    save("Calc37Item3", tilekit::tile(ground, {220, 330}, 3, [](QPainter& p) {
+    });
+    save("Calc37Item3", {220, 330}, 3, [](QPainter& p) {
         for (int i = 0; i < 4; ++i) pole(p, {70, 40.0 + i * 75}, 2, 0);
-    }));
-    save("Calc37Item4", tilekit::tile(ground, {160, 110}, 4, [](QPainter& p) {
+    });
+    save("Calc37Item4", {160, 110}, 4, [](QPainter& p) {
         p.drawRoundedRect(QRectF(30, 35, 100, 36), 18, 18);
         wire(p, QPointF(10, 53), QPointF(78, 53));
         wire(p, QPointF(150, 53), QPointF(82, 60));
-    }));
+    });
     // GPIO: the configurations' circuits (no resistor body on the tile).
-    for (int i = 1; i <= 7; ++i) {
-        const QImage pic(dir + QStringLiteral("/Calc36Sub%1_pic01.png").arg(i));
-        save(QStringLiteral("Calc36Item%1").arg(i), tilekit::tile(ground, {460, 300}, i, [pic](QPainter& p) { p.drawImage(0, 0, pic); }));
-    }
+    for (int i = 1; i <= 7; ++i)
+        saveOf(QStringLiteral("Calc36Item%1").arg(i), QStringLiteral("Calc36Sub%1_pic01").arg(i), QSizeF(460, 300), i);
     // Non-linear resistors: the topics' curves and the sensor table's NTC symbol.
-    for (int i = 1; i <= 3; ++i) {
-        const QImage pic(dir + QStringLiteral("/Calc9_sub0%1a_pic01.png").arg(i));
-        save(QStringLiteral("Calc9Item%1").arg(i), tilekit::tile(ground, pic.size(), i, [pic](QPainter& p) { p.drawImage(0, 0, pic); }));
-    }
-    save("Calc9Item4", tilekit::tile(ground, {200, 140}, 4, [](QPainter& p) {
+    for (int i = 1; i <= 3; ++i)
+        saveOf(QStringLiteral("Calc9Item%1").arg(i), QStringLiteral("Calc9_sub0%1a_pic01").arg(i), std::nullopt, i);
+    save("Calc9Item4", {200, 140}, 4, [](QPainter& p) {
         nonLinear(p, QPointF(20, 70), QPointF(180, 70), Nl::PTC, ResistorStyle::EU);
         label(p, QPointF(100, 120), "Pt100  KTY", Qt::AlignCenter, 18);
-    }));
+    });
     // Connectors: their faces.
     const char* faces[9] = {"con01_de9_male", "con02_usb_c", "con03_trs_connector_02", "con04_rj45_ipad", "con05_atx_ipad",
                             "con06_vga_female", "con07_hdmi", "con08_scart", "con09_db25_male"};
-    for (int i = 0; i < 9; ++i) {
-        const QImage pic(dir + "/" + faces[i] + ".png");
-        save(QStringLiteral("Calc14Item%1").arg(i + 1),
-             tilekit::tile(ground, pic.size(), i + 1, [pic](QPainter& p) { p.drawImage(0, 0, pic); }));
-    }
+    for (int i = 0; i < 9; ++i) saveOf(QStringLiteral("Calc14Item%1").arg(i + 1), faces[i], std::nullopt, i + 1);
 }
 
 }  // namespace

@@ -68,6 +68,16 @@ private:
     QPainter p_;
 };
 
+// The drawing a sheet wrote beside `name`.png, for pictures drawn from other
+// pictures; null when there is none.
+inline QPicture drawing(const QString& dir, const QString& name) {
+    QFile f(dir + "/" + name + ".pic");
+    const QByteArray data = f.open(QIODevice::ReadOnly) ? qUncompress(f.readAll()) : QByteArray();
+    QPicture pic;
+    if (!data.isEmpty()) pic.setData(data.constData(), uint(data.size()));
+    return pic;
+}
+
 // ---- wires and connection marks -------------------------------------------
 
 inline void wire(QPainter& p, QPointF a, QPointF b) { p.drawLine(a, b); }

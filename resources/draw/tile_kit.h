@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <functional>
 
@@ -31,16 +30,6 @@ inline void paint(QPainter& p, QColor background, QSizeF size, int number, const
     f.setBold(true);
     p.setFont(f);
     p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(number));
-}
-
-// The tile as a bitmap only, for tiles made of other bitmaps.
-inline QImage tile(QColor background, QSizeF size, int number, const Draw& draw, QSizeF fit = {84, 50}) {
-    QImage img(96, 96, QImage::Format_ARGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p, background, size, number, draw, fit);
-    p.end();
-    return img;
 }
 
 // The tile written as `name` with its drawing beside it (schem::Sheet).

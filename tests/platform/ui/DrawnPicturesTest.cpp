@@ -24,7 +24,7 @@ const Program kPrograms[] = {
     {"generator_faces", {"load-icon", "load-icon_white", "save-icon", "save-icon_white", "HistoryIcon", "Tuning_fork", "PlayImage", "PauseImage"}},
     {"boards", {"boards/board_rpi4b", "Calc22-Power"}},
     {"reference", {"Calc37_sub5_pic06", "Calc37_sub5_pic01", "Calc36Sub3_pic01-us", "con05_atx_ipad", "con04_rj45_ipad_dark",
-                   "Calc9_sub02b_pic01"}},
+                   "Calc9_sub02b_pic01", "Calc37Item6", "Calc36Item3", "Calc14Item5"}},
     {"basics", {"Calc1Item1", "Calc1Item5-us", "Calc1Item14", "Calc1_sub19_pic01-v", "Calc1_sub03c_pic02"}},
     {"audio", {"Calc_pic01_blue", "Calc6_Sub4_pic04", "WhiteNoiseTimeDomain", "repeat_white_siren", "Calc6Item4"}},
     {"codes", {"calc24_sub10_pic01", "calc24_sub07_pic01", "Calc12_sub02_pic02", "Calc24Item7"}},
@@ -39,7 +39,6 @@ const Program kPrograms[] = {
 
 // All the PNGs a program writes, as file patterns under the resources, with
 // how many each finds at least (so that a pattern gone wrong finds some).
-// Tiles made of other pictures' bitmaps (the reference group's) stay bitmaps.
 struct Written {
     const char* program;
     const char* pattern;
@@ -66,6 +65,8 @@ const Written kWritten[] = {
     {"physics", "Calc28_*.png", 42},            {"physics", "Calc31_*.png", 6},
     {"scope", "Calc11_*.png", 1},               {"opamp", "Calc4_LED*.png", 2},
     {"regulators", "Calc23Item*.png", 14},      {"rlc", "Calc2Item*.png", 17},
+    {"reference", "Calc37Item*.png", 8},        {"reference", "Calc36Item*.png", 7},
+    {"reference", "Calc9Item*.png", 4},         {"reference", "Calc14Item*.png", 9},
 };
 
 QStringList picturesMatching(const QString& pattern) {
