@@ -69,22 +69,20 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ohm::clearUpperVectorState();
-    stage = std::make_unique<bench::Stage>(false);
-    for (const auto& e : ohm::ScreenFactory::entries()) {
-        if (e.group <= 0) continue;
-        if (e.idiom && *e.idiom != ohm::Idiom::Pad) continue;
-        const std::string name = std::to_string(e.group) + "." + std::to_string(e.subtool + 1);
-        benchmark::RegisterBenchmark(("Open/" + name).c_str(), open, &e)
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-        benchmark::RegisterBenchmark(("Key/" + name).c_str(), key, &e)->Unit(benchmark::kMicrosecond)->MinTime(0.05);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    stage.reset();
-    benchmark::Shutdown();
-    return 0;
-}
+// Every pad screen's opening and key press, registered once the application stands.
+const bool registered = [] {
+    bench::hooks().atStart.push_back([] {
+        ohm::clearUpperVectorState();
+        stage = std::make_unique<bench::Stage>(false);
+        for (const auto& e : ohm::ScreenFactory::entries()) {
+            if (e.group <= 0) continue;
+            if (e.idiom && *e.idiom != ohm::Idiom::Pad) continue;
+            const std::string name = std::to_string(e.group) + "." + std::to_string(e.subtool + 1);
+            benchmark::RegisterBenchmark(("Open/" + name).c_str(), open, &e)
+                ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+            benchmark::RegisterBenchmark(("Key/" + name).c_str(), key, &e)->Unit(benchmark::kMicrosecond)->MinTime(0.05);
+        }
+    });
+    bench::hooks().atEnd.push_back([] { stage.reset(); });
+    return true;
+}();

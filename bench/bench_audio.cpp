@@ -177,11 +177,3 @@ BENCHMARK(WaveformRepaint)->ArgsProduct({{0, 1, 3}, {0, 1}})->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -133,11 +133,3 @@ BENCHMARK_TEMPLATE(OpenScreen, Calc12ViewControllerSub2IPAD)->UseManualTime()->U
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

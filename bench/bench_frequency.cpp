@@ -86,11 +86,6 @@ void FourierFrame1280(benchmark::State& state) {
 }
 BENCHMARK(FourierFrame1280)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 // One second of glides between 3 and 50 harmonics on a shown 1280-point view.
 void FourierAnimatingCpuShare(benchmark::State& state) {
@@ -101,7 +96,7 @@ void FourierAnimatingCpuShare(benchmark::State& state) {
     v.setFrequency(0.03);
     v.setType(1);
     for (auto _ : state) {
-        const double cpu0 = cpuSeconds();
+        const double cpu0 = bench::cpuSeconds();
         QElapsedTimer wall;
         wall.start();
         // A new glide every 0.3 s, each 0.25 s long: the view animates most of the second.
@@ -114,7 +109,7 @@ void FourierAnimatingCpuShare(benchmark::State& state) {
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
         again.stop();
-        state.counters["cpu_share"] = (cpuSeconds() - cpu0) / (wall.elapsed() / 1000.0);
+        state.counters["cpu_share"] = (bench::cpuSeconds() - cpu0) / (wall.elapsed() / 1000.0);
     }
 }
 BENCHMARK(FourierAnimatingCpuShare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -179,11 +174,3 @@ BENCHMARK(StrobePhasesShortest)->Unit(benchmark::kMillisecond)->Iterations(1)->R
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -125,11 +125,3 @@ void DualRenderAt64(benchmark::State& state) {
 BENCHMARK(DualRenderAt64)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -63,11 +63,6 @@ void PhasePreviewRepaint500(benchmark::State& state) {
 }
 BENCHMARK(PhasePreviewRepaint500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 // One second of the phase popover with a new phase every 0.3 s: the preview glides most of the time.
 void PhasePopoverAnimatingCpuShare(benchmark::State& state) {
@@ -76,7 +71,7 @@ void PhasePopoverAnimatingCpuShare(benchmark::State& state) {
     pop->show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        const double cpu0 = cpuSeconds();
+        const double cpu0 = bench::cpuSeconds();
         QElapsedTimer wall;
         wall.start();
         QEventLoop loop;
@@ -88,7 +83,7 @@ void PhasePopoverAnimatingCpuShare(benchmark::State& state) {
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
         again.stop();
-        state.counters["cpu_share"] = (cpuSeconds() - cpu0) / (double(wall.elapsed()) / 1000.0);
+        state.counters["cpu_share"] = (bench::cpuSeconds() - cpu0) / (double(wall.elapsed()) / 1000.0);
     }
     delete pop;
 }
@@ -96,11 +91,3 @@ BENCHMARK(PhasePopoverAnimatingCpuShare)->Unit(benchmark::kMillisecond)->Iterati
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

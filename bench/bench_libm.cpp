@@ -68,11 +68,9 @@ BENCHMARK(BM_LibmAfterPainting);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    stage.reset();
-    benchmark::Shutdown();
-    return 0;
-}
+// The plain process has no application until the second benchmark makes one.
+const bool plain = [] {
+    bench::hooks().plainProcess = true;
+    bench::hooks().atEnd.push_back([] { stage.reset(); });
+    return true;
+}();

@@ -99,11 +99,3 @@ OHM_BENCH_OPEN(Calc33ViewControllerSub8IPAD);
 OHM_BENCH_OPEN(Calc34ViewControllerSub1IPAD);
 OHM_BENCH_OPEN(Calc34ViewControllerSub6IPAD);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

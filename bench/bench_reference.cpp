@@ -77,11 +77,3 @@ BENCHMARK(LargestTextLayout)->Unit(benchmark::kMillisecond)->Repetitions(3)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

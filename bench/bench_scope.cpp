@@ -122,11 +122,3 @@ BENCHMARK(BM_PitchErrorOnGeneratedTones)->Arg(44100)->Arg(48000)->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

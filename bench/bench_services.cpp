@@ -103,14 +103,6 @@ static void SavedStringReadChangingEveryKey(benchmark::State& state) {
 }
 BENCHMARK(SavedStringReadChangingEveryKey)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
 
 static void SavedStringWriteOnly(benchmark::State& state) {
     DataDir d;

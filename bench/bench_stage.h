@@ -6,9 +6,13 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/keyboards/KeyboardBase.h"
 #include "core/keyboards/KeyboardKey.h"
@@ -20,6 +24,21 @@
 #include "platform/ui/ViewController.h"
 
 namespace bench {
+
+// What a benchmark asks of the shared main(): work before the run (registering
+// benchmarks, a stage) and after it, or no application at all.
+struct Hooks {
+    bool plainProcess = false;
+    std::vector<std::function<void()>> atStart, atEnd;
+};
+Hooks& hooks();
+
+// CPU time of the process so far, user and system, in seconds.
+inline double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 struct Stage {
     QTemporaryDir dir;

@@ -41,4 +41,3 @@ static void StoreBatchOf1000(benchmark::State& state) {
 }
 BENCHMARK(StoreBatchOf1000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();

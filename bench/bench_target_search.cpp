@@ -52,4 +52,3 @@ BENCHMARK(BM_FurtherPairsE24)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

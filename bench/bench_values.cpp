@@ -102,4 +102,3 @@ static void ReadTypedText(benchmark::State& state) {
 }
 BENCHMARK(ReadTypedText)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();

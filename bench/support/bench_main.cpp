@@ -1,0 +1,31 @@
+// The one main() of every benchmark: offscreen, an application unless the
+// benchmark measures a plain process, the hooks the benchmark registered,
+// then Google Benchmark.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/bench_stage.h"
+
+namespace bench {
+
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::Hooks& h = bench::hooks();
+    std::unique_ptr<QApplication> app;
+    if (!h.plainProcess) app = std::make_unique<QApplication>(argc, argv);
+    for (const auto& f : h.atStart) f();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    for (auto it = h.atEnd.rbegin(); it != h.atEnd.rend(); ++it) (*it)();
+    benchmark::Shutdown();
+    return 0;
+}
