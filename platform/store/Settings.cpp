@@ -56,6 +56,7 @@ constexpr std::string_view kNames[] = {
     Key::SliderInitialCheck.name,
     Key::ShowIntroductionAtStartup.name,
     Key::Calc4Sub3DiodeSwitch.name,
+    Key::MOSFETCalculationMethod.name,
     Key::Calc6Sub6SegControl.name,
     Key::Calc6Sub6SegControlWaveform.name,
     Key::Calc6Sub6VpSwitch.name,

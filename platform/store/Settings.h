@@ -123,6 +123,8 @@ inline constexpr TextKey ShowIntroductionAtStartup{"showIntroductionAtStartupV10
 inline constexpr std::string_view kOnOff[] = {"ON", "OFF"};
 // Astable 555: the diode across R2 ("OFF" or not).
 inline constexpr TextKey Calc4Sub3DiodeSwitch{"Calc4Sub3DiodeSwitch", "", kOnOff};
+// MOSFET switch: the calculation method (0 or 1).
+inline constexpr IntKey MOSFETCalculationMethod{"MOSFETCalculationMethod"};
 // Sine demos: range and waveform segments, the Vp and Vpp lines.
 inline constexpr IntKey Calc6Sub6SegControl{"Calc6Sub6SegControl"};
 inline constexpr IntKey Calc6Sub6SegControlWaveform{"Calc6Sub6SegControlWaveform"};

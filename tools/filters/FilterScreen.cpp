@@ -7,7 +7,6 @@
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 #include "tools/filters/formulas/FilterFormulas.h"
@@ -15,8 +14,6 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-std::string k8(const QString& key) { return key.toStdString(); }
 
 bool bandPass(FilterKind k) { return k == FilterKind::InvertingBandPass || k == FilterKind::NonInvertingBandPass; }
 
@@ -152,17 +149,18 @@ void FilterScreen::loadScreenKeys() {
     for (size_t t = 0; t < d.results.size(); ++t) {
         if (!d.results[t].hasUnitButton) continue;
         const int id = resultUnitId(int(t));
-        if (id < 0 || id >= int(unitListFor(d.results[t].quantity).size())) store().setInteger(0, k8(usKey(int(t))));
+        if (id < 0 || id >= int(unitListFor(d.results[t].quantity).size())) keys().set(ohm::TemplateKey::US, int(t), 0);
     }
     for (int k = 1; k <= numberOfTextFields(); ++k) {
         const auto list = valueListForSeries(storedText(key(TF::EVal1, k)));
         if (!list) continue;  // an unknown series: the list as it was
         const double last = double(list->size() - 1);
-        const std::string maxKey = k8(key(SL::MaxVal, k)), posKey = k8(key(SL::SndVal, k));
-        if (store().hasObject(maxKey) && store().doubleForKey(maxKey) > last) store().setDouble(last, maxKey);
-        const auto pos = store().integerForKey(posKey);
-        if (store().hasObject(posKey) && (pos < 0 || pos > last))
-            store().setInteger(std::clamp<int64_t>(pos, 0, int64_t(last)), posKey);
+        ohm::ScreenSettings own = keys();
+        if (own.has(ohm::SliderKey::MaxVal, k) && own.get(ohm::SliderKey::MaxVal, k) > last)
+            own.set(ohm::SliderKey::MaxVal, k, last);
+        const auto pos = own.get(ohm::SliderKey::SndVal, k);
+        if (own.has(ohm::SliderKey::SndVal, k) && (pos < 0 || pos > last))
+            own.set(ohm::SliderKey::SndVal, k, std::clamp<int64_t>(pos, 0, int64_t(last)));
     }
 }
 
@@ -173,8 +171,8 @@ void FilterScreen::exampleButtonPressed() {
     if (valueListForSeries(series)) {
         const auto& ex = declaration().example;
         for (size_t i = 0; i < ex.size(); ++i)
-            store().setInteger(TargetSearch::seriesPosition(ex[i].rVal / (ex[i].dF * ex[i].rF), k8(series)),
-                               k8(key(SL::SndVal, int(i) + 1)));
+            keys().set(ohm::SliderKey::SndVal, int(i) + 1,
+                       TargetSearch::seriesPosition(ex[i].rVal / (ex[i].dF * ex[i].rF), series.toStdString()));
     }
     CalculatorScreen::exampleButtonPressed();
 }

@@ -1,7 +1,7 @@
 #include "tools/pcb/ParasiticScreens.h"
 
 #include "platform/foundation/Lang.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "tools/pcb/PcbFields.h"
 #include "tools/pcb/formulas/ViaFormulas.h"
 
@@ -91,7 +91,7 @@ Calc5ViewControllerSub10IPAD::Calc5ViewControllerSub10IPAD(QWidget* parent) : Wa
 
 void Calc5ViewControllerSub10IPAD::exampleButtonPressed() {
     WarningScreen::exampleButtonPressed();
-    ohm::SettingsStore::standard().setInteger(1, "C5S10US_2");
+    keys().set(ohm::TemplateKey::US, 2, 1);
     applyManualLoadChanges();
 }
 

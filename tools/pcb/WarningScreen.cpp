@@ -7,7 +7,7 @@
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 
 namespace {
 constexpr int kFadeMs = 500;
@@ -19,7 +19,7 @@ void firstUnitForDamagedIds(const CalculatorScreen& screen) {
     for (int t = 0; t < int(results.size()); ++t) {
         const int n = int(unitListFor(results[size_t(t)].quantity).size());
         const int id = screen.resultUnitId(t);
-        if (n > 0 && (id < 0 || id >= n)) ohm::SettingsStore::standard().setInteger(0, screen.usKey(t).toStdString());
+        if (n > 0 && (id < 0 || id >= n)) screen.keys().set(ohm::TemplateKey::US, t, 0);
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NumberText.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/physics/formulas/PhysicsFormulas.h"
@@ -25,7 +25,8 @@ ScreenDecl declare() {
     return s;
 }
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The wavelength on the slider (whole nm).
+constexpr ohm::schema::ScreenInt kSlider{{"Slider"}};
 
 }  // namespace
 
@@ -63,11 +64,11 @@ void Calc29ViewControllerIPAD::viewDidLoad() {
 void Calc29ViewControllerIPAD::loadScreenKeys() {
     if (!slider_) return;
     QSignalBlocker block(slider_);
-    slider_->setValue(double(store().integerForKey("C29S1Slider")));
+    slider_->setValue(double(keys().get(kSlider)));
 }
 
 void Calc29ViewControllerIPAD::exampleButtonPressed() {
-    store().setInteger(580, "C29S1Slider");
+    keys().set(kSlider, 580);
     CalculatorScreen::exampleButtonPressed();
 }
 
@@ -90,7 +91,7 @@ void Calc29ViewControllerIPAD::doCalculation() {
         QSignalBlocker block(slider_);
         slider_->setValue(nm);
     }
-    store().setInteger(static_cast<long long>(std::trunc(nm)), "C29S1Slider");
+    keys().set(kSlider, static_cast<long long>(std::trunc(nm)));
     doNanometerToRGB(nm);
 }
 
@@ -109,10 +110,10 @@ void Calc29ViewControllerIPAD::NanometerSliderValueChanged(double v) {
     const double nm = std::trunc(v);
     const QString text = QString::fromStdString(ohm::NumberText::format(nm, {0, 0, 10}));
     if (auto* f = textField(1)) f->setText(text);
-    store().setString(text.toStdString(), key(TF::dVal, 1).toStdString());
-    store().setDouble(nm, key(TF::rVal, 1).toStdString());
-    store().setDouble(1, key(TF::rF, 1).toStdString());
-    store().setInteger(static_cast<long long>(nm), "C29S1Slider");
+    keys().set(ohm::FieldKey::dVal, 1, text.toStdString());
+    keys().set(ohm::FieldKey::rVal, 1, nm);
+    keys().set(ohm::FieldKey::rF, 1, 1);
+    keys().set(kSlider, static_cast<long long>(nm));
     initCalc();
     doNanometerToRGB(nm);
 }

@@ -14,7 +14,6 @@
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/FitPicture.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
@@ -29,7 +28,12 @@ const QStringList kUnits[4] = {
     {" ", " ", "µW", "mW", "W", "kW", "MW", " ", " "},
 };
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The two fields typed last (0..4; a damaged one reads as 0), the formula
+// segment, and the formula the results were last worked out by.
+constexpr ohm::schema::ScreenInt kOlder{{"TF_fieldOld", 0, 0, 4}};
+constexpr ohm::schema::ScreenInt kNewer{{"TF_fieldNew", 0, 0, 4}};
+constexpr ohm::schema::ScreenInt kFormula{{"SEG_1"}};
+constexpr ohm::schema::ScreenInt kPreviousFormula{{"TF_prevFormulaType"}};
 bool letterV() { return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V"; }
 QString withLetter(QString s) { return letterV() ? s.replace('U', 'V') : s; }
 
@@ -57,11 +61,6 @@ const char* const kExplanation[6][2] = {
     {"Now I and P are the input values. R and U are being calculated.", "I und P sind jetzt die Eingabewerte. R und U werden berechnet."},
     {"Now U and P are the input values. R and I are being calculated.", "U und P sind jetzt die Eingabewerte. R und I werden berechnet."},
 };
-
-int storedPairMember(const char* key) {
-    const auto v = store().integerForKey(key);
-    return v >= 0 && v <= 4 ? int(v) : 0;
-}
 
 }  // namespace
 
@@ -98,26 +97,26 @@ void Calc13ViewControllerIPAD::viewDidLoad() {
 }
 
 void Calc13ViewControllerIPAD::loadScreenKeys() {
-    older_ = storedPairMember("C13S1TF_fieldOld");
-    newer_ = storedPairMember("C13S1TF_fieldNew");
+    older_ = int(keys().get(kOlder));
+    newer_ = int(keys().get(kNewer));
     if (segment_) {
         QSignalBlocker block(segment_);
-        const auto seg = store().integerForKey("C13S1SEG_1");
+        const auto seg = keys().get(kFormula);
         segment_->setSelectedSegmentIndex(seg >= 0 && seg <= 5 ? int(seg) : 0);
     }
 }
 
 void Calc13ViewControllerIPAD::exampleButtonPressed() {
-    store().setInteger(2, "C13S1TF_fieldOld");
-    store().setInteger(3, "C13S1TF_fieldNew");
+    keys().set(kOlder, 2);
+    keys().set(kNewer, 3);
     older_ = 2;
     newer_ = 3;
     CalculatorScreen::exampleButtonPressed();
 }
 
 void Calc13ViewControllerIPAD::writePair() {
-    store().setInteger(older_, "C13S1TF_fieldOld");
-    store().setInteger(newer_, "C13S1TF_fieldNew");
+    keys().set(kOlder, older_);
+    keys().set(kNewer, newer_);
 }
 
 void Calc13ViewControllerIPAD::changeCalculationTypeSegment(int index) {
@@ -128,7 +127,7 @@ void Calc13ViewControllerIPAD::changeCalculationTypeSegment(int index) {
     older_ = p.older;
     newer_ = p.newer;
     writePair();
-    store().setInteger(index, "C13S1SEG_1");
+    keys().set(kFormula, index);
     doCalculation();
 }
 
@@ -139,17 +138,17 @@ void Calc13ViewControllerIPAD::writeBack(int k, double v) {
     const OhmsLaw::Shown s = OhmsLaw::show(OhmsLaw::Quantity(k), v);
     if (!s.valid) {
         // 0/0 has no value: the field is emptied rather than left with its old answer.
-        store().setString("", key(TF::dVal, k).toStdString());
-        store().setDouble(0, key(TF::rVal, k).toStdString());
+        keys().set(ohm::FieldKey::dVal, k, "");
+        keys().set(ohm::FieldKey::rVal, k, 0);
         return;
     }
     // Past the field's units a power of ten ("1.0e28" Ω), never a row of digits.
     const QString text = QString::fromStdString(ResultConvert::numberText(s.scaled, false, 1e6, 12));
-    store().setString(s.unit, key(TF::dUnit, k).toStdString());
-    store().setString(s.baseUnit, key(TF::rUnit, k).toStdString());
-    store().setDouble(v, key(TF::rVal, k).toStdString());
-    store().setString(text.toStdString(), key(TF::dVal, k).toStdString());
-    store().setDouble(s.factor, key(TF::rF, k).toStdString());
+    keys().set(ohm::FieldKey::dUnit, k, s.unit);
+    keys().set(ohm::FieldKey::rUnit, k, s.baseUnit);
+    keys().set(ohm::FieldKey::rVal, k, v);
+    keys().set(ohm::FieldKey::dVal, k, text.toStdString());
+    keys().set(ohm::FieldKey::rF, k, s.factor);
     if (auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(k)))
         kb->setUnits(kUnits[k - 1], QString::fromStdString(s.unit));
 }
@@ -170,7 +169,7 @@ void Calc13ViewControllerIPAD::doCalculation() {
         QSignalBlocker block(segment_);
         segment_->setSelectedSegmentIndex(seg);
     }
-    store().setInteger(seg, "C13S1SEG_1");
+    keys().set(kFormula, seg);
     const OhmsLaw::Values out = OhmsLaw::solve(seg, {value(1), value(2), value(3), value(4)});
     const double values[5] = {0, out.r, out.i, out.u, out.p};
     const OhmsLaw::Pair p = OhmsLaw::pairOfSegment(seg);
@@ -192,8 +191,8 @@ void Calc13ViewControllerIPAD::doCalculation() {
         }
     }
     const int type = OhmsLaw::formulaTypeOf(seg);
-    if (store().integerForKey("C13S1TF_prevFormulaType") != type) {
-        store().setInteger(type, "C13S1TF_prevFormulaType");
+    if (keys().get(kPreviousFormula) != type) {
+        keys().set(kPreviousFormula, type);
     }
     doAnimation(seg);
 }

@@ -17,7 +17,6 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "tools/physics/formulas/PhysicsFormulas.h"
@@ -27,7 +26,12 @@ namespace {
 const QStringList kVolts = {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "};
 const QStringList kNone = {" ", " ", " ", " ", " ", " ", " ", " ", " "};
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The waveform picked (a damaged one reads as the first), the strip's scroll
+// position (as stored: one that is no number leaves the strip where it is)
+// and the segment.
+constexpr ohm::schema::ScreenInt kWaveform{{"SelectedWaveform", 0, 0, Rms::kWaveforms - 1}};
+constexpr ohm::schema::ScreenReal kScroll{{"ScrollViewXPos", 0, false, -1e308, 1e308, true}};
+constexpr ohm::schema::ScreenInt kSegment{{"SegControl"}};
 bool letterV() { return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V"; }
 QString withLetter(QString s) { return letterV() ? s : s.replace('V', 'U'); }
 
@@ -68,11 +72,6 @@ QImage picture(const QString& name, bool letter) {
     if (letter) variant.voltageLetter = letterV() ? 'v' : 'u';
     QImage img = ohm::Resources::image(name, variant);
     return ohm::AppState::useDarkMode() ? InvertImage::inverseColor(img) : img;
-}
-
-int storedWaveform() {
-    const auto w = store().integerForKey("C28S1SelectedWaveform");
-    return w >= 0 && w < Rms::kWaveforms ? int(w) : 0;
 }
 
 }  // namespace
@@ -119,7 +118,7 @@ void Calc28ViewControllerIPAD::viewDidLoad() {
     pics->addWidget(formulaPic_);
     extraArea()->addLayout(pics);
     connect(strip_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int x) {
-        if (!scrolling_) store().setDouble(double(x), "C28S1ScrollViewXPos");
+        if (!scrolling_) keys().set(kScroll, double(x));
     });
     loadScreenKeys();
     doCalculation();
@@ -146,8 +145,8 @@ void Calc28ViewControllerIPAD::createScrollView() {
 }
 
 void Calc28ViewControllerIPAD::loadScreenKeys() {
-    waveform_ = storedWaveform();
-    seg_ = store().integerForKey("C28S1SegControl") == 1 ? 1 : 0;
+    waveform_ = int(keys().get(kWaveform));
+    seg_ = keys().get(kSegment) == 1 ? 1 : 0;
     if (!segment_) return;
     {
         QSignalBlocker block(segment_);
@@ -157,22 +156,22 @@ void Calc28ViewControllerIPAD::loadScreenKeys() {
     updateSegControlRelatedText();
     doWaveformButtonAnimation();
     waveformLabelButtonPressed();
-    const double x = store().doubleForKey("C28S1ScrollViewXPos");
+    const double x = keys().get(kScroll);
     scrolling_ = true;
     if (std::isfinite(x)) strip_->horizontalScrollBar()->setValue(int(std::clamp(x, 0.0, 1e6)));
     scrolling_ = false;
 }
 
 void Calc28ViewControllerIPAD::exampleButtonPressed() {
-    store().setInteger(0, "C28S1SelectedWaveform");
-    store().setDouble(0.0, "C28S1ScrollViewXPos");
-    store().setInteger(0, "C28S1SegControl");
+    keys().set(kWaveform, 0);
+    keys().set(kScroll, 0.0);
+    keys().set(kSegment, 0);
     CalculatorScreen::exampleButtonPressed();
 }
 
 void Calc28ViewControllerIPAD::waveformButtonPressed(int index) {
     if (index < 0 || index >= Rms::kWaveforms) return;
-    store().setInteger(index, "C28S1SelectedWaveform");
+    keys().set(kWaveform, index);
     waveform_ = index;
     waveformLabelButtonPressed();
     doWaveformButtonAnimation();
@@ -205,7 +204,7 @@ void Calc28ViewControllerIPAD::doWaveformButtonAnimation() {
 void Calc28ViewControllerIPAD::checkIsVppAllowed() {
     if (seg_ != 1 || Rms::peakToPeakAllowed(waveform_)) return;
     seg_ = 0;
-    store().setInteger(0, "C28S1SegControl");
+    keys().set(kSegment, 0);
     if (segment_) {
         QSignalBlocker block(segment_);
         segment_->setSelectedSegmentIndex(0);
@@ -218,7 +217,7 @@ void Calc28ViewControllerIPAD::checkIsVppAllowed() {
 void Calc28ViewControllerIPAD::segmentedControlPressed(int index) {
     if (index < 0 || index > 1) return;
     seg_ = index;
-    store().setInteger(index, "C28S1SegControl");
+    keys().set(kSegment, index);
     checkIsVppAllowed();
     updateSegControlRelatedText();
     doCalculation();

@@ -8,7 +8,7 @@
 #include "core/keyboards/CustomView.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 #include "tools/physics/formulas/PhysicsFormulas.h"
@@ -46,9 +46,10 @@ ScreenDecl declare() {
     return s;
 }
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
-const char* pickerKey(int medium) { return medium == 1 ? "C30S1Val1_Picker" : "C30S1Val2_Picker"; }
+// The row picked for each of the two media.
+constexpr ohm::schema::ScreenInt kMedium1{{"Val1_Picker"}};
+constexpr ohm::schema::ScreenInt kMedium2{{"Val2_Picker"}};
 
 // One entry of the media list; an index past the list is its last entry.
 struct Medium {
@@ -105,13 +106,13 @@ void Calc30ViewControllerIPAD::viewDidLoad() {
 }
 
 void Calc30ViewControllerIPAD::loadScreenKeys() {
-    pickerVal01_ = int(store().integerForKey(pickerKey(1)));
-    pickerVal02_ = int(store().integerForKey(pickerKey(2)));
+    pickerVal01_ = int(keys().get(kMedium1));
+    pickerVal02_ = int(keys().get(kMedium2));
 }
 
 void Calc30ViewControllerIPAD::exampleButtonPressed() {
-    store().setInteger(1, pickerKey(1));
-    store().setInteger(1, pickerKey(2));
+    keys().set(kMedium1, 1);
+    keys().set(kMedium2, 1);
     pickerVal01_ = pickerVal02_ = 1;
     CalculatorScreen::exampleButtonPressed();
 }
@@ -143,7 +144,7 @@ void Calc30ViewControllerIPAD::showPickerHelperView(int medium) {
 void Calc30ViewControllerIPAD::returnFromJupPickerHelper(int medium, int row) {
     if (picker_) picker_->dismiss(true);
     if (row < 0 || row >= mediaCount()) return;
-    store().setInteger(row, pickerKey(medium));
+    keys().set((medium == 1 ? kMedium1 : kMedium2), row);
     (medium == 1 ? pickerVal01_ : pickerVal02_) = row;
     doCalculation();
 }

@@ -29,17 +29,13 @@ using RlcFormulas::Component;
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-std::string k8(const QString& key) { return key.toStdString(); }
+// The field the user gave last: 1, or else the first (0), written back as read.
+constexpr ohm::schema::ScreenInt kSelected{{"selField"}};
 
 // Every write is a commit: what is stored already is not written again.
-void keep(const std::string& value, const QString& key) {
-    const std::string k = k8(key);
-    if (store().stringForKey(k) != value) store().setString(value, k);
-}
-void keep(double value, const QString& key) {
-    const std::string k = k8(key);
-    if (!store().hasObject(k) || store().doubleForKey(k) != value) store().setDouble(value, k);
+template <class Name, class V>
+void keep(ohm::ScreenSettings& own, Name name, int k, const V& value) {
+    if (!own.has(name, k) || own.get(name, k) != value) own.set(name, k, value);
 }
 
 const char* letterOf(Component c) { return c == Component::Resistance ? "R" : c == Component::Capacitance ? "C" : "L"; }
@@ -201,8 +197,7 @@ void CutOffFinderScreen::loadScreenKeys() {
     RlcScreen::loadScreenKeys();
     const bool first = !mark1_;
     if (first) buildOwnWidgets();
-    const auto stored = store().integerForKey(k8(prefix() + "selField"));
-    selField_ = stored == 1 ? 1 : 0;
+    selField_ = keys().get(kSelected) == 1 ? 1 : 0;
     if (macField_ == 1 || macField_ == 2) selField_ = macField_ - 1;  // a unit chosen on the Mac
     macField_ = 0;
     fromStore_ = true;
@@ -256,14 +251,14 @@ void CutOffFinderScreen::doCalculation() {
         selField_ = k - 1;
         preset_[k].clear();  // its keyboard has moved on from the last preset
     }
-    const std::string selKey = k8(prefix() + "selField");
-    if (!store().hasObject(selKey) || store().integerForKey(selKey) != selField_) store().setInteger(selField_, selKey);
+    if (ohm::ScreenSettings own = keys(); !own.has(kSelected) || own.get(kSelected) != selField_)
+        own.set(kSelected, selField_);
 
     const int out = computedField(), in = 3 - out;
     const Component outC = out == 1 ? finder_.first : finder_.second;
     const Component inC = in == 1 ? finder_.first : finder_.second;
     // The input as stored: a value written back earlier, or the user's.
-    const double given = store().doubleForKey(k8(key(TF::rVal, in)));
+    const double given = keys().get(ohm::FieldKey::rVal, in);
     writeBack(out, componentFor(outC, inC, given, value(3)));
     applyColours();
     setShown(computedMark(in), false);
@@ -281,16 +276,17 @@ void CutOffFinderScreen::doCalculation() {
 void CutOffFinderScreen::writeBack(int k, double v) {
     const Component c = k == 1 ? finder_.first : finder_.second;
     const auto w = RlcFormulas::writeBack(c, v);
+    ohm::ScreenSettings own = keys();
     if (w) {
-        keep(w->unit, key(TF::dUnit, k));
-        keep(w->baseUnit, key(TF::rUnit, k));
-        keep(w->unitFactor, key(SL::rF, k));
-        keep(w->decade, key(TF::EVal2, k));
-        keep(w->decadeFactor, key(SL::dF, k));
+        keep(own, ohm::FieldKey::dUnit, k, w->unit);
+        keep(own, ohm::FieldKey::rUnit, k, w->baseUnit);
+        keep(own, ohm::SliderKey::rF, k, w->unitFactor);
+        keep(own, ohm::FieldKey::EVal2, k, w->decade);
+        keep(own, ohm::SliderKey::dF, k, w->decadeFactor);
     }
     const QString text = w ? QString::fromStdString(w->text) : QString();
-    keep(k8(text), key(TF::dVal, k));
-    keep(v, key(TF::rVal, k));
+    keep(own, ohm::FieldKey::dVal, k, text.toStdString());
+    keep(own, ohm::FieldKey::rVal, k, v);
     // Text, unit, decade and the value the template reads: all from the keys
     // just written, so what the field shows is what a restart brings back.
     initField(k);

@@ -5,13 +5,10 @@
 
 #include <QPushButton>
 
-#include "platform/store/SettingsStore.h"
 #include "platform/store/Settings.h"
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-std::string k8(const QString& key) { return key.toStdString(); }
 
 // The index of the list value nearest to m.
 int nearestIndex(const std::vector<double>& list, double m) {
@@ -37,7 +34,7 @@ void RlcScreen::exampleButtonPressed() {
     // example's value lies in the preferred series (E12's 6 and 10 lie
     // beyond an E6 slider).
     if (const auto list = valueListForSeries(QString::fromStdString(ohm::settings().get(ohm::Key::PreferredESeries))))
-        for (const auto& [k, m] : examplePoints_) store().setInteger(nearestIndex(*list, m), k8(key(SL::SndVal, k)));
+        for (const auto& [k, m] : examplePoints_) keys().set(ohm::SliderKey::SndVal, k, nearestIndex(*list, m));
     CalculatorScreen::exampleButtonPressed();
 }
 
@@ -51,7 +48,7 @@ void RlcScreen::loadScreenKeys() {
         if (!d.results[t].hasUnitButton) continue;
         const int n = int(unitListFor(d.results[t].quantity).size());
         const int id = resultUnitId(int(t));
-        if (n > 0 && (id < 0 || id >= n)) store().setInteger(0, k8(usKey(int(t))));
+        if (n > 0 && (id < 0 || id >= n)) keys().set(ohm::TemplateKey::US, int(t), 0);
     }
     for (size_t i = 0; i < d.fields.size(); ++i) {
         const auto& f = d.fields[i];
@@ -60,15 +57,16 @@ void RlcScreen::loadScreenKeys() {
         const bool steps = f.keyboard == KeyboardClass::Frequency;
         // An unknown series keeps the list the field has, or takes the steps.
         if (!steps && !valueListForSeries(storedText(key(TF::EVal1, k))) && EArray(k).empty())
-            store().setString("0.1", k8(key(TF::EVal1, k)));
+            keys().set(ohm::FieldKey::EVal1, k, "0.1");
         const auto list = valueListForSeries(steps ? QStringLiteral("0.1") : storedText(key(TF::EVal1, k)));
         if (!list) continue;
         const double last = double(list->size() - 1);
-        const std::string maxKey = k8(key(SL::MaxVal, k)), posKey = k8(key(SL::SndVal, k));
-        if (store().hasObject(maxKey) && store().doubleForKey(maxKey) > last) store().setDouble(last, maxKey);
-        const auto pos = store().integerForKey(posKey);
-        if (store().hasObject(posKey) && (pos < 0 || pos > last))
-            store().setInteger(std::clamp<int64_t>(pos, 0, int64_t(last)), posKey);
+        ohm::ScreenSettings own = keys();
+        if (own.has(ohm::SliderKey::MaxVal, k) && own.get(ohm::SliderKey::MaxVal, k) > last)
+            own.set(ohm::SliderKey::MaxVal, k, last);
+        const auto pos = own.get(ohm::SliderKey::SndVal, k);
+        if (own.has(ohm::SliderKey::SndVal, k) && (pos < 0 || pos > last))
+            own.set(ohm::SliderKey::SndVal, k, std::clamp<int64_t>(pos, 0, int64_t(last)));
     }
 }
 

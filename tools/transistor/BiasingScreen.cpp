@@ -75,7 +75,7 @@ void Calc8ViewControllerSub4IPAD::viewDidLoad() {
         area->addWidget(sci_);
     }
     // IB, IE, IBIAS, VC, VE, VBE, VB, VSS, IC.
-    addAnnotations("C8S4PropertySwitchSetting", 0,
+    addAnnotations(0,
                    {{195 / 420.0, 160 / 340.0}, {315 / 420.0, 215 / 340.0}, {165 / 420.0, 140 / 340.0},
                     {318 / 420.0, 135 / 340.0}, {318 / 420.0, 296 / 340.0}, {205 / 420.0, 205 / 340.0},
                     {60 / 420.0, 160 / 340.0}, {385 / 420.0, 50 / 340.0}, {205 / 420.0, 50 / 340.0}});

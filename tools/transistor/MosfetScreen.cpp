@@ -8,15 +8,12 @@
 #include "core/keyboards/InvertImage.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Animations.h"
 #include "tools/transistor/formulas/TransistorFormulas.h"
 
 namespace {
 
-constexpr const char* kMethodKey = "MOSFETCalculationMethod";
-
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 ScreenDecl declare(Channel channel) {
     const bool n = channel == Channel::N;
@@ -71,7 +68,7 @@ void fit(QLabel* l) {
 
 MosfetScreen::MosfetScreen(Channel channel, QWidget* parent) : TransistorScreen(declare(channel), parent), channel_(channel) {}
 
-int MosfetScreen::calculationMethod() { return store().integerForKey(kMethodKey) != 0 ? 1 : 0; }
+int MosfetScreen::calculationMethod() { return ohm::settings().get(ohm::Key::MOSFETCalculationMethod) != 0 ? 1 : 0; }
 
 void MosfetScreen::viewDidLoad() {
     TransistorScreen::viewDidLoad();
@@ -104,7 +101,7 @@ void MosfetScreen::viewDidAppear(bool animated) {
 }
 
 void MosfetScreen::changeCalculationMethod() {
-    store().setInteger(1 - calculationMethod(), kMethodKey);
+    ohm::settings().set(ohm::Key::MOSFETCalculationMethod, 1 - calculationMethod());
     animateMOSFETDrawing();
     doCalculation();
 }

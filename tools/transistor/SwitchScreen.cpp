@@ -9,7 +9,7 @@
 
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "tools/basics/search/ResultGrid.h"
 #include "tools/transistor/formulas/TransistorFormulas.h"
 
@@ -17,7 +17,9 @@ using TransistorTexts::symbol;
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The safety factor, 2 (1.5 when 1); the drawing's E12 values, "ON" or "OFF".
+constexpr ohm::schema::ScreenInt kSafety{{"SafetyFactor"}};
+constexpr ohm::schema::ScreenText kE12{{"SwitchSetting", ""}};
 
 QStringList ohms() { return {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "}; }
 
@@ -71,7 +73,7 @@ QString resistorLabel(double r) {
 SwitchScreen::SwitchScreen(SwitchKind kind, QWidget* parent) : TransistorScreen(declare(kind), parent), kind_(kind) {}
 
 double SwitchScreen::safetyFactor() const {
-    return store().integerForKey(setting("SafetyFactor").toStdString()) == 1 ? 1.5 : 2.0;
+    return keys().get(kSafety) == 1 ? 1.5 : 2.0;
 }
 
 void SwitchScreen::viewDidLoad() {
@@ -87,24 +89,23 @@ void SwitchScreen::viewDidLoad() {
         safety_->setFlat(true);
         area->addWidget(safety_);
         connect(safety_, &QPushButton::clicked, this, [this] {
-            const std::string k = setting("SafetyFactor").toStdString();
-            store().setInteger(store().integerForKey(k) == 1 ? 2 : 1, k);
+            keys().set(kSafety, keys().get(kSafety) == 1 ? 2 : 1);
             doSafetyButtonText();
             doCalculation();
         });
         e12_ = addSwitchRow({"Circuit Diagram shows next lower E12 Series resistor values:",
                              "Die Schaltung zeigt die nächst niedrigeren E12 Widerstandswerte:"},
                             "switchE12");
-        e12_->setChecked(storedText(setting("SwitchSetting")) != "OFF");
+        e12_->setChecked(keys().get(kE12) != "OFF");
         connect(e12_, &QCheckBox::toggled, this, [this](bool on) {
-            store().setString(on ? "ON" : "OFF", setting("SwitchSetting").toStdString());
+            keys().set(kE12, on ? "ON" : "OFF");
             doCalculation();
         });
     }
     doSafetyButtonText();
     // VSS, IB (max), VSW, VBE, VCE and the collector current.
     const bool npn = kind_ == SwitchKind::NPN;
-    addAnnotations(setting("PropertySwitchSetting"), 0,
+    addAnnotations(0,
                    {{380 / 420.0, 50 / 330.0}, {100 / 420.0, 120 / 330.0}, {50 / 420.0, 232 / 330.0},
                     {160 / 420.0, (npn ? 270 : 60) / 330.0}, {318 / 420.0, 165 / 330.0},
                     {300 / 420.0, (npn ? 138 : 192) / 330.0}});
@@ -156,7 +157,7 @@ void SwitchScreen::doCalculation() {
     show(6, sw.gain);
     show(7, sw.gain5);
     if (error_) error_->setText(QString::fromStdString(TransistorFormulas::warningLine(sw, ohm::AppState::languageCode() == "de")));
-    const bool e12 = storedText(setting("SwitchSetting")) != "OFF";
+    const bool e12 = keys().get(kE12) != "OFF";
     setRLabel(0, resistorLabel(TransistorFormulas::diagramResistor(sw.rb, e12)));
     setRLabel(1, resistorLabel(TransistorFormulas::diagramResistor(sw.rbe, e12)));
     setRLabel(2, resistorLabel(value(2)));

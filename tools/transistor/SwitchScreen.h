@@ -20,7 +20,6 @@ protected:
     void viewDidLoad() override;
 
 private:
-    QString setting(const char* name) const { return prefix() + name; }
     void doSafetyButtonText();
     SwitchKind kind_;
     QLabel* error_ = nullptr;

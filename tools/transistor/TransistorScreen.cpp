@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/TextField.h"
 
@@ -40,17 +39,19 @@ double leadingNumber(const QString& text, bool* ok) {
     return text.left(end).toDouble(ok);
 }
 
+// The values over the picture: "ON" or "OFF".
+constexpr ohm::schema::ScreenText kAnnotations{{"PropertySwitchSetting", ""}};
+
 }  // namespace
 
 void TransistorScreen::loadScreenKeys() {
     // A damaged saved string may bring a unit id past the list: Auto.
-    auto& store = ohm::SettingsStore::standard();
     const auto& results = declaration().results;
     for (int t = 0; t < int(results.size()); ++t) {
         if (!results[size_t(t)].hasUnitButton || results[size_t(t)].quantity == Quantity::None) continue;
         const int n = int(unitListFor(results[size_t(t)].quantity).size());
-        const auto id = store.integerForKey(usKey(t).toStdString());
-        if (id < 0 || id >= n) store.setInteger(0, usKey(t).toStdString());
+        const auto id = keys().get(ohm::TemplateKey::US, t);
+        if (id < 0 || id >= n) keys().set(ohm::TemplateKey::US, t, 0);
     }
 }
 
@@ -65,10 +66,8 @@ QLabel* TransistorScreen::annotation(int tag) const {
 
 bool TransistorScreen::annotationsShown() const { return !propertySwitch_ || propertySwitch_->isChecked(); }
 
-void TransistorScreen::addAnnotations(const QString& key, int picture,
-                                      const std::vector<std::pair<double, double>>& places) {
-    switchKey_ = key;
-    const bool on = storedText(key) != "OFF";
+void TransistorScreen::addAnnotations(int picture, const std::vector<std::pair<double, double>>& places) {
+    const bool on = keys().get(kAnnotations) != "OFF";
     for (size_t i = 0; i < places.size(); ++i) {
         auto* l = new QLabel;
         l->setObjectName(QString("annotation%1").arg(i));
@@ -102,7 +101,7 @@ QCheckBox* TransistorScreen::addSwitchRow(const LangText& text, const char* name
 }
 
 void TransistorScreen::toggleAnnotations(bool on) {
-    ohm::SettingsStore::standard().setString(on ? "ON" : "OFF", switchKey_.toStdString());
+    keys().set(kAnnotations, on ? "ON" : "OFF");
     for (QLabel* l : annotations_) ohm::Animations::fade(l, on ? 0 : 1, on ? 1 : 0, 0.25);
     doCalculation();
 }

@@ -39,7 +39,8 @@ protected:
     // The switch below the results, its state under `key` ("OFF" hides,
     // anything else shows), and `count` annotations over picture `picture`
     // at the given places (fractions of the picture).
-    void addAnnotations(const QString& key, int picture, const std::vector<std::pair<double, double>>& places);
+    // The values over picture `picture`, shown while the screen's switch is on.
+    void addAnnotations(int picture, const std::vector<std::pair<double, double>>& places);
     void setAnnotation(int tag, const QString& text);
     // A switch below the results with its text beside it.
     QCheckBox* addSwitchRow(const LangText& text, const char* name);
@@ -50,7 +51,6 @@ protected:
 
 private:
     void toggleAnnotations(bool on);
-    QString switchKey_;
     QCheckBox* propertySwitch_ = nullptr;
     std::vector<QLabel*> annotations_;
 };

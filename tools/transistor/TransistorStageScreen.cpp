@@ -56,7 +56,7 @@ void Calc8ViewControllerSub1IPAD::viewDidLoad() {
     // Tags as the diagram numbers them: VC (beside the collector), VE, IB,
     // IC, IE, VBE, VSS, VB, the drop across R1, VCE. IC sits left of the
     // collector wire, VC right of it, so the two never cover each other.
-    addAnnotations("C8S1PropertySwitchSetting", 0,
+    addAnnotations(0,
                    {{272 / 420.0, 128 / 330.0}, {285 / 420.0, 205 / 330.0}, {160 / 420.0, 150 / 330.0},
                     {205 / 420.0, 122 / 330.0}, {285 / 420.0, 290 / 330.0}, {200 / 420.0, 200 / 330.0},
                     {370 / 420.0, 50 / 330.0}, {40 / 420.0, 270 / 330.0}, {320 / 420.0, 20 / 330.0},
