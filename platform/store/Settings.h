@@ -123,6 +123,15 @@ inline constexpr TextKey ShowIntroductionAtStartup{"showIntroductionAtStartupV10
 inline constexpr std::string_view kOnOff[] = {"ON", "OFF"};
 // Astable 555: the diode across R2 ("OFF" or not).
 inline constexpr TextKey Calc4Sub3DiodeSwitch{"Calc4Sub3DiodeSwitch", "", kOnOff};
+// Flip-flop: the LED's state (1 lit); coin toss: the last throw.
+inline constexpr IntKey Calc4Sub4Toggle{"calc4_Sub4_togNr"};
+inline constexpr IntKey Calc4Sub8Coin{"calc4_Sub8_randNum"};
+// Switch demos: the two-way and three-switch buttons, the latching lamp, the relay's button.
+inline constexpr BoolKey Calc37Sub05Buttons[2] = {{"Calc37Sub05LeftButton"}, {"Calc37Sub05RightButton"}};
+inline constexpr BoolKey Calc37Sub06Buttons[3] = {
+    {"Calc37Sub06LeftButton"}, {"Calc37Sub06RightButton"}, {"Calc37Sub06CrossButton"}};
+inline constexpr BoolKey Calc37Sub07LampState{"Calc37Sub07LampState"};
+inline constexpr BoolKey Calc37Sub08Button{"Calc37Sub08Button"};
 // MOSFET switch: the calculation method (0 or 1).
 inline constexpr IntKey MOSFETCalculationMethod{"MOSFETCalculationMethod"};
 // Sine demos: range and waveform segments, the Vp and Vpp lines.

@@ -17,7 +17,6 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/store/Settings.h"
@@ -68,7 +67,6 @@ const std::vector<PageInfo>& pagesOf(int topic) {
     return topic == 1 ? ptc : topic == 2 ? ntc : topic == 3 ? vdr : none;
 }
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 }  // namespace
 
 // ---- page ---------------------------------------------------------------------
@@ -114,10 +112,8 @@ NonLinearTopicPad::NonLinearTopicPad(int topic, QWidget* parent) : ViewControlle
     setObjectName(QStringLiteral("Calc9ViewControllerSub%1IPAD").arg(topic));
 }
 
-QString NonLinearTopicPad::settingsKey() const { return QString::fromStdString(ohm::Key::Calc9PreviousCalcSub.name(topic_)); }
-
 int NonLinearTopicPad::rememberedPage() const {
-    const int64_t k = store().integerForKey(settingsKey().toStdString());
+    const int64_t k = ohm::settings().get(ohm::Key::Calc9PreviousCalcSub, topic_);
     return k >= 1 && k <= NonLinearPage::pageCount(topic_) ? int(k) : 1;
 }
 
@@ -204,7 +200,7 @@ void NonLinearTopicPad::finishLineFade() {
 void NonLinearTopicPad::showPage(int page1) {
     const int n = NonLinearPage::pageCount(topic_);
     if (page1 < 1 || page1 > n) return;
-    store().setInteger(page1, settingsKey().toStdString());
+    ohm::settings().set(ohm::Key::Calc9PreviousCalcSub, topic_, page1);
     // Every line keeps its own opacity effect (a shared fade drops it once
     // the line is lit, and a lit line could then not be put out again).
     if (lineFade_) lineFade_->stop();

@@ -46,7 +46,6 @@ class NonLinearTopicPad : public ohm::ViewController {
 public:
     NonLinearTopicPad(int topic, QWidget* parent = nullptr);
     int topic() const { return topic_; }
-    QString settingsKey() const;  // "nCalc09PreviousCalcSub%d"
     int rememberedPage() const;   // 1..N; anything else shows page 1
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
     const std::vector<QWidget*>& glowingLines() const { return lines_; }

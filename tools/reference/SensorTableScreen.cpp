@@ -10,21 +10,18 @@
 #include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/WheelPicker.h"
 #include "tools/reference/formulas/ReferenceFormulas.h"
 
 namespace {
-constexpr const char* kRowKey = "C9S4_LastSavedRow_0";
-constexpr const char* kFirstTimeKey = "C9S4TF_FirstTime-V2";
+// The sensor shown; a damaged row shows the first.
+constexpr ohm::schema::IntKey kRow{"C9S4_LastSavedRow_0", 0, 0, SensorFormulas::kSensorCount - 1};
+constexpr ohm::schema::TextKey kFirstTime{"C9S4TF_FirstTime-V2", ""};
 
-int storedRow() {
-    const int64_t r = ohm::SettingsStore::standard().integerForKey(kRowKey);
-    // A damaged value shows the first sensor.
-    return r >= 0 && r < SensorFormulas::kSensorCount ? int(r) : 0;
-}
+int storedRow() { return int(ohm::settings().get(kRow)); }
 }  // namespace
 
 Calc9ViewControllerSub4IPAD::Calc9ViewControllerSub4IPAD(QWidget* parent) : RefPage(parent) {
@@ -88,8 +85,7 @@ void Calc9ViewControllerSub4IPAD::viewDidLoad() {
             "noteLabel", 13);
     columnLayout()->addStretch(1);
 
-    auto& store = ohm::SettingsStore::standard();
-    if (!store.hasObject(kFirstTimeKey)) store.setString("NO", kFirstTimeKey);
+    if (!ohm::settings().has(kFirstTime)) ohm::settings().set(kFirstTime, "NO");
     updatePicker();
     showResult();
 }
@@ -97,7 +93,7 @@ void Calc9ViewControllerSub4IPAD::viewDidLoad() {
 void Calc9ViewControllerSub4IPAD::updatePicker() { picker_->selectRow(storedRow(), 0, true); }
 
 void Calc9ViewControllerSub4IPAD::didSelectRow(int row) {
-    ohm::SettingsStore::standard().setInteger(row, kRowKey);
+    ohm::settings().set(kRow, row);
     showResult();
 }
 

@@ -119,20 +119,16 @@ void SchematicBoard::mouseReleaseEvent(QMouseEvent* e) {
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-
-const char* const kKeys5[] = {"Calc37Sub05LeftButton", "Calc37Sub05RightButton"};
-const char* const kKeys6[] = {"Calc37Sub06LeftButton", "Calc37Sub06RightButton", "Calc37Sub06CrossButton"};
-constexpr const char* kLampKey = "Calc37Sub07LampState";
-constexpr const char* kRelayKey = "Calc37Sub08Button";
 constexpr const char* kLit = "Calc37_sub5_pic04";
 constexpr const char* kDark = "Calc37_sub5_pic05";
 
-const char* key(SwitchDemo::Kind k, int i) {
-    if (k == SwitchDemo::Kind::TwoWay) return i < 2 ? kKeys5[i] : "";
-    if (k == SwitchDemo::Kind::ThreeSwitch) return i < 3 ? kKeys6[i] : "";
-    if (k == SwitchDemo::Kind::Relay) return kRelayKey;
-    return "";
+// The key of button i, if the demo keeps it.
+const ohm::schema::BoolKey* key(SwitchDemo::Kind k, int i) {
+    using namespace ohm;
+    if (k == SwitchDemo::Kind::TwoWay) return i < 2 ? &Key::Calc37Sub05Buttons[i] : nullptr;
+    if (k == SwitchDemo::Kind::ThreeSwitch) return i < 3 ? &Key::Calc37Sub06Buttons[i] : nullptr;
+    if (k == SwitchDemo::Kind::Relay) return &Key::Calc37Sub08Button;
+    return nullptr;
 }
 
 struct Texts {
@@ -290,7 +286,8 @@ void SwitchDemo::viewDidLoad() {
 
     // Restore the stored positions (the latching page's pushbuttons are never stored).
     if (kind_ != Kind::Latching)
-        for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setSelected(store().boolForKey(key(kind_, int(i))));
+        for (size_t i = 0; i < buttons_.size(); ++i)
+            if (const auto* k = key(kind_, int(i))) buttons_[i]->setSelected(ohm::settings().get(*k));
 
     fadeTimer_ = new ohm::ScreenTimer(this, [this] { fadeOutText(); });
     releaseTimer_ = new ohm::ScreenTimer(this, [this] { resetSwitch(); });
@@ -337,10 +334,10 @@ void SwitchDemo::buttonPressed(int index) {
     if (kind_ == Kind::Latching) {
         // Momentary: back 0.25 s after the first of overlapping taps; the relay flips at the tap.
         if (!releaseTimer_->isActive()) releaseTimer_->start(0.25, false);
-        store().setBool(!store().boolForKey(kLampKey), kLampKey);
-        store().synchronize();
+        ohm::settings().set(ohm::Key::Calc37Sub07LampState, !ohm::settings().get(ohm::Key::Calc37Sub07LampState));
+        ohm::SettingsStore::standard().synchronize();
     } else {
-        store().setBool(b->isSelected(), key(kind_, index));
+        if (const auto* k = key(kind_, index)) ohm::settings().set(*k, b->isSelected());
     }
     updateLampStatus();
 }
@@ -355,7 +352,7 @@ bool SwitchDemo::lampLit() const {
     switch (kind_) {
     case Kind::TwoWay: return SwitchLogic::twoWayLit(sel(0), sel(1));
     case Kind::ThreeSwitch: return SwitchLogic::threeSwitchLit(sel(0), sel(1), sel(2));
-    case Kind::Latching: return store().boolForKey(kLampKey);
+    case Kind::Latching: return ohm::settings().get(ohm::Key::Calc37Sub07LampState);
     case Kind::Relay: return sel(0);
     }
     return false;

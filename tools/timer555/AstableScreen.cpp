@@ -10,7 +10,6 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Switch.h"
 #include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"

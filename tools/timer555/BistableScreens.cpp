@@ -8,16 +8,14 @@
 #include "core/keyboards/ScreenDecl.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "tools/timer555/Timer555Led.h"
 
 namespace {
-constexpr const char* kToggleKey = "calc4_Sub4_togNr";
 constexpr int kLedPx = 36;
 // Places in the circuit pictures (500 × 330), as the drawing program puts them.
 constexpr QPoint kSetResetLed(430, 247), kSet(70, 195), kReset(480, 170);
 constexpr QPoint kToggleLed(440, 247), kToggle(200, 210);
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 }  // namespace
 
 void Timer555BistablePage::viewDidLoad() {
@@ -44,7 +42,7 @@ void Timer555BistablePage::viewDidLoad() {
     if (toggle) {
         auto* self = static_cast<Calc4ViewControllerSub4IPAD*>(this);
         first_ = addButtonOver(circuit, "S", kToggle, [self] { self->switch01Pressed(); });
-        showLed(store().integerForKey(kToggleKey) == 1);
+        showLed(ohm::settings().get(ohm::Key::Calc4Sub4Toggle) == 1);
     } else {
         first_ = addButtonOver(circuit, "S1", kSet, [this] { showLed(true); });
         second_ = addButtonOver(circuit, "S2", kReset, [this] { showLed(false); });
@@ -64,12 +62,11 @@ void Calc4ViewControllerSub4IPAD::switch01Pressed() {
     // Any stored number but 1 reads as dark, so a damaged key still toggles to lit.
     const int now = ledLit() ? 0 : 1;
     showLed(now == 1);
-    store().setInteger(now, kToggleKey);
+    ohm::settings().set(ohm::Key::Calc4Sub4Toggle, now);
 }
 
 namespace {
 int (*tossForTests)() = nullptr;
-constexpr const char* kCoinKey = "calc4_Sub8_randNum";
 constexpr QPoint kCoinL1(580, 185), kCoinL2(540, 275), kCoinS(235, 57);
 }  // namespace
 
@@ -88,7 +85,7 @@ void Calc4ViewControllerSub8IPAD::viewDidLoad() {
     for (QLabel* l : {l1_, l2_}) l->setScaledContents(true);
     toss_ = addButtonOver(circuit, "S", kCoinS, [this] { switch01Pressed(); });
     // Any number whose integer part is not 0 reads as 1.
-    show(store().doubleForKey(kCoinKey) >= 1 || store().doubleForKey(kCoinKey) <= -1 ? 1 : 0);
+    show(ohm::settings().get(ohm::Key::Calc4Sub8Coin) >= 1 || ohm::settings().get(ohm::Key::Calc4Sub8Coin) <= -1 ? 1 : 0);
 }
 
 void Calc4ViewControllerSub8IPAD::show(int outcome) {
@@ -101,7 +98,7 @@ void Calc4ViewControllerSub8IPAD::switch01Pressed() {
     // A seeded generator: an unseeded one would toss the same sequence at every launch.
     const int r = (tossForTests ? tossForTests() : int(QRandomGenerator::global()->bounded(2))) != 0 ? 1 : 0;
     show(r);
-    store().setInteger(r, kCoinKey);
+    ohm::settings().set(ohm::Key::Calc4Sub8Coin, r);
 }
 
 OHM_SCREEN(Calc4ViewControllerSub2IPAD, 4, 2);

@@ -7,14 +7,13 @@
 
 #include "core/values/ValueConvert.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-constexpr const char* kHeldKey = "C4S5TriggerBitSet";
+// The trigger held low.
+constexpr ohm::schema::ScreenBool kHeld{{"TriggerBitSet"}};
 
 std::string letter() { return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? "V" : "U"; }
 std::string symbol(const std::string& rest) { return letter() + "<sub>" + rest + "</sub>"; }
@@ -57,7 +56,7 @@ ScreenDecl declare() {
 Calc4ViewControllerSub5IPAD::Calc4ViewControllerSub5IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
 
 void Calc4ViewControllerSub5IPAD::loadScreenKeys() {
-    held_ = store().boolForKey(kHeldKey);
+    held_ = keys().get(kHeld);
     if (supplyWarning_ || !inputNotes()) return;
     supplyWarning_ = new QLabel;
     supplyWarning_->setObjectName("warningMessage");
@@ -80,7 +79,7 @@ void Calc4ViewControllerSub5IPAD::doCalculation() {
     const double vin = value(3);
     const double vdiv = Timer555Formulas::dividerVoltage(vin, value(1), value(2));
     held_ = Timer555Formulas::comparatorStep(held_, vdiv, vin);
-    store().setBool(held_, kHeldKey);
+    keys().set(kHeld, held_);
     showLED();
     if (supplyWarning_) {
         supplyWarning_->setText(LangText{"The NE555 is specified for a supply of 4.5 V to 16 V (datasheet); this one is "
