@@ -65,6 +65,7 @@ constexpr std::string_view kNames[] = {
     Key::Calc37Sub06Buttons[2].name,
     Key::Calc37Sub07LampState.name,
     Key::Calc37Sub08Button.name,
+    Key::Calc34Standard.name,
     Key::MOSFETCalculationMethod.name,
     Key::Calc6Sub6SegControl.name,
     Key::Calc6Sub6SegControlWaveform.name,

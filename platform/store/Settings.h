@@ -132,6 +132,8 @@ inline constexpr BoolKey Calc37Sub06Buttons[3] = {
     {"Calc37Sub06LeftButton"}, {"Calc37Sub06RightButton"}, {"Calc37Sub06CrossButton"}};
 inline constexpr BoolKey Calc37Sub07LampState{"Calc37Sub07LampState"};
 inline constexpr BoolKey Calc37Sub08Button{"Calc37Sub08Button"};
+// Logic gates: the symbol standard (0..2), shared by every gate.
+inline constexpr IntKey Calc34Standard{"Calc34Standard"};
 // MOSFET switch: the calculation method (0 or 1).
 inline constexpr IntKey MOSFETCalculationMethod{"MOSFETCalculationMethod"};
 // Sine demos: range and waveform segments, the Vp and Vpp lines.
@@ -242,6 +244,19 @@ using ScreenInt = ScreenKey<IntKey>;
 using ScreenReal = ScreenKey<RealKey>;
 using ScreenText = ScreenKey<TextKey>;
 
+// A key whose name is made at run time (an input of one gate, a wheel's row
+// in one mode): the declaration's type, default and repair under `name`.
+template <class K>
+struct NamedKey {
+    std::string name;
+    K declared;
+    K key() const {
+        K k = declared;
+        k.name = name;
+        return k;
+    }
+};
+
 // The template's keys of a field by what they hold: texts as shown or chosen,
 // numbers (values in the base unit, factors, the slider's ends) and the
 // slider's step. They read as stored, with no repair: a field keeps what it
@@ -307,6 +322,15 @@ public:
     bool set(const schema::IntFamily& k, int n, int64_t v);
     bool set(const schema::RealFamily& k, int n, double v);
     bool set(const schema::ListKey& k, Array v);
+
+    template <class K>
+    auto get(const schema::NamedKey<K>& k) const {
+        return get(k.key());
+    }
+    template <class K, class V>
+    bool set(const schema::NamedKey<K>& k, const V& v) {
+        return set(k.key(), v);
+    }
 
     // Stored, not merely defaulted.
     template <class K>

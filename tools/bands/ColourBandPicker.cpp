@@ -37,7 +37,10 @@ double screenWidth() {
     return w > 0 ? w : ohm::DeviceProfile::current().width;
 }
 
-auto& store() { return ohm::SettingsStore::standard(); }
+// Wheels (1) or chart, the colour names shown, and the first-open mark.
+constexpr ohm::schema::ScreenInt kMode{{"PickerMode"}};
+constexpr ohm::schema::ScreenBool kNames{{"TextSwitchMode"}};
+constexpr ohm::schema::ScreenText kFirstTime{{"Picker_FirstTime", ""}};
 
 // Where the pieces go; four- and five-band pickers differ in the chart's
 // columns and scale and in the wheels' height.
@@ -202,7 +205,7 @@ ColourBandPicker::ColourBandPicker(const char* prefix, const ohm::schema::CodeRi
     : ohm::ViewController(parent), prefix_(prefix), rings_(rings), bands_(std::move(bands)),
       componentEnglish_(componentEnglish), componentGerman_(componentGerman) {}
 
-std::string ColourBandPicker::key(const char* suffix) const { return prefix_ + suffix; }
+ohm::ScreenSettings ColourBandPicker::keys() const { return ohm::ScreenSettings(prefix_); }
 
 QString ColourBandPicker::getColorNameForRow(int colourIndex) {
     QString name = QString::fromStdString(ColourBands::colourName(colourIndex, Lang::isGerman()));
@@ -215,15 +218,15 @@ void ColourBandPicker::watchDelegate(QObject* delegateObject) {
     watchedDelegate_ = delegateObject;
 }
 
-int ColourBandPicker::mode() const { return int(store().integerForKey(key("PickerMode"))); }
+int ColourBandPicker::mode() const { return int(keys().get(kMode)); }
 
 void ColourBandPicker::viewDidLoad() {
     // a new user starts on the wheels, with the colour names shown
-    if (!store().hasObject(key("Picker_FirstTime"))) {
-        store().setString("NO", key("Picker_FirstTime"));
-        store().setBool(true, key("TextSwitchMode"));
-        store().setInteger(1, key("PickerMode"));
-        store().synchronize();
+    if (!keys().has(kFirstTime)) {
+        keys().set(kFirstTime, "NO");
+        keys().set(kNames, true);
+        keys().set(kMode, 1);
+        ohm::SettingsStore::standard().synchronize();
     }
     const Geometry g(bands_.size());
     resize(int(g.w), int(g.h));
@@ -261,12 +264,12 @@ void ColourBandPicker::viewWillDisappear(bool) {
 void ColourBandPicker::paintEvent(QPaintEvent*) {}
 
 void ColourBandPicker::segmentedControlValueDidChange(int index) {
-    store().setInteger(index, key("PickerMode"));
+    keys().set(kMode, index);
     drawViewAnimated(true);
 }
 
 void ColourBandPicker::flipTextSwitch(bool on) {
-    store().setBool(on, key("TextSwitchMode"));
+    keys().set(kNames, on);
     doTextAnimationForState(on);
 }
 
@@ -379,7 +382,7 @@ void ColourBandPicker::drawWheels(bool animated) {
     const QRectF scaled(full.center().x() - 25 * k, full.center().y() - 15 * k, 50 * k, 30 * k);
     textSwitch_ = new ohm::Switch(modeView_);
     textSwitch_->setGeometry(scaled.toRect());
-    textSwitch_->setOn(store().boolForKey(key("TextSwitchMode")));
+    textSwitch_->setOn(keys().get(kNames));
     CustomControls::setSwitchLookAfteriOS12(textSwitch_, ohm::AppState::useDarkMode());
     connect(textSwitch_.data(), &ohm::Switch::valueChanged, this, [this](bool on) { flipTextSwitch(on); });
     makeLabel(modeView_, scaled.translated(pad() ? -53 : -38, 0), QStringLiteral("Text"),
@@ -414,7 +417,7 @@ void ColourBandPicker::drawWheels(bool animated) {
         }
     }
     applyNameAlpha(0);
-    if (store().boolForKey(key("TextSwitchMode"))) {
+    if (keys().get(kNames)) {
         auto* fade = new QVariantAnimation(picker_);
         fade->setStartValue(0.0);
         fade->setEndValue(1.0);

@@ -108,7 +108,7 @@ private:
         std::vector<int> rows;  // -1: left on the wheel's start row
         QString message;
     };
-    std::string key(const char* suffix) const;
+    ohm::ScreenSettings keys() const;  // under the picker's prefix
     Preselection preselectFromRingKeys() const;
     std::vector<int> startBands() const;
     void drawChart();

@@ -9,7 +9,7 @@
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/WheelPicker.h"
 #include "tools/codes/CodeLists.h"
@@ -17,14 +17,16 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// Class 2 (not 0) or 1, IEC (not 0) or EIA; the mode they make.
+constexpr ohm::schema::IntKey kClass{"C24S9SegControlClass"};
+constexpr ohm::schema::IntKey kStandard{"C24S9SegControl"};
+constexpr ohm::schema::IntKey kMode{"C24S9SegControlSubID"};
+constexpr ohm::schema::TextKey kFirstTime{"C24S9TF_FirstTime-V2", ""};
 
-constexpr const char* kClassKey = "C24S9SegControlClass";
-constexpr const char* kStandardKey = "C24S9SegControl";
-constexpr const char* kModeKey = "C24S9SegControlSubID";
-
-std::string rowKey(int column, int mode) {
-    return "C24S9_LastSavedRow_" + std::to_string(column) + std::to_string(mode);
+// The row of each column in each mode; a row past its column is held at the
+// column's last row.
+ohm::schema::NamedKey<ohm::schema::IntKey> rowKey(int column, int mode) {
+    return {"C24S9_LastSavedRow_" + std::to_string(column) + std::to_string(mode), {"", 0, 0, 10000, true}};
 }
 
 // The code and meaning lists of a mode, in the order of the modes.
@@ -35,7 +37,7 @@ const char* const kListNames[8] = {
     "Class2-CeramicCapacitors-IEC-ID", "Class2-CeramicCapacitors-IEC-Values",
 };
 
-int segmentOf(const char* key) { return store().integerForKey(key) != 0 ? 1 : 0; }
+int segmentOf(const ohm::schema::IntKey& key) { return ohm::settings().get(key) != 0 ? 1 : 0; }
 
 const LangText kClass1{
     "Class 1 capacitors have a temperature coefficient that is typically fairly linear with temperature. They "
@@ -59,7 +61,7 @@ const LangText kClass2{
 
 Calc24ViewControllerSub9IPAD::Calc24ViewControllerSub9IPAD(QWidget* parent) : ohm::ViewController(parent) {}
 
-int Calc24ViewControllerSub9IPAD::mode() const { return codes::ceramicMode(segmentOf(kClassKey), segmentOf(kStandardKey)); }
+int Calc24ViewControllerSub9IPAD::mode() const { return codes::ceramicMode(segmentOf(kClass), segmentOf(kStandard)); }
 
 void Calc24ViewControllerSub9IPAD::viewDidLoad() {
     for (int i = 0; i < 8; ++i) lists_[size_t(i)] = codes_ui::loadCodeList(kListNames[i]);
@@ -108,17 +110,17 @@ void Calc24ViewControllerSub9IPAD::viewDidLoad() {
     for (QLabel* l : {heading, resultLabel_, resultText_, classText_}) l->setStyleSheet(dark ? "color: white;" : "color: black;");
 
     // First opening: class 2, EIA, X7R-style rows.
-    if (!store().hasObject("C24S9TF_FirstTime-V2")) {
-        store().setString("NO", "C24S9TF_FirstTime-V2");
-        store().setInteger(1, kClassKey);
-        store().setInteger(0, kStandardKey);
-        store().setInteger(2, kModeKey);
-        store().setInteger(0, rowKey(0, 2));
-        store().setInteger(3, rowKey(1, 2));
-        store().setInteger(1, rowKey(2, 2));
+    if (!ohm::settings().has(kFirstTime)) {
+        ohm::settings().set(kFirstTime, "NO");
+        ohm::settings().set(kClass, 1);
+        ohm::settings().set(kStandard, 0);
+        ohm::settings().set(kMode, 2);
+        ohm::settings().set(rowKey(0, 2), 0);
+        ohm::settings().set(rowKey(1, 2), 3);
+        ohm::settings().set(rowKey(2, 2), 1);
     }
-    standardControl_->setSelectedSegmentIndex(segmentOf(kStandardKey));
-    classControl_->setSelectedSegmentIndex(segmentOf(kClassKey));
+    standardControl_->setSelectedSegmentIndex(segmentOf(kStandard));
+    classControl_->setSelectedSegmentIndex(segmentOf(kClass));
     connect(classControl_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { classSegmentedControlChanged(i); });
     connect(standardControl_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { segmentedControlChanged(i); });
     connect(picker_, &ohm::WheelPicker::didSelectRow, this, [this](int r, int c) { didSelectRow(r, c); });
@@ -138,22 +140,22 @@ void Calc24ViewControllerSub9IPAD::viewDidLoad() {
 }
 
 void Calc24ViewControllerSub9IPAD::classSegmentedControlChanged(int index) {
-    store().setInteger(index != 0 ? 1 : 0, kClassKey);
-    store().setInteger(mode(), kModeKey);
+    ohm::settings().set(kClass, index != 0 ? 1 : 0);
+    ohm::settings().set(kMode, mode());
     updatePicker();
     updateClassText();
     showResult();
 }
 
 void Calc24ViewControllerSub9IPAD::segmentedControlChanged(int index) {
-    store().setInteger(index != 0 ? 1 : 0, kStandardKey);
-    store().setInteger(mode(), kModeKey);
+    ohm::settings().set(kStandard, index != 0 ? 1 : 0);
+    ohm::settings().set(kMode, mode());
     updatePicker();
     showResult();
 }
 
 void Calc24ViewControllerSub9IPAD::didSelectRow(int row, int column) {
-    store().setInteger(row, rowKey(column, mode()));
+    ohm::settings().set(rowKey(column, mode()), row);
     showResult();
 }
 
@@ -169,9 +171,7 @@ void Calc24ViewControllerSub9IPAD::updatePicker() {
         wheels << rows;
     }
     picker_->setWheels(wheels);
-    // A stored row past its column is held at the column's last row.
-    for (int k = 0; k < int(wheels.size()); ++k)
-        picker_->selectRow(int(std::clamp<int64_t>(store().integerForKey(rowKey(k, m)), 0, 10000)), k, true);
+    for (int k = 0; k < int(wheels.size()); ++k) picker_->selectRow(int(ohm::settings().get(rowKey(k, m))), k, true);
 }
 
 void Calc24ViewControllerSub9IPAD::showResult() {
@@ -185,7 +185,7 @@ void Calc24ViewControllerSub9IPAD::showResult() {
 }
 
 void Calc24ViewControllerSub9IPAD::updateClassText() {
-    classText_->setText((segmentOf(kClassKey) ? kClass2 : kClass1).text());
+    classText_->setText((segmentOf(kClass) ? kClass2 : kClass1).text());
 }
 
 OHM_SCREEN(Calc24ViewControllerSub9IPAD, 24, 9);

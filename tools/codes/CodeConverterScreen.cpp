@@ -10,7 +10,6 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/bands/BandedComponentView.h"
 #include "tools/bands/formulas/CreateCapacitor.h"
@@ -23,8 +22,6 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-std::string k8(const QString& s) { return s.toStdString(); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 struct CodeTexts {
@@ -209,8 +206,8 @@ QLabel* CodeConverterScreen::conversionLabel(int tag) const {
 
 void CodeConverterScreen::exampleButtonPressed() {
     const CodeTexts t = textsOf(kind_);
-    store().setString(t.example, k8(key(TF::dVal, 1)));
-    store().setDouble(t.exampleValue, k8(key(TF::rVal, 1)));
+    keys().set(ohm::FieldKey::dVal, 1, t.example);
+    keys().set(ohm::FieldKey::rVal, 1, t.exampleValue);
     applyManualLoadChanges();
 }
 
@@ -234,8 +231,8 @@ void CodeConverterScreen::doCalculation() {
     if (jumperLabel_) codes_ui::setAlpha(jumperLabel_, v == RLCValueFromCode::kZeroOhmLink ? 1 : 0);
     if (!(v >= 0)) v = 0;
     value_ = v;
-    store().setString(code, k8(key(TF::dVal, 1)));
-    store().setDouble(v, k8(key(TF::rVal, 1)));
+    keys().set(ohm::FieldKey::dVal, 1, code);
+    keys().set(ohm::FieldKey::rVal, 1, v);
 
     BandedComponentView* part = nullptr;
     switch (kind_) {

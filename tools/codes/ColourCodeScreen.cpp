@@ -11,7 +11,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/ModalPopup.h"
 #include "tools/bands/BandedComponentView.h"
 #include "tools/bands/ColourBandPickers.h"
@@ -24,8 +24,8 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-std::string k8(const QString& s) { return s.toStdString(); }
+// The five-band capacitor's rated voltage (V), as stored.
+constexpr ohm::schema::ScreenReal kVoltage{{"TF_1_Voltage", 0, false, -1e308, 1e308, true}};
 
 bool isResistor(ColourCodeKind k) { return k == ColourCodeKind::Resistor4 || k == ColourCodeKind::Resistor5; }
 bool isCapacitor(ColourCodeKind k) { return k == ColourCodeKind::Capacitor4 || k == ColourCodeKind::Capacitor5; }
@@ -230,14 +230,14 @@ void ColourCodeScreen::buildExtras() {
 }
 
 void ColourCodeScreen::exampleButtonPressed() {
-    if (kind_ == ColourCodeKind::Capacitor5) store().setDouble(100, k8(prefix() + "TF_1_Voltage"));
+    if (kind_ == ColourCodeKind::Capacitor5) keys().set(kVoltage, 100);
     CalculatorScreen::exampleButtonPressed();
 }
 
 void ColourCodeScreen::loadScreenKeys() {
     // The template's widgets exist from here on: the screen's own go below them.
     if (!holder_) buildExtras();
-    if (kind_ == ColourCodeKind::Capacitor5) voltage_ = store().doubleForKey(k8(prefix() + "TF_1_Voltage"));
+    if (kind_ == ColourCodeKind::Capacitor5) voltage_ = keys().get(kVoltage);
 }
 
 QLabel* ColourCodeScreen::conversionLabel(int tag) const {
@@ -397,18 +397,19 @@ void ColourCodeScreen::closePicker() {
 void ColourCodeScreen::doReturnFromPicker(double v, double t, double u) {
     const auto entry = codes::fieldEntryFor(componentOf(kind_), v);
     if (!entry) return;
-    const auto set = [this](TF name, const std::string& text) { store().setString(text, k8(key(name, 1))); };
-    set(TF::dVal, entry->text);
-    set(TF::dUnit, entry->unit);
-    set(TF::rUnit, textsOf(kind_).baseUnit);
-    set(TF::EVal2, entry->decade);
-    store().setDouble(v, k8(key(TF::rVal, 1)));
-    store().setDouble(entry->unitFactor, k8(key(SL::rF, 1)));
-    store().setDouble(entry->decadeFactor, k8(key(SL::dF, 1)));
-    store().setDouble(t, k8(key(TF::TrVal, 1)));
-    if (const auto text = codes::toleranceText(t)) set(TF::TVal, *text);
-    else store().removeObjectForKey(k8(key(TF::TVal, 1)));
-    if (kind_ == ColourCodeKind::Capacitor5) store().setDouble(u, k8(prefix() + "TF_1_Voltage"));
+    ohm::ScreenSettings own = keys();
+    const auto set = [&own](ohm::schema::FieldText name, const std::string& text) { own.set(name, 1, text); };
+    set(ohm::FieldKey::dVal, entry->text);
+    set(ohm::FieldKey::dUnit, entry->unit);
+    set(ohm::FieldKey::rUnit, textsOf(kind_).baseUnit);
+    set(ohm::FieldKey::EVal2, entry->decade);
+    keys().set(ohm::FieldKey::rVal, 1, v);
+    keys().set(ohm::SliderKey::rF, 1, entry->unitFactor);
+    keys().set(ohm::SliderKey::dF, 1, entry->decadeFactor);
+    keys().set(ohm::FieldKey::TrVal, 1, t);
+    if (const auto text = codes::toleranceText(t)) set(ohm::FieldKey::TVal, *text);
+    else keys().remove(ohm::FieldKey::TVal, 1);
+    if (kind_ == ColourCodeKind::Capacitor5) keys().set(kVoltage, u);
     applyManualLoadChanges();
 }
 

@@ -7,7 +7,7 @@
 #include "core/services/ScreenFactory.h"
 #include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/WheelPicker.h"
 #include "tools/codes/CodeLists.h"
 #include "tools/codes/DrawnPart.h"
@@ -15,8 +15,11 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-std::string rowKey(int wheel) { return "C24S10_LastSavedRow_" + std::to_string(wheel); }
+// The row of each wheel, held to 0..1000.
+ohm::schema::NamedKey<ohm::schema::IntKey> rowKey(int wheel) {
+    return {"C24S10_LastSavedRow_" + std::to_string(wheel), {"", 0, 0, 1000, true}};
+}
+constexpr ohm::schema::TextKey kFirstTime{"C24S10TF_FirstTime-V2", ""};
 
 // A label that answers a click.
 
@@ -58,13 +61,13 @@ void Calc24ViewControllerSub10IPAD::viewDidLoad() {
     for (QLabel* l : {heading, inputLabel_, resultLabel_}) l->setStyleSheet(dark ? "color: white;" : "color: black;");
     v->addStretch(1);
 
-    if (!store().hasObject("C24S10TF_FirstTime-V2")) store().setString("NO", "C24S10TF_FirstTime-V2");
+    if (!ohm::settings().has(kFirstTime)) ohm::settings().set(kFirstTime, "NO");
     updatePicker();
     showResult();
 }
 
 int Calc24ViewControllerSub10IPAD::storedRow(int wheel) const {
-    return int(std::clamp<int64_t>(store().integerForKey(rowKey(wheel)), 0, 1000));
+    return int(ohm::settings().get(rowKey(wheel)));
 }
 
 QString Calc24ViewControllerSub10IPAD::entry(int list, int row) const {
@@ -91,11 +94,11 @@ void Calc24ViewControllerSub10IPAD::updatePicker() {
     for (int wheel = 0; wheel < 3; ++wheel) picker_->selectRow(storedRow(wheel), wheel, false);
     // The second wheel may have shrunk under its row: what it shows now is stored.
     const int second = picker_->selectedRow(1);
-    if (second >= 0 && second != storedRow(1)) store().setInteger(second, rowKey(1));
+    if (second >= 0 && second != storedRow(1)) ohm::settings().set(rowKey(1), second);
 }
 
 void Calc24ViewControllerSub10IPAD::didSelectRow(int row, int wheel) {
-    store().setInteger(row, rowKey(wheel));
+    ohm::settings().set(rowKey(wheel), row);
     updatePicker();
     showResult();
 }

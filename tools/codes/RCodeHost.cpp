@@ -7,15 +7,15 @@
 #include "core/keyboards/ScreenDecl.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
 #include "tools/codes/CodeConverterScreens.h"
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-constexpr const char* kSegmentKey = "C24S6SegmentedControl";
-constexpr const char* kPreviousKey = "C24S6PreviousCalc";
+// The segment pressed last and the page shown (1-based).
+constexpr ohm::schema::IntKey kSegment{"C24S6SegmentedControl"};
+constexpr ohm::schema::IntKey kPrevious{"C24S6PreviousCalc"};
 
 }  // namespace
 
@@ -44,9 +44,9 @@ void Calc24ViewControllerSub6IPAD::viewDidLoad() {
     v->addLayout(area_, 1);
 
     // Anything but the two known values reads as the 3-character screen.
-    int segment = int(store().integerForKey(kSegmentKey));
+    int segment = int(ohm::settings().get(kSegment));
     if (segment != 0 && segment != 1) segment = 0;
-    const int previous = int(store().integerForKey(kPreviousKey));
+    const int previous = int(ohm::settings().get(kPrevious));
     segments_->setSelectedSegmentIndex(previous == 2 ? 1 : previous == 1 ? 0 : segment);
     connect(segments_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { segmentedControlClicked(i); });
     if (previous == 2) loadCalc24_Sub6b_View();
@@ -63,7 +63,7 @@ void Calc24ViewControllerSub6IPAD::viewDidLoad() {
 }
 
 void Calc24ViewControllerSub6IPAD::segmentedControlClicked(int segment) {
-    store().setInteger(segment == 1 ? 1 : 0, kSegmentKey);
+    ohm::settings().set(kSegment, segment == 1 ? 1 : 0);
     if (segment == 1) loadCalc24_Sub6b_View();
     else loadCalc24_Sub6a_View();
 }
@@ -72,7 +72,7 @@ void Calc24ViewControllerSub6IPAD::loadCalc24_Sub6a_View() { show(new Calc24View
 void Calc24ViewControllerSub6IPAD::loadCalc24_Sub6b_View() { show(new Calc24ViewControllerSub6bIPAD(this), 2); }
 
 void Calc24ViewControllerSub6IPAD::show(CodeConverterScreen* next, int previousCalc) {
-    store().setInteger(previousCalc, kPreviousKey);
+    ohm::settings().set(kPrevious, previousCalc);
     if (child_) {
         // The child leaving takes its popups with it: none may outlive the
         // screen it would report to.

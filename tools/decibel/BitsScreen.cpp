@@ -10,7 +10,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
 #include "tools/decibel/formulas/DecibelFormulas.h"
 #include "core/values/ResultConvert.h"
@@ -18,8 +18,9 @@
 using namespace DecibelFormulas;
 
 namespace {
-constexpr const char* kKey = "C32S6SliderValue";
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The slider's position; a first visit, or a stored value that is no
+// position, starts at 16 bits.
+constexpr ohm::schema::RealKey kBits{"C32S6SliderValue", kBitsDefault, true, kBitsMin, kBitsMax};
 }  // namespace
 
 Calc32ViewControllerSub6IPAD::Calc32ViewControllerSub6IPAD(QWidget* parent) : ohm::ViewController(parent) {}
@@ -49,11 +50,7 @@ void Calc32ViewControllerSub6IPAD::viewDidLoad() {
     formula->setPixmap(QPixmap::fromImage(img));
     v->addWidget(formula);
     v->addStretch(1);
-    // A first visit, or a stored value that is no position, starts at 16 bits.
-    const ohm::Value stored = store().objectForKey(kKey);
-    double pos = stored.isAbsent() ? kBitsDefault : stored.toDouble();
-    if (!std::isfinite(pos)) pos = kBitsDefault;
-    pos = std::clamp(pos, double(kBitsMin), double(kBitsMax));
+    const double pos = ohm::settings().get(kBits);
     slider_->setValue(pos);
     connect(slider_, &ohm::Slider::valueChanged, this, [this](double x) { sliderValueChanged(x); });
     bitLabel_->setText(QString("%1 Bit").arg(levelFromSlider(pos, kBitsMin, kBitsMax, kBitsDefault)));
@@ -63,7 +60,7 @@ void Calc32ViewControllerSub6IPAD::viewDidLoad() {
 void Calc32ViewControllerSub6IPAD::sliderValueChanged(double x) {
     const int n = levelFromSlider(x, kBitsMin, kBitsMax, kBitsDefault);
     bitLabel_->setText(QString("%1 Bit").arg(n));
-    if (std::isfinite(x)) store().setFloat(float(x), kKey);
+    if (std::isfinite(x)) ohm::settings().set(kBits, float(x));
     doCalculation();
 }
 

@@ -15,7 +15,6 @@
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/search/ResultGrid.h"
 #include "tools/decibel/formulas/DecibelFormulas.h"
@@ -29,7 +28,8 @@ const QStringList kOhms = {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "}
 const QStringList kNone = {" ", " ", " ", " ", " ", " ", " ", " ", " "};
 constexpr double kVoltFactor[5] = {1, 1e-6, 1e-3, 1, 1e3};  // by selector id; Auto is read as V
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The field the others are worked out from.
+constexpr ohm::schema::ScreenInt kSource{{"TF_SelField"}};
 bool letterV() { return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V"; }
 
 ScreenDecl declare() {
@@ -141,12 +141,12 @@ void Calc32ViewControllerSub1IPAD::alignCurrentRow() {
 
 void Calc32ViewControllerSub1IPAD::loadScreenKeys() {
     // A stored source no field can be (0, 4, 12) is the power field.
-    selectedField_ = sourceField(int(store().integerForKey("C32S1TF_SelField")));
-    store().setInteger(selectedField_, "C32S1TF_SelField");
+    selectedField_ = sourceField(int(keys().get(kSource)));
+    keys().set(kSource, selectedField_);
 }
 
 void Calc32ViewControllerSub1IPAD::exampleButtonPressed() {
-    store().setInteger(1, "C32S1TF_SelField");
+    keys().set(kSource, 1);
     selectedField_ = 1;
     CalculatorScreen::exampleButtonPressed();
 }
@@ -154,8 +154,8 @@ void Calc32ViewControllerSub1IPAD::exampleButtonPressed() {
 // A computed field: its text and stored value, and the template's copy of
 // both, so the field goes on with what it shows and a restart brings back.
 void Calc32ViewControllerSub1IPAD::writeField(int k, const QString& text, double v) {
-    store().setString(text.toStdString(), key(TF::dVal, k).toStdString());
-    store().setDouble(v, key(TF::rVal, k).toStdString());
+    keys().set(ohm::FieldKey::dVal, k, text.toStdString());
+    keys().set(ohm::FieldKey::rVal, k, v);
     initField(k);
 }
 
@@ -163,12 +163,12 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
     // Typing makes a field the source; the impedance is only the load.
     if (editing_ && editing_ != Impedance && editing_ != selectedField_) {
         selectedField_ = editing_;
-        store().setInteger(selectedField_, "C32S1TF_SelField");
+        keys().set(kSource, selectedField_);
     }
     const int src = selectedField_;
     // A typed voltage is never read in "Auto": its selector turns to V.
     if ((src == Vrms || src == Vpp) && resultUnitId(src - Vrms) == 0) {
-        store().setInteger(3, usKey(src - Vrms).toStdString());
+        keys().set(ohm::TemplateKey::US, src - Vrms, 3);
         initCalc();
     }
     double input = value(src);
@@ -191,10 +191,10 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
                                   ? QString::fromStdString(ResultConvert::numberText(l.power / factor, false, 1e6))
                                   : QString();
         writeField(Power, shown, l.power);
-        if (storedText(key(TF::dUnit, 1)) != unit || store().doubleForKey(key(TF::rF, 1).toStdString()) != factor) {
-            store().setString(unit.toStdString(), key(TF::dUnit, 1).toStdString());
-            store().setString("W", key(TF::rUnit, 1).toStdString());
-            store().setDouble(factor, key(TF::rF, 1).toStdString());
+        if (storedText(key(TF::dUnit, 1)) != unit || keys().get(ohm::FieldKey::rF, 1) != factor) {
+            keys().set(ohm::FieldKey::dUnit, 1, unit.toStdString());
+            keys().set(ohm::FieldKey::rUnit, 1, "W");
+            keys().set(ohm::FieldKey::rF, 1, factor);
             if (auto* u = unitButton(1)) u->setText(unit);
             if (auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(1))) kb->setUnits(kWatts, unit);
         }

@@ -19,7 +19,6 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/decibel/formulas/DecibelFormulas.h"
@@ -27,8 +26,6 @@
 using namespace DecibelFormulas;
 
 namespace {
-
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 ScreenDecl dbmDecl() {
     ScreenDecl s;
@@ -178,9 +175,11 @@ void NomogramScreen::viewDidLoad() {
 
 void NomogramScreen::loadScreenKeys() {
     // A damaged or missing level stays on the scale.
-    const ohm::Value v = store().objectForKey(key(SL::SndVal, 1).toStdString());
-    level_ = v.isAbsent() ? nomogram_.defaultLevel
-                          : levelFromSlider(v.toDouble(), nomogram_.min, nomogram_.max, nomogram_.defaultLevel);
+    const ohm::ScreenSettings own = keys();
+    level_ = !own.has(ohm::SliderKey::SndVal, 1)
+                 ? nomogram_.defaultLevel
+                 : levelFromSlider(own.get(ohm::schema::SliderNumber{SL::SndVal}, 1), nomogram_.min, nomogram_.max,
+                                   nomogram_.defaultLevel);
     if (slider_) {
         QSignalBlocker block(slider_);
         slider_->setValue(level_);
@@ -209,13 +208,13 @@ bool NomogramScreen::eventFilter(QObject* watched, QEvent* event) {
 void NomogramScreen::scrollViewDidScroll(int offset) {
     // The nearest step: an offset made from a level reads back as that level.
     level_ = levelFromOffset(offset, nomogram_.pointsPerStep, nomogram_.min, nomogram_.max, level_);
-    store().setInteger(level_, key(SL::SndVal, 1).toStdString());
+    keys().set(ohm::SliderKey::SndVal, 1, level_);
     doCalculation();
 }
 
 void NomogramScreen::exampleButtonPressed() {
-    store().setInteger(nomogram_.defaultLevel, key(SL::SndVal, 1).toStdString());
-    for (size_t t = 0; t < declaration().results.size(); ++t) store().setInteger(0, usKey(int(t)).toStdString());
+    keys().set(ohm::SliderKey::SndVal, 1, nomogram_.defaultLevel);
+    for (size_t t = 0; t < declaration().results.size(); ++t) keys().set(ohm::TemplateKey::US, int(t), 0);
     initCalc();
     loadScreenKeys();
     doCalculation();
@@ -223,7 +222,7 @@ void NomogramScreen::exampleButtonPressed() {
 
 void NomogramScreen::sliderValueChanged(double v) {
     level_ = levelFromSlider(v, nomogram_.min, nomogram_.max, level_);
-    store().setInteger(level_, key(SL::SndVal, 1).toStdString());
+    keys().set(ohm::SliderKey::SndVal, 1, level_);
     doCalculation();
     drawMarkerLine();
 }

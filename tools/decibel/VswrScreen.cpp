@@ -5,7 +5,7 @@
 
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "tools/decibel/formulas/DecibelFormulas.h"
 
 using namespace DecibelFormulas;
@@ -45,8 +45,6 @@ ScreenDecl declare() {
     return s;
 }
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-
 }  // namespace
 
 Calc32ViewControllerSub5IPAD::Calc32ViewControllerSub5IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
@@ -71,8 +69,8 @@ void Calc32ViewControllerSub5IPAD::doRangeLabelAnimation() {
 void Calc32ViewControllerSub5IPAD::doCalculation() {
     // A reflection coefficient above 1 falls back to zero.
     if (value(2) > 1) {
-        store().setString("0.0", key(TF::dVal, 2).toStdString());
-        store().setDouble(0, key(TF::rVal, 2).toStdString());
+        keys().set(ohm::FieldKey::dVal, 2, "0.0");
+        keys().set(ohm::FieldKey::rVal, 2, 0);
         initCalc();
         doRangeLabelAnimation();
     }

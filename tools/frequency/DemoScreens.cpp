@@ -15,7 +15,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
@@ -32,7 +31,12 @@ namespace {
 // The amplitude labels in the prefix of their size, as every value is written.
 QString voltageText(double v) { return QString::fromStdString(Quantities::label(Quantity::Voltage, v)); }
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The sine demo's slider, held to 10..100; the Fourier demo's number of
+// harmonics, held to 0..50; the first-visit marks.
+constexpr ohm::schema::IntKey kSineSlider{"C6S6SL_1_SndVal", 0, 10, 100, true};
+constexpr ohm::schema::IntKey kHarmonics{"C6S11SL_1_SndVal", 0, 0, 50, true};
+constexpr ohm::schema::TextKey kSineFirstTime{"C6S6TF_FirstTime-V2", ""};
+constexpr ohm::schema::TextKey kFourierFirstTime{"C6S11TF_FirstTime-V2", ""};
 
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -67,7 +71,7 @@ void darkLook(ohm::SegmentedControl* c) {
 }
 
 int storedAmplitude() {
-    return int(std::clamp<long long>(store().integerForKey(ohm::schema::fieldKey("C6S6", SL::SndVal, 1)), 10, 100));
+    return int(ohm::settings().get(kSineSlider));
 }
 
 }  // namespace
@@ -140,11 +144,11 @@ Calc6ViewControllerSub6IPAD::Calc6ViewControllerSub6IPAD(QWidget* parent) : ohm:
 }
 
 void Calc6ViewControllerSub6IPAD::viewDidLoad() {
-    if (!store().hasObject("C6S6TF_FirstTime-V2")) {
-        store().setString("NO", "C6S6TF_FirstTime-V2");
+    if (!ohm::settings().has(kSineFirstTime)) {
+        ohm::settings().set(kSineFirstTime, "NO");
         ohm::settings().set(ohm::Key::Calc6Sub6VpSwitch, false);
         ohm::settings().set(ohm::Key::Calc6Sub6VppSwitch, false);
-        store().setInteger(100, ohm::schema::fieldKey("C6S6", SL::SndVal, 1));
+        ohm::settings().set(kSineSlider, 100);
     }
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(16, 12, 16, 12);
@@ -286,7 +290,7 @@ void Calc6ViewControllerSub6IPAD::waveformSegmentedControlChanged(int index) {
 }
 
 void Calc6ViewControllerSub6IPAD::amplitudeSliderChanged(double value) {
-    store().setInteger(std::clamp<long long>((long long)std::trunc(value), 10, 100), ohm::schema::fieldKey("C6S6", SL::SndVal, 1));
+    ohm::settings().set(kSineSlider, std::clamp<long long>((long long)std::trunc(value), 10, 100));
     wave_->setAmplitude(0);
     updateSine();
 }
@@ -310,9 +314,9 @@ Calc6ViewControllerSub11IPAD::Calc6ViewControllerSub11IPAD(QWidget* parent) : oh
 }
 
 void Calc6ViewControllerSub11IPAD::viewDidLoad() {
-    if (!store().hasObject("C6S11TF_FirstTime-V2")) {
-        store().setString("NO", "C6S11TF_FirstTime-V2");
-        store().setInteger(3, ohm::schema::fieldKey("C6S11", SL::SndVal, 1));
+    if (!ohm::settings().has(kFourierFirstTime)) {
+        ohm::settings().set(kFourierFirstTime, "NO");
+        ohm::settings().set(kHarmonics, 3);
         ohm::settings().set(ohm::Key::Calc6Sub11SegControlWaveform, 1);
     }
     auto* v = new QVBoxLayout(this);
@@ -338,7 +342,7 @@ void Calc6ViewControllerSub11IPAD::viewDidLoad() {
     slider_->setObjectName("fourierFactorSlider");
     slider_->setMinimumValue(0);
     slider_->setMaximumValue(50);
-    const int n = int(std::clamp<long long>(store().integerForKey(ohm::schema::fieldKey("C6S11", SL::SndVal, 1)), 0, 50));
+    const int n = int(ohm::settings().get(kHarmonics));
     slider_->setValue(n);
     connect(slider_, &ohm::Slider::valueChanged, this, [this](double x) { fourierFactorSliderChanged(x); });
     sliderLabel_ = new QLabel(QString::number(n), harmonics_);
@@ -373,7 +377,7 @@ void Calc6ViewControllerSub11IPAD::viewWillDisappear(bool animated) {
 }
 
 void Calc6ViewControllerSub11IPAD::updateSine() {
-    const int n = int(std::clamp<long long>(store().integerForKey(ohm::schema::fieldKey("C6S11", SL::SndVal, 1)), 0, 50));
+    const int n = int(ohm::settings().get(kHarmonics));
     const int k = WaveformFormulas::kindOf(ohm::settings().get(ohm::Key::Calc6Sub11SegControlWaveform));
     wave_->setFrequency(ohm::DeviceProfile::current().isPhone() ? 0.04 : 0.03);
     wave_->setAmplitude(100);
@@ -403,7 +407,7 @@ void Calc6ViewControllerSub11IPAD::waveformSegmentedControlChanged(int index) {
 }
 
 void Calc6ViewControllerSub11IPAD::fourierFactorSliderChanged(double value) {
-    store().setInteger(std::clamp<long long>((long long)std::trunc(value + 1e-6), 0, 50), ohm::schema::fieldKey("C6S11", SL::SndVal, 1));
+    ohm::settings().set(kHarmonics, std::clamp<long long>((long long)std::trunc(value + 1e-6), 0, 50));
     wave_->setFourierFactor(0);
     updateSine();
 }

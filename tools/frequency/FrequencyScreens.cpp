@@ -8,7 +8,7 @@
 #include "core/keyboards/MainKeyboard.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/search/ResultGrid.h"
@@ -17,7 +17,8 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// Wavelength: the medium, 0..2 (another value leaves the one shown).
+constexpr ohm::schema::ScreenInt kMedium{{"SegControl"}};
 
 const QStringList kFrequencyKeys{" ", " ", "mHz", "Hz", "kHz", "MHz", "GHz", " ", " "};
 const QStringList kLengthKeys{" ", "µm", "mm", "cm", "m", "mil", "inch", "foot", " "};
@@ -208,7 +209,7 @@ void Calc6ViewControllerSub2IPAD::viewDidLoad() {
 }
 
 void Calc6ViewControllerSub2IPAD::loadScreenKeys() {
-    const long long stored = store().integerForKey("C6S2SegControl");
+    const long long stored = keys().get(kMedium);
     medium_ = stored >= 0 && stored <= 2 ? int(stored) : medium_;
     if (segment_) {
         QSignalBlocker quiet(segment_);
@@ -226,7 +227,7 @@ void Calc6ViewControllerSub2IPAD::doTextUpdate() {
 
 void Calc6ViewControllerSub2IPAD::velocitySegmentedControlChanged(int index) {
     if (index < 0 || index > 2) return;
-    store().setInteger(index, "C6S2SegControl");
+    keys().set(kMedium, index);
     medium_ = index;
     doTextUpdate();
     doCalculation();
@@ -235,10 +236,10 @@ void Calc6ViewControllerSub2IPAD::velocitySegmentedControlChanged(int index) {
 void Calc6ViewControllerSub2IPAD::exampleButtonPressed() {
     // The example returns the first two results to Auto; the fractions keep theirs.
     long long kept[4];
-    for (int t = 2; t < 6; ++t) kept[t - 2] = store().integerForKey(usKey(t).toStdString());
-    store().setInteger(2, "C6S2SegControl");
+    for (int t = 2; t < 6; ++t) kept[t - 2] = keys().get(ohm::TemplateKey::US, t);
+    keys().set(kMedium, 2);
     CalculatorScreen::exampleButtonPressed();
-    for (int t = 2; t < 6; ++t) store().setInteger(kept[t - 2], usKey(t).toStdString());
+    for (int t = 2; t < 6; ++t) keys().set(ohm::TemplateKey::US, t, kept[t - 2]);
     initCalc();
     doCalculation();
 }
@@ -344,7 +345,7 @@ void Calc6ViewControllerSub10IPAD::viewDidLoad() {
 void Calc6ViewControllerSub10IPAD::loadScreenKeys() {
     PreferredSeries::keepAsChoice(keys());
     // A damaged saved calculation may hold another index: E6 then.
-    pickerVal_ = FrequencyFormulas::crystalSeriesIndex(store().integerForKey("C6S10Picker"));
+    pickerVal_ = FrequencyFormulas::crystalSeriesIndex(keys().get(PreferredSeries::kPicker));
     setHeadingLabels();
 }
 

@@ -9,7 +9,6 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "tools/frequency/formulas/WaveformFormulas.h"
 
 namespace {

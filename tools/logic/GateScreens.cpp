@@ -14,7 +14,6 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/SegmentedControl.h"
 #include "tools/logic/LogicKit.h"
@@ -24,10 +23,10 @@ using LogicKit::PictureLabel;
 namespace {
 
 constexpr double kCrossFadeSeconds = 0.25;
-constexpr const char* kStandardKey = "Calc34Standard";
 const char* const kStandards[3] = {"IEC", "ANSI", "DIN"};
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The state of one input, 0 or 1, under a key per gate and input.
+ohm::schema::NamedKey<ohm::schema::IntKey> inputState(const QString& name) { return {name.toStdString(), {}}; }
 
 // The pad shows the strip half as large again.
 int sc(double v) { return int(std::lround(v * (LogicKit::phone() ? 1.0 : 1.5))); }
@@ -56,7 +55,7 @@ GateScreen::GateScreen(LogicCircuits::Gate gate, int n, QWidget* parent) : ViewC
 
 QString GateScreen::inputKey(int input) const { return QStringLiteral("Calc34_%1InputState%2").arg(n_).arg(input); }
 
-long long GateScreen::state(int input) const { return store().integerForKey(inputKey(input).toStdString()); }
+long long GateScreen::state(int input) const { return ohm::settings().get(inputState(inputKey(input))); }
 
 void GateScreen::viewDidLoad() {
     ohm::settings().set(ohm::Key::Calc34Component, n_ - 1);
@@ -74,7 +73,7 @@ void GateScreen::viewDidLoad() {
     look.font.setPixelSize(14);
     standard_->setLook(look);
     connect(standard_, &ohm::SegmentedControl::valueChanged, this, [this](int i) {
-        store().setInteger(i, kStandardKey);
+        ohm::settings().set(ohm::Key::Calc34Standard, i);
         doDrawingAnimation();
     });
     auto* segRow = new QHBoxLayout;
@@ -165,19 +164,19 @@ void GateScreen::viewDidLoad() {
     v->addStretch();
 
     // Stored values outside their ranges are put right and written back.
-    const auto standard = store().integerForKey(kStandardKey);
-    if (standard < 0 || standard > 2) store().setInteger(0, kStandardKey);
-    standard_->setSelectedSegmentIndex(int(store().integerForKey(kStandardKey)));
+    const auto standard = ohm::settings().get(ohm::Key::Calc34Standard);
+    if (standard < 0 || standard > 2) ohm::settings().set(ohm::Key::Calc34Standard, 0);
+    standard_->setSelectedSegmentIndex(int(ohm::settings().get(ohm::Key::Calc34Standard)));
     doDrawingAnimation();
     for (int i = 1; i <= inputs; ++i) {
         const long long s = state(i);
-        if (s < 0 || s > 1) store().setInteger(inputs == 2 && i == 1 ? 1 : 0, inputKey(i).toStdString());
+        if (s < 0 || s > 1) ohm::settings().set(inputState(inputKey(i)), inputs == 2 && i == 1 ? 1 : 0);
     }
     doButtonAnimation();
 }
 
 void GateScreen::doDrawingAnimation() {
-    const auto s = store().integerForKey(kStandardKey);
+    const auto s = ohm::settings().get(ohm::Key::Calc34Standard);
     if (s < 0 || s > 2) return;
     for (int i = 0; i < 3; ++i) {
         const double from = opacityOf(symbols_[i]), to = i == s ? 1.0 : 0.0;
@@ -186,7 +185,7 @@ void GateScreen::doDrawingAnimation() {
 }
 
 void GateScreen::toggle(int input) {
-    store().setInteger(state(input) == 0 ? 1 : 0, inputKey(input).toStdString());
+    ohm::settings().set(inputState(inputKey(input)), state(input) == 0 ? 1 : 0);
     doButtonAnimation();
 }
 

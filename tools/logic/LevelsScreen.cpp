@@ -9,13 +9,15 @@
 #include <cmath>
 
 #include "core/services/ScreenFactory.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/WheelPicker.h"
 #include "tools/logic/LogicKit.h"
 
 namespace {
 
-constexpr const char* kRowKey = "C34S1_LastSavedRow_0";
+// The row picked in each column of the wheel; a damaged family row shows the first.
+constexpr ohm::schema::IntKey kFamilyRow{"C34S1_LastSavedRow_0", 0, 0, LogicCircuits::kFamilyCount - 1};
+constexpr ohm::schema::IntFamily kRows{"C34S1_LastSavedRow_", ""};
 constexpr int kDissolveMs = 300;
 
 QFont labelFont(double px) {
@@ -183,11 +185,9 @@ void Calc34ViewControllerSub1IPAD::viewDidLoad() {
     chart_ = new VoltageRangeView(this);
     v->addWidget(chart_, 1, Qt::AlignHCenter);
 
-    auto row = ohm::SettingsStore::standard().integerForKey(kRowKey);
-    if (row < 0 || row >= LogicCircuits::kFamilyCount) row = 0;  // a damaged row shows the first family
-    picker_->selectRow(int(row), 0, true);
+    picker_->selectRow(int(ohm::settings().get(kFamilyRow)), 0, true);
     connect(picker_, &ohm::WheelPicker::didSelectRow, this, [this](int r, int column) {
-        ohm::SettingsStore::standard().setInteger(r, QStringLiteral("C34S1_LastSavedRow_%1").arg(column).toStdString());
+        ohm::settings().set(kRows, column, r);
         showResult();
     });
     showResult();

@@ -13,7 +13,6 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
 
@@ -62,10 +61,9 @@ QLabel* addTitle(QVBoxLayout* layout, QWidget* parent, const QString& title) {
 }
 
 QImage picture(const QString& name, bool usVariant, bool vVariant) {
-    auto& store = ohm::SettingsStore::standard();
     ohm::Resources::Variant v;
-    v.usSymbol = usVariant && ohm::Settings(store).get(ohm::Key::ResistorSymbolType) == "US";
-    if (vVariant && ohm::Settings(store).get(ohm::Key::VoltageCharacterType) == "V") v.voltageLetter = 'v';
+    v.usSymbol = usVariant && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
+    if (vVariant && ohm::settings().get(ohm::Key::VoltageCharacterType) == "V") v.voltageLetter = 'v';
     return ohm::Resources::image(name, v);
 }
 

@@ -33,7 +33,9 @@ constexpr int kCircuitW = 300, kCircuitH = 180;
 double scale() { return LogicKit::phone() ? 1.0 : 1.5; }
 int sc(double v) { return int(std::lround(v * scale())); }
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The wiring's keys, typed: the clock's edge (0 rising), each switch and the output LED.
+ohm::schema::IntKey edgeKey(const char* name) { return {name}; }
+ohm::schema::BoolKey stateKey(const char* name) { return {name}; }
 
 struct Place {
     int x, y;  // centre on the circuit sheet
@@ -153,7 +155,7 @@ void SequentialScreen::viewDidLoad() {
         b->setFlat(true);
         b->setFixedSize(sc(48), sc(28));
         b->move(sc(s.switchPlaces[i].x - 24), sc(s.switchPlaces[i].y - 14));
-        b->setChecked(store().boolForKey(s.switchKeys[i]));
+        b->setChecked(ohm::settings().get(stateKey(s.switchKeys[i])));
         b->setStyleSheet("QPushButton { border: none; background: transparent; }");
         b->setIconSize(QSize(sc(44), sc(24)));
         // The key ends in the input's letter, "...ToggleJButton"; the SR switch flips both inputs.
@@ -242,10 +244,10 @@ void SequentialScreen::viewDidLoad() {
     look.dividers = false;
     look.font.setPixelSize(14);
     trigger_->setLook(look);
-    trigger_->setSelectedSegmentIndex(store().integerForKey(s.triggerKey) == 0 ? 0 : 1);
+    trigger_->setSelectedSegmentIndex(ohm::settings().get(edgeKey(s.triggerKey)) == 0 ? 0 : 1);
     connect(trigger_, &ohm::SegmentedControl::valueChanged, this, [this](int index) {
-        store().setInteger(index, wiring().triggerKey);
-        store().synchronize();
+        ohm::settings().set(edgeKey(wiring().triggerKey), index);
+        ohm::SettingsStore::standard().synchronize();
         updateDiagram();
     });
     controls->addStretch();
@@ -321,7 +323,7 @@ void SequentialScreen::startClock() {
 
 void SequentialScreen::onTick() {
     const Wiring& s = wiring();
-    const auto edge = store().integerForKey(s.triggerKey) == 0 ? LogicClock::Edge::Rising : LogicClock::Edge::Falling;
+    const auto edge = ohm::settings().get(edgeKey(s.triggerKey)) == 0 ? LogicClock::Edge::Rising : LogicClock::Edge::Falling;
     const auto t = LogicClock::tick(counter_, wave_->periodLength(), edge, LogicKit::phone());
     wave_->setPosition(t.drawn);
     counter_ = t.next;
@@ -361,28 +363,28 @@ bool SequentialScreen::selected(int i) const { return i < int(switches_.size()) 
 
 bool SequentialScreen::outputState() const {
     const char* key = wiring().outputKey;
-    return key && store().boolForKey(key);
+    return key && ohm::settings().get(stateKey(key));
 }
 
 void SequentialScreen::setOutputState(bool q) {
-    store().setBool(q, wiring().outputKey);
-    store().synchronize();
+    ohm::settings().set(stateKey(wiring().outputKey), q);
+    ohm::SettingsStore::standard().synchronize();
     setLEDs();
 }
 
 void SequentialScreen::pressSwitch(int i) {
     QPushButton* b = switches_[size_t(i)];
-    store().setBool(b->isChecked(), wiring().switchKeys[size_t(i)]);
+    ohm::settings().set(stateKey(wiring().switchKeys[size_t(i)]), b->isChecked());
     applySwitchLook(i);
     if (kind_ == Kind::SR) return;  // its level pictures follow on the next tick
-    store().synchronize();
+    ohm::SettingsStore::standard().synchronize();
     loadButtonStates();
 }
 
 void SequentialScreen::loadButtonStates() {
     // A stored YES (selected) is logic 0.
     std::vector<bool> zeroShown;
-    for (const char* key : wiring().switchKeys) zeroShown.push_back(store().boolForKey(key));
+    for (const char* key : wiring().switchKeys) zeroShown.push_back(ohm::settings().get(stateKey(key)));
     showLevels(zeroShown);
 }
 
@@ -441,7 +443,7 @@ void SequentialScreen::showCounterState() {
 
 void SequentialScreen::updateDiagram() {
     const Wiring& s = wiring();
-    const bool rising = store().integerForKey(s.triggerKey) == 0;
+    const bool rising = ohm::settings().get(edgeKey(s.triggerKey)) == 0;
     const QImage img = LogicKit::look(ohm::Resources::image(rising ? s.rising : s.falling));
     diagram_->setImage(img);
     if (img.isNull()) return;

@@ -9,14 +9,12 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "tools/numbers/formulas/DmxAddress.h"
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 constexpr int kDrawnTag = 1000;
 
 double scale() { return ohm::DeviceProfile::current().isPhone() ? 0.5 : 1.0; }
@@ -79,7 +77,7 @@ void Calc12ViewControllerSub2IPAD::buildExtras() {
 }
 
 void Calc12ViewControllerSub2IPAD::exampleButtonPressed() {
-    store().setString("170", key(TF::dVal, 1).toStdString());
+    keys().set(ohm::FieldKey::dVal, 1, "170");
     applyManualLoadChanges();
 }
 
@@ -96,7 +94,7 @@ QWidget* Calc12ViewControllerSub2IPAD::tapArea(int i) const {
 
 void Calc12ViewControllerSub2IPAD::setAddress(int64_t a) {
     const QString text = QString::number(a);
-    store().setString(text.toStdString(), key(TF::dVal, 1).toStdString());
+    keys().set(ohm::FieldKey::dVal, 1, text.toStdString());
     initField(1);  // the template's copy too, as a restart reads it
     doCalculation();
 }
@@ -113,7 +111,7 @@ void Calc12ViewControllerSub2IPAD::doCalculation() {
     if (a < 0) {
         // a damaged or loaded negative text: shown and kept as 0
         a = 0;
-        store().setString("0", key(TF::dVal, 1).toStdString());
+        keys().set(ohm::FieldKey::dVal, 1, "0");
         initField(1);
     }
     const QObjectList previous = holder_->children();  // a copy: deleting changes the list

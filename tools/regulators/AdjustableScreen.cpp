@@ -21,7 +21,6 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/Slider.h"
@@ -35,8 +34,13 @@ using namespace RegulatorTexts;
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-std::string k8(const QString& k) { return k.toStdString(); }
+// The regulator picked from the list and whether its line is chosen (1), R3
+// in the circuit (true unless switched off), and the method: 0 works out R2,
+// anything else (or none stored) R1.
+constexpr ohm::schema::ScreenInt kPicker{{"Picker"}};
+constexpr ohm::schema::ScreenInt kLdoSelected{{"LDOSelected"}};
+constexpr ohm::schema::ScreenBool kUseR3{{"SwitchState", true}};
+constexpr ohm::schema::ScreenInt kMethod{{"CalculationMethod", 1, 0, 0}};
 
 // The circuit picture's drawing size: the overlays and labels sit at its coordinates.
 constexpr double kW = 480, kH = 260;
@@ -57,6 +61,11 @@ FieldDecl resistor(int k) {
 std::string captionForMethod(int method) {
     return volt("REF") + " (" + volt(method == 0 ? "R2" : "R1") + ")";
 }
+// The caption the screen opens with names R2 until a method is stored.
+int storedMethodCaption(const QString& prefix) {
+    const ohm::ScreenSettings keys(prefix.toStdString());
+    return keys.has(kMethod) ? int(keys.get(kMethod)) : 0;
+}
 
 ExampleDecl kiloOhms(const char* text, double ohms, double decade, const std::string& eVal2, const std::string& series) {
     return {.dVal = text, .dUnit = "kΩ", .rVal = ohms, .rUnit = "Ω", .eVal2 = eVal2, .dF = decade, .rF = 1000,
@@ -72,7 +81,7 @@ ScreenDecl declare(Polarity p) {
     s.heading = pos ? LangText{"Adjustable positive voltage regulator", "Einstellbarer positiver Spannungsregler"}
                     : LangText{"Adjustable negative voltage regulator", "Einstellbarer negativer Spannungsregler"};
     FieldDecl vref = FieldDecl::component(KeyboardClass::VoltageWithTolerance,
-                                          captionForMethod(int(store().integerForKey(k8(prefix + "CalculationMethod")))), 10,
+                                          captionForMethod(storedMethodCaption(prefix)), 10,
                                           false);
     vref.unitTag = 10;
     vref.tTag = 11;
@@ -148,7 +157,6 @@ AdjustableScreen::AdjustableScreen(Polarity polarity, QWidget* parent)
 
 AdjustableScreen::~AdjustableScreen() = default;
 
-QString AdjustableScreen::ownKey(const char* suffix) const { return prefix() + suffix; }
 
 QString AdjustableScreen::methodZeroPart(Polarity p) { return p == Polarity::Positive ? "LP2951" : "TPS723"; }
 
@@ -279,7 +287,7 @@ void AdjustableScreen::buildOwnWidgets() {
     for (int k = 1; k <= numberOfTextFields(); ++k)
         if (ohm::TextField* f = textField(k))
             connect(f, &ohm::TextField::editingChanged, this, [this] {
-                store().setInteger(0, k8(ownKey("LDOSelected")));
+                keys().set(kLdoSelected, 0);
                 setSelectedLine(false);
             });
 
@@ -291,20 +299,17 @@ void AdjustableScreen::buildOwnWidgets() {
         if (!r3Caption_ && l->text() == r3) r3Caption_ = l;
     }
 
-    const int picked = int(store().integerForKey(k8(ownKey("Picker"))));
+    const int picked = int(keys().get(kPicker));
     selectedLine_->setText(LangText{"currently selected: %1", "ausgewählte Type: %1"}.text().arg(
         textOf(entry(ohm::Resources::propertyList(plistOf(polarity_)), picked), "en")));
-    setSelectedLine(store().integerForKey(k8(ownKey("LDOSelected"))) == 1);
+    setSelectedLine(keys().get(kLdoSelected) == 1);
 }
 
 void AdjustableScreen::loadScreenKeys() {
     RegulatorScreen::loadScreenKeys();  // the warning line beside the inputs
     // The example stores R3 in use; a never written state reads the same.
-    const auto sw = k8(ownKey("SwitchState"));
-    useR3_ = store().hasObject(sw) ? store().boolForKey(sw) : true;
-    method_ = store().integerForKey(k8(ownKey("CalculationMethod"))) == 0 && store().hasObject(k8(ownKey("CalculationMethod")))
-                  ? 0
-                  : 1;
+    useR3_ = keys().get(kUseR3);
+    method_ = int(keys().get(kMethod));
     buildOwnWidgets();
     if (!built_) return;
     if (r3Switch_->isOn() != useR3_) {
@@ -317,17 +322,17 @@ void AdjustableScreen::loadScreenKeys() {
 }
 
 void AdjustableScreen::exampleButtonPressed() {
-    store().setBool(true, k8(ownKey("SwitchState")));
-    store().setInteger(1, k8(ownKey("CalculationMethod")));
-    store().setString("1%", k8(key(TF::TVal, 4)));
-    store().setDouble(0.01, k8(key(TF::TrVal, 4)));
+    keys().set(kUseR3, true);
+    keys().set(kMethod, 1);
+    keys().set(ohm::FieldKey::TVal, 4, "1%");
+    keys().set(ohm::FieldKey::TrVal, 4, 0.01);
     RegulatorScreen::exampleButtonPressed();
 }
 
 QString AdjustableScreen::namedPart() const {
-    if (store().integerForKey(k8(ownKey("LDOSelected"))) == 1)
+    if (keys().get(kLdoSelected) == 1)
         return textOf(entry(ohm::Resources::propertyList(plistOf(polarity_)),
-                            int(store().integerForKey(k8(ownKey("Picker"))))),
+                            int(keys().get(kPicker))),
                       "en");
     return polarity_ == Polarity::Positive ? QStringLiteral("LM317") : QStringLiteral("LM337");
 }
@@ -340,7 +345,7 @@ void AdjustableScreen::showPickerHelperView() {
     if (picker_) JupPickerHelperViewController::dismiss(picker_, false);
     picker_ = JupPickerHelperViewController::presentOver(
         this, plistOf(polarity_), LangText{"Some LDO Examples ...", "Einige LDO Beispiele ..."}.text(),
-        store().integerForKey(k8(ownKey("Picker"))), this);
+        keys().get(kPicker), this);
 }
 
 void AdjustableScreen::returnFromJupPickerHelper(JupPickerHelperViewController* picker, int64_t row) {
@@ -356,27 +361,27 @@ void AdjustableScreen::returnFromJupPickerHelper(int row) {
     const ohm::Dictionary list = ohm::Resources::propertyList(plistOf(polarity_));
     const ohm::Dictionary* d = entry(list, row);
     if (!d) return;
-    store().setInteger(row, k8(ownKey("Picker")));
+    keys().set(kPicker, row);
     const QString name = textOf(d, "en"), vref = textOf(d, "vrefTypInV"), iadj = textOf(d, "iadjTypInuA");
     if (selectedLine_)
         selectedLine_->setText(LangText{"currently selected: %1", "ausgewählte Type: %1"}.text().arg(name));
     setSelectedLine(true);
-    store().setInteger(1, k8(ownKey("LDOSelected")));
+    keys().set(kLdoSelected, 1);
     method_ = name == methodZeroPart(polarity_) ? 0 : 1;
-    store().setInteger(method_, k8(ownKey("CalculationMethod")));
+    keys().set(kMethod, method_);
     updateLDOView(true);
-    store().setString(k8(vref), k8(key(TF::dVal, 4)));
-    store().setString("V", k8(key(TF::dUnit, 4)));
-    store().setDouble(ohm::NumberText::leadingDouble(k8(vref)), k8(key(TF::rVal, 4)));
-    store().setString("V", k8(key(TF::rUnit, 4)));
+    keys().set(ohm::FieldKey::dVal, 4, vref.toStdString());
+    keys().set(ohm::FieldKey::dUnit, 4, "V");
+    keys().set(ohm::FieldKey::rVal, 4, ohm::NumberText::leadingDouble(vref.toStdString()));
+    keys().set(ohm::FieldKey::rUnit, 4, "V");
     // The template reads the typed factor of a component field from its slider key.
-    store().setDouble(1.0, k8(key(TF::rF, 4)));
-    store().setDouble(1.0, k8(key(SL::rF, 4)));
-    store().setString(k8(iadj), k8(key(TF::dVal, 5)));
-    store().setString("µA", k8(key(TF::dUnit, 5)));
-    store().setDouble(ohm::NumberText::leadingDouble(k8(iadj)) / 1e6, k8(key(TF::rVal, 5)));
-    store().setString("A", k8(key(TF::rUnit, 5)));
-    store().setDouble(1e-6, k8(key(TF::rF, 5)));
+    keys().set(ohm::FieldKey::rF, 4, 1.0);
+    keys().set(ohm::SliderKey::rF, 4, 1.0);
+    keys().set(ohm::FieldKey::dVal, 5, iadj.toStdString());
+    keys().set(ohm::FieldKey::dUnit, 5, "µA");
+    keys().set(ohm::FieldKey::rVal, 5, ohm::NumberText::leadingDouble(iadj.toStdString()) / 1e6);
+    keys().set(ohm::FieldKey::rUnit, 5, "A");
+    keys().set(ohm::FieldKey::rF, 5, 1e-6);
     initCalc();
     doCalculation();
 }
@@ -384,16 +389,16 @@ void AdjustableScreen::returnFromJupPickerHelper(int row) {
 void AdjustableScreen::runLDOCalculationMethodButtonRoutine() {
     method_ = method_ == 0 ? 1 : 0;
     updateLDOView(true);
-    store().setInteger(method_, k8(ownKey("CalculationMethod")));
+    keys().set(kMethod, method_);
     setSelectedLine(false);
-    store().setInteger(0, k8(ownKey("LDOSelected")));
+    keys().set(kLdoSelected, 0);
     doCalculation();
 }
 
 void AdjustableScreen::toggleEnabledForR3Switch() {
     // The stored state leads; the switch has flipped by itself.
     useR3_ = !useR3_;
-    store().setBool(useR3_, k8(ownKey("SwitchState")));
+    keys().set(kUseR3, useR3_);
     if (r3Switch_ && r3Switch_->isOn() != useR3_) {
         const QSignalBlocker block(r3Switch_);
         r3Switch_->setOn(useR3_);
@@ -488,8 +493,8 @@ void AdjustableScreen::doCalculation() {
                 ohm::TextField* f = textField(k);
                 if (f && !f->isEditing() && !f->text().startsWith('-')) {
                     if (ohm::AppState::macMode()) {
-                        store().setString(k8("-" + f->text()), k8(key(TF::dVal, k)));
-                        store().setDouble(v, k8(key(TF::rVal, k)));
+                        keys().set(ohm::FieldKey::dVal, k, "-" + f->text().toStdString());
+                        keys().set(ohm::FieldKey::rVal, k, v);
                         initField(k);
                     } else {
                         f->setText("-" + f->text());
@@ -527,8 +532,8 @@ void AdjustableScreen::showNearby(double vref, double iadj) {
     in.iadj = iadj;
     in.method = method_;
     in.useR3 = useR3_;
-    const auto pairs = AdjustableFormulas::nearbyPairs(in, k8(storedText(key(TF::EVal1, 1))),
-                                                       k8(storedText(key(TF::EVal1, 2))));
+    const auto pairs = AdjustableFormulas::nearbyPairs(in, storedText(key(TF::EVal1, 1)).toStdString(),
+                                                       storedText(key(TF::EVal1, 2)).toStdString());
     QString body;
     if (pairs)
         for (const auto& p : *pairs) {

@@ -61,7 +61,6 @@ protected:
     void loadScreenKeys() override;
 
 private:
-    QString ownKey(const char* suffix) const;
     void buildOwnWidgets();
     void animateR3View(bool animated);
     void updateLDOView(bool animated);

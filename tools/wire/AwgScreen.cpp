@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/foundation/Lang.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
 #include "tools/wire/FieldRow.h"
 #include "tools/wire/formulas/AwgConvert.h"
@@ -44,7 +44,8 @@ ScreenDecl declare() {
     return s;
 }
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The conversion's direction, 0 or 1 (anything else reads as 0).
+constexpr ohm::schema::ScreenInt kMode{{"SEG_1", 0, 0, 1}};
 std::string lang() { return Lang::isGerman() ? "de" : "en"; }
 
 }  // namespace
@@ -61,7 +62,7 @@ void Calc27ViewControllerIPAD::viewDidLoad() {
 }
 
 void Calc27ViewControllerIPAD::loadScreenKeys() {
-    mode_ = int(store().integerForKey(std::string(prefix().toStdString() + "SEG_1"))) == 1 ? 1 : 0;
+    mode_ = int(keys().get(kMode));
     if (segment_) {
         QSignalBlocker block(segment_);
         segment_->setSelectedSegmentIndex(mode_);
@@ -70,14 +71,14 @@ void Calc27ViewControllerIPAD::loadScreenKeys() {
 }
 
 void Calc27ViewControllerIPAD::exampleButtonPressed() {
-    store().setInteger(0, "C27S1SEG_1");
+    keys().set(kMode, 0);
     mode_ = 0;
     CalculatorScreen::exampleButtonPressed();
 }
 
 void Calc27ViewControllerIPAD::changeValueInputTypeSegment(int index) {
     if (index < 0 || index > 1) return;
-    store().setInteger(index, "C27S1SEG_1");
+    keys().set(kMode, index);
     mode_ = index;
     hideKeyboards();
     textFieldSpecialCaseHandling();

@@ -10,7 +10,6 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "tools/wire/FieldRow.h"
 #include "tools/wire/formulas/AwgConvert.h"
@@ -69,8 +68,9 @@ ScreenDecl declare() {
     return s;
 }
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-std::string k8(const QString& s) { return s.toStdString(); }
+// How each wire's size is given, 0..2 (a damaged one reads as the first).
+constexpr ohm::schema::ScreenInt kType1{{"SEG_1", 0, 0, 2}};
+constexpr ohm::schema::ScreenInt kType2{{"SEG_2", 0, 0, 2}};
 std::string lang() { return Lang::isGerman() ? "de" : "en"; }
 
 // The input type's default size: written only when the user picks the type.
@@ -135,12 +135,8 @@ void Calc26ViewControllerIPAD::viewDidLoad() {
 }
 
 void Calc26ViewControllerIPAD::loadScreenKeys() {
-    auto typeOf = [](const char* key) {
-        const auto t = store().integerForKey(key);
-        return t >= 0 && t <= 2 ? int(t) : 0;
-    };
-    type1_ = typeOf("C26S1SEG_1");
-    type2_ = typeOf("C26S1SEG_2");
+    type1_ = int(keys().get(kType1));
+    type2_ = int(keys().get(kType2));
     if (!segment1_) return;
     applyInputType(1, false);
     applyInputType(2, false);
@@ -148,14 +144,14 @@ void Calc26ViewControllerIPAD::loadScreenKeys() {
 
 void Calc26ViewControllerIPAD::exampleButtonPressed() {
     // The example's sizes are diameters.
-    store().setInteger(1, "C26S1SEG_1");
-    store().setInteger(1, "C26S1SEG_2");
+    keys().set(kType1, 1);
+    keys().set(kType2, 1);
     CalculatorScreen::exampleButtonPressed();
 }
 
 void Calc26ViewControllerIPAD::changeValueInputTypeSegment(int section, int t) {
     if (t < 0 || t > 2) return;
-    store().setInteger(t, section == 1 ? "C26S1SEG_1" : "C26S1SEG_2");
+    keys().set(section == 1 ? kType1 : kType2, t);
     (section == 1 ? type1_ : type2_) = t;
     applyInputType(section, true);
     doCalculation();
@@ -168,11 +164,11 @@ void Calc26ViewControllerIPAD::applyInputType(int section, bool writeDefault) {
     const int t = type(section);
     if (writeDefault) {
         const Default d = defaultOf(section, t);
-        store().setString(d.dVal, k8(key(TF::dVal, k)));
-        store().setString(d.dUnit, k8(key(TF::dUnit, k)));
-        store().setDouble(d.rVal, k8(key(TF::rVal, k)));
-        store().setString(d.rUnit, k8(key(TF::rUnit, k)));
-        store().setDouble(d.rF, k8(key(TF::rF, k)));
+        keys().set(ohm::FieldKey::dVal, k, d.dVal);
+        keys().set(ohm::FieldKey::dUnit, k, d.dUnit);
+        keys().set(ohm::FieldKey::rVal, k, d.rVal);
+        keys().set(ohm::FieldKey::rUnit, k, d.rUnit);
+        keys().set(ohm::FieldKey::rF, k, d.rF);
         initCalc();
     }
     if (auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(k)))
