@@ -28,7 +28,6 @@
 using namespace ohm;
 
 namespace {
-SettingsStore& store() { return SettingsStore::standard(); }
 
 const QStringList kSeries{"E6", "E12", "E24", "E48", "E96"};
 const double kSeriesRange[] = {5, 11, 23, 47, 95};
@@ -179,7 +178,7 @@ void GlobalSettingsViewController::paintEvent(QPaintEvent*) {
 void GlobalSettingsViewController::changeSegmentLanguage(int segment) {
     const std::string code = segment == 1 ? "de" : "en";
     ohm::settings().set(ohm::Key::UserConfiguredLanguage, code);
-    store().synchronize();
+    SettingsStore::standard().synchronize();
     LanguageBundle::setLanguage(code);
     updateLanguages();
     Shell::setMainScreenRebuild(true);
@@ -188,12 +187,12 @@ void GlobalSettingsViewController::changeSegmentLanguage(int segment) {
 
 void GlobalSettingsViewController::changeSegmentResistorSymbolType(int segment) {
     ohm::settings().set(ohm::Key::ResistorSymbolType, segment == 0 ? "US" : "EU");
-    store().synchronize();
+    SettingsStore::standard().synchronize();
 }
 
 void GlobalSettingsViewController::changeSegmentVoltageCharacterType(int segment) {
     ohm::settings().set(ohm::Key::VoltageCharacterType, segment == 0 ? "V" : "U");
-    store().synchronize();
+    SettingsStore::standard().synchronize();
 }
 
 void GlobalSettingsViewController::changeSegmentUiMode(int segment) {
@@ -223,7 +222,7 @@ void GlobalSettingsViewController::changePreferredESeries(int segment) {
     if (segment < 0 || segment >= kSeries.size()) return;
     ohm::settings().set(ohm::Key::PreferredESeries, kSeries[segment].toStdString());
     ohm::settings().set(ohm::Key::PreferredESeriesRange, kSeriesRange[segment]);
-    store().synchronize();
+    SettingsStore::standard().synchronize();
     // The first segment rewrites the stored inputs too: the rewrite takes every series.
     ApplyGlobalSetting::setGobalESeries(ohm::settings().get(ohm::Key::PreferredESeries));
 }
@@ -232,7 +231,7 @@ void GlobalSettingsViewController::changePreferredResistorTolerance(int segment)
     if (segment < 0 || segment >= kTolerances.size()) return;
     ohm::settings().set(ohm::Key::PreferredResistorTolerance, kTolerances[segment].toStdString());
     ohm::settings().set(ohm::Key::PreferredResistorToleranceDouble, kToleranceFraction[segment]);
-    store().synchronize();
+    SettingsStore::standard().synchronize();
     ApplyGlobalSetting::setGobalTolerances(ohm::settings().get(ohm::Key::PreferredResistorTolerance));
 }
 

@@ -20,7 +20,6 @@
 namespace ohm {
 
 namespace {
-SettingsStore& store() { return SettingsStore::standard(); }
 
 
 void followScheme(SystemScheme scheme) {
@@ -74,7 +73,7 @@ void AppDelegate::initialize(const StartUpEnvironment& env) {
         code = *env.language;
     } else {
         // Checked and repaired by chooseLanguage, so read as stored.
-        Value stored = store().objectForKey(Key::UserConfiguredLanguage.name);
+        Value stored = SettingsStore::standard().objectForKey(Key::UserConfiguredLanguage.name);
         std::optional<std::string> text;
         if (!stored.isAbsent()) text = stored.toText().value_or("");
         LanguageChoice choice = chooseLanguage(text, env.localeName);
@@ -92,7 +91,7 @@ void AppDelegate::initialize(const StartUpEnvironment& env) {
     // Follow the desktop's scheme while the user leaves the choice to it. In
     // Mac mode too: an explicit "Light" or "Dark" survives the next launch.
     if (settings().get(Key::UseDarkModeAuto)) followScheme(env.scheme);
-    store().synchronize();
+    SettingsStore::standard().synchronize();
 
     AppState::setMacMode(env.macMode);
 }
@@ -126,13 +125,14 @@ bool Init::initializeSliders() {
     if (settings().get(Key::SliderInitialCheck) == "YES") return false;
     settings().set(Key::SliderInitialCheck, "YES");
     settings().set(Key::DecimalPointsGlobal, 2);
-    store().synchronize();
+    SettingsStore::standard().synchronize();
     return true;
 }
 
 bool Init::resetToDefaults() {
-    BatchWrite batch(store());
-    for (const std::string& key : store().allKeys()) store().removeObjectForKey(key);
+    SettingsStore& all = SettingsStore::standard();
+    BatchWrite batch(all);
+    for (const std::string& key : all.allKeys()) all.removeObjectForKey(key);
     return true;
 }
 
@@ -146,7 +146,7 @@ void UIModeInit::doInit(SystemScheme scheme) {
     // Only while the appearance is left to the system: opening a help text
     // must not undo the user's explicit choice.
     if (settings().get(Key::UseDarkModeAuto)) followScheme(scheme);
-    store().synchronize();
+    SettingsStore::standard().synchronize();
 }
 
 bool IntroView::showIntroductionView() {
@@ -155,17 +155,17 @@ bool IntroView::showIntroductionView() {
 
 void IntroView::setIntroductionViewDone() {
     settings().set(Key::ShowIntroductionAtStartup, "NO");
-    store().synchronize();
+    SettingsStore::standard().synchronize();
 }
 
 void IntroView::resetIntroductionView() {
     settings().set(Key::ShowIntroductionAtStartup, "YES");
-    store().synchronize();
+    SettingsStore::standard().synchronize();
 }
 
 void registerMissingDefaults() {
     const bool de = AppState::isGerman();
-    BatchWrite batch(store());
+    BatchWrite batch(SettingsStore::standard());
     if (!settings().has(Key::ResistorSymbolType)) settings().set(Key::ResistorSymbolType, de ? "EU" : "US");
     if (!settings().has(Key::VoltageCharacterType)) settings().set(Key::VoltageCharacterType, de ? "U" : "V");
     if (!settings().has(Key::PreferredESeries)) {

@@ -30,8 +30,6 @@
 
 namespace {
 
-ohm::SettingsStore& settings() { return ohm::SettingsStore::standard(); }
-
 const QColor kPalette[6] = {QColor::fromRgbF(0, 0, 0),       QColor::fromRgbF(105 / 255.0, 105 / 255.0, 105 / 255.0),
                             QColor::fromRgbF(1, 0, 0),       QColor::fromRgbF(0, 0, 1),
                             QColor::fromRgbF(0.4, 0.8, 0),   QColor::fromRgbF(1, 1, 1)};
@@ -153,7 +151,7 @@ void NotesHelperViewController::viewDidLoad() {
     tp.setColor(QPalette::HighlightedText, Qt::black);
     textView->setPalette(tp);
     textView->viewport()->setPalette(tp);
-    textView->setPlainText(QString::fromStdString(settings().stringForKey((calcName_ + "Notes").toStdString()).value_or("")));
+    textView->setPlainText(QString::fromStdString(ohm::ScreenSettings(calcName_.toStdString()).get(kNotes)));
     connect(textView, &QTextEdit::textChanged, this, [this] { textChanged(); });
 
     topDrawButton = new QPushButton(this);
@@ -165,7 +163,7 @@ void NotesHelperViewController::viewDidLoad() {
     topDrawButton->setIcon(icon);
     topDrawButton->setText(icon.isNull() ? QString::fromUtf8("✎") : QString());
     topDrawButton->setStyleSheet("color: rgb(71, 196, 255); background: transparent;");
-    topDrawButton->setChecked(settings().boolForKey((calcName_ + "NotesSwitch").toStdString()));
+    topDrawButton->setChecked(ohm::ScreenSettings(calcName_.toStdString()).get(kDrawingShown));
     connect(topDrawButton, &QPushButton::clicked, this, [this] {
         // The click toggled the button already; the action flips it itself.
         topDrawButton->setChecked(!topDrawButton->isChecked());
@@ -303,7 +301,7 @@ void NotesHelperViewController::viewDidAppear(bool) {
     // The drawing of an earlier visit, stretched over the drawing area.
     const auto file = drawingFile(calcName_);
     std::error_code ec;
-    if (const auto kept = settings().keptFile(file))
+    if (const auto kept = ohm::SettingsStore::standard().keptFile(file))
         picture_ = QImage::fromData(QByteArray::fromStdString(*kept), "PNG");
     else
         picture_ = std::filesystem::exists(file, ec) ? QImage(QString::fromStdString(file.string())) : QImage();
@@ -331,7 +329,7 @@ void NotesHelperViewController::viewWillDisappear(bool) {
     renderDrawing().save(&buffer, "PNG");
     // A failed write (a full disk) is kept by the store, shown in the red
     // line and written with its retries.
-    settings().writeFile(drawingFile(calcName_), bytes.toStdString());
+    ohm::SettingsStore::standard().writeFile(drawingFile(calcName_), bytes.toStdString());
 }
 
 QImage NotesHelperViewController::renderDrawing() const {
@@ -366,7 +364,7 @@ void NotesHelperViewController::textChanged() {
 
 void NotesHelperViewController::writeText() {
     if (!textView) return;
-    settings().setString(textView->toPlainText().toStdString(), (calcName_ + "Notes").toStdString());
+    ohm::ScreenSettings(calcName_.toStdString()).set(kNotes, textView->toPlainText().toStdString());
 }
 
 void NotesHelperViewController::flushText() {
@@ -393,7 +391,7 @@ void NotesHelperViewController::drawButtonPressed() {
         setFocusProxy(textView);
         textView->setFocus(Qt::OtherFocusReason);
     }
-    settings().setBool(on, (calcName_ + "NotesSwitch").toStdString());
+    ohm::ScreenSettings(calcName_.toStdString()).set(kDrawingShown, on);
 }
 
 void NotesHelperViewController::setColor(int index) {
@@ -472,7 +470,7 @@ void NotesHelperViewController::deleteDrawing() {
     redo_.clear();
     setAlpha(undoButton, 0.5);
     setAlpha(redoButton, 0.5);
-    settings().removeFile(drawingFile(calcName_));  // also one not yet written; a missing file is no error
+    ohm::SettingsStore::standard().removeFile(drawingFile(calcName_));  // also one not yet written; a missing file is no error
     mainDrawView->update();
 }
 

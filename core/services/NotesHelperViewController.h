@@ -10,6 +10,7 @@
 #include <QString>
 #include <filesystem>
 
+#include "platform/store/Settings.h"
 #include "platform/ui/ViewController.h"
 
 class QLabel;
@@ -42,6 +43,9 @@ public:
 
     // "<prefix>NotesDrawImg.png" in the documents folder.
     static std::filesystem::path drawingFile(const QString& prefix);
+    // A screen's note and whether its drawing is shown, under the screen's prefix.
+    static constexpr ohm::schema::ScreenText kNotes{{"Notes", ""}};
+    static constexpr ohm::schema::ScreenBool kDrawingShown{{"NotesSwitch"}};
 
     // Actions.
     void closePopup();

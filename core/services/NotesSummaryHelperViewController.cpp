@@ -26,8 +26,6 @@
 
 namespace {
 
-ohm::SettingsStore& settings() { return ohm::SettingsStore::standard(); }
-
 bool parsePrefix(const QString& prefix, int& g, int& n) {
     static const QRegularExpression re(QStringLiteral("^C(\\d+)S(\\d+)$"));
     const auto m = re.match(prefix);
@@ -53,14 +51,14 @@ QList<QStringList> NotesReporter::getAllNotes() {
     for (int g : groupOrder()) {
         for (int n = 1; n <= ToolHasSubtools::nrOfToolsForCalc(g); ++n) {
             const QString q = QStringLiteral("C%1S%2").arg(g).arg(n);
-            const auto text = settings().stringForKey((q + "Notes").toStdString());
-            const bool hasText = text && !text->empty();
+            const std::string text = ohm::ScreenSettings(q.toStdString()).get(NotesHelperViewController::kNotes);
+            const bool hasText = !text.empty();
             std::error_code ec;
             const bool hasDrawing = std::filesystem::exists(NotesHelperViewController::drawingFile(q), ec);
             if (hasText && hasDrawing)
                 notes.push_back({q, Lang::text("Drawing and Text", "Zeichnung und Text")});
             else if (hasText)
-                notes.push_back({q, QString::fromStdString(*text)});
+                notes.push_back({q, QString::fromStdString(text)});
             else if (hasDrawing)
                 notes.push_back({q, Lang::text("Drawing", "Zeichnung")});
         }
@@ -204,10 +202,11 @@ void NotesSummaryHelperViewController::returnFromNotesHelper(NotesHelperViewCont
 void NotesSummaryHelperViewController::deleteNote(int row) {
     if (row < 0 || row >= rows_.size()) return;
     const QString q = rows_[row].value(0);
-    settings().setString("", (q + "Notes").toStdString());
-    settings().synchronize();
-    settings().removeFile(NotesHelperViewController::drawingFile(q));  // also a drawing not yet written
-    settings().setBool(false, (q + "NotesSwitch").toStdString());
+    ohm::ScreenSettings keys(q.toStdString());
+    keys.set(NotesHelperViewController::kNotes, "");
+    ohm::SettingsStore::standard().synchronize();
+    ohm::SettingsStore::standard().removeFile(NotesHelperViewController::drawingFile(q));  // also a drawing not yet written
+    keys.set(NotesHelperViewController::kDrawingShown, false);
     reload();
 }
 

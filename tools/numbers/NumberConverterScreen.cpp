@@ -25,7 +25,6 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/InputPanel.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/codes/DrawnPart.h"
 #include "tools/numbers/formulas/NumberBases.h"
@@ -34,7 +33,6 @@ using numbers::Base;
 
 namespace {
 
-ohm::SettingsStore& settings() { return ohm::SettingsStore::standard(); }
 constexpr const char* kPrefix = "C12S1";
 
 // Why a text cannot stand in field k, or empty when it can.
@@ -53,7 +51,9 @@ QString reasonFor(int k, const QString& text) {
     return kDigits[k - 1].text();
 }
 
-std::string keyOf(int k) { return ohm::schema::fieldKey(kPrefix, TF::dVal, k); }
+// The four fields' texts as typed, under the template's field keys.
+ohm::ScreenSettings keys() { return ohm::ScreenSettings(kPrefix); }
+constexpr ohm::schema::TextKey kFirstTime{"C12S1TF_FirstTime-V2", ""};
 Base baseOf(int k) { return Base(k); }
 const char* pageOf(int k) {
     static const char* const kPages[] = {"BIN", "OCT", "DEC", "HEX"};
@@ -97,10 +97,10 @@ FMHelperViewController* Calc12ViewControllerSub1IPAD::savedCalculationsPopup() c
 }
 
 QString Calc12ViewControllerSub1IPAD::storedText(int k) const {
-    return QString::fromStdString(settings().stringForKey(keyOf(k)).value_or(std::string()));
+    return QString::fromStdString(keys().get(ohm::FieldKey::dVal, k));
 }
 
-void Calc12ViewControllerSub1IPAD::store(int k, const QString& text) { settings().setString(text.toStdString(), keyOf(k)); }
+void Calc12ViewControllerSub1IPAD::store(int k, const QString& text) { keys().set(ohm::FieldKey::dVal, k, text.toStdString()); }
 
 void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     const bool dark = ohm::AppState::useDarkMode();
@@ -244,8 +244,8 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     // The first visit's example at once, not over what is typed in a second.
     initCalc();
     doCalculation();  // the source is none yet: the bar follows the stored binary text
-    if (!settings().hasObject("C12S1TF_FirstTime-V2")) {
-        settings().setString("NO", "C12S1TF_FirstTime-V2");
+    if (!ohm::settings().has(kFirstTime)) {
+        ohm::settings().set(kFirstTime, "NO");
         exampleButtonPressed();
     }
 }
@@ -262,7 +262,7 @@ void Calc12ViewControllerSub1IPAD::initCalc() {
 }
 
 void Calc12ViewControllerSub1IPAD::exampleButtonPressed() {
-    settings().setString("11001", keyOf(1));
+    keys().set(ohm::FieldKey::dVal, 1, "11001");
     applyManualLoadChanges();
 }
 

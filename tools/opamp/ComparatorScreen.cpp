@@ -13,7 +13,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -25,7 +25,11 @@ using OpAmpTexts::symbol;
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The input slider (kept as a float), the comparator's configuration and the
+// Schmitt triggers' memory.
+constexpr ohm::schema::ScreenReal kSlider{{"SliderValue", 0, true}};
+constexpr ohm::schema::ScreenInt kConfiguration{{"SegmentedControl"}};
+constexpr ohm::schema::ScreenBool kFlip{{"HysteresisFlip"}};
 
 class ClickLabel : public QLabel {
 public:
@@ -127,21 +131,21 @@ bool ComparatorScreen::unitListOpensLeft(int tag) const {
 
 void ComparatorScreen::loadScreenKeys() {
     OpAmpScreen::loadScreenKeys();
-    sliderValue_ = store().floatForKey((prefix() + "SliderValue").toStdString());
+    sliderValue_ = float(keys().get(kSlider));
     if (kind_ == ComparatorKind::Comparator) {
-        configuration_ = store().integerForKey("C3S8SegmentedControl");
+        configuration_ = keys().get(kConfiguration);
         if (segments_) segments_->setSelectedSegmentIndex(configurationOf(configuration_) == Configuration::Inverting ? 0 : 1);
         presentImages();
     } else {
         // The stored memory: YES is low on the inverting trigger, high on the other.
-        const bool flip = store().boolForKey((prefix() + "HysteresisFlip").toStdString());
+        const bool flip = keys().get(kFlip);
         high_ = kind_ == ComparatorKind::InvertingSchmitt ? !flip : flip;
     }
 }
 
 void ComparatorScreen::exampleButtonPressed() {
-    store().setFloat(1.0f, (prefix() + "SliderValue").toStdString());
-    if (kind_ == ComparatorKind::Comparator) store().setInteger(0, "C3S8SegmentedControl");
+    keys().set(kSlider, 1.0f);
+    if (kind_ == ComparatorKind::Comparator) keys().set(kConfiguration, 0);
     OpAmpScreen::exampleButtonPressed();
 }
 
@@ -260,13 +264,13 @@ void ComparatorScreen::presentImages() {
 
 void ComparatorScreen::inputSliderMoved(double value) {
     sliderValue_ = float(value);
-    store().setFloat(sliderValue_, (prefix() + "SliderValue").toStdString());
+    keys().set(kSlider, sliderValue_);
     doCalculation();
 }
 
 void ComparatorScreen::segmentChosen(int index) {
     configuration_ = index;
-    store().setInteger(index, "C3S8SegmentedControl");
+    keys().set(kConfiguration, index);
     presentImages();
     doCalculation();
 }
@@ -290,7 +294,7 @@ void ComparatorScreen::doCalculation() {
     const float vinF = clampInput(sliderValue_, vPlus);
     if (vinF != sliderValue_) {
         sliderValue_ = vinF;
-        store().setFloat(vinF, (prefix() + "SliderValue").toStdString());
+        keys().set(kSlider, vinF);
     }
     if (inputSlider_) {
         inputSlider_->setMinimumValue(0);
@@ -317,9 +321,8 @@ void ComparatorScreen::doCalculation() {
             if (errorLabel_) errorLabel_->setVisible(t.clamped);
             const Decision d = inverting ? invertingStep(high_, t, vin) : nonInvertingStep(high_, t, vin);
             high_ = d.high;
-            const std::string flipKey = (prefix() + "HysteresisFlip").toStdString();
             const bool flip = inverting ? !high_ : high_;
-            if (!store().hasObject(flipKey) || store().boolForKey(flipKey) != flip) store().setBool(flip, flipKey);
+            if (!keys().has(kFlip) || keys().get(kFlip) != flip) keys().set(kFlip, flip);
             // The line and the text both name the threshold now in effect.
             reference = d.inEffect;
             show(1, t.low);
