@@ -8,7 +8,6 @@
 #include "platform/foundation/Resources.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/PdfView.h"
 
 namespace {
@@ -22,8 +21,8 @@ DatasheetPage::LinkOpener& opener() {
 
 }  // namespace
 
-DatasheetPage::DatasheetPage(const char* settingsKey, std::vector<Entry> table, const char* fallback, QWidget* parent)
-    : ViewController(parent), key_(settingsKey), table_(std::move(table)), fallback_(fallback) {
+DatasheetPage::DatasheetPage(std::string settingsKey, std::vector<Entry> table, const char* fallback, QWidget* parent)
+    : ViewController(parent), key_(std::move(settingsKey)), table_(std::move(table)), fallback_(fallback) {
     auto* l = new QVBoxLayout(this);
     busy_ = new QLabel(LangText{"Loading ...", "Laden ..."}.text(), this);
     busy_->setObjectName("activityIndicator");
@@ -64,7 +63,7 @@ void DatasheetPage::viewWillAppear(bool) {
     // The host sends the appearance itself; the page is built once.
     if (built_) return;
     built_ = true;
-    const auto path = pathFor(key_ ? ohm::SettingsStore::standard().integerForKey(key_) : 0);
+    const auto path = pathFor(key_.empty() ? 0 : ohm::settings().get(ohm::schema::NamedKey<ohm::schema::IntKey>{key_, {}}));
     if (!path) {
         message_->setText(LangText{"No datasheet for this screen", "Kein Datenblatt für diese Seite"}.text());
         message_->show();

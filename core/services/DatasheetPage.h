@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/ui/ViewController.h"
@@ -25,9 +26,10 @@ public:
         int key;
         const char* path;
     };
-    // `settingsKey` names the stored key (none: always `fallback`); a key
-    // outside the table takes `fallback`, or shows that there is no datasheet.
-    DatasheetPage(const char* settingsKey, std::vector<Entry> table, const char* fallback, QWidget* parent = nullptr);
+    // `settingsKey` names the stored key, a key of the settings table (none:
+    // always `fallback`); a key outside the table takes `fallback`, or shows
+    // that there is no datasheet.
+    DatasheetPage(std::string settingsKey, std::vector<Entry> table, const char* fallback, QWidget* parent = nullptr);
 
     // The document's path for a stored key; none outside the table without a fallback.
     std::optional<QString> pathFor(long long key) const;
@@ -48,7 +50,7 @@ protected:
 private:
     void answered(bool reachable, const QUrl& url);
     void showOffline();
-    const char* key_;
+    std::string key_;
     std::vector<Entry> table_;
     const char* fallback_;
     bool built_ = false;

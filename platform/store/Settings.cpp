@@ -47,6 +47,7 @@ constexpr std::string_view kNames[] = {
     Key::RefToolsWebLink.name,
     Key::RefToolsComponentName.name,
     Key::DatasheetSiteAddress.name,
+    Key::ExportedDocumentName.name,
     Key::FormulaSearchString.name,
     Key::ReturnFromDropbox.name,
     Key::NotesBrushSliderValue.name,

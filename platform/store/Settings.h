@@ -109,6 +109,8 @@ inline constexpr TextKey KeyBoardCallViaButton{"KeyBoardCallViaButton", "", kYes
 inline constexpr TextKey RefToolsWebLink{"RefToolsWebLink", ""};
 inline constexpr TextKey RefToolsComponentName{"RefToolsComponentName", ""};
 inline constexpr TextKey DatasheetSiteAddress{"DatasheetSiteAddress", ""};
+// The file name of the document last exported.
+inline constexpr TextKey ExportedDocumentName{"calcOhmquillComponentNameForiBooks", ""};
 inline constexpr TextKey FormulaSearchString{"FormulaSearchString", ""};
 inline constexpr BoolKey ReturnFromDropbox{"ReturnFromDropbox"};
 inline constexpr RealKey NotesBrushSliderValue{"NotesBrushSliderValue", 0, true};

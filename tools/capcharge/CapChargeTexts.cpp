@@ -7,7 +7,6 @@
 #include "core/keyboards/CalculatorScreen.h"
 #include "core/values/Units.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 
 namespace CapChargeTexts {
 
@@ -49,14 +48,13 @@ QLabel* warningLabel(const char* objectName) {
 }
 
 void storeExamplePositions(const CalculatorScreen& screen, std::initializer_list<std::pair<int, double>> points) {
-    auto& store = ohm::SettingsStore::standard();
-    const auto list = valueListForSeries(QString::fromStdString(ohm::Settings(store).get(ohm::Key::PreferredESeries)));
+    const auto list = valueListForSeries(QString::fromStdString(ohm::settings().get(ohm::Key::PreferredESeries)));
     if (!list || list->empty()) return;
     for (const auto& [k, m] : points) {
         size_t best = 0;
         for (size_t i = 1; i < list->size(); ++i)
             if (std::fabs((*list)[i] - m) < std::fabs((*list)[best] - m)) best = i;
-        store.setInteger(int(best), screen.key(SL::SndVal, k).toStdString());
+        screen.keys().set(ohm::SliderKey::SndVal, k, int(best));
     }
 }
 

@@ -1,9 +1,10 @@
 #include "tools/led/LedDatasheetPage.h"
 
 #include "core/services/ScreenFactory.h"
+#include "platform/store/Settings.h"
 
 Calc10PDFViewControllerIPAD::Calc10PDFViewControllerIPAD(QWidget* parent)
-    : DatasheetPage("Calc10PreviousTool",
+    : DatasheetPage(ohm::Key::PreviousTool.name(10),
                     {{8, "/datasheets/Microchip/TouchSensor/AT42QT1012.pdf"},
                      {9, "/datasheets/TI/74HC147.pdf"},
                      {11, "/datasheets/TI/74HC4511.pdf"},

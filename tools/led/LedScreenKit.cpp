@@ -11,7 +11,6 @@
 #include "platform/foundation/Resources.h"
 #include "platform/ui/FitPicture.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
 #include "tools/bands/BandedComponentView.h"
@@ -30,14 +29,13 @@ QStringList currentUnits() { return {" ", " ", "pA", "nA", "µA", "mA", "A", " "
 QStringList resistanceUnits() { return {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "}; }
 
 void clampUnitIds(const CalculatorScreen& screen) {
-    auto& store = ohm::SettingsStore::standard();
+    ohm::ScreenSettings keys = screen.keys();
     const auto& results = screen.declaration().results;
     for (int t = 0; t < int(results.size()); ++t) {
         if (!results[size_t(t)].hasUnitButton || results[size_t(t)].quantity == Quantity::None) continue;
         const int n = int(unitListFor(results[size_t(t)].quantity).size());
-        const std::string key = screen.usKey(t).toStdString();
-        const auto id = store.integerForKey(key);
-        if (id < 0 || id >= n) store.setInteger(0, key);
+        const auto id = keys.get(ohm::TemplateKey::US, t);
+        if (id < 0 || id >= n) keys.set(ohm::TemplateKey::US, t, 0);
     }
 }
 

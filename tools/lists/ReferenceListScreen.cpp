@@ -14,7 +14,6 @@
 #include "platform/foundation/Resources.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/WheelPicker.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "tools/lists/ListTableView.h"
@@ -33,6 +32,10 @@ bool openLink(const QUrl& u) { return opener() ? opener()(u) : QDesktopServices:
 void ReferenceListScreen::setLinkOpener(LinkOpener o) { opener() = std::move(o); }
 
 namespace {
+// The row picked in a list's column, under the list's key for it.
+ohm::schema::NamedKey<ohm::schema::IntKey> rowKey(const QString& name) {
+    return {name.toStdString(), {"", 0, INT32_MIN, INT32_MAX, true}};
+}
 ReferenceListScreen::DatasheetPresenter& presenter() {
     static ReferenceListScreen::DatasheetPresenter p;
     return p;
@@ -117,9 +120,8 @@ void ReferenceListScreen::viewWillDisappear(bool) {
 }
 
 void ReferenceListScreen::readKeys() {
-    auto& store = ohm::SettingsStore::standard();
     stored_.assign(size_t(model_->columns), 0);
-    for (int c : model_->keyed) stored_[size_t(c)] = int(std::clamp<int64_t>(store.integerForKey(model_->key(c).toStdString()), INT32_MIN, INT32_MAX));
+    for (int c : model_->keyed) stored_[size_t(c)] = int(ohm::settings().get(rowKey(model_->key(c))));
     // Rows from an older or damaged store are held to the lists as they are now.
     const Selection read = stored_;
     for (int c : model_->keyed) {
@@ -130,8 +132,7 @@ void ReferenceListScreen::readKeys() {
 }
 
 void ReferenceListScreen::storeKeys() {
-    auto& store = ohm::SettingsStore::standard();
-    for (int c : model_->keyed) store.setInteger(stored_[size_t(c)], model_->key(c).toStdString());
+    for (int c : model_->keyed) ohm::settings().set(rowKey(model_->key(c)), stored_[size_t(c)]);
 }
 
 void ReferenceListScreen::reloadColumn(int c) {
@@ -182,10 +183,9 @@ void ReferenceListScreen::didSelectRow(int row, int column) {
 
 void ReferenceListScreen::updateContent() {
     table_ = model_->table(stored_, ohm::AppState::languageCode() == "de");
-    auto& store = ohm::SettingsStore::standard();
-    if (table_.link && !table_.link->isEmpty()) ohm::Settings(store).set(ohm::Key::RefToolsWebLink, table_.link->toStdString());
-    else ohm::Settings(store).remove(ohm::Key::RefToolsWebLink);
-    ohm::Settings(store).set(ohm::Key::RefToolsComponentName, table_.componentName.toStdString());
+    if (table_.link && !table_.link->isEmpty()) ohm::settings().set(ohm::Key::RefToolsWebLink, table_.link->toStdString());
+    else ohm::settings().remove(ohm::Key::RefToolsWebLink);
+    ohm::settings().set(ohm::Key::RefToolsComponentName, table_.componentName.toStdString());
     if (tableView_) tableView_->setRows(table_.headers, table_.values, table_.borderlessPictures);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/store/Settings.h"
 
 Calc34PDFViewController::Calc34PDFViewController(QWidget* parent)
-    : DatasheetPage(ohm::Key::Calc34Component.name.data(),
+    : DatasheetPage(std::string(ohm::Key::Calc34Component.name),
                     {{1, "/datasheets/NXP/74LVC/74LVC1G34.pdf"},
                      {2, "/datasheets/NXP/74AHC_AHCT/74AHC_AHCT1G04.pdf"},
                      {3, "/datasheets/NXP/74AHC_AHCT/74AHC_AHCT1G08.pdf"},
@@ -18,7 +18,7 @@ Calc34PDFViewController::Calc34PDFViewController(QWidget* parent)
 }
 
 Calc33ViewControllerPDFViewIPAD::Calc33ViewControllerPDFViewIPAD(QWidget* parent)
-    : DatasheetPage(ohm::Key::Calc33Component.name.data(),
+    : DatasheetPage(std::string(ohm::Key::Calc33Component.name),
                     {{0, "/datasheets/NXP/HEF4043B.pdf"},
                      {1, "/datasheets/NXP/74HC_HCT/74HC73.pdf"},
                      {2, "/datasheets/NXP/74HC_HCT/74HC_HCT74.pdf"},

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 
 #include "tools/opamp/formulas/IdealStageFormulas.h"
 
@@ -67,10 +67,9 @@ void IdealStageScreen::loadScreenKeys() {
     OpAmpScreen::loadScreenKeys();
     // The frequency keyboard has the 0.1 steps only; a global series change
     // may have written another series and a longer range into this field.
-    auto& store = ohm::SettingsStore::standard();
-    const std::string series = key(TF::EVal1, 3).toStdString(), max = key(SL::MaxVal, 3).toStdString();
-    if (store.hasObject(series) && store.stringForKey(series).value_or("") != "0.1") store.setString("0.1", series);
-    if (store.hasObject(max) && store.doubleForKey(max) > 89) store.setDouble(89, max);
+    ohm::ScreenSettings own = keys();
+    if (own.has(ohm::FieldKey::EVal1, 3) && own.get(ohm::FieldKey::EVal1, 3) != "0.1") own.set(ohm::FieldKey::EVal1, 3, "0.1");
+    if (own.has(ohm::SliderKey::MaxVal, 3) && own.get(ohm::SliderKey::MaxVal, 3) > 89) own.set(ohm::SliderKey::MaxVal, 3, 89);
 }
 
 void IdealStageScreen::doCalculation() {

@@ -13,7 +13,6 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 
@@ -132,13 +131,13 @@ void OpAmpScreen::placeUnitList(QWidget* button) {
 
 void OpAmpScreen::loadScreenKeys() {
     // A damaged saved string may bring a unit id past the list: Auto.
-    auto& store = ohm::SettingsStore::standard();
+    ohm::ScreenSettings keys = this->keys();
     const auto& results = declaration().results;
     for (int t = 0; t < int(results.size()); ++t) {
         if (!results[size_t(t)].hasUnitButton || results[size_t(t)].quantity == Quantity::None) continue;
         const int n = int(unitListFor(results[size_t(t)].quantity).size());
-        const auto id = store.integerForKey(usKey(t).toStdString());
-        if (id < 0 || id >= n) store.setInteger(0, usKey(t).toStdString());
+        const auto id = keys.get(ohm::TemplateKey::US, t);
+        if (id < 0 || id >= n) keys.set(ohm::TemplateKey::US, t, 0);
     }
 }
 

@@ -10,10 +10,12 @@
 #include "platform/ui/Popover.h"
 #include "tools/pcb/WarningScreen.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "tools/rectifiers/formulas/RectifierFormulas.h"
 
 namespace {
+
+// The half-wave rectifier's safety factor row.
+constexpr ohm::schema::ScreenInt kSafetyRow{{"Picker"}};
 
 const QStringList kVolts = {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "};
 const QStringList kOhms = {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "};
@@ -115,7 +117,7 @@ void RectifierScreen::loadScreenKeys() {
     firstUnitForDamagedIds(*this);
     if (kind_ != RectifierKind::HalfWave) return;
     // A damaged row opens the list at its first entry; the key stays as stored.
-    const auto row = ohm::SettingsStore::standard().integerForKey("C39S1Picker");
+    const auto row = keys().get(kSafetyRow);
     pickerVal_ = row >= 0 && row < safetyRows() ? int(row) : 0;
 }
 
@@ -146,7 +148,7 @@ void RectifierScreen::returnFromJupPickerHelper(int row) {
     if (picker_) picker_->dismiss(true);
     if (row < 0 || row >= safetyRows()) return;
     pickerVal_ = row;
-    ohm::SettingsStore::standard().setInteger(row, "C39S1Picker");
+    keys().set(kSafetyRow, row);
     doCalculation();
 }
 

@@ -16,7 +16,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Resources.h"
 #include "platform/net/Reachability.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/PdfView.h"
 #include "platform/ui/RichTextView.h"
@@ -27,7 +27,6 @@ namespace reference {
 namespace {
 constexpr int kCheckTimeoutMs = 3000;
 constexpr int kFetchTimeoutMs = 60000;
-constexpr const char* kExportKey = "calcOhmquillComponentNameForiBooks";
 QString tx(const char* en, const char* de) { return ohm::AppState::isGerman() ? QString::fromUtf8(de) : QString::fromUtf8(en); }
 
 void tell(QWidget* page, const QString& message) {
@@ -232,8 +231,7 @@ void DocumentPage::pdfOpenInIBooks() {
         }
         QDir().mkpath(exportFolder());
         // The previous export goes only when it lies in the export folder.
-        auto& store = ohm::SettingsStore::standard();
-        const QString previous = QString::fromStdString(store.stringForKey(kExportKey).value_or(""));
+        const QString previous = QString::fromStdString(ohm::settings().get(ohm::Key::ExportedDocumentName));
         const std::string prevName = ExportName::sanitised(previous.toStdString());
         if (!prevName.empty() && QString::fromStdString(prevName) == previous)
             QFile::remove(QDir(exportFolder()).filePath(previous));
@@ -241,7 +239,7 @@ void DocumentPage::pdfOpenInIBooks() {
             tell(this, tx("The copy could not be saved.", "Die Kopie konnte nicht gespeichert werden."));
             return;
         }
-        store.setString(QFileInfo(path).fileName().toStdString(), kExportKey);
+        ohm::settings().set(ohm::Key::ExportedDocumentName, QFileInfo(path).fileName().toStdString());
         if (hooks().openFile) hooks().openFile(path);
         else QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };

@@ -3,7 +3,7 @@
 #include "core/services/ScreenFactory.h"
 
 Calc4ViewControllerSub13IPAD::Calc4ViewControllerSub13IPAD(QWidget* parent)
-    : DatasheetPage(nullptr, {}, "/datasheets/NXP/ICM7555.pdf", parent) {
+    : DatasheetPage({}, {}, "/datasheets/NXP/ICM7555.pdf", parent) {
     setObjectName("Calc4ViewControllerSub13IPAD");
 }
 

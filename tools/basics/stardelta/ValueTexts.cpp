@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 
 void ValueTextScreen::showResult(int t, double value) {
     if (std::isnan(value)) {
@@ -22,16 +22,14 @@ std::optional<double> unitFactorOf(const QString& unit) {
 }
 
 void ValueTextScreen::syncGenericFactor(int k, bool unitless) {
-    auto& store = ohm::SettingsStore::standard();
-    const std::string rF = key(TF::rF, k).toStdString();
+    ohm::ScreenSettings own = keys();
     if (unitless) {
-        if (store.doubleForKey(rF) != 1.0) store.setDouble(1.0, rF);
+        if (own.get(ohm::FieldKey::rF, k) != 1.0) own.set(ohm::FieldKey::rF, k, 1.0);
         return;
     }
-    const auto dUnit = store.stringForKey(key(TF::dUnit, k).toStdString());
-    if (!dUnit) return;
-    if (const auto f = unitFactorOf(QString::fromStdString(*dUnit)); f && store.doubleForKey(rF) != *f)
-        store.setDouble(*f, rF);
+    if (!own.has(ohm::FieldKey::dUnit, k)) return;
+    const auto f = unitFactorOf(QString::fromStdString(own.get(ohm::FieldKey::dUnit, k)));
+    if (f && own.get(ohm::FieldKey::rF, k) != *f) own.set(ohm::FieldKey::rF, k, *f);
 }
 
 QString fixedTwo(double value, Quantity quantity) {

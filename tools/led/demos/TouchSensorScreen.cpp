@@ -5,7 +5,7 @@
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "tools/led/demos/LedDemoScreens.h"
 
 namespace P = LedDemoPictures;
@@ -31,8 +31,8 @@ void Calc10ViewControllerSub9IPAD::viewDidLoad() {
     right->addStretch(1);
     body()->addStretch(1);
 
-    ohm::SettingsStore& store = ohm::SettingsStore::standard();
-    if (!store.hasObject("C10S9TF_FirstTime-V2")) store.setString("NO", "C10S9TF_FirstTime-V2");
+    constexpr ohm::schema::TextKey kFirstTime{"C10S9TF_FirstTime-V2", ""};
+    if (!ohm::settings().has(kFirstTime)) ohm::settings().set(kFirstTime, "NO");
 
     led01_ = addLED(resistive, P::kTouchLed);
     led01_->setObjectName("led01");

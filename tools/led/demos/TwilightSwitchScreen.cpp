@@ -9,7 +9,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Animations.h"
 #include "tools/led/demos/LedDemoScreens.h"
 
@@ -55,8 +55,8 @@ void Calc10ViewControllerSub11IPAD::viewDidLoad() {
     right->addStretch(1);
     body()->addStretch(1);
 
-    ohm::SettingsStore& store = ohm::SettingsStore::standard();
-    if (!store.hasObject("C10S11TF_FirstTime")) store.setString("NO", "C10S11TF_FirstTime");
+    constexpr ohm::schema::TextKey kFirstTime{"C10S11TF_FirstTime", ""};
+    if (!ohm::settings().has(kFirstTime)) ohm::settings().set(kFirstTime, "NO");
 
     led01_ = addLED(light, P::kTwilightLed);
     led01_->setObjectName("led01");
