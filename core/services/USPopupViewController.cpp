@@ -7,22 +7,16 @@
 
 #include "core/keyboards/CustomView.h"
 #include "core/values/Units.h"
-#include "core/services/ManageStorageString.h"
 #include "core/services/UnitChoices.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 
 namespace {
 
 QString pageName() {
     return QString::fromStdString(ohm::settings().get(ohm::Key::KeyBoardType));
-}
-
-std::string key(const QString& prefix, const char* group, int32_t field, const char* suffix) {
-    return ManageStorageString::fieldKey(prefix.toStdString(), group, field, suffix);
 }
 
 }  // namespace
@@ -68,18 +62,16 @@ void USPopupViewController::viewDidLoad() {
 void USPopupViewController::markCurrentChoice() {
     const UnitChoices::Page* page = UnitChoices::page(pageName().toStdString());
     if (!page) return;
-    ohm::SettingsStore& store = ohm::SettingsStore::standard();
-    auto stored = [&](const char* suffix) {
-        return QString::fromStdString(store.stringForKey(key(tool_, "TF", selectedTextField_, suffix)).value_or(""));
-    };
+    const ohm::ScreenSettings own(tool_.toStdString());
+    auto stored = [&](ohm::schema::FieldText name) { return QString::fromStdString(own.get(name, selectedTextField_)); };
     for (QPushButton* b : buttons_) {
         const QString title = b->text();
         QString current;
         switch (page->kind) {
-        case UnitChoices::Kind::Units: current = stored("dUnit"); break;
-        case UnitChoices::Kind::SeriesAndDecades: current = stored(title.size() < 4 ? "EVal1" : "EVal2"); break;
-        case UnitChoices::Kind::DecadesOnly: current = stored("EVal2"); break;
-        case UnitChoices::Kind::Tolerances: current = stored("TVal"); break;
+        case UnitChoices::Kind::Units: current = stored(ohm::FieldKey::dUnit); break;
+        case UnitChoices::Kind::SeriesAndDecades: current = stored(title.size() < 4 ? ohm::FieldKey::EVal1 : ohm::FieldKey::EVal2); break;
+        case UnitChoices::Kind::DecadesOnly: current = stored(ohm::FieldKey::EVal2); break;
+        case UnitChoices::Kind::Tolerances: current = stored(ohm::FieldKey::TVal); break;
         }
         if (current.isEmpty() || current != title) continue;
         b->setCheckable(true);
@@ -100,17 +92,15 @@ void USPopupViewController::updateUnitAfterExitFromSelector(QAbstractButton* sen
     const QString pageText = pageName();
     const UnitChoices::Page* page = UnitChoices::page(pageText.toStdString());
     if (!page) return;
-    ohm::SettingsStore& store = ohm::SettingsStore::standard();
-    const QString& p = tool_;
+    ohm::ScreenSettings own(tool_.toStdString());
     const int32_t k = selectedTextField_;
 
     // A series change shortens or lengthens the value list: keep the slider on it.
     auto setRange = [&](double maxVal) {
-        store.setDouble(0, key(p, "SL", k, "MinVal"));
-        store.setDouble(maxVal, key(p, "SL", k, "MaxVal"));
-        const std::string position = key(p, "SL", k, "SndVal");
-        if (store.hasObject(position) && store.doubleForKey(position) > maxVal)
-            store.setInteger(static_cast<int64_t>(maxVal), position);
+        own.set(ohm::SliderKey::MinVal, k, 0);
+        own.set(ohm::SliderKey::MaxVal, k, maxVal);
+        if (own.has(ohm::SliderKey::SndVal, k) && own.get(ohm::schema::SliderNumber{SL::SndVal}, k) > maxVal)
+            own.set(ohm::SliderKey::SndVal, k, static_cast<int64_t>(maxVal));
     };
 
     switch (page->kind) {
@@ -118,40 +108,40 @@ void USPopupViewController::updateUnitAfterExitFromSelector(QAbstractButton* sen
         const UnitChoices::Choice* c = UnitChoices::find(page, t);
         // A generic keyboard's own title missing from the page keeps that keyboard's factor.
         const double f = c ? c->value : Units::factor(t).value_or(1);
-        const double shown = ohm::NumberText::leadingDouble(store.stringForKey(key(p, "TF", k, "dVal")).value_or(""));
-        store.setString(t, key(p, "TF", k, "dUnit"));
-        store.setDouble(shown * f, key(p, "TF", k, "rVal"));
-        store.setString(pageText.toStdString(), key(p, "TF", k, "rUnit"));
-        store.setDouble(f, key(p, "SL", k, "rF"));
-        store.setDouble(f, key(p, "TF", k, "rF"));
+        const double shown = ohm::NumberText::leadingDouble(own.get(ohm::FieldKey::dVal, k));
+        own.set(ohm::FieldKey::dUnit, k, t);
+        own.set(ohm::FieldKey::rVal, k, shown * f);
+        own.set(ohm::FieldKey::rUnit, k, pageText.toStdString());
+        own.set(ohm::SliderKey::rF, k, f);
+        own.set(ohm::FieldKey::rF, k, f);
         break;
     }
     case UnitChoices::Kind::SeriesAndDecades: {
         const UnitChoices::Choice* c = UnitChoices::find(page, t);
         if (!c) return;
         if (title.size() < 4) {
-            store.setString(t, key(p, "TF", k, "EVal1"));
+            own.set(ohm::FieldKey::EVal1, k, t);
             setRange(c->value);
         } else {
-            store.setString(t, key(p, "TF", k, "EVal2"));
-            store.setDouble(c->value, key(p, "SL", k, "dF"));
+            own.set(ohm::FieldKey::EVal2, k, t);
+            own.set(ohm::SliderKey::dF, k, c->value);
         }
         break;
     }
     case UnitChoices::Kind::DecadesOnly: {
         const UnitChoices::Choice* c = UnitChoices::find(page, t);
         if (!c) return;
-        store.setString("0.1", key(p, "TF", k, "EVal1"));
-        store.setDouble(c->value, key(p, "SL", k, "dF"));
-        store.setString(t, key(p, "TF", k, "EVal2"));
+        own.set(ohm::FieldKey::EVal1, k, "0.1");
+        own.set(ohm::SliderKey::dF, k, c->value);
+        own.set(ohm::FieldKey::EVal2, k, t);
         setRange(89);
         break;
     }
     case UnitChoices::Kind::Tolerances: {
         const UnitChoices::Choice* c = UnitChoices::find(page, t);
         if (!c) return;
-        store.setString(t, key(p, "TF", k, "TVal"));
-        store.setDouble(c->value, key(p, "TF", k, "TrVal"));
+        own.set(ohm::FieldKey::TVal, k, t);
+        own.set(ohm::FieldKey::TrVal, k, c->value);
         break;
     }
     }
