@@ -4,7 +4,6 @@
 
 #include "platform/foundation/AppState.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "tools/lists/ListData.h"
 
 namespace lists {
@@ -783,8 +782,8 @@ const std::vector<int>& listGroups() {
 
 QString makerSite(const QString& maker) {
     // A setting per maker may name another address; the makers' public sites otherwise.
-    if (auto set = ohm::SettingsStore::standard().stringForKey(("MakerSite" + maker).toStdString()); set && !set->empty())
-        return QString::fromStdString(*set);
+    const ohm::schema::NamedKey<ohm::schema::TextKey> own{("MakerSite" + maker).toStdString(), {}};
+    if (const std::string set = ohm::settings().get(own); !set.empty()) return QString::fromStdString(set);
     static const std::pair<const char*, const char*> sites[] = {
         {"Nexperia", "www.nexperia.com"}, {"TI", "www.ti.com"},           {"Microchip", "www.microchip.com"},
         {"Atmel", "www.microchip.com"},   {"PICAXE", "www.picaxe.com"},   {"NXP", "www.nxp.com"},
