@@ -41,7 +41,7 @@ write("RPi5_PinHeader_de", rpi_header_text("Raspberry Pi 5", True) +
 write("RPi4B_Description", """
 <title>Raspberry Pi 4 Model B</title>
 The Raspberry Pi 4 Model B is a credit-card sized single-board computer (85 × 56 mm) built around the Broadcom BCM2711, a quad-core 64-bit ARM Cortex-A72 system on chip clocked at 1.5 GHz (1.8 GHz on boards from revision 1.4 on), with a VideoCore VI graphics processor. It came with 1, 2, 4 or 8 GB of LPDDR4-3200 memory.
-<_bullet>Two micro-HDMI ports driving up to two displays at 4K 60 Hz</_bullet>
+<_bullet>Two micro-HDMI ports: one display at 4K 60 Hz (on HDMI 0), or two at 4K 30 Hz each</_bullet>
 <_bullet>Two USB 3.0 and two USB 2.0 ports</_bullet>
 <_bullet>Gigabit Ethernet, with Power over Ethernet through a separate PoE HAT</_bullet>
 <_bullet>Dual-band 2.4/5 GHz IEEE 802.11ac wireless, Bluetooth 5.0 and BLE</_bullet>
@@ -54,7 +54,7 @@ The board boots Raspberry Pi OS and many other Linux distributions from the micr
 write("RPi4B_Description_de", """
 <title>Raspberry Pi 4 Model B</title>
 Der Raspberry Pi 4 Model B ist ein Einplatinencomputer im Scheckkartenformat (85 × 56 mm) mit dem Broadcom BCM2711, einem 64-Bit-System-on-Chip mit vier ARM-Cortex-A72-Kernen bei 1,5 GHz (1,8 GHz ab Platinenrevision 1.4) und dem Grafikprozessor VideoCore VI. Es gab ihn mit 1, 2, 4 oder 8 GB LPDDR4-3200-Speicher.
-<_bullet>Zwei Micro-HDMI-Anschlüsse für bis zu zwei Bildschirme mit 4K und 60 Hz</_bullet>
+<_bullet>Zwei Micro-HDMI-Anschlüsse: ein Bildschirm mit 4K und 60 Hz (an HDMI 0) oder zwei mit je 4K und 30 Hz</_bullet>
 <_bullet>Zwei USB-3.0- und zwei USB-2.0-Anschlüsse</_bullet>
 <_bullet>Gigabit-Ethernet, mit Power over Ethernet über einen eigenen PoE-HAT</_bullet>
 <_bullet>Dualband-WLAN 2,4/5 GHz nach IEEE 802.11ac, Bluetooth 5.0 und BLE</_bullet>
