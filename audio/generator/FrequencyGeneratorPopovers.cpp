@@ -237,7 +237,7 @@ void FrequencyGeneratorViewController::updateBPMSwitchText() {
     const bool dark = ohm::AppState::useDarkMode();
     if (ohm::settings().get(ohm::Key::QovAppBPMSwitch)) {
         const int64_t tempo = ohm::settings().get(ohm::Key::QovAppBMPIntegerValue);
-        bpmStateLabelMain_->setText(QString::number(BpmRules::usableTempo(tempo)));
+        bpmStateLabelMain_->setText(QString("%1 BPM").arg(BpmRules::usableTempo(tempo)));
         bpmStateLabelMain_->setStyleSheet(QString("color: %1; font-weight: bold;").arg(dark ? "yellow" : "rgb(0, 107, 117)"));
     } else {
         bpmStateLabelMain_->setText(ExtrasStrings::text("capitalOFFText"));

@@ -305,7 +305,7 @@ TEST(GeneratorPanels, BpmGatePulsesWhilePlayingAndStopsOnPauseAndLeave) {
     b->gateSwitch()->setOn(true);
     b->toggleBPMSwitch();
     EXPECT_TRUE(store().boolForKey("QovAppBPMSwitch"));
-    EXPECT_EQ(g->bpmStateLabelMain()->text(), "60");
+    EXPECT_EQ(g->bpmStateLabelMain()->text(), "60 BPM");
     g->popover(Pop::Bpm)->dismiss(false);
     h.press(g->playPauseButton());
     EXPECT_TRUE(g->bpmGate()->isPending());

@@ -18,6 +18,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
@@ -151,6 +152,10 @@ WYBPMButtonPopoverViewController::WYBPMButtonPopoverViewController(QSize popover
     repeatTimer_ = new ohm::ScreenTimer(this, [this] { repeatTick(); });
     sliderTimer_ = new ohm::ScreenTimer(this, [this] { sliderTimerTick(); });
     connect(field_, &ohm::TextField::editingChanged, this, [this] { editingChanged(); });
+    connect(field_, &ohm::TextField::editingDidBegin, this, [this] { lastValid_ = ohm::settings().get(ohm::Key::QovAppBMPIntegerValue); });
+    connect(field_, &QLineEdit::returnPressed, this, [this] { settle(true); });
+    connect(field_, &ohm::TextField::editingDidEnd, this, [this] { settle(isVisible()); });
+    lastValid_ = stored;
     updateBPMSwitchText();
 }
 
@@ -167,6 +172,7 @@ void WYBPMButtonPopoverViewController::hideEvent(QHideEvent* e) {
     // Nothing repeats or settles after the popover went.
     stopRepeat();
     sliderTimer_->stop();
+    settle(false);
     if (field_->text().isEmpty()) {
         ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, 1);
         report(1.0f);
@@ -194,6 +200,8 @@ void WYBPMButtonPopoverViewController::bpmPlusMinusButtonHelperForTag(int tag) {
     const auto next = BpmRules::step(intOf(field_->text()), tag == 1);
     if (!next) return;
     field_->setText(QString::number(*next));
+    field_->setStyleSheet(QString());
+    lastValid_ = *next;
     ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, *next);
     settingSlider_ = true;
     slider_->setValue(*next);
@@ -222,6 +230,8 @@ void WYBPMButtonPopoverViewController::bpmSliderAction(double x) {
     if (settingSlider_) return;
     const int64_t r = int64_t(x);
     field_->setText(QString::number(r));
+    field_->setStyleSheet(QString());
+    lastValid_ = r;
     ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, r);
     sliderTimer_->start(0.1, false);
 }
@@ -235,27 +245,56 @@ void WYBPMButtonPopoverViewController::sliderTimerTick() {
     report(float(doubleOf(field_->text())));
 }
 
-void WYBPMButtonPopoverViewController::editingChanged() {
-    double typed = doubleOf(field_->text());
+// The typed tempo, none while the text is blank or unreadable, 0 when out of range.
+std::optional<int64_t> WYBPMButtonPopoverViewController::typedTempo(double* typed) const {
+    *typed = doubleOf(field_->text());
+    if (field_->text().trimmed().isEmpty()) return std::nullopt;
     if (ohm::AppState::macMode()) {
-        // Read whole on the system keyboard: a text that cannot be read is
-        // marked and stays as typed, storing nothing.
-        typed = SinglePage::readNumber(field_->text(), "");
-        const bool readable = field_->text().trimmed().isEmpty() || std::isfinite(typed);
-        field_->setStyleSheet(readable ? QString() : QString::fromLatin1(SinglePage::kWarningStyle));
-        if (!readable) return;
+        // Read whole on the system keyboard.
+        *typed = SinglePage::readNumber(field_->text(), "");
+        if (!std::isfinite(*typed)) return std::nullopt;
     }
-    const int64_t r = !ohm::AppState::macMode() ? intOf(field_->text()) : std::isfinite(typed) ? int64_t(std::floor(typed)) : 0;
-    if (r < 1 || r > 600) {
-        field_->setText(QString());
-    } else {
-        ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, r);
+    const int64_t r = !ohm::AppState::macMode() ? intOf(field_->text()) : int64_t(std::floor(*typed));
+    return r < 1 || r > 600 ? 0 : r;
+}
+
+void WYBPMButtonPopoverViewController::editingChanged() {
+    double typed = 0;
+    const auto r = typedTempo(&typed);
+    // An unreadable or refused text is marked and kept while typing; Return
+    // or closing decides.
+    const bool unreadable = !r && !field_->text().trimmed().isEmpty();
+    field_->setStyleSheet(unreadable || (r && *r == 0) ? QString::fromLatin1(SinglePage::kWarningStyle) : QString());
+    if (r && *r > 0) {
+        ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, *r);
         settingSlider_ = true;
         slider_->setValue(typed);
         settingSlider_ = false;
         report(float(typed));
     }
     updateBPMSwitchText();
+}
+
+void WYBPMButtonPopoverViewController::settle(bool tell) {
+    double typed = 0;
+    const auto r = typedTempo(&typed);
+    if (!r) return;
+    if (*r > 0) {
+        lastValid_ = *r;
+        return;
+    }
+    field_->setText(QString::number(lastValid_));
+    field_->setStyleSheet(QString());
+    ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, lastValid_);
+    settingSlider_ = true;
+    slider_->setValue(double(lastValid_));
+    settingSlider_ = false;
+    report(float(lastValid_));
+    if (!tell) return;
+    auto* a = new ohm::Alert(ExtrasStrings::text("outOfRangeText"),
+                             QString("%1: 1 - %2").arg(ExtrasStrings::text("enterBPMValueWithinRangeText")).arg(600), this);
+    a->addButton("OK");
+    a->present();
 }
 
 void WYBPMButtonPopoverViewController::toggleBPMSwitch() {

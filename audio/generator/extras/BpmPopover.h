@@ -5,7 +5,9 @@
 // stored its integer part.
 #include <QSize>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -51,6 +53,9 @@ protected:
 
 private:
     void report(float tempo);
+    std::optional<int64_t> typedTempo(double* typed) const;
+    // A refused tempo goes back to the last valid one; `tell` says why.
+    void settle(bool tell);
     void updateBPMSwitchText();
     void touchDown(int tag);
     void repeatTick();
@@ -70,4 +75,5 @@ private:
     int repeatTag_ = 0;
     float interval_ = 0.25f;
     bool settingSlider_ = false;
+    int64_t lastValid_ = 1;
 };

@@ -20,6 +20,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
@@ -178,11 +179,15 @@ FineTuneSettingsControlViewController::FineTuneSettingsControlViewController(flo
         v->addWidget(r);
         attachKeyboard(f, this);
         connect(f, &ohm::TextField::editingChanged, this, [this, f] { editingChanged(f); });
+        connect(f, &ohm::TextField::editingDidBegin, this, [this, f] { keepValid(f); });
+        connect(f, &QLineEdit::returnPressed, this, [this, f] { settle(f, true); });
+        connect(f, &ohm::TextField::editingDidEnd, this, [this, f] { settle(f, isVisible()); });
         if (unitOut) *unitOut = u;
         return f;
     };
     textField1_ = fieldRow("volumeStepSizeText", "levelStepField", ohm::Key::JupRemotePlayStepSize, db ? "dB" : "%",
                            "> 0; <= 10", &unitLabel_);
+    keepValid(textField1_);
     connect(mode_, &ohm::SegmentedControl::valueChanged, this, [this](int i) {
         store().setInteger(i, "JupRemotePlayPercentOrdBConfig");
         unitLabel_->setText(i == 1 ? "dB" : "%");
@@ -200,32 +205,68 @@ FineTuneSettingsControlViewController::FineTuneSettingsControlViewController(flo
     if (fChange_)
         textField2_ = fieldRow("frequencyStepSizeText", "frequencyStepField", ohm::Key::JupRemotePlayFrequencyStepSize, "Hz",
                                "> 0; <= 100", nullptr);
+    if (textField2_) keepValid(textField2_);
     v->addStretch(1);
 }
 
 QString FineTuneSettingsControlViewController::noteText() const { return note_->text(); }
 
-void FineTuneSettingsControlViewController::editingChanged(ohm::TextField* f) {
+namespace {
+const ohm::schema::RealKey& stepKey(bool level) {
+    return level ? ohm::Key::JupRemotePlayStepSize : ohm::Key::JupRemotePlayFrequencyStepSize;
+}
+}  // namespace
+
+// The typed step, none while the text is blank; NaN when it cannot be used.
+std::optional<float> FineTuneSettingsControlViewController::typedValue(ohm::TextField* f) const {
+    if (f->text().trimmed().isEmpty()) return std::nullopt;
     const bool level = f == textField1_;
     std::string typed = f->text().toStdString();
-    if (ohm::AppState::macMode() && !f->text().trimmed().isEmpty()) {
-        // Read whole on the system keyboard; a text that cannot be read is
-        // marked and kept as typed, storing nothing.
+    if (ohm::AppState::macMode()) {
+        // Read whole on the system keyboard.
         const double n = SinglePage::readNumber(f->text(), level ? "" : "Hz");
-        f->setStyleSheet(std::isfinite(n) ? QString() : QString::fromLatin1(SinglePage::kWarningStyle));
-        if (!std::isfinite(n)) return;
+        if (!std::isfinite(n)) return std::nanf("");
         typed = QString::number(n, 'g', 12).toStdString();
     }
     const auto x = FineTuneRules::typedStep(typed, level ? FineTuneRules::maxLevelStep : FineTuneRules::maxFrequencyStep);
-    if (!x) {
-        f->setText(QString());
+    return x && *x > 0.0f ? *x : std::nanf("");
+}
+
+void FineTuneSettingsControlViewController::editingChanged(ohm::TextField* f) {
+    // A refused text is marked and kept while typing (a 0 may become 0.5);
+    // Return or closing decides.
+    const auto x = typedValue(f);
+    const bool refused = x && std::isnan(*x);
+    f->setStyleSheet(refused ? QString::fromLatin1(SinglePage::kWarningStyle) : QString());
+    if (x && !refused) ohm::settings().set(stepKey(f == textField1_), *x);
+}
+
+void FineTuneSettingsControlViewController::keepValid(ohm::TextField* f) {
+    lastValid_[f == textField1_ ? 0 : 1] = float(ohm::settings().get(stepKey(f == textField1_)));
+}
+
+void FineTuneSettingsControlViewController::settle(ohm::TextField* f, bool tell) {
+    const auto x = typedValue(f);
+    if (!x || !std::isnan(*x)) {
+        if (x) keepValid(f);
         return;
     }
-    ohm::settings().set(level ? ohm::Key::JupRemotePlayStepSize : ohm::Key::JupRemotePlayFrequencyStepSize, *x);
+    const bool level = f == textField1_;
+    const float last = lastValid_[level ? 0 : 1];
+    f->setText(QString::fromStdString(FineTuneRules::stepText(last)));
+    f->setStyleSheet(QString());
+    ohm::settings().set(stepKey(level), last);
+    if (!tell) return;
+    auto* a = new ohm::Alert(text("outOfRangeText"),
+                             QString("%1: %2").arg(text("rangeText"), level ? "> 0; <= 10" : "> 0; <= 100"), this);
+    a->addButton("OK");
+    a->present();
 }
 
 void FineTuneSettingsControlViewController::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    settle(textField1_, false);
+    if (textField2_) settle(textField2_, false);
     if (FineTuneRules::stepOnClose(textField1_->text().toStdString()))
         ohm::settings().set(ohm::Key::JupRemotePlayStepSize, 1.0f);
     if (textField2_ && FineTuneRules::stepOnClose(textField2_->text().toStdString()))

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -60,6 +61,11 @@ protected:
 
 private:
     void editingChanged(ohm::TextField* f);
+    std::optional<float> typedValue(ohm::TextField* f) const;
+    void keepValid(ohm::TextField* f);
+    // A refused step goes back to the last valid one; `tell` says why.
+    void settle(ohm::TextField* f, bool tell);
+    float lastValid_[2] = {1.0f, 1.0f};
     ohm::TextField* textField1_ = nullptr;
     ohm::TextField* textField2_ = nullptr;
     ohm::SegmentedControl* mode_ = nullptr;

@@ -171,10 +171,11 @@ TEST(BpmPopover, TypingSliderSwitchAndClosing) {
     f.type("6");
     f.type("0");
     EXPECT_EQ(f.stored(), 60);
-    f.type("7");  // 607: out of range, the field empties
-    EXPECT_EQ(f.field(), "");
+    f.type("7");  // 607: out of range, marked and not stored
+    EXPECT_EQ(f.field(), "607");
     EXPECT_EQ(f.reports, (std::vector<float>{6, 60}));
     EXPECT_EQ(f.stored(), 60);
+    f.pop->textField()->clear();
     f.type("60.5");
     EXPECT_EQ(f.stored(), 60);
     EXPECT_DOUBLE_EQ(f.pop->slider()->value(), 60.5);

@@ -139,13 +139,15 @@ TEST(FineTuneSettings, StepFieldsModeAndClosing) {
         p.levelStepField()->clear();
         type(p.levelStepField(), "5");
         EXPECT_FLOAT_EQ(store().floatForKey("JupRemotePlayStepSize"), 5.0f);
-        type(p.levelStepField(), "5");
-        EXPECT_EQ(p.levelStepField()->text(), "");
+        type(p.levelStepField(), "5");  // 55: marked and not stored
+        EXPECT_EQ(p.levelStepField()->text(), "55");
         EXPECT_FLOAT_EQ(store().floatForKey("JupRemotePlayStepSize"), 5.0f);
+        p.levelStepField()->clear();
         type(p.levelStepField(), "10");
         EXPECT_FLOAT_EQ(store().floatForKey("JupRemotePlayStepSize"), 10.0f);
         type(p.levelStepField(), ".5");
-        EXPECT_EQ(p.levelStepField()->text(), "");
+        EXPECT_EQ(p.levelStepField()->text(), "10.5");
+        p.levelStepField()->clear();
         p.modeControl()->segment(1)->click();
         EXPECT_EQ(p.unitLabel()->text(), "dB");
         EXPECT_EQ(store().integerForKey("JupRemotePlayPercentOrdBConfig"), 1);
