@@ -1,0 +1,184 @@
+#pragma once
+// The template's private parts, shared by its source files: the widgets of a
+// field and a result, the keyboards' delegate bridge and small helpers.
+#include "core/keyboards/CalculatorScreen.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/keyboards/AnimateTextField.h"
+#include "core/keyboards/CapacitorKeyboard.h"
+#include "core/keyboards/CapacitorKeyboardWithTolerance.h"
+#include "core/keyboards/FrequencyKeyboard.h"
+#include "core/keyboards/HexOctDecBinKeyboard.h"
+#include "core/keyboards/InductorKeyboard.h"
+#include "core/keyboards/InductorKeyboardWithTolerance.h"
+#include "core/keyboards/MainKeyboard.h"
+#include "core/keyboards/MainKeyboardMinus.h"
+#include "core/keyboards/RLCCodeKeyboard.h"
+#include "core/keyboards/ResistorKeyboard.h"
+#include "core/keyboards/ResistorKeyboardWithTolerance.h"
+#include "core/keyboards/TimeKeyboard.h"
+#include "core/keyboards/VoltageKeyboard.h"
+#include "core/keyboards/VoltageKeyboardWithTolerance.h"
+#include "core/services/FMHelperViewController.h"
+#include "core/services/USPopupViewController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ScreenTimer.h"
+#include "core/keyboards/CustomView.h"
+#include "core/keyboards/InvertImage.h"
+#include "core/services/ManageStorageString.h"
+#include "core/services/UnitChoices.h"
+#include "core/values/EngineeringInput.h"
+#include "core/values/Units.h"
+#include "core/values/ESeriesTables.h"
+#include "core/values/ResultConvert.h"
+#include "core/values/ValueConvert.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Lang.h"
+#include "platform/foundation/NumberText.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/Settings.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
+#include "platform/ui/InputPanel.h"
+#include "platform/ui/ModalPopup.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ZoomOverlay.h"
+
+namespace calcscreen {
+inline QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+// A damaged saved calculation may hold a row outside the list: the nearest row.
+inline ohm::schema::ScreenInt choiceKey(const ChoiceDecl& c) { return {{c.suffix, 0, 0, std::max(0, c.rows - 1), true}}; }
+inline QString fromOpt(const std::optional<std::string>& s) { return s ? fromStd(*s) : QString(); }
+
+// A picture label that reports clicks, for zooming.
+class PictureLabel : public QLabel {
+public:
+    std::function<void()> onClick;
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (onClick && e->button() == Qt::LeftButton && rect().contains(e->pos())) onClick();
+        QLabel::mouseReleaseEvent(e);
+    }
+};
+}  // namespace calcscreen
+
+// ---- Bridge -------------------------------------------------------------------
+
+// Takes every keyboard's and popup's delegate interface for the screen, so
+// the screen's header needs none of them.
+class CalculatorScreen::Bridge final : public ResistorKeyboardDelegate,
+                                       public ResistorKeyboardWithToleranceDelegate,
+                                       public CapacitorKeyboardDelegate,
+                                       public CapacitorKeyboardWithToleranceDelegate,
+                                       public InductorKeyboardDelegate,
+                                       public InductorKeyboardWithToleranceDelegate,
+                                       public VoltageKeyboardDelegate,
+                                       public VoltageKeyboardWithToleranceDelegate,
+                                       public FrequencyKeyboardDelegate,
+                                       public TimeKeyboardDelegate,
+                                       public MainKeyboardDelegate,
+                                       public MainKeyboardMinusDelegate,
+                                       public HexOctDecBinKeyboardDelegate,
+                                       public RLCCodeKeyboardDelegate,
+                                       public FMHelperViewControllerDelegate,
+                                       public USPopupViewControllerDelegate {
+public:
+    explicit Bridge(CalculatorScreen* s) : s_(s) {}
+    void displayedValue(double value, const QString& displayedUnit, double realValue, const QString& realUnit) override {
+        s_->displayedValue(value, displayedUnit, realValue, realUnit);
+    }
+    void mainKeyboardDisplayedValue(double value, const QString& displayedUnit, double realValue,
+                                    const QString& realUnit, double rFactor) override {
+        s_->mainKeyboardDisplayedValue(value, displayedUnit, realValue, realUnit, rFactor);
+    }
+    void mainKeyboardDisplayedValue(double value, const QString& displayedUnit, double realValue,
+                                    const QString& realUnit) override {
+        s_->mainKeyboardDisplayedValue(value, displayedUnit, realValue, realUnit, 1.0);
+    }
+    void ESeriesSetting(const QString& series, const QString& usedGranularity) override {
+        s_->ESeriesSetting(series, usedGranularity);
+    }
+    void ToleranceSetting(const QString& tolerance, double toleranceValue) override {
+        s_->ToleranceSetting(tolerance, toleranceValue);
+    }
+    void sliderMinValue(double min, double sliderMaxValue, std::span<const double> list, double dFactor,
+                        double rFactor) override {
+        s_->sliderMinValue(min, sliderMaxValue, list, dFactor, rFactor);
+    }
+    void keyboardHideButtonPressed() override {}
+    void returnFromFMHelper(FMHelperViewController*, const QString& withString) override { s_->returnFromFMHelper(withString); }
+    void cancelButtonFMClicked(FMHelperViewController*) override { s_->cancelButtonFMClicked(); }
+    void returnFromPopup(USPopupViewController*) override { s_->returnFromPopup(); }
+
+private:
+    CalculatorScreen* s_;
+};
+
+struct CalculatorScreen::Field {
+    FieldDecl decl;
+    QWidget* box = nullptr;
+    QLabel* caption = nullptr;
+    ohm::TextField* text = nullptr;
+    QPushButton* unit = nullptr;
+    QPushButton* e = nullptr;
+    QPushButton* t = nullptr;
+    ohm::Slider* slider = nullptr;
+    QWidget* keyboard = nullptr;  // child of the screen
+    std::vector<double> EArray;
+    double value = 0;
+    double tol = 0;
+    // Mac mode: the units the field reads typed text against.
+    std::vector<std::string> titles;  // owns the options' titles
+    std::vector<EngineeringInput::UnitOption> options;
+    std::string base;  // the unit table's base unit, stored as "rUnit"
+    bool negative = false;
+    bool prefixes = true;
+    bool unreadable = false;
+    QLabel* hint = nullptr;  // what the field takes, while its text cannot be read
+    QString shown;           // the stored "dVal" the text stands for
+    // The unit a text being typed is read in: the one shown when typing
+    // began, so that "1e3" read as 1 kΩ is not read again in kΩ.
+    std::optional<QString> editUnit;
+    QString readingUnit() const { return editUnit ? *editUnit : unit ? unit->text() : QString(); }
+    std::optional<EngineeringInput::Reading> read(const QString& typed) const {
+        const std::string current = readingUnit().toStdString();
+        const QByteArray t = typed.toUtf8();
+        return EngineeringInput::read(std::string_view(t.constData(), size_t(t.size())),
+                                      {options, current, negative, prefixes});
+    }
+    bool incomplete(const QString& typed) const {
+        const std::string current = readingUnit().toStdString();
+        const QByteArray t = typed.toUtf8();
+        return EngineeringInput::isIncomplete(std::string_view(t.constData(), size_t(t.size())),
+                                              {options, current, negative, prefixes});
+    }
+};
+
+struct CalculatorScreen::Result {
+    ResultDecl decl;
+    QLabel* title = nullptr;
+    ohm::TextField* text = nullptr;
+    QPushButton* unit = nullptr;
+    QLabel* fixedUnit = nullptr;
+    const DomainWarning* warning = nullptr;  // why the result has no value
+};
