@@ -1,5 +1,7 @@
 // The tone, sweep and noise pages' popovers: at most one of each kind, and
 // what the screen does on their answers.
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -90,8 +92,10 @@ bool pad() { return ohm::DeviceProfile::current().isPad(); }
 
 void FrequencyGeneratorViewController::showPopoverMusicalNotes() {
     const QSize S = screenSize();
-    const QSize size(S.width() - 10, S.height() - 40 - verticalInsets());
-    auto* n = new WYNotesButtonPopoverViewController(size, isPlaying());
+    // Within the window too: a landscape window is lower than the device.
+    const QSize size(std::min(S.width(), window()->width()) - 10,
+                     std::min(S.height() - verticalInsets(), window()->height()) - 40);
+    auto* n = new WYNotesButtonPopoverViewController(size, isPlaying(), isPlaying() ? frequency() : 0.0);
     n->exitNotesButtonClicked = [this](WYNotesButtonPopoverViewController*) {
         cancelButtonAndClearFlags();
         closePopover(Pop::Notes);

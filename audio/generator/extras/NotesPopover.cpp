@@ -42,7 +42,8 @@ QString WYNotesButtonPopoverViewController::noteTitle(int note) {
     return t;
 }
 
-WYNotesButtonPopoverViewController::WYNotesButtonPopoverViewController(QSize popoverSize, bool playState, QWidget* parent)
+WYNotesButtonPopoverViewController::WYNotesButtonPopoverViewController(QSize popoverSize, bool playState, double playingHz,
+                                                                       QWidget* parent)
     : QWidget(parent), playState_(playState) {
     setObjectName("notesPopover");
     setFixedSize(popoverSize);
@@ -99,14 +100,16 @@ WYNotesButtonPopoverViewController::WYNotesButtonPopoverViewController(QSize pop
 
     auto* grid = new QGridLayout;
     grid->setSpacing(4);
-    const int sel = storedNote();
+    // The mark follows what sounds, not the last note chosen.
+    const auto sounding = playState ? Music_Notes::nearestNote(reference(), playingHz) : std::nullopt;
+    const int sel = sounding.value_or(-1);
     for (int n = 0; n < Music_Notes::noteCount; ++n) {
         auto* b = new QPushButton(noteTitle(n), this);
         b->setObjectName(QString("note%1").arg(n));
         b->setCheckable(true);
         b->setMinimumHeight(14);
         notes_[n] = b;
-        styleNote(n, n == (sel < 0 ? -2 : sel));
+        styleNote(n, n == sel);
         connect(b, &QPushButton::clicked, this, [this, n] { musicalNoteSelector(n); });
         grid->addWidget(b, n / 6, n % 6);
     }

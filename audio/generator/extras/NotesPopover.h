@@ -17,7 +17,8 @@ class SegmentedControl;
 
 class WYNotesButtonPopoverViewController : public QWidget {
 public:
-    WYNotesButtonPopoverViewController(QSize popoverSize, bool playState, QWidget* parent = nullptr);
+    // `playingHz`: the tone now sounding, 0 for none; its nearest note is marked.
+    WYNotesButtonPopoverViewController(QSize popoverSize, bool playState, double playingHz = 0, QWidget* parent = nullptr);
 
     std::function<void(WYNotesButtonPopoverViewController*)> exitNotesButtonClicked;
     std::function<void(WYNotesButtonPopoverViewController*, double hz)> playNoteButtonClicked;

@@ -38,7 +38,7 @@ TEST(NotesPopover, FirstOpeningNotesAndPlayPause) {
     n.open();
     EXPECT_EQ(store().stringForKey("QovAppNotes_FirstTime"), "NO");
     EXPECT_EQ(store().integerForKey("QovAppNotesSegmentedControlSetting"), 4);
-    EXPECT_TRUE(n.pop->noteButton(0)->isChecked());  // C0, nothing sounding
+    for (int k = 0; k < 108; ++k) EXPECT_FALSE(n.pop->noteButton(k)->isChecked()) << k;  // nothing sounding
     EXPECT_TRUE(n.pop->currentFrequencyLabel()->text().isEmpty());
     EXPECT_TRUE(n.pop->tuningLabel()->text().endsWith("= 440 Hz"));
     EXPECT_EQ(n.pop->noteButton(49)->text(), "C#4/Db4");

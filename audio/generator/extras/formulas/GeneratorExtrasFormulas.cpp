@@ -64,6 +64,21 @@ std::optional<double> frequency(int referenceIndex, int noteIndex) {
     }();
     return std::strtod(tables[referenceIndex][noteIndex].c_str(), nullptr);
 }
+
+std::optional<int> nearestNote(int referenceIndex, double hz) {
+    const auto low = frequency(referenceIndex, 0), high = frequency(referenceIndex, noteCount - 1);
+    if (!low || !high || !(hz > 0) || !std::isfinite(hz)) return std::nullopt;
+    // Nearest by pitch, so in semitones; half a semitone beyond either end is no note.
+    const double semitones = 12.0 * std::log2(hz / *low);
+    if (semitones < -0.5 || semitones > noteCount - 0.5) return std::nullopt;
+    int best = 0;
+    double bestDistance = INFINITY;
+    for (int n = 0; n < noteCount; ++n) {
+        const double d = std::fabs(std::log2(hz / *frequency(referenceIndex, n)));
+        if (d < bestDistance) best = n, bestDistance = d;
+    }
+    return best;
+}
 }  // namespace Music_Notes
 
 namespace BpmRules {

@@ -26,6 +26,9 @@ std::vector<std::string> musicNotes444();
 std::vector<std::string> musicNotes446();
 // The frequency of a note, none for an index outside its range (never 0 Hz).
 std::optional<double> frequency(int referenceIndex, int noteIndex);
+// The note nearest in pitch to hz; none outside C0..B8 (by half a semitone) or
+// for a reference out of range.
+std::optional<int> nearestNote(int referenceIndex, double hz);
 // Octave digit 0..8 and semitone 0..11 of a note index.
 inline int octaveOf(int note) { return note / 12; }
 inline int semitoneOf(int note) { return note % 12; }
