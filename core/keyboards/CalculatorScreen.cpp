@@ -56,22 +56,6 @@ std::optional<std::vector<double>> valueListForSeries(const QString& series) {
 
 QString LangText::text() const { return Lang::pointing(QString::fromStdString(ohm::AppState::isGerman() ? de : en)); }
 
-KeyboardPages pagesOf(KeyboardClass k) {
-    switch (k) {
-        case KeyboardClass::Resistor: return {"Ω", "ΩE", ""};
-        case KeyboardClass::ResistorWithTolerance: return {"Ω", "ΩE", "ΩT"};
-        case KeyboardClass::Capacitor: return {"F", "FE", ""};
-        case KeyboardClass::CapacitorWithTolerance: return {"F", "FE", "FT"};
-        case KeyboardClass::Inductor: return {"H", "HE", ""};
-        case KeyboardClass::InductorWithTolerance: return {"H", "HE", "HT"};
-        case KeyboardClass::Voltage: return {"V", "VE", ""};
-        case KeyboardClass::VoltageWithTolerance: return {"V", "", "VT"};
-        case KeyboardClass::Frequency: return {"Hz", "HzE", ""};
-        case KeyboardClass::Time: return {"Sec", "SecE", ""};
-        default: return {};
-    }
-}
-
 FieldDecl FieldDecl::component(KeyboardClass keyboard, LangText caption, int firstTag, bool slider) {
     FieldDecl f;
     f.keyboard = keyboard;
@@ -604,43 +588,3 @@ void CalculatorScreen::applyPicture(int index) {
 
 template <class K> static K* makeKeyboard(QWidget* parent) { return new K(parent); }
 
-void CalculatorScreen::createKeyboards() {
-    const bool mac = ohm::AppState::macMode();
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        auto& f = *fields_[i];
-        KeyboardBase* kb = nullptr;
-        switch (f.decl.keyboard) {
-            case KeyboardClass::Main: { auto* k = new MainKeyboard(this); k->setDelegate(static_cast<MainKeyboardDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::MainMinus: { auto* k = new MainKeyboardMinus(this); k->setDelegate(static_cast<MainKeyboardMinusDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::Resistor: { auto* k = new ResistorKeyboard(this); k->setDelegate(static_cast<ResistorKeyboardDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::ResistorWithTolerance: { auto* k = new ResistorKeyboardWithTolerance(this); k->setDelegate(static_cast<ResistorKeyboardWithToleranceDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::Capacitor: { auto* k = new CapacitorKeyboard(this); k->setDelegate(static_cast<CapacitorKeyboardDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::CapacitorWithTolerance: { auto* k = new CapacitorKeyboardWithTolerance(this); k->setDelegate(static_cast<CapacitorKeyboardWithToleranceDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::Inductor: { auto* k = new InductorKeyboard(this); k->setDelegate(static_cast<InductorKeyboardDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::InductorWithTolerance: { auto* k = new InductorKeyboardWithTolerance(this); k->setDelegate(static_cast<InductorKeyboardWithToleranceDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::Voltage: { auto* k = new VoltageKeyboard(this); k->setDelegate(static_cast<VoltageKeyboardDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::VoltageWithTolerance: { auto* k = new VoltageKeyboardWithTolerance(this); k->setDelegate(static_cast<VoltageKeyboardWithToleranceDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::Frequency: { auto* k = new FrequencyKeyboard(this); k->setDelegate(static_cast<FrequencyKeyboardDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::Time: { auto* k = new TimeKeyboard(this); k->setDelegate(static_cast<TimeKeyboardDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::HexOctDecBin: { auto* k = new HexOctDecBinKeyboard(this); k->setDelegate(static_cast<HexOctDecBinKeyboardDelegate*>(bridge_.get())); kb = k; break; }
-            case KeyboardClass::RLCCode: { auto* k = new RLCCodeKeyboard(this); k->setDelegate(static_cast<RLCCodeKeyboardDelegate*>(bridge_.get())); kb = k; break; }
-        }
-        kb->hide();
-        f.keyboard = kb;
-        if (!mac) kb->setTextView(f.text);
-    }
-    preselectKeyboards();
-}
-
-void CalculatorScreen::preselectKeyboards() {
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        auto& f = *fields_[i];
-        const int k = int(i) + 1;
-        if (auto* c = qobject_cast<ComponentKeyboard*>(f.keyboard)) {
-            c->setKeyboardWithUnit(storedText(key(TF::dUnit, k)), storedText(key(TF::EVal1, k)),
-                                   storedText(key(TF::EVal2, k)), storedText(key(TF::TVal, k)));
-        } else if (auto* g = qobject_cast<UnitListKeyboard*>(f.keyboard)) {
-            g->setUnits(f.decl.units, storedText(key(TF::dUnit, k)));
-        }
-    }
-}

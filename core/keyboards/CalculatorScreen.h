@@ -217,10 +217,14 @@ protected:
     };
     virtual OwnReading readOwnNotation(int k, const QString& text) const;
 
+public:
+    // Takes the keyboards' and popups' delegate interfaces for the screen
+    // (the keyboard table makes each keyboard with it).
+    class Bridge;
+
 private:
     struct Field;
     struct Result;
-    class Bridge;
     void buildWidgets();
     void createKeyboards();
     void preselectKeyboards();

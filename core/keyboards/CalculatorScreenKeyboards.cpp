@@ -1,0 +1,85 @@
+// The template's keyboards: one row per keyboard class, with its pages and how
+// it is made and joined to the screen.
+#include "core/keyboards/CalculatorScreen.h"
+
+#include "core/keyboards/CalculatorScreenParts.h"
+
+#include <iterator>
+
+using namespace calcscreen;
+
+namespace {
+
+using Bridge = CalculatorScreen::Bridge;
+
+template <class Keyboard, class Delegate>
+KeyboardBase* make(QWidget* parent, Bridge* bridge) {
+    auto* k = new Keyboard(parent);
+    k->setDelegate(static_cast<Delegate*>(bridge));
+    return k;
+}
+
+struct KeyboardRow {
+    KeyboardClass keyboard;
+    KeyboardPages pages;  // unit, E series, tolerance; empty: none
+    KeyboardBase* (*make)(QWidget*, Bridge*);
+};
+
+const KeyboardRow kKeyboards[] = {
+    {KeyboardClass::Main, {}, make<MainKeyboard, MainKeyboardDelegate>},
+    {KeyboardClass::MainMinus, {}, make<MainKeyboardMinus, MainKeyboardMinusDelegate>},
+    {KeyboardClass::Resistor, {"Ω", "ΩE", ""}, make<ResistorKeyboard, ResistorKeyboardDelegate>},
+    {KeyboardClass::ResistorWithTolerance, {"Ω", "ΩE", "ΩT"},
+     make<ResistorKeyboardWithTolerance, ResistorKeyboardWithToleranceDelegate>},
+    {KeyboardClass::Capacitor, {"F", "FE", ""}, make<CapacitorKeyboard, CapacitorKeyboardDelegate>},
+    {KeyboardClass::CapacitorWithTolerance, {"F", "FE", "FT"},
+     make<CapacitorKeyboardWithTolerance, CapacitorKeyboardWithToleranceDelegate>},
+    {KeyboardClass::Inductor, {"H", "HE", ""}, make<InductorKeyboard, InductorKeyboardDelegate>},
+    {KeyboardClass::InductorWithTolerance, {"H", "HE", "HT"},
+     make<InductorKeyboardWithTolerance, InductorKeyboardWithToleranceDelegate>},
+    {KeyboardClass::Voltage, {"V", "VE", ""}, make<VoltageKeyboard, VoltageKeyboardDelegate>},
+    {KeyboardClass::VoltageWithTolerance, {"V", "", "VT"},
+     make<VoltageKeyboardWithTolerance, VoltageKeyboardWithToleranceDelegate>},
+    {KeyboardClass::Frequency, {"Hz", "HzE", ""}, make<FrequencyKeyboard, FrequencyKeyboardDelegate>},
+    {KeyboardClass::Time, {"Sec", "SecE", ""}, make<TimeKeyboard, TimeKeyboardDelegate>},
+    {KeyboardClass::HexOctDecBin, {}, make<HexOctDecBinKeyboard, HexOctDecBinKeyboardDelegate>},
+    {KeyboardClass::RLCCode, {}, make<RLCCodeKeyboard, RLCCodeKeyboardDelegate>},
+};
+
+const KeyboardRow* rowOf(KeyboardClass k) {
+    for (const KeyboardRow& r : kKeyboards)
+        if (r.keyboard == k) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+KeyboardPages pagesOf(KeyboardClass k) {
+    const KeyboardRow* r = rowOf(k);
+    return r ? r->pages : KeyboardPages{};
+}
+
+void CalculatorScreen::createKeyboards() {
+    const bool mac = ohm::AppState::macMode();
+    for (auto& field : fields_) {
+        auto& f = *field;
+        KeyboardBase* kb = rowOf(f.decl.keyboard)->make(this, bridge_.get());
+        kb->hide();
+        f.keyboard = kb;
+        if (!mac) kb->setTextView(f.text);
+    }
+    preselectKeyboards();
+}
+
+void CalculatorScreen::preselectKeyboards() {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        auto& f = *fields_[i];
+        const int k = int(i) + 1;
+        if (auto* c = qobject_cast<ComponentKeyboard*>(f.keyboard)) {
+            c->setKeyboardWithUnit(storedText(key(TF::dUnit, k)), storedText(key(TF::EVal1, k)),
+                                   storedText(key(TF::EVal2, k)), storedText(key(TF::TVal, k)));
+        } else if (auto* g = qobject_cast<UnitListKeyboard*>(f.keyboard)) {
+            g->setUnits(f.decl.units, storedText(key(TF::dUnit, k)));
+        }
+    }
+}
