@@ -45,6 +45,7 @@ const Entry kTable[] = {
     {"sureToDeleteConfigurationText", "Delete this configuration?", "Diese Konfiguration löschen?"},
     {"openConfigurationsText", "Open saved configurations", "Gespeicherte Konfigurationen öffnen"},
     {"saveConfigurationText", "Save this configuration", "Diese Konfiguration speichern"},
+    {"configurationSavedText", "Configuration saved", "Konfiguration gespeichert"},
     // dual-tone page
     {"leftFrequencyText", "Left frequency", "Linke Frequenz"},
     {"rightFrequencyText", "Right frequency", "Rechte Frequenz"},

@@ -340,6 +340,12 @@ void SequenceViewController::viewDidLoad() {
     sep->setFixedHeight(1);
     sep->setStyleSheet("background: rgba(80, 80, 80, 0.8);");
     v->addWidget(sep);
+    saved_ = new QLabel(text("configurationSavedText"), this);
+    saved_->setObjectName("savedMessage");
+    saved_->setAlignment(Qt::AlignCenter);
+    saved_->setStyleSheet("font-weight: bold;");
+    saved_->hide();
+    v->addWidget(saved_);
     // The bin: a strip above the first row, shown while a card is dragged.
     // It keeps its place while empty, so the cards never jump when a drag begins.
     trash_ = new QLabel(this);
@@ -436,6 +442,8 @@ void SequenceViewController::reloadData() {
     deleteAll_->setVisible(any);
     hint_->setVisible(any);
     info_->setText(composeInfo());
+    // Opened by saving: say so.
+    saved_->setVisible(savedNewSetting);
     if (any && savedNewSetting && cells_.size() == filtered_.size()) {
         // The new card comes into place a moment after the screen.
         cells_.back()->hide();

@@ -68,6 +68,7 @@ public:
     SequenceCell* card(int i) const;
     QLabel* headingLabel() const { return heading_; }
     QLabel* infoText() const { return info_; }
+    QLabel* savedMessage() const { return saved_; }
     QPushButton* deleteAllButton() const { return deleteAll_; }
     QWidget* trashArea() const { return trash_; }
     bool playState() const { return playState_; }
@@ -104,6 +105,7 @@ private:
     std::vector<SequenceCell*> cells_;
     QLabel* heading_ = nullptr;
     QLabel* info_ = nullptr;
+    QLabel* saved_ = nullptr;
     QLabel* hint_ = nullptr;
     QPushButton* deleteAll_ = nullptr;
     QLabel* trash_ = nullptr;

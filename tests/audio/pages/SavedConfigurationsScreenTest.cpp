@@ -65,6 +65,15 @@ TEST(SavedConfigurations, SavedOnEachPageListedThereWithTheOthersCounted) {
     ASSERT_EQ(list->cardCount(), 1);
     EXPECT_TRUE(list->card(0)->mainText()->text().startsWith("880Hz\n")) << list->card(0)->mainText()->text().toStdString();
     EXPECT_EQ(list->card(0)->headerLabel()->text(), PageStrings::text("sineText"));
+    EXPECT_TRUE(list->savedMessage()->isVisibleTo(list));
+    EXPECT_EQ(list->savedMessage()->text(), "Configuration saved");
+    EXPECT_EQ(PageStrings::text("configurationSavedText", "de"), "Konfiguration gespeichert");
+    c->generatorPage()->sequencePopover()->dismiss(false);
+    h.settle();
+    h.press(c->generatorPage()->openSequencesButton());
+    list = listOf(c->generatorPage()->sequencePopover());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->savedMessage()->isVisibleTo(list)) << "opened, not saved: nothing to confirm";
     for (int page : {1, 2, 2, 3}) {
         c->segmentedControlClicked(page);
         if (page == 3) h.press(c->dualPage()->saveSequencesButton());
