@@ -54,6 +54,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/ClickableLabel.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/InputPanel.h"
 #include "platform/ui/ModalPopup.h"
@@ -68,18 +69,7 @@ inline QString fromStd(const std::string& s) { return QString::fromStdString(s);
 inline ohm::schema::ScreenInt choiceKey(const ChoiceDecl& c) { return {{c.suffix, 0, 0, std::max(0, c.rows - 1), true}}; }
 inline QString fromOpt(const std::optional<std::string>& s) { return s ? fromStd(*s) : QString(); }
 
-// A picture label that reports clicks, for zooming.
-class PictureLabel : public QLabel {
-public:
-    std::function<void()> onClick;
-    using QLabel::QLabel;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (onClick && e->button() == Qt::LeftButton && rect().contains(e->pos())) onClick();
-        QLabel::mouseReleaseEvent(e);
-    }
-};
+using PictureLabel = ohm::ClickableLabel;
 }  // namespace calcscreen
 
 // ---- Bridge -------------------------------------------------------------------

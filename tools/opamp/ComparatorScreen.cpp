@@ -14,6 +14,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/ClickableLabel.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -31,17 +32,7 @@ constexpr ohm::schema::ScreenReal kSlider{{"SliderValue", 0, true}};
 constexpr ohm::schema::ScreenInt kConfiguration{{"SegmentedControl"}};
 constexpr ohm::schema::ScreenBool kFlip{{"HysteresisFlip"}};
 
-class ClickLabel : public QLabel {
-public:
-    std::function<void()> onClick;
-    using QLabel::QLabel;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (onClick && e->button() == Qt::LeftButton && rect().contains(e->pos())) onClick();
-        QLabel::mouseReleaseEvent(e);
-    }
-};
+using ClickLabel = ohm::ClickableLabel;
 
 FieldDecl resistorField(int k, int unitTag, int eTag) {
     FieldDecl f = FieldDecl::component(KeyboardClass::Resistor, "R<sub>" + std::to_string(k) + "</sub>", 0);

@@ -14,6 +14,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/ClickableLabel.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/store/Settings.h"
@@ -21,17 +22,7 @@
 namespace LedDemo {
 
 namespace {
-class PictureLabel : public QLabel {
-public:
-    std::function<void()> onClick;
-    using QLabel::QLabel;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (onClick && e->button() == Qt::LeftButton && rect().contains(e->pos())) onClick();
-        QLabel::mouseReleaseEvent(e);
-    }
-};
+using PictureLabel = ohm::ClickableLabel;
 }  // namespace
 
 void showLED(QLabel* led, bool on) {
