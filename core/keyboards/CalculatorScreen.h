@@ -183,6 +183,9 @@ protected:
     // Texts over the schematic that repeat inputs: "%@ %@" of field k.
     QString repeatText(int k) const;
     void setRLabel(int tag, const QString& text);
+    // A damaged stored slider of field k (its end or position past the list
+    // it slides over) is brought back within the list.
+    void holdSliderWithin(int k, const std::vector<double>& list);
     // Where a screen adds widgets of its own below the results.
     QVBoxLayout* extraArea() const { return extra_; }
     // Where a screen says what is wrong with its inputs: below the fields and

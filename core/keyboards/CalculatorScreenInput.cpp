@@ -6,6 +6,16 @@
 using ohm::SettingsStore;
 using namespace calcscreen;
 
+void CalculatorScreen::holdSliderWithin(int k, const std::vector<double>& list) {
+    const double last = double(list.size() - 1);
+    ohm::ScreenSettings own = keys();
+    if (own.has(ohm::SliderKey::MaxVal, k) && own.get(ohm::SliderKey::MaxVal, k) > last)
+        own.set(ohm::SliderKey::MaxVal, k, last);
+    const auto pos = own.get(ohm::SliderKey::SndVal, k);
+    if (own.has(ohm::SliderKey::SndVal, k) && (pos < 0 || pos > last))
+        own.set(ohm::SliderKey::SndVal, k, std::clamp<int64_t>(pos, 0, int64_t(last)));
+}
+
 void CalculatorScreen::fillUpArrays() {
     for (size_t i = 0; i < fields_.size(); ++i) {
         auto& f = *fields_[i];

@@ -6,6 +6,19 @@
 using ohm::SettingsStore;
 using namespace calcscreen;
 
+namespace {
+// The ground of the template's list popovers, in the popover's colour.
+QWidget* popoverContent() {
+    auto* content = new QWidget;
+    const auto bg = ohm::AppState::popoverBackgroundColour();
+    content->setAutoFillBackground(true);
+    QPalette pal = content->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgbF(bg.r, bg.g, bg.b, bg.a));
+    content->setPalette(pal);
+    return content;
+}
+}  // namespace
+
 void CalculatorScreen::setResult(int t, double v) { setResult(t, Checked(v)); }
 
 void CalculatorScreen::setResult(int t, const Checked& result) {
@@ -96,14 +109,9 @@ void CalculatorScreen::showUnitSelectorPopover(QPushButton* sender) {
     const QStringList list = unitListFor(results_[size_t(b)]->decl.quantity);
     const int n = int(list.size());
     const double h = 35.0 * n + 12.5;
-    auto* content = new QWidget;
+    auto* content = popoverContent();
     content->setFixedSize(100, int(std::ceil(h)));
-    const auto bg = ohm::AppState::popoverBackgroundColour();
     const auto hi = ohm::AppState::popoverHighlightColour();
-    content->setAutoFillBackground(true);
-    QPalette pal = content->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(bg.r, bg.g, bg.b, bg.a));
-    content->setPalette(pal);
     const int current = shownUnitId(b);
     for (int i = 0; i < n; ++i) {
         auto* btn = new QPushButton(list[i], content);
@@ -254,13 +262,8 @@ void CalculatorScreen::showChoiceList() {
     if (c.endsEditing) hideKeyboards();
     const ohm::Dictionary rows = ohm::Resources::propertyList(c.plist);
     const std::string lang = ohm::AppState::isGerman() ? "de" : "en";
-    auto* content = new QWidget;
-    const auto bg = ohm::AppState::popoverBackgroundColour();
+    auto* content = popoverContent();
     const auto hi = ohm::AppState::popoverHighlightColour();
-    content->setAutoFillBackground(true);
-    QPalette pal = content->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(bg.r, bg.g, bg.b, bg.a));
-    content->setPalette(pal);
     auto* v = new QVBoxLayout(content);
     v->setContentsMargins(10, 10, 10, 10);
     const int current = choiceValue();

@@ -154,13 +154,7 @@ void FilterScreen::loadScreenKeys() {
     for (int k = 1; k <= numberOfTextFields(); ++k) {
         const auto list = valueListForSeries(storedText(key(TF::EVal1, k)));
         if (!list) continue;  // an unknown series: the list as it was
-        const double last = double(list->size() - 1);
-        ohm::ScreenSettings own = keys();
-        if (own.has(ohm::SliderKey::MaxVal, k) && own.get(ohm::SliderKey::MaxVal, k) > last)
-            own.set(ohm::SliderKey::MaxVal, k, last);
-        const auto pos = own.get(ohm::SliderKey::SndVal, k);
-        if (own.has(ohm::SliderKey::SndVal, k) && (pos < 0 || pos > last))
-            own.set(ohm::SliderKey::SndVal, k, std::clamp<int64_t>(pos, 0, int64_t(last)));
+        holdSliderWithin(k, *list);
     }
 }
 
