@@ -76,6 +76,10 @@ std::vector<Shipped> shipped() {
     return all;
 }
 
+// A record names the document its figures come from (maker and title or
+// number), not only an address.
+bool namesDocument(const QString& source) { return source.contains(' ') && !source.contains("://"); }
+
 // Every "IMAGE" row of a screen's table names a shipped picture (the lists say
 // ".jpg", ours are PNGs of the same base name).
 void expectPicturesShipped(const Table& t, const std::string& where) {
@@ -128,11 +132,26 @@ TEST(ShippedLists, EveryListExistsParsesAndHoldsItsKeys) {
             }
             for (const char* k : {"Weblink", "MicrochipWeblink"})
                 if (auto link = rec.text(k)) { EXPECT_TRUE(link->startsWith("https://")) << link->toStdString(); }
+            EXPECT_TRUE(namesDocument(rec.str("Source"))) << rec.str("FullName").toStdString() << " names no document";
             const QString full = rec.str("FullName");
             if (!full.isEmpty() && g != 21 && !heads) {
                 EXPECT_FALSE(names.contains(full)) << "twice: " << full.toStdString();
                 names.insert(full);
             }
+        }
+    }
+}
+
+// The regulator screens' example parts name their data sheets too.
+TEST(ShippedLists, AdjustableRegulatorExamplesNameTheirDocuments) {
+    for (const char* name : {"PositiveLDO", "NegativeLDO"}) {
+        const ohm::Dictionary list = ohm::Resources::propertyList(name);
+        EXPECT_FALSE(list.empty()) << name;
+        for (const auto& [key, entry] : list) {
+            const ohm::Dictionary* e = entry.dictionary();
+            ASSERT_NE(e, nullptr) << name << " " << key;
+            const auto source = e->count("Source") ? e->at("Source").toText() : std::nullopt;
+            EXPECT_TRUE(source && namesDocument(QString::fromStdString(*source))) << name << " " << key;
         }
     }
 }

@@ -23,15 +23,17 @@ SCHOTTKY_SYMBOLS = {"single": "schottky", "dual series": "schottky_series", "dua
 
 # ---- small-signal Schottky series ------------------------------------------------
 
-def schottky(name, conf, code, figures, link):
+def schottky(name, conf, code, figures, link, source):
     r = {"FullName": name, "KeyName": name, "Configuration": conf, "Package": PACKAGES[code], "PackageCode": code,
-         "SymbolCode": SCHOTTKY_SYMBOLS[conf], "Weblink": link}
+         "SymbolCode": SCHOTTKY_SYMBOLS[conf], "Weblink": link, "Source": source}
     r.update(figures)
     return r
 
 
 # Nexperia BAT54 series, Rev. 5 (5 October 2012), per diode; BAT54W series, Rev. 3
 # (20 November 2012), the same die in SOT323.
+BAT54_DOC = "Nexperia BAT54 series, Schottky barrier diodes, product data sheet Rev. 5, 5 October 2012"
+BAT54W_DOC = "Nexperia BAT54W series, Schottky barrier diodes, product data sheet Rev. 3, 20 November 2012"
 BAT54_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max_mV": "800", "Cd_max_pF": "10",
              "IR_max_uA": "2"}
 BAT54W_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max_mV": "800"}
@@ -39,23 +41,28 @@ BAT54W_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max
 # Nexperia BAS40 series; 1PSXXSB4X series, General-purpose Schottky diodes, Rev. 10
 # (7 April 2021): one die in every package of the document.
 BAS40_SHEET = NEXPERIA % "BAS40_1PS7XSB4X_SER"
+BAS40_DOC = ("Nexperia BAS40 series; 1PSXXSB4X series, General-purpose Schottky diodes, product data sheet Rev. 10, "
+             "7 April 2021")
 BAS40_FIG = {"VR_max_V": "40", "IF_max_mA": "120", "IFSM_max_A": "0.2", "VF_max_mV": "1000", "Cd_max_pF": "5"}
 
 # Nexperia 1PS70SB10 (17 December 2012), 1PS70SB15 (17 December 2012) and
 # 1PS79SB10 (14 August 2012): VF at 10 mA.
 ONEPS_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "VF_max_mV": "400"}
+ONEPS_DOC = {"1PS70SB10": "Nexperia 1PS70SB10, Schottky barrier diode, product data sheet, 17 December 2012",
+             "1PS70SB15": "Nexperia 1PS70SB15, Schottky barrier double diode, product data sheet, 17 December 2012",
+             "1PS79SB10": "Nexperia 1PS79SB10, Schottky barrier diode, product data sheet, 14 August 2012"}
 
 
 def bat54():
     s, w = NEXPERIA % "BAT54_SER", NEXPERIA % "BAT54W_SER"
-    return [schottky("BAT54", "single", "SOT23", BAT54_FIG, s),
-            schottky("BAT54A", "dual common anode", "SOT23", BAT54_FIG, s),
-            schottky("BAT54C", "dual common cathode", "SOT23", BAT54_FIG, s),
-            schottky("BAT54S", "dual series", "SOT23", BAT54_FIG, s),
-            schottky("BAT54W", "single", "SOT323", BAT54W_FIG, w),
-            schottky("BAT54AW", "dual common anode", "SOT323", BAT54W_FIG, w),
-            schottky("BAT54CW", "dual common cathode", "SOT323", BAT54W_FIG, w),
-            schottky("BAT54SW", "dual series", "SOT323", BAT54W_FIG, w)]
+    return [schottky("BAT54", "single", "SOT23", BAT54_FIG, s, BAT54_DOC),
+            schottky("BAT54A", "dual common anode", "SOT23", BAT54_FIG, s, BAT54_DOC),
+            schottky("BAT54C", "dual common cathode", "SOT23", BAT54_FIG, s, BAT54_DOC),
+            schottky("BAT54S", "dual series", "SOT23", BAT54_FIG, s, BAT54_DOC),
+            schottky("BAT54W", "single", "SOT323", BAT54W_FIG, w, BAT54W_DOC),
+            schottky("BAT54AW", "dual common anode", "SOT323", BAT54W_FIG, w, BAT54W_DOC),
+            schottky("BAT54CW", "dual common cathode", "SOT323", BAT54W_FIG, w, BAT54W_DOC),
+            schottky("BAT54SW", "dual series", "SOT323", BAT54W_FIG, w, BAT54W_DOC)]
 
 
 def bas40():
@@ -65,15 +72,19 @@ def bas40():
              ("BAS40-04W", "dual series", "SOT323"), ("BAS40-05W", "dual common cathode", "SOT323"),
              ("BAS40-06W", "dual common anode", "SOT323"), ("BAS40H", "single", "SOD123F"),
              ("BAS40L", "single", "SOD882")]
-    return [schottky(n, c, p, BAS40_FIG, BAS40_SHEET) for n, c, p in parts]
+    return [schottky(n, c, p, BAS40_FIG, BAS40_SHEET, BAS40_DOC) for n, c, p in parts]
+
+
+BAS70_DOC = ("Nexperia BAS70 series; 1PS7xSB70 series, General-purpose Schottky diodes, product data sheet Rev. 09, "
+             "13 January 2010")
 
 
 def bas70():
-    # Nexperia BAS70 series.
+    # Nexperia BAS70 series; 1PS7xSB70 series, Rev. 09 (13 January 2010).
     fig = {"VR_max_V": "70", "IF_max_mA": "70", "VF_max_mV": "1000", "Cd_max_pF": "2"}
     parts = [("BAS70", "single"), ("BAS70-04", "dual series"), ("BAS70-05", "dual common cathode"),
              ("BAS70-06", "dual common anode")]
-    return [schottky(n, c, "SOT23", fig, NEXPERIA % "BAS70_SER") for n, c in parts]
+    return [schottky(n, c, "SOT23", fig, NEXPERIA % "BAS70_1PS7XSB70_SER", BAS70_DOC) for n, c in parts]
 
 
 def one_ps():
@@ -83,22 +94,26 @@ def one_ps():
     sb4x = [("1PS70SB40", "single", "SOT323"), ("1PS76SB40", "single", "SOD323"), ("1PS79SB40", "single", "SOD523"),
             ("1PS70SB44", "dual series", "SOT323"), ("1PS70SB45", "dual common cathode", "SOT323"),
             ("1PS70SB46", "dual common anode", "SOT323")]
-    return ([schottky(n, c, p, f, NEXPERIA % n) for n, c, p, f in oneps] +
-            [schottky(n, c, p, BAS40_FIG, BAS40_SHEET) for n, c, p in sb4x])
+    return ([schottky(n, c, p, f, NEXPERIA % n, ONEPS_DOC[n]) for n, c, p, f in oneps] +
+            [schottky(n, c, p, BAS40_FIG, BAS40_SHEET, BAS40_DOC) for n, c, p in sb4x])
+
+
+BAT74_DOC = "Nexperia BAT74, Schottky barrier double diode, product data sheet Rev. 03, 19 April 2010"
 
 
 def bat74():
     # Nexperia BAT74, Schottky barrier double diode, Rev. 03 (19 April 2010): two
     # isolated diodes.
     fig = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max_mV": "800"}
-    return [schottky("BAT74", "dual isolated", "SOT143B", fig, NEXPERIA % "BAT74")]
+    return [schottky("BAT74", "dual isolated", "SOT143B", fig, NEXPERIA % "BAT74", BAT74_DOC)]
 
 
 def bat854():
     # Nexperia BAT854W series (SOT323).
     fig = {"VR_max_V": "40", "IF_max_mA": "200", "IFSM_max_A": "1", "VF_max_mV": "550"}
     parts = [("BAT854AW", "dual common anode"), ("BAT854CW", "dual common cathode"), ("BAT854SW", "dual series")]
-    return [schottky(n, c, "SOT323", fig, NEXPERIA_PRODUCT % n) for n, c in parts]
+    doc = "Nexperia BAT854W series, Schottky barrier double diodes, product data sheet"
+    return [schottky(n, c, "SOT323", fig, NEXPERIA_PRODUCT % n, doc) for n, c in parts]
 
 
 SCHOTTKY_HEADS = {  # series name: description of its top-list record
@@ -114,10 +129,13 @@ SCHOTTKY_HEADS = {  # series name: description of its top-list record
 def power_schottky():
     # onsemi 1N5817-1N5819 and 1N5820-1N5822 Axial Lead Rectifiers: VF at the
     # rated current.
+    docs = {"1n5817": "onsemi 1N5817/D, 1N5817, 1N5818, 1N5819 Axial Lead Rectifiers",
+            "1n5820": "onsemi 1N5820/D, 1N5820, 1N5821, 1N5822 Axial Lead Rectifiers"}
+
     def one(name, vr, i, ifsm, vf, pkg, sheet):
         return {"FullName": name, "VR_max_V": vr, "IF_max_A": i, "IFSM_max_A": ifsm, "VF_max_mV": vf,
                 "Configuration": "single", "Package": pkg, "PackageCode": pkg, "SymbolCode": "schottky",
-                "Company": "onsemi", "Weblink": ONSEMI % sheet}
+                "Company": "onsemi", "Weblink": ONSEMI % sheet, "Source": docs[sheet]}
     return [one("1N5817", "20", "1", "25", "450", "DO-41", "1n5817"),
             one("1N5818", "30", "1", "25", "550", "DO-41", "1n5817"),
             one("1N5819", "40", "1", "25", "600", "DO-41", "1n5817"),
@@ -142,26 +160,27 @@ E24_5 = [  # code as printed, nominal, min, max at the test current: the approx.
 ]
 
 
-def e24_series(prefix, code, ptot, link, first="2V4", extra=None):
+def e24_series(prefix, code, ptot, link, source, first="2V4", extra=None):
     # The C members of an E24 series from `first` to 75 V, limits at the test current.
     start = [c for c, _, _, _ in E24_5].index(first)
     out = []
     for c, nom, lo, hi in E24_5[start:]:
         r = {"FullName": prefix + "-C" + c, "KeyName": "C" + c, "VZ_nom_V": nom, "VZ_min_V": lo, "VZ_max_V": hi,
              "Tolerance": "5%", "Configuration": "single", "Ptot_mW": ptot, "Package": PACKAGES[code],
-             "PackageCode": code, "SymbolCode": "zener", "Weblink": link}
+             "PackageCode": code, "SymbolCode": "zener", "Weblink": link, "Source": source}
         r.update(extra or {})
         out.append(r)
     return out
 
 
-def nominal_series(types, code, ptot, tolerance, link, extra=None):
+def nominal_series(types, code, ptot, tolerance, link, source, extra=None):
     # Series whose datasheets grade the voltages in bins of their own: the nominal
     # voltage as the type names it; the limits are left to the datasheet.
     out = []
     for name, key, vz in types:
         r = {"FullName": name, "KeyName": key, "VZ_nom_V": vz, "Configuration": "single", "Ptot_mW": ptot,
-             "Package": PACKAGES[code], "PackageCode": code, "SymbolCode": "zener", "Weblink": link(name)}
+             "Package": PACKAGES[code], "PackageCode": code, "SymbolCode": "zener", "Weblink": link(name),
+             "Source": source}
         if tolerance:
             r["Tolerance"] = tolerance
         r.update(extra or {})
@@ -173,48 +192,69 @@ E24_TO_36 = ["2.4", "2.7", "3.0", "3.3", "3.6", "3.9", "4.3", "4.7", "5.1", "5.6
              "10", "11", "12", "13", "15", "16", "18", "20", "22", "24", "27", "30", "33", "36"]
 
 
+ZENER_DOCS = {  # series: the data sheet its members come from
+    "BZX84": "Nexperia BZX84 series, Voltage regulator diodes, product data sheet Rev. 6, 6 March 2014",
+    "BZX79": "NXP BZX79 series, Voltage regulator diodes, product data sheet, 2002 Feb 27",
+    "BZV55": "Nexperia BZV55 series, Voltage regulator diodes, product data sheet Rev. 04, 19 July 2007",
+    "BZX384": "Nexperia BZX384 series, product data sheet Rev. 4, 1 January 2023",
+    "BZX585": "Nexperia BZX585 series, product data sheet Rev. 5, 11 October 2016",
+    "BZX884": "Nexperia BZX884 series, product data sheet Rev. 4, 23 March 2018",
+    "BZT52H": "Nexperia BZT52H series, product data sheet Rev. 7, 1 January 2023",
+    "BZX84J": "Nexperia BZX84J series, Single Zener diodes, product data sheet Rev. 2, 1 August 2011",
+    "BZV49": "NXP BZV49 series, Voltage regulator diodes, product data sheet, 2005 Feb 03",
+    "BZV90": "Philips BZV90 series, Voltage regulator diodes, data sheet, 1999 May 17",
+    "BZV85": "Philips BZV85 series, Voltage regulator diodes, data sheet, 1999 May 11",
+    "1N47": "onsemi 1N4728A/D, 1N4728A series, 1 W DO-41 hermetically sealed glass Zener voltage regulators",
+    "PDZ": "Nexperia PDZ-B series, Single Zener diodes, product data sheet Rev. 4, 1 July 2022",
+    "PZU": "NXP PZUxB series, Single Zener diodes in a SOD323F package, product data sheet Rev. 02, 15 November 2009",
+    "PLVA": "NXP PLVA650A to PLVA668A, Low-voltage avalanche regulator diodes, product data sheet",
+}
+
+
 def zener_series():
     pz40 = {"PZSM_W": "40"}
+    d = ZENER_DOCS
     return {
         # Nexperia BZX84 series, Rev. 6 (6 March 2014).
-        "BZX84": e24_series("BZX84", "SOT23", "250", NEXPERIA % "BZX84_SER", extra=pz40),
-        # Nexperia BZX79 series.
-        "BZX79": e24_series("BZX79", "SOD27", "500", NEXPERIA % "BZX79_SER"),
+        "BZX84": e24_series("BZX84", "SOT23", "250", NEXPERIA % "BZX84_SER", d["BZX84"], extra=pz40),
+        # NXP BZX79 series (2002 Feb 27): Ptot with the tie-point at 50 °C.
+        "BZX79": e24_series("BZX79", "SOD27", "500", NEXPERIA % "BZX79_SER", d["BZX79"],
+                            extra={"PZSM_W": "40", "IF_max_mA": "250"}),
         # Nexperia BZV55 series, Rev. 04 (19 July 2007): Ptot at the tie-point.
-        "BZV55": e24_series("BZV55", "SOD80C", "500", NEXPERIA % "BZV55_SER",
+        "BZV55": e24_series("BZV55", "SOD80C", "500", NEXPERIA % "BZV55_SER", d["BZV55"],
                             extra={"PZSM_W": "40", "IF_max_mA": "250"}),
         # Nexperia BZX384 series, Rev. 4 (1 January 2023).
-        "BZX384": e24_series("BZX384", "SOD323", "300", NEXPERIA % "BZX384_SER", extra=pz40),
+        "BZX384": e24_series("BZX384", "SOD323", "300", NEXPERIA % "BZX384_SER", d["BZX384"], extra=pz40),
         # Nexperia BZX585 series, Rev. 5 (11 October 2016).
-        "BZX585": e24_series("BZX585", "SOD523", "300", NEXPERIA % "BZX585_SER", extra=pz40),
+        "BZX585": e24_series("BZX585", "SOD523", "300", NEXPERIA % "BZX585_SER", d["BZX585"], extra=pz40),
         # Nexperia BZX884 series, Rev. 4 (23 March 2018).
-        "BZX884": e24_series("BZX884", "SOD882", "250", NEXPERIA % "BZX884_SER"),
+        "BZX884": e24_series("BZX884", "SOD882", "250", NEXPERIA % "BZX884_SER", d["BZX884"]),
         # Nexperia BZT52H series, Rev. 7 (1 January 2023): Ptot on the standard footprint.
-        "BZT52H": e24_series("BZT52H", "SOD123F", "375", NEXPERIA % "BZT52H_SER"),
+        "BZT52H": e24_series("BZT52H", "SOD123F", "375", NEXPERIA % "BZT52H_SER", d["BZT52H"]),
         # Nexperia BZX84J series, Single Zener diodes, Rev. 2 (1 August 2011).
-        "BZX84J": e24_series("BZX84J", "SOD323F", "550", NEXPERIA % "BZX84J_SER", extra=pz40),
-        # Nexperia BZV49 series (2005 Feb 03).
-        "BZV49": e24_series("BZV49", "sot89", "1000", NEXPERIA_PRODUCT % "BZV49-C5V1", extra=pz40),
-        # Nexperia BZV90 series (1999 May 17).
-        "BZV90": e24_series("BZV90", "sot223", "1500", NEXPERIA_PRODUCT % "BZV90-C5V1",
+        "BZX84J": e24_series("BZX84J", "SOD323F", "550", NEXPERIA % "BZX84J_SER", d["BZX84J"], extra=pz40),
+        # NXP BZV49 series (2005 Feb 03).
+        "BZV49": e24_series("BZV49", "sot89", "1000", NEXPERIA_PRODUCT % "BZV49-C5V1", d["BZV49"], extra=pz40),
+        # Philips BZV90 series (1999 May 17).
+        "BZV90": e24_series("BZV90", "sot223", "1500", NEXPERIA_PRODUCT % "BZV90-C5V1", d["BZV90"],
                             extra={"PZSM_W": "40", "IF_max_mA": "400"}),
-        # Nexperia BZV85 series (1999 May 11): SOD66 is the DO-41 outline; Ptot with
+        # Philips BZV85 series (1999 May 11): SOD66 is the DO-41 outline; Ptot with
         # the leads held at 55 °C 4 mm from the body.
         "BZV85": [dict(r, Package="SOD66 (DO-41)") for r in
-                  e24_series("BZV85", "DO-41", "1300", NEXPERIA_PRODUCT % "BZV85-C5V1", first="3V6",
+                  e24_series("BZV85", "DO-41", "1300", NEXPERIA_PRODUCT % "BZV85-C5V1", d["BZV85"], first="3V6",
                              extra={"PZSM_W": "60", "IF_max_mA": "500"})],
         "1N47": n47(),
         # Nexperia PDZ-B series, Single Zener diodes, Rev. 4 (1 July 2022).
         "PDZ": nominal_series([("PDZ%sB" % v, v + "B", v) for v in E24_TO_36], "SOD323", "400", "2%",
-                              lambda n: NEXPERIA % "PDZ-B_SER"),
-        # Nexperia PZUxB series, Single Zener diodes in a SOD323F package, Rev. 02
+                              lambda n: NEXPERIA % "PDZ-B_SER", d["PDZ"]),
+        # NXP PZUxB series, Single Zener diodes in a SOD323F package, Rev. 02
         # (15 November 2009): the B members, the approx. 5 % grading.
         "PZU": nominal_series([("PZU%sB" % v, v + "B", v) for v in E24_TO_36], "SOD323F", "310", "5%",
-                              lambda n: NEXPERIA_PRODUCT % n),
-        # Nexperia PLVA650A to PLVA668A, low-voltage avalanche regulator diodes.
+                              lambda n: NEXPERIA % "PZUXB_SER", d["PZU"]),
+        # NXP PLVA650A to PLVA668A, low-voltage avalanche regulator diodes.
         "PLVA": nominal_series([("PLVA%dA" % v, "PLVA%dA" % v, "%.1f" % ((v - 600) / 10)) for v in
                                 (650, 653, 656, 659, 662, 665, 668)], "SOT23", "250", None,
-                               lambda n: NEXPERIA_PRODUCT % n),
+                               lambda n: NEXPERIA_PRODUCT % n, d["PLVA"]),
     }
 
 
@@ -239,7 +279,7 @@ def n47():
         out.append({"FullName": name, "KeyName": name, "VZ_nom_V": fmt(vz), "VZ_min_V": fmt(vz * 0.95),
                     "VZ_max_V": fmt(vz * 1.05), "Tolerance": "5%", "Configuration": "single", "Ptot_mW": "1000",
                     "Package": "DO-41", "PackageCode": "DO-41", "SymbolCode": "zener", "Company": "onsemi",
-                    "Weblink": ONSEMI % "1n4728a"})
+                    "Weblink": ONSEMI % "1n4728a", "Source": ZENER_DOCS["1N47"]})
     return out
 
 
@@ -264,10 +304,21 @@ ZENER_HEADS = {
 
 # ---- switching and rectifier diodes ----------------------------------------------
 
+SWITCHING_DOCS = {
+    "1N4148_1N4448": "Nexperia 1N4148; 1N4448, High-speed diodes, product data sheet",
+    "BAS16": "Nexperia BAS16, High-speed switching diode, product data sheet",
+    "BAV99_SER": "Nexperia BAV99 series, High-speed switching diodes, product data sheet",
+    "BAW56_SER": "Nexperia BAW56 series, High-speed switching diodes, product data sheet",
+    "BAV70_SER": "Nexperia BAV70 series, High-speed switching diodes, product data sheet",
+    "BAS16_SER": "Nexperia BAS16 series, High-speed switching diodes, product data sheet Rev. 6, 24 September 2014",
+}
+
+
 def switching():
     def sw(name, vr, i, ifrm, ifsm, vf, trr, pkg, code, sym, sheet, cd=None, ir=None, company=None):
         r = {"FullName": name, "VR_max_V": vr, "IF_max_mA": i, "IFRM_mA": ifrm, "IFSM_max_A": ifsm, "VF_max_mV": vf,
-             "trr_max_ns": trr, "Package": pkg, "PackageCode": code, "SymbolCode": sym, "Weblink": sheet}
+             "trr_max_ns": trr, "Package": pkg, "PackageCode": code, "SymbolCode": sym, "Weblink": sheet,
+             "Source": SWITCHING_DOCS[sheet.rsplit("/", 1)[1][:-4]]}
         r = {k: v for k, v in r.items() if v is not None}
         if cd:
             r["Cd_max_pF"] = cd
@@ -304,19 +355,22 @@ def rectifier():
                                    ("1N4007", 1000, 1200, 700)]:
         out.append({"FullName": name, "VR_max_V": str(vrrm), "VRSM_max_V": str(vrsm), "VR_RMS_max_V": str(vrms),
                     "IF_max_A": "1", "IFSM_max_A": "30", "Package": "DO-41", "PackageCode": "DO-41",
-                    "SymbolCode": "single", "Company": "onsemi", "Weblink": ONSEMI % "1n4001"})
+                    "SymbolCode": "single", "Company": "onsemi", "Weblink": ONSEMI % "1n4001",
+                    "Source": "onsemi 1N4001/D, 1N4001 - 1N4007 Axial Lead Standard Recovery Rectifiers"})
     # Vishay 1N5400 thru 1N5408, document 88516.
     for name, vrrm, vrms in [("1N5400", 50, 35), ("1N5401", 100, 70), ("1N5402", 200, 140), ("1N5404", 400, 280),
                              ("1N5406", 600, 420), ("1N5407", 800, 560), ("1N5408", 1000, 700)]:
         out.append({"FullName": name, "VR_max_V": str(vrrm), "VR_RMS_max_V": str(vrms), "IF_max_A": "3",
                     "IFSM_max_A": "200", "Package": "DO-201AD", "PackageCode": "DO-201AD", "SymbolCode": "single",
-                    "Company": "Vishay", "Weblink": VISHAY % "88516/1n5400"})
+                    "Company": "Vishay", "Weblink": VISHAY % "88516/1n5400",
+                    "Source": "Vishay document 88516, 1N5400 thru 1N5408 General Purpose Plastic Rectifier"})
     # Vishay UF4001 thru UF4007 ultrafast rectifiers, document 88755.
     for name, vrrm, vrms in [("UF4001", 50, 35), ("UF4002", 100, 70), ("UF4003", 200, 140), ("UF4004", 400, 280),
                              ("UF4005", 600, 420), ("UF4006", 800, 560), ("UF4007", 1000, 700)]:
         out.append({"FullName": name, "VR_max_V": str(vrrm), "VR_RMS_max_V": str(vrms), "IF_max_A": "1",
                     "IFSM_max_A": "30", "Package": "DO-204AL (DO-41)", "PackageCode": "DO-41",
-                    "SymbolCode": "single", "Company": "Vishay", "Weblink": VISHAY % "88755/uf4001"})
+                    "SymbolCode": "single", "Company": "Vishay", "Weblink": VISHAY % "88755/uf4001",
+                    "Source": "Vishay document 88755, UF4001 thru UF4007 Ultrafast Plastic Rectifier"})
     return out
 
 
@@ -332,10 +386,13 @@ def lists():
                         "BAT854": bat854()}
     zener_members = zener_series()
     out = {
-        "diodes_smaller_200ma_top": [{"FullName": s, "Description": SCHOTTKY_HEADS[s]}
+        # A series head names the document of its first member.
+        "diodes_smaller_200ma_top": [{"FullName": s, "Description": SCHOTTKY_HEADS[s],
+                                      "Source": schottky_members[s][0]["Source"]}
                                      for s in SCHOTTKY_SERIES if schottky_members.get(s)],
         "diodes_higher_200ma_top": power_schottky(),
-        "diodes_zener_top": [{"FullName": s, "Description": ZENER_HEADS[s]} for s in ZENER_SERIES if zener_members.get(s)],
+        "diodes_zener_top": [{"FullName": s, "Description": ZENER_HEADS[s], "Source": zener_members[s][0]["Source"]}
+                             for s in ZENER_SERIES if zener_members.get(s)],
         "diodes_switching_top": switching(),
         "diodes_rectifier": rectifier(),
     }

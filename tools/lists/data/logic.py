@@ -91,6 +91,9 @@ NEXPERIA = "https://assets.nexperia.com/documents/data-sheet/%s.pdf"
 
 def family(name):
     label, volts, features, types, pattern, sheet = FAMILIES[name]
+    # The data sheet covers both members of a pair (74HC00; 74HCT00).
+    pair = {"HC": "74HC{t}; 74HCT{t}", "HCT": "74HC{t}; 74HCT{t}", "AHC": "74AHC{t}; 74AHCT{t}",
+            "AHCT": "74AHC{t}; 74AHCT{t}"}.get(label, pattern)
     records = []
     for t in types:
         n = PINS[t]
@@ -101,6 +104,8 @@ def family(name):
             "Package1": "D", "PackageType1": SO[n][0], "PackageCodeNXP1": SO[n][1],
             "Package2": "PW", "PackageType2": TSSOP[n][0], "PackageCodeNXP2": TSSOP[n][1],
             "Weblink": NEXPERIA % sheet.format(t=t),
+            "Source": "Nexperia %s product data sheet (document %s), %s" % (pair.format(t=t), sheet.format(t=t),
+                                                                           DESC[t]),
         })
     return records
 
@@ -164,7 +169,8 @@ def cmos():
         base = short + "B"
         rec = {"FullName": "CD" + base, "ShortName": short.rstrip("U"), "Description": desc + " (3 V to 18 V)",
                "Company": "TI", "NumberOfPackages": 2, "PinningForPackage": 11,
-               "Weblink": "https://www.ti.com/lit/ds/symlink/cd%s.pdf" % base.lower()}
+               "Weblink": "https://www.ti.com/lit/ds/symlink/cd%s.pdf" % base.lower(),
+               "Source": "Texas Instruments CD%s data sheet, CMOS %s" % (base, desc)}
         for i, (sfx, typ, code) in enumerate(TI_PKG, 1):
             rec["Package%d" % i] = sfx
             rec["PackageType%d" % i] = "%s%d" % (typ, n)
@@ -178,7 +184,8 @@ def cmos():
                         "Company": "Nexperia", "NumberOfPackages": 2, "PinningForPackage": 11,
                         "Package1": "T", "PackageType1": SO[n][0], "PackageCodeNXP1": SO[n][1],
                         "Package2": "TT", "PackageType2": TSSOP[n][0], "PackageCodeNXP2": TSSOP[n][1],
-                        "Weblink": NEXPERIA % ("HEF" + base)})
+                        "Weblink": NEXPERIA % ("HEF" + base),
+                        "Source": "Nexperia HEF%s product data sheet, %s" % (base, desc)})
     return records
 
 

@@ -19,11 +19,50 @@ PKG_TI = {"NDE": "TO-220", "KCS": "TO-220", "KTT": "TO-263", "DCY": "SOT-223", "
 DRAWINGS = "TI"
 
 
+TI_DOC = "Texas Instruments "
+# The data sheet behind each address, by the address's last part.
+DOCS = {
+    "ua78": TI_DOC + "SLVS056, uA78xx Fixed Positive Voltage Regulators",
+    "lm317": TI_DOC + "SLVS044Z, LM317 3-Pin Adjustable Regulator",
+    "lm350": TI_DOC + "LM350 3-A Adjustable Regulator data sheet",
+    "tl783": TI_DOC + "SLVS036, TL783 High-Voltage Adjustable Regulator",
+    "lm1117": TI_DOC + "SNOS412Q, LM1117 800-mA Low-Dropout Linear Regulator",
+    "tlv1117": TI_DOC + "SLVS561O, TLV1117 Adjustable and Fixed Low-Dropout Voltage Regulator",
+    "ua78m": TI_DOC + "SLVS059V, UA78M 500-mA Fixed Positive Voltage Regulators",
+    "ua78l": TI_DOC + "SLVS010X, UA78L 100-mA Fixed Positive Voltage Regulators",
+    "lm317l": TI_DOC + "SLCS144F, LM317L 100-mA Adjustable Positive Regulator",
+    "lm340": TI_DOC + "SNOSBT0, LM340, LM340A and LM7805 Family Wide VIN 1.5-A Fixed Voltage Regulators",
+    "lm2940-n": TI_DOC + "LM2940x 1-A Low Dropout Regulator data sheet",
+    "lm2937": TI_DOC + "SNVS100F, LM2937 500-mA Low Dropout Regulator",
+    "lm1085": TI_DOC + "LM1085 3-A Low Dropout Positive Regulators data sheet",
+    "lm1086": TI_DOC + "LM1086 1.5-A Low Dropout Positive Regulators data sheet",
+    "lp2950": TI_DOC + "SLVS582, LP2950 and LP2951 Adjustable Micropower Voltage Regulators",
+    "lp2951": TI_DOC + "SLVS582, LP2950 and LP2951 Adjustable Micropower Voltage Regulators",
+    "lp2985": TI_DOC + "SLVS522, LP2985 150-mA Low-Noise Low-Dropout Regulator with Shutdown",
+    "lp5907": TI_DOC + "SNVS798, LP5907 250-mA Ultra-Low-Noise Low-IQ LDO",
+    "MCP1700": "Microchip DS20001826, MCP1700 Low Quiescent Current LDO",
+    "MCP1702": "Microchip DS22008, MCP1702 250 mA Low Quiescent Current LDO Regulator",
+    "l78": "STMicroelectronics DocID2143, L78 Positive voltage regulator ICs",
+    "l78l": "STMicroelectronics DocID2145, L78L Positive voltage regulators",
+    "ld1117": "STMicroelectronics LD1117 data sheet, Low drop fixed and adjustable positive voltage regulators",
+    "ld1086": "STMicroelectronics DocID6739, LD1086 1.5 A adjustable and fixed low drop positive voltage regulator",
+    "lm337": TI_DOC + "SLVS047K, LM237, LM337 3-Terminal Adjustable Regulators",
+    "lm337l": TI_DOC + "LM337L 3-Terminal Adjustable Negative Regulator data sheet",
+    "lm2990": TI_DOC + "SNVS093G, LM2990 Negative Low-Dropout Regulator",
+    "tps723": TI_DOC + "SLVS346, TPS723xx 200-mA Negative-Output Low-Dropout Regulator",
+    "lm79": TI_DOC + "LM79XX Series 3-Terminal Negative Regulators data sheet",
+    "lm79l": TI_DOC + "LM79LXXAC Series 3-Terminal Negative Regulators data sheet",
+    "l79": "STMicroelectronics DocID2149, L79 Negative voltage regulators",
+    "mc7900-d": "onsemi MC7900/D, MC7900 Series 1.0 A Negative Voltage Regulators",
+}
+
+
 def reg(name, desc, pkgs, link, company=None, **k):
     # Packages as (designation, maker's code, outline); a TI code alone finds
     # its outline. The digit code numbers the types in order.
     rec = {"FullName": name, "Description": desc, "PackageRef": DRAWINGS, "NumberOfPackages": len(pkgs),
-           "Weblink": link if link.startswith("https://") else TI % link}
+           "Weblink": link if link.startswith("https://") else TI % link,
+           "Source": DOCS[link.rsplit("/", 1)[-1].replace(".pdf", "")]}
     if company:
         rec["Company"] = company
     codes = []

@@ -46,11 +46,12 @@ JUNCTION_65 = "-65 °C to +150 °C (junction)"
 def bjt(logic, name, desc, sheet, vcbo, vceo, vebo, ic, pkg, gains, ptot=None, ibm=None, temp=None,
         company=None, symbol="NO"):
     """One part; `gains` lists (package suffix, hFE) per variant, all in the one package `pkg`."""
-    _source, link = sheet
+    source, link = sheet
     rec = {"LogicFunction": logic, "FullName": name, "Description": desc, "MaxCollectorEmitterVoltage": vceo,
            "MaxEmitterBaseVoltage": vebo, "MaxCollectorCurrent": ic, "UseSpecificLogicSymbol": symbol,
            "NumberOfPackages": len(gains), "PackageCode": int("1" * len(gains)),
-           "TotalPowerDissipationCode": int("1" * len(gains)), "PackageCodeNXP1": pkg, "Weblink": link}
+           "TotalPowerDissipationCode": int("1" * len(gains)), "PackageCodeNXP1": pkg, "Weblink": link,
+           "Source": source}
     for key, value in (("MaxCollectorBaseVoltage", vcbo), ("TotalPowerDissipation1", ptot), ("PeakBaseCurrent", ibm),
                        ("AmbientTempRange", temp), ("Company", company)):
         if value:
@@ -313,10 +314,11 @@ def aos(part, title):
 
 
 def fet(name, ch, sheet, vds, i, pkg, code, pins, company, n="1", **k):
-    _source, link = sheet
+    source, link = sheet
     r = {"FullName": name, "ChannelType": ch, "VDS_max_V": vds, "ID_max_A": i, "PackageType": pkg,
          "PackageCode": code, "SymbolCode": ch.replace("/", "").lower(), "PinAssignment": pins,
-         "NumberOfTransistors": n, "AutomotiveQualified": "No", "Company": company, "Weblink": link}
+         "NumberOfTransistors": n, "AutomotiveQualified": "No", "Company": company, "Weblink": link,
+         "Source": source}
     r.update(k)
     return r
 
