@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 
 namespace ohm::library::ComponentCatalog {
@@ -162,17 +163,17 @@ std::vector<SearchEntry> entries(int group) {
 }
 
 void writePick(int group, const SearchEntry& e) {
-    auto& store = SettingsStore::standard();
-    auto set = [&](const char* key, int v) { store.setInteger(v, key); };
+    auto keys = settings();
+    auto set = [&](int column, int v) { keys.set(Key::ListColumn, group, column, v); };
     switch (group) {
-    case 15: set("C15Col1", e.list), set("C15Col2", e.record), set("C15Col3", 0); break;
-    case 16: set("C16Col1", e.record), set("C16Col2", 0), set("C16Col0", e.list); break;
-    case 17: set("C17Col1", e.record), set("C17Col2", 0), set("C17Col0", e.list); break;
-    case 18: set("C18Col1", e.record), set("C18Col2", 0), set("C18Col0", 0); break;
-    case 19: set("C19Col1", e.record), set("C19Col2", e.member < 0 ? 0 : e.member), set("C19Col0", e.list); break;
-    case 20: set("C20Col1", e.record), set("C20Col0", e.list); break;
-    case 21: set("C21Col1", e.record), set("C21Col0", e.list); break;
-    case 40: set("C40Col0", e.record), set("C40Col1", 0); break;
+    case 15: set(1, e.list), set(2, e.record), set(3, 0); break;
+    case 16:
+    case 17: set(1, e.record), set(2, 0), set(0, e.list); break;
+    case 18: set(1, e.record), set(2, 0), set(0, 0); break;
+    case 19: set(1, e.record), set(2, e.member < 0 ? 0 : e.member), set(0, e.list); break;
+    case 20:
+    case 21: set(1, e.record), set(0, e.list); break;
+    case 40: set(0, e.record), set(1, 0); break;
     default: break;
     }
 }

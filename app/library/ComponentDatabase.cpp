@@ -16,6 +16,7 @@
 #include "app/shell/ShellLook.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/RichTextView.h"
@@ -24,7 +25,6 @@
 using namespace ohm;
 
 namespace {
-constexpr const char* kKey = "PDFTableData";
 
 std::string s(const QString& t) { return t.toStdString(); }
 
@@ -76,7 +76,7 @@ Value CustomDatabaseViewController::valueOf(const Entry& e, const Value& old) {
 }
 
 void CustomDatabaseViewController::loadTableData() {
-    const Value v = SettingsStore::standard().objectForKey(kKey);
+    const Value v = settings().get(Key::PDFTableData);
     if (const Array* a = v.array()) {
         stored_ = *a;
     } else {
@@ -88,9 +88,8 @@ void CustomDatabaseViewController::loadTableData() {
 }
 
 void CustomDatabaseViewController::saveTableData() {
-    auto& store = SettingsStore::standard();
-    store.setObject(Value(stored_), kKey);
-    store.synchronize();
+    settings().set(Key::PDFTableData, Value(stored_));
+    SettingsStore::standard().synchronize();
 }
 
 void CustomDatabaseViewController::viewDidLoad() {

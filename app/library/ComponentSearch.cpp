@@ -17,10 +17,6 @@
 
 using namespace ohm;
 
-namespace {
-std::string searchKey(int group) { return "ComponentSearchString" + std::to_string(group); }
-}  // namespace
-
 ComponentSequenceViewController::ComponentSequenceViewController(QWidget* parent) : ViewController(parent) {
     setObjectName("ComponentSequenceViewController");
 }
@@ -28,8 +24,8 @@ ComponentSequenceViewController::ComponentSequenceViewController(QWidget* parent
 ComponentSequenceViewController::~ComponentSequenceViewController() = default;
 
 void ComponentSequenceViewController::viewDidLoad() {
-    auto& store = SettingsStore::standard();
-    group_ = int(ohm::Settings(store).get(ohm::Key::SelectedCalculator));
+    auto keys = ohm::settings();
+    group_ = int(keys.get(ohm::Key::SelectedCalculator));
     index_ = library::SearchIndex(library::ComponentCatalog::entries(group_));
     const bool dark = AppState::useDarkMode();
     const bool pad = DeviceProfile::current().isPad();
@@ -52,12 +48,12 @@ void ComponentSequenceViewController::viewDidLoad() {
     search_->textChanged = [](const QString& t) {
         // Kept per group, the group read again as the search stores it.
         const int now = int(ohm::settings().get(ohm::Key::SelectedCalculator));
-        SettingsStore::standard().setString(t.toStdString(), searchKey(now));
+        ohm::settings().set(ohm::Key::ComponentSearchString, now, t.toStdString());
     };
     search_->picked = [this](int e) { pickEntry(e); };
 
-    if (!store.hasObject(searchKey(group_))) store.setString("", searchKey(group_));
-    const QString last = QString::fromStdString(store.stringForKey(searchKey(group_)).value_or(""));
+    if (!keys.has(ohm::Key::ComponentSearchString, group_)) keys.set(ohm::Key::ComponentSearchString, group_, "");
+    const QString last = QString::fromStdString(keys.get(ohm::Key::ComponentSearchString, group_));
     if (!last.isEmpty()) {
         search_->setText(last);
         ScreenTimer::once(this, 0.2, [this] { search_->field()->setFocus(); });

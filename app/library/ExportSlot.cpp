@@ -6,12 +6,12 @@
 
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Paths.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 
 namespace ohm::library::ExportSlot {
 
 namespace {
-constexpr const char* kSlot = "calcOhmquillComponentNameForiBooks";
 
 QString canonicalFolder() {
     const QString f = documentsFolder();
@@ -67,10 +67,10 @@ Outcome store(const QString& name, const QByteArray& bytes) {
         return {false, {}, ::Lang::text("The file has no usable name.", "Die Datei hat keinen verwendbaren Namen.")};
     if (bytes.isEmpty())
         return {false, {}, ::Lang::text("Nothing was received; no file was saved.", "Es kam nichts an; keine Datei wurde gespeichert.")};
-    auto& settings = SettingsStore::standard();
+    auto keys = ohm::settings();
     // Only a plain name inside the folder is ever removed: a tampered slot
     // ("../settings.sqlite") names nothing of ours.
-    const QString last = QString::fromStdString(settings.stringForKey(kSlot).value_or(""));
+    const QString last = QString::fromStdString(keys.get(ohm::Key::ExportedDocumentName));
     const QString lastPath = pathInDocuments(last);
     if (!lastPath.isEmpty() && isDocumentFile(lastPath)) QFile::remove(lastPath);
     const QString target = QDir(documentsFolder()).filePath(plain);
@@ -79,7 +79,7 @@ Outcome store(const QString& name, const QByteArray& bytes) {
         QFile::remove(target);
         return {false, {}, ::Lang::text("The file could not be saved.", "Die Datei konnte nicht gespeichert werden.")};
     }
-    settings.setString(plain.toStdString(), kSlot);
+    keys.set(ohm::Key::ExportedDocumentName, plain.toStdString());
     return {true, target, {}};
 }
 

@@ -33,7 +33,6 @@ using namespace ohm;
 using ohm::library::FavoritesGridView;
 
 namespace {
-constexpr const char* kOrderKey = "SelectedFavToolsForAllCalcs";
 bool dark() { return AppState::useDarkMode(); }
 bool pad() { return DeviceProfile::current().isPad(); }
 
@@ -243,7 +242,7 @@ void FavoritesSequenceViewController::layoutGrid() {
 }
 
 void FavoritesSequenceViewController::reloadData() {
-    order_ = shownPairs(SettingsStore::standard().objectForKey(kOrderKey));
+    order_ = shownPairs(Value(settings().get(Key::SelectedFavTools).value_or(Array{})));
     if (grid_) grid_->invalidateIcons();
     layoutGrid();
     if (grid_) grid_->update();
@@ -254,9 +253,8 @@ QString FavoritesSequenceViewController::emptyText() const { return empty_ && em
 void FavoritesSequenceViewController::store(const std::vector<Pair>& pairs) {
     Array a;
     for (const auto& [g, s] : pairs) a.push_back(Value(Array{Value(g), Value(s)}));
-    auto& st = SettingsStore::standard();
-    st.setObject(Value(std::move(a)), kOrderKey);
-    st.synchronize();
+    settings().set(Key::SelectedFavTools, std::move(a));
+    SettingsStore::standard().synchronize();
 }
 
 void FavoritesSequenceViewController::openFavorite(int index) {

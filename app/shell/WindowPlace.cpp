@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 
 namespace ohm::WindowPlace {
@@ -14,7 +15,7 @@ namespace {
 void save(QWidget& window) {
     const QByteArray g = window.saveGeometry();
     const Value v(Data{std::string(g.constData(), size_t(g.size()))});
-    if (!(SettingsStore::standard().objectForKey(kKey) == v)) SettingsStore::standard().setObject(v, kKey);
+    if (!(settings().get(Key::WindowGeometry) == v)) settings().set(Key::WindowGeometry, v);
 }
 
 // Moves and resizes come in bursts while the user drags: one write once they stop.
@@ -43,7 +44,7 @@ private:
 }  // namespace
 
 bool restore(QWidget& window) {
-    const Value v = SettingsStore::standard().objectForKey(kKey);
+    const Value v = settings().get(Key::WindowGeometry);
     const Data* d = v.data();
     if (!d || d->bytes.empty()) return false;
     return window.restoreGeometry(QByteArray(d->bytes.data(), qsizetype(d->bytes.size())));

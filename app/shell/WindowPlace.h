@@ -5,8 +5,6 @@ class QWidget;
 
 namespace ohm::WindowPlace {
 
-inline constexpr const char* kKey = "WindowGeometry";
-
 // Puts the window where it was; false when nothing usable is kept.
 bool restore(QWidget& window);
 // From now on keeps where the window is: after a move or resize settles,

@@ -23,7 +23,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
@@ -32,7 +32,8 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
+// The template's unit keys under this screen's prefix.
+ohm::ScreenSettings keys() { return ohm::ScreenSettings("C6S5"); }
 bool pad() { return ohm::DeviceProfile::current().isPad(); }
 
 const char* const kPictures[4] = {"Calc6_sub05_pic01", "Calc6_sub05_pic02", "Calc6_sub05_pic03", "Calc6_sub05_pic04"};
@@ -43,7 +44,7 @@ const QStringList& unitsFor(int tag) {
 
 // A stored unit outside the result's list reads as "Auto".
 int storedUnit(int tag) {
-    const int64_t u = store().integerForKey(QStringLiteral("C6S5US_%1").arg(tag).toStdString());
+    const int64_t u = keys().get(ohm::TemplateKey::US, tag);
     return u >= 0 && u < unitsFor(tag).size() ? int(u) : 0;
 }
 
@@ -294,7 +295,7 @@ void Calc6ViewControllerSub5IPAD::titleUnitButton(int tag) {
 void Calc6ViewControllerSub5IPAD::showUnitSelectorPopover(int tag) {
     if (tag != 0 && tag != 1) return;
     closeUnitPopover();
-    store().setInteger(tag, "C6S5USMB");
+    keys().set(ohm::TemplateKey::USMB, tag);
     auto* content = new UnitChoices(unitsFor(tag), storedUnit(tag), [this](int i) { updateUnitAfterExitFromSelector(i); });
     auto* pop = new ohm::Popover(content, this);
     pop->setPreferredContentSize(content->preferredContentSize());
@@ -313,9 +314,9 @@ void Calc6ViewControllerSub5IPAD::showUnitSelectorPopover(int tag) {
 }
 
 void Calc6ViewControllerSub5IPAD::updateUnitAfterExitFromSelector(int index) {
-    const int tag = int(std::clamp<int64_t>(store().integerForKey("C6S5USMB"), 0, 1));
+    const int tag = int(std::clamp<int64_t>(keys().get(ohm::TemplateKey::USMB), 0, 1));
     if (index < 0 || index >= unitsFor(tag).size()) return;
-    store().setInteger(index, QStringLiteral("C6S5US_%1").arg(tag).toStdString());
+    keys().set(ohm::TemplateKey::US, tag, index);
     units_[size_t(tag)]->setText(unitsFor(tag)[index]);
     closeUnitPopover();
 }

@@ -4,17 +4,14 @@
 
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/Lang.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Toast.h"
 
 namespace {
 
-constexpr const char* kOrderedKey = "SelectedFavToolsForAllCalcs";
-constexpr const char* kInitKey = "InitFavoriteStates";
-
-std::string flagsKey(int32_t group) {
-    return "FavoriteToolsForCalc" + std::to_string(group);
-}
+using ohm::Key::FavoriteTools;
+using ohm::Key::SelectedFavTools;
 
 ohm::Array zeros(int32_t count) {
     return ohm::Array(static_cast<size_t>(count > 0 ? count : 0), ohm::Value(0));
@@ -24,7 +21,7 @@ ohm::Array zeros(int32_t count) {
 // is missing or of another length.
 ohm::Array flagsOrZeros(int32_t group) {
     const int32_t count = ToolHasSubtools::nrOfToolsForCalc(group);
-    auto flags = ohm::SettingsStore::standard().arrayForKey(flagsKey(group));
+    auto flags = ohm::settings().get(FavoriteTools, group);
     if (!flags || flags->size() != static_cast<size_t>(count))
         return zeros(count);
     return *flags;
@@ -42,13 +39,13 @@ bool isPair(const ohm::Value& entry, int32_t group, int32_t subtool) {
 }  // namespace
 
 bool Favorites::initFavorites() {
-    ohm::SettingsStore& store = ohm::SettingsStore::standard();
-    if (store.stringForKey(kInitKey))
+    auto s = ohm::settings();
+    if (s.has(ohm::Key::InitFavoriteStates))
         return true;
-    ohm::BatchWrite batch(store);
-    store.setString("OK", kInitKey);
+    ohm::BatchWrite batch;
+    s.set(ohm::Key::InitFavoriteStates, "OK");
     for (int32_t g = 1; g <= 40; ++g)
-        store.setObject(zeros(ToolHasSubtools::nrOfToolsForCalc(g)), flagsKey(g));
+        s.set(FavoriteTools, g, zeros(ToolHasSubtools::nrOfToolsForCalc(g)));
     return true;
 }
 
@@ -56,10 +53,10 @@ bool Favorites::isFavoriteForTool(int32_t group, int32_t andSubTool) {
     const int32_t count = ToolHasSubtools::nrOfToolsForCalc(group);
     if (count == 0)
         return false;  // no such group: nothing to repair
-    ohm::SettingsStore& store = ohm::SettingsStore::standard();
-    auto flags = store.arrayForKey(flagsKey(group));
+    auto s = ohm::settings();
+    auto flags = s.get(FavoriteTools, group);
     if (!flags || flags->size() != static_cast<size_t>(count)) {
-        store.setObject(zeros(count), flagsKey(group));
+        s.set(FavoriteTools, group, zeros(count));
         return false;
     }
     return andSubTool >= 0 && andSubTool < count && isSet((*flags)[static_cast<size_t>(andSubTool)]);
@@ -77,8 +74,8 @@ bool Favorites::toggleFavoriteForTool(int32_t group, int32_t andSubTool) {
     ohm::Array flags = flagsOrZeros(group);
     if (andSubTool < 0 || static_cast<size_t>(andSubTool) >= flags.size())
         return true;
-    ohm::SettingsStore& store = ohm::SettingsStore::standard();
-    ohm::Array ordered = store.arrayForKey(kOrderedKey).value_or(ohm::Array{});
+    auto s = ohm::settings();
+    ohm::Array ordered = s.get(SelectedFavTools).value_or(ohm::Array{});
     ohm::Value& flag = flags[static_cast<size_t>(andSubTool)];
     if (!isSet(flag)) {
         flag = ohm::Value(1);
@@ -87,8 +84,8 @@ bool Favorites::toggleFavoriteForTool(int32_t group, int32_t andSubTool) {
         flag = ohm::Value(0);
         std::erase_if(ordered, [&](const ohm::Value& e) { return isPair(e, group, andSubTool); });
     }
-    store.setObject(ohm::Value(std::move(flags)), flagsKey(group));
-    store.setObject(ohm::Value(std::move(ordered)), kOrderedKey);
+    s.set(FavoriteTools, group, std::move(flags));
+    s.set(SelectedFavTools, std::move(ordered));
     return true;
 }
 
@@ -97,24 +94,24 @@ bool Favorites::clearFavoriteForTool(int32_t group, int32_t andSubTool) {
     if (andSubTool < 0 || static_cast<size_t>(andSubTool) >= flags.size())
         return true;
     flags[static_cast<size_t>(andSubTool)] = ohm::Value(0);
-    ohm::SettingsStore::standard().setObject(ohm::Value(std::move(flags)), flagsKey(group));
+    ohm::settings().set(FavoriteTools, group, std::move(flags));
     return true;
 }
 
 bool Favorites::clearAllFavorites() {
-    ohm::SettingsStore& store = ohm::SettingsStore::standard();
-    ohm::BatchWrite batch(store);
+    auto s = ohm::settings();
+    ohm::BatchWrite batch;
     for (int32_t g = 1; g <= 40; ++g)
-        store.setObject(zeros(ToolHasSubtools::nrOfToolsForCalc(g)), flagsKey(g));
-    store.setObject(ohm::Value(ohm::Array{}), kOrderedKey);
+        s.set(FavoriteTools, g, zeros(ToolHasSubtools::nrOfToolsForCalc(g)));
+    s.set(SelectedFavTools, ohm::Array{});
     return true;
 }
 
 std::optional<ohm::Array> Favorites::getFavoritesFromTool(int32_t group) {
-    return ohm::SettingsStore::standard().arrayForKey(flagsKey(group));
+    return ohm::settings().get(FavoriteTools, group);
 }
 
 bool Favorites::setFavoritesForTool(int32_t group, const ohm::Array& withValues) {
-    ohm::SettingsStore::standard().setObject(ohm::Value(withValues), flagsKey(group));
+    ohm::settings().set(FavoriteTools, group, withValues);
     return true;
 }

@@ -28,6 +28,12 @@ std::string fieldKey(std::string_view prefix, SL name, int k) { return fieldKey(
 
 std::string IntFamily::name(int n) const { return std::string(prefix) + std::to_string(n) + std::string(suffix); }
 std::string RealFamily::name(int n) const { return IntFamily{prefix, suffix}.name(n); }
+std::string ListFamily::name(int n) const { return IntFamily{prefix, suffix}.name(n); }
+std::string TextFamily::name(int n) const { return IntFamily{prefix, suffix}.name(n); }
+std::string IntGrid::name(int a, int b) const {
+    return std::string(prefix) + std::to_string(a) + std::string(middle) + std::to_string(b);
+}
+std::string TextByName::name(std::string_view word) const { return std::string(prefix) + std::string(word); }
 
 namespace {
 constexpr std::string_view kNames[] = {
@@ -56,6 +62,10 @@ constexpr std::string_view kNames[] = {
     Key::FirstTimeAppearanceCheckMid2021.name,
     Key::SliderInitialCheck.name,
     Key::ShowIntroductionAtStartup.name,
+    Key::WindowGeometry.name,
+    Key::SelectedFavTools.name,
+    Key::InitFavoriteStates.name,
+    Key::PDFTableData.name,
     Key::Calc4Sub3DiodeSwitch.name,
     Key::Calc4Sub4Toggle.name,
     Key::Calc4Sub8Coin.name,
@@ -154,6 +164,11 @@ std::optional<int> numberIn(const IntFamily& f, std::string_view name) {
     return std::stoi(std::string(digits));
 }
 bool inFamily(const IntFamily& f, std::string_view name) { return numberIn(f, name).has_value(); }
+bool inGrid(const IntGrid& g, std::string_view name) {
+    const size_t mid = name.find(g.middle, g.prefix.size());
+    if (!name.starts_with(g.prefix) || mid == std::string_view::npos) return false;
+    return inFamily({g.prefix, ""}, name.substr(0, mid)) && inFamily({"", ""}, name.substr(mid + g.middle.size()));
+}
 bool isRing(std::string_view name) {
     return std::any_of(std::begin(kRings), std::end(kRings), [&](const CodeRings* r) {
         const auto n = numberIn(r->band, name);
@@ -166,7 +181,11 @@ std::span<const std::string_view> appKeyNames() { return kNames; }
 
 bool isAppKey(std::string_view name) {
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames) || inFamily(Key::PreviousTool, name) ||
-           inFamily(Key::Calc9PreviousCalcSub, name) || isRing(name);
+           inFamily(Key::Calc9PreviousCalcSub, name) || isRing(name) ||
+           inFamily({Key::FavoriteTools.prefix, Key::FavoriteTools.suffix}, name) ||
+           inFamily({Key::ComponentSearchString.prefix, Key::ComponentSearchString.suffix}, name) ||
+           inGrid(Key::ListColumn, name) || inGrid(Key::Calc34InputState, name) ||
+           (name.starts_with(Key::MakerSite.prefix) && name.size() > Key::MakerSite.prefix.size());
 }
 
 }  // namespace schema
@@ -222,6 +241,27 @@ std::optional<Array> Settings::get(const schema::ListKey& k) const {
     return std::nullopt;
 }
 
+std::optional<Array> Settings::get(const schema::ListFamily& k, int n) const {
+    const Value v = store_.objectForKey(k.name(n));
+    if (const Array* a = v.array()) return *a;
+    return std::nullopt;
+}
+
+std::string Settings::get(const schema::TextFamily& k, int n) const {
+    return store_.objectForKey(k.name(n)).toText().value_or(std::string(k.fallback));
+}
+
+int64_t Settings::get(const schema::IntGrid& k, int a, int b) const {
+    const Value v = store_.objectForKey(k.name(a, b));
+    return v.isAbsent() ? k.fallback : v.toInteger();
+}
+
+std::string Settings::get(const schema::TextByName& k, std::string_view word) const {
+    return store_.objectForKey(k.name(word)).toText().value_or(std::string(k.fallback));
+}
+
+Value Settings::get(const schema::ValueKey& k) const { return store_.objectForKey(k.name); }
+
 bool Settings::set(const schema::BoolKey& k, bool v) { return store_.setBool(v, k.name); }
 bool Settings::set(const schema::IntKey& k, int64_t v) { return store_.setInteger(v, k.name); }
 bool Settings::set(const schema::RealKey& k, double v) {
@@ -231,6 +271,12 @@ bool Settings::set(const schema::TextKey& k, std::string_view v) { return store_
 bool Settings::set(const schema::IntFamily& k, int n, int64_t v) { return store_.setInteger(v, k.name(n)); }
 bool Settings::set(const schema::RealFamily& k, int n, double v) { return store_.setDouble(v, k.name(n)); }
 bool Settings::set(const schema::ListKey& k, Array v) { return store_.setObject(Value(std::move(v)), k.name); }
+bool Settings::set(const schema::ListFamily& k, int n, Array v) {
+    return store_.setObject(Value(std::move(v)), k.name(n));
+}
+bool Settings::set(const schema::TextFamily& k, int n, std::string_view v) { return store_.setString(v, k.name(n)); }
+bool Settings::set(const schema::IntGrid& k, int a, int b, int64_t v) { return store_.setInteger(v, k.name(a, b)); }
+bool Settings::set(const schema::ValueKey& k, const Value& v) { return store_.setObject(v, k.name); }
 
 bool Settings::stored(std::string_view name) const { return store_.hasObject(name); }
 bool Settings::erase(std::string_view name) { return store_.removeObjectForKey(name); }

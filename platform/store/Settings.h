@@ -70,6 +70,37 @@ struct RealFamily {
 struct ListKey {
     std::string_view name;
 };
+// Lists numbered by group: "FavoriteToolsForCalc%d".
+struct ListFamily {
+    std::string_view prefix;
+    std::string_view suffix;
+    std::string name(int n) const;
+};
+// Texts numbered by group: "ComponentSearchString%d".
+struct TextFamily {
+    std::string_view prefix;
+    std::string_view suffix;
+    std::string_view fallback;
+    std::string name(int n) const;
+};
+// Integers numbered twice: "C15Col2" (group, column), "Calc34_3InputState1".
+struct IntGrid {
+    std::string_view prefix;
+    std::string_view middle;
+    int64_t fallback = 0;
+    std::string name(int a, int b) const;
+};
+// Texts named after a word: "MakerSite" + maker.
+struct TextByName {
+    std::string_view prefix;
+    std::string_view fallback;
+    std::string name(std::string_view word) const;
+};
+// A value kept as it was handed over (a window's geometry, a table): the
+// reader makes sense of it.
+struct ValueKey {
+    std::string_view name;
+};
 // The colour-code rings through which a drawing hands its bands to the picker
 // of its kind and band count, numbered from 1: the digits and the multiplier
 // are integers (the colour + 1), the tolerance and voltage after them doubles.
@@ -120,6 +151,22 @@ inline constexpr TextKey FirstTimeAppearanceCheckEnd2019{"FirstTimeAppearanceChe
 inline constexpr TextKey FirstTimeAppearanceCheckMid2021{"FirstTimeAppearanceCheckMid2021", "", kYesNo};
 inline constexpr TextKey SliderInitialCheck{"SliderInitialCheck", "", kYesNo};
 inline constexpr TextKey ShowIntroductionAtStartup{"showIntroductionAtStartupV10", "YES"};
+// The window's place and size as the window system hands them over.
+inline constexpr ValueKey WindowGeometry{"WindowGeometry"};
+// Favorites: a flag list per group (1 marks a favorite subtool), the
+// favorites in the order they were chosen ([group, subtool] pairs) and the
+// first-run mark ("OK").
+inline constexpr ListFamily FavoriteTools{"FavoriteToolsForCalc", ""};
+inline constexpr ListKey SelectedFavTools{"SelectedFavToolsForAllCalcs"};
+inline constexpr TextKey InitFavoriteStates{"InitFavoriteStates", ""};
+// The user's own component table (a list of records).
+inline constexpr ValueKey PDFTableData{"PDFTableData"};
+// The component search's text per group.
+inline constexpr TextFamily ComponentSearchString{"ComponentSearchString", "", ""};
+// The component lists' wheels: the row of each column per group.
+inline constexpr IntGrid ListColumn{"C", "Col"};
+// A maker's documents site the lists' footers name, when the user set one.
+inline constexpr TextByName MakerSite{"MakerSite", ""};
 
 // Screens' own keys that carry no storage prefix.
 inline constexpr std::string_view kOnOff[] = {"ON", "OFF"};
@@ -151,6 +198,8 @@ inline constexpr IntFamily Calc9PreviousCalcSub{"nCalc09PreviousCalcSub", ""};
 // The datasheet the logic lists show last.
 inline constexpr IntKey Calc33Component{"Calc33_Component_SequentialLogicICs"};
 inline constexpr IntKey Calc34Component{"Calc34_Component_LogicGates"};
+// Logic gates: each input's state (0 or 1) per gate.
+inline constexpr IntGrid Calc34InputState{"Calc34_", "InputState"};
 // Audio scope: first-run marks, microphone switch, view, the three sliders.
 inline constexpr TextKey C11FirstTime{"C11_FirstTime", ""};
 inline constexpr TextKey C11FirstTime2024{"C11_FirstTime_2024", ""};
@@ -314,6 +363,11 @@ public:
     int64_t get(const schema::IntFamily& k, int n) const;
     double get(const schema::RealFamily& k, int n) const;
     std::optional<Array> get(const schema::ListKey& k) const;
+    std::optional<Array> get(const schema::ListFamily& k, int n) const;
+    std::string get(const schema::TextFamily& k, int n) const;
+    int64_t get(const schema::IntGrid& k, int a, int b) const;
+    std::string get(const schema::TextByName& k, std::string_view word) const;
+    Value get(const schema::ValueKey& k) const;
 
     // Each returns false when the write could not be made durable.
     bool set(const schema::BoolKey& k, bool v);
@@ -324,6 +378,10 @@ public:
     bool set(const schema::IntFamily& k, int n, int64_t v);
     bool set(const schema::RealFamily& k, int n, double v);
     bool set(const schema::ListKey& k, Array v);
+    bool set(const schema::ListFamily& k, int n, Array v);
+    bool set(const schema::TextFamily& k, int n, std::string_view v);
+    bool set(const schema::IntGrid& k, int a, int b, int64_t v);
+    bool set(const schema::ValueKey& k, const Value& v);
 
     template <class K>
     auto get(const schema::NamedKey<K>& k) const {
@@ -341,6 +399,7 @@ public:
     }
     bool has(const schema::IntFamily& k, int n) const { return stored(k.name(n)); }
     bool has(const schema::RealFamily& k, int n) const { return stored(k.name(n)); }
+    bool has(const schema::TextFamily& k, int n) const { return stored(k.name(n)); }
     template <class K>
     bool remove(const K& k) {
         return erase(k.name);

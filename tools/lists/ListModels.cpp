@@ -780,10 +780,12 @@ const std::vector<int>& listGroups() {
     return g;
 }
 
+QString ListModel::key(int column) const { return QString::fromStdString(ohm::Key::ListColumn.name(group, column)); }
+
 QString makerSite(const QString& maker) {
     // A setting per maker may name another address; the makers' public sites otherwise.
-    const ohm::schema::NamedKey<ohm::schema::TextKey> own{("MakerSite" + maker).toStdString(), {}};
-    if (const std::string set = ohm::settings().get(own); !set.empty()) return QString::fromStdString(set);
+    if (const std::string set = ohm::settings().get(ohm::Key::MakerSite, maker.toStdString()); !set.empty())
+        return QString::fromStdString(set);
     static const std::pair<const char*, const char*> sites[] = {
         {"Nexperia", "www.nexperia.com"}, {"TI", "www.ti.com"},           {"Microchip", "www.microchip.com"},
         {"Atmel", "www.microchip.com"},   {"PICAXE", "www.picaxe.com"},   {"NXP", "www.nxp.com"},

@@ -38,7 +38,7 @@ public:
     // The resource names of every record list the screen reads.
     virtual QStringList listNames() const = 0;
 
-    QString key(int column) const { return QStringLiteral("C%1Col%2").arg(group).arg(column); }
+    QString key(int column) const;
 };
 
 std::unique_ptr<ListModel> makeModel(int group);  // 15..21, 40; null otherwise

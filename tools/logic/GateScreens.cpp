@@ -25,9 +25,6 @@ namespace {
 constexpr double kCrossFadeSeconds = 0.25;
 const char* const kStandards[3] = {"IEC", "ANSI", "DIN"};
 
-// The state of one input, 0 or 1, under a key per gate and input.
-ohm::schema::NamedKey<ohm::schema::IntKey> inputState(const QString& name) { return {name.toStdString(), {}}; }
-
 // The pad shows the strip half as large again.
 int sc(double v) { return int(std::lround(v * (LogicKit::phone() ? 1.0 : 1.5))); }
 
@@ -53,9 +50,11 @@ GateScreen::GateScreen(LogicCircuits::Gate gate, int n, QWidget* parent) : ViewC
     setObjectName(QStringLiteral("Calc34ViewControllerSub%1IPAD").arg(n));
 }
 
-QString GateScreen::inputKey(int input) const { return QStringLiteral("Calc34_%1InputState%2").arg(n_).arg(input); }
+QString GateScreen::inputKey(int input) const {
+    return QString::fromStdString(ohm::Key::Calc34InputState.name(n_, input));
+}
 
-long long GateScreen::state(int input) const { return ohm::settings().get(inputState(inputKey(input))); }
+long long GateScreen::state(int input) const { return ohm::settings().get(ohm::Key::Calc34InputState, n_, input); }
 
 void GateScreen::viewDidLoad() {
     ohm::settings().set(ohm::Key::Calc34Component, n_ - 1);
@@ -170,7 +169,7 @@ void GateScreen::viewDidLoad() {
     doDrawingAnimation();
     for (int i = 1; i <= inputs; ++i) {
         const long long s = state(i);
-        if (s < 0 || s > 1) ohm::settings().set(inputState(inputKey(i)), inputs == 2 && i == 1 ? 1 : 0);
+        if (s < 0 || s > 1) ohm::settings().set(ohm::Key::Calc34InputState, n_, i, inputs == 2 && i == 1 ? 1 : 0);
     }
     doButtonAnimation();
 }
@@ -185,7 +184,7 @@ void GateScreen::doDrawingAnimation() {
 }
 
 void GateScreen::toggle(int input) {
-    ohm::settings().set(inputState(inputKey(input)), state(input) == 0 ? 1 : 0);
+    ohm::settings().set(ohm::Key::Calc34InputState, n_, input, state(input) == 0 ? 1 : 0);
     doButtonAnimation();
 }
 

@@ -8,6 +8,7 @@
 #include "TestClock.h"
 #include "app/shell/WindowPlace.h"
 #include "platform/foundation/DeviceProfile.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 
 using namespace ohm;
@@ -24,9 +25,9 @@ TEST(WindowPlace, SizePositionAndMaximisedComeBackAfterARestart) {
         window.resize(810, 560);
         window.move(140, 100);
         // A drag writes once it has settled, not on every step.
-        EXPECT_FALSE(SettingsStore::standard().hasObject(WindowPlace::kKey));
+        EXPECT_FALSE(SettingsStore::standard().hasObject(Key::WindowGeometry.name));
         test::runFor(600);
-        EXPECT_TRUE(SettingsStore::standard().hasObject(WindowPlace::kKey));
+        EXPECT_TRUE(SettingsStore::standard().hasObject(Key::WindowGeometry.name));
         window.resize(830, 580);
         window.close();  // kept at once on closing
     }
@@ -49,12 +50,12 @@ TEST(WindowPlace, SizePositionAndMaximisedComeBackAfterARestart) {
 
 TEST(WindowPlace, DamagedOrForeignDataIsIgnored) {
     test::TempDataDir data;
-    SettingsStore::standard().setObject(Value(Data{std::string("not a geometry")}), WindowPlace::kKey);
+    SettingsStore::standard().setObject(Value(Data{std::string("not a geometry")}), Key::WindowGeometry.name);
     QWidget w;
     w.resize(500, 400);
     EXPECT_FALSE(WindowPlace::restore(w));
     EXPECT_EQ(w.size(), QSize(500, 400));
-    SettingsStore::standard().setString("800x600", WindowPlace::kKey);
+    SettingsStore::standard().setString("800x600", Key::WindowGeometry.name);
     EXPECT_FALSE(WindowPlace::restore(w));
 }
 

@@ -126,6 +126,31 @@ TEST(SettingsSchema, KeysAreUniqueAndKnown) {
     EXPECT_FALSE(schema::isAppKey("4BandInductorCodeRing5"));
     EXPECT_FALSE(schema::isAppKey("4BandResistorCodeRing0"));
     EXPECT_FALSE(schema::isAppKey("5BandInductorCodeRing1"));
+    // keys numbered twice or named after a maker
+    for (const char* k : {"C15Col2", "C40Col0", "Calc34_3InputState1", "FavoriteToolsForCalc12", "ComponentSearchString21",
+                          "MakerSiteNexperia"})
+        EXPECT_TRUE(schema::isAppKey(k)) << k;
+    for (const char* k : {"CCol2", "C15Col", "C15ColX", "Calc34_InputState1", "FavoriteToolsForCalc", "MakerSite"})
+        EXPECT_FALSE(schema::isAppKey(k)) << k;
+}
+
+// The families write the names the older program wrote, and read them back.
+TEST(SettingsSchema, FamiliesKeepTheirNames) {
+    test::TempDataDir dir;
+    auto& store = SettingsStore::standard();
+    Settings s(store);
+    s.set(Key::ListColumn, 19, 2, 7);
+    EXPECT_EQ(store.integerForKey("C19Col2"), 7);
+    EXPECT_EQ(s.get(Key::ListColumn, 19, 2), 7);
+    s.set(Key::Calc34InputState, 5, 1, 1);
+    EXPECT_EQ(store.integerForKey("Calc34_5InputState1"), 1);
+    s.set(Key::FavoriteTools, 3, Array{Value(0), Value(1)});
+    EXPECT_EQ(store.arrayForKey("FavoriteToolsForCalc3")->size(), 2u);
+    store.setObject(Value(Array{Value(7)}), "ComponentSearchString19");  // not a text: the fallback
+    EXPECT_EQ(s.get(Key::ComponentSearchString, 19), "");
+    store.setString("www.example.org", "MakerSiteTI");
+    EXPECT_EQ(s.get(Key::MakerSite, "TI"), "www.example.org");
+    EXPECT_EQ(s.get(Key::MakerSite, "NXP"), "");
 }
 
 // A screen's own keys live under its prefix with their declared type and
