@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/Settings.h"
 #include "tools/lists/ListData.h"
@@ -39,6 +40,20 @@ QString footerFor(const Record& r, const QString& defaultMaker, bool de, bool sp
 }
 
 int at(const Selection& s, size_t i) { return i < s.size() ? s[i] : 0; }
+
+// A figure stored in a unit of its key ("0.2" A, "5000" mΩ) in engineering
+// form: "200 mA", "5 Ω". Each side of an N/P pair ("30 / -30") on its own;
+// text that is no number keeps the unit behind it.
+QString engineering(const QString& stored, Quantity q, double toBase, const char* unit) {
+    QStringList parts = stored.split(QStringLiteral(" / "));
+    for (QString& part : parts) {
+        bool ok = false;
+        const double v = part.trimmed().toDouble(&ok);
+        part = ok ? QString::fromStdString(Quantities::label(q, v * toBase, 3, " ", 0))
+                  : part + QChar(' ') + QString::fromUtf8(unit);
+    }
+    return parts.join(QStringLiteral(" / "));
+}
 
 // ---- 7400 logic ---------------------------------------------------------------
 
@@ -542,6 +557,12 @@ public:
             row("VZ_nom_V", "VZ [nom]", "%1V");
             row("VZ_max_V", "VZ [max]", "%1V");
             row("IF_max_mA", "IF [max]", "%1mA");
+            // The forward voltage at the test current its data sheet names.
+            if (const auto vf = r.text("VF_max_mV"); vf && *vf != "-") {
+                QString v = engineering(*vf, Quantity::Voltage, 1e-3, "mV");
+                if (const auto i = r.text("VF_IF_mA")) v += " (IF = " + engineering(*i, Quantity::Current, 1e-3, "mA") + ")";
+                b.add("VF [max]", v);
+            }
             row("Tolerance", tr2(de, "Tolerance", "Toleranz"), "+/- %1");
             row("Configuration", conf, "%1");
             row("Ptot_mW", "Ptot", "%1mW");

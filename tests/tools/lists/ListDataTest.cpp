@@ -360,6 +360,37 @@ TEST(ShippedLists, KnownPartsAgainstTheirDatasheets) {
     }
 }
 
+// Zener series members against their sheets: two figures of each.
+TEST(ShippedLists, ZenerSeriesMembersAgainstTheirSheets) {
+    struct Spot {
+        const char* series;
+        const char* member;
+        const char* header;
+        const char* value;
+    };
+    const Spot spots[] = {
+        {"PDZ", "5.1B", "VZ [nom]", "5.1V"},          {"PDZ", "5.1B", "VF [max]", "900 mV (IF = 10 mA)"},
+        {"PDZ", "36B", "Ptot", "400mW"},              {"PDZ", "36B", "Tolerance", "+/- 2%"},
+        {"PZU", "12B", "VF [max]", "1.1 V (IF = 100 mA)"}, {"PZU", "12B", "Ptot", "310mW"},
+        {"BZX79", "C5V1", "IF [max]", "250mA"},       {"BZX79", "C5V1", "VF [max]", "900 mV (IF = 10 mA)"},
+        {"BZX84", "C3V3", "VZ [max]", "3.5V"},        {"BZX84", "C3V3", "VF [max]", "900 mV (IF = 10 mA)"},
+    };
+    auto m = makeModel(19);
+    m->load();
+    const QStringList series = m->rows(1, {2, 0, 0});
+    for (const Spot& sp : spots) {
+        SCOPED_TRACE(std::string(sp.series) + " " + sp.member + " " + sp.header);
+        const int r = int(series.indexOf(sp.series));
+        ASSERT_GE(r, 0);
+        const int k = int(m->rows(2, {2, r, 0}).indexOf(sp.member));
+        ASSERT_GE(k, 0);
+        const Table t = m->table({2, r, k}, false);
+        const int row = int(t.headers.indexOf(sp.header));
+        ASSERT_GE(row, 0) << "no row";
+        EXPECT_EQ(t.values[row].toStdString(), sp.value);
+    }
+}
+
 // A filled series is offered by a head record of its category, an empty one is
 // not; and every picture a diode record names is shipped.
 TEST(ShippedLists, DiodeSeriesAreOfferedAndTheirPicturesExist) {

@@ -216,10 +216,11 @@ def zener_series():
     d = ZENER_DOCS
     return {
         # Nexperia BZX84 series, Rev. 6 (6 March 2014).
-        "BZX84": e24_series("BZX84", "SOT23", "250", NEXPERIA % "BZX84_SER", d["BZX84"], extra=pz40),
+        "BZX84": e24_series("BZX84", "SOT23", "250", NEXPERIA % "BZX84_SER", d["BZX84"],
+                            extra=dict(pz40, VF_max_mV="900", VF_IF_mA="10")),
         # NXP BZX79 series (2002 Feb 27): Ptot with the tie-point at 50 °C.
         "BZX79": e24_series("BZX79", "SOD27", "500", NEXPERIA % "BZX79_SER", d["BZX79"],
-                            extra={"PZSM_W": "40", "IF_max_mA": "250"}),
+                            extra={"PZSM_W": "40", "IF_max_mA": "250", "VF_max_mV": "900", "VF_IF_mA": "10"}),
         # Nexperia BZV55 series, Rev. 04 (19 July 2007): Ptot at the tie-point.
         "BZV55": e24_series("BZV55", "SOD80C", "500", NEXPERIA % "BZV55_SER", d["BZV55"],
                             extra={"PZSM_W": "40", "IF_max_mA": "250"}),
@@ -244,13 +245,16 @@ def zener_series():
                   e24_series("BZV85", "DO-41", "1300", NEXPERIA_PRODUCT % "BZV85-C5V1", d["BZV85"], first="3V6",
                              extra={"PZSM_W": "60", "IF_max_mA": "500"})],
         "1N47": n47(),
-        # Nexperia PDZ-B series, Single Zener diodes, Rev. 4 (1 July 2022).
+        # Nexperia PDZ-B series, Single Zener diodes, Rev. 4 (1 July 2022): Ptot on the
+        # standard footprint, VF at 10 mA, for every type.
         "PDZ": nominal_series([("PDZ%sB" % v, v + "B", v) for v in E24_TO_36], "SOD323", "400", "2%",
-                              lambda n: NEXPERIA % "PDZ-B_SER", d["PDZ"]),
+                              lambda n: NEXPERIA % "PDZ-B_SER", d["PDZ"], extra={"VF_max_mV": "900", "VF_IF_mA": "10"}),
         # NXP PZUxB series, Single Zener diodes in a SOD323F package, Rev. 02
-        # (15 November 2009): the B members, the approx. 5 % grading.
+        # (15 November 2009): the B members, the approx. 5 % grading; Ptot on the
+        # standard footprint (550 mW with 1 cm2 at the cathode), VF at 100 mA.
         "PZU": nominal_series([("PZU%sB" % v, v + "B", v) for v in E24_TO_36], "SOD323F", "310", "5%",
-                              lambda n: NEXPERIA % "PZUXB_SER", d["PZU"]),
+                              lambda n: NEXPERIA % "PZUXB_SER", d["PZU"],
+                              extra={"VF_max_mV": "1100", "VF_IF_mA": "100"}),
         # NXP PLVA650A to PLVA668A, low-voltage avalanche regulator diodes.
         "PLVA": nominal_series([("PLVA%dA" % v, "PLVA%dA" % v, "%.1f" % ((v - 600) / 10)) for v in
                                 (650, 653, 656, 659, 662, 665, 668)], "SOT23", "250", None,
