@@ -63,8 +63,8 @@ void FrequencyGeneratorViewController::applyFrequencyRecord(int64_t id) {
     const double l = PhaseRules::usable(s.doubleForKey(key(id, "PhaseL")));
     const double r = PhaseRules::usable(s.doubleForKey(key(id, "PhaseR")));
     generator_->channel(0).phaseOffset = r - l;
-    s.setDouble(l, "LeftPhaseSliderValue");
-    s.setDouble(r, "RightPhaseSliderValue");
+    ohm::settings().set(ohm::Key::LeftPhaseSliderValue, l);
+    ohm::settings().set(ohm::Key::RightPhaseSliderValue, r);
     updatePhaseButton();
 }
 

@@ -136,11 +136,11 @@ void FrequencyGeneratorViewController::phaseButtonPressed() {
         closePopover(Pop::Phase);
     };
     ph->sliderLeftPhaseChanged = [this](WYPhaseButtonPopoverViewController* p) {
-        generator_->channel(0).phaseOffset = store().doubleForKey("RightPhaseSliderValue") - p->leftPhaseValue;
+        generator_->channel(0).phaseOffset = ohm::settings().get(ohm::Key::RightPhaseSliderValue) - p->leftPhaseValue;
         updatePhaseButton();
     };
     ph->sliderRightPhaseChanged = [this](WYPhaseButtonPopoverViewController* p) {
-        generator_->channel(0).phaseOffset = p->rightPhaseValue - store().doubleForKey("LeftPhaseSliderValue");
+        generator_->channel(0).phaseOffset = p->rightPhaseValue - ohm::settings().get(ohm::Key::LeftPhaseSliderValue);
         updatePhaseButton();
     };
     presentPopover(Pop::Phase, ph, size, parentWidget());
@@ -163,7 +163,7 @@ void FrequencyGeneratorViewController::showNotificationPopoverWithID(int id) {
         type = 1;
         index = b <= -1 ? 1 : b >= 1 ? 2 : 0;
     } else if (id == 0) {
-        const int64_t r = store().integerForKey("QovRepeatButtonStateID");
+        const int64_t r = ohm::settings().get(ohm::Key::QovRepeatButtonStateID);
         if (r < 0 || r > 2) return;  // an unknown mode has nothing to announce
         type = 0;
         index = int(r);
@@ -196,7 +196,7 @@ void FrequencyGeneratorViewController::returnBalanceValue(float x) {
 void FrequencyGeneratorViewController::finetuneButtonPressed() {
     const QSize size(300, 330);
     // The board steps from the frequency the page plays.
-    if (textField1() && QovRangeCheck::isFrequencyWithinRange(float(frequency()))) store().setDouble(frequency(), "CalcFrequencySliderValue");
+    if (textField1() && QovRangeCheck::isFrequencyWithinRange(float(frequency()))) ohm::settings().set(ohm::Key::CalcFrequencySliderValue, frequency());
     auto* f = new FinetuneControlViewController;
     f->finetuneViewExitButtonClicked = [this](FinetuneControlViewController*) { closePopover(Pop::Finetune); };
     f->finetuneViewUpdateAmplitudeButtonClicked = [this](FinetuneControlViewController*, float percent) {

@@ -163,7 +163,7 @@ void FrequencyGeneratorViewController::viewDidLoad() {
     {
         const int64_t bpm = ohm::settings().get(ohm::Key::QovAppBMPIntegerValue);
         if (bpm < 1 || bpm > 600) ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, 1);
-        const int64_t rep = store().integerForKey("QovRepeatButtonStateID");
+        const int64_t rep = ohm::settings().get(ohm::Key::QovRepeatButtonStateID);
         ohm::settings().set(ohm::Key::RepeatIsOn, rep == 1 || rep == 2);
     }
     auto* v = new QVBoxLayout(this);
@@ -378,7 +378,7 @@ void FrequencyGeneratorViewController::playPauseButtonPressed() {
         if (auto* e = entry()) e->showLowestIfOutOfRange();
     page_->playPressed(start);
     auto& st = state();
-    st.outputVolume = store().hasObject("GeneratorOutputGain") ? store().floatForKey("GeneratorOutputGain") : 1.0f;
+    st.outputVolume = ohm::settings().has(ohm::Key::GeneratorOutputGain) ? float(ohm::settings().get(ohm::Key::GeneratorOutputGain)) : 1.0f;
     st.amplitude = ohm::settings().get(ohm::Key::AmplitudeSlider);
     if (timedPlayback_->counting()) timedPlayback_->reset();
     if (start) {
@@ -424,7 +424,7 @@ void FrequencyGeneratorViewController::startPlaying() {
     if (QovRangeCheck::isFrequencyWithinRange(float(f))) c.frequency = f;
     c.envelopeState = ohm::audio::Attack;
     c.amplitude = st.amplitude;
-    c.phaseOffset = store().doubleForKey("RightPhaseSliderValue") - store().doubleForKey("LeftPhaseSliderValue");
+    c.phaseOffset = ohm::settings().get(ohm::Key::RightPhaseSliderValue) - ohm::settings().get(ohm::Key::LeftPhaseSliderValue);
     generator_->outputGain = double(st.outputVolume);
     generator_->mode = page_->mode();
     page_->starting();

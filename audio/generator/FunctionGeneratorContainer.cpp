@@ -19,13 +19,11 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 struct PageRow {
     const char* picture;
@@ -43,8 +41,8 @@ const PageRow kPages[5] = {{"Calc6_Sub4_pic01", "Function Generator", "Funktions
 // ---- volume panel
 
 float MasterVolumeView::storedVolume() {
-    if (!store().hasObject("GeneratorOutputGain")) return 1.0f;
-    const float v = store().floatForKey("GeneratorOutputGain");
+    if (!ohm::settings().has(ohm::Key::GeneratorOutputGain)) return 1.0f;
+    const float v = float(ohm::settings().get(ohm::Key::GeneratorOutputGain));
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
 }
 
@@ -85,7 +83,7 @@ MasterVolumeView::MasterVolumeView(QWidget* parent) : QWidget(parent) {
 void MasterVolumeView::setVolume(float v) {
     if (!std::isfinite(v)) v = 0;
     v = std::clamp(v, 0.0f, 1.0f);
-    store().setFloat(v, "GeneratorOutputGain");
+    ohm::settings().set(ohm::Key::GeneratorOutputGain, v);
     Generator::state().outputVolume = v;
     popupTimer_->start(1.0, false);
     updateTimer_->start(0.25, false);
@@ -161,7 +159,7 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
 
     // The page last shown; absent keys open page 0.
     int page;
-    const int64_t seg = store().integerForKey("Calc6_Sub4SegmentedControl");
+    const int64_t seg = ohm::settings().get(ohm::Key::Calc6Sub4SegmentedControl);
     if (phone_) {
         page = int(ohm::settings().get(ohm::Key::FuncGenTabBarSetting));
     } else {
@@ -187,7 +185,7 @@ void Calc6ViewControllerSub4IPAD::viewWillDisappear(bool) {
 void Calc6ViewControllerSub4IPAD::segmentedControlClicked(int i) {
     if (i < 0 || i > 4) return;
     Generator::state().page = i;
-    store().setInteger(i, "Calc6_Sub4SegmentedControl");
+    ohm::settings().set(ohm::Key::Calc6Sub4SegmentedControl, i);
     loadPage(i);
     ohm::settings().set(ohm::Key::FuncGenTabBarSetting, i);
     loadText();
@@ -223,7 +221,7 @@ void Calc6ViewControllerSub4IPAD::loadPage(int k) {
 }
 
 void Calc6ViewControllerSub4IPAD::loadText() {
-    const int64_t seg = store().integerForKey("Calc6_Sub4SegmentedControl");
+    const int64_t seg = ohm::settings().get(ohm::Key::Calc6Sub4SegmentedControl);
     if (seg >= 0 && seg <= 4) title_->setText(titleForPage(int(seg)));
     volume_->setVisible(Generator::state().page <= 3);
 }

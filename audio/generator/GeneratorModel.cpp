@@ -120,7 +120,7 @@ bool initializeAtStart() {
         const double a = keys.get(ohm::Key::AmplitudeSlider);
         keys.set(ohm::Key::AmplitudeSlider, a > 1.0 ? a - 1.0 : 1.0);
         // Saved configurations' waveform numbers: 1-4 become 0-3, 5 becomes 0.
-        const int64_t n = s.integerForKey("OverallStoredSequences");
+        const int64_t n = ohm::settings().get(ohm::Key::OverallStoredSequences);
         for (int64_t id = 1; id <= n && id < 100000; ++id) {
             const std::string key = std::to_string(id) + "Type";
             if (!s.hasObject(key)) continue;
@@ -261,13 +261,13 @@ QString convertToFormattedType(double x) { return whole(x); }
 double getMaxUserVolume() {
     const auto s = ohm::settings();
     if (Generator::state().page == 3)
-        return store().integerForKey("QovAppRefMasterVolumeSetting") != 0 ? s.get(ohm::Key::AmplitudeDualFGenRightChannel)
+        return ohm::settings().get(ohm::Key::QovAppRefMasterVolumeSetting) != 0 ? s.get(ohm::Key::AmplitudeDualFGenRightChannel)
                                                                            : s.get(ohm::Key::AmplitudeDualFGenLeftChannel);
     return s.get(ohm::Key::AmplitudeSlider);
 }
 double getDisplayedMaxUserVolume() { return getMaxUserVolume() * 100.0; }
 double getDisplayedMaxUserVolumeInDb() { return convertToDbFromVolume(getMaxUserVolume()); }
-bool isDisplayTypedB() { return store().integerForKey("QovAppMasterVolumeSetting") == 0; }
+bool isDisplayTypedB() { return ohm::settings().get(ohm::Key::QovAppMasterVolumeSetting) == 0; }
 QString currentAmplitudeRange() { return QString::asprintf("0 … %.0f", getDisplayedMaxUserVolume()); }
 QString currentDecibelRange() { return QString("-60dB … %1dB").arg(convertToFormattedDbFromVolume(getMaxUserVolume())); }
 QString masterVolumeLabel() {
@@ -316,7 +316,7 @@ QString maxVolumeText() {
 }
 QString maxTextDualJup() {
     const double m = getMaxUserVolume();
-    const char* key = store().integerForKey("QovAppRefMasterVolumeSetting") != 0 ? "pleaseNoteCurrentMaxVolumeRightText"
+    const char* key = ohm::settings().get(ohm::Key::QovAppRefMasterVolumeSetting) != 0 ? "pleaseNoteCurrentMaxVolumeRightText"
                                                                                 : "pleaseNoteCurrentMaxVolumeLeftText";
     return QString("%1: %2 (%3dB)").arg(GeneratorStrings::text(key), whole(m * 100.0), whole(20.0 * std::log10(m)));
 }

@@ -274,6 +274,46 @@ inline constexpr ListKey CustomPresetsRows[6] = {{"customPresetsTopRow"},  {"cus
                                                 {"customPresetsTopRow2"}, {"customPresetsBottomRow2"},
                                                 {"customPresetsTopRow3"}, {"customPresetsBottomRow3"}};
 
+// The generator's page shown (0 tone … 3 settings).
+inline constexpr IntKey Calc6Sub4SegmentedControl{"Calc6_Sub4SegmentedControl"};
+// The frequency the tone plays (Hz), as the slider, the notes and fine tuning set it.
+inline constexpr RealKey CalcFrequencySliderValue{"CalcFrequencySliderValue"};
+// The output gain below full scale, 1 until set.
+inline constexpr RealKey GeneratorOutputGain{"GeneratorOutputGain", 1, true};
+// Which channel's level the volume line names (0 left, else right) and how
+// levels are shown (0 in dB).
+inline constexpr IntKey QovAppRefMasterVolumeSetting{"QovAppRefMasterVolumeSetting"};
+inline constexpr IntKey QovAppMasterVolumeSetting{"QovAppMasterVolumeSetting"};
+// Fine tuning's level steps: 0 in percent, 1 in dB.
+inline constexpr IntKey JupRemotePlayPercentOrdBConfig{"JupRemotePlayPercentOrdBConfig"};
+// The waveform preview: its phase shift and scale (below 0 automatic).
+inline constexpr RealKey QovAppScrollViewContentOffset{"QovAppScrollViewContentOffset", 0, true};
+inline constexpr RealKey QovAppScopeScaleFactor{"QovAppScopeScaleFactor", 0, true};
+// The dual page: each channel's waveform and phase (radians).
+inline constexpr IntKey DFSelectedLeftWaveform{"DFSelectedLeftWaveform"};
+inline constexpr IntKey DFSelectedRightWaveform{"DFSelectedRightWaveform"};
+inline constexpr RealKey LeftPhaseSliderValue{"LeftPhaseSliderValue"};
+inline constexpr RealKey RightPhaseSliderValue{"RightPhaseSliderValue"};
+// The sweep's repeat button (0 off, 1 repeat, 2 back and forth) and scale (1 logarithmic).
+inline constexpr IntKey QovRepeatButtonStateID{"QovRepeatButtonStateID"};
+inline constexpr IntKey LinOrLogFrequencySweepSegmentedControlIndex{"linOrLogFrequencySweepSegmentedControlIndex"};
+// The noise: its colour, the filter's cut-off (Hz) and kind.
+inline constexpr IntKey SelectedNoise{"SelectedNoise"};
+inline constexpr RealKey JupnoiseFilterSliderCurrentValue{"JupnoiseFilterSliderCurrentValue", 0, true};
+inline constexpr BoolKey JupnoiseFilterTypeIsLowPass{"JupnoiseFilterTypeIsLowPass"};
+// The click track's burst kind, value and wave counts.
+inline constexpr IntKey BurstTypeClickTrackGenerator{"BurstTypeClickTrackGenerator"};
+inline constexpr IntKey ValueClickTrackGenerator{"ValueClickTrackGenerator"};
+inline constexpr IntKey NumberOfWavesClickTrackGenerator1{"NumberOfWavesClickTrackGenerator1"};
+inline constexpr IntKey NumberOfWavesClickTrackGenerator2{"NumberOfWavesClickTrackGenerator2"};
+// The notes popover: the note picked, the reference tuning and the first-run mark.
+inline constexpr IntKey QovAppNotesSelectedNoteID{"QovAppNotesSelectedNoteID"};
+inline constexpr IntKey QovAppNotesSegmentedControlSetting{"QovAppNotesSegmentedControlSetting"};
+inline constexpr TextKey QovAppNotesFirstTime{"QovAppNotes_FirstTime", ""};
+// Saved configurations: the identifiers in display order and the last one given.
+inline constexpr ListKey NumberOfSequences{"NumberOfSequences"};
+inline constexpr IntKey OverallStoredSequences{"OverallStoredSequences"};
+
 // The colour-code makers' rings, read by the pickers.
 inline constexpr CodeRings Resistor4Rings{{"4BandResistorCodeRing", ""}, 3, 4};
 inline constexpr CodeRings Resistor5Rings{{"5BandResistorCodeRing", ""}, 4, 5};

@@ -153,7 +153,7 @@ FineTuneSettingsControlViewController::FineTuneSettingsControlViewController(flo
     v->addWidget(new QLabel(text("changeVolumeInText") + " ...", this));
     mode_ = new ohm::SegmentedControl({"%", "dB"}, this);
     mode_->setObjectName("percentOrDbControl");
-    const bool db = store().integerForKey("JupRemotePlayPercentOrdBConfig") != 0;
+    const bool db = ohm::settings().get(ohm::Key::JupRemotePlayPercentOrdBConfig) != 0;
     mode_->setSelectedSegmentIndex(db ? 1 : 0);
     v->addWidget(mode_);
 
@@ -189,7 +189,7 @@ FineTuneSettingsControlViewController::FineTuneSettingsControlViewController(flo
                            "> 0; <= 10", &unitLabel_);
     keepValid(textField1_);
     connect(mode_, &ohm::SegmentedControl::valueChanged, this, [this](int i) {
-        store().setInteger(i, "JupRemotePlayPercentOrdBConfig");
+        ohm::settings().set(ohm::Key::JupRemotePlayPercentOrdBConfig, i);
         unitLabel_->setText(i == 1 ? "dB" : "%");
     });
 
@@ -357,7 +357,7 @@ FinetuneControlViewController::FinetuneControlViewController(int dualChannel, QW
     QFrame* fbox = row(2, text("frequencyText"), &frequencyLabel_, "frequencyLabel");
 
     const float f = QovRangeCheck::checkAndCorrectToMinForInputValue(storedFrequency());
-    if (channel_ < 0) store().setDouble(double(f), "CalcFrequencySliderValue");
+    if (channel_ < 0) ohm::settings().set(ohm::Key::CalcFrequencySliderValue, double(f));
     else ohm::settings().set(dualFrequencyKey(channel_), MyConvert::getTextFieldValueForFrequency(f).toStdString());
     updateFrequencyTextWithValue(f);
     if (!fChangeEnabled_) {
@@ -416,7 +416,7 @@ const ohm::schema::RealKey& FinetuneControlViewController::amplitudeKey() const 
 }
 
 float FinetuneControlViewController::storedFrequency() const {
-    if (channel_ < 0) return float(store().doubleForKey("CalcFrequencySliderValue"));
+    if (channel_ < 0) return float(ohm::settings().get(ohm::Key::CalcFrequencySliderValue));
     const auto s = ohm::settings();
     const auto& k = dualFrequencyKey(channel_);
     return s.has(k) ? float(ohm::NumberText::leadingDouble(s.get(k))) : 0.0f;
@@ -425,7 +425,7 @@ float FinetuneControlViewController::storedFrequency() const {
 void FinetuneControlViewController::updateAmplitudeTextWithValue() {
     const double a = double(float(ohm::settings().get(amplitudeKey())));
     const double vol = double(sysVolume_);
-    const bool db = store().integerForKey("JupRemotePlayPercentOrdBConfig") == 1;
+    const bool db = ohm::settings().get(ohm::Key::JupRemotePlayPercentOrdBConfig) == 1;
     amplitudeLabel_->setText(db ? FineTuneTexts::levelInDb(a) : QString::asprintf("%.f%%", a * 100.0));
     volumeLabel_->setText(db ? FineTuneTexts::levelInDb(vol) : QString::asprintf("%.f%%", vol * 100.0));
     outputVolumeLabel_->setText(text("outputVolumeText") + "\n" + FineTuneTexts::outputLevel(vol * a));
@@ -438,7 +438,7 @@ void FinetuneControlViewController::updateFrequencyTextWithValue(float hz) {
 void FinetuneControlViewController::amplitudeStep(int tag) {
     const float s = FineTuneRules::usableStep(float(ohm::settings().get(ohm::Key::JupRemotePlayStepSize)));
     const float a = float(ohm::settings().get(amplitudeKey()));
-    const int mode = int(store().integerForKey("JupRemotePlayPercentOrdBConfig"));
+    const int mode = int(ohm::settings().get(ohm::Key::JupRemotePlayPercentOrdBConfig));
     const float n = tag == 1 ? FineTuneHelper::calculateNewGainIncreaseWithStepSize(s, a, mode)
                              : FineTuneHelper::calculateNewGainDecreaseWithStepSize(s, a, mode);
     ohm::settings().set(amplitudeKey(), double(n));
@@ -454,11 +454,11 @@ void FinetuneControlViewController::amplitudeStep(int tag) {
 
 void FinetuneControlViewController::volumeStep(int tag) {
     const float s = FineTuneRules::usableStep(float(ohm::settings().get(ohm::Key::JupRemotePlayStepSize)));
-    const int mode = int(store().integerForKey("JupRemotePlayPercentOrdBConfig"));
+    const int mode = int(ohm::settings().get(ohm::Key::JupRemotePlayPercentOrdBConfig));
     sysVolume_ = tag == 1 ? FineTuneHelper::calculateNewVolumeIncreaseWithStepSize(s, sysVolume_, mode)
                           : FineTuneHelper::calculateNewVolumeDecreaseWithStepSize(s, sysVolume_, mode);
     // The output gain stands in for the system volume here.
-    store().setFloat(sysVolume_, "GeneratorOutputGain");
+    ohm::settings().set(ohm::Key::GeneratorOutputGain, sysVolume_);
     Generator::state().outputVolume = sysVolume_;
     if (outputGainChanged) outputGainChanged(this, sysVolume_);
     updateAmplitudeTextWithValue();
@@ -474,7 +474,7 @@ void FinetuneControlViewController::frequencyStep(int tag) {
         return;
     }
     if (channel_ < 0) {
-        store().setDouble(double(n), "CalcFrequencySliderValue");
+        ohm::settings().set(ohm::Key::CalcFrequencySliderValue, double(n));
     } else {
         ohm::settings().set(dualFrequencyKey(channel_), MyConvert::getTextFieldValueForFrequency(n).toStdString());
         store().synchronize();

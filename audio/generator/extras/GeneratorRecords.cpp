@@ -52,10 +52,10 @@ const Field kFields[] = {
     {"Frequency", "Frequency", ohm::Key::QovTF1DVal.name.data(), FieldType::Object, K(0) | K(1), K(0) | K(1)},
     {"Waveform", "Waveform", ohm::Key::QovAppSelectedWaveformIndex.name.data(), FieldType::Integer, K(0) | K(1) | K(2),
      K(0) | K(1)},
-    {nullptr, "BurstTypeClickTrackGenerator", "BurstTypeClickTrackGenerator", FieldType::Integer, K(5), 0},
-    {nullptr, "ValueClickTrackGenerator", "ValueClickTrackGenerator", FieldType::Integer, K(5), 0},
-    {nullptr, "NumberOfWavesClickTrackGenerator1", "NumberOfWavesClickTrackGenerator1", FieldType::Integer, K(5), 0},
-    {nullptr, "NumberOfWavesClickTrackGenerator2", "NumberOfWavesClickTrackGenerator2", FieldType::Integer, K(5), 0},
+    {nullptr, "BurstTypeClickTrackGenerator", ohm::Key::BurstTypeClickTrackGenerator.name.data(), FieldType::Integer, K(5), 0},
+    {nullptr, "ValueClickTrackGenerator", ohm::Key::ValueClickTrackGenerator.name.data(), FieldType::Integer, K(5), 0},
+    {nullptr, "NumberOfWavesClickTrackGenerator1", ohm::Key::NumberOfWavesClickTrackGenerator1.name.data(), FieldType::Integer, K(5), 0},
+    {nullptr, "NumberOfWavesClickTrackGenerator2", ohm::Key::NumberOfWavesClickTrackGenerator2.name.data(), FieldType::Integer, K(5), 0},
     {"Channel", "Channel", nullptr, FieldType::MinusOne, K(0) | K(1) | K(2) | K(5), K(0) | K(1) | K(2)},
     {"Balance", "Balance", ohm::Key::QovAppBalanceValue.name.data(), FieldType::Float, K(0) | K(1) | K(2) | K(5),
      K(0) | K(1) | K(2)},
@@ -63,26 +63,26 @@ const Field kFields[] = {
     {"BPMValue", "bpmValue", ohm::Key::QovAppBMPIntegerValue.name.data(), FieldType::Integer, K(0), K(0)},
     {"FrequencyL", "FrequencyL", ohm::Key::QovTFDF1DVal.name.data(), FieldType::Object, K(3), K(3)},
     {"FrequencyR", "FrequencyR", ohm::Key::QovTFDF2DVal.name.data(), FieldType::Object, K(3), K(3)},
-    {"WaveformL", "WaveformL", "DFSelectedLeftWaveform", FieldType::Integer, K(3), K(3)},
-    {"WaveformR", "WaveformR", "DFSelectedRightWaveform", FieldType::Integer, K(3), K(3)},
+    {"WaveformL", "WaveformL", ohm::Key::DFSelectedLeftWaveform.name.data(), FieldType::Integer, K(3), K(3)},
+    {"WaveformR", "WaveformR", ohm::Key::DFSelectedRightWaveform.name.data(), FieldType::Integer, K(3), K(3)},
     {"AmplitudeL", "AmplitudeL", ohm::Key::AmplitudeDualFGenLeftChannel.name.data(), FieldType::Double, K(3), K(3)},
     {"AmplitudeR", "AmplitudeR", ohm::Key::AmplitudeDualFGenRightChannel.name.data(), FieldType::Double, K(3), K(3)},
-    {"PhaseL", "PhaseL", "LeftPhaseSliderValue", FieldType::Double, K(0) | K(3), K(0) | K(3)},
-    {"PhaseR", "PhaseR", "RightPhaseSliderValue", FieldType::Double, K(0) | K(3), K(0) | K(3)},
+    {"PhaseL", "PhaseL", ohm::Key::LeftPhaseSliderValue.name.data(), FieldType::Double, K(0) | K(3), K(0) | K(3)},
+    {"PhaseR", "PhaseR", ohm::Key::RightPhaseSliderValue.name.data(), FieldType::Double, K(0) | K(3), K(0) | K(3)},
     {"SweepStart", "sweepStartKey", ohm::Key::CalcStartSweepFrequency.name.data(), FieldType::Double, K(1), K(1)},
     {"SweepStop", "sweepStopKey", ohm::Key::CalcStopSweepFrequency.name.data(), FieldType::Double, K(1), K(1)},
     {"SweepTime", "sweepTimeKey", ohm::Key::CalcSweepTimeValue.name.data(), FieldType::Double, K(1), K(1)},
     {"SweepType", "sweepTypeKey", ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex.name.data(), FieldType::Integer, K(1),
      K(1)},
     {"RepeatState", "repeatStateKey", ohm::Key::RepeatIsOn.name.data(), FieldType::Bool, K(1), K(1)},
-    {"RepeatBtnID", "repeatButtonStateIDKey", "QovRepeatButtonStateID", FieldType::Integer, K(1), K(1)},
+    {"RepeatBtnID", "repeatButtonStateIDKey", ohm::Key::QovRepeatButtonStateID.name.data(), FieldType::Integer, K(1), K(1)},
     {"FixOrVarID", "fixOrVariableSweepTypeKey", ohm::Key::FixOrVariableSweepSegmentedControlIndex.name.data(),
      FieldType::Integer, K(1), K(1)},
     {"SweepStepSize", "sweepStepSizeKey", ohm::Key::ExtendedSweepTextField1.name.data(), FieldType::Float, K(1), K(1)},
     {"SweepStepDuration", "sweepStepDurationKey", ohm::Key::ExtendedSweepTextField2.name.data(), FieldType::Float, K(1), K(1)},
-    {"NoiseTypeKey", "noiseTypeKey", "SelectedNoise", FieldType::Integer, K(2), K(2)},
-    {"NoiseFilterValueKey", "noiseFilterValueKey", "JupnoiseFilterSliderCurrentValue", FieldType::Float, K(2), K(2)},
-    {"NoiseFilterIsLowPassKey", "noiseFilterIsLowPassKey", "JupnoiseFilterTypeIsLowPass", FieldType::Bool, K(2), K(2)},
+    {"NoiseTypeKey", "noiseTypeKey", ohm::Key::SelectedNoise.name.data(), FieldType::Integer, K(2), K(2)},
+    {"NoiseFilterValueKey", "noiseFilterValueKey", ohm::Key::JupnoiseFilterSliderCurrentValue.name.data(), FieldType::Float, K(2), K(2)},
+    {"NoiseFilterIsLowPassKey", "noiseFilterIsLowPassKey", ohm::Key::JupnoiseFilterTypeIsLowPass.name.data(), FieldType::Bool, K(2), K(2)},
     {"PlayStateL", "PlayStateL", nullptr, FieldType::Bool, 0, K(3)},
     {"PlayStateR", "PlayStateR", nullptr, FieldType::Bool, 0, K(3)},
 };
@@ -221,7 +221,7 @@ std::string key(int64_t id, const char* suffix) { return std::to_string(id) + su
 
 std::vector<int64_t> identifiers() {
     std::vector<int64_t> out;
-    const auto list = store().arrayForKey("NumberOfSequences");
+    const auto list = ohm::settings().get(ohm::Key::NumberOfSequences);
     if (!list) return out;
     for (const Value& v : *list) {
         std::optional<int64_t> id;
@@ -235,7 +235,7 @@ std::vector<int64_t> identifiers() {
 void writeIdentifiers(const std::vector<int64_t>& ids) {
     ohm::Array a;
     for (int64_t id : ids) a.emplace_back(std::to_string(id));
-    store().setObject(Value(std::move(a)), "NumberOfSequences");
+    ohm::settings().set(ohm::Key::NumberOfSequences, std::move(a));
 }
 
 std::optional<int> kindOf(int64_t id) {
@@ -275,7 +275,7 @@ void removeAllOfKind(int kind) {
 }
 
 void convertStoredWaveforms() {
-    const int64_t counter = store().integerForKey("OverallStoredSequences");
+    const int64_t counter = ohm::settings().get(ohm::Key::OverallStoredSequences);
     ohm::BatchWrite batch(store());
     // Walk the stored keys, not 1..counter: a damaged counter stays cheap.
     for (const std::string& k : store().allKeys()) {
@@ -295,8 +295,8 @@ int64_t save() {
     auto& s = store();
     ohm::BatchWrite batch(s);
     auto ids = SavedConfigurations::identifiers();
-    const auto a = SavedConfigurationRules::allocate(ids, s.integerForKey("OverallStoredSequences"));
-    s.setInteger(a.counter, "OverallStoredSequences");
+    const auto a = SavedConfigurationRules::allocate(ids, ohm::settings().get(ohm::Key::OverallStoredSequences));
+    ohm::settings().set(ohm::Key::OverallStoredSequences, a.counter);
     ids.push_back(a.identifier);
     SavedConfigurations::writeIdentifiers(ids);
     SavedConfigurations::clearRecord(a.identifier);

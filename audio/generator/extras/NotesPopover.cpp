@@ -12,7 +12,7 @@
 #include "core/values/Units.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
@@ -20,8 +20,7 @@
 using ExtrasStrings::text;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool dark() { return store().boolForKey("UseDarkMode"); }
+bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 QString plain() { return dark() ? "white" : "black"; }
 // A note's frequency in the prefix of its size, to the hundredth as its table gives it.
@@ -30,7 +29,7 @@ constexpr const char* kNames[12] = {"C0", "C#0/Db0", "D0", "D#0/Eb0", "E0", "F0"
                                     "F#0/Gb0", "G0", "G#0/Ab0", "A0", "A#0/Bb0", "B0"};
 
 int storedNote() {
-    const int64_t n = store().integerForKey("QovAppNotesSelectedNoteID");
+    const int64_t n = ohm::settings().get(ohm::Key::QovAppNotesSelectedNoteID);
     return (n < 0 || n >= Music_Notes::noteCount) ? -1 : int(n);
 }
 }  // namespace
@@ -47,13 +46,13 @@ WYNotesButtonPopoverViewController::WYNotesButtonPopoverViewController(QSize pop
     : QWidget(parent), playState_(playState) {
     setObjectName("notesPopover");
     setFixedSize(popoverSize);
-    if (!store().hasObject("QovAppNotes_FirstTime")) {
-        store().setString("NO", "QovAppNotes_FirstTime");
-        store().setInteger(4, "QovAppNotesSegmentedControlSetting");
+    if (!ohm::settings().has(ohm::Key::QovAppNotesFirstTime)) {
+        ohm::settings().set(ohm::Key::QovAppNotesFirstTime, "NO");
+        ohm::settings().set(ohm::Key::QovAppNotesSegmentedControlSetting, 4);
     }
     // A damaged reference opens on 440 Hz; a damaged note selects none.
-    const int64_t ref = store().integerForKey("QovAppNotesSegmentedControlSetting");
-    if (ref < 0 || ref >= Music_Notes::referenceCount) store().setInteger(4, "QovAppNotesSegmentedControlSetting");
+    const int64_t ref = ohm::settings().get(ohm::Key::QovAppNotesSegmentedControlSetting);
+    if (ref < 0 || ref >= Music_Notes::referenceCount) ohm::settings().set(ohm::Key::QovAppNotesSegmentedControlSetting, 4);
 
     setAttribute(Qt::WA_StyledBackground, true);
     RadialGradiantView layer;
@@ -131,7 +130,7 @@ void WYNotesButtonPopoverViewController::hideEvent(QHideEvent* e) {
 }
 
 int WYNotesButtonPopoverViewController::reference() const {
-    const int64_t r = store().integerForKey("QovAppNotesSegmentedControlSetting");
+    const int64_t r = ohm::settings().get(ohm::Key::QovAppNotesSegmentedControlSetting);
     return (r < 0 || r >= Music_Notes::referenceCount) ? -1 : int(r);
 }
 
@@ -172,7 +171,7 @@ void WYNotesButtonPopoverViewController::showFrequency(double hz, int note) {
 void WYNotesButtonPopoverViewController::musicalNoteSelector(int note) {
     if (note < 0 || note >= Music_Notes::noteCount) return;
     for (int n = 0; n < Music_Notes::noteCount; ++n) styleNote(n, n == note);
-    store().setInteger(note, "QovAppNotesSelectedNoteID");
+    ohm::settings().set(ohm::Key::QovAppNotesSelectedNoteID, note);
     playNote();
 }
 
@@ -181,7 +180,7 @@ void WYNotesButtonPopoverViewController::playNote() {
     const auto f = getNoteForButtonID(note);
     if (!f) return;  // never 0 Hz to the engine
     showFrequency(*f, note);
-    store().setDouble(*f, "CalcFrequencySliderValue");
+    ohm::settings().set(ohm::Key::CalcFrequencySliderValue, *f);
     playState_ = true;
     updatePlayPauseButton();
     if (playNoteButtonClicked) playNoteButtonClicked(this, *f);
@@ -198,7 +197,7 @@ void WYNotesButtonPopoverViewController::playPauseButtonPressed() {
 
 void WYNotesButtonPopoverViewController::segmentedControlDidChange(int index) {
     if (index < 0 || index >= Music_Notes::referenceCount) return;
-    store().setInteger(index, "QovAppNotesSegmentedControlSetting");
+    ohm::settings().set(ohm::Key::QovAppNotesSegmentedControlSetting, index);
     updateTuningLabel();
     revert_->stop();
     for (int n = 0; n < Music_Notes::noteCount; ++n) {
@@ -211,7 +210,7 @@ void WYNotesButtonPopoverViewController::segmentedControlDidChange(int index) {
         const int note = storedNote();
         if (const auto f = getNoteForButtonID(note)) {
             showFrequency(*f, note);
-            store().setDouble(*f, "CalcFrequencySliderValue");
+            ohm::settings().set(ohm::Key::CalcFrequencySliderValue, *f);
             if (playNoteButtonClicked) playNoteButtonClicked(this, *f);
         }
     }

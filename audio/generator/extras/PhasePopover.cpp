@@ -25,7 +25,7 @@ using ExtrasStrings::text;
 
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool dark() { return store().boolForKey("UseDarkMode"); }
+bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 QString plain() { return dark() ? "white" : "black"; }
 constexpr double kPi = 3.14159265358979323846;
@@ -264,8 +264,8 @@ void WYPhaseButtonPopoverViewController::resetButtonPressed() {
 void WYPhaseButtonPopoverViewController::updateWaveformDrawing() {
     const bool dual = Generator::state().page == 3;
     const int64_t single = ohm::settings().get(ohm::Key::QovAppSelectedWaveformIndex);
-    const int64_t w[2] = {dual ? store().integerForKey("DFSelectedLeftWaveform") : single,
-                          dual ? store().integerForKey("DFSelectedRightWaveform") : single};
+    const int64_t w[2] = {dual ? ohm::settings().get(ohm::Key::DFSelectedLeftWaveform) : single,
+                          dual ? ohm::settings().get(ohm::Key::DFSelectedRightWaveform) : single};
     const double a = ohm::DeviceProfile::current().isPad() ? 40 : 25;
     for (int side = 0; side < 2; ++side) {
         PVSineWaveView* p = previews_[side];

@@ -224,7 +224,7 @@ void SettingsViewController::build() {
     for (int i = 0; i < 5; ++i) switches_[i]->setOn(ohm::settings().get(*kSwitchKeys[i]));
     const bool logSlider = ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1;
     sliderScale_->setSelectedSegmentIndex(logSlider ? 1 : 0);
-    sweepScale_->setSelectedSegmentIndex(store().integerForKey("linOrLogFrequencySweepSegmentedControlIndex") == 1 ? 1 : 0);
+    sweepScale_->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::LinOrLogFrequencySweepSegmentedControlIndex) == 1 ? 1 : 0);
     initCalc();
     const double amp = ohm::settings().get(ohm::Key::AmplitudeSlider);
     amplitudeSlider_->setValue(amp);
@@ -252,14 +252,14 @@ void SettingsViewController::build() {
         checkFrequStepSizeAvailability();
     });
     connect(sweepScale_, &ohm::SegmentedControl::valueChanged, this, [](int i) {
-        store().setInteger(i, "linOrLogFrequencySweepSegmentedControlIndex");
+        ohm::settings().set(ohm::Key::LinOrLogFrequencySweepSegmentedControlIndex, i);
         ohm::settings().set(ohm::Key::FixOrVariableSweepSegmentedControlIndex, 0);
     });
     for (int i = 0; i < 5; ++i)
         connect(switches_[i], &ohm::Switch::valueChanged, this, [i](bool on) {
             ohm::settings().set(*kSwitchKeys[i], on);
             if (i == 2) {
-                store().setInteger(on ? 2 : 1, "QovRepeatButtonStateID");
+                ohm::settings().set(ohm::Key::QovRepeatButtonStateID, on ? 2 : 1);
                 store().synchronize();
             }
         });
@@ -375,7 +375,7 @@ void SettingsViewController::restoreDefaults() {
         ohm::settings().set(ohm::Key::MaxSweepTimeUser, 10);
         ohm::settings().set(ohm::Key::CalcStartSweepFrequency, 440.0);
         ohm::settings().set(ohm::Key::CalcStopSweepFrequency, 1000.0);
-        s.setInteger(0, "linOrLogFrequencySweepSegmentedControlIndex");
+        ohm::settings().set(ohm::Key::LinOrLogFrequencySweepSegmentedControlIndex, 0);
         ohm::settings().set(ohm::Key::QovAppBalanceValue, 0.0f);
         ohm::settings().set(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex, 0);
         ohm::settings().set(ohm::Key::AmplitudeSlider, 1.0);
@@ -384,15 +384,15 @@ void SettingsViewController::restoreDefaults() {
         ohm::settings().set(ohm::Key::QovAppFilterSwitch, true);
         ohm::settings().set(ohm::Key::QovAppSplashSwitchState, true);
         ohm::settings().set(ohm::Key::QovAppSirenSweepEnabled, false);
-        s.setInteger(0, "QovRepeatButtonStateID");
+        ohm::settings().set(ohm::Key::QovRepeatButtonStateID, 0);
         ohm::settings().set(ohm::Key::QovAppBackgroundModeEnabled, true);
         ohm::settings().set(ohm::Key::QovAppMixWithOthersModeEnabled, true);
         ohm::settings().set(ohm::Key::QovAppDelayedPlaybackStopSwitch, false);
         ohm::settings().set(ohm::Key::QovAppDelayedPlaybackStartSwitch, false);
         ohm::settings().set(ohm::Key::CalcSweepTimeValue, 5.0);
         ohm::settings().set(ohm::Key::FrequencyStepSizeUser, 0.1);
-        s.setDouble(0.0, "LeftPhaseSliderValue");
-        s.setDouble(0.0, "RightPhaseSliderValue");
+        ohm::settings().set(ohm::Key::LeftPhaseSliderValue, 0.0);
+        ohm::settings().set(ohm::Key::RightPhaseSliderValue, 0.0);
         PresetHelperQov::changePresetsToDefault();
     }
     sweepScale_->setSelectedSegmentIndex(0);

@@ -15,7 +15,6 @@
 #include "audio/generator/single/GeneratorPage.h"
 #include "audio/generator/single/PageKit.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -24,7 +23,6 @@ using namespace SinglePage;
 using GeneratorStrings::text;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 bool inRangeHz(double hz) { return QovRangeCheck::isFrequencyWithinRange(float(hz)); }
 // A text that cannot be read is no frequency: 0 Hz, out of every range.
 double typedHz(const QString& text) {
@@ -132,7 +130,7 @@ void FrequencyEntry::toChannel(double hz) {
 void FrequencyEntry::storeKeys() {
     // The store keeps the last frequency that could be read.
     if (!std::isfinite(readNumber(field->text()))) return;
-    store().setDouble(frequency_, "CalcFrequencySliderValue");
+    ohm::settings().set(ohm::Key::CalcFrequencySliderValue, frequency_);
     ohm::settings().set(ohm::Key::QovTF1DVal, field->text().toStdString());
     ohm::settings().set(ohm::Key::QovTF1RVal, readNumber(field->text()));
 }

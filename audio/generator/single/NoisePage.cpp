@@ -54,7 +54,7 @@ void NoisePage::build(QVBoxLayout* column) {
     grid->addWidget(noiseDescription_, 2, 0, 1, 4);
     noiseType = new ohm::SegmentedControl({text("lowPassText"), text("highPassText")}, &screen_);
     noiseType->setObjectName("segmentedControlCustomNoise");
-    noiseType->setSelectedSegmentIndex(store().boolForKey("JupnoiseFilterTypeIsLowPass") ? 0 : 1);
+    noiseType->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::JupnoiseFilterTypeIsLowPass) ? 0 : 1);
     grid->addWidget(noiseType, 3, 0, 1, 4);
     const auto lim = Generator::state().limits();
     minButton = new QPushButton(SinglePage::limitTitle(lim.minFrequency), &screen_);
@@ -65,7 +65,7 @@ void NoisePage::build(QVBoxLayout* column) {
     noiseSlider->setObjectName("noiseSlider");
     noiseSlider->setMinimumValue(lim.minFrequency);
     noiseSlider->setMaximumValue(lim.maxFrequency);
-    noiseSlider->setValue(std::clamp(double(store().floatForKey("JupnoiseFilterSliderCurrentValue")), lim.minFrequency, lim.maxFrequency));
+    noiseSlider->setValue(std::clamp(double(float(ohm::settings().get(ohm::Key::JupnoiseFilterSliderCurrentValue))), lim.minFrequency, lim.maxFrequency));
     cutOffFrequencyLabel_ = new QLabel(ConvertFrequency::ConvertForFrequency(float(noiseSlider->value())), &screen_);
     cutOffFrequencyLabel_->setObjectName("cutOffFrequencyLabel");
     grid->addWidget(minButton, 4, 0);
@@ -85,11 +85,11 @@ void NoisePage::build(QVBoxLayout* column) {
 
 void NoisePage::play() {
     auto& engine = screen_.generator();
-    engine.noise = GetNoiseData::engineNoiseForTag(int(store().integerForKey("SelectedNoise")));
+    engine.noise = GetNoiseData::engineNoiseForTag(int(ohm::settings().get(ohm::Key::SelectedNoise)));
     engine.balance = double(float(ohm::settings().get(ohm::Key::QovAppBalanceValue)));
     // A cut-off never stored reads 0 Hz; the engine keeps it within 1 Hz .. 21 kHz.
-    engine.setCutOffFilterFrequency(store().floatForKey("JupnoiseFilterSliderCurrentValue"));
-    engine.setCutOffFilterType(store().boolForKey("JupnoiseFilterTypeIsLowPass") ? ohm::audio::LowPass : ohm::audio::HighPass);
+    engine.setCutOffFilterFrequency(float(ohm::settings().get(ohm::Key::JupnoiseFilterSliderCurrentValue)));
+    engine.setCutOffFilterType(ohm::settings().get(ohm::Key::JupnoiseFilterTypeIsLowPass) ? ohm::audio::LowPass : ohm::audio::HighPass);
     screen_.startPlaying();
 }
 
@@ -99,36 +99,36 @@ void NoisePage::halt() {
 }
 
 void NoisePage::noiseButtonPressed(int tag) {
-    store().setInteger(tag, "SelectedNoise");
+    ohm::settings().set(ohm::Key::SelectedNoise, tag);
     if (screen_.isPlaying()) screen_.playPauseButton()->setChecked(false);
     markSelected();
     halt();
 }
 
 void NoisePage::chooseCustom() {
-    if (store().integerForKey("SelectedNoise") == kCustomTag) return;
+    if (ohm::settings().get(ohm::Key::SelectedNoise) == kCustomTag) return;
     halt();
-    store().setInteger(kCustomTag, "SelectedNoise");
+    ohm::settings().set(ohm::Key::SelectedNoise, kCustomTag);
     markSelected();
 }
 
 void NoisePage::filterTypeChosen(int i) {
-    store().setBool(i != 1, "JupnoiseFilterTypeIsLowPass");
+    ohm::settings().set(ohm::Key::JupnoiseFilterTypeIsLowPass, i != 1);
     auto& engine = screen_.generator();
-    engine.setCutOffFilterFrequency(store().floatForKey("JupnoiseFilterSliderCurrentValue"));
+    engine.setCutOffFilterFrequency(float(ohm::settings().get(ohm::Key::JupnoiseFilterSliderCurrentValue)));
     engine.setCutOffFilterType(i == 0 ? ohm::audio::LowPass : ohm::audio::HighPass);
     chooseCustom();
 }
 
 void NoisePage::cutOffChanged(double hz) {
-    store().setFloat(float(hz), "JupnoiseFilterSliderCurrentValue");
+    ohm::settings().set(ohm::Key::JupnoiseFilterSliderCurrentValue, float(hz));
     cutOffFrequencyLabel_->setText(ConvertFrequency::ConvertForFrequency(float(hz)));
     screen_.generator().setCutOffFilterFrequency(float(hz));
     chooseCustom();
 }
 
 void NoisePage::markSelected() {
-    const int sel = int(store().integerForKey("SelectedNoise"));
+    const int sel = int(ohm::settings().get(ohm::Key::SelectedNoise));
     for (int t = 0; t < 7; ++t) noiseButtons[t]->setChecked(t == sel);
     noiseDescription_->setText(GetNoiseData::longTextForTag(sel));
 }
@@ -147,16 +147,16 @@ QWidget* NoisePage::limitAnchor(int type) { return type == 0 ? minButton : type 
 
 void NoisePage::applyRecord(int64_t id) {
     auto& s = store();
-    s.setInteger(s.integerForKey(key(id, "noiseTypeKey")), "SelectedNoise");
+    ohm::settings().set(ohm::Key::SelectedNoise, s.integerForKey(key(id, "noiseTypeKey")));
     markSelected();
     const float cut = s.floatForKey(key(id, "noiseFilterValueKey"));
-    s.setFloat(cut, "JupnoiseFilterSliderCurrentValue");
+    ohm::settings().set(ohm::Key::JupnoiseFilterSliderCurrentValue, cut);
     noiseSlider->blockSignals(true);
     noiseSlider->setValue(cut);
     noiseSlider->blockSignals(false);
     cutOffFrequencyLabel_->setText(ConvertFrequency::ConvertForFrequency(cut));
     screen_.applyRecordBalance(id);
     const bool lowPass = s.boolForKey(key(id, "noiseFilterIsLowPassKey"));
-    s.setBool(lowPass, "JupnoiseFilterTypeIsLowPass");
+    ohm::settings().set(ohm::Key::JupnoiseFilterTypeIsLowPass, lowPass);
     noiseType->setSelectedSegmentIndex(lowPass ? 0 : 1);
 }

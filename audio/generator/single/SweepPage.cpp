@@ -70,7 +70,7 @@ void SweepPage::build(QVBoxLayout* column) {
     column->addLayout(grid);
     connectControls();
     kindChanged();
-    repeatButton->setText(repeatText(store().integerForKey("QovRepeatButtonStateID")));
+    repeatButton->setText(repeatText(ohm::settings().get(ohm::Key::QovRepeatButtonStateID)));
     styleRepeatButton();
 }
 
@@ -198,7 +198,7 @@ void SweepPage::syncStepPanel() {
 void SweepPage::kindChanged() {
     const bool volume = ohm::settings().get(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex) != 0;
     const bool fixed = ohm::settings().get(ohm::Key::FixOrVariableSweepSegmentedControlIndex) != 0;
-    const bool log = store().integerForKey("linOrLogFrequencySweepSegmentedControlIndex") == 1;
+    const bool log = ohm::settings().get(ohm::Key::LinOrLogFrequencySweepSegmentedControlIndex) == 1;
     sweepTimeLabel->setText(seconds(ohm::settings().get(ohm::Key::CalcSweepTimeValue)));
     volumeSweepExplanationLabel_->setVisible(volume);
     sweepTypeLabel_->setVisible(!volume && log);
@@ -210,7 +210,7 @@ void SweepPage::kindChanged() {
 }
 
 void SweepPage::styleRepeatButton() {
-    const int64_t rep = store().integerForKey("QovRepeatButtonStateID");
+    const int64_t rep = ohm::settings().get(ohm::Key::QovRepeatButtonStateID);
     const bool dark = ohm::AppState::useDarkMode();
     const QString name = QString(dark ? "repeat_white" : "repeat_black") + (rep == 2 ? "_siren" : "");
     ohm::nameButton(repeatButton, repeatText(rep));
@@ -220,12 +220,12 @@ void SweepPage::styleRepeatButton() {
 }
 
 void SweepPage::repeatButtonPressed() {
-    const int64_t s = store().integerForKey("QovRepeatButtonStateID");
+    const int64_t s = ohm::settings().get(ohm::Key::QovRepeatButtonStateID);
     const int next = s > 1 || s < 0 ? 0 : int(s) + 1;
     ohm::settings().set(ohm::Key::RepeatIsOn, next == 1);
     ohm::settings().set(ohm::Key::QovAppSirenSweepEnabled, next == 2);
     if (next == 2) ohm::settings().set(ohm::Key::RepeatIsOn, true);
-    store().setInteger(next, "QovRepeatButtonStateID");
+    ohm::settings().set(ohm::Key::QovRepeatButtonStateID, next);
     repeatButton->setText(repeatText(next));
     styleRepeatButton();
     screen_.showNotificationPopoverWithID(0);
@@ -273,7 +273,7 @@ void SweepPage::applyRecord(int64_t id) {
     const bool repeat = rep == 1 || rep == 2 || (rep != 0 && s.boolForKey(key(id, "repeatStateKey")));
     ohm::settings().set(ohm::Key::QovAppSirenSweepEnabled, siren);
     ohm::settings().set(ohm::Key::RepeatIsOn, repeat);
-    s.setInteger(rep, "QovRepeatButtonStateID");
+    ohm::settings().set(ohm::Key::QovRepeatButtonStateID, rep);
     styleRepeatButton();
 }
 
@@ -312,7 +312,7 @@ void SweepPage::startIfValid() {
     c.stop = ohm::settings().get(*kEndKeys[1]);
     c.time = ohm::settings().get(ohm::Key::CalcSweepTimeValue);
     c.volume = ohm::settings().get(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex) != 0;
-    c.logarithmic = store().integerForKey("linOrLogFrequencySweepSegmentedControlIndex") == 1;
+    c.logarithmic = ohm::settings().get(ohm::Key::LinOrLogFrequencySweepSegmentedControlIndex) == 1;
     c.fixedSteps = ohm::settings().get(ohm::Key::FixOrVariableSweepSegmentedControlIndex) != 0;
     c.stepSize = float(ohm::settings().get(*kStepKeys[0]));
     c.stepDuration = float(ohm::settings().get(*kStepKeys[1]));

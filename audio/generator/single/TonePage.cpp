@@ -19,13 +19,11 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 
 using GeneratorStrings::text;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 const char* kWaveTitles[4] = {"sin", "sq", "tri", "saw"};
 }  // namespace
 
@@ -94,10 +92,10 @@ void TonePage::buildScope(QVBoxLayout* column) {
     waveformView = new GeneratorWaveformView(&screen_);
     waveformView->setObjectName("waveformView");
     waveformView->setScaleIndex(int(ohm::settings().get(ohm::Key::QovAppScopeScaleIndex)));
-    waveformView->setPhaseShift(store().floatForKey("QovAppScrollViewContentOffset"));
-    waveformView->setAuto(store().floatForKey("QovAppScopeScaleFactor") < 0);
+    waveformView->setPhaseShift(float(ohm::settings().get(ohm::Key::QovAppScrollViewContentOffset)));
+    waveformView->setAuto(float(ohm::settings().get(ohm::Key::QovAppScopeScaleFactor)) < 0);
     QObject::connect(waveformView, &GeneratorWaveformView::phaseShiftChanged, &screen_,
-                     [](double f) { store().setFloat(float(f), "QovAppScrollViewContentOffset"); });
+                     [](double f) { ohm::settings().set(ohm::Key::QovAppScrollViewContentOffset, float(f)); });
     column->addWidget(waveformView, 1);
     auto* scale = new QHBoxLayout;
     QStringList titles;
@@ -120,7 +118,7 @@ void TonePage::buildScope(QVBoxLayout* column) {
     });
     QObject::connect(autoButton_, &QPushButton::clicked, &screen_, [this](bool on) {
         waveformView->setAuto(on);
-        store().setFloat(on ? -1.0f : 1.0f, "QovAppScopeScaleFactor");
+        ohm::settings().set(ohm::Key::QovAppScopeScaleFactor, on ? -1.0f : 1.0f);
     });
 }
 
