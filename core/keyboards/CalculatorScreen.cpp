@@ -382,14 +382,16 @@ void CalculatorScreen::buildWidgets() {
         }
         connect(f->text, &ohm::TextField::editingChanged, this, [this, k] {
             if (!readsNotation(k)) return editingChanged();
+            Report report(this);
             readTypedField(k, false);
-            doCalculation();
+            report.calculate();
         });
         connect(f->text, &ohm::TextField::editingDidBegin, this, [this, k] { textFieldDidBeginEditing(k); });
         connect(f->text, &ohm::TextField::editingDidEnd, this, [this, k] { textFieldDidEndEditing(k); });
         // Enter ends this field's editing and goes on to the next field (the
         // last one keeps the focus), so the keyboard user is never dropped.
         connect(f->text, &QLineEdit::returnPressed, this, [this, k] {
+            Report report(this);
             if (readsNotation(k)) readTypedField(k, true);
             auto* t = textField(k);
             auto* next = textField(k + 1);

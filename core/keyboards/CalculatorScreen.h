@@ -34,6 +34,7 @@ class Popover;
 class Observation;
 class ScreenTimer;
 class ScreenSettings;
+class BatchWrite;
 }  // namespace ohm
 
 // Unit list of a quantity, "Auto" first where it has one.
@@ -228,6 +229,9 @@ public:
 private:
     struct Field;
     struct Result;
+    class Report;
+    void beginReport();
+    void endReport();
     void buildWidgets();
     void createKeyboards();
     void preselectKeyboards();
@@ -272,4 +276,8 @@ private:
     QSize shownBox_;  // the picture box the pictures were last scaled to
     QLabel* warningLine_ = nullptr;
     QVBoxLayout* inputNotes_ = nullptr;
+    // The user action being reported (see Report).
+    int reportDepth_ = 0;
+    bool reportCalculates_ = false;
+    std::unique_ptr<ohm::BatchWrite> reportBatch_;
 };

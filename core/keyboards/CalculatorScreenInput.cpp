@@ -76,10 +76,26 @@ void CalculatorScreen::initField(int k) {
 
 // ---- Reports --------------------------------------------------------------
 
+void CalculatorScreen::beginReport() {
+    if (reportDepth_++ == 0) reportBatch_ = std::make_unique<ohm::BatchWrite>();
+}
+
+void CalculatorScreen::endReport() {
+    if (reportDepth_ > 1) {
+        --reportDepth_;
+        return;
+    }
+    // Still inside the transaction: keys the calculation writes join it.
+    while (std::exchange(reportCalculates_, false)) doCalculation();
+    --reportDepth_;
+    reportBatch_.reset();
+}
+
 void CalculatorScreen::storeReport(const std::function<void(int k)>& storeField) {
+    Report report(this);
     for (int k = 1; k <= int(fields_.size()); ++k)
         if (fields_[size_t(k - 1)]->text->isEditing()) storeField(k);
-    doCalculation();
+    report.calculate();
 }
 
 void CalculatorScreen::displayedValue(double, const QString& displayedUnit, double realValue, const QString& realUnit) {
@@ -126,7 +142,8 @@ void CalculatorScreen::ToleranceSetting(const QString& tolerance, double toleran
     // A keyboard set up with a tolerance it does not offer reports a blank key:
     // the stored tolerance stays.
     if (tolerance.trimmed().isEmpty() && toleranceValue == 0) {
-        doCalculation();
+        Report report(this);
+        report.calculate();
         return;
     }
     storeReport([&](int k) {
@@ -160,6 +177,7 @@ void CalculatorScreen::sliderMinValue(double min, double sliderMaxValue, std::sp
 void CalculatorScreen::sliderValueChanged(int k) {
     auto& f = *fields_[size_t(k - 1)];
     if (!f.slider) return;
+    Report report(this);
     // Held within the list: a stored range wider than the list reads its last value.
     // Truncated, with room for the track's own rounding (6.99996 is notch 7).
     int p = int(std::floor(f.slider->value() + 1e-6));
@@ -175,10 +193,11 @@ void CalculatorScreen::sliderValueChanged(int k) {
     keys().set(ohm::SliderKey::SndVal, k, p);
     keys().set(ohm::FieldKey::dVal, k, text.toStdString());
     keys().set(ohm::FieldKey::rVal, k, f.value);
-    doCalculation();
+    report.calculate();
 }
 
 void CalculatorScreen::editingChanged() {
+    Report report(this);
     for (size_t i = 0; i < fields_.size(); ++i) {
         auto& f = *fields_[i];
         const int k = int(i) + 1;
@@ -189,7 +208,7 @@ void CalculatorScreen::editingChanged() {
         keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
         keys().set(ohm::FieldKey::rVal, k, f.value);
     }
-    doCalculation();
+    report.calculate();
 }
 
 void CalculatorScreen::textFieldDidBeginEditing(int k) {
@@ -201,8 +220,9 @@ void CalculatorScreen::textFieldDidBeginEditing(int k) {
 
 void CalculatorScreen::textFieldDidEndEditing(int k) {
     if (readsNotation(k)) {
+        Report report(this);
         readTypedField(k, true);
-        doCalculation();
+        report.calculate();
     }
     if (!editingField()) avoidKeyboard(nullptr);
 }

@@ -65,6 +65,9 @@ void CalculatorScreen::createKeyboards() {
         auto& f = *field;
         KeyboardBase* kb = rowOf(f.decl.keyboard)->make(this, bridge_.get());
         kb->hide();
+        // A key and the reports it sends are one report of the screen.
+        connect(kb, &KeyboardBase::keyBegan, this, [this] { beginReport(); });
+        connect(kb, &KeyboardBase::keyEnded, this, [this] { endReport(); });
         f.keyboard = kb;
         if (!mac) kb->setTextView(f.text);
     }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/keyboards/AnimateTextField.h"
 #include "core/keyboards/CapacitorKeyboard.h"
@@ -162,6 +163,23 @@ struct CalculatorScreen::Field {
         return EngineeringInput::isIncomplete(std::string_view(t.constData(), size_t(t.size())),
                                               {options, current, negative, prefixes});
     }
+};
+
+// One user action (a key with every report its keyboard sends for it, a
+// slider move, a paste) is one report: its writes reach the store in one
+// transaction and the results are computed once, when the outermost report
+// ends. A report opened meanwhile joins it.
+class CalculatorScreen::Report {
+public:
+    explicit Report(CalculatorScreen* s) : s_(s) { s_->beginReport(); }
+    ~Report() { s_->endReport(); }
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+    // The action changes what the results read: compute them at its end.
+    void calculate() { s_->reportCalculates_ = true; }
+
+private:
+    CalculatorScreen* s_;
 };
 
 struct CalculatorScreen::Result {

@@ -14,6 +14,18 @@
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
+
+// Tells the key's beginning and end around its work.
+class OneKey {
+public:
+    explicit OneKey(KeyboardBase* k) : k_(k) { emit k->keyBegan(); }
+    ~OneKey() {
+        if (k_) emit k_->keyEnded();
+    }
+
+private:
+    QPointer<KeyboardBase> k_;
+};
 }  // namespace
 
 KeyboardBase::KeyboardBase(const Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
@@ -175,6 +187,7 @@ void KeyboardBase::loadUnitsWithArray(const QStringList& titles) {
 }
 
 void KeyboardBase::characterPressed(KeyboardKey* key) {
+    const OneKey one(this);
     playInputClick();
     if (textView_) {
         const QString before = textView_->text();
@@ -195,11 +208,13 @@ void KeyboardBase::characterPressed(KeyboardKey* key) {
 void KeyboardBase::applyTextRules() {}
 
 void KeyboardBase::n_pressed(KeyboardKey* key) {
+    const OneKey one(this);
     playInputClick();
     topLinePressed(int(shiftButtons_.indexOf(key)), key->text());
 }
 
 void KeyboardBase::deletePressed() {
+    const OneKey one(this);
     playInputClick();
     if (textView_) textView_->deleteBackward();
     postTextDidChange();

@@ -62,6 +62,12 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // Around a key's whole work: its edit of the field and every report it
+    // sends, so the delegate can take them as one.
+    void keyBegan();
+    void keyEnded();
+
 protected:
     struct Frame {
         int characterKeys = 12;

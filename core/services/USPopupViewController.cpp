@@ -11,6 +11,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/store/Settings.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 
 namespace {
@@ -94,6 +95,8 @@ void USPopupViewController::updateUnitAfterExitFromSelector(QAbstractButton* sen
     if (!page) return;
     ohm::ScreenSettings own(tool_.toStdString());
     const int32_t k = selectedTextField_;
+    // The choice and what the screen writes reading it back: one store update.
+    ohm::BatchWrite batch;
 
     // A series change shortens or lengthens the value list: keep the slider on it.
     auto setRange = [&](double maxVal) {

@@ -27,6 +27,7 @@ struct SettingsStore::Impl {
     std::map<std::string, Value, std::less<>> values;
     Dictionary defaults;
     int batchDepth = 0;
+    uint64_t commits = 0;  // transactions that reached the file
     bool batchFailed = false;
     std::set<std::string, std::less<>> batchKeys;  // written in the open batch
     bool readOnly = false;  // loaded from a file this process cannot write
@@ -345,6 +346,7 @@ struct SettingsStore::Impl {
             if (batchDepth == 0) flushUnsynced();
         }
         noteHeld();
+        if (batchDepth == 0) ++commits;
         if (batchDepth == 0 && unsynced.empty()) recovered();
         checkpointLater();
         return true;
@@ -411,6 +413,7 @@ struct SettingsStore::Impl {
             return false;
         }
         unsynced.clear();
+        ++commits;
         noteHeld();
         recovered();
         return true;
@@ -446,6 +449,7 @@ struct SettingsStore::Impl {
         // A failed statement may have rolled the whole batch back: every key
         // of it is written again later.
         if (!ok) unsynced.insert(batchKeys.begin(), batchKeys.end());
+        else if (!batchKeys.empty()) ++commits;
         batchKeys.clear();
         batchFailed = false;
         if (ok && state.failing) flushUnsynced();
@@ -562,6 +566,8 @@ void SettingsStore::setErrorHandler(std::function<void(const std::string&)> hand
 }
 
 SettingsStore::WriteState SettingsStore::writeState() const { return impl_->state; }
+
+uint64_t SettingsStore::commits() const { return impl_->commits; }
 
 bool SettingsStore::retryUnsaved() { return impl_->flushUnsynced(); }
 

@@ -63,6 +63,9 @@ public:
     static double checkpointPauseSeconds();
 
     std::vector<std::string> allKeys() const;
+    // Transactions written to the file so far: a write outside a batch is
+    // one, a batch one however many keys it holds.
+    uint64_t commits() const;
     std::filesystem::path file() const;
 
     // Messages meant for the user at start-up (store set aside, read-only,

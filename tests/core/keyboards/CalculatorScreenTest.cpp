@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <QToolButton>
 #include <QApplication>
@@ -585,5 +586,50 @@ TEST(CalculatorScreen, OpeningBringsUpNoKeyboard) {
     for (int k = 1; k <= 3; ++k) {
         EXPECT_FALSE(s->textField(k)->isEditing()) << k;
         EXPECT_FALSE(s->customKeyboard(k)->isVisible()) << k;
+    }
+}
+
+// A user action reaches the store as one transaction and the results are
+// computed once, however many reports the keyboard sends for it.
+TEST(CalculatorScreen, OneActionIsOneStoreUpdateAndOneCalculation) {
+    using Mode = ScreenHarness::Mode;
+    using Step = std::function<void(ScreenHarness&, TestScreen*)>;
+    auto tap1 = [](ScreenHarness& h, TestScreen* s) { h.tap(s->textField(1)); };
+    auto popoverUnit = [](ScreenHarness& h, TestScreen* s) {
+        auto* content = qobject_cast<USPopupViewController*>(s->macUnitPopover()->content());
+        for (QPushButton* b : content->choiceButtons())
+            if (b->text() == "kΩ") h.press(b);
+    };
+    struct Case {
+        const char* what;
+        Mode mode;
+        Step before, act;
+    };
+    const Case cases[] = {
+        {"digit, system keyboard", Mode::Mac, tap1, [](auto& h, auto* s) { h.type(s->textField(1), "4"); }},
+        {"digit, our keyboard", Mode::Touch, tap1, [](auto& h, auto* s) { EXPECT_TRUE(h.pressKey(s->textField(1), "4")); }},
+        {"delete, our keyboard", Mode::Touch, tap1, [](auto& h, auto* s) { EXPECT_TRUE(h.pressKey(s->textField(1), "del")); }},
+        {"digit, our generic keyboard", Mode::Touch, [](auto& h, auto* s) { h.tap(s->textField(3)); },
+         [](auto& h, auto* s) { EXPECT_TRUE(h.pressKey(s->textField(3), "7")); }},
+        {"unit key, our keyboard", Mode::Touch, tap1, [](auto& h, auto* s) { EXPECT_TRUE(h.pressKey(s->textField(1), "kΩ")); }},
+        {"series key, our keyboard", Mode::Touch, [](auto& h, auto* s) { h.press(s->EButton(1)); },
+         [](auto& h, auto* s) { EXPECT_TRUE(h.pressKey(s->textField(1), "E24")); }},
+        {"unit from the popover, system keyboard", Mode::Mac,
+         [](auto& h, auto* s) { h.tap(s->textField(1)); h.press(s->unitButton(1)); }, popoverUnit},
+        {"slider, system keyboard", Mode::Mac, tap1, [](auto& h, auto* s) { h.moveSlider(s->slider(1), 8); }},
+        {"slider, our keyboard", Mode::Touch, tap1, [](auto& h, auto* s) { h.moveSlider(s->slider(1), 8); }},
+        {"paste, system keyboard", Mode::Mac, tap1, [](auto& h, auto* s) { h.paste(s->textField(1), "4k7"); }},
+        {"paste, our keyboard", Mode::Touch, tap1, [](auto& h, auto* s) { h.paste(s->textField(1), "47"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenHarness h(c.mode);
+        auto* s = h.open<TestScreen>();
+        c.before(h, s);
+        const uint64_t commits = ohm::SettingsStore::standard().commits();
+        s->calculations = 0;
+        c.act(h, s);
+        EXPECT_EQ(s->calculations, 1);
+        EXPECT_EQ(ohm::SettingsStore::standard().commits(), commits + 1);
     }
 }

@@ -127,6 +127,27 @@ TEST(SettingsStore, BatchWriteCommitsAllTogether) {
     EXPECT_EQ(*s.stringForKey("inner"), "x");
 }
 
+// What a screen's one store update per key press is counted by.
+TEST(SettingsStore, CommitsCountTransactionsNotKeys) {
+    QTemporaryDir dir;
+    SettingsStore s(tempPath(dir) / "settings.sqlite");
+    const uint64_t start = s.commits();
+    s.setInteger(1, "a");
+    EXPECT_EQ(s.commits(), start + 1);
+    s.setInteger(1, "a");  // the same value: nothing written
+    EXPECT_EQ(s.commits(), start + 1);
+    {
+        BatchWrite outer(s);
+        s.setInteger(2, "a");
+        BatchWrite inner(s);
+        s.setString("x", "b");
+        s.removeObjectForKey("a");
+    }
+    EXPECT_EQ(s.commits(), start + 2);
+    { BatchWrite empty(s); }
+    EXPECT_EQ(s.commits(), start + 2);
+}
+
 // A child writes and acknowledges each value, then is killed without any
 // chance to flush; every acknowledged value must be there afterwards.
 TEST(SettingsStore, AcknowledgedWritesSurviveSigkill) {
