@@ -339,6 +339,14 @@ TEST(ShippedLists, KnownPartsAgainstTheirDatasheets) {
         {21, {3, 0, 0}, 1, "QFN-44", 0, "Typical Dimensions", "0.315 x 0.315 inch (8.00 x 8.00 mm) "},
         {21, {3, 0, 0}, 1, "LQFP-144", 0, "Typical Dimensions", "0.866 x 0.866 inch (22.00 x 22.00 mm) "},
         {21, {4, 0, 0}, 1, "DPAK", 0, "Example with DPAK package from Microchip", "LR8"},
+        // Checked again against their sheets: ambient (not storage) range, the
+        // Fairchild-style BSS123's dissipation, the non-L FQP30N06's current.
+        {16, {0, 0, 0}, 1, "BC847", 0, "Ambient Temperature", "-55 °C to +150 °C"},
+        {16, {0, 0, 0}, 1, "BC547", 0, "Ambient Temperature", "-55 °C to +150 °C"},
+        {20, {0, 0, 0}, 1, "BSS123", 0, "Ptot [max]", "0.36W"},
+        {20, {0, 0, 0}, 1, "FQP30N06", 0, "ID [max]", "30A"},
+        {19, {2, 0, 0}, 1, "BZT52H", 0, "Ptot", "375mW"},
+        {18, {0, 0, 0}, 1, "LM2990", 0, "Quiescent Current", "1 mA at 1 A"},
     };
     for (const auto& k : known) {
         SCOPED_TRACE(std::string(k.pick) + " " + k.header);

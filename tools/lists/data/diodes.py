@@ -199,7 +199,7 @@ ZENER_DOCS = {  # series: the data sheet its members come from
     "BZX384": "Nexperia BZX384 series, product data sheet Rev. 4, 1 January 2023",
     "BZX585": "Nexperia BZX585 series, product data sheet Rev. 5, 11 October 2016",
     "BZX884": "Nexperia BZX884 series, product data sheet Rev. 4, 23 March 2018",
-    "BZT52H": "Nexperia BZT52H series, product data sheet Rev. 7, 1 January 2023",
+    "BZT52H": "Nexperia BZT52H series, Voltage regulator diodes, product data sheet Rev. 7, 1 January 2023",
     "BZX84J": "Nexperia BZX84J series, Single Zener diodes, product data sheet Rev. 2, 1 August 2011",
     "BZV49": "NXP BZV49 series, Voltage regulator diodes, product data sheet, 2005 Feb 03",
     "BZV90": "Philips BZV90 series, Voltage regulator diodes, data sheet, 1999 May 17",
@@ -230,8 +230,10 @@ def zener_series():
         "BZX585": e24_series("BZX585", "SOD523", "300", NEXPERIA % "BZX585_SER", d["BZX585"], extra=pz40),
         # Nexperia BZX884 series, Rev. 4 (23 March 2018).
         "BZX884": e24_series("BZX884", "SOD882", "250", NEXPERIA % "BZX884_SER", d["BZX884"]),
-        # Nexperia BZT52H series, Rev. 7 (1 January 2023): Ptot on the standard footprint.
-        "BZT52H": e24_series("BZT52H", "SOD123F", "375", NEXPERIA % "BZT52H_SER", d["BZT52H"]),
+        # Nexperia BZT52H series, Rev. 7 (1 January 2023): Ptot on the standard
+        # footprint (830 mW with 1 cm2 at the cathode), VF at 10 mA.
+        "BZT52H": e24_series("BZT52H", "SOD123F", "375", NEXPERIA % "BZT52H_SER", d["BZT52H"],
+                             extra={"VF_max_mV": "900", "VF_IF_mA": "10"}),
         # Nexperia BZX84J series, Single Zener diodes, Rev. 2 (1 August 2011).
         "BZX84J": e24_series("BZX84J", "SOD323F", "550", NEXPERIA % "BZX84J_SER", d["BZX84J"], extra=pz40),
         # NXP BZV49 series (2005 Feb 03).

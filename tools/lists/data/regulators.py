@@ -197,7 +197,8 @@ def negative():
         # TI LM337L 3-Terminal Adjustable Negative Regulator.
         reg("LM337L", "100-mA adjustable negative regulator", [("Z", "LP"), ("M", "D")], "lm337l",
             VoutMinV="-1.2", VoutMaxV="-37", IoutMaxA="0.1", Vref="-1.25", QuiescentCurrentuA="-"),
-        # TI SNVS093G, LM2990 Negative Low-Dropout Regulator.
+        # TI SNVS093G, LM2990 Negative Low-Dropout Regulator: quiescent current
+        # typically 1 mA at 1 A with more than 3 V across (9 mA in dropout).
         reg("LM2990", "1-A low-dropout negative regulator, fixed -5, -5.2, -12 or -15 V",
             [("T", "NDE"), ("S", "KTT")], "lm2990",
             VinMaxV="-26", VoutMinV="-5", VoutMaxV="-15", IoutMaxA="1", Vref="-", VDropOut="0.6",

@@ -39,6 +39,9 @@ GAIN_16 = {"-": "100 - 600", "-16": "100 - 250", "-25": "160 - 400", "-40": "250
 GAIN_10 = {"-": "63 - 250", "-10": "63 - 160", "-16": "100 - 250"}
 
 AMBIENT = "-65 °C to +150 °C"
+# The NXP/Nexperia BC847 and BC847/BC547 series sheets: Tamb -55 °C to +150 °C
+# (storage -65 °C to +150 °C).
+AMBIENT_55 = "-55 °C to +150 °C"
 JUNCTION_55 = "-55 °C to +150 °C (junction)"
 JUNCTION_65 = "-65 °C to +150 °C (junction)"
 
@@ -85,7 +88,7 @@ def npn():
     s546 = ("Nexperia BC546; BC547; BC548 product data sheet", NEXPERIA % "BC546_BC547_BC548")
     s547 = nexperia("BC847_BC547_SER", "BC847/BC547 series, 45 V, 100 mA NPN general-purpose transistors")
     s846 = nexperia("BC846_SER", "BC846 series, 65 V, 100 mA NPN general-purpose transistors, Rev. 9")
-    s847 = nexperia("BC847_SER", "BC847 series, 45 V, 100 mA NPN general-purpose transistors")
+    s847 = nexperia("BC847_SER", "BC847 series, 45 V, 100 mA NPN general-purpose transistors, Rev. 8, 20 August 2012")
     s848 = nexperia("BC848_SER", "BC848 series, 30 V, 100 mA NPN general-purpose transistors")
     s54 = nexperia("BCP54_BCX54_BC54PA", "BCP54; BCX54; BC54PA, 45 V, 1 A NPN medium power transistors, Rev. 8")
     s55 = nexperia("BCP55_BCX55_BC55PA", "BCP55; BCX55; BC55PA, 60 V, 1 A NPN medium power transistors")
@@ -97,11 +100,11 @@ def npn():
     return [
         bjt("NPN", "BC546", gp, s546, "80 V", "65 V", "6 V", "100 mA", "SOT54", pick(GAIN, "AB"), "500 mW"),
         bjt("NPN", "BC547", gp, s547, "50 V", "45 V", "6 V", "100 mA", "SOT54", pick(GAIN, "ABC"), "500 mW", "100 mA",
-            AMBIENT),
+            AMBIENT_55),
         bjt("NPN", "BC548", gp, s546, "30 V", "30 V", "5 V", "100 mA", "SOT54", pick(GAIN, "ABC"), "500 mW"),
         bjt("NPN", "BC846", gp, s846, "80 V", "65 V", "6 V", "100 mA", "SOT23", pick(GAIN, "AB"), "250 mW"),
         bjt("NPN", "BC847", gp, s847, "50 V", "45 V", "6 V", "100 mA", "SOT23", pick(GAIN, "ABC"), "250 mW", "100 mA",
-            AMBIENT),
+            AMBIENT_55),
         bjt("NPN", "BC848", gp, s848, "30 V", "30 V", "5 V", "100 mA", "SOT23", pick(GAIN, "ABC"), "250 mW"),
         bjt("NPN", "BC817", "NPN general-purpose transistor, 500 mA",
             nexperia("BC817_SER", "BC817 series, 45 V, 500 mA NPN general-purpose transistors, Rev. 8"),
@@ -355,8 +358,12 @@ def mosfets_n():
         fet("BSS138", "N", onsemi("BSS138", "N-channel logic level enhancement mode field effect transistor"),
             "50", "0.22", "SOT-23", "SOT23", SOT23, "onsemi",
             RDSon_max_10V="3500", RDSon_max_4_5V="6000", VGSth_typ_V="1.3", Ptot_max_W="0.36"),
-        fet("BSS123", "N", onsemi("BSS123", "N-channel logic level enhancement mode field effect transistor"),
-            "100", "0.17", "SOT-23", "SOT23", SOT23, "onsemi", RDSon_max_10V="6000", Ptot_max_W="0.225"),
+        # Fairchild's BSS100/BSS123 sheet (Rev. F1), now onsemi's: PD 0.36 W at
+        # Tamb 25 °C (the 0.225 W is the other BSS123LT1 sheet's).
+        fet("BSS123", "N", onsemi("BSS123", "BSS100 / BSS123 N-channel logic level enhancement mode field effect "
+                                            "transistor (Fairchild Rev. F1)"),
+            "100", "0.17", "SOT-23", "SOT23", SOT23, "onsemi", RDSon_max_10V="6000", RDSon_max_4_5V="10000",
+            Ptot_max_W="0.36"),
         fet("AO3400A", "N", aos("AO3400A", "30V N-channel MOSFET"), "30", "5.7", "SOT-23", "SOT23", SOT23, "AOS",
             RDSon_max_10V="26.5", RDSon_max_4_5V="32", RDSon_max_2_5V="48", Ptot_max_W="1.4"),
         irlml("IRLML2502", "N", "HEXFET power MOSFET, 20 V", "20", "4.2", "1.25",
@@ -398,8 +405,9 @@ def mosfets_n():
             "TO-220AB", "TO-220AB", TO220, "Vishay", RDSon_max_10V="550", Ptot_max_W="125"),
         fet("IRF840", "N", vishay("91070", "91070.pdf", "IRF840, SiHF840 power MOSFET"), "500", "8",
             "TO-220AB", "TO-220AB", TO220, "Vishay", RDSon_max_10V="850", Ptot_max_W="125"),
-        fet("FQP30N06", "N", onsemi("FQP30N06", "N-channel QFET MOSFET, 60 V"), "60", "30", "TO-220AB",
-            "TO-220AB", TO220, "onsemi", RDSon_max_10V="40", Ptot_max_W="79", QG_tot_typ_nC="19"),
+        # The sheet's continuous drain current at Tcase 25 °C is 30 A.
+        fet("FQP30N06", "N", onsemi("FQP30N06", "FQP30N06 60V N-channel QFET MOSFET (Fairchild Rev. A2, March 2003)"),
+            "60", "30", "TO-220AB", "TO-220AB", TO220, "onsemi", RDSon_max_10V="40", Ptot_max_W="79", QG_tot_typ_nC="19"),
     ]
 
 
@@ -464,7 +472,9 @@ def mosfets_np():
         pair("IRF9389", infineon("IRF9389", "HEXFET power MOSFET, N and P channel"), "30 / -30", "6.8 / -4.6",
              SO8_PAIR, "Infineon", RDSon_max_10V="27 / 64", RDSon_max_4_5V="40 / 103", Ptot_max_W="2.0",
              VGSth_typ_V="1.8 / -1.8", QG_tot_typ_nC="6.8 / 8.1"),
-        pair("AO4606", aos("AO4606", "30V complementary MOSFET, rev. 10"), "30 / -30", "6 / -6.5", SO8_PAIR_AOS,
+        # The AO4606 sheet's pin figure: transistor 1 (S1 pin 3, G1 pin 4, D1 pins 5
+        # and 6) is the N-channel one.
+        pair("AO4606", aos("AO4606", "30V complementary MOSFET, Rev 10, April 2012"), "30 / -30", "6 / -6.5", SO8_PAIR_AOS,
              "AOS", RDSon_max_10V="30 / 28", RDSon_max_4_5V="42 / 44", Ptot_max_W="2"),
         pair("AO4612", aos("AO4612", "60V complementary MOSFET"), "60 / -60", "4.5 / -3.2", SO8_PAIR_AOS, "AOS",
              RDSon_max_10V="56 / 105", RDSon_max_4_5V="77 / 135", Ptot_max_W="2"),
