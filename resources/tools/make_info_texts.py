@@ -136,8 +136,10 @@ for g in range(1, 41):
             f.write("\n".join(out) + "\n")
 
 
-# Groups whose subtools share the group text.
+# Groups whose subtools share the group text; of them the phone shows a text
+# per subtool for the boards and the GPIO pages.
 WHOLE_GROUP = (7, 11, 13, 22, 26, 27, 28, 29, 30, 31, 36)
+PHONE_SUBTOOL_TEXTS = (22, 36)
 WORDS = {
     "formulas": ("Formulas", "Formeln"),
     "symbols": ("Symbols and units", "Symbole und Einheiten"),
@@ -195,14 +197,16 @@ def example_lines(ident, lang, examples, inputs=None):
 def subtool_text(g, k, d, lang, title, examples):
     li = 0 if lang == "en" else 1
     out = ["<title>%s</title>" % title, pick(d["what"], li), ""]
-    out.append("<subtitle>%s</subtitle>" % WORDS["formulas"][li])
+    if d["f"]:
+        out.append("<subtitle>%s</subtitle>" % WORDS["formulas"][li])
     for line in d["f"]:
         line = pick(line, li)
         out.append("<colored>%s</colored>" % (german_numbers(line) if li else line))
     if d.get("sym"):
         out.append("<bold>%s</bold>" % WORDS["symbols"][li])
         out += ["<_bullet>%s</_bullet>" % pick(x, li) for x in d["sym"]]
-    out.append("")
+    if d["f"] or d.get("sym"):
+        out.append("")
     if d.get("lim"):
         out += ["<subtitle>%s</subtitle>" % WORDS["limits"][li], pick(d["lim"], li), ""]
     ex = example_lines(d.get("ex", "%d.%d" % (g, k)), lang, examples, d.get("exin"))
@@ -222,7 +226,7 @@ def subtool_text(g, k, d, lang, title, examples):
 sys.path.insert(0, here)
 examples = load_examples()
 for g in range(1, 41):
-    if g in WHOLE_GROUP:
+    if g in WHOLE_GROUP and g not in PHONE_SUBTOOL_TEXTS:
         continue
     names = catalog[g][1:]
     if len(names) < 2:

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 #include "app/shell/AboutViewController.h"
 #include "app/shell/GlobalSettingsViewController.h"
 #include "app/shell/GroupPages.h"
@@ -289,7 +291,13 @@ TEST(InfoTexts, LookupByGroupSubtoolAndLanguage) {
         EXPECT_FALSE(InfoTexts::load(QString("About_%1").arg(l), 0).isEmpty()) << l;
         EXPECT_FALSE(InfoTexts::load(QString("About_Pad_%1").arg(l), 0).isEmpty()) << l;
         // A group with one text for all its subtools has none of its own: the group text stands in.
-        EXPECT_EQ(InfoTexts::load(QString("Calc22_Sub2_Info_%1").arg(l), 22), InfoTexts::load(QString("Calc22_Info_%1").arg(l), 22));
+        EXPECT_EQ(InfoTexts::load(QString("Calc7_Sub1_Info_%1").arg(l), 7), InfoTexts::load(QString("Calc7_Info_%1").arg(l), 7));
+        // The boards and the GPIO pages share the group text on the pad; the phone asks for each subtool's own.
+        for (const auto& [g, k] : {std::pair{22, 1}, {22, 11}, {36, 1}, {36, 7}}) {
+            const QString own = InfoTexts::load(QString("Calc%1_Sub%2_Info_%3").arg(g).arg(k).arg(l), g);
+            EXPECT_TRUE(own.contains("<title>")) << g << "." << k << l;
+            EXPECT_NE(own, InfoTexts::load(QString("Calc%1_Info_%2").arg(g).arg(l), g)) << g << "." << k << l;
+        }
     }
     LanguageBundle::setLanguage("en");
 }
