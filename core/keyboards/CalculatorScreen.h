@@ -25,6 +25,7 @@
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class QGridLayout;
 class QScrollArea;
 class FMHelperViewController;
 namespace ohm {
@@ -233,6 +234,15 @@ private:
     void beginReport();
     void endReport();
     void buildWidgets();
+    QVBoxLayout* buildPage();
+    void buildPictures(QWidget* page, QVBoxLayout* v);
+    void buildFields(QWidget* page, QVBoxLayout* v);
+    void buildField(Field& f, int k, QWidget* page, QGridLayout* inputs, int& row);
+    void filterField(Field& f, int k);
+    void connectField(Field& f, int k);
+    void buildNotes(QWidget* page, QVBoxLayout* v);
+    void buildChoice(QWidget* page, QVBoxLayout* v);
+    void buildResults(QWidget* page, QVBoxLayout* v);
     void createKeyboards();
     void preselectKeyboards();
     void storeReport(const std::function<void(int k)>& store);

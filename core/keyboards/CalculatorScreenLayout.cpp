@@ -1,0 +1,303 @@
+// The template's layout: the page built step by step (heading, pictures,
+// fields, notes, choice, results).
+#include "core/keyboards/CalculatorScreen.h"
+
+#include "core/keyboards/CalculatorScreenParts.h"
+
+using namespace calcscreen;
+
+namespace {
+
+// A phone screen is narrow: tighter margins and buttons sized to their titles.
+bool phonePage() { return ohm::DeviceProfile::current().isPhone(); }
+int columnGap() { return phonePage() ? 4 : 8; }
+
+// A bold heading over the rows of a section.
+QLabel* sectionHeading(const LangText& text, QWidget* page) {
+    auto* l = new QLabel(text.text(), page);
+    l->setObjectName("sectionHeading");
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+void CalculatorScreen::buildWidgets() {
+    QVBoxLayout* v = buildPage();
+    QWidget* page = scroll_->widget();
+    buildPictures(page, v);
+    buildFields(page, v);
+    buildNotes(page, v);
+    buildChoice(page, v);
+    buildResults(page, v);
+    extra_ = new QVBoxLayout;
+    v->addLayout(extra_);
+    v->addStretch(1);
+}
+
+// The scrolling page with the screen's heading on top.
+QVBoxLayout* CalculatorScreen::buildPage() {
+    auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // A click on the page (a button without focus, empty space) leaves the
+    // field being edited as it is.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    scroll->setWidget(page);
+    auto* v = new QVBoxLayout(page);
+    const bool phone = phonePage();
+    v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
+    v->setSpacing(10);
+
+    mainHeading_ = new QLabel(decl_.heading.text(), page);
+    mainHeading_->setObjectName("mainHeading");
+    mainHeading_->setWordWrap(true);  // a long title wraps on a narrow page
+    QFont hf = mainHeading_->font();
+    hf.setPointSizeF(hf.pointSizeF() * 1.5);
+    mainHeading_->setFont(hf);
+    v->addWidget(mainHeading_);
+    return v;
+}
+
+void CalculatorScreen::buildPictures(QWidget* page, QVBoxLayout* v) {
+    if (decl_.pictures.empty()) return;
+    // A phone stacks its pictures, each the width of the screen.
+    QBoxLayout* row = phonePage() ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
+    for (size_t i = 0; i < decl_.pictures.size(); ++i) {
+        auto* pic = new PictureLabel(page);
+        pic->setAlignment(Qt::AlignCenter);
+        pic->setProperty("tag", decl_.pictures[i].schematic ? 100 : int(i));
+        if (decl_.pictures[i].zoomable) {
+            const int index = int(i);
+            pic->onClick = [this, index] { showZoomableImage(index); };
+            pic->setCursor(Qt::PointingHandCursor);
+        }
+        pic->setObjectName(QStringLiteral("picture%1").arg(i));
+        pictures_.push_back(pic);
+        if (decl_.pictures[i].caption.empty()) {
+            row->addWidget(pic);
+        } else {
+            auto* column = new QVBoxLayout;
+            auto* caption = new QLabel(decl_.pictures[i].caption.text(), page);
+            caption->setObjectName("pictureCaption");
+            caption->setWordWrap(true);
+            caption->setAlignment(Qt::AlignCenter);
+            column->addWidget(caption);
+            column->addWidget(pic, 1);
+            row->addLayout(column);
+        }
+        for (const auto& ld : decl_.pictures[i].labels) {
+            auto* l = new QLabel(pic);
+            l->setProperty("tag", ld.tag);
+            l->setProperty("fx", ld.x);
+            l->setProperty("fy", ld.y);
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            rLabels_.push_back(l);
+        }
+        applyPicture(int(i));
+    }
+    v->addLayout(row);
+}
+
+void CalculatorScreen::buildFields(QWidget* page, QVBoxLayout* v) {
+    auto* inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(columnGap());
+    int row = 0;
+    for (size_t i = 0; i < decl_.fields.size(); ++i) {
+        auto f = std::make_unique<Field>();
+        f->decl = decl_.fields[i];
+        const int k = int(i) + 1;
+        buildField(*f, k, page, inputs, row);
+        connectField(*f, k);
+        fields_.push_back(std::move(f));
+        setUpNotation(k);
+    }
+    v->addLayout(inputs);
+}
+
+// One field's rows: section heading, caption, text and buttons, hint, slider.
+void CalculatorScreen::buildField(Field& f, int k, QWidget* page, QGridLayout* inputs, int& row) {
+    const bool phone = phonePage();
+    f.caption = new QLabel(f.decl.caption.text(), page);
+    f.text = new ohm::TextField(page);
+    f.text->setMinimumWidth(40);
+    f.text->setObjectName(QStringLiteral("textField%1").arg(k));
+    f.text->setClearButtonShown(true);
+    filterField(f, k);
+    if (!f.decl.section.empty()) inputs->addWidget(sectionHeading(f.decl.section, page), row++, 0, 1, -1);
+    if (f.decl.keyboard != KeyboardClass::HexOctDecBin && f.decl.keyboard != KeyboardClass::RLCCode)
+        f.text->setDecimalComma(true);
+    connect(f.text, &ohm::TextField::editRefused, this, [this, k] { showRefusedHint(k); });
+    inputs->addWidget(f.caption, row, 0);
+    inputs->addWidget(f.text, row, 1);
+    int col = 2;
+    auto makeButton = [&](int tag, const char* name) {
+        auto* b = new QPushButton(page);
+        b->setObjectName(QStringLiteral("%1%2").arg(name).arg(k));
+        b->setProperty("tag", tag);
+        // A phone's buttons still take their longest title ("GΩ", "20%").
+        b->setMinimumWidth(phone ? 38 : 64);
+        connect(b, &QPushButton::clicked, this, [this, b] { unitButtonPressed(b); });
+        inputs->addWidget(b, row, col++);
+        return b;
+    };
+    if (f.decl.unitTag) f.unit = makeButton(f.decl.unitTag, "unitButton");
+    if (f.decl.eTag) f.e = makeButton(f.decl.eTag, "EButton");
+    if (f.decl.tTag) f.t = makeButton(f.decl.tTag, "TButton");
+    ++row;
+    f.hint = new QLabel(page);
+    f.hint->setObjectName(QStringLiteral("fieldHint%1").arg(k));
+    f.hint->setWordWrap(true);
+    f.hint->setTextFormat(Qt::PlainText);
+    f.hint->setStyleSheet("color: #d03030;");
+    f.hint->hide();
+    inputs->addWidget(f.hint, row++, 1, 1, -1);
+    if (f.decl.slider) {
+        f.slider = new ohm::Slider(page);
+        f.slider->setObjectName(QStringLiteral("slider%1").arg(k));
+        connect(f.slider, &ohm::Slider::valueChanged, this, [this, k] { sliderValueChanged(k); });
+        inputs->addWidget(f.slider, row++, 1, 1, 4);
+    }
+}
+
+// What a field takes as it is typed or pasted.
+void CalculatorScreen::filterField(Field& f, int k) {
+    const KeyboardClass kind = f.decl.keyboard;
+    ohm::TextField* field = f.text;
+    // The text before the change: typed keys reach the filter when the
+    // field already shows the new text, the keyboards before they change it.
+    auto before = std::make_shared<QString>();
+    // (Read from the field: a refused edit's late signal still carries the refused text.)
+    connect(field, &QLineEdit::textChanged, this, [before, field] { *before = field->text(); });
+    field->setChangeFilter([this, kind, before, k](int start, int length, const QString& replacement) {
+        bool resultEditing = false;
+        for (const auto& r : results_)
+            if (r->text->hasFocus()) resultEditing = true;
+        if (readsNotation(k)) {
+            // A typed key always stands (the field says when its text
+            // cannot be read); a paste is taken whole or not at all.
+            if (resultEditing) return false;
+            if (replacement.size() <= 1) return true;
+            QString after = *before;
+            after.replace(std::clamp(start, 0, int(after.size())), std::max(0, length), replacement);
+            return acceptsTyped(k, after);
+        }
+        if (kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) {
+            // Codes and other bases: letters and digits; the keyboard's mode narrows them.
+            static const QRegularExpression code(QStringLiteral("^[0-9A-Za-z.]*$"));
+            return !resultEditing && code.match(replacement).hasMatch();
+        }
+        return acceptsFieldChange(*before, start, length, replacement, resultEditing,
+                                  kind == KeyboardClass::MainMinus);
+    });
+}
+
+// A field's editing events: each edit read and reported, Enter moving on.
+void CalculatorScreen::connectField(Field& f, int k) {
+    connect(f.text, &ohm::TextField::editingChanged, this, [this, k] {
+        if (!readsNotation(k)) return editingChanged();
+        Report report(this);
+        readTypedField(k, false);
+        report.calculate();
+    });
+    connect(f.text, &ohm::TextField::editingDidBegin, this, [this, k] { textFieldDidBeginEditing(k); });
+    connect(f.text, &ohm::TextField::editingDidEnd, this, [this, k] { textFieldDidEndEditing(k); });
+    // Enter ends this field's editing and goes on to the next field (the
+    // last one keeps the focus), so the keyboard user is never dropped.
+    connect(f.text, &QLineEdit::returnPressed, this, [this, k] {
+        Report report(this);
+        if (readsNotation(k)) readTypedField(k, true);
+        auto* t = textField(k);
+        auto* next = textField(k + 1);
+        if (next && next->isEnabled()) {
+            t->resignFirstResponder();
+            next->becomeFirstResponder();
+            next->selectAll();
+        } else {
+            t->selectAll();
+        }
+    });
+}
+
+// Below the fields: what a refused key means, why results have no value,
+// and the screen's own notes.
+void CalculatorScreen::buildNotes(QWidget* page, QVBoxLayout* v) {
+    // Says what a field takes when it refuses a key, instead of a silent skip.
+    inputHint_ = new QLabel(page);
+    inputHint_->setObjectName("inputHint");
+    inputHint_->setWordWrap(true);
+    inputHint_->setStyleSheet("color: #d03030;");
+    inputHint_->hide();
+    v->addWidget(inputHint_);
+    hintTimer_ = makeTimer([this] { if (inputHint_) inputHint_->hide(); });
+    // Why results have no value, beside the inputs that cause it, so that it
+    // is in sight while typing (a page of many results puts its foot below
+    // the fold).
+    warningLine_ = new QLabel(page);
+    warningLine_->setObjectName("warningLine");
+    warningLine_->setWordWrap(true);
+    warningLine_->setTextFormat(Qt::PlainText);
+    warningLine_->setStyleSheet("color: #d03030;");
+    warningLine_->hide();
+    v->addWidget(warningLine_);
+    inputNotes_ = new QVBoxLayout;
+    v->addLayout(inputNotes_);
+}
+
+void CalculatorScreen::buildChoice(QWidget* page, QVBoxLayout* v) {
+    if (!decl_.choice) return;
+    choiceButton_ = new QPushButton(decl_.choice->button.text(), page);
+    choiceButton_->setObjectName("choiceButton");
+    choiceButton_->setFlat(true);
+    choiceButton_->setCursor(Qt::PointingHandCursor);
+    // Opening the list leaves the field being edited (and its keyboard) as it is.
+    choiceButton_->setFocusPolicy(Qt::NoFocus);
+    connect(choiceButton_, &QPushButton::clicked, this, [this] { showChoiceList(); });
+    v->addWidget(choiceButton_, 0, Qt::AlignLeft);
+}
+
+void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
+    const bool phone = phonePage();
+    auto* outputs = new QGridLayout;
+    outputs->setHorizontalSpacing(columnGap());
+    int resultRow = 0;
+    for (size_t t = 0; t < decl_.results.size(); ++t) {
+        auto r = std::make_unique<Result>();
+        r->decl = decl_.results[t];
+        if (!r->decl.section.empty()) outputs->addWidget(sectionHeading(r->decl.section, page), resultRow++, 0, 1, -1);
+        const int rrow = resultRow++;
+        r->title = new QLabel(r->decl.title.text(), page);
+        if (phone) r->title->setWordWrap(true);  // long titles wrap instead of squeezing the units
+        r->title->setProperty("tag", int(t));
+        r->text = new ohm::TextField(page);
+        r->text->setMinimumWidth(40);
+        r->text->setObjectName(QStringLiteral("result%1").arg(t));
+        r->text->setResultField(true);
+        outputs->addWidget(r->title, rrow, 0);
+        outputs->addWidget(r->text, rrow, 1);
+        if (r->decl.hasUnitButton && r->decl.quantity != Quantity::None) {
+            r->unit = new QPushButton(page);
+            r->unit->setProperty("tag", int(t));
+            r->unit->setMinimumWidth(phone ? 46 : 72);
+            connect(r->unit, &QPushButton::clicked, this, [this, b = r->unit] { showUnitSelectorPopover(b); });
+            outputs->addWidget(r->unit, rrow, 2);
+        } else if (!r->decl.fixedUnit.empty()) {
+            r->fixedUnit = new QLabel(r->decl.fixedUnit.text(), page);
+            outputs->addWidget(r->fixedUnit, rrow, 2);
+        }
+        // Copied as shown: the number with the unit beside it.
+        r->text->setUnitForCopy([u = QPointer<QPushButton>(r->unit), l = QPointer<QLabel>(r->fixedUnit)] {
+            return u ? u->text() : l ? l->text() : QString();
+        });
+        results_.push_back(std::move(r));
+    }
+    v->addLayout(outputs);
+}

@@ -1,0 +1,130 @@
+// The template's pictures: fitted to the page's width, with the labels and
+// widgets laid over them kept clear of the drawing.
+#include "core/keyboards/CalculatorScreen.h"
+
+#include "core/keyboards/CalculatorScreenParts.h"
+
+using namespace calcscreen;
+
+void CalculatorScreen::addOverPicture(int picture, QWidget* widget, double x, double y) {
+    if (picture < 0 || picture >= int(pictures_.size()) || !widget) return;
+    QLabel* pic = pictures_[size_t(picture)];
+    // Widgets over the picture sit at fixed places of it, as labels do.
+    if (!pic->pixmap().isNull()) pic->setFixedSize(pic->pixmap().size());
+    widget->setParent(pic);
+    widget->setProperty("fx", x);
+    widget->setProperty("fy", y);
+    widget->adjustSize();
+    placeOverPicture(pic);
+    widget->show();
+}
+
+// The room a picture may take: its share of a row that fits the page's
+// width, and at most 560 x 320. Before the page is shown its width is the
+// room its host gives it: the window on a phone, the pad host's canvas
+// (1024 points wide in landscape, 768 upright; a narrower window's own width
+// down to 800) within the window.
+QSize CalculatorScreen::pictureBox() const {
+    const auto& p = ohm::DeviceProfile::current();
+    const int n = p.isPhone() ? 1 : std::max<int>(1, int(decl_.pictures.size()));
+    const int margins = p.isPhone() ? 16 : 32;
+    int page = p.pageWidth();
+    // Shown: the page's own width. Either way less a scroll bar, whether it
+    // shows or not, so that the pictures never grow and shrink with the bar.
+    if (scroll_ && isVisible() && scroll_->width() > 100) page = scroll_->width();
+    page -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int width = std::clamp((page - margins) / n - 8, 80, 560);
+    return {width, 320};
+}
+
+void CalculatorScreen::resizeEvent(QResizeEvent* e) {
+    ohm::ViewController::resizeEvent(e);
+    // Pictures follow the page's width: they shrink before anything is cut.
+    if (pictures_.empty() || pictureBox() == shownBox_) return;
+    for (int i = 0; i < int(pictures_.size()); ++i) applyPicture(i);
+}
+
+// A text over the picture stands on its ground: where its glyphs would cover
+// a line or symbol of the drawing (a phone shrinks the drawing, not the
+// text), it moves the least it can, a few points, to where they cover none
+// and no other text either.
+QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoint at) {
+    const QPixmap pm = pic->pixmap();
+    if (pm.isNull() || l->text().trimmed().isEmpty()) return at;
+    const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    const double dpr = pm.devicePixelRatio();
+    const QRect drawn = ohm::ImageOps::pixmapRect(pic);
+    const QRgb ground = img.pixel(0, 0);
+    auto ink = [ground](QRgb c) { return ohm::ImageOps::isInk(c, ground); };
+    const QRect glyphs = ohm::ImageOps::glyphBox(l);
+    std::vector<QRect> others;
+    for (const QLabel* o : pic->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (o != l && o->isVisibleTo(pic) && !o->text().trimmed().isEmpty()) others.push_back(o->geometry());
+    auto clear = [&](QPoint p) {
+        const QRect box = glyphs.translated(p);
+        if (!drawn.contains(box)) return false;
+        for (const QRect& o : others)
+            if (o.intersects(QRect(p, l->size()))) return false;
+        const QRect px = QRectF(QPointF(box.topLeft() - drawn.topLeft()) * dpr, QSizeF(box.size()) * dpr).toRect() &
+                         img.rect();
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                if (ink(img.pixel(x, y))) return false;
+        return true;
+    };
+    if (clear(at)) return at;
+    std::vector<QPoint> steps;
+    for (int dy = -24; dy <= 24; dy += 2)
+        for (int dx = -36; dx <= 36; dx += 2) steps.push_back({dx, dy});
+    std::stable_sort(steps.begin(), steps.end(), [](QPoint a, QPoint b) {
+        return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+    });
+    for (QPoint d : steps)
+        if (clear(at + d)) return at + d;
+    return at;
+}
+
+void CalculatorScreen::placeOverPicture(QLabel* pic) {
+    for (QWidget* w : pic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant fx = w->property("fx");
+        if (!fx.isValid()) continue;
+        const double x = fx.toDouble() * pic->width(), y = w->property("fy").toDouble() * pic->height();
+        // A part of the drawing (an LED) is as wide as the drawing makes it.
+        const QVariant fw = w->property("fw");
+        if (fw.isValid()) {
+            const int side = std::max(4, int(std::lround(fw.toDouble() * pic->width())));
+            w->setFixedSize(side, w->height() > 0 && w->width() > 0 ? side * w->height() / w->width() : side);
+        }
+        // Labels of values hang from their place; widgets are centred on it.
+        const bool label = std::find(rLabels_.begin(), rLabels_.end(), w) != rLabels_.end();
+        const QPoint at(int(x - w->width() / 2.0), int(label ? y : y - w->height() / 2.0));
+        auto* text = qobject_cast<QLabel*>(w);
+        w->move(text && text->pixmap().isNull() ? offTheDrawing(pic, text, at) : at);
+    }
+}
+
+void CalculatorScreen::applyPicture(int index) {
+    const auto& d = decl_.pictures[size_t(index)];
+    ohm::Resources::Variant variant;
+    variant.usSymbol = d.resistors && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
+    if (d.voltageLetter) variant.voltageLetter = ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? 'v' : 'u';
+    QImage img = ohm::Resources::image(d.name, variant);
+    if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    QLabel* pic = pictures_[size_t(index)];
+    pic->setProperty("image", img);
+    if (img.isNull()) {
+        pic->setText(QString());
+        pic->setMinimumHeight(0);
+    } else {
+        const QPixmap pm = QPixmap::fromImage(
+            img.scaled(img.size().boundedTo(pictureBox()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        pic->setPixmap(pm);
+        // Labels and widgets over the picture sit at fixed places of it.
+        const bool over = !d.labels.empty() || pic->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (over) {
+            pic->setFixedSize(pm.size());
+            placeOverPicture(pic);
+        }
+    }
+    shownBox_ = pictureBox();
+}

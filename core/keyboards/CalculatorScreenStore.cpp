@@ -1,0 +1,212 @@
+// The template's store: fields shown as stored, and every report and edit
+// written under the screen's keys, one report per user action.
+#include "core/keyboards/CalculatorScreen.h"
+
+#include "core/keyboards/CalculatorScreenParts.h"
+
+using namespace calcscreen;
+
+void CalculatorScreen::holdSliderWithin(int k, const std::vector<double>& list) {
+    const double last = double(list.size() - 1);
+    ohm::ScreenSettings own = keys();
+    if (own.has(ohm::SliderKey::MaxVal, k) && own.get(ohm::SliderKey::MaxVal, k) > last)
+        own.set(ohm::SliderKey::MaxVal, k, last);
+    const auto pos = own.get(ohm::SliderKey::SndVal, k);
+    if (own.has(ohm::SliderKey::SndVal, k) && (pos < 0 || pos > last))
+        own.set(ohm::SliderKey::SndVal, k, std::clamp<int64_t>(pos, 0, int64_t(last)));
+}
+
+void CalculatorScreen::fillUpArrays() {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        auto& f = *fields_[i];
+        if (!f.decl.slider) continue;
+        const int k = int(i) + 1;
+        const bool hasEPage = f.decl.eTag != 0 && QString::fromStdString(f.decl.ePage).endsWith('E') &&
+                              f.decl.keyboard != KeyboardClass::Frequency && f.decl.keyboard != KeyboardClass::Time &&
+                              f.decl.keyboard != KeyboardClass::Voltage;
+        auto list = valueListForSeries(hasEPage ? storedText(key(TF::EVal1, k)) : QStringLiteral("0.1"));
+        if (list) f.EArray = std::move(*list);
+    }
+}
+
+void CalculatorScreen::initCalc() {
+    for (int k = 1; k <= int(fields_.size()); ++k) initField(k);
+    for (size_t t = 0; t < results_.size(); ++t) {
+        auto& r = *results_[t];
+        if (!r.unit) continue;
+        CustomView::forButtonPickerView(r.unit);
+        const QStringList list = unitListFor(r.decl.quantity);
+        r.unit->setText(list.value(shownUnitId(int(t))));
+    }
+}
+
+void CalculatorScreen::initField(int k) {
+    if (k < 1 || k > int(fields_.size())) return;
+    auto& f = *fields_[size_t(k - 1)];
+    {
+        const QString stored = storedText(key(TF::dVal, k));
+        // A field being typed keeps its text while the store still holds what
+        // it last read from it: a refresh never replaces the keys under the cursor.
+        const bool keep = readsNotation(k) && f.text->isEditing() && stored == f.shown &&
+                          (!f.unit || f.unit->text() == storedText(key(TF::dUnit, k)));
+        if (!keep) {
+            f.text->setText(stored);
+            f.shown = stored;
+            f.editUnit.reset();
+            markUnreadable(k, false);
+            f.value = readsNotation(k) && stored.trimmed().isEmpty()
+                          ? std::numeric_limits<double>::quiet_NaN()
+                          : keys().get(ohm::FieldKey::rVal, k);
+        }
+        if (f.unit) f.unit->setText(storedText(key(TF::dUnit, k)));
+        if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(storedText(key(TF::EVal1, k)), storedText(key(TF::EVal2, k))));
+        if (f.t) f.t->setText(storedText(key(TF::TVal, k)));
+        f.tol = keys().get(ohm::FieldKey::TrVal, k);
+        if (f.slider) {
+            QSignalBlocker block(f.slider);
+            f.slider->setMinimumValue(float(keys().get(ohm::SliderKey::MinVal, k)));
+            f.slider->setMaximumValue(float(keys().get(ohm::SliderKey::MaxVal, k)));
+            f.slider->setValue(double(keys().get(ohm::SliderKey::SndVal, k)));
+        }
+        for (QPushButton* b : {f.unit, f.e, f.t})
+            if (b) CustomView::forInputButtonView(b);
+        if (f.box) CustomView::forInputBackgroundView(f.box);
+    }
+}
+
+// ---- Reports --------------------------------------------------------------
+
+void CalculatorScreen::beginReport() {
+    if (reportDepth_++ == 0) reportBatch_ = std::make_unique<ohm::BatchWrite>();
+}
+
+void CalculatorScreen::endReport() {
+    if (reportDepth_ > 1) {
+        --reportDepth_;
+        return;
+    }
+    // Still inside the transaction: keys the calculation writes join it.
+    while (std::exchange(reportCalculates_, false)) doCalculation();
+    --reportDepth_;
+    reportBatch_.reset();
+}
+
+void CalculatorScreen::storeReport(const std::function<void(int k)>& storeField) {
+    Report report(this);
+    for (int k = 1; k <= int(fields_.size()); ++k)
+        if (fields_[size_t(k - 1)]->text->isEditing()) storeField(k);
+    report.calculate();
+}
+
+void CalculatorScreen::displayedValue(double, const QString& displayedUnit, double realValue, const QString& realUnit) {
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
+        keys().set(ohm::FieldKey::rVal, k, realValue);
+        if (f.unit) {
+            keys().set(ohm::FieldKey::dUnit, k, displayedUnit.toStdString());
+            keys().set(ohm::FieldKey::rUnit, k, realUnit.toStdString());
+            f.unit->setText(displayedUnit);
+        }
+        f.value = realValue;
+    });
+}
+
+void CalculatorScreen::mainKeyboardDisplayedValue(double, const QString& displayedUnit, double realValue,
+                                                  const QString& realUnit, double rFactor) {
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
+        keys().set(ohm::FieldKey::rVal, k, realValue);
+        keys().set(ohm::FieldKey::rF, k, rFactor);
+        if (f.unit) {
+            keys().set(ohm::FieldKey::dUnit, k, displayedUnit.toStdString());
+            keys().set(ohm::FieldKey::rUnit, k, realUnit.toStdString());
+            f.unit->setText(displayedUnit);
+        }
+        f.value = realValue;
+    });
+}
+
+
+void CalculatorScreen::ESeriesSetting(const QString& series, const QString& usedGranularity) {
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        keys().set(ohm::FieldKey::EVal1, k, series.toStdString());
+        keys().set(ohm::FieldKey::EVal2, k, usedGranularity.toStdString());
+        if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(series, usedGranularity));
+    });
+}
+
+void CalculatorScreen::ToleranceSetting(const QString& tolerance, double toleranceValue) {
+    // A keyboard set up with a tolerance it does not offer reports a blank key:
+    // the stored tolerance stays.
+    if (tolerance.trimmed().isEmpty() && toleranceValue == 0) {
+        Report report(this);
+        report.calculate();
+        return;
+    }
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        keys().set(ohm::FieldKey::TVal, k, tolerance.toStdString());
+        keys().set(ohm::FieldKey::TrVal, k, toleranceValue);
+        f.tol = toleranceValue;
+        if (f.t) f.t->setText(tolerance);
+    });
+}
+
+void CalculatorScreen::sliderMinValue(double min, double sliderMaxValue, std::span<const double> list, double dFactor,
+                                      double rFactor) {
+    storeReport([&](int k) {
+        auto& f = *fields_[size_t(k - 1)];
+        f.EArray.assign(list.begin(), list.end());
+        keys().set(ohm::SliderKey::MinVal, k, min);
+        keys().set(ohm::SliderKey::MaxVal, k, sliderMaxValue);
+        keys().set(ohm::SliderKey::dF, k, dFactor);
+        keys().set(ohm::SliderKey::rF, k, rFactor);
+        if (f.slider) {
+            QSignalBlocker block(f.slider);
+            f.slider->setMinimumValue(float(keys().get(ohm::SliderKey::MinVal, k)));
+            f.slider->setMaximumValue(float(keys().get(ohm::SliderKey::MaxVal, k)));
+        }
+    });
+}
+
+// ---- Edits ----------------------------------------------------------------
+
+void CalculatorScreen::sliderValueChanged(int k) {
+    auto& f = *fields_[size_t(k - 1)];
+    if (!f.slider) return;
+    Report report(this);
+    // Held within the list: a stored range wider than the list reads its last value.
+    // Truncated, with room for the track's own rounding (6.99996 is notch 7).
+    int p = int(std::floor(f.slider->value() + 1e-6));
+    double E = 0;
+    if (!f.EArray.empty()) E = f.EArray[size_t(std::clamp(p, 0, int(f.EArray.size()) - 1))];
+    const double dF = keys().get(ohm::SliderKey::dF, k);
+    const double rF = keys().get(ohm::SliderKey::rF, k);
+    f.value = dF * (rF * E);
+    const QString text = fromStd(ohm::NumberText::format(dF * E, {0, 0, 10}));
+    f.text->setText(text);
+    f.shown = text;
+    if (readsNotation(k)) markUnreadable(k, false);
+    keys().set(ohm::SliderKey::SndVal, k, p);
+    keys().set(ohm::FieldKey::dVal, k, text.toStdString());
+    keys().set(ohm::FieldKey::rVal, k, f.value);
+    report.calculate();
+}
+
+void CalculatorScreen::editingChanged() {
+    Report report(this);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        auto& f = *fields_[i];
+        const int k = int(i) + 1;
+        if (readsNotation(k)) continue;  // read as it is typed
+        const double factor = isGeneric(k) ? keys().get(ohm::FieldKey::rF, k)
+                                           : keys().get(ohm::SliderKey::rF, k);
+        f.value = ohm::NumberText::leadingDouble(f.text->text().toStdString()) * factor;
+        keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
+        keys().set(ohm::FieldKey::rVal, k, f.value);
+    }
+    report.calculate();
+}
