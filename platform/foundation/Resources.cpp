@@ -1,11 +1,17 @@
 #include "platform/foundation/Resources.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include "platform/foundation/PropertyList.h"
+
+#include <algorithm>
 
 namespace ohm::Resources {
 
@@ -21,8 +27,50 @@ QStringList searchDirectories() {
     return dirs;
 }
 
+namespace {
+// The files do not change while the program runs: where a name was found,
+// its decoded picture and its parsed list are kept, within a budget, so a
+// screen that asks again on every key press finds them at once. A change of
+// the search folders (tests point them elsewhere) starts afresh.
+struct Kept {
+    QMutex lock;
+    QStringList dirs;
+    QHash<QString, QString> paths;
+    QCache<QString, QImage> images{48 * 1024};    // KiB of pixels
+    QCache<QString, Dictionary> lists{16 * 1024};  // KiB of file
+    QCache<QString, Array> arrays{16 * 1024};
+};
+Kept& kept() {
+    static Kept* k = new Kept;  // never destroyed: pictures may be asked for during shut-down
+    return *k;
+}
+// Called with the lock held.
+void followDirectories(Kept& k) {
+    QStringList now = searchDirectories();
+    if (now == k.dirs) return;
+    k.dirs = std::move(now);
+    k.paths.clear();
+    k.images.clear();
+    k.lists.clear();
+    k.arrays.clear();
+}
+QString findPath(const QString& name, const QStringList& extensions);
+}  // namespace
+
 QString path(const QString& name, const QStringList& extensions) {
     if (name.isEmpty() || name.contains("..")) return {};
+    Kept& k = kept();
+    QMutexLocker hold(&k.lock);
+    followDirectories(k);
+    const QString key = name + QChar(0) + extensions.join(QChar(1));
+    if (auto it = k.paths.constFind(key); it != k.paths.constEnd()) return *it;
+    QString p = findPath(name, extensions);
+    k.paths.insert(key, p);
+    return p;
+}
+
+namespace {
+QString findPath(const QString& name, const QStringList& extensions) {
     const bool hasExtension = !QFileInfo(name).suffix().isEmpty() || extensions.isEmpty();
     for (const QString& dir : searchDirectories()) {
         if (hasExtension) {
@@ -36,6 +84,7 @@ QString path(const QString& name, const QStringList& extensions) {
     }
     return {};
 }
+}  // namespace
 
 QStringList variantNames(const QString& name, const Variant& v) {
     // Most specific first; each suffix is dropped in turn from the right.
@@ -63,14 +112,41 @@ bool hasImage(const QString& name) { return !path(name, kImageExtensions).isEmpt
 
 // A picture with its drawing beside it says where the drawing is, so that an
 // enlarged view can draw it anew at its own size.
-static QImage loadImage(const QString& p) {
-    if (p.isEmpty()) return {};
+static QImage decodeImage(const QString& p) {
     QImage img(p);
     if (!img.isNull() && p.endsWith(QLatin1String(".png"))) {
         const QString drawing = p.chopped(4) + QStringLiteral(".pic");
         if (QFileInfo(drawing).isFile()) img.setText(kDrawingKey, drawing);
     }
     return img;
+}
+
+static QImage loadImage(const QString& p) {
+    if (p.isEmpty()) return {};
+    Kept& k = kept();
+    {
+        QMutexLocker hold(&k.lock);
+        if (const QImage* img = k.images.object(p)) return *img;
+    }
+    QImage img = decodeImage(p);
+    QMutexLocker hold(&k.lock);
+    k.images.insert(p, new QImage(img), int(std::max<qsizetype>(1, img.sizeInBytes() / 1024)));
+    return img;
+}
+
+template <class T>
+static T loadList(QCache<QString, T> Kept::*cache, const QString& p, T (*parse)(const QString&)) {
+    if (p.isEmpty()) return {};
+    Kept& k = kept();
+    {
+        QMutexLocker hold(&k.lock);
+        if (const T* t = (k.*cache).object(p)) return *t;
+    }
+    T t = parse(p);
+    const int cost = int(std::max<qint64>(1, QFileInfo(p).size() / 1024));
+    QMutexLocker hold(&k.lock);
+    (k.*cache).insert(p, new T(t), cost);
+    return t;
 }
 
 QImage image(const QString& name) { return loadImage(path(name, kImageExtensions)); }
@@ -83,8 +159,12 @@ QImage image(const QString& name, const Variant& v) {
     return {};
 }
 
-Dictionary propertyList(const QString& name) { return PropertyList::loadDictionary(path(name, {"plist"})); }
-Array propertyListArray(const QString& name) { return PropertyList::loadArray(path(name, {"plist"})); }
+Dictionary propertyList(const QString& name) {
+    return loadList<Dictionary>(&Kept::lists, path(name, {"plist"}), PropertyList::loadDictionary);
+}
+Array propertyListArray(const QString& name) {
+    return loadList<Array>(&Kept::arrays, path(name, {"plist"}), PropertyList::loadArray);
+}
 
 QString text(const QString& name) {
     QFile f(path(name, {"txt", "html"}));
