@@ -420,19 +420,25 @@ public:
         handOver(b.t, r);
         if (auto n = r.text("FullName")) b.add(tr2(de, "Component Name", "Bauteil"), *n + suffix(r.text("Package", pkg + 1)));
         b.when(r, "Description", tr2(de, "Function", "Funktion"));
-        b.when(r, "VinMinV", "Vin (min)", "%1V");
-        b.when(r, "VinMaxV", "Vin (max)", "%1V");
-        b.when(r, "VoutMinV", "Vout (min)", "%1V");
-        b.when(r, "VoutMaxV", "Vout (max)", "%1V");
-        b.when(r, "IoutMaxA", "Iout (max)", "%1A");
-        // Rows always present: "-" and a missing value both read "n/a".
-        auto always = [&](const char* key, const char* header, const QString& fmt) {
-            const auto v = r.text(key);
-            b.add(header, !v || *v == "-" ? QStringLiteral("n/a") : QString(fmt).replace("%1", *v));
+        // The figures in engineering form, stored in volts and amperes.
+        auto fig = [&](const char* key, const char* header, Quantity q, const char* unit) {
+            if (const auto v = r.text(key)) b.add(header, engineering(*v, q, 1, unit));
         };
-        always("Vref", "Vref", "%1V");
-        always("VDropOut", "Vdrop", "%1V");
-        always("QuiescentCurrentuA", "Quiescent Current", "%1");
+        fig("VinMinV", "Vin (min)", Quantity::Voltage, "V");
+        fig("VinMaxV", "Vin (max)", Quantity::Voltage, "V");
+        fig("VoutMinV", "Vout (min)", Quantity::Voltage, "V");
+        fig("VoutMaxV", "Vout (max)", Quantity::Voltage, "V");
+        fig("IoutMaxA", "Iout (max)", Quantity::Current, "A");
+        // Rows always present: "-" and a missing value both read "n/a".
+        auto always = [&](const char* key, const char* header, Quantity q, const char* unit) {
+            const auto v = r.text(key);
+            b.add(header, !v || *v == "-" ? QStringLiteral("n/a") : engineering(*v, q, 1, unit));
+        };
+        always("Vref", "Vref", Quantity::Voltage, "V");
+        always("VDropOut", "Vdrop", Quantity::Voltage, "V");
+        // Stored as text with its unit and load ("1 mA at 1 A").
+        const auto iq = r.text("QuiescentCurrentuA");
+        b.add("Quiescent Current", !iq || *iq == "-" ? QStringLiteral("n/a") : *iq);
         const int d = r.digit("PackageCode", pkg);
         const auto type = r.text("PackageType", d);
         if (type) b.add("Package Code", QStringLiteral("%1 (%2)").arg(*type, r.text("PackageCodeTI", d).value_or("")));
@@ -537,56 +543,65 @@ public:
             const auto v = r.text(key);
             if (v && *v != "-") b.add(header, QString::fromUtf8(fmt).replace("%1", *v));
         };
+        // Every figure in engineering form; `toBase` takes the key's unit to
+        // the base unit (mA: 1e-3).
+        auto fig = [&](const char* key, const QString& header, Quantity q, double toBase, const char* unit) {
+            const auto v = r.text(key);
+            if (v && *v != "-") b.add(header, engineering(*v, q, toBase, unit));
+        };
+        // The forward voltage at the test current its data sheet names.
+        auto forward = [&] {
+            const auto vf = r.text("VF_max_mV");
+            if (!vf || *vf == "-") return;
+            QString v = engineering(*vf, Quantity::Voltage, 1e-3, "mV");
+            if (const auto i = r.text("VF_IF_mA")) v += " (IF = " + engineering(*i, Quantity::Current, 1e-3, "mA") + ")";
+            b.add("VF [max]", v);
+        };
         const QString conf = tr2(de, "Configuration", "Konfiguration"), pack = tr2(de, "Package", "Bauform");
         switch (cat) {
         case 0:
         case 1:
-            row("VR_max_V", "VR [max]", "%1V");
-            row("IF_max_A", "IF [max]", "%1A");
-            row("IF_max_mA", "IF [max]", "%1mA");
-            row("IFSM_max_A", "IFSM [max]", "%1A");
+            fig("VR_max_V", "VR [max]", Quantity::Voltage, 1, "V");
+            fig("IF_max_A", "IF [max]", Quantity::Current, 1, "A");
+            fig("IF_max_mA", "IF [max]", Quantity::Current, 1e-3, "mA");
+            fig("IFSM_max_A", "IFSM [max]", Quantity::Current, 1, "A");
             row("Configuration", conf, "%1");
-            row("VF_max_mV", "VF [max]", "%1 [mV]");
-            row("Cd_max_pF", "Cd [max]", "%1 [pF]");
-            row("IR_max_mA", "IR [max]", "%1 [mA]");
-            row("IR_max_uA", "IR [max]", "%1 [µA]");
+            forward();
+            fig("Cd_max_pF", "Cd [max]", Quantity::Capacitance, 1e-12, "pF");
+            fig("IR_max_mA", "IR [max]", Quantity::Current, 1e-3, "mA");
+            fig("IR_max_uA", "IR [max]", Quantity::Current, 1e-6, "µA");
             row("Package", pack, "%1");
             break;
         case 2:
-            row("VZ_min_V", "VZ [min]", "%1V");
-            row("VZ_nom_V", "VZ [nom]", "%1V");
-            row("VZ_max_V", "VZ [max]", "%1V");
-            row("IF_max_mA", "IF [max]", "%1mA");
-            // The forward voltage at the test current its data sheet names.
-            if (const auto vf = r.text("VF_max_mV"); vf && *vf != "-") {
-                QString v = engineering(*vf, Quantity::Voltage, 1e-3, "mV");
-                if (const auto i = r.text("VF_IF_mA")) v += " (IF = " + engineering(*i, Quantity::Current, 1e-3, "mA") + ")";
-                b.add("VF [max]", v);
-            }
+            fig("VZ_min_V", "VZ [min]", Quantity::Voltage, 1, "V");
+            fig("VZ_nom_V", "VZ [nom]", Quantity::Voltage, 1, "V");
+            fig("VZ_max_V", "VZ [max]", Quantity::Voltage, 1, "V");
+            fig("IF_max_mA", "IF [max]", Quantity::Current, 1e-3, "mA");
+            forward();
             row("Tolerance", tr2(de, "Tolerance", "Toleranz"), "+/- %1");
             row("Configuration", conf, "%1");
-            row("Ptot_mW", "Ptot", "%1mW");
-            row("PZSM_W", "PZSM", "%1W");
+            fig("Ptot_mW", "Ptot", Quantity::Power, 1e-3, "mW");
+            fig("PZSM_W", "PZSM", Quantity::Power, 1, "W");
             row("Package", pack, "%1");
             break;
         case 3:
-            row("VR_max_V", "VR [max]", "%1V");
-            row("IF_max_mA", "IF [max]", "%1mA");
-            row("Cd_max_pF", "Cd [max]", "%1 [pF]");
-            row("IFRM_mA", "IFRM", "%1mA");
+            fig("VR_max_V", "VR [max]", Quantity::Voltage, 1, "V");
+            fig("IF_max_mA", "IF [max]", Quantity::Current, 1e-3, "mA");
+            fig("Cd_max_pF", "Cd [max]", Quantity::Capacitance, 1e-12, "pF");
+            fig("IFRM_mA", "IFRM", Quantity::Current, 1e-3, "mA");
             // The surge current is IFSM, not the repetitive peak above it.
-            row("IFSM_max_A", "IFSM [max]", "%1A");
-            row("VF_max_mV", "VF [max]", "%1 [mV]");
-            row("trr_max_ns", "trr [max]", "%1ns");
-            row("IR_max_nA", "IR [max]", "%1 [nA]");
+            fig("IFSM_max_A", "IFSM [max]", Quantity::Current, 1, "A");
+            forward();
+            fig("trr_max_ns", "trr [max]", Quantity::Time, 1e-9, "ns");
+            fig("IR_max_nA", "IR [max]", Quantity::Current, 1e-9, "nA");
             row("Package", pack, "%1");
             break;
         case 4:
-            row("VR_max_V", "VR [max]", "%1V");
-            row("VRSM_max_V", "V(RSM) [max]", "%1V");
-            row("VR_RMS_max_V", "VR(RMS) [max]", "%1V");
-            row("IF_max_A", "IF [max]", "%1A");
-            row("IFSM_max_A", "IFSM [max]", "%1A");
+            fig("VR_max_V", "VR [max]", Quantity::Voltage, 1, "V");
+            fig("VRSM_max_V", "V(RSM) [max]", Quantity::Voltage, 1, "V");
+            fig("VR_RMS_max_V", "VR(RMS) [max]", Quantity::Voltage, 1, "V");
+            fig("IF_max_A", "IF [max]", Quantity::Current, 1, "A");
+            fig("IFSM_max_A", "IFSM [max]", Quantity::Current, 1, "A");
             row("Package", pack, "%1");
             break;
         default: break;
@@ -639,21 +654,27 @@ public:
             if (!v && !always) return;
             b.add(header, !v || *v == "-" ? QStringLiteral("n/a") : QString::fromUtf8(fmt).replace("%1", *v));
         };
-        row("ID_max_A", "ID [max]", "%1A", false);
-        row("VDS_max_V", "VDS [max]", "%1V", false);
-        row("VGSth_typ_V", "VGSth [typ]", "%1V", false);
-        row("Ptot_max_W", "Ptot [max]", "%1W", false);
-        row("RDSon_max_10V", "RDSon [max] @ VGS=10V", "%1mΩ", false);
-        row("RDSon_max_5V", "RDSon [max] @ VGS=5V", "%1mΩ", false);
-        row("RDSon_max_4_5V", "RDSon [max] @ VGS=4.5V", "%1mΩ", false);
-        row("RDSon_max_2_5V", "RDSon [max] @ VGS=2.5V", "%1mΩ", false);
+        // The figures in engineering form, `toBase` taking the key's unit to the base unit.
+        auto fig = [&](const char* key, const QString& header, Quantity q, double toBase, const char* unit) {
+            const auto v = r.text(key);
+            if (v) b.add(header, *v == "-" ? QStringLiteral("n/a") : engineering(*v, q, toBase, unit));
+        };
+        fig("ID_max_A", "ID [max]", Quantity::Current, 1, "A");
+        fig("VDS_max_V", "VDS [max]", Quantity::Voltage, 1, "V");
+        fig("VGSth_typ_V", "VGSth [typ]", Quantity::Voltage, 1, "V");
+        fig("Ptot_max_W", "Ptot [max]", Quantity::Power, 1, "W");
+        fig("RDSon_max_10V", "RDSon [max] @ VGS=10V", Quantity::Resistance, 1e-3, "mΩ");
+        fig("RDSon_max_5V", "RDSon [max] @ VGS=5V", Quantity::Resistance, 1e-3, "mΩ");
+        fig("RDSon_max_4_5V", "RDSon [max] @ VGS=4.5V", Quantity::Resistance, 1e-3, "mΩ");
+        fig("RDSon_max_2_5V", "RDSon [max] @ VGS=2.5V", Quantity::Resistance, 1e-3, "mΩ");
         row("NumberOfTransistors", tr2(de, "Number of Transistors", "Anzahl von Transistoren"), "%1", true);
         row("AutomotiveQualified", tr2(de, "Automotive Qualified", "Automobilindustrie Qualifiziert"), "%1", true);
-        row("QGD_typ_nC", "QGD [typ]", "%1nC", false);
-        row("QG_tot_typ_nC", "QG(tot) [typ]", "%1nC", false);
-        row("Qr_typ_nC", "Qr [typ]", "%1nC", false);
-        row("Ciss_typ_pF", "Ciss [typ]", "%1pF", false);
-        row("Coss_typ_pF", "Coss [typ]", "%1pF", false);
+        // Charge has no unit of the formatter: nC as stored.
+        row("QGD_typ_nC", "QGD [typ]", "%1 nC", false);
+        row("QG_tot_typ_nC", "QG(tot) [typ]", "%1 nC", false);
+        row("Qr_typ_nC", "Qr [typ]", "%1 nC", false);
+        fig("Ciss_typ_pF", "Ciss [typ]", Quantity::Capacitance, 1e-12, "pF");
+        fig("Coss_typ_pF", "Coss [typ]", Quantity::Capacitance, 1e-12, "pF");
         b.when(r, "PackageType", tr2(de, "Package Type", "Bauform"));
         b.picture(r.str("PackageCode"));
         b.picture(QStringLiteral("fet_%1_Symbol.jpg").arg(r.str("SymbolCode").toLower()));

@@ -58,20 +58,33 @@ void ReferenceListScreen::viewDidLoad() {
     picker_ = new ohm::WheelPicker(this);
     picker_->setWheels(QList<QStringList>(model_->columns));
     const bool pad = ohm::DeviceProfile::current().isPad();
-    picker_->setFixedHeight(pad ? 180 : 150);
+    // Five whole rows a wheel: no row stands cut at the lower edge.
+    const int rowHeight = pad ? 36 : 30;
+    picker_->setFixedHeight(5 * rowHeight);
     picker_->layout()->setSpacing(2);
     QFont f(QStringLiteral("Nimbus Sans"));
     f.setPixelSize(pad ? 22 : 18);
     f.setWeight(QFont::Light);
+    // A wheel marks its chosen row alone: the row under the mouse (where the
+    // search's pick was clicked) gets no band that reads as the choice. A
+    // wheel with more rows than it shows carries a slim bar that says so.
+    const QString style = QStringLiteral(
+                              "QListWidget { background: black; color: rgb(71, 196, 255); border: none; }"
+                              "QListWidget::item { height: %1px; }"
+                              "QListWidget::item:hover:!selected { background: black; }"
+                              "QListWidget::item:selected { background: rgb(45, 45, 45); color: rgb(71, 196, 255); }"
+                              "QScrollBar:vertical { background: black; width: 4px; margin: 0; }"
+                              "QScrollBar::handle:vertical { background: rgba(71, 196, 255, 140); min-height: 12px;"
+                              " border-radius: 2px; }"
+                              "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                              "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                              .arg(rowHeight);
     for (int c = 0; c < model_->columns; ++c) {
         QListWidget* w = picker_->wheel(c);
         w->setFont(f);
-        // A wheel marks its chosen row alone: the row under the mouse (where the
-        // search's pick was clicked) gets no band that reads as the choice.
-        w->setStyleSheet(QStringLiteral("QListWidget { background: black; color: rgb(71, 196, 255); border: none; }"
-                                        "QListWidget::item:hover:!selected { background: black; }"
-                                        "QListWidget::item:selected { background: rgb(45, 45, 45); color: rgb(71, 196, 255); }"));
-        w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w->setStyleSheet(style);
+        w->setFrameShape(QFrame::NoFrame);
+        w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->viewport()->installEventFilter(this);
     }

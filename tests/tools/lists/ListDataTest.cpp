@@ -275,18 +275,18 @@ TEST(ShippedLists, KnownPartsAgainstTheirDatasheets) {
         {16, {0, 0, 0}, 1, "PMBT2222A", 0, "Collector Current [max]", "600 mA"},
         {16, {1, 0, 0}, 1, "BC857", 0, "Collector Base Voltage [max]", "-50 V"},
         {16, {1, 0, 0}, 1, "2N3906", 0, "Collector Emitter Voltage [max]", "-40 V"},
-        {18, {0, 0, 0}, 1, "LM317", 0, "Vref", "1.25V"},
-        {18, {0, 0, 0}, 1, "LM317", 0, "Iout (max)", "1.5A"},
+        {18, {0, 0, 0}, 1, "LM317", 0, "Vref", "1.25 V"},
+        {18, {0, 0, 0}, 1, "LM317", 0, "Iout (max)", "1.5 A"},
         {18, {0, 0, 0}, 1, "LM317", 1, "Package Code", "SOT-223 (DCY)"},
-        {18, {0, 0, 0}, 1, "LM1117", 0, "Vdrop", "1.2V"},
-        {19, {3, 0, 0}, 1, "1N4148", 0, "VR [max]", "100V"},
-        {19, {3, 0, 0}, 1, "1N4148", 0, "IFSM [max]", "4A"},
-        {19, {4, 0, 0}, 1, "1N4007", 0, "VR [max]", "1000V"},
-        {19, {4, 0, 0}, 1, "1N4007", 0, "IF [max]", "1A"},
-        {19, {2, 0, 0}, 1, "1N47", 5, "VZ [nom]", "5.1V"},  // 1N4733A
-        {20, {0, 0, 0}, 1, "2N7002", 0, "VDS [max]", "60V"},
-        {20, {0, 0, 0}, 1, "IRF540N", 0, "RDSon [max] @ VGS=10V", "44mΩ"},
-        {20, {0, 0, 0}, 1, "2N7000", 0, "ID [max]", "0.2A"},
+        {18, {0, 0, 0}, 1, "LM1117", 0, "Vdrop", "1.2 V"},
+        {19, {3, 0, 0}, 1, "1N4148", 0, "VR [max]", "100 V"},
+        {19, {3, 0, 0}, 1, "1N4148", 0, "IFSM [max]", "4 A"},
+        {19, {4, 0, 0}, 1, "1N4007", 0, "VR [max]", "1 kV"},
+        {19, {4, 0, 0}, 1, "1N4007", 0, "IF [max]", "1 A"},
+        {19, {2, 0, 0}, 1, "1N47", 5, "VZ [nom]", "5.1 V"},  // 1N4733A
+        {20, {0, 0, 0}, 1, "2N7002", 0, "VDS [max]", "60 V"},
+        {20, {0, 0, 0}, 1, "IRF540N", 0, "RDSon [max] @ VGS=10V", "44 mΩ"},
+        {20, {0, 0, 0}, 1, "2N7000", 0, "ID [max]", "200 mA"},
         {21, {0, 0, 0}, 1, "0603", 0, "SMD Resistor Code", "0603 (1608 metric)"},
         {21, {0, 0, 0}, 1, "0603", 0, "Typical Length", "0.063 inch (1.6 mm)"},
         {21, {1, 0, 0}, 1, "0805", 0, "Typical Width", "0.049 inch (1.25 mm)"},
@@ -299,24 +299,24 @@ TEST(ShippedLists, KnownPartsAgainstTheirDatasheets) {
         {16, {0, 0, 0}, 1, "TIP31C", 0, "Collector Current [max]", "3 A"},
         {16, {1, 0, 0}, 1, "MJE2955T", 0, "Collector Emitter Voltage [max]", "-60 V"},
         {16, {1, 0, 0}, 1, "BC327", 3, "Hfe Current Gain", "250 - 630"},
-        {20, {0, 0, 0}, 1, "IRLB8721", 0, "RDSon [max] @ VGS=4.5V", "16mΩ"},
-        {20, {0, 0, 0}, 1, "AO3400A", 0, "RDSon [max] @ VGS=2.5V", "48mΩ"},
+        {20, {0, 0, 0}, 1, "IRLB8721", 0, "RDSon [max] @ VGS=4.5V", "16 mΩ"},
+        {20, {0, 0, 0}, 1, "AO3400A", 0, "RDSon [max] @ VGS=2.5V", "48 mΩ"},
         {20, {0, 0, 0}, 1, "2N7000", 0, "Automotive Qualified", "No"},
-        {20, {1, 0, 0}, 1, "IRF9540N", 0, "ID [max]", "-23A"},
-        {20, {1, 0, 0}, 1, "IRLML6402", 0, "RDSon [max] @ VGS=4.5V", "65mΩ"},
+        {20, {1, 0, 0}, 1, "IRF9540N", 0, "ID [max]", "-23 A"},
+        {20, {1, 0, 0}, 1, "IRLML6402", 0, "RDSon [max] @ VGS=4.5V", "65 mΩ"},
         {20, {2, 0, 0}, 1, "IRF7319", 0, "N/P-channel MOSFET", "IRF7319"},
-        {20, {2, 0, 0}, 1, "IRF7389", 0, "VDS [max]", "30 / -30V"},
+        {20, {2, 0, 0}, 1, "IRF7389", 0, "VDS [max]", "30 V / -30 V"},
         {20, {2, 0, 0}, 1, "AO4606", 0, "Number of Transistors", "2"},
         {19, {0, 0, 0}, 1, "BAT54", 2, "Configuration", "dual common cathode"},  // BAT54C
-        {19, {0, 0, 0}, 1, "BAT54", 2, "VF [max]", "800 [mV]"},
-        {19, {0, 0, 0}, 1, "BAS40", 2, "IF [max]", "120mA"},  // BAS40-05
-        {19, {0, 0, 0}, 1, "BAT74", 0, "IFSM [max]", "0.6A"},
-        {19, {2, 0, 0}, 1, "BZX84", 8, "VZ [min]", "4.8V"},  // BZX84-C5V1
-        {19, {2, 0, 0}, 1, "BZX84", 8, "VZ [max]", "5.4V"},
-        {19, {2, 0, 0}, 1, "BZV90", 0, "Ptot", "1500mW"},
-        {19, {2, 0, 0}, 1, "BZV85", 0, "VZ [nom]", "3.6V"},  // the series starts at C3V6
+        {19, {0, 0, 0}, 1, "BAT54", 2, "VF [max]", "800 mV (IF = 100 mA)"},
+        {19, {0, 0, 0}, 1, "BAS40", 2, "IF [max]", "120 mA"},  // BAS40-05
+        {19, {0, 0, 0}, 1, "BAT74", 0, "IFSM [max]", "600 mA"},
+        {19, {2, 0, 0}, 1, "BZX84", 8, "VZ [min]", "4.8 V"},  // BZX84-C5V1
+        {19, {2, 0, 0}, 1, "BZX84", 8, "VZ [max]", "5.4 V"},
+        {19, {2, 0, 0}, 1, "BZV90", 0, "Ptot", "1.5 W"},
+        {19, {2, 0, 0}, 1, "BZV85", 0, "VZ [nom]", "3.6 V"},  // the series starts at C3V6
         {19, {2, 0, 0}, 1, "BZX384", 0, "Package", "SOD323 (SC-76)"},
-        {19, {4, 0, 0}, 1, "UF4007", 0, "VR [max]", "1000V"},
+        {19, {4, 0, 0}, 1, "UF4007", 0, "VR [max]", "1 kV"},
         {17, {2, 0, 0}, 1, "PIC10F200", 0, "Program Memory", "0.375 kB (0.25 kWords)"},
         {17, {5, 0, 0}, 1, "PIC18F4550", 0, "RAM", "2048 Bytes"},
         {17, {6, 0, 0}, 1, "PIC24FJ64GA002", 0, "Max CPU Speed", "16 MIPS"},
@@ -326,9 +326,9 @@ TEST(ShippedLists, KnownPartsAgainstTheirDatasheets) {
         {17, {9, 0, 0}, 1, "AT32UC3A0512", 0, "SRAM (kB)", "64"},
         {17, {11, 0, 0}, 1, "AT89S52", 0, "Flash (kB)", "8"},
         {17, {12, 0, 0}, 1, "PICAXE-08M2", 0, "RAM (Bytes)", "128"},
-        {18, {0, 0, 0}, 1, "LM337", 0, "Vref", "-1.25V"},
+        {18, {0, 0, 0}, 1, "LM337", 0, "Vref", "-1.25 V"},
         {18, {0, 0, 0}, 1, "LM2990", 1, "Package Code", "TO-263 (KTT)"},
-        {18, {0, 0, 0}, 1, "LM2937", 0, "Vdrop", "0.5V"},
+        {18, {0, 0, 0}, 1, "LM2937", 0, "Vdrop", "500 mV"},
         {18, {0, 0, 0}, 1, "MCP1700", 0, "Quiescent Current", "1.6 µA"},
         {18, {0, 0, 0}, 1, "L7805C", 0, "Component Name", "L7805CV"},
         {21, {3, 0, 0}, 1, "SOIC-20", 0, "Typical Dimensions", "0.504 x 0.406 inch (12.80 x 10.30 mm) "},
@@ -343,10 +343,19 @@ TEST(ShippedLists, KnownPartsAgainstTheirDatasheets) {
         // Fairchild-style BSS123's dissipation, the non-L FQP30N06's current.
         {16, {0, 0, 0}, 1, "BC847", 0, "Ambient Temperature", "-55 °C to +150 °C"},
         {16, {0, 0, 0}, 1, "BC547", 0, "Ambient Temperature", "-55 °C to +150 °C"},
-        {20, {0, 0, 0}, 1, "BSS123", 0, "Ptot [max]", "0.36W"},
-        {20, {0, 0, 0}, 1, "FQP30N06", 0, "ID [max]", "30A"},
-        {19, {2, 0, 0}, 1, "BZT52H", 0, "Ptot", "375mW"},
+        {20, {0, 0, 0}, 1, "BSS123", 0, "Ptot [max]", "360 mW"},
+        {20, {0, 0, 0}, 1, "FQP30N06", 0, "ID [max]", "30 A"},
+        {19, {2, 0, 0}, 1, "BZT52H", 0, "Ptot", "375 mW"},
         {18, {0, 0, 0}, 1, "LM2990", 0, "Quiescent Current", "1 mA at 1 A"},
+        // The forward voltage names the current its sheet gives it at.
+        {19, {3, 0, 0}, 1, "1N4148", 0, "VF [max]", "1 V (IF = 10 mA)"},
+        {19, {3, 0, 0}, 1, "1N4448", 0, "VF [max]", "1 V (IF = 100 mA)"},
+        {19, {3, 0, 0}, 1, "BAS16", 0, "VF [max]", "1.25 V (IF = 150 mA)"},
+        {19, {1, 0, 0}, 1, "1N5817", 0, "VF [max]", "450 mV (IF = 1 A)"},
+        {19, {1, 0, 0}, 1, "1N5822", 0, "VF [max]", "525 mV (IF = 3 A)"},
+        {19, {0, 0, 0}, 1, "BAS70", 0, "VF [max]", "1 V (IF = 15 mA)"},
+        {19, {0, 0, 0}, 1, "1PS", 0, "VF [max]", "400 mV (IF = 10 mA)"},  // 1PS70SB10
+        {20, {0, 0, 0}, 1, "2N7000", 0, "RDSon [max] @ VGS=10V", "5 Ω"},
     };
     for (const auto& k : known) {
         SCOPED_TRACE(std::string(k.pick) + " " + k.header);
@@ -377,11 +386,11 @@ TEST(ShippedLists, ZenerSeriesMembersAgainstTheirSheets) {
         const char* value;
     };
     const Spot spots[] = {
-        {"PDZ", "5.1B", "VZ [nom]", "5.1V"},          {"PDZ", "5.1B", "VF [max]", "900 mV (IF = 10 mA)"},
-        {"PDZ", "36B", "Ptot", "400mW"},              {"PDZ", "36B", "Tolerance", "+/- 2%"},
-        {"PZU", "12B", "VF [max]", "1.1 V (IF = 100 mA)"}, {"PZU", "12B", "Ptot", "310mW"},
-        {"BZX79", "C5V1", "IF [max]", "250mA"},       {"BZX79", "C5V1", "VF [max]", "900 mV (IF = 10 mA)"},
-        {"BZX84", "C3V3", "VZ [max]", "3.5V"},        {"BZX84", "C3V3", "VF [max]", "900 mV (IF = 10 mA)"},
+        {"PDZ", "5.1B", "VZ [nom]", "5.1 V"},         {"PDZ", "5.1B", "VF [max]", "900 mV (IF = 10 mA)"},
+        {"PDZ", "36B", "Ptot", "400 mW"},             {"PDZ", "36B", "Tolerance", "+/- 2%"},
+        {"PZU", "12B", "VF [max]", "1.1 V (IF = 100 mA)"}, {"PZU", "12B", "Ptot", "310 mW"},
+        {"BZX79", "C5V1", "IF [max]", "250 mA"},      {"BZX79", "C5V1", "VF [max]", "900 mV (IF = 10 mA)"},
+        {"BZX84", "C3V3", "VZ [max]", "3.5 V"},       {"BZX84", "C3V3", "VF [max]", "900 mV (IF = 10 mA)"},
     };
     auto m = makeModel(19);
     m->load();

@@ -215,9 +215,9 @@ TEST(RegulatorList, AlwaysRowsAndPackageDigits) {
     const Table t = build(*m, {0, 0, 0});
     const std::vector<Row> expected{{"Component Name", "LM317KCS"},
                                     {"Function", "Adjustable regulator"},
-                                    {"Vin (max)", "40V"},
-                                    {"Vout (min)", "1.25V"},
-                                    {"Iout (max)", "1.5A"},
+                                    {"Vin (max)", "40 V"},
+                                    {"Vout (min)", "1.25 V"},
+                                    {"Iout (max)", "1.5 A"},
                                     {"Vref", "n/a"},
                                     {"Vdrop", "n/a"},
                                     {"Quiescent Current", "5 µA"},
@@ -230,7 +230,7 @@ TEST(RegulatorList, AlwaysRowsAndPackageDigits) {
     EXPECT_EQ(valueOf(build(*m, {0, 0, 2}), "Package Code"), "TO-220 (KCS)");
     // Absent figures of the rows always present read "n/a" too.
     const Table x = build(*m, {0, 1, 0}, true);
-    EXPECT_EQ(valueOf(x, "Vref"), "1.25V");
+    EXPECT_EQ(valueOf(x, "Vref"), "1.25 V");
     EXPECT_EQ(valueOf(x, "Vdrop"), "n/a");
     EXPECT_EQ(valueOf(x, "Quiescent Current"), "n/a");
     EXPECT_EQ(valueOf(x, "Package Code"), "<none>");
@@ -240,16 +240,16 @@ TEST(RegulatorList, AlwaysRowsAndPackageDigits) {
 TEST(DiodeList, SeriesCategoriesAndLabels) {
     ListFixture f;
     f.write("diodes_smaller_200ma_top", {{{"FullName", "BAT54"}}, {{"FullName", "BAS16X"}, {"VR_max_V", "30"},
-                                          {"IF_max_A", "0.5"}, {"IF_max_mA", "200"}, {"VF_max_mV", "-"}, {"SymbolCode", "SINGLE"},
+                                          {"IF_max_A", "0.5"}, {"IF_max_mA", "200"}, {"VF_max_mV", "-"}, {"Cd_max_pF", "1500"}, {"SymbolCode", "SINGLE"},
                                           {"PackageCode", "SOT23"}}});
     f.write("diodes_smaller_200ma_top_bat54", {{{"FullName", "BAT54"}, {"KeyName", "BAT54"}, {"Weblink", "https://x/bat54.pdf"}},
-                                                {{"FullName", "BAT54C"}, {"KeyName", "BAT54C"}, {"Configuration", "dual common cathode"},
+                                                {{"FullName", "BAT54C"}, {"KeyName", "BAT54C"}, {"Configuration", "dual common cathode"}, {"VF_max_mV", "800"},
                                                  {"Weblink", "https://x/bat54c.pdf"}}});
     f.write("diodes_zener_top", {{{"FullName", "BZX84"}}, {{"FullName", "BZX84J"}}, {{"FullName", "bzx84"}, {"VZ_nom_V", "5.1"}}});
     f.write("diodes_zener_bzx84", {{{"FullName", "BZX84-C5V1"}, {"KeyName", "C5V1"}, {"Tolerance", "5%"}}});
     f.write("diodes_zener_bzx84j", {{{"FullName", "BZX84J-C5V1"}, {"KeyName", "C5V1"}}, {{"FullName", "BZX84J-C6V2"}, {"KeyName", "C6V2"}}});
     f.write("diodes_switching_top", {{{"FullName", "1N4148"}, {"VR_max_V", "100"}, {"IFRM_mA", "450"}, {"IFSM_max_A", "4"},
-                                      {"trr_max_ns", "4"}, {"Package", "SOD27"}}});
+                                      {"trr_max_ns", "4"}, {"VF_max_mV", "1000"}, {"VF_IF_mA", "10"}, {"Package", "SOD27"}}});
     f.write("diodes_rectifier", {{{"FullName", "1N4007"}, {"IFSM_max_A", "30"}, {"Company", "onsemi"}}});
     auto m = makeModel(19);
     m->load();
@@ -263,29 +263,32 @@ TEST(DiodeList, SeriesCategoriesAndLabels) {
     const Table member = build(*m, {0, 0, 1});
     EXPECT_EQ(rowsOf(member)[0], (Row{"Component Name: BAT54C", "Schottky Barrier Diode"}));
     EXPECT_EQ(valueOf(member, "Configuration"), "dual common cathode");
+    EXPECT_EQ(valueOf(member, "VF [max]"), "800 mV");  // no test current stored: none named
     EXPECT_EQ(member.link.value_or(""), "https://x/bat54c.pdf");
     EXPECT_EQ(member.componentName, "BAT54C.pdf");
 
     const Table own = build(*m, {0, 1, 0}, true);
     EXPECT_EQ(rowsOf(own)[0], (Row{"Bauteil: BAS16X", "Schottky Barrier Diode"}));
-    EXPECT_EQ(own.values.value(own.headers.indexOf("IF [max]")).toStdString(), "0.5A");  // amperes first
+    EXPECT_EQ(own.values.value(own.headers.indexOf("IF [max]")).toStdString(), "500 mA");  // amperes first
     EXPECT_EQ(countOf(own, "IF [max]"), 2);
+    EXPECT_EQ(valueOf(own, "Cd [max]"), "1.5 nF");
     EXPECT_EQ(valueOf(own, "VF [max]"), "<none>");  // "-" drops the row
     EXPECT_EQ(pictures(own), (std::vector<std::string>{"SOT23", "diode_single_Symbol.jpg"}));
     EXPECT_FALSE(own.link);
 
     EXPECT_EQ(valueOf(build(*m, {2, 0, 0}), "Tolerance"), "+/- 5%");
-    EXPECT_EQ(valueOf(build(*m, {2, 2, 0}), "VZ [nom]"), "5.1V");
+    EXPECT_EQ(valueOf(build(*m, {2, 2, 0}), "VZ [nom]"), "5.1 V");
 
     // The surge current keeps its own name next to the repetitive peak.
     const Table sw = build(*m, {3, 0, 0});
-    EXPECT_EQ(valueOf(sw, "IFRM"), "450mA");
-    EXPECT_EQ(valueOf(sw, "IFSM [max]"), "4A");
+    EXPECT_EQ(valueOf(sw, "IFRM"), "450 mA");
+    EXPECT_EQ(valueOf(sw, "IFSM [max]"), "4 A");
     EXPECT_EQ(valueOf(sw, "IFRM [max]"), "<none>");
-    EXPECT_EQ(valueOf(sw, "trr [max]"), "4ns");
+    EXPECT_EQ(valueOf(sw, "trr [max]"), "4 ns");
+    EXPECT_EQ(valueOf(sw, "VF [max]"), "1 V (IF = 10 mA)");
     EXPECT_EQ(rowsOf(sw)[0].second, "Switching Diode");
     const Table rect = build(*m, {4, 0, 0});
-    EXPECT_EQ(valueOf(rect, "IFSM [max]"), "30A");
+    EXPECT_EQ(valueOf(rect, "IFSM [max]"), "30 A");
     EXPECT_EQ(rect.headers.value(rect.headers.size() - 2).toStdString(),
               "For the most current version of all onsemi documents, please visit www.onsemi.com");
 }
@@ -293,15 +296,16 @@ TEST(DiodeList, SeriesCategoriesAndLabels) {
 TEST(MosfetList, NotAvailableAndAlwaysRows) {
     ListFixture f;
     f.write("mosfets-n-channel", {{{"FullName", "2N7002"}, {"ChannelType", "N"}, {"VGSth_typ_V", "1.5"}, {"Ptot_max_W", "0.5"},
-                                   {"RDSon_max_2_5V", "-"}, {"NumberOfTransistors", "-"}, {"PackageType", "SOT23"},
+                                   {"RDSon_max_10V", "5000"}, {"RDSon_max_2_5V", "-"}, {"NumberOfTransistors", "-"}, {"PackageType", "SOT23"},
                                    {"PackageCode", "SOT23"}, {"SymbolCode", "N"}, {"PinAssignment", "1 = G, 2 = S, 3 = D"}},
                                   {{"FullName", "X"}, {"NumberOfTransistors", "2"}}});
     auto m = makeModel(20);
     m->load();
     const Table t = build(*m, {0, 0});
     const std::vector<Row> expected{{"N-channel MOSFET", "2N7002"},
-                                    {"VGSth [typ]", "1.5V"},
-                                    {"Ptot [max]", "0.5W"},
+                                    {"VGSth [typ]", "1.5 V"},
+                                    {"Ptot [max]", "500 mW"},
+                                    {"RDSon [max] @ VGS=10V", "5 Ω"},
                                     {"RDSon [max] @ VGS=2.5V", "n/a"},
                                     {"Number of Transistors", "n/a"},
                                     {"Automotive Qualified", "n/a"},

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QUrl>
 
 #include "ListFixture.h"
@@ -301,4 +302,29 @@ TEST(ListScreen, ChosenRowsSitInTheWheelsMiddle) {
         const QPoint middle(parts->viewport()->width() / 2, parts->viewport()->height() / 2);
         EXPECT_EQ(parts->indexAt(middle).row(), 30);
     }
+}
+
+// Every wheel shows whole rows only, and a wheel with more rows than it
+// shows carries its scroll bar while one that holds all of its rows has none.
+TEST(ListScreen, WheelsShowWholeRowsAndSayWhenTheyScroll) {
+    for (auto idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone})
+        for (int group : {15, 19}) {
+            SCOPED_TRACE(group);
+            ScreenHarness h(ScreenHarness::Mode::Touch, idiom);
+            auto* s = openList(h, group, idiom);
+            ASSERT_NE(s, nullptr);
+            h.settle();
+            bool some = false, none = false;
+            for (int c = 0; c < s->picker()->numberOfWheels(); ++c) {
+                QListWidget* w = s->picker()->wheel(c);
+                ASSERT_GT(w->count(), 0);
+                const int row = w->visualItemRect(w->item(0)).height(), view = w->viewport()->height();
+                ASSERT_GT(row, 0);
+                EXPECT_EQ(view % row, 0) << "wheel " << c << ": " << view << " px for rows of " << row;
+                const bool scrolls = w->count() * row > view;
+                EXPECT_EQ(w->verticalScrollBar()->isVisible(), scrolls) << "wheel " << c << " of " << w->count();
+                (scrolls ? some : none) = true;
+            }
+            EXPECT_TRUE(some && none);  // both kinds are on each screen
+        }
 }

@@ -31,23 +31,24 @@ def schottky(name, conf, code, figures, link, source):
 
 
 # Nexperia BAT54 series, Rev. 5 (5 October 2012), per diode; BAT54W series, Rev. 3
-# (20 November 2012), the same die in SOT323.
+# (20 November 2012), the same die in SOT323; VF at 100 mA.
 BAT54_DOC = "Nexperia BAT54 series, Schottky barrier diodes, product data sheet Rev. 5, 5 October 2012"
 BAT54W_DOC = "Nexperia BAT54W series, Schottky barrier diodes, product data sheet Rev. 3, 20 November 2012"
-BAT54_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max_mV": "800", "Cd_max_pF": "10",
-             "IR_max_uA": "2"}
-BAT54W_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max_mV": "800"}
+BAT54_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max_mV": "800", "VF_IF_mA": "100",
+             "Cd_max_pF": "10", "IR_max_uA": "2"}
+BAT54W_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max_mV": "800", "VF_IF_mA": "100"}
 
 # Nexperia BAS40 series; 1PSXXSB4X series, General-purpose Schottky diodes, Rev. 10
-# (7 April 2021): one die in every package of the document.
+# (7 April 2021): one die in every package of the document; VF at 40 mA.
 BAS40_SHEET = NEXPERIA % "BAS40_1PS7XSB4X_SER"
 BAS40_DOC = ("Nexperia BAS40 series; 1PSXXSB4X series, General-purpose Schottky diodes, product data sheet Rev. 10, "
              "7 April 2021")
-BAS40_FIG = {"VR_max_V": "40", "IF_max_mA": "120", "IFSM_max_A": "0.2", "VF_max_mV": "1000", "Cd_max_pF": "5"}
+BAS40_FIG = {"VR_max_V": "40", "IF_max_mA": "120", "IFSM_max_A": "0.2", "VF_max_mV": "1000", "VF_IF_mA": "40",
+             "Cd_max_pF": "5"}
 
 # Nexperia 1PS70SB10 (17 December 2012), 1PS70SB15 (17 December 2012) and
 # 1PS79SB10 (14 August 2012): VF at 10 mA.
-ONEPS_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "VF_max_mV": "400"}
+ONEPS_FIG = {"VR_max_V": "30", "IF_max_mA": "200", "VF_max_mV": "400", "VF_IF_mA": "10"}
 ONEPS_DOC = {"1PS70SB10": "Nexperia 1PS70SB10, Schottky barrier diode, product data sheet, 17 December 2012",
              "1PS70SB15": "Nexperia 1PS70SB15, Schottky barrier double diode, product data sheet, 17 December 2012",
              "1PS79SB10": "Nexperia 1PS79SB10, Schottky barrier diode, product data sheet, 14 August 2012"}
@@ -80,8 +81,8 @@ BAS70_DOC = ("Nexperia BAS70 series; 1PS7xSB70 series, General-purpose Schottky 
 
 
 def bas70():
-    # Nexperia BAS70 series; 1PS7xSB70 series, Rev. 09 (13 January 2010).
-    fig = {"VR_max_V": "70", "IF_max_mA": "70", "VF_max_mV": "1000", "Cd_max_pF": "2"}
+    # Nexperia BAS70 series; 1PS7xSB70 series, Rev. 09 (13 January 2010): VF at 15 mA.
+    fig = {"VR_max_V": "70", "IF_max_mA": "70", "VF_max_mV": "1000", "VF_IF_mA": "15", "Cd_max_pF": "2"}
     parts = [("BAS70", "single"), ("BAS70-04", "dual series"), ("BAS70-05", "dual common cathode"),
              ("BAS70-06", "dual common anode")]
     return [schottky(n, c, "SOT23", fig, NEXPERIA % "BAS70_1PS7XSB70_SER", BAS70_DOC) for n, c in parts]
@@ -103,8 +104,8 @@ BAT74_DOC = "Nexperia BAT74, Schottky barrier double diode, product data sheet R
 
 def bat74():
     # Nexperia BAT74, Schottky barrier double diode, Rev. 03 (19 April 2010): two
-    # isolated diodes.
-    fig = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max_mV": "800"}
+    # isolated diodes; VF at 100 mA.
+    fig = {"VR_max_V": "30", "IF_max_mA": "200", "IFSM_max_A": "0.6", "VF_max_mV": "800", "VF_IF_mA": "100"}
     return [schottky("BAT74", "dual isolated", "SOT143B", fig, NEXPERIA % "BAT74", BAT74_DOC)]
 
 
@@ -134,7 +135,7 @@ def power_schottky():
 
     def one(name, vr, i, ifsm, vf, pkg, sheet):
         return {"FullName": name, "VR_max_V": vr, "IF_max_A": i, "IFSM_max_A": ifsm, "VF_max_mV": vf,
-                "Configuration": "single", "Package": pkg, "PackageCode": pkg, "SymbolCode": "schottky",
+                "VF_IF_mA": str(int(i) * 1000), "Configuration": "single", "Package": pkg, "PackageCode": pkg, "SymbolCode": "schottky",
                 "Company": "onsemi", "Weblink": ONSEMI % sheet, "Source": docs[sheet]}
     return [one("1N5817", "20", "1", "25", "450", "DO-41", "1n5817"),
             one("1N5818", "30", "1", "25", "550", "DO-41", "1n5817"),
@@ -321,8 +322,9 @@ SWITCHING_DOCS = {
 
 
 def switching():
-    def sw(name, vr, i, ifrm, ifsm, vf, trr, pkg, code, sym, sheet, cd=None, ir=None, company=None):
+    def sw(name, vr, i, ifrm, ifsm, vf, trr, pkg, code, sym, sheet, cd=None, ir=None, company=None, vf_at="150"):
         r = {"FullName": name, "VR_max_V": vr, "IF_max_mA": i, "IFRM_mA": ifrm, "IFSM_max_A": ifsm, "VF_max_mV": vf,
+             "VF_IF_mA": vf_at,
              "trr_max_ns": trr, "Package": pkg, "PackageCode": code, "SymbolCode": sym, "Weblink": sheet,
              "Source": SWITCHING_DOCS[sheet.rsplit("/", 1)[1][:-4]]}
         r = {k: v for k, v in r.items() if v is not None}
@@ -333,12 +335,13 @@ def switching():
         if company:
             r["Company"] = company
         return r
-    # Nexperia 1N4148; 1N4448, BAS16, BAV99 series, BAW56 series and BAV70 series.
+    # Nexperia 1N4148; 1N4448 (VF 1 V at 10 mA and at 100 mA), BAS16, BAV99 series,
+    # BAW56 series and BAV70 series (VF 1.25 V at 150 mA).
     return [
         sw("1N4148", "100", "200", "450", "4", "1000", "4", "SOD27 (DO-35)", "SOD27", "single",
-           NEXPERIA % "1N4148_1N4448", "4", "25"),
+           NEXPERIA % "1N4148_1N4448", "4", "25", vf_at="10"),
         sw("1N4448", "100", "200", "450", "4", "1000", "4", "SOD27 (DO-35)", "SOD27", "single",
-           NEXPERIA % "1N4148_1N4448", "4", "25"),
+           NEXPERIA % "1N4148_1N4448", "4", "25", vf_at="100"),
         sw("BAS16", "100", "215", "500", "4", "1250", "4", "SOT23", "SOT23", "single", NEXPERIA % "BAS16"),
         sw("BAV99", "100", "215", "500", "4", "1250", "4", "SOT23", "SOT23", "series", NEXPERIA % "BAV99_SER"),
         sw("BAW56", "100", "215", "500", "4", "1250", "4", "SOT23", "SOT23", "ca", NEXPERIA % "BAW56_SER"),
