@@ -190,6 +190,7 @@ QPushButton* FrequencyGeneratorViewController::addToolButton(const QString& titl
     auto* b = new QPushButton(title, this);
     b->setObjectName(name);
     b->setMinimumHeight(32);
+    SinglePage::fitToText(b);
     return b;
 }
 
@@ -228,6 +229,7 @@ void FrequencyGeneratorViewController::buildBalanceButtons(QHBoxLayout* row) {
         auto* b = new QPushButton(lr[t], this);
         b->setObjectName(QStringLiteral("leftRightButton%1").arg(t));
         b->setCheckable(true);
+        SinglePage::fitToText(b);
         leftRightButtons_[t] = b;
         if (t == 0) {
             // The balance line sits over the "both" button, as wide as it.
@@ -304,7 +306,12 @@ void FrequencyGeneratorViewController::setTexts() {
 
 void FrequencyGeneratorViewController::applyStyle() {
     const bool dark = ohm::AppState::useDarkMode();
-    setStyleSheet(dark ? "QLabel { color: white; }" : "QLabel { color: black; }");
+    // In dark the fields get a ground and a frame of their own: the system's
+    // black field on the black page was not to be seen.
+    setStyleSheet(dark ? "QLabel { color: white; }"
+                         " QLineEdit { color: white; background: rgb(44, 44, 46); border: 1px solid rgb(142, 142, 147);"
+                         " border-radius: 5px; padding: 2px; }"
+                       : "QLabel { color: black; }");
     page_->theme();
 }
 

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -35,6 +37,19 @@ const PageRow kPages[5] = {{"Calc6_Sub4_pic01", "Function Generator", "Funktions
                            {"Calc6_Sub4_pic03", "Noise", "Rauschen"},
                            {"Calc6_Sub4_pic05", "Dual Function Generator", "Zweifach Funktionsgenerator"},
                            {"Calc6_Sub4_pic04", "Settings", "Einstellungen"}};
+
+// Scrolls up and down only: the page takes the viewport's width (a word-wrapped
+// notice would otherwise have the area size the page by its wish).
+class PageScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::Resize && widget()) widget()->setFixedWidth(viewport()->width());
+        return QScrollArea::viewportEvent(e);
+    }
+};
 
 }  // namespace
 
@@ -134,6 +149,8 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
             segments_->segment(i)->setIcon(QIcon(QPixmap::fromImage(img)));
             segments_->segment(i)->setIconSize(QSize(32, 24));
             segments_->segment(i)->setText(QString());
+            // A picture segment needs its picture's width, not a worded button's.
+            segments_->segment(i)->setMinimumWidth(32 + 2 * 8 + 2);
             ohm::nameButton(segments_->segment(i), titles[i]);
         }
     }
@@ -145,11 +162,22 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
     title_->setFont(f);
     v->addWidget(segments_);
     v->addWidget(title_);
-    area_ = new QWidget(this);
+    // A page taller than the window scrolls instead of squeezing its controls
+    // below the size their texts need.
+    auto* scroll = new PageScroll(this);
+    scroll->setObjectName("pageScrollArea");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget#uiView { background: transparent; }");
+    area_ = new QWidget;
     area_->setObjectName("uiView");
     auto* al = new QVBoxLayout(area_);
     al->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(area_, 1);
+    scroll->setWidget(area_);
+    scroll->viewport()->setAutoFillBackground(false);
+    v->addWidget(scroll, 1);
     volume_ = new MasterVolumeView(this);
     volume_->masterVolumeAdjusted = [this](float vol) {
         if (Generator::state().page <= 2 && generator_) generator_->volumeAdjustedWithValue(vol);

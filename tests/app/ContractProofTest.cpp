@@ -152,6 +152,19 @@ TEST(ContractProof, OverlapCutTextAndHeight) {
     EXPECT_EQ(contract::fitProblems(page).size(), 1u);
 }
 
+// Texts the fonts draw pass, a hidden label's too; an emoji no font has is
+// found on a button and in a rich-text label, once for each.
+TEST(ContractProof, CharactersNoFontDraws) {
+    QWidget page;
+    new QLabel(QString::fromUtf8("Δφ = 90.0°, ▶ ♪ µA ① ✎"), &page);
+    (new QLabel(QString::fromUtf8("L+R ❚❚"), &page))->hide();
+    EXPECT_TRUE(contract::glyphProblems(page).empty());
+    new QPushButton(QString::fromUtf8("🗑"), &page);
+    auto* rich = new QLabel(QString::fromUtf8("<b>10.0s</b>, L+R, 🚨"), &page);
+    rich->setTextFormat(Qt::RichText);
+    EXPECT_EQ(contract::glyphProblems(page).size(), 2u);
+}
+
 // A value written over a circuit's wire: found, and moved off it the least
 // by the template; one boxed in by the drawing stays and is found.
 struct Placer : CalculatorScreen {

@@ -11,12 +11,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,18 +178,31 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
     for (const auto& problem : contract::unknownKeyProblems()) ADD_FAILURE() << problem;
 }
 
-// The page fits the width its host gives it, in both languages: on a
-// 1366 x 768 window the pad host's 1024-point canvas, on the phone its width.
-// Nothing on it covers another widget, and no label cuts its text.
+// Pages that do not fit the page the host gives them yet: until mended they
+// are measured in a window that grows to what they ask for.
+const std::set<std::string> kNotYetWithinTheHost = {
+    "Calc33ViewSub3_iphone_MacPad", "Calc33ViewSub4_iphone_MacPad", "Calc33ViewSub6_iphone_MacPad",
+    "Calc33ViewSub7_iphone_MacPad", "Calc33ViewSub8_iphone_MacPad", "Calc34ViewSub1_iphone_MacPad",
+    "Calc6ViewSub5_iphone_TouchPhone"};
+
+// The page fits what its host gives it, in both languages: on a 1366 x 768
+// window the pad host's 1024-point canvas under the title bar and the strip
+// of subtools, on the phone its screen. As in the hosts, the page gets that
+// size whatever it asks for (a window grown to the page's wish would hide a
+// page too tall to fit). Nothing on it covers another widget, no label cuts
+// its text and every character shown is one a font draws.
 TEST_P(ScreenContract, FitsItsWidth) {
     const auto& p = GetParam();
+    const bool grows = kNotYetWithinTheHost.count(paramName({p, 0}));
     for (const char* language : {"en", "de"}) {
         ohm::AppState::setLanguageCode(language);
         ScreenHarness h(p.config.mode, p.config.idiom);
+        if (!grows) h.window()->layout()->setSizeConstraint(QLayout::SetNoConstraint);
         if (p.config.idiom == ohm::Idiom::Pad) {
             ohm::DeviceProfile::current().width = 1366;
             ohm::DeviceProfile::current().height = 768;
-            h.window()->resize(1024, 768 - 50);
+            constexpr int titleBar = 50, largeStrip = 120;
+            h.window()->resize(1024, 768 - titleBar - (grows ? 0 : largeStrip));
         }
         auto* vc = open(h);
         ASSERT_NE(vc, nullptr);
@@ -196,6 +211,7 @@ TEST_P(ScreenContract, FitsItsWidth) {
         for (const auto& problem : contract::overlapProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
         for (const auto& problem : contract::labelTextProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
         for (const auto& problem : contract::labelInkProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
+        for (const auto& problem : contract::glyphProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
     }
 }
 

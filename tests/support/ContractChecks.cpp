@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -469,6 +470,29 @@ Problems iconButtonProblems(const QWidget& screen) {
             p.push_back(std::string(b->metaObject()->className()) + " " + str(b->objectName()) +
                         " shows only a picture and has no " + (b->toolTip().trimmed().isEmpty() ? "tooltip" : "accessible name"));
     }
+    return p;
+}
+
+Problems glyphProblems(const QWidget& screen) {
+    Problems p;
+    auto check = [&p](const QWidget* w, const QString& text) {
+        const QFontMetrics fm(w->font());
+        for (const char32_t c : text.toUcs4()) {
+            // Spaces, joiners and variation selectors draw nothing of their own.
+            const auto kind = QChar::category(c);
+            if (QChar::isSpace(c) || kind == QChar::Other_Control || kind == QChar::Other_Format ||
+                (c >= 0xFE00 && c <= 0xFE0F) || fm.inFontUcs4(c))
+                continue;
+            p.push_back(widgetName(w) + " shows U+" + QString::number(uint(c), 16).toUpper().toStdString() +
+                        ", which no font draws");
+            return;
+        }
+    };
+    for (const QLabel* l : screen.findChildren<QLabel*>()) {
+        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        check(l, rich ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text());
+    }
+    for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>()) check(b, b->text());
     return p;
 }
 

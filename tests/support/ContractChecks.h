@@ -98,6 +98,9 @@ Problems labelTextProblems(const QWidget& screen);
 Problems labelInkProblems(const QWidget& screen);
 // Every shown button that is only a picture has a tooltip and an accessible name.
 Problems iconButtonProblems(const QWidget& screen);
+// No label or button, shown or kept for later, holds a character that none
+// of the fonts on the machine draws (it would show as an empty box).
+Problems glyphProblems(const QWidget& screen);
 
 // Leaves the screen (its disappear step) and reports timers still running,
 // anything that fires afterwards and popovers left in the window; brings it

@@ -71,6 +71,10 @@ const Entry kTable[] = {
     {"setBackToDefaultsText", "Back to defaults", "Auf Standard zurücksetzen"},
     {"phaseSettingText", "Phase of the channels", "Phase der Kanäle"},
     {"changePresetsForSetText", "Change the presets of set", "Voreinstellungen ändern, Satz"},
+    // A saved sweep's repeat and step, in words (no font here draws the pictograms).
+    {"sirenShortText", "Siren", "Sirene"},
+    {"repeatShortText", "Repeat", "Wiederholung"},
+    {"stepEveryText", "Step %1 every %2", "Schritt %1 alle %2"},
 };
 }  // namespace
 

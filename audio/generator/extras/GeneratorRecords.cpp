@@ -460,13 +460,12 @@ QString detailText(const Dictionary& e) {
         char secs[48];
         std::snprintf(secs, sizeof secs, "%.1fs", field(e, "SweepTime").toDouble());
         QString repeat = QString::fromLatin1(secs) + ", " + channel + ", ";
-        repeat += r == 2 ? QString::fromUtf8("🚨")
-                         : QString::fromUtf8("🔁 ") + (r == 1 ? S("capitalONText") : S("capitalOFFText"));
+        repeat += r == 2 ? S("sirenShortText")
+                         : S("repeatShortText") + " " + (r == 1 ? S("capitalONText") : S("capitalOFFText"));
         QStringList items{time, title, range, wave("Waveform", false), repeat};
         if (!volume && fixOrVar != 0)
-            items << QString::fromUtf8("𓊍 %1 𝜏 %2")
-                         .arg(freqText(field(e, "SweepStepSize").toDouble(), 1),
-                              timeValueText(field(e, "SweepStepDuration").toDouble()));
+            items << S("stepEveryText").arg(freqText(field(e, "SweepStepSize").toDouble(), 1),
+                                            timeValueText(field(e, "SweepStepDuration").toDouble()));
         return items.join(", ");
     }
     case 2: {

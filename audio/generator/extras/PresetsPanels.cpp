@@ -13,7 +13,9 @@
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "core/keyboards/MainKeyboard.h"
 #include "core/services/GradientLayers.h"
+#include "audio/generator/single/PageKit.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
@@ -106,6 +108,8 @@ void PresetRowsBase::updateContent() {
         for (int i = 0; i < 8; ++i) titles << PresetHelperQov::getSegmentStringForRow(r, i);
         rows_[r]->setTitles(titles);
         rows_[r]->setMomentary(true);
+        // Eight presets in a phone's row: a smaller type keeps each one whole.
+        if (ohm::DeviceProfile::current().isPhone()) SinglePage::compactSegments(rows_[r], 11);
     }
 }
 

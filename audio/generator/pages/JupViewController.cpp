@@ -1,6 +1,7 @@
 #include "audio/generator/pages/JupViewController.h"
 
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -217,10 +218,18 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     phaseButtons_[s] = new QPushButton(this);
     phaseButtons_[s]->setObjectName(QStringLiteral("phaseButton%1").arg(s + 1));
     phaseButtons_[s]->setFlat(true);
+    {
+        // As wide as its widest phase needs, in the type its title takes.
+        QFont f = phaseButtons_[s]->font();
+        f.setPixelSize(18);
+        phaseButtons_[s]->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QString::fromUtf8("-180.0°")) + 8);
+    }
     ohm::nameButton(phaseButtons_[s], text("phaseSettingText"));
-    waves->addWidget(phaseButtons_[s]);
     connect(phaseButtons_[s], &QPushButton::clicked, this, [this, s] { showPopoverPhaseView(s); });
     grid->addLayout(waves, row++, col);
+    // Half a phone's width holds the four waveforms; the phase goes under them there.
+    if (ohm::DeviceProfile::current().isPhone()) grid->addWidget(phaseButtons_[s], row++, col, Qt::AlignRight);
+    else waves->addWidget(phaseButtons_[s]);
 
     infoLines_[s] = new QLabel(this);
     infoLines_[s]->setObjectName(QStringLiteral("infoLine%1").arg(s));

@@ -42,6 +42,7 @@ const Entry kTable[] = {
      "Eine Karte ziehen, um sie umzustellen; auf den Papierkorb oben ziehen, um sie zu löschen."},
     {"sureToDeleteAllConfigurationsText", "Delete all configurations of this page?",
      "Alle Konfigurationen dieser Seite löschen?"},
+    {"binText", "Drop a card here to delete it", "Karte hier ablegen, um sie zu löschen"},
     {"sureToDeleteConfigurationText", "Delete this configuration?", "Diese Konfiguration löschen?"},
     {"openConfigurationsText", "Open saved configurations", "Gespeicherte Konfigurationen öffnen"},
     {"saveConfigurationText", "Save this configuration", "Diese Konfiguration speichern"},

@@ -126,12 +126,11 @@ Card describe(int64_t id) {
         const int64_t r = boolField(id, "repeatStateKey") ? integerField(id, "repeatButtonStateIDKey") : 0;
         const QString value = channelText(id).value;
         QString repeat;
-        if (r == 2) repeat = QString::asprintf("%.1fs, ", t) + value + QString::fromUtf8(", 🚨");
+        if (r == 2) repeat = QString::asprintf("%.1fs, ", t) + value + ", " + text("sirenShortText");
         else if (r == 1 || r == 0)
-            repeat = QString::asprintf("%.1fs, ", t) + value + QString::fromUtf8(", 🔁 ") +
+            repeat = QString::asprintf("%.1fs, ", t) + value + ", " + text("repeatShortText") + " " +
                      text(r == 1 ? "capitalONText" : "capitalOFFText");
-        const QString step = !volume && fixOrVar != 0 ? QString::fromUtf8("𓊍 %1 𝜏 %2").arg(F(stepSize), T(stepDuration))
-                                                      : QString();
+        const QString step = !volume && fixOrVar != 0 ? text("stepEveryText").arg(F(stepSize), T(stepDuration)) : QString();
         c.description = QString("%1\n%2: %3\n%4\n%5")
                             .arg(range, text("signalText"), waveName(integerField(id, "Waveform")), repeat, step);
         break;
@@ -322,6 +321,9 @@ void SequenceViewController::viewDidLoad() {
     QFont hf = heading_->font();
     hf.setPointSize(ohm::DeviceProfile::current().idiom == ohm::Idiom::Pad ? 22 : 16);
     heading_->setFont(hf);
+    // The German heading is wider than a phone: it takes two lines there.
+    heading_->setWordWrap(true);
+    heading_->setAlignment(Qt::AlignCenter);
     auto* x = new QPushButton("X", this);
     x->setObjectName("lineX");
     x->setFlat(true);
@@ -331,7 +333,7 @@ void SequenceViewController::viewDidLoad() {
             if (auto* p = qobject_cast<ohm::Popover*>(w)) return p->dismiss(true);
     });
     top->addStretch(1);
-    top->addWidget(heading_);
+    top->addWidget(heading_, 100);
     top->addStretch(1);
     top->addWidget(x);
     v->addLayout(top);
@@ -346,12 +348,15 @@ void SequenceViewController::viewDidLoad() {
     saved_->setStyleSheet("font-weight: bold;");
     saved_->hide();
     v->addWidget(saved_);
-    // The bin: a strip above the first row, shown while a card is dragged.
-    // It keeps its place while empty, so the cards never jump when a drag begins.
+    // The bin: a strip above the first row, always in sight, as the help
+    // says; it turns red while a dragged card is over it.
     trash_ = new QLabel(this);
     trash_->setObjectName("trashArea");
     trash_->setAlignment(Qt::AlignCenter);
     trash_->setFixedHeight(44);
+    trash_->setToolTip(text("binText"));
+    trash_->setAccessibleName(text("binText"));
+    showBin(false);
     v->addWidget(trash_);
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
@@ -529,13 +534,17 @@ void SequenceViewController::tapCard(int i) {
     markPlaying();
 }
 
+void SequenceViewController::showBin(bool over) {
+    // The bin turns red while a card is over it; shown at half its picture's size.
+    const QImage bin = ohm::Resources::image(over ? "trash_red" : dark() ? "trash_white" : "trash_black");
+    trash_->setPixmap(QPixmap::fromImage(bin.scaled(bin.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    trash_->setStyleSheet(over ? "background: rgba(255, 59, 48, 0.35); border-radius: 5px;" : QString());
+}
+
 void SequenceViewController::dragMoved(int, const QPoint& global) {
     dragging_ = true;
     confirmDelete_ = trash_->rect().contains(trash_->mapFromGlobal(global));
-    // The bin turns red while the card is over it; shown at half its picture's size.
-    const QImage bin = ohm::Resources::image(confirmDelete_ ? "trash_red" : dark() ? "trash_white" : "trash_black");
-    trash_->setPixmap(QPixmap::fromImage(bin.scaled(bin.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    trash_->setStyleSheet(confirmDelete_ ? "background: rgba(255, 59, 48, 0.35); border-radius: 5px;" : QString());
+    showBin(confirmDelete_);
 }
 
 void SequenceViewController::dragEnded(int i, const QPoint& global) {
@@ -543,8 +552,7 @@ void SequenceViewController::dragEnded(int i, const QPoint& global) {
     const bool remove = confirmDelete_;
     dragging_ = false;
     confirmDelete_ = false;
-    trash_->clear();
-    trash_->setStyleSheet(QString());
+    showBin(false);
     if (i < 0 || i >= int(filtered_.size())) return;
     const int64_t dragged = filtered_[size_t(i)];
     if (remove) return removeAfterAsking(dragged);

@@ -78,6 +78,7 @@ public:
     // Card gestures (the cards' mouse events come here; positions are global).
     void tapCard(int i);
     void dragMoved(int i, const QPoint& global);
+    void showBin(bool over);
     void dragEnded(int i, const QPoint& global);
     bool isDragging() const { return dragging_; }
     bool confirmDelete() const { return confirmDelete_; }

@@ -1,5 +1,6 @@
 #include "audio/generator/single/PageKit.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 
 namespace SinglePage {
@@ -88,6 +90,24 @@ void setFace(QPushButton* b, const QString& picture, const QString& name, const 
     b->setIconSize(size);
     b->setText(QString());
     ohm::nameButton(b, name);
+}
+
+void fitToText(QPushButton* b) {
+    if (b->text().isEmpty()) return;
+    const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    b->setMinimumWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + icon + 16);
+}
+
+void compactSegments(ohm::SegmentedControl* c, int pixelSize) {
+    auto look = c->look();
+    look.font.setPixelSize(pixelSize);
+    c->setLook(look);
+    const QFontMetrics fm(look.font);
+    for (int i = 0; i < c->numberOfSegments(); ++i) {
+        QAbstractButton* b = c->segment(i);
+        b->setStyleSheet(b->styleSheet() + " QPushButton { padding: 3px 3px; }");
+        b->setMinimumWidth(fm.horizontalAdvance(b->text()) + 8);
+    }
 }
 
 }  // namespace SinglePage

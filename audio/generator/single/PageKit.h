@@ -9,6 +9,7 @@ class QWidget;
 class MainKeyboard;
 class MainKeyboardDelegate;
 namespace ohm {
+class SegmentedControl;
 class TextField;
 }
 
@@ -41,5 +42,12 @@ bool setPicture(QPushButton* b, const QString& name, const QSize& size);
 // lack: the picture (a template in the accent colour when `tinted`) and what
 // the button does, as its tooltip and accessible name.
 void setFace(QPushButton* b, const QString& picture, const QString& name, const QSize& size, bool tinted = false);
+
+// A worded button may shrink to the width its text needs, no further (not
+// to the style's wider least width, which a phone row cannot give).
+void fitToText(QPushButton* b);
+// Segments as narrow as their texts allow, in a type of `pixelSize`: eight
+// steps or presets in a phone's row. Setting the titles again undoes it.
+void compactSegments(ohm::SegmentedControl* c, int pixelSize);
 
 }  // namespace SinglePage

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "audio/generator/FrequencyGeneratorViewController.h"
@@ -17,6 +18,7 @@
 #include "audio/generator/single/PageKit.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
@@ -28,6 +30,7 @@ const char* kWaveTitles[4] = {"sin", "sq", "tri", "saw"};
 }  // namespace
 
 void TonePage::build(QVBoxLayout* column) {
+    const bool phone = ohm::DeviceProfile::current().isPhone();
     auto* grid = new QGridLayout;
     int row = 0;
     grid->addWidget(screen_.makeHeader(1), row++, 0, 1, 4);
@@ -39,8 +42,13 @@ void TonePage::build(QVBoxLayout* column) {
     fineTune = new ohm::SegmentedControl({"-100", "-10", "-1", "-0.1", "+0.1", "+1", "+10", "+100"}, &screen_);
     fineTune->setObjectName("fineTuneSegmentedControl");
     fineTune->setMomentary(true);
-    grid->addWidget(screen_.makeHeader(3), row, 0);
-    grid->addWidget(fineTune, row++, 1, 1, 3);
+    // Beside its heading where the width has room for both, under it on the phone.
+    auto* fineRow = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    fineRow->addWidget(screen_.makeHeader(3));
+    fineRow->addWidget(fineTune, 1);
+    // Eight steps in a phone's width: a smaller type keeps each one whole.
+    if (phone) SinglePage::compactSegments(fineTune, 11);
+    grid->addLayout(fineRow, row++, 0, 1, 4);
     buildPresetsRow(grid, row);
     QObject::connect(fineTune, &ohm::SegmentedControl::valueChanged, &screen_, [this](int i) { entry_.fineTuneStep(i); });
     column->addLayout(grid);
@@ -67,9 +75,16 @@ void TonePage::buildWaveRow(QGridLayout* grid, int& row) {
     waveformButtons[4] = notes;
     waves->addWidget(notes);
     QObject::connect(notes, &QPushButton::clicked, &screen_, [this] { waveformButtonPressed(4); });
-    waves->addSpacing(20);
-    screen_.buildBalanceButtons(waves);
     grid->addLayout(waves, row++, 0, 1, 4);
+    // The output buttons follow the waveforms, on a row of their own on the phone.
+    if (ohm::DeviceProfile::current().isPhone()) {
+        auto* outputs = new QHBoxLayout;
+        screen_.buildBalanceButtons(outputs);
+        grid->addLayout(outputs, row++, 0, 1, 4);
+    } else {
+        waves->addSpacing(20);
+        screen_.buildBalanceButtons(waves);
+    }
 }
 
 void TonePage::buildPresetsRow(QGridLayout* grid, int& row) {
@@ -109,7 +124,22 @@ void TonePage::buildScope(QVBoxLayout* column) {
     autoButton_->setCheckable(true);
     autoButton_->setChecked(waveformView->isAuto());
     scale->addWidget(new QLabel(text("timeDivText"), &screen_));
-    scale->addWidget(timeDiv_, 1);
+    if (ohm::DeviceProfile::current().isPhone()) {
+        // Fourteen scales are wider than a phone: the strip scrolls sideways.
+        auto* strip = new QScrollArea(&screen_);
+        strip->setObjectName("timeDivStrip");
+        strip->setProperty("scrollsSideways", true);
+        strip->setFrameShape(QFrame::NoFrame);
+        strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        strip->setWidgetResizable(true);
+        strip->setWidget(timeDiv_);
+        strip->setFixedHeight(timeDiv_->sizeHint().height());
+        strip->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+        scale->addWidget(strip, 1);
+    } else {
+        scale->addWidget(timeDiv_, 1);
+    }
     scale->addWidget(autoButton_);
     column->addLayout(scale);
     QObject::connect(timeDiv_, &ohm::SegmentedControl::valueChanged, &screen_, [this](int i) {

@@ -247,8 +247,7 @@ TEST(GeneratorHistoryTexts, DetailsPerKind) {
                            {"RepeatState", Value(true)}, {"RepeatBtnID", Value(2)},   {"Channel", Value(0)},
                            {"SweepStepSize", Value(100.0f)}, {"SweepStepDuration", Value(0.5f)}};
     const QString s = GeneratorHistory::detailText(sweep);
-    EXPECT_TRUE(s.startsWith(time + ", Stepped sweep, 100Hz-1kHz, Sine, 5.0s, L+R, " + QString::fromUtf8("🚨"))) << s.toStdString();
-    EXPECT_TRUE(s.contains(QString::fromUtf8("𓊍 100Hz 𝜏 "))) << s.toStdString();
+    EXPECT_TRUE(s.startsWith(time + ", Stepped sweep, 100Hz-1kHz, Sine, 5.0s, L+R, Siren, Step 100Hz every ")) << s.toStdString();
     const Dictionary dual{{"Date", Value(date)},      {"Type", Value(3)},         {"FrequencyL", Value("200")},
                           {"FrequencyR", Value("300")}, {"WaveformR", Value(1)},   {"AmplitudeR", Value(0.5)},
                           {"PlayStateR", Value(true)}};

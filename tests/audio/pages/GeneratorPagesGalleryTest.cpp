@@ -1,10 +1,16 @@
-// The dual-tone page, the settings page and the saved configurations open in
-// both languages, both appearances and both idioms without a Qt warning, and
-// leave their pictures in the build tree (gallery/) for a look by eye.
+// Every page of the generator and the saved configurations open in both
+// languages, both appearances and both idioms in the size their host gives
+// them (1366 x 768 on the pad: the canvas under the title bar and the strip
+// of subtools), without a Qt warning, and fit it: nothing past the edges or
+// over another control, every text whole and drawn. Their pictures stay in
+// the build tree (gallery/) for a look by eye.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLayout>
 
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
@@ -12,34 +18,67 @@
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/pages/JupViewController.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 
 namespace contract = ohm::test::contract;
 
-TEST(GeneratorPagesGallery, DualSettingsAndConfigurations) {
+namespace {
+// A worded button narrower or lower than its text: a sliver, "10(" for "-100".
+std::vector<std::string> buttonTextProblems(const QWidget& screen) {
+    std::vector<std::string> p;
+    for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&screen) || b->isWindow() || b->text().isEmpty()) continue;
+        const QFontMetrics fm(b->font());
+        const int w = fm.horizontalAdvance(b->text()), h = fm.height();
+        if (w > b->width() || h > b->height())
+            p.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\" needs " + std::to_string(w) +
+                        " x " + std::to_string(h) + ", has " + std::to_string(b->width()) + " x " + std::to_string(b->height()));
+    }
+    return p;
+}
+
+std::vector<std::string> fitsProblems(const QWidget& screen) {
+    std::vector<std::string> all;
+    for (auto problems : {contract::fitProblems(screen), contract::overlapProblems(screen),
+                          contract::labelTextProblems(screen), contract::glyphProblems(screen), buttonTextProblems(screen)})
+        all.insert(all.end(), problems.begin(), problems.end());
+    return all;
+}
+}  // namespace
+
+TEST(GeneratorPagesGallery, EveryPageFitsItsHostInBothLanguagesAppearancesAndIdioms) {
     const QString buildDir = qEnvironmentVariable("OHM_BUILD_DIR", QDir::currentPath());
     QDir out(buildDir + "/gallery");
     ASSERT_TRUE(out.mkpath("."));
     contract::WarningTrap::install();
     const std::string savedLanguage = ohm::AppState::languageCode();
+    const char* pages[5] = {"tone", "sweep", "noise", "dual", "settings"};
     for (const char* lang : {"en", "de"})
         for (bool dark : {false, true})
             for (ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
-                const QString name = QStringLiteral("C6S4_%1_%2_%3").arg(lang, dark ? "dark" : "light",
-                                                                         idiom == ohm::Idiom::Pad ? "pad" : "phone");
+                const bool pad = idiom == ohm::Idiom::Pad;
+                const QString name = QStringLiteral("C6S4_%1_%2_%3").arg(lang, dark ? "dark" : "light", pad ? "pad" : "phone");
                 SCOPED_TRACE(name.toStdString());
                 ohm::AppState::setLanguageCode(lang);
                 ohm::test::ScreenHarness h(ohm::test::ScreenHarness::Mode::Touch, idiom);
+                // The page gets what the host gives, whatever it asks for.
+                h.window()->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+                if (pad) {
+                    ohm::DeviceProfile::current().width = 1366;
+                    ohm::DeviceProfile::current().height = 768;
+                    h.window()->resize(1024, 768 - 50 - 120);
+                }
                 ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
-                auto* c = idiom == ohm::Idiom::Pad ? h.open<Calc6ViewControllerSub4IPAD>()
-                                                   : h.open<Calc6ViewControllerSub4IPHONE>();
-                c->segmentedControlClicked(4);
-                h.settle();
-                EXPECT_TRUE(h.window()->grab().toImage().save(out.filePath(name + "_settings.png")));
+                auto* c = pad ? h.open<Calc6ViewControllerSub4IPAD>() : h.open<Calc6ViewControllerSub4IPHONE>();
+                for (int page = 0; page < 5; ++page) {
+                    c->segmentedControlClicked(page);
+                    h.settle();
+                    EXPECT_TRUE(h.window()->grab().toImage().save(out.filePath(name + "_" + pages[page] + ".png")));
+                    for (const auto& problem : fitsProblems(*c)) ADD_FAILURE() << pages[page] << ": " << problem;
+                }
                 c->segmentedControlClicked(3);
-                h.settle();
-                EXPECT_TRUE(h.window()->grab().toImage().save(out.filePath(name + "_dual.png")));
                 c->dualPage()->openOrSaveSequencesButtonPressed(1);
                 c->dualPage()->openOrSaveSequencesButtonPressed(1);
                 h.settle();

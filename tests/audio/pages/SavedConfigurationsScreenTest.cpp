@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "ContractChecks.h"
 #include "PageTestSupport.h"
 #include "ScreenHarness.h"
 #include "audio/engine/AudioOutput.h"
@@ -147,8 +148,13 @@ TEST(SavedConfigurations, DragMovesBinAsksDeleteAllAsks) {
     auto* list = listOf(c->generatorPage()->sequencePopover());
     ASSERT_EQ(list->cardCount(), 4);
     h.settle();
+    // The bin the help speaks of is in sight before any drag, and after one.
+    const auto binShown = [list] { auto* bin = qobject_cast<QLabel*>(list->trashArea());
+        return bin && bin->isVisibleTo(list) && !bin->pixmap().isNull(); };
+    EXPECT_TRUE(binShown());
 
     drag(list, 0, centreOf(list->card(2)));
+    EXPECT_TRUE(binShown());
     EXPECT_EQ(SavedConfigurations::identifiers(), (std::vector<int64_t>{2, 3, 1, 4, 5}));
     EXPECT_EQ(list->orderArrayFiltered(), (std::vector<int64_t>{2, 3, 1, 4}));
     drag(list, 1, centreOf(list->card(1)));
@@ -202,6 +208,10 @@ TEST(SavedConfigurations, SteppedSweepCardLastsAsItsPanelSays) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "100Hz-1kHz");
     EXPECT_TRUE(lines[2].startsWith("5.0s, ")) << lines[2].toStdString();
+    // Repeat and step in words every font here draws.
+    EXPECT_TRUE(lines[2].endsWith(", Repeat OFF")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("Step 100Hz every ")) << lines[3].toStdString();
+    EXPECT_TRUE(ohm::test::contract::glyphProblems(*list).empty());
     EXPECT_EQ(list->card(0)->headerLabel()->text(), PageStrings::text("varSweepText"));
 }
 
