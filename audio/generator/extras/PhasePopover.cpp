@@ -1,5 +1,6 @@
 #include "audio/generator/extras/PhasePopover.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,11 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kPresets[5] = {-180, -90, 0, 90, 180};
 const char* kKeys[2] = {"LeftPhaseSliderValue", "RightPhaseSliderValue"};
 QString degreeText(int d) { return QString::number(d) + QChar(0x00B0); }
+// Each channel's own colour, in its trace, its caption and the legend.
+QColor channelColour(int side) {
+    if (side == 0) return dark() ? QColor(71, 196, 255) : QColor(0, 122, 255);
+    return dark() ? QColor(255, 159, 10) : QColor(230, 120, 0);
+}
 }  // namespace
 
 // ---- preview trace ----------------------------------------------------------------
@@ -115,17 +121,26 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
     auto* x = new QLabel("X", title);
     x->setStyleSheet(QString("font-size: %1px;").arg(int(20 * s)));
     tl->addWidget(x);
+    title->setMinimumHeight(std::max(int(20 * s), x->sizeHint().height()));
     connect(title, &QPushButton::clicked, this, [this] {
         if (exitPhaseButtonClicked) exitPhaseButtonClicked(this);
     });
     v->addWidget(title);
 
     const QString bold = QString("font-weight: bold; font-size: %1px;").arg(int(12 * s));
+    // The captions and read-outs as wide as the widest of them needs ("Rechts", "-180.0°").
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    boldFont.setPixelSize(int(12 * s));
+    const QFontMetrics boldMetrics(boldFont);
+    int labelW = int(42 * s);
+    for (const QString& t : {text("leftText"), text("rightText"), QString::fromUtf8("-180.0°")})
+        labelW = std::max(labelW, boldMetrics.horizontalAdvance(t) + 4);
     for (int side = 0; side < 2; ++side) {
         auto* row = new QHBoxLayout;
         auto* caption = new QLabel(text(side == 0 ? "leftText" : "rightText"), this);
-        caption->setFixedWidth(int(42 * s));
-        caption->setStyleSheet(bold);
+        caption->setFixedWidth(labelW);
+        caption->setStyleSheet(bold + QString(" color: %1;").arg(channelColour(side).name()));
         auto* sl = new ohm::Slider(this);
         sl->setObjectName(side == 0 ? "leftPhaseSlider" : "rightPhaseSlider");
         sl->setMinimumValue(double(float(-kPi)));
@@ -134,7 +149,7 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
         sl->setValue(stored);
         auto* out = new QLabel(QString::fromStdString(PhaseRules::degreeText(stored)), this);
         out->setObjectName(side == 0 ? "phaseSettingLeft" : "phaseSettingRight");
-        out->setFixedWidth(int(42 * s));
+        out->setFixedWidth(labelW);
         out->setStyleSheet(bold);
         sliders_[side] = sl;
         readOuts_[side] = out;
@@ -145,12 +160,17 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
         connect(sl, &ohm::Slider::valueChanged, this, [this, side](double r) { sliderValueChanged(side, r); });
 
         auto* presets = new QHBoxLayout;
-        presets->addSpacing(int(42 * s));
+        presets->addSpacing(labelW);
         for (int i = 0; i < 5; ++i) {
             auto* b = new QPushButton(degreeText(kPresets[i]), this);
             b->setObjectName(QString("phasePreset%1_%2").arg(side).arg(kPresets[i]));
             b->setFlat(true);
-            b->setFixedSize(48, 20);
+            // As wide as "-180°" needs in its bold type: cut at the edges before.
+            QFont f = b->font();
+            f.setBold(true);
+            f.setPixelSize(int(12 * s));
+            const QFontMetrics fm(f);
+            b->setFixedSize(std::max(48, fm.horizontalAdvance(degreeText(-180)) + 8), std::max(20, fm.height() + 1));
             b->setStyleSheet(QString("QPushButton { color: %1; border: none; %2 }").arg(accent(), bold));
             presets_[side][i] = b;
             if (i) presets->addStretch(1);
@@ -158,7 +178,7 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
             const int deg = kPresets[i];
             connect(b, &QPushButton::clicked, this, [this, side, deg] { buttonSetPhase(side, deg); });
         }
-        presets->addSpacing(int(42 * s));
+        presets->addSpacing(labelW);
         v->addLayout(presets);
 
         auto* st = new ohm::SegmentedControl({"-", "+"}, this);
@@ -167,9 +187,9 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
         st->setFixedHeight(20);
         steppers_[side] = st;
         auto* sr = new QHBoxLayout;
-        sr->addSpacing(int(42 * s) + 50);
+        sr->addSpacing(labelW + 50);
         sr->addWidget(st, 1);
-        sr->addSpacing(int(42 * s) + 50);
+        sr->addSpacing(labelW + 50);
         v->addLayout(sr);
         connect(st, &ohm::SegmentedControl::valueChanged, this,
                 [this, side](int i) { phaseTuneSegmentControlAction(side, i == 1); });
@@ -177,7 +197,7 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
 
     // Both traces in one place, the left one below the right one.
     auto* host = new QWidget(this);
-    host->setFixedHeight(100);
+    host->setFixedHeight(84);
     auto* g = new QGridLayout(host);
     g->setContentsMargins(0, 0, 0, 0);
     for (int side = 0; side < 2; ++side) {
@@ -186,7 +206,20 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
         g->addWidget(previews_[side], 0, 0);
     }
     previews_[1]->raise();
+    for (int side = 0; side < 2; ++side) previews_[side]->colour = channelColour(side);
     v->addWidget(host, 1);
+    // Which trace is which.
+    auto* legend = new QHBoxLayout;
+    legend->addStretch(1);
+    for (int side = 0; side < 2; ++side) {
+        auto* l = new QLabel(QString::fromUtf8("━━ ") + text(side == 0 ? "leftText" : "rightText"), this);
+        l->setObjectName(side == 0 ? "phaseLegendLeft" : "phaseLegendRight");
+        l->setStyleSheet(bold + QString(" color: %1;").arg(channelColour(side).name()));
+        legend->addWidget(l);
+        legend->addSpacing(16);
+    }
+    legend->addStretch(1);
+    v->addLayout(legend);
 
     reset_ = new QPushButton("Reset", this);
     reset_->setObjectName("phaseResetButton");

@@ -14,7 +14,9 @@
 
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
+#include "audio/generator/FrequencyGeneratorViewController.h"
 #include "audio/generator/FunctionGeneratorContainer.h"
+#include "audio/generator/extras/PhasePopover.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/pages/JupViewController.h"
 #include "platform/foundation/AppState.h"
@@ -77,6 +79,19 @@ TEST(GeneratorPagesGallery, EveryPageFitsItsHostInBothLanguagesAppearancesAndIdi
                     h.settle();
                     EXPECT_TRUE(h.window()->grab().toImage().save(out.filePath(name + "_" + pages[page] + ".png")));
                     for (const auto& problem : fitsProblems(*c)) ADD_FAILURE() << pages[page] << ": " << problem;
+                    if (page == 0) {
+                        // The phase popover: its preset degrees whole, its traces named.
+                        c->generatorPage()->phaseButton()->click();
+                        h.settle();
+                        auto* pop = c->generatorPage()->popover(FrequencyGeneratorViewController::Pop::Phase);
+                        ASSERT_NE(pop, nullptr);
+                        auto* panel = pop->findChild<WYPhaseButtonPopoverViewController*>();
+                        ASSERT_NE(panel, nullptr);
+                        EXPECT_TRUE(panel->grab().toImage().save(out.filePath(name + "_phase.png")));
+                        for (const auto& problem : fitsProblems(*panel)) ADD_FAILURE() << "phase: " << problem;
+                        pop->dismiss(false);
+                        h.settle();
+                    }
                 }
                 c->segmentedControlClicked(3);
                 c->dualPage()->openOrSaveSequencesButtonPressed(1);
