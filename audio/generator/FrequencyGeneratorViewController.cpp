@@ -114,9 +114,8 @@ FinetuneControlViewController* FrequencyGeneratorViewController::finetuneViewCon
 void FrequencyGeneratorViewController::frequencySliderChanged(double p) {
     if (auto* e = entry()) e->sliderChanged(p);
 }
-void FrequencyGeneratorViewController::mainKeyboardDisplayedValue(double, const QString&, double realValue, const QString&, double) {
-    if (auto* e = entry()) e->keyboardValue(realValue);
-}
+// The key also changed the field, and the field's change reads it: once.
+void FrequencyGeneratorViewController::mainKeyboardDisplayedValue(double, const QString&, double, const QString&, double) {}
 void FrequencyGeneratorViewController::changeFineTuningSegment(int segment) {
     if (auto* e = entry()) e->fineTuneStep(segment);
 }
@@ -409,12 +408,19 @@ void FrequencyGeneratorViewController::playPauseButtonPressed() {
     }
 }
 
+void FrequencyGeneratorViewController::pausePlayback() {
+    playPauseButton_->setChecked(false);
+    playPauseButtonPressed();
+}
+
 void GeneratorPage::play() { screen_.startPlaying(); }
 void GeneratorPage::halt() { screen_.stopPlaybackWithDelay(); }
 
 void FrequencyGeneratorViewController::startPlaying() {
     auto& st = state();
     st.delayedStartDone = true;
+    // Whoever starts the tone, its button says it sounds.
+    if (!playPauseButton_->isChecked()) playPauseButton_->setChecked(true);
     // A start cancels a stop still pending from an earlier pause.
     stopTimer_->stop();
     if (auto* e = entry()) e->updateOutOfRangeLabel();

@@ -107,6 +107,8 @@ public:
 
     // The host's commands and hand-overs.
     void playPauseButtonPressed();
+    // What the pause button does, for a page that must pause the tone itself.
+    void pausePlayback();
     void startPlaying();
     void stopPlaybackWithDelay();
     void remoteStop();

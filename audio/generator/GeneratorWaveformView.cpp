@@ -51,6 +51,7 @@ const std::vector<double>& GeneratorWaveformView::timeScales() {
 
 void GeneratorWaveformView::setWave(const Wave& w) {
     wave_ = w;
+    ++wavesSet_;
     viewport()->update();
 }
 

@@ -21,6 +21,8 @@ public:
     };
     void setWave(const Wave& w);
     const Wave& wave() const { return wave_; }
+    // How many waves it was given (a key press gives one).
+    int wavesSet() const { return wavesSet_; }
 
     // Seconds per division of each choice.
     static const std::vector<double>& timeScales();
@@ -55,6 +57,7 @@ private:
     mutable std::vector<QPointF> points_;
     mutable QString pathKey_;
     Wave wave_;
+    int wavesSet_ = 0;
     int scaleIndex_ = 6;
     bool auto_ = false;
     int dragX_ = 0;

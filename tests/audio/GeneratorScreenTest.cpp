@@ -14,6 +14,7 @@
 #include "audio/engine/AudioOutput.h"
 #include "audio/engine/ToneGenerator.h"
 #include "audio/generator/FrequencyGeneratorViewController.h"
+#include "audio/generator/GeneratorWaveformView.h"
 #include "audio/generator/FunctionGeneratorContainer.h"
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/SweepStepper.h"
@@ -254,6 +255,36 @@ TEST(GeneratorTone, TouchModeTypesOnTheGenericKeyboard) {
     h.type(g->textField1(), "2500.5");
     EXPECT_EQ(g->generator().channel(0).frequency.load(), 2500.5);
     EXPECT_EQ(h.storedText("QovTF_1_dVal"), "2500.5");
+}
+
+// Each key typed, on the system keyboard and on ours, gives the wave one
+// change; past the range a sounding tone pauses, its button with it.
+TEST(GeneratorTone, EachKeyIsOneWaveChange) {
+    const struct {
+        ScreenHarness::Mode mode;
+        ohm::Idiom idiom;
+    } cases[] = {{ScreenHarness::Mode::Mac, ohm::Idiom::Pad}, {ScreenHarness::Mode::Touch, ohm::Idiom::Phone}};
+    for (const auto& k : cases) {
+        ScreenHarness h(k.mode, k.idiom);
+        auto* g = openOn(h, 0)->generatorPage();
+        h.clear(g->textField1());
+        for (const QString key : {"2", "5", "0"}) {
+            const int before = g->waveformView()->wavesSet();
+            h.type(g->textField1(), key);
+            EXPECT_EQ(g->waveformView()->wavesSet(), before + 1) << "after " << g->textField1()->text().toStdString();
+        }
+        h.press(g->playPauseButton());
+        ASSERT_TRUE(g->isPlaying());
+        const int before = g->waveformView()->wavesSet();
+        h.type(g->textField1(), "0");
+        EXPECT_EQ(g->waveformView()->wavesSet(), before + 1) << "a key while the tone sounds";
+        EXPECT_EQ(g->generator().channel(0).frequency.load(), 2500.0);
+        EXPECT_TRUE(g->isPlaying());
+        h.type(g->textField1(), "0");
+        EXPECT_FALSE(g->isPlaying()) << "25000 Hz is past the range";
+        EXPECT_FALSE(g->playPauseButton()->isChecked());
+        EXPECT_EQ(g->generator().channel(0).frequency.load(), 2500.0);
+    }
 }
 
 TEST(GeneratorTone, CountdownsStartAndStopTheTone) {

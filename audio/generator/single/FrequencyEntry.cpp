@@ -120,19 +120,26 @@ void FrequencyEntry::show(double hz) {
 
 void FrequencyEntry::mark(bool ok) { field->setStyleSheet(warningUnless(ok)); }
 
-void FrequencyEntry::toChannel(double hz) {
+void FrequencyEntry::setChannel(double hz) {
     if (!inRangeHz(hz)) return;
     lastValidFrequency_ = hz;
     screen_.generator().channel(0).frequency = hz;
+}
+
+void FrequencyEntry::toChannel(double hz) {
+    if (!inRangeHz(hz)) return;
+    setChannel(hz);
     screen_.waveChanged();
 }
 
-void FrequencyEntry::storeKeys() {
+void FrequencyEntry::storeKeys() { storeKeys(readNumber(field->text())); }
+
+void FrequencyEntry::storeKeys(double read) {
     // The store keeps the last frequency that could be read.
-    if (!std::isfinite(readNumber(field->text()))) return;
+    if (!std::isfinite(read)) return;
     ohm::settings().set(ohm::Key::CalcFrequencySliderValue, frequency_);
     ohm::settings().set(ohm::Key::QovTF1DVal, field->text().toStdString());
-    ohm::settings().set(ohm::Key::QovTF1RVal, readNumber(field->text()));
+    ohm::settings().set(ohm::Key::QovTF1RVal, read);
 }
 
 void FrequencyEntry::updateOutOfRangeLabel() { outOfRangeLabel->setVisible(!inRange()); }
@@ -156,27 +163,28 @@ void FrequencyEntry::showLowestIfOutOfRange() {
     if (!inRangeHz(readNumber(field->text()))) field->setText(fieldText(1.0));
 }
 
+// One key: one reading of the field, one wave change.
 void FrequencyEntry::editingChanged() {
-    frequency_ = typedHz(field->text());
+    double read = readNumber(field->text());
+    frequency_ = std::isfinite(read) ? read : 0.0;
     const bool ok = inRange();
     mark(ok);
     if (screen_.isPlaying() && !ok) {
-        screen_.playPauseButton()->setChecked(false);
-        screen_.playPauseButtonPressed();
+        // Past the range the tone pauses, as its pause button would have it
+        // (which may put the lowest frequency in the field).
+        const QString typed = field->text();
+        screen_.pausePlayback();
+        if (field->text() != typed) read = readNumber(field->text());
     }
-    takeFrequency();
-}
-
-void FrequencyEntry::keyboardValue(double realValue) {
-    if (field->isEditing()) frequency_ = realValue;
-}
-
-void FrequencyEntry::takeFrequency() {
-    configureSlider();
-    toChannel(frequency_);
-    storeKeys();
-    updateOutOfRangeLabel();
+    takeFrequency(read);
     screen_.waveChanged();
+}
+
+void FrequencyEntry::takeFrequency(double read) {
+    configureSlider();
+    setChannel(frequency_);
+    storeKeys(read);
+    updateOutOfRangeLabel();
 }
 
 void FrequencyEntry::sliderChanged(double position) {
@@ -196,10 +204,7 @@ void FrequencyEntry::sliderChanged(double position) {
 
 void FrequencyEntry::playIfInRange(bool ok) {
     if (ok) {
-        if (!screen_.isPlaying()) {
-            screen_.playPauseButton()->setChecked(true);
-            screen_.startPlaying();
-        }
+        if (!screen_.isPlaying()) screen_.startPlaying();
     } else if (screen_.isPlaying()) {
         screen_.stopPlaybackWithDelay();
     }
@@ -214,21 +219,16 @@ void FrequencyEntry::fineTuneStep(int segment) {
     show(std::round(frequency_ * 100.0) / 100.0);
     const bool ok = inRange();
     mark(ok);
-    takeFrequency();
+    takeFrequency(readNumber(field->text()));
     playIfInRange(ok);
 }
 
 void FrequencyEntry::preset(float hz) {
     frequency_ = double(hz);
     field->setText(QString::asprintf("%.1f", double(hz)));
-    takeFrequency();
-    const bool ok = inRangeHz(hz);
-    mark(ok);
-    if (ok) {
-        toChannel(frequency_);
-        storeKeys();
-    }
-    playIfInRange(ok);
+    takeFrequency(readNumber(field->text()));
+    mark(inRangeHz(hz));
+    playIfInRange(inRangeHz(hz));
 }
 
 void FrequencyEntry::playNote(double hz) {
@@ -244,7 +244,6 @@ void FrequencyEntry::playNote(double hz) {
     }
     toChannel(hz);
     if (!screen_.isPlaying()) {
-        screen_.playPauseButton()->setChecked(true);
         screen_.startPlaying();
     } else {
         screen_.saveToHistory();

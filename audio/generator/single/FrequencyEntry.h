@@ -35,6 +35,8 @@ public:
     // The channel takes the frequency when it is in range.
     void toChannel(double hz);
     void storeKeys();
+    // The same with the field's text read already (NaN: it cannot be read).
+    void storeKeys(double read);
     void updateOutOfRangeLabel();
     void configureSlider();
     void limitsChanged();
@@ -48,9 +50,9 @@ public:
     // What the field, slider and keyboard report.
     void editingChanged();
     void sliderChanged(double position);
-    void keyboardValue(double realValue);
-    // The frequency after a change from outside the field: slider, channel, keys, mark.
-    void takeFrequency();
+    // The frequency after a change, with the field's text as read: slider,
+    // channel, keys and label follow; the caller redraws the wave once.
+    void takeFrequency(double read);
     // A frequency set from the presets, the notes, the fine-tune board or a step.
     void preset(float hz);
     void playNote(double hz);
@@ -66,6 +68,8 @@ public:
     QPushButton* maxButton = nullptr;
 
 private:
+    // The channel takes an in-range frequency, without a redraw.
+    void setChannel(double hz);
     // Starts the sound when the frequency is in range and it is silent; stops it when out of range.
     void playIfInRange(bool ok);
 
