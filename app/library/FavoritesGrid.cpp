@@ -28,12 +28,13 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/RichTextView.h"
+#include "platform/ui/PageKit.h"
 
 using namespace ohm;
 using ohm::library::FavoritesGridView;
 
 namespace {
-bool dark() { return AppState::useDarkMode(); }
+using ohm::PageKit::dark;
 bool pad() { return DeviceProfile::current().isPad(); }
 
 // Pictures are read once per process: a grid opens often, its pictures never change.

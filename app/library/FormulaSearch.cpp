@@ -26,6 +26,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 
 using namespace ohm;
 
@@ -160,7 +161,7 @@ QStringList choosePictures(const QStringList& names) {
 }  // namespace ohm::library
 
 namespace {
-bool dark() { return AppState::useDarkMode(); }
+using ohm::PageKit::dark;
 bool pad() { return DeviceProfile::current().isPad(); }
 
 // A picture that opens zoomed on a click.
@@ -173,7 +174,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override {
         QWidget* top = window();
         if (image.isNull() || !top) return;
-        const QColor fill = dark() ? Qt::black : Qt::white;
+        const QColor fill = PageKit::zoomGround();
         (new ZoomOverlay(ImageOps::fillTransparency(image, fill)))->showInView(top);
     }
 };

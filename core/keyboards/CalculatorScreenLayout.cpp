@@ -12,17 +12,6 @@ namespace {
 bool phonePage() { return ohm::DeviceProfile::current().isPhone(); }
 int columnGap() { return phonePage() ? 4 : 8; }
 
-// A bold heading over the rows of a section.
-QLabel* sectionHeading(const LangText& text, QWidget* page) {
-    auto* l = new QLabel(text.text(), page);
-    l->setObjectName("sectionHeading");
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 }  // namespace
 
 void CalculatorScreen::buildWidgets() {
@@ -57,12 +46,8 @@ QVBoxLayout* CalculatorScreen::buildPage() {
     v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
     v->setSpacing(10);
 
-    mainHeading_ = new QLabel(decl_.heading.text(), page);
-    mainHeading_->setObjectName("mainHeading");
+    mainHeading_ = ohm::PageKit::heading(decl_.heading.text(), page);
     mainHeading_->setWordWrap(true);  // a long title wraps on a narrow page
-    QFont hf = mainHeading_->font();
-    hf.setPointSizeF(hf.pointSizeF() * 1.5);
-    mainHeading_->setFont(hf);
     v->addWidget(mainHeading_);
     return v;
 }
@@ -132,7 +117,7 @@ void CalculatorScreen::buildField(Field& f, int k, QWidget* page, QGridLayout* i
     f.text->setObjectName(QStringLiteral("textField%1").arg(k));
     f.text->setClearButtonShown(true);
     filterField(f, k);
-    if (!f.decl.section.empty()) inputs->addWidget(sectionHeading(f.decl.section, page), row++, 0, 1, -1);
+    if (!f.decl.section.empty()) inputs->addWidget(ohm::PageKit::sectionHeading(f.decl.section.text(), page), row++, 0, 1, -1);
     if (f.decl.keyboard != KeyboardClass::HexOctDecBin && f.decl.keyboard != KeyboardClass::RLCCode)
         f.text->setDecimalComma(true);
     connect(f.text, &ohm::TextField::editRefused, this, [this, k] { showRefusedHint(k); });
@@ -157,7 +142,7 @@ void CalculatorScreen::buildField(Field& f, int k, QWidget* page, QGridLayout* i
     f.hint->setObjectName(QStringLiteral("fieldHint%1").arg(k));
     f.hint->setWordWrap(true);
     f.hint->setTextFormat(Qt::PlainText);
-    f.hint->setStyleSheet("color: #d03030;");
+    ohm::PageKit::showAsError(f.hint);
     f.hint->hide();
     inputs->addWidget(f.hint, row++, 1, 1, -1);
     if (f.decl.slider) {
@@ -234,7 +219,7 @@ void CalculatorScreen::buildNotes(QWidget* page, QVBoxLayout* v) {
     inputHint_ = new QLabel(page);
     inputHint_->setObjectName("inputHint");
     inputHint_->setWordWrap(true);
-    inputHint_->setStyleSheet("color: #d03030;");
+    ohm::PageKit::showAsError(inputHint_);
     inputHint_->hide();
     v->addWidget(inputHint_);
     hintTimer_ = makeTimer([this] { if (inputHint_) inputHint_->hide(); });
@@ -245,7 +230,7 @@ void CalculatorScreen::buildNotes(QWidget* page, QVBoxLayout* v) {
     warningLine_->setObjectName("warningLine");
     warningLine_->setWordWrap(true);
     warningLine_->setTextFormat(Qt::PlainText);
-    warningLine_->setStyleSheet("color: #d03030;");
+    ohm::PageKit::showAsError(warningLine_);
     warningLine_->hide();
     v->addWidget(warningLine_);
     inputNotes_ = new QVBoxLayout;
@@ -272,7 +257,7 @@ void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
     for (size_t t = 0; t < decl_.results.size(); ++t) {
         auto r = std::make_unique<Result>();
         r->decl = decl_.results[t];
-        if (!r->decl.section.empty()) outputs->addWidget(sectionHeading(r->decl.section, page), resultRow++, 0, 1, -1);
+        if (!r->decl.section.empty()) outputs->addWidget(ohm::PageKit::sectionHeading(r->decl.section.text(), page), resultRow++, 0, 1, -1);
         const int rrow = resultRow++;
         r->title = new QLabel(r->decl.title.text(), page);
         if (phone) r->title->setWordWrap(true);  // long titles wrap instead of squeezing the units

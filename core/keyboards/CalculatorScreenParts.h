@@ -59,6 +59,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/InputPanel.h"
 #include "platform/ui/ModalPopup.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"

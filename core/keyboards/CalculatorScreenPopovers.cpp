@@ -304,15 +304,10 @@ void CalculatorScreen::showZoomableImage(int index) {
     QLabel* pic = pictures_[size_t(index)];
     const QImage picture = pic->property("image").value<QImage>();
     // The page's ground: a dark picture's light lines vanished on white.
-    const QColor ground = ohm::AppState::useDarkMode() ? Qt::black : Qt::white;
+    const QColor ground = ohm::PageKit::zoomGround();
     QImage img = ohm::ImageOps::fillTransparency(picture, ground);
     if (pic->property("tag").toInt() == 100) img = ohm::ImageOps::zoomedWithChildren(pic, picture, ground);
-    if (img.isNull()) return;
-    if (ohm::DeviceProfile::current().isPad()) {
-        (new ohm::ZoomOverlay(img))->showInView(window());
-    } else {
-        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
-    }
+    ohm::PageKit::zoom(this, img);
 }
 
 void CalculatorScreen::viewDidAppear(bool animated) {

@@ -17,6 +17,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
+#include "platform/ui/PageKit.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ const QColor kGray = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
 const QColor kBlue(0, 0, 255);
 const QColor kDarkRed = QColor::fromRgbF(0.498f, 0.0f, 0.0f);
 
-bool dark() { return ohm::AppState::useDarkMode(); }
+using ohm::PageKit::dark;
 bool pad() { return ohm::DeviceProfile::current().isPad(); }
 QColor accent() {
     const ohm::Rgba a = ohm::AppState::accentColour;

@@ -17,6 +17,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/RichTextView.h"
+#include "platform/ui/PageKit.h"
 #include "tools/reference/DocumentPage.h"
 #include "tools/reference/formulas/ReferenceFormulas.h"
 
@@ -31,7 +32,7 @@ const ohm::Value* find(const ohm::Dictionary& d, const std::string& k) {
     auto it = d.find(k);
     return it == d.end() ? nullptr : &it->second;
 }
-bool dark() { return ohm::AppState::useDarkMode(); }
+using ohm::PageKit::dark;
 QString ink() { return dark() ? "white" : "black"; }
 }  // namespace
 

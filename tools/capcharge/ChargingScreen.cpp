@@ -16,6 +16,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/ChargingCurveView.h"
 
@@ -137,13 +138,8 @@ void Calc35ViewControllerSub1IPAD::updateDiagram() {
 QLabel* Calc35ViewControllerSub1IPAD::circuit(bool discharging) const { return discharging ? discharge_ : charge_; }
 
 void Calc35ViewControllerSub1IPAD::zoom(QLabel* picture) {
-    const QColor ground = ohm::AppState::useDarkMode() ? Qt::black : Qt::white;
-    const QImage img = ohm::ImageOps::fillTransparency(picture->property("image").value<QImage>(), ground);
-    if (img.isNull()) return;
-    if (ohm::DeviceProfile::current().isPad())
-        (new ohm::ZoomOverlay(img))->showInView(window());
-    else
-        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+    ohm::PageKit::zoom(this, ohm::ImageOps::fillTransparency(picture->property("image").value<QImage>(),
+                                                        ohm::PageKit::zoomGround()));
 }
 
 void Calc35ViewControllerSub1IPAD::doCalculation() {

@@ -13,6 +13,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ModalPopup.h"
+#include "platform/ui/PageKit.h"
 #include "tools/bands/BandedComponentView.h"
 #include "tools/bands/ColourBandPickers.h"
 #include "tools/bands/formulas/CreateCapacitor.h"
@@ -219,7 +220,7 @@ void ColourCodeScreen::buildExtras() {
     twoDigitsNote_ = new QLabel(page);
     twoDigitsNote_->setObjectName("twoDigitsNote");
     twoDigitsNote_->setWordWrap(true);
-    twoDigitsNote_->setStyleSheet("color: #d03030;");
+    ohm::PageKit::showAsError(twoDigitsNote_);
     twoDigitsNote_->hide();
     if (inputNotes()) inputNotes()->addWidget(twoDigitsNote_);
     rangeLabel_ = new QLabel(page);

@@ -14,18 +14,10 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/FitPicture.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 #include "tools/bands/BandedComponentView.h"
 
 namespace codes_ui {
-
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName("mainHeading");
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 1.5);
-    l->setFont(f);
-    return l;
-}
 
 QLabel* zoomablePicture(const QString& name, QWidget* screen) {
     // Shrinks with a narrow phone instead of pushing the page sideways.
@@ -36,9 +28,7 @@ QLabel* zoomablePicture(const QString& name, QWidget* screen) {
     pic->setImage(img);
     pic->setCursor(Qt::PointingHandCursor);
     pic->onClick = [screen, img] {
-        const QImage shown = ohm::ImageOps::fillTransparency(img, ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
-        if (ohm::DeviceProfile::current().isPad()) (new ohm::ZoomOverlay(shown))->showInView(screen->window());
-        else ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", screen, {{"image", shown}});
+        ohm::PageKit::zoom(screen, ohm::ImageOps::fillTransparency(img, ohm::PageKit::zoomGround()));
     };
     return pic;
 }

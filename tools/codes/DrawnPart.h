@@ -5,6 +5,8 @@
 // replace those of the previous drawing.
 #include <functional>
 
+#include "platform/ui/PageKit.h"
+
 class QLabel;
 class QString;
 class QWidget;
@@ -28,7 +30,7 @@ double alpha(const QWidget* w);
 void fadeOut(QWidget* w, double seconds);
 
 // A heading label at one and a half times the font size.
-QLabel* heading(const QString& text, QWidget* parent);
+using ohm::PageKit::heading;
 // A picture of the resources that a click enlarges (inverted in the dark
 // appearance): over the window on a pad, through the phone host's zoom.
 QLabel* zoomablePicture(const QString& name, QWidget* screen);

@@ -12,6 +12,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/PageKit.h"
 #include "tools/decibel/formulas/DecibelFormulas.h"
 #include "core/values/ResultConvert.h"
 
@@ -27,11 +28,7 @@ Calc32ViewControllerSub6IPAD::Calc32ViewControllerSub6IPAD(QWidget* parent) : oh
 
 void Calc32ViewControllerSub6IPAD::viewDidLoad() {
     auto* v = new QVBoxLayout(this);
-    auto* heading = new QLabel(Lang::text("Bit to dB", "Bit zu dB"), this);
-    heading->setObjectName("mainHeading");
-    QFont f = heading->font();
-    f.setPointSizeF(f.pointSizeF() * 1.5);
-    heading->setFont(f);
+    auto* heading = ohm::PageKit::heading(Lang::text("Bit to dB", "Bit zu dB"), this);
     v->addWidget(heading);
     slider_ = new ohm::Slider(this);
     slider_->setObjectName("slider");

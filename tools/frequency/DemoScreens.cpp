@@ -25,6 +25,7 @@
 #include "tools/frequency/formulas/WaveformFormulas.h"
 #include "core/values/Units.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 
 namespace {
 
@@ -38,14 +39,7 @@ constexpr ohm::schema::IntKey kHarmonics{"C6S11SL_1_SndVal", 0, 0, 50, true};
 constexpr ohm::schema::TextKey kSineFirstTime{"C6S6TF_FirstTime-V2", ""};
 constexpr ohm::schema::TextKey kFourierFirstTime{"C6S11TF_FirstTime-V2", ""};
 
-QLabel* heading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName("mainHeading");
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 1.5);
-    l->setFont(f);
-    return l;
-}
+using ohm::PageKit::heading;
 
 // The four waveform pictures as segments, 26 × 26, inverted in the dark.
 ohm::SegmentedControl* waveformControl(QWidget* parent) {
@@ -431,14 +425,8 @@ bool Calc6ViewControllerSub11IPAD::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Calc6ViewControllerSub11IPAD::showZoomableImage() {
-    QImage img = ohm::ImageOps::fillTransparency(formula_->property("image").value<QImage>(),
-                                                 ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
-    if (img.isNull()) return;
-    if (ohm::DeviceProfile::current().isPad()) {
-        (new ohm::ZoomOverlay(img))->showInView(window());
-    } else {
-        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
-    }
+    ohm::PageKit::zoom(this, ohm::ImageOps::fillTransparency(formula_->property("image").value<QImage>(),
+                                                        ohm::PageKit::zoomGround()));
 }
 
 OHM_SCREEN(Calc6ViewControllerSub6IPAD, 6, 6);

@@ -11,6 +11,7 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/PageKit.h"
 #include "tools/basics/search/ResultGrid.h"
 #include "tools/frequency/formulas/FrequencyFormulas.h"
 #include "tools/basics/PreferredSeries.h"
@@ -36,7 +37,7 @@ QLabel* warningLabel(QWidget* parent, const char* name) {
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setTextFormat(Qt::RichText);
-    l->setStyleSheet("color: #d03030;");
+    ohm::PageKit::showAsError(l);
     l->hide();
     return l;
 }

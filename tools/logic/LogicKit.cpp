@@ -18,7 +18,6 @@
 
 namespace LogicKit {
 
-bool dark() { return ohm::AppState::useDarkMode(); }
 bool phone() { return ohm::DeviceProfile::current().isPhone(); }
 QColor accent() { return dark() ? QColor::fromRgbF(0.28f, 0.77f, 1.0f) : QColor(0, 0, 255); }
 QString text(const char* en, const char* de) {
@@ -109,15 +108,8 @@ void fitPicture(QLabel* label, const QImage& img, QSize size) {
 QImage capture(QWidget* w, const QRect& area) { return ohm::ImageOps::grabForZoom(w, area, dark() ? Qt::black : Qt::white); }
 
 QImage filled(const QImage& img) {
-    return img.isNull() ? img : ohm::ImageOps::fillTransparency(img, dark() ? Qt::black : Qt::white);
+    return img.isNull() ? img : ohm::ImageOps::fillTransparency(img, ohm::PageKit::zoomGround());
 }
 
-void zoom(QWidget* screen, const QImage& img) {
-    if (img.isNull()) return;  // a missing picture zooms nothing
-    if (phone())
-        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", screen, {{"image", img}});
-    else
-        (new ohm::ZoomOverlay(img))->showInView(screen->window());
-}
 
 }  // namespace LogicKit

@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <functional>
 
+#include "platform/ui/PageKit.h"
+
 class QWidget;
 class QVBoxLayout;
 
 namespace LogicKit {
 
-bool dark();
+using ohm::PageKit::dark;
 bool phone();
 QColor accent();  // dark: (0.28, 0.77, 1.0); light: blue
 QString text(const char* en, const char* de);
@@ -47,7 +49,7 @@ bool shortLandscapePad();
 // Shows the picture aspect-fitted in a label of that size.
 void fitPicture(QLabel* label, const QImage& img, QSize size);
 // Opens the zoom: over the window on the pad, through the phone host's notification.
-void zoom(QWidget* screen, const QImage& img);
+using ohm::PageKit::zoom;
 // The view's rendering over the appearance's ground.
 QImage capture(QWidget* w, const QRect& area = {});
 // Light picture with its transparent ground filled for the zoom.

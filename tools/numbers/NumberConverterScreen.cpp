@@ -26,6 +26,7 @@
 #include "platform/ui/InputPanel.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/PageKit.h"
 #include "tools/codes/DrawnPart.h"
 #include "tools/numbers/formulas/NumberBases.h"
 
@@ -227,7 +228,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     reason_->setObjectName("reasonLine");
     reason_->setWordWrap(true);
     reason_->setTextFormat(Qt::PlainText);
-    reason_->setStyleSheet("color: #d03030;");
+    ohm::PageKit::showAsError(reason_);
     reason_->hide();
     v->insertWidget(v->indexOf(grid) + 1, reason_);
     v->addStretch(1);

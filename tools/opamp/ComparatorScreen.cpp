@@ -19,6 +19,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 #include "tools/opamp/formulas/ComparatorFormulas.h"
 
 using namespace ComparatorFormulas;
@@ -354,12 +355,7 @@ void ComparatorScreen::placeLines(double reference, double vin, double vPlus) {
 
 void ComparatorScreen::zoomGraph() {
     if (!graph_) return;
-    const QImage img = ohm::ImageOps::grabForZoom(graph_, {}, ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
-    if (img.isNull()) return;
-    if (ohm::DeviceProfile::current().isPad())
-        (new ohm::ZoomOverlay(img))->showInView(window());
-    else
-        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+    ohm::PageKit::zoom(this, ohm::ImageOps::grabForZoom(graph_, {}, ohm::PageKit::zoomGround()));
 }
 
 OHM_SCREEN(Calc3ViewControllerSub8IPAD, 3, 8);

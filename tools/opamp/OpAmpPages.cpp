@@ -20,6 +20,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ QLabel* OpAmpPage::picture(int index) const {
 QImage OpAmpPage::zoomImage(int index) const {
     QLabel* l = picture(index);
     if (!l) return {};
-    const QColor ground = ohm::AppState::useDarkMode() ? Qt::black : Qt::white;
+    const QColor ground = ohm::PageKit::zoomGround();
     if (pictures_[size_t(index)].capture) {
         auto* fit = dynamic_cast<ohm::FitPicture*>(l);
         return ohm::ImageOps::grabForZoom(l, fit ? fit->drawnRect() : QRect(), ground);
@@ -133,11 +134,7 @@ QImage OpAmpPage::zoomImage(int index) const {
 
 void OpAmpPage::zoom(int index) {
     const QImage img = zoomImage(index);
-    if (img.isNull()) return;  // a missing picture zooms nothing
-    if (ohm::DeviceProfile::current().isPad())
-        (new ohm::ZoomOverlay(img))->showInView(window());
-    else
-        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+    ohm::PageKit::zoom(this, img);  // a missing picture zooms nothing
 }
 
 // ---- Buffer amplifier ----------------------------------------------------------

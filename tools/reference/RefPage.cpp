@@ -23,6 +23,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 
 namespace reference {
 
@@ -385,13 +386,11 @@ PictureView* RefPage::picture(const QString& objectName) const {
 
 QImage RefPage::zoomImage(PictureView* p) const {
     if (!p || p->image().isNull()) return {};
-    return ohm::ImageOps::fillTransparency(p->image(), ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
+    return ohm::ImageOps::fillTransparency(p->image(), ohm::PageKit::zoomGround());
 }
 
 void RefPage::zoom(const QImage& img) {
-    if (img.isNull()) return;
-    if (pad()) (new ohm::ZoomOverlay(img))->showInView(window());
-    else ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+    ohm::PageKit::zoom(this, img);
 }
 
 void RefPage::showZoomableImage(PictureView* p) { zoom(zoomImage(p)); }

@@ -19,6 +19,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 #include "tools/reference/formulas/ReferenceFormulas.h"
 
 namespace reference {
@@ -377,7 +378,7 @@ QImage SwitchDemo::zoomCapture() {
     QRect area = board_->drawnRect();
     // The relay page takes a little more on both sides, for the supply labels.
     if (kind_ == Kind::Relay) area = area.adjusted(-30, 0, 40, 0).intersected(board_->rect());
-    return ohm::ImageOps::grabForZoom(board_, area, ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
+    return ohm::ImageOps::grabForZoom(board_, area, ohm::PageKit::zoomGround());
 }
 
 }  // namespace reference

@@ -27,6 +27,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 #include "tools/regulators/formulas/AdjustableFormulas.h"
 
@@ -262,7 +263,7 @@ void AdjustableScreen::buildOwnWidgets() {
     formula->setAlignment(Qt::AlignCenter);
     formula->onClick = [this] {
         zoom(ohm::ImageOps::fillTransparency(formula_->property("image").value<QImage>(),
-                                             ohm::AppState::useDarkMode() ? Qt::black : Qt::white));
+                                             ohm::PageKit::zoomGround()));
     };
     formula_ = formula;
     area->addWidget(formula_);
@@ -273,7 +274,7 @@ void AdjustableScreen::buildOwnWidgets() {
     nearby->setTextFormat(Qt::RichText);
     nearby->setWordWrap(true);
     nearby->onClick = [this] {
-        zoom(ohm::ImageOps::grabForZoom(nearby_, {}, ohm::AppState::useDarkMode() ? Qt::black : Qt::white));
+        zoom(ohm::ImageOps::grabForZoom(nearby_, {}, ohm::PageKit::zoomGround()));
     };
     nearby_ = nearby;
     area->addWidget(nearby_);
@@ -554,11 +555,7 @@ void AdjustableScreen::showNearby(double vref, double iadj) {
 }
 
 void AdjustableScreen::zoom(const QImage& image) {
-    if (image.isNull()) return;
-    if (ohm::DeviceProfile::current().isPad())
-        (new ohm::ZoomOverlay(image))->showInView(window());
-    else
-        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", image}});
+    ohm::PageKit::zoom(this, image);
 }
 
 OHM_SCREEN(Calc23ViewControllerSub3IPAD, 23, 3);

@@ -24,6 +24,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 
 using RlcFormulas::Component;
 
@@ -100,11 +101,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         QLabel::mouseReleaseEvent(e);
         if (e->button() != Qt::LeftButton || image.isNull()) return;
-        const QImage img = ohm::ImageOps::fillTransparency(image, Qt::white);
-        if (ohm::DeviceProfile::current().isPad())
-            (new ohm::ZoomOverlay(img))->showInView(window());
-        else
-            ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+        ohm::PageKit::zoom(this, ohm::ImageOps::fillTransparency(image, Qt::white));
     }
 };
 

@@ -9,12 +9,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/GlidingValue.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ModalPopup.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -299,6 +302,34 @@ TEST(ZoomOverlay, DoubleClickTogglesAndSingleClickWaits) {
     ScreenTimer::advance(300);  // the fade out
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(z.isNull());
+}
+
+// Every page's zoom: over the window on a pad, handed to the phone's host on
+// a phone, and nothing at all for a missing picture.
+TEST(PageKit, ZoomGoesOverThePadWindowOrToThePhoneHost) {
+    Win win;
+    auto* page = new QWidget(&win.w);
+    const DeviceProfile saved = DeviceProfile::current();
+    int posted = 0;
+    Observation seen = NotificationCenter::defaultCenter().observe(
+        "genericZoomNotification", [&](const Notification&) { ++posted; });
+    auto overlays = [&] { return win.w.findChildren<ZoomOverlay*>().size(); };
+    const QImage picture = ImageOps::filled(Qt::red, {40, 40});
+    for (Idiom idiom : {Idiom::Pad, Idiom::Phone}) {
+        DeviceProfile p = saved;
+        p.idiom = idiom;
+        DeviceProfile::setCurrent(p);
+        const auto shown = overlays();
+        const int before = posted;
+        PageKit::zoom(page, QImage());
+        EXPECT_EQ(overlays(), shown);
+        EXPECT_EQ(posted, before);
+        PageKit::zoom(page, picture);
+    }
+    DeviceProfile::setCurrent(saved);
+    EXPECT_EQ(overlays(), 1);  // the pad's, over the whole window
+    EXPECT_EQ(win.w.findChild<ZoomOverlay*>()->geometry(), win.w.rect());
+    EXPECT_EQ(posted, 1);  // the phone's
 }
 
 TEST(Animations, NothingFiresAfterItsOwnerIsGone) {

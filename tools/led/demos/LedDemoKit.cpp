@@ -18,6 +18,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 
 namespace LedDemo {
 
@@ -130,11 +131,7 @@ void DemoPage::buildPage(const QString& heading) {
     const bool phone = ohm::DeviceProfile::current().isPhone();
     body_->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
     body_->setSpacing(10);
-    heading_ = new QLabel(heading, page);
-    heading_->setObjectName("mainHeading");
-    QFont hf = heading_->font();
-    hf.setPointSizeF(hf.pointSizeF() * 1.5);
-    heading_->setFont(hf);
+    heading_ = ohm::PageKit::heading(heading, page);
     body_->addWidget(heading_);
     if (ohm::AppState::useDarkMode()) page->setStyleSheet("QLabel { color: white; }");
 }
@@ -193,16 +190,12 @@ QLabel* DemoPage::addLED(const Picture& pic, LedDemoPictures::Pt at) {
 
 void DemoPage::zoom(QLabel* picture, bool capture) {
     if (!picture) return;
-    const QColor ground = ohm::AppState::useDarkMode() ? Qt::black : Qt::white;
+    const QColor ground = ohm::PageKit::zoomGround();
     const QImage drawn = picture->property("image").value<QImage>();
     QImage img = ohm::ImageOps::fillTransparency(drawn, ground);
     // A circuit with LEDs and switches over it zooms as it is shown.
     if (capture) img = ohm::ImageOps::zoomedWithChildren(picture, drawn, ground);
-    if (img.isNull()) return;
-    if (ohm::DeviceProfile::current().isPad())
-        (new ohm::ZoomOverlay(img))->showInView(window());
-    else
-        ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+    ohm::PageKit::zoom(this, img);
 }
 
 }  // namespace LedDemo

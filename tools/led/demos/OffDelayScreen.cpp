@@ -18,6 +18,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 #include "tools/led/demos/LedCalcScreens.h"
 #include "tools/led/demos/LedDemoKit.h"
 #include "tools/led/demos/formulas/LedDemoFormulas.h"
@@ -58,11 +59,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         QLabel::mouseReleaseEvent(e);
         if (image_.isNull() || e->button() != Qt::LeftButton) return;
-        const QImage img = ohm::ImageOps::fillTransparency(image_, ohm::AppState::useDarkMode() ? Qt::black : Qt::white);
-        if (ohm::DeviceProfile::current().isPad())
-            (new ohm::ZoomOverlay(img))->showInView(window());
-        else
-            ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+        ohm::PageKit::zoom(this, ohm::ImageOps::fillTransparency(image_, ohm::PageKit::zoomGround()));
     }
 
 private:

@@ -1,0 +1,27 @@
+#pragma once
+// What pages repeat: the dark look, the red of texts that say what is wrong,
+// the headings and the zoom of a picture.
+#include <QColor>
+
+class QImage;
+class QLabel;
+class QString;
+class QWidget;
+
+namespace ohm::PageKit {
+
+// The dark look is on.
+bool dark();
+// The ground a picture is zoomed on: black in the dark look, else white.
+QColor zoomGround();
+// A picture zoomed: over the window on a pad; on a phone its host shows it
+// ("genericZoomNotification" from `from`). A missing picture zooms nothing.
+void zoom(QWidget* from, const QImage& image);
+// A text that says what is wrong is red.
+void showAsError(QLabel* label);
+// The page's heading, half as large again as the text ("mainHeading").
+QLabel* heading(const QString& text, QWidget* parent);
+// A bold heading over the rows of a section, wrapping ("sectionHeading").
+QLabel* sectionHeading(const QString& text, QWidget* parent);
+
+}  // namespace ohm::PageKit
