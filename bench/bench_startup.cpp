@@ -2,10 +2,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <vector>
+
+#include "platform/store/Settings.h"
+#include "platform/store/SettingsStore.h"
 
 static void StartToFirstWindow(benchmark::State& state) {
     QTemporaryDir dir;
@@ -25,3 +34,106 @@ static void StartToFirstWindow(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+
+namespace {
+// One start of a program with --exit-after-show: the time from starting its
+// process to its saying that its first paint is done, in ms.
+std::optional<double> firstPaint(const QString& program, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    const auto start = std::chrono::steady_clock::now();
+    p.start(program, args + QStringList{"--exit-after-show"});
+    QByteArray out;
+    std::optional<double> ms;
+    while (!ms && p.waitForReadyRead(30000)) {
+        out += p.readAllStandardOutput();
+        if (out.contains("first paint"))
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return std::nullopt;
+    return ms;
+}
+
+// The resident memory of a program 2 s after its start, in MiB.
+std::optional<double> residentAfterTwoSeconds(const QString& program, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForStarted(10000)) return std::nullopt;
+    QThread::msleep(2000);
+    QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
+    std::optional<double> mib;
+    if (status.open(QIODevice::ReadOnly)) {
+        const auto m = QRegularExpression(QStringLiteral("VmRSS:\\s+([0-9]+) kB")).match(status.readAll());
+        if (m.hasMatch()) mib = m.captured(1).toDouble() / 1024;
+    }
+    p.kill();
+    p.waitForFinished(5000);
+    return mib;
+}
+
+const QString kOhmquill = QStringLiteral(OHM_BUILD_DIR "/ohmquill");
+
+// A data folder past the first start: the program opens on the icon grid.
+QStringList normalStart(const QTemporaryDir& dir) {
+    ohm::SettingsStore::openStandard(dir.path().toStdString());
+    ohm::settings().set(ohm::Key::ShowIntroductionAtStartup, "NO");
+    ohm::SettingsStore::standard().synchronize();
+    ohm::SettingsStore::closeStandard();
+    return {"--data-dir", dir.path()};
+}
+const QString kBare = QStringLiteral(OHM_BUILD_DIR "/bench/bare_window");
+
+// From the process's start to its first paint, ohmquill against a bare Qt
+// window started in turn with it; the counters give the two medians and their ratio.
+void FirstPaintAgainstBareWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QStringList ours = normalStart(dir);
+    std::vector<double> own, bare;
+    for (auto _ : state) {
+        const auto a = firstPaint(kOhmquill, ours);
+        const auto b = firstPaint(kBare, {});
+        if (!a || !b) {
+            state.SkipWithError("a program did not paint and quit");
+            return;
+        }
+        own.push_back(*a);
+        bare.push_back(*b);
+        state.SetIterationTime(*a / 1000);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["ohmquill_ms"] = median(own);
+    state.counters["bare_ms"] = median(bare);
+    state.counters["ratio"] = median(own) / median(bare);
+}
+BENCHMARK(FirstPaintAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+
+void ResidentMemoryAgainstBareWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QStringList ours = normalStart(dir);
+    std::vector<double> own, bare;
+    for (auto _ : state) {
+        const auto a = residentAfterTwoSeconds(kOhmquill, ours);
+        const auto b = residentAfterTwoSeconds(kBare, {});
+        if (!a || !b) {
+            state.SkipWithError("a program's memory could not be read");
+            return;
+        }
+        own.push_back(*a);
+        bare.push_back(*b);
+    }
+    std::sort(own.begin(), own.end());
+    std::sort(bare.begin(), bare.end());
+    state.counters["ohmquill_MiB"] = own[own.size() / 2];
+    state.counters["bare_MiB"] = bare[bare.size() / 2];
+    state.counters["ratio"] = own[own.size() / 2] / bare[bare.size() / 2];
+}
+BENCHMARK(ResidentMemoryAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+}  // namespace

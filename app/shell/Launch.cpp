@@ -42,26 +42,38 @@ namespace ohm {
 
 namespace {
 // Shows the first window's timing once it is really on screen.
+// With --exit-after-show: says when the window was first shown (from the
+// start) and first painted (from the event loop's start), then quits.
 class FirstShowWatcher : public QObject {
 public:
     FirstShowWatcher(std::chrono::steady_clock::time_point start, bool quit) : start_(start), quit_(quit) {}
+    void loopStarts() { loop_ = std::chrono::steady_clock::now(); }
     bool eventFilter(QObject* obj, QEvent* e) override {
-        if (e->type() == QEvent::Expose && !done_) {
-            done_ = true;
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
-            if (quit_) {
-                std::printf("first window shown after %.1f ms\n", ms);
+        if (!quit_) return false;
+        if (e->type() == QEvent::Expose && !shown_) {
+            shown_ = true;
+            std::printf("first window shown after %.1f ms\n", since(start_));
+            std::fflush(stdout);
+        } else if (e->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            // Once this paint and its flush are done.
+            QTimer::singleShot(0, qApp, [this] {
+                std::printf("first paint after exec %.1f ms\n", since(loop_));
                 std::fflush(stdout);
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-            }
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(obj, e);
     }
 
 private:
-    std::chrono::steady_clock::time_point start_;
+    static double since(std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    }
+    std::chrono::steady_clock::time_point start_, loop_;
     bool quit_;
-    bool done_ = false;
+    bool shown_ = false;
+    bool painted_ = false;
 };
 // The window keeps its start-up screen filling it.
 class RootWindow : public QWidget {
@@ -208,6 +220,7 @@ int launch(int argc, char** argv) {
     } else {
         for (const auto& n : notices) std::fprintf(stderr, "ohmquill: %s\n", n.c_str());
     }
+    watcher.loopStarts();
     return app.exec();
 }
 
