@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -50,15 +51,27 @@ void fitFont(QLabel* label, QFont font, QSize size) {
     const QString text = label->text();
     const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | int(label->alignment());
     const int largest = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    // The same title in the same room comes back on every layout and start:
+    // each step down costs a font engine, so the size found is kept.
+    static QHash<QString, int> fitted;
+    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6").arg(text, font.key()).arg(largest).arg(room.width()).arg(room.height()).arg(flags);
+    if (auto it = fitted.constFind(key); it != fitted.constEnd()) {
+        font.setPixelSize(*it);
+        label->setFont(font);
+        return;
+    }
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    const QStringList words = text.split(spaces, Qt::SkipEmptyParts);
     for (int px = largest; px > 7; --px) {
         font.setPixelSize(px);
         const QFontMetrics m(font);
-        bool words = true;
-        for (const QString& w : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            if (m.horizontalAdvance(w) > room.width()) words = false;
+        bool fit = true;
+        for (const QString& w : words)
+            if (m.horizontalAdvance(w) > room.width()) fit = false;
         const QRect need = m.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
-        if (words && need.width() <= room.width() && need.height() <= room.height()) break;
+        if (fit && need.width() <= room.width() && need.height() <= room.height()) break;
     }
+    if (largest > 7) fitted.insert(key, font.pixelSize());
     label->setFont(font);
 }
 

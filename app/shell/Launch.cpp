@@ -25,6 +25,7 @@
 #include "platform/ui/KeyNavigation.h"
 #include "app/shell/WindowKeys.h"
 #include "platform/ui/ModalPopup.h"
+#include "app/shell/MainScreenParts.h"
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/MainViewController_phone.h"
 #include "app/shell/StartUp.h"
@@ -147,6 +148,7 @@ int launch(int argc, char** argv) {
     env.language = opts.language;
     AppDelegate::initialize(env);
     AppDelegate::applyGlobalLook();
+    prefetchGroupIconPictures();
     KeyNavigation::install();
 
     // The main screens' notes and notes summary; their close buttons close the

@@ -7,11 +7,13 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <vector>
 
 #include "app/hosts/ToolCatalog.h"
 #include "app/shell/ShellLook.h"
@@ -147,10 +149,19 @@ void PageDots::mousePressEvent(QMouseEvent* e) {
     emit valueChanged(next);
 }
 
-GroupIcon::GroupIcon(const QImage& picture, int group, double radius, QWidget* parent)
-    : QAbstractButton(parent), picture_(picture), group_(group), radius_(radius) {
+GroupIcon::GroupIcon(int group, int position, double radius, QWidget* parent)
+    : QAbstractButton(parent), group_(group), position_(position), radius_(radius) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+}
+
+// The other page's pictures are not decoded before the first paint.
+const QImage& GroupIcon::picture() const {
+    if (!read_) {
+        picture_ = groupIconPicture(group_, position_);
+        read_ = true;
+    }
+    return picture_;
 }
 
 void GroupIcon::paintEvent(QPaintEvent*) {
@@ -162,7 +173,7 @@ void GroupIcon::paintEvent(QPaintEvent*) {
     QPainterPath path;
     path.addRoundedRect(r, radius_ * scale, radius_ * scale);
     p.setClipPath(path);
-    if (!picture_.isNull()) p.drawImage(r, picture_);
+    if (!picture().isNull()) p.drawImage(r, picture());
     if (isDown()) p.fillRect(r, QColor(255, 255, 255, 90));
     p.setClipping(false);
     p.setPen(QPen(AppState::useDarkMode() ? QColor(85, 85, 85) : QColor(128, 128, 128), 1));
@@ -194,12 +205,32 @@ void GroupIcon::keyPressEvent(QKeyEvent* e) {
     if (best) best->setFocus(Qt::TabFocusReason);
 }
 
-QImage groupIconPicture(int group, int position) {
+namespace {
+QString groupIconName(int group, int position) {
     const bool dark = AppState::useDarkMode();
     const auto look = ToolCatalog::mainScreenIcons[size_t(position)].dark;
     QString name = QString("%1_icon_ipad").arg(group);
     if (dark && look == ToolCatalog::IconLook::DarkPicture) name += "_dark";
-    QImage img = Resources::image(name);
+    return name;
+}
+}  // namespace
+
+void prefetchGroupIconPictures() {
+    const auto order = ToolCatalog::mainScreenOrder();
+    constexpr int kTasks = 4;
+    std::vector<QStringList> names(kTasks);
+    for (int i = 0; i < int(order.size()); ++i) names[size_t(i % kTasks)] << groupIconName(order[size_t(i)], i);
+    // The decoded pictures stay in the resources' cache.
+    for (auto& list : names)
+        QThreadPool::globalInstance()->start([list = std::move(list)] {
+            for (const QString& n : list) Resources::image(n);
+        });
+}
+
+QImage groupIconPicture(int group, int position) {
+    const bool dark = AppState::useDarkMode();
+    const auto look = ToolCatalog::mainScreenIcons[size_t(position)].dark;
+    QImage img = Resources::image(groupIconName(group, position));
     if (dark && look == ToolCatalog::IconLook::Inverted && !img.isNull()) img = InvertImage::inverseColor(img);
     return img;
 }

@@ -64,9 +64,10 @@ private:
 class GroupIcon : public QAbstractButton {
     Q_OBJECT
 public:
-    GroupIcon(const QImage& picture, int group, double radius, QWidget* parent = nullptr);
+    // The picture of the group at that place of the grid, read when the icon is first drawn.
+    GroupIcon(int group, int position, double radius, QWidget* parent = nullptr);
     int group() const { return group_; }
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -75,13 +76,18 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable bool read_ = false;
     int group_;
+    int position_;
     double radius_;
 };
 
 // The picture of a main-screen icon for the group, in the current appearance.
 QImage groupIconPicture(int group, int position);
+// Starts decoding every main-screen icon picture on other threads, the first
+// page's first, so the grid's first paint finds them decoded.
+void prefetchGroupIconPictures();
 
 // Five panels of the first launch, paged with Back / Next; "finished" once.
 class IntroWalkthrough : public QWidget {

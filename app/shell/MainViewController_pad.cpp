@@ -186,7 +186,7 @@ void MainViewController_pad::myViewDidLoad() {
     QWidget* content = scrollView->content();
     for (int i = 0; i < 40; ++i) {
         const int g = order[size_t(i)];
-        auto* icon = new GroupIcon(groupIconPicture(g, i), g, 20, content);
+        auto* icon = new GroupIcon(g, i, 20, content);
         icon->setObjectName(QString("groupIcon%1").arg(g));
         icon->installEventFilter(this);
         icon->setAccessibleName(titles.value(i));

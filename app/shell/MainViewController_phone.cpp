@@ -165,7 +165,7 @@ void MainViewController_phone::layoutButtons() {
     const int half = std::clamp(int((second.left() - first.right()) / 2) - 1, 0, 20);
     for (int i = 0; i < 40; ++i) {
         const int g = order[size_t(i)];
-        auto* icon = new GroupIcon(groupIconPicture(g, i), g, 10, scrollView->content());
+        auto* icon = new GroupIcon(g, i, 10, scrollView->content());
         icon->setObjectName(QString("groupIcon%1").arg(g));
         icon->setAccessibleName(titles.value(i));
         connect(icon, &QAbstractButton::clicked, this, [this, g] { calcClicked(g); });
