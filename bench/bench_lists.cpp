@@ -3,6 +3,7 @@
 #include "bench_stage.h"
 
 #include "core/services/ScreenFactory.h"
+#include "platform/foundation/Resources.h"
 #include "platform/ui/WheelPicker.h"
 #include "tools/lists/ListData.h"
 #include "tools/lists/ListTableView.h"
@@ -20,10 +21,16 @@ ohm::ViewController* openGroup(bench::Stage& stage, int group) {
 }
 
 // Every iteration starts without parsed lists or pictures: the cold open.
+// The resources loader keeps what it read until its search folders change,
+// so each iteration names the same folder another way.
 void OpenListScreenCold(benchmark::State& state) {
     bench::Stage stage(true);
     const int group = int(state.range(0));
+    const QByteArray before = qgetenv("OHMQUILL_RESOURCES");
+    const QByteArray folder = ohm::Resources::searchDirectories().last().toLocal8Bit();
+    bool other = false;
     for (auto _ : state) {
+        qputenv("OHMQUILL_RESOURCES", (other = !other) ? folder + "/." : folder);
         lists::clearListCache();
         lists::ListTableView::clearPictureCache();
         const auto start = std::chrono::steady_clock::now();
@@ -32,6 +39,8 @@ void OpenListScreenCold(benchmark::State& state) {
         s->disappear(false);
         delete s;
     }
+    if (before.isEmpty()) qunsetenv("OHMQUILL_RESOURCES");
+    else qputenv("OHMQUILL_RESOURCES", before);
 }
 BENCHMARK(OpenListScreenCold)->Arg(15)->Arg(19)->Arg(17)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)
     ->Repetitions(3)->ReportAggregatesOnly(true);

@@ -484,27 +484,26 @@ public:
         for (const char* s : kZenerSeries) n << seriesList(2, s);
         return n;
     }
-    void load() override {
-        for (size_t i = 0; i < 5; ++i) cats_[i] = loadList(kCategories[i].list);
-        for (size_t i = 0; i < kSchottkySeries.size(); ++i) schottky_[i] = loadList(seriesList(0, kSchottkySeries[i]));
-        for (size_t i = 0; i < kZenerSeries.size(); ++i) zener_[i] = loadList(seriesList(2, kZenerSeries[i]));
-    }
+    // Each list is read when first asked for: a screen shows one category
+    // and at most one series of the twenty-nine lists.
+    void load() override { loaded_ = true; }
     void release() override {
+        loaded_ = false;
         cats_ = {};
         schottky_ = {};
         zener_ = {};
     }
-    RecordList category(int c) const { return c >= 0 && c < 5 ? cats_[size_t(c)] : RecordList(); }
+    RecordList category(int c) const { return c >= 0 && c < 5 ? read(cats_[size_t(c)], kCategories[size_t(c)].list) : RecordList(); }
     // The series a category record heads, found anew at every use.
     std::optional<RecordList> series(int c, const Record& head) const {
         const auto name = head.text("FullName");
         if (!name) return std::nullopt;
         if (c == 0)
             for (size_t i = 0; i < kSchottkySeries.size(); ++i)
-                if (*name == kSchottkySeries[i]) return schottky_[i];
+                if (*name == kSchottkySeries[i]) return read(schottky_[i], seriesList(0, kSchottkySeries[i]));
         if (c == 2)
             for (size_t i = 0; i < kZenerSeries.size(); ++i)
-                if (*name == kZenerSeries[i]) return zener_[i];
+                if (*name == kZenerSeries[i]) return read(zener_[i], seriesList(2, kZenerSeries[i]));
         return std::nullopt;
     }
     QStringList rows(int c, const Selection& s) const override {
@@ -614,9 +613,16 @@ public:
     }
 
 private:
-    std::array<RecordList, 5> cats_;
-    std::array<RecordList, kSchottkySeries.size()> schottky_;
-    std::array<RecordList, kZenerSeries.size()> zener_;
+    // Nothing before load() or after release(): a hidden screen reads no list.
+    RecordList read(std::optional<RecordList>& kept, const QString& name) const {
+        if (!loaded_) return {};
+        if (!kept) kept = loadList(name);
+        return *kept;
+    }
+    bool loaded_ = false;
+    mutable std::array<std::optional<RecordList>, 5> cats_;
+    mutable std::array<std::optional<RecordList>, kSchottkySeries.size()> schottky_;
+    mutable std::array<std::optional<RecordList>, kZenerSeries.size()> zener_;
 };
 
 // ---- MOSFETs ------------------------------------------------------------------

@@ -293,6 +293,24 @@ TEST(DiodeList, SeriesCategoriesAndLabels) {
               "For the most current version of all onsemi documents, please visit www.onsemi.com");
 }
 
+// The diode lists are read as they are asked for; let go, none is read again
+// until the next load, and a series read then shows its file as it is now.
+TEST(DiodeList, ListsReadWhenAskedAndLetGo) {
+    ListFixture f;
+    f.write("diodes_smaller_200ma_top", {{{"FullName", "BAT54"}}});
+    f.write("diodes_smaller_200ma_top_bat54", {{{"FullName", "BAT54"}, {"KeyName", "BAT54"}}});
+    auto m = makeModel(19);
+    EXPECT_EQ(m->rows(1, {0, 0, 0}), QStringList());  // nothing before load()
+    m->load();
+    EXPECT_EQ(m->rows(2, {0, 0, 0}), QStringList{"BAT54"});
+    m->release();
+    EXPECT_EQ(m->rows(1, {0, 0, 0}), QStringList());
+    EXPECT_EQ(m->rows(2, {0, 0, 0}), QStringList{"-"});
+    f.write("diodes_smaller_200ma_top_bat54", {{{"FullName", "BAT54"}, {"KeyName", "BAT54"}}, {{"FullName", "BAT54C"}, {"KeyName", "BAT54C"}}});
+    m->load();
+    EXPECT_EQ(m->rows(2, {0, 0, 0}), (QStringList{"BAT54", "BAT54C"}));
+}
+
 TEST(MosfetList, NotAvailableAndAlwaysRows) {
     ListFixture f;
     f.write("mosfets-n-channel", {{{"FullName", "2N7002"}, {"ChannelType", "N"}, {"VGSth_typ_V", "1.5"}, {"Ptot_max_W", "0.5"},
