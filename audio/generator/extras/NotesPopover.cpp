@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "audio/generator/extras/ExtrasStrings.h"
@@ -58,7 +59,14 @@ WYNotesButtonPopoverViewController::WYNotesButtonPopoverViewController(QSize pop
     RadialGradiantView layer;
     layer.setFrame(QRectF(QPointF(0, 0), QSizeF(popoverSize)));
     setPatternBackground(this, RadialGradiantView::imageFromLayer(layer));
-    setStyleSheet(QString("#notesPopover { border: 2px solid white; } QLabel { color: %1; }").arg(plain()));
+    // The 108 note buttons share one sheet; the marked one differs by a
+    // property (a sheet each took most of the opening time).
+    setStyleSheet(QString("#notesPopover { border: 2px solid white; } QLabel { color: %1; }"
+                          " QPushButton[note=\"true\"] { background: transparent; color: %1; border: 1px solid %2;"
+                          " border-radius: 4px; }"
+                          " QPushButton[note=\"true\"][marked=\"true\"] { background: yellow; color: black;"
+                          " border: 1px solid %3; }")
+                      .arg(plain(), accent(), dark() ? "lightgray" : "black"));
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(10, 3, 10, 8);
@@ -107,6 +115,7 @@ WYNotesButtonPopoverViewController::WYNotesButtonPopoverViewController(QSize pop
         b->setObjectName(QString("note%1").arg(n));
         b->setCheckable(true);
         b->setMinimumHeight(14);
+        b->setProperty("note", true);
         notes_[n] = b;
         styleNote(n, n == sel);
         connect(b, &QPushButton::clicked, this, [this, n] { musicalNoteSelector(n); });
@@ -151,10 +160,15 @@ void WYNotesButtonPopoverViewController::updatePlayPauseButton() {
 }
 
 void WYNotesButtonPopoverViewController::styleNote(int n, bool selected) {
-    notes_[n]->setChecked(selected);
-    notes_[n]->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; }")
-                                 .arg(selected ? "yellow" : "transparent", selected ? "black" : plain(),
-                                      selected ? (dark() ? "lightgray" : "black") : accent()));
+    QPushButton* b = notes_[n];
+    b->setChecked(selected);
+    if (b->property("marked").toBool() == selected) return;
+    b->setProperty("marked", selected);
+    // A polished button takes its new look at once.
+    if (b->testAttribute(Qt::WA_WState_Polished)) {
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    }
 }
 
 void WYNotesButtonPopoverViewController::updateTuningLabel() {
