@@ -18,6 +18,7 @@
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 
 namespace ohm {
 
@@ -31,8 +32,6 @@ bool isTagName(QStringView s) {
         if (!(c.isLetterOrNumber() || c == u'_' || c == u'-')) return false;
     return s[0].isLetter() || s[0] == u'_';
 }
-
-bool darkMode() { return ohm::settings().get(ohm::Key::UseDarkMode); }
 
 QImage loadPicture(const QString& name) {
     if (name.startsWith("base64:")) return QImage::fromData(QByteArray::fromBase64(name.mid(7).trimmed().toLatin1()));
@@ -221,7 +220,7 @@ bool RichTextView::groupInverts() const {
 }
 
 bool RichTextView::invertsPicture(const QString& name) const {
-    return darkMode() && groupInverts() && !name.contains("_NI");
+    return PageKit::dark() && groupInverts() && !name.contains("_NI");
 }
 
 void RichTextView::rebuild() {
@@ -384,7 +383,7 @@ void RichTextView::activateAt(const QPoint& pos) {
     if (index < 0 || index >= imageNames_.size()) return;
     QImage img = loadPicture(imageNames_[index]);
     if (img.isNull()) return;
-    const bool dark = darkMode();
+    const bool dark = PageKit::dark();
     if (dark && groupInverts()) img = ImageOps::invertedImage(img);
     QImage filled(img.size(), QImage::Format_RGB32);
     filled.setDevicePixelRatio(img.devicePixelRatio());
