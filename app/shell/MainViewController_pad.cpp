@@ -184,6 +184,9 @@ void MainViewController_pad::myViewDidLoad() {
     const QStringList titles = IconTextMainView::iconTextArray();
     const auto order = ToolCatalog::mainScreenOrder();
     QWidget* content = scrollView->content();
+    // One palette for the forty titles: a style sheet each costs a polish each.
+    QPalette titlePalette = content->palette();
+    titlePalette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
     for (int i = 0; i < 40; ++i) {
         const int g = order[size_t(i)];
         auto* icon = new GroupIcon(g, i, 20, content);
@@ -195,7 +198,7 @@ void MainViewController_pad::myViewDidLoad() {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
         label->setFont(RichTextView::fontFor("HelveticaNeue-Bold", 17));
-        label->setStyleSheet(QString("color: %1; background: transparent;").arg(dark ? "white" : "black"));
+        label->setPalette(titlePalette);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         icons << icon;
         iconTitles << label;

@@ -163,6 +163,9 @@ void MainViewController_phone::layoutButtons() {
     const QRectF first = Icon_Text_Coordinates::getIconCoordinateForTool(0, W(), H(), 0, m.bottomInset);
     const QRectF second = Icon_Text_Coordinates::getIconCoordinateForTool(1, W(), H(), 0, m.bottomInset);
     const int half = std::clamp(int((second.left() - first.right()) / 2) - 1, 0, 20);
+    // One palette for the forty titles: a style sheet each costs a polish each.
+    QPalette titlePalette = scrollView->content()->palette();
+    titlePalette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
     for (int i = 0; i < 40; ++i) {
         const int g = order[size_t(i)];
         auto* icon = new GroupIcon(g, i, 10, scrollView->content());
@@ -173,7 +176,7 @@ void MainViewController_phone::layoutButtons() {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
         label->setFont(RichTextView::fontFor("HelveticaNeue-Bold", W() >= 375 ? 12 : 11));
-        label->setStyleSheet(QString("color: %1; background: transparent;").arg(dark ? "white" : "black"));
+        label->setPalette(titlePalette);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         icons << icon;
         iconTitles << label;
