@@ -3,32 +3,19 @@
 // not measured) and, in the system-keyboard mode, a key in its first number
 // field through to the stored keys and every result.
 #include "bench/bench_stage.h"
+#include "bench/support/pad_screens.h"
 
 #include <QKeyEvent>
 
-#include <string>
-
-#include "core/services/ScreenFactory.h"
 #include "platform/foundation/VectorState.h"
 
 namespace {
 
 std::unique_ptr<bench::Stage> stage;
 
-ohm::ViewController* openEntry(const ohm::ScreenFactory::Entry& e) {
-    ohm::ViewController* s = e.make();
-    stage->window->layout()->addWidget(s);
-    s->loadViewIfNeeded();
-    s->appear(false);
-    QCoreApplication::processEvents();
-    return s;
-}
+ohm::ViewController* openEntry(const ohm::ScreenFactory::Entry& e) { return stage->show(e.make()); }
 
-void close(ohm::ViewController* s) {
-    s->disappear(false);
-    delete s;
-    QCoreApplication::processEvents();
-}
+using bench::closeScreen;
 
 ohm::TextField* firstInput(QWidget* s) {
     for (auto* f : s->findChildren<ohm::TextField*>())
@@ -37,12 +24,12 @@ ohm::TextField* firstInput(QWidget* s) {
 }
 
 void open(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
-    close(openEntry(*e));
+    closeScreen(openEntry(*e));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto* s = openEntry(*e);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        close(s);
+        closeScreen(s);
     }
 }
 
@@ -51,7 +38,7 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     ohm::TextField* f = firstInput(s);
     if (!f) {
         state.SkipWithError("no number field");
-        close(s);
+        closeScreen(s);
         return;
     }
     f->setFocus();
@@ -64,7 +51,7 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
         digit = !digit;
         benchmark::ClobberMemory();
     }
-    close(s);
+    closeScreen(s);
 }
 
 }  // namespace
@@ -74,13 +61,10 @@ const bool registered = [] {
     bench::hooks().atStart.push_back([] {
         ohm::clearUpperVectorState();
         stage = std::make_unique<bench::Stage>(false);
-        for (const auto& e : ohm::ScreenFactory::entries()) {
-            if (e.group <= 0) continue;
-            if (e.idiom && *e.idiom != ohm::Idiom::Pad) continue;
-            const std::string name = std::to_string(e.group) + "." + std::to_string(e.subtool + 1);
-            benchmark::RegisterBenchmark(("Open/" + name).c_str(), open, &e)
+        for (const auto& p : bench::padScreens()) {
+            benchmark::RegisterBenchmark(("Open/" + p.name).c_str(), open, p.entry)
                 ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-            benchmark::RegisterBenchmark(("Key/" + name).c_str(), key, &e)->Unit(benchmark::kMicrosecond)->MinTime(0.05);
+            benchmark::RegisterBenchmark(("Key/" + p.name).c_str(), key, p.entry)->Unit(benchmark::kMicrosecond)->MinTime(0.05);
         }
     });
     bench::hooks().atEnd.push_back([] { stage.reset(); });

@@ -71,7 +71,11 @@ struct Stage {
     }
     template <class S>
     S* open() {
-        auto* s = new S();
+        return show(new S());
+    }
+    // A screen made elsewhere (the registry's), shown as open() shows one.
+    template <class S>
+    S* show(S* s) {
         window->layout()->addWidget(s);
         s->loadViewIfNeeded();
         s->appear(false);
@@ -79,6 +83,13 @@ struct Stage {
         return s;
     }
 };
+
+// Closing a screen as its host does, with the events its going leaves.
+inline void closeScreen(ohm::ViewController* s) {
+    s->disappear(false);
+    delete s;
+    QCoreApplication::processEvents();
+}
 
 inline KeyboardKey* keyTitled(KeyboardBase* kb, const QString& title) {
     for (auto* k : kb->characterKeys())
@@ -121,9 +132,7 @@ void openScreen(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         auto* s = stage.open<S>();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        s->disappear(false);
-        delete s;
-        QCoreApplication::processEvents();
+        closeScreen(s);
     }
 }
 
