@@ -180,10 +180,7 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
 
 // Pages that do not fit the page the host gives them yet: until mended they
 // are measured in a window that grows to what they ask for.
-const std::set<std::string> kNotYetWithinTheHost = {
-    "Calc33ViewSub3_iphone_MacPad", "Calc33ViewSub4_iphone_MacPad", "Calc33ViewSub6_iphone_MacPad",
-    "Calc33ViewSub7_iphone_MacPad", "Calc33ViewSub8_iphone_MacPad", "Calc34ViewSub1_iphone_MacPad",
-    "Calc6ViewSub5_iphone_TouchPhone"};
+const std::set<std::string> kNotYetWithinTheHost = {"Calc6ViewSub5_iphone_TouchPhone"};
 
 // The page fits what its host gives it, in both languages: on a 1366 x 768
 // window the pad host's 1024-point canvas under the title bar and the strip

@@ -154,7 +154,7 @@ Calc34ViewControllerSub1IPAD::Calc34ViewControllerSub1IPAD(QWidget* parent) : Vi
 
 void Calc34ViewControllerSub1IPAD::viewDidLoad() {
     const bool dark = LogicKit::dark(), phone = LogicKit::phone();
-    auto* v = new QVBoxLayout(this);
+    auto* v = LogicKit::pageColumn(this);
     v->setContentsMargins(8, 8, 8, 8);
     picker_ = new ohm::WheelPicker(this);
     picker_->setObjectName("pickerView");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/keyboards/InvertImage.h"
@@ -37,6 +38,26 @@ void PictureLabel::setImage(const QImage& img) {
 void PictureLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (onClick && e->button() == Qt::LeftButton && rect().contains(e->pos())) onClick();
     QLabel::mouseReleaseEvent(e);
+}
+
+QVBoxLayout* pageColumn(QWidget* page) {
+    if (phone()) return new QVBoxLayout(page);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName("pageScrollArea");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* column = new QWidget;
+    column->setObjectName("pageColumn");
+    scroll->setWidget(column);
+    // The page's ground shows through, as without the area.
+    scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget#pageColumn { background: transparent; }");
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll);
+    return new QVBoxLayout(column);
 }
 
 QLabel* addTitle(QVBoxLayout* layout, QWidget* parent, const QString& title) {

@@ -34,6 +34,11 @@ private:
     QImage image_;
 };
 
+// The layout a page lays its column in. On the pad, whose host gives the page
+// a fixed height, that column scrolls up and down when it is taller, rather
+// than squeezing its fixed-size pictures over each other; the phone's host
+// already scrolls a page as tall as it asks, so there it is `page`'s own.
+QVBoxLayout* pageColumn(QWidget* page);
 // The heading, light font, white in the dark; on the pad a rule below it.
 QLabel* addTitle(QVBoxLayout* layout, QWidget* parent, const QString& title);
 // A picture by name with the resistor and voltage-letter variants the settings choose.

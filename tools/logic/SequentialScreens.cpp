@@ -129,7 +129,7 @@ void SequentialScreen::viewDidLoad() {
     const Wiring& s = wiring();
     ohm::settings().set(ohm::Key::Calc33Component, s.datasheet);
     const bool dark = LogicKit::dark();
-    auto* v = new QVBoxLayout(this);
+    auto* v = LogicKit::pageColumn(this);
     v->setContentsMargins(8, 8, 8, 8);
     v->setSpacing(8);
     LogicKit::addTitle(v, this, LogicKit::text(s.titleEn, s.titleDe));
