@@ -33,42 +33,98 @@ QLabel* zoomablePicture(const QString& name, QWidget* screen) {
     return pic;
 }
 
+namespace {
+
+// The faded mirror of the drawn part, made from the part when it is next
+// painted: a run of keys draws one reflection per frame, not one per key.
+class Reflection final : public QLabel {
+public:
+    Reflection(QWidget* source, int fade, QWidget* parent) : QLabel(parent), source_(source), fade_(fade) {}
+    void sourceChanged() {
+        stale_ = true;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (stale_) {
+            stale_ = false;
+            setPixmap(QPixmap::fromImage(ohm::ImageOps::reflection(ohm::ImageOps::grabWidget(source_), fade_)));
+        }
+        QLabel::paintEvent(e);
+    }
+
+private:
+    QWidget* source_;
+    int fade_;
+    bool stale_ = true;
+};
+
+bool sameDrawing(const BandedComponentView& a, const BandedComponentView& b) {
+    if (a.bodyPicture() != b.bodyPicture() || a.labelAlpha() != b.labelAlpha() || a.scale() != b.scale() ||
+        a.bands().size() != b.bands().size())
+        return false;
+    for (size_t i = 0; i < a.bands().size(); ++i) {
+        const auto &x = a.bands()[i], &y = b.bands()[i];
+        if (x.x != y.x || x.fill != y.fill || x.picture != y.picture || x.name != y.name) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void showDrawnPart(QWidget* holder, BandedComponentView* part, const std::function<void()>& onTap) {
-    const QObjectList previous = holder->children();  // a copy: deleting changes the list
-    for (QObject* c : previous)
-        if (auto* w = qobject_cast<QWidget*>(c); w && w->property("tag").toInt() == kDrawnTag) delete w;
     const double s = BandedComponentView::deviceScale();
     const QSize size(int(std::round(700 * s)), int(std::round(250 * s)));
+    // Container, reflection and tap button stay from one drawing to the
+    // next; only the part changes, and only when it draws differently.
+    auto* container = holder->findChild<QWidget*>("container", Qt::FindDirectChildrenOnly);
+    if (!container) {
+        container = new QWidget(holder);
+        container->setObjectName("container");
+        container->setProperty("tag", kDrawnTag);
+        container->setGeometry(QRect(QPoint(0, 0), size));
+        container->show();
 
-    auto* container = new QWidget(holder);
-    container->setObjectName("container");
-    container->setProperty("tag", kDrawnTag);
-    container->setGeometry(QRect(QPoint(0, 0), size));
-    part->setParent(container);
-    part->setGeometry(QRect(QPoint(0, 0), size));
-    container->show();
+        auto* mirror = new Reflection(container, int(50 * s), holder);
+        mirror->setObjectName("reflection");
+        mirror->setProperty("tag", kDrawnTag);
+        mirror->setGeometry(0, size.height(), size.width(), int(std::round(70 * s)));
+        mirror->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setAlpha(mirror, 0.5);
+        mirror->show();
+    }
+    auto* shown = container->findChild<BandedComponentView*>(QString(), Qt::FindDirectChildrenOnly);
+    if (shown && sameDrawing(*shown, *part)) {
+        delete part;
+    } else {
+        delete shown;
+        part->setParent(container);
+        part->setGeometry(QRect(QPoint(0, 0), size));
+        part->show();
+        if (auto* mirror = holder->findChild<QLabel*>("reflection", Qt::FindDirectChildrenOnly))
+            static_cast<Reflection*>(mirror)->sourceChanged();
+    }
 
-    auto* mirror = new QLabel(holder);
-    mirror->setObjectName("reflection");
-    mirror->setProperty("tag", kDrawnTag);
-    mirror->setGeometry(0, size.height(), size.width(), int(std::round(70 * s)));
-    mirror->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mirror->setPixmap(QPixmap::fromImage(ohm::ImageOps::reflection(ohm::ImageOps::grabWidget(container), int(50 * s))));
-    setAlpha(mirror, 0.5);
-    mirror->show();
-
-    if (!onTap) return;
-    auto* tap = new QPushButton(holder);
-    tap->setObjectName("tapButton");
-    tap->setProperty("tag", kDrawnTag);
-    tap->setFlat(true);
-    tap->setFocusPolicy(Qt::NoFocus);
-    tap->setStyleSheet("QPushButton { background: transparent; border: none; }");
-    tap->setCursor(Qt::PointingHandCursor);
-    tap->setGeometry(container->geometry());
+    auto* tap = holder->findChild<QPushButton*>("tapButton", Qt::FindDirectChildrenOnly);
+    if (!onTap) {
+        delete tap;
+        return;
+    }
+    if (!tap) {
+        tap = new QPushButton(holder);
+        tap->setObjectName("tapButton");
+        tap->setProperty("tag", kDrawnTag);
+        tap->setFlat(true);
+        tap->setFocusPolicy(Qt::NoFocus);
+        tap->setStyleSheet("QPushButton { background: transparent; border: none; }");
+        tap->setCursor(Qt::PointingHandCursor);
+        tap->setGeometry(container->geometry());
+        tap->show();
+        tap->raise();
+    }
+    QObject::disconnect(tap, &QPushButton::clicked, nullptr, nullptr);
     QObject::connect(tap, &QPushButton::clicked, holder, onTap);
-    tap->show();
-    tap->raise();
 }
 
 int drawnViewCount(const QWidget* holder) {

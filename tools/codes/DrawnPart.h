@@ -2,7 +2,7 @@
 // The drawn banded part of the code screens: the maker's component in a
 // container, its faded reflection under it and, where the screen opens a
 // picker, a clear tap button over it. All three carry the drawing tag and
-// replace those of the previous drawing.
+// stay from one drawing to the next; the reflection is made when painted.
 #include <functional>
 
 #include "platform/ui/PageKit.h"

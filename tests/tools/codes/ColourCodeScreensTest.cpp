@@ -13,6 +13,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/TextField.h"
 #include "tools/bands/ColourBandPicker.h"
@@ -276,6 +277,22 @@ TEST(ColourCodeScreens, RedrawsKeepOneDrawingAndSavedCalculationsKeepTheVoltage)
     EXPECT_EQ(s->voltage(), 250);
     EXPECT_EQ(s->voltageLabel()->text(), "250 V");
     EXPECT_EQ(s->TButton(1)->text(), "5%");
+}
+
+TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
+    ScreenHarness h;
+    auto* s = openCode(h, make<Calc24ViewControllerSub1IPAD>());
+    QWidget* holder = s->drawingHolder();
+    auto painted = [holder] {
+        holder->grab();  // the reflection is made when painted
+        return holder->findChild<QLabel*>("reflection")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage before = painted();
+    s->doReturnFromPicker(4.7e3, 0.05, 0);
+    const QImage after = painted();
+    EXPECT_NE(after, before);
+    const QImage expected = ohm::ImageOps::reflection(ohm::ImageOps::grabWidget(holder->findChild<QWidget*>("container")), 50);
+    EXPECT_EQ(after, expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(ColourCodeScreens, DamagedStoreNeverDrawsNonsense) {
