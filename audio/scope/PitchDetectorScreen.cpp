@@ -1,6 +1,7 @@
 #include "audio/scope/PitchDetectorScreen.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -144,7 +145,15 @@ void Calc6ViewControllerSub5IPAD::viewDidLoad() {
         f->setResultField(true);
         f->setFocusPolicy(Qt::NoFocus);
         f->setAlignment(Qt::AlignCenter);
-        f->setFixedSize(pad() ? 180 : 110, 34);
+        if (pad()) {
+            f->setFixedSize(180, 34);
+        } else {
+            // Beside its unit button in a phone's narrow column the field gives
+            // up width, down to what a value needs.
+            f->setFixedHeight(34);
+            f->setMaximumWidth(110);
+            f->setMinimumWidth(QFontMetrics(f->font()).horizontalAdvance(QStringLiteral("000.000")) + 16);
+        }
         fields_[size_t(tag)] = f;
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("resultUnitButton%1").arg(tag));

@@ -18,7 +18,6 @@
 
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -178,10 +177,6 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
     for (const auto& problem : contract::unknownKeyProblems()) ADD_FAILURE() << problem;
 }
 
-// Pages that do not fit the page the host gives them yet: until mended they
-// are measured in a window that grows to what they ask for.
-const std::set<std::string> kNotYetWithinTheHost = {"Calc6ViewSub5_iphone_TouchPhone"};
-
 // The page fits what its host gives it, in both languages: on a 1366 x 768
 // window the pad host's 1024-point canvas under the title bar and the strip
 // of subtools, on the phone its screen. As in the hosts, the page gets that
@@ -190,16 +185,15 @@ const std::set<std::string> kNotYetWithinTheHost = {"Calc6ViewSub5_iphone_TouchP
 // its text and every character shown is one a font draws.
 TEST_P(ScreenContract, FitsItsWidth) {
     const auto& p = GetParam();
-    const bool grows = kNotYetWithinTheHost.count(paramName({p, 0}));
     for (const char* language : {"en", "de"}) {
         ohm::AppState::setLanguageCode(language);
         ScreenHarness h(p.config.mode, p.config.idiom);
-        if (!grows) h.window()->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        h.window()->layout()->setSizeConstraint(QLayout::SetNoConstraint);
         if (p.config.idiom == ohm::Idiom::Pad) {
             ohm::DeviceProfile::current().width = 1366;
             ohm::DeviceProfile::current().height = 768;
             constexpr int titleBar = 50, largeStrip = 120;
-            h.window()->resize(1024, 768 - titleBar - (grows ? 0 : largeStrip));
+            h.window()->resize(1024, 768 - titleBar - largeStrip);
         }
         auto* vc = open(h);
         ASSERT_NE(vc, nullptr);
