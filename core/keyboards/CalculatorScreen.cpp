@@ -201,6 +201,7 @@ int CalculatorScreen::editingField() const {
 
 void CalculatorScreen::viewDidLoad() {
     buildWidgets();
+    holdResultUnitsWithin();
     loadScreenKeys();
     // First visit: the example values, before the keyboards exist.
     if (!visitedBefore()) {

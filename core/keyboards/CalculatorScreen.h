@@ -188,6 +188,9 @@ protected:
     // A damaged stored slider of field k (its end or position past the list
     // it slides over) is brought back within the list.
     void holdSliderWithin(int k, const std::vector<double>& list);
+    // A damaged stored result unit (an id past its list) reads as Auto again;
+    // runs before every reading of the screen's keys.
+    void holdResultUnitsWithin();
     // Where a screen adds widgets of its own below the results.
     QVBoxLayout* extraArea() const { return extra_; }
     // Where a screen says what is wrong with its inputs: below the fields and

@@ -296,6 +296,7 @@ void CalculatorScreen::hideKeyboards() {
 
 void CalculatorScreen::applyManualLoadChanges() {
     preselectKeyboards();
+    holdResultUnitsWithin();
     loadScreenKeys();
     fillUpArrays();
     initCalc();

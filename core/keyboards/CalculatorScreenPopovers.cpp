@@ -295,6 +295,7 @@ void CalculatorScreen::returnFromChoiceList(int row) {
     if (choicePopover_) choicePopover_->dismiss(true);
     if (!decl_.choice || row < 0 || row >= decl_.choice->rows) return;
     keys().set(choiceKey(*decl_.choice), row);
+    holdResultUnitsWithin();
     loadScreenKeys();
     doCalculation();
 }

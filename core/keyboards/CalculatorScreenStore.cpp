@@ -16,6 +16,14 @@ void CalculatorScreen::holdSliderWithin(int k, const std::vector<double>& list) 
         own.set(ohm::SliderKey::SndVal, k, std::clamp<int64_t>(pos, 0, int64_t(last)));
 }
 
+void CalculatorScreen::holdResultUnitsWithin() {
+    for (int t = 0; t < int(decl_.results.size()); ++t) {
+        const int n = int(unitListFor(decl_.results[size_t(t)].quantity).size());
+        const int id = resultUnitId(t);
+        if (n > 0 && (id < 0 || id >= n)) keys().set(ohm::TemplateKey::US, t, 0);
+    }
+}
+
 void CalculatorScreen::fillUpArrays() {
     for (size_t i = 0; i < fields_.size(); ++i) {
         auto& f = *fields_[i];

@@ -31,6 +31,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -267,6 +268,38 @@ INSTANTIATE_TEST_SUITE_P(Every, ScreenContract, ::testing::ValuesIn(params()), p
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScreenContract);
 INSTANTIATE_TEST_SUITE_P(Every, ScreenDomain, ::testing::ValuesIn(macParams()), paramName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScreenDomain);
+
+// A result unit stored past its list (a damaged store or saved string) reads
+// as Auto on every calculator, not only on those that once mended it themselves.
+TEST(ScreenRegistry, EveryCalculatorReadsADamagedResultUnitAsAuto) {
+    int checked = 0;
+    for (const auto& e : ohm::ScreenFactory::entries()) {
+        if (e.idiom && *e.idiom != ohm::Idiom::Pad) continue;
+        std::vector<int> damaged;
+        QString prefix, firstVisit;
+        {
+            ScreenHarness h;
+            auto* s = dynamic_cast<CalculatorScreen*>(h.openWith([&e] { return e.make(); }));
+            if (!s) continue;
+            prefix = s->prefix();
+            firstVisit = s->declaration().firstVisitSuffix;
+            const auto& results = s->declaration().results;
+            for (int t = 0; t < int(results.size()); ++t)
+                if (!unitListFor(results[size_t(t)].quantity).isEmpty()) damaged.push_back(t);
+        }
+        if (damaged.empty()) continue;
+        ScreenHarness h;
+        // Visited before, so the example does not set the units anew.
+        ohm::ScreenSettings own(prefix.toStdString());
+        own.set(ohm::schema::ScreenText{{firstVisit.toStdString()}}, "NO");
+        for (int t : damaged) own.set(ohm::TemplateKey::US, t, 999);
+        auto* s = dynamic_cast<CalculatorScreen*>(h.openWith([&e] { return e.make(); }));
+        ASSERT_NE(s, nullptr);
+        for (int t : damaged) EXPECT_EQ(s->resultUnitId(t), 0) << e.layout.toStdString() << " result " << t;
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
+}
 
 TEST(ScreenRegistry, NoAddressOrLayoutTwice) {
     for (const auto& e : ohm::ScreenFactory::refused())

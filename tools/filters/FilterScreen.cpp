@@ -142,15 +142,8 @@ void FilterScreen::viewDidLoad() {
 }
 
 void FilterScreen::loadScreenKeys() {
-    // A damaged store or an older version: a result unit beyond its list
-    // reads as Auto, a slider range or position beyond its list is held at
-    // its last value. Runs before the lists are filled.
-    const auto& d = declaration();
-    for (size_t t = 0; t < d.results.size(); ++t) {
-        if (!d.results[t].hasUnitButton) continue;
-        const int id = resultUnitId(int(t));
-        if (id < 0 || id >= int(unitListFor(d.results[t].quantity).size())) keys().set(ohm::TemplateKey::US, int(t), 0);
-    }
+    // A damaged store or an older version: a slider range or position
+    // beyond its list is held at its last value. Runs before the lists are filled.
     for (int k = 1; k <= numberOfTextFields(); ++k) {
         const auto list = valueListForSeries(storedText(key(TF::EVal1, k)));
         if (!list) continue;  // an unknown series: the list as it was

@@ -77,8 +77,6 @@ void LedRsetScreen::viewDidLoad() {
     extraArea()->addWidget(resultText_);
 }
 
-void LedRsetScreen::loadScreenKeys() { LedKit::clampUnitIds(*this); }
-
 void LedRsetScreen::exampleButtonPressed() {
     // The example leaves the chosen unit of the current as it is.
     const auto unit = keys().get(ohm::TemplateKey::US, 0);

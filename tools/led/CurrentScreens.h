@@ -21,7 +21,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void loadScreenKeys() override;
     // RSET as typed, cut to two fraction digits (stored so when cut).
     double rset();
     void showCurrent(double amperes);

@@ -28,17 +28,6 @@ QStringList voltageUnits() { return {" ", " ", "µV", "mV", "V", "kV", " ", " ",
 QStringList currentUnits() { return {" ", " ", "pA", "nA", "µA", "mA", "A", " ", " "}; }
 QStringList resistanceUnits() { return {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "}; }
 
-void clampUnitIds(const CalculatorScreen& screen) {
-    ohm::ScreenSettings keys = screen.keys();
-    const auto& results = screen.declaration().results;
-    for (int t = 0; t < int(results.size()); ++t) {
-        if (!results[size_t(t)].hasUnitButton || results[size_t(t)].quantity == Quantity::None) continue;
-        const int n = int(unitListFor(results[size_t(t)].quantity).size());
-        const auto id = keys.get(ohm::TemplateKey::US, t);
-        if (id < 0 || id >= n) keys.set(ohm::TemplateKey::US, t, 0);
-    }
-}
-
 QPushButton* linkButton(const QString& title, QWidget* parent) {
     auto* b = new QPushButton(title, parent);
     b->setFlat(true);

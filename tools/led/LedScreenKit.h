@@ -25,8 +25,6 @@ QStringList currentUnits();
 QStringList resistanceUnits();
 inline constexpr const char* kDash = "–";
 
-// A stored result unit id outside its list becomes Auto.
-void clampUnitIds(const CalculatorScreen& screen);
 // A flat button in the link colour of the appearance.
 QPushButton* linkButton(const QString& title, QWidget* parent = nullptr);
 // The LED's leads and rim, in colour: its own picture in the dark appearance.

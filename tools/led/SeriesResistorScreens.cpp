@@ -132,7 +132,6 @@ void LedSeriesResistorScreen::viewDidLoad() {
 }
 
 void LedSeriesResistorScreen::loadScreenKeys() {
-    LedKit::clampUnitIds(*this);
     if (segment_) {
         const auto s = keys().get(kSeries);
         segment_->setSelectedSegmentIndex(s >= 0 && s <= 2 ? int(s) : -1);

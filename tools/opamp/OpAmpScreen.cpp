@@ -129,18 +129,6 @@ void OpAmpScreen::placeUnitList(QWidget* button) {
                          left ? ohm::Popover::Arrow::Right : ohm::Popover::Arrow::Left, false);
 }
 
-void OpAmpScreen::loadScreenKeys() {
-    // A damaged saved string may bring a unit id past the list: Auto.
-    ohm::ScreenSettings keys = this->keys();
-    const auto& results = declaration().results;
-    for (int t = 0; t < int(results.size()); ++t) {
-        if (!results[size_t(t)].hasUnitButton || results[size_t(t)].quantity == Quantity::None) continue;
-        const int n = int(unitListFor(results[size_t(t)].quantity).size());
-        const auto id = keys.get(ohm::TemplateKey::US, t);
-        if (id < 0 || id >= n) keys.set(ohm::TemplateKey::US, t, 0);
-    }
-}
-
 void OpAmpScreen::show(int t, double value) {
     setResult(t, value);
     if (std::isnan(value)) setResultText(t, QString());

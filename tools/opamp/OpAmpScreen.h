@@ -56,7 +56,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void loadScreenKeys() override;
     bool landscape() const;
     // A result that is not a number shows nothing rather than "NaN".
     void show(int t, double value);

@@ -14,7 +14,6 @@ public:
     void doCalculation() override;
 
 protected:
-    void loadScreenKeys() override { firstUnitForDamagedIds(*this); }
 };
 
 class Calc5ViewControllerSub10IPAD : public WarningScreen {  // coaxial cable, "C5S10"

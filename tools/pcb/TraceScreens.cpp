@@ -64,8 +64,6 @@ ScreenDecl resistanceDecl() {
 
 TraceWidthScreen::TraceWidthScreen(Layer layer, QWidget* parent) : CalculatorScreen(widthDecl(layer), parent), layer_(layer) {}
 
-void TraceWidthScreen::loadScreenKeys() { firstUnitForDamagedIds(*this); }
-
 void TraceWidthScreen::doCalculation() {
     using namespace TraceFormulas;
     // "F" and "K" arrive as typed (factor 1); the conversion is made here.
@@ -86,8 +84,6 @@ Calc25ViewControllerSub1IPAD::Calc25ViewControllerSub1IPAD(QWidget* p) : TraceWi
 Calc25ViewControllerSub2IPAD::Calc25ViewControllerSub2IPAD(QWidget* p) : TraceWidthScreen(Layer::Internal, p) {}
 
 Calc25ViewControllerSub3IPAD::Calc25ViewControllerSub3IPAD(QWidget* parent) : CalculatorScreen(resistanceDecl(), parent) {}
-
-void Calc25ViewControllerSub3IPAD::loadScreenKeys() { firstUnitForDamagedIds(*this); }
 
 void Calc25ViewControllerSub3IPAD::doCalculation() {
     const double t = TraceFormulas::celsius(value(4), storedText(key(TF::dUnit, 4)).toStdString().c_str());

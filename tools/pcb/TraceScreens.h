@@ -12,7 +12,6 @@ public:
     void doCalculation() override;
 
 protected:
-    void loadScreenKeys() override;
 
 private:
     TraceFormulas::Layer layer_;
@@ -34,5 +33,4 @@ public:
     void doCalculation() override;
 
 protected:
-    void loadScreenKeys() override;
 };

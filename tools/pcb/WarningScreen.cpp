@@ -14,15 +14,6 @@ constexpr int kFadeMs = 500;
 constexpr double kFrame = 1.0 / 60;
 }  // namespace
 
-void firstUnitForDamagedIds(const CalculatorScreen& screen) {
-    const auto& results = screen.declaration().results;
-    for (int t = 0; t < int(results.size()); ++t) {
-        const int n = int(unitListFor(results[size_t(t)].quantity).size());
-        const int id = screen.resultUnitId(t);
-        if (n > 0 && (id < 0 || id >= n)) screen.keys().set(ohm::TemplateKey::US, t, 0);
-    }
-}
-
 WarningScreen::WarningScreen(ScreenDecl decl, QWidget* parent) : CalculatorScreen(std::move(decl), parent) {
     warning_ = new QLabel(this);
     warning_->setObjectName("warningLabel");

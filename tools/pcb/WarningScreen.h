@@ -7,10 +7,6 @@
 
 class QGraphicsOpacityEffect;
 
-// A stored result unit id outside its list (damaged data) back to the first
-// entry; called as the screen reads its keys.
-void firstUnitForDamagedIds(const CalculatorScreen& screen);
-
 class WarningScreen : public CalculatorScreen {
 public:
     explicit WarningScreen(ScreenDecl decl, QWidget* parent = nullptr);
@@ -20,7 +16,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void loadScreenKeys() override { firstUnitForDamagedIds(*this); }
     // Empty text: in range.
     void animateWarningLabel(const QString& text);
 

@@ -114,7 +114,6 @@ void RectifierScreen::viewDidLoad() {
 }
 
 void RectifierScreen::loadScreenKeys() {
-    firstUnitForDamagedIds(*this);
     if (kind_ != RectifierKind::HalfWave) return;
     // A damaged row opens the list at its first entry; the key stays as stored.
     const auto row = keys().get(kSafetyRow);

@@ -39,17 +39,11 @@ void RlcScreen::exampleButtonPressed() {
 }
 
 void RlcScreen::loadScreenKeys() {
-    // A damaged store or an older version: a unit id beyond its list reads
-    // as Auto, a slider range or position beyond its value list is held at
-    // its last value (the frequency list has 90 steps whatever is stored).
-    // Runs before the lists are filled and the fields restored.
+    // A damaged store or an older version: a slider range or position beyond
+    // its value list is held at its last value (the frequency list has 90
+    // steps whatever is stored). Runs before the lists are filled and the
+    // fields restored.
     const auto& d = declaration();
-    for (size_t t = 0; t < d.results.size(); ++t) {
-        if (!d.results[t].hasUnitButton) continue;
-        const int n = int(unitListFor(d.results[t].quantity).size());
-        const int id = resultUnitId(int(t));
-        if (n > 0 && (id < 0 || id >= n)) keys().set(ohm::TemplateKey::US, int(t), 0);
-    }
     for (size_t i = 0; i < d.fields.size(); ++i) {
         const auto& f = d.fields[i];
         if (!f.slider) continue;

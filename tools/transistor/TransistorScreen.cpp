@@ -44,17 +44,6 @@ constexpr ohm::schema::ScreenText kAnnotations{{"PropertySwitchSetting", ""}};
 
 }  // namespace
 
-void TransistorScreen::loadScreenKeys() {
-    // A damaged saved string may bring a unit id past the list: Auto.
-    const auto& results = declaration().results;
-    for (int t = 0; t < int(results.size()); ++t) {
-        if (!results[size_t(t)].hasUnitButton || results[size_t(t)].quantity == Quantity::None) continue;
-        const int n = int(unitListFor(results[size_t(t)].quantity).size());
-        const auto id = keys().get(ohm::TemplateKey::US, t);
-        if (id < 0 || id >= n) keys().set(ohm::TemplateKey::US, t, 0);
-    }
-}
-
 void TransistorScreen::show(int t, double value) {
     setResult(t, value);
     if (!std::isfinite(value)) setResultText(t, QString::fromUtf8(TransistorTexts::kDash));

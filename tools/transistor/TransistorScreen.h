@@ -33,7 +33,6 @@ public:
     bool annotationsShown() const;
 
 protected:
-    void loadScreenKeys() override;
     // Result t for a value in its base unit; a dash where it is not finite.
     void show(int t, double value);
     // The switch below the results, its state under `key` ("OFF" hides,
