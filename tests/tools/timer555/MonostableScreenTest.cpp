@@ -35,12 +35,12 @@ TEST(Monostable, FirstVisitExampleAndUnits) {
     s = static_cast<Calc4ViewControllerSub1IPAD*>(h.restart());
     EXPECT_EQ(result(s), "1703.95 ms");
 
-    // A unit id past the list (days, or worse) shows Auto and keeps the key.
+    // A unit id past the list (days, or worse) shows Auto and is stored as Auto.
     for (int id : {8, 9}) {
         ohm::SettingsStore::standard().setInteger(id, "C4S1US_0");
         s = static_cast<Calc4ViewControllerSub1IPAD*>(h.restart());
         EXPECT_EQ(result(s), "1.7 s") << id;
-        EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C4S1US_0"), id);
+        EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C4S1US_0"), 0);
     }
 }
 
