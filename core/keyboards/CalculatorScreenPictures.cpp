@@ -48,10 +48,24 @@ void CalculatorScreen::resizeEvent(QResizeEvent* e) {
 // a line or symbol of the drawing (a phone shrinks the drawing, not the
 // text), it moves the least it can, a few points, to where they cover none
 // and no other text either.
+namespace {
+// The picture's pixels, kept while the picture stays: the texts over it are
+// placed one after another on every key.
+const QImage& pixelsOf(const QPixmap& pm) {
+    static qint64 key = 0;
+    static QImage pixels;
+    if (pm.cacheKey() != key || pixels.isNull()) {
+        pixels = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        key = pm.cacheKey();
+    }
+    return pixels;
+}
+}  // namespace
+
 QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoint at) {
     const QPixmap pm = pic->pixmap();
     if (pm.isNull() || l->text().trimmed().isEmpty()) return at;
-    const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage& img = pixelsOf(pm);
     const double dpr = pm.devicePixelRatio();
     const QRect drawn = ohm::ImageOps::pixmapRect(pic);
     const QRgb ground = img.pixel(0, 0);
