@@ -23,13 +23,11 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 
 using namespace Generator;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 }  // namespace
 
 void FrequencyGeneratorViewController::clearAllFlags() {
@@ -148,9 +146,9 @@ void FrequencyGeneratorViewController::phaseButtonPressed() {
 
 void FrequencyGeneratorViewController::updatePhaseButton() {
     if (!phaseButton_) return;
-    const auto deg = [](const char* key) { return QString::asprintf("%.1f°", store().doubleForKey(key) * 90 * 0.6366197723675814); };
+    const auto deg = [](const ohm::schema::RealKey& key) { return QString::asprintf("%.1f°", ohm::settings().get(key) * 90 * 0.6366197723675814); };
     const QString zero = QString::fromUtf8("0.0°");
-    const bool centred = deg("LeftPhaseSliderValue") == zero && deg("RightPhaseSliderValue") == zero;
+    const bool centred = deg(ohm::Key::LeftPhaseSliderValue) == zero && deg(ohm::Key::RightPhaseSliderValue) == zero;
     const QString colour = centred ? (ohm::AppState::useDarkMode() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)") : "rgb(255, 59, 48)";
     phaseButton_->setStyleSheet(QString("QPushButton { color: %1; font-size: %2px; }").arg(colour).arg(pad() ? 22 : 18));
 }

@@ -175,6 +175,10 @@ constexpr std::string_view kNames[] = {
     Key::QovAppNotesFirstTime.name,
     Key::NumberOfSequences.name,
     Key::OverallStoredSequences.name,
+    Key::PlayPauseButtonWasPlaying[0].name,
+    Key::PlayPauseButtonWasPlaying[1].name,
+    Key::PresetsViewCurrentPage.name,
+    Key::PresetsViewCurrentPageSettings.name,
 };
 
 constexpr const CodeRings* kRings[] = {&Key::Resistor4Rings, &Key::Resistor5Rings, &Key::Capacitor4Rings,

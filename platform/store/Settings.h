@@ -294,6 +294,13 @@ inline constexpr IntKey DFSelectedLeftWaveform{"DFSelectedLeftWaveform"};
 inline constexpr IntKey DFSelectedRightWaveform{"DFSelectedRightWaveform"};
 inline constexpr RealKey LeftPhaseSliderValue{"LeftPhaseSliderValue"};
 inline constexpr RealKey RightPhaseSliderValue{"RightPhaseSliderValue"};
+inline constexpr IntKey DFSelectedWaveforms[2] = {DFSelectedLeftWaveform, DFSelectedRightWaveform};
+inline constexpr RealKey PhaseSliderValues[2] = {LeftPhaseSliderValue, RightPhaseSliderValue};
+// Which channels played when a pause came from outside, to start again.
+inline constexpr BoolKey PlayPauseButtonWasPlaying[2] = {{"playPauseButtonLWasPlaying"}, {"playPauseButtonRWasPlaying"}};
+// The page shown of the presets, on the tone page and in the settings (0..2).
+inline constexpr IntKey PresetsViewCurrentPage{"PresetsViewCurrentPage"};
+inline constexpr IntKey PresetsViewCurrentPageSettings{"PresetsViewCurrentPageSettings"};
 // The sweep's repeat button (0 off, 1 repeat, 2 back and forth) and scale (1 logarithmic).
 inline constexpr IntKey QovRepeatButtonStateID{"QovRepeatButtonStateID"};
 inline constexpr IntKey LinOrLogFrequencySweepSegmentedControlIndex{"linOrLogFrequencySweepSegmentedControlIndex"};

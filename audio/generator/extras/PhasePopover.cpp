@@ -18,20 +18,18 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 
 using ExtrasStrings::text;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 QString plain() { return dark() ? "white" : "black"; }
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kPresets[5] = {-180, -90, 0, 90, 180};
-const char* kKeys[2] = {"LeftPhaseSliderValue", "RightPhaseSliderValue"};
+const auto& kKeys = ohm::Key::PhaseSliderValues;
 QString degreeText(int d) { return QString::number(d) + QChar(0x00B0); }
 // Each channel's own colour, in its trace, its caption and the legend.
 QColor channelColour(int side) {
@@ -145,7 +143,7 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
         sl->setObjectName(side == 0 ? "leftPhaseSlider" : "rightPhaseSlider");
         sl->setMinimumValue(double(float(-kPi)));
         sl->setMaximumValue(double(float(kPi)));
-        const double stored = PhaseRules::usable(store().doubleForKey(kKeys[side]));
+        const double stored = PhaseRules::usable(ohm::settings().get(kKeys[side]));
         sl->setValue(stored);
         auto* out = new QLabel(QString::fromStdString(PhaseRules::degreeText(stored)), this);
         out->setObjectName(side == 0 ? "phaseSettingLeft" : "phaseSettingRight");
@@ -260,7 +258,7 @@ void WYPhaseButtonPopoverViewController::setSide(int side, double radians, const
     sliders_[side]->setValue(radians);
     sliders_[side]->blockSignals(false);
     readOuts_[side]->setText(out);
-    store().setDouble(sliders_[side]->value(), kKeys[side]);
+    ohm::settings().set(kKeys[side], sliders_[side]->value());
     sendSelector(side);
     updateWaveformDrawing();
 }
@@ -283,9 +281,9 @@ void WYPhaseButtonPopoverViewController::phaseTuneSegmentControlAction(int side,
 
 void WYPhaseButtonPopoverViewController::resetButtonPressed() {
     for (int side = 0; side < 2; ++side) {
-        store().setDouble(0.0, kKeys[side]);
+        ohm::settings().set(kKeys[side], 0.0);
         sliders_[side]->blockSignals(true);
-        sliders_[side]->setValue(store().doubleForKey(kKeys[side]));
+        sliders_[side]->setValue(ohm::settings().get(kKeys[side]));
         sliders_[side]->blockSignals(false);
         readOuts_[side]->setText(degreeText(0));
     }
@@ -304,7 +302,7 @@ void WYPhaseButtonPopoverViewController::updateWaveformDrawing() {
         PVSineWaveView* p = previews_[side];
         p->setFrequency(400);
         p->setWaveform(int(std::clamp<int64_t>(w[side], -1, 5)));
-        p->setPhase(PhaseRules::usable(store().doubleForKey(kKeys[side])));
+        p->setPhase(PhaseRules::usable(ohm::settings().get(kKeys[side])));
         p->setAmplitude(a);
         p->update();
     }

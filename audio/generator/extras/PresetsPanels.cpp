@@ -17,22 +17,20 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 
 using ExtrasStrings::text;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 }  // namespace
 
-PresetRowsBase::PresetRowsBase(const char* pageKey, QWidget* parent) : QWidget(parent), pageKey_(pageKey) {}
+PresetRowsBase::PresetRowsBase(const ohm::schema::IntKey& pageKey, QWidget* parent) : QWidget(parent), pageKey_(pageKey) {}
 
 int PresetRowsBase::currentPage() const {
-    const int64_t p = store().integerForKey(pageKey_);
+    const int64_t p = ohm::settings().get(pageKey_);
     return (p < 0 || p > 2) ? 0 : int(p);
 }
 
@@ -85,13 +83,13 @@ void PresetRowsBase::showPage(int p) {
 
 void PresetRowsBase::leftButtonPressed() {
     const int p = currentPage();
-    if (p > 0) store().setInteger(p - 1, pageKey_);
+    if (p > 0) ohm::settings().set(pageKey_, p - 1);
     showPage(currentPage());
 }
 
 void PresetRowsBase::rightButtonPressed() {
     const int p = currentPage();
-    if (p <= 1) store().setInteger(p + 1, pageKey_);
+    if (p <= 1) ohm::settings().set(pageKey_, p + 1);
     showPage(currentPage());
 }
 
@@ -115,7 +113,7 @@ void PresetRowsBase::updateContent() {
 
 // ---- the strip -------------------------------------------------------------------
 
-PresetsView::PresetsView(QWidget* parent) : PresetRowsBase("PresetsViewCurrentPage", parent) {
+PresetsView::PresetsView(QWidget* parent) : PresetRowsBase(ohm::Key::PresetsViewCurrentPage, parent) {
     setObjectName("presetsView");
     if (!PresetHelperQov::isInitialized()) PresetHelperQov::changePresetsToDefault();
     buildRows(this);
@@ -133,7 +131,7 @@ void PresetsView::pageChanged() {
 // ---- the editor -------------------------------------------------------------------
 
 WYPresetButtonPopoverViewController::WYPresetButtonPopoverViewController(QSize popoverSize, QWidget* parent)
-    : PresetRowsBase("PresetsViewCurrentPageSettings", parent) {
+    : PresetRowsBase(ohm::Key::PresetsViewCurrentPageSettings, parent) {
     setObjectName("presetsEditor");
     setFixedSize(popoverSize);
     setAttribute(Qt::WA_StyledBackground, true);

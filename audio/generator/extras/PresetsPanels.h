@@ -12,11 +12,14 @@ class QStackedWidget;
 namespace ohm {
 class SegmentedControl;
 class TextField;
+namespace schema {
+struct IntKey;
+}
 }  // namespace ohm
 
 class PresetRowsBase : public QWidget {
 public:
-    PresetRowsBase(const char* pageKey, QWidget* parent);
+    PresetRowsBase(const ohm::schema::IntKey& pageKey, QWidget* parent);
     int currentPage() const;
     ohm::SegmentedControl* row(int r) const { return rows_[r]; }
     QPushButton* leftArrow() const { return left_; }
@@ -32,7 +35,7 @@ protected:
     virtual void pageChanged() {}
     void showPage(int p);
 
-    const char* pageKey_;
+    const ohm::schema::IntKey& pageKey_;
     ohm::SegmentedControl* rows_[6] = {};
     QStackedWidget* pages_ = nullptr;
     QPushButton* left_ = nullptr;

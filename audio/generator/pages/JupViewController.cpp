@@ -45,10 +45,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 // Per side: frequency text, waveform, amplitude, phase.
 const ohm::schema::TextKey* const kFrequencyKey[2] = {&ohm::Key::QovTFDF1DVal, &ohm::Key::QovTFDF2DVal};
-const char* const kWaveformKey[2] = {"DFSelectedLeftWaveform", "DFSelectedRightWaveform"};
+const auto& kWaveformKey = ohm::Key::DFSelectedWaveforms;
 const ohm::schema::RealKey* const kAmplitudeKey[2] = {&ohm::Key::AmplitudeDualFGenLeftChannel,
                                                      &ohm::Key::AmplitudeDualFGenRightChannel};
-const char* const kPhaseKey[2] = {"LeftPhaseSliderValue", "RightPhaseSliderValue"};
+const auto& kPhaseKey = ohm::Key::PhaseSliderValues;
 const char* const kWaveNames[4] = {"sineText", "squareText", "triangleText", "sawtoothText"};
 
 // Kept for the app's run; every build reloads them from the store.
@@ -262,8 +262,8 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     countdowns_[s]->finished = [this, s](double) { timerFinished(s); };
 
     auto& c = generator_->channel(unsigned(s));
-    c.waveform = DualRules::playedWaveform(store().integerForKey(kWaveformKey[s]));
-    c.phaseOffset = store().doubleForKey(kPhaseKey[s]);
+    c.waveform = DualRules::playedWaveform(ohm::settings().get(kWaveformKey[s]));
+    c.phaseOffset = ohm::settings().get(kPhaseKey[s]);
     c.amplitude = amplitudes[s];
     c.envelopeState = ohm::audio::Release;
     if (QovRangeCheck::isFrequencyWithinRange(float(hz))) c.frequency = hz;
@@ -288,17 +288,17 @@ void JupViewController::viewWillAppear(bool) {
 }
 
 void JupViewController::handleNotice(const std::string& name) {
-    const char* was[2] = {"playPauseButtonLWasPlaying", "playPauseButtonRWasPlaying"};
+    const auto& was = ohm::Key::PlayPauseButtonWasPlaying;
     if (name == "playCommandFromLockScreenNotification") {
         for (int s = 0; s < 2; ++s)
-            if (store().boolForKey(was[s])) {
+            if (ohm::settings().get(was[s])) {
                 playButtons_[s]->setChecked(true);
-                store().setBool(false, was[s]);
+                ohm::settings().set(was[s], false);
             }
         return startPlaying();
     }
     if (name == "pauseCommandFromLockScreenNotification")
-        for (int s = 0; s < 2; ++s) store().setBool(playButtons_[s]->isChecked(), was[s]);
+        for (int s = 0; s < 2; ++s) ohm::settings().set(was[s], playButtons_[s]->isChecked());
     playButtons_[0]->setChecked(false);
     playButtons_[1]->setChecked(false);
     stopPlayBackWithDelay();
@@ -403,13 +403,13 @@ void JupViewController::amplitudeSliderChanged(int s, double a) {
 }
 
 void JupViewController::waveformButtonPressed(int s, int tag) {
-    store().setInteger(tag, kWaveformKey[s]);
+    ohm::settings().set(kWaveformKey[s], tag);
     generator_->channel(unsigned(s)).waveform = DualRules::playedWaveform(tag);
     updateWaveformButtons(s);
 }
 
 void JupViewController::updateWaveformButtons(int s) {
-    const int64_t w = store().integerForKey(kWaveformKey[s]);
+    const int64_t w = ohm::settings().get(kWaveformKey[s]);
     for (int t = 0; t < 4; ++t) {
         waveButtons_[s][t]->setChecked(t == w);
         SinglePage::setPicture(waveButtons_[s][t], QStringLiteral("Calc_pic0%1_%2").arg(t + 1).arg(t == w ? "blue" : dark() ? "white" : "black"),
@@ -427,7 +427,7 @@ void JupViewController::updateLabels() {
 
 void JupViewController::updatePhaseButton() {
     for (int s = 0; s < 2; ++s) {
-        const QString t = QString::asprintf("%.1f", store().doubleForKey(kPhaseKey[s]) * 180.0 / kPi) + QString::fromUtf8("°");
+        const QString t = QString::asprintf("%.1f", ohm::settings().get(kPhaseKey[s]) * 180.0 / kPi) + QString::fromUtf8("°");
         phaseButtons_[s]->setText(t);
         phaseButtons_[s]->setStyleSheet(QString("font-size: 18px; color: %1;").arg(t == QString::fromUtf8("0.0°") ? accent() : "rgb(255, 59, 48)"));
     }
@@ -576,7 +576,7 @@ void JupViewController::handlePlaySequence(const ohm::Notification& n) {
         const int w = DualRules::playedWaveform(store().integerForKey(key(id, (std::string("Waveform") + sides[s]).c_str())));
         auto& c = generator_->channel(unsigned(s));
         c.waveform = w;
-        store().setInteger(w, kWaveformKey[s]);
+        ohm::settings().set(kWaveformKey[s], w);
         amplitudes[s] = usableAmplitude(store().doubleForKey(key(id, (std::string("Amplitude") + sides[s]).c_str())));
         amplitudeSliders_[s]->blockSignals(true);
         amplitudeSliders_[s]->setValue(amplitudes[s]);
@@ -585,7 +585,7 @@ void JupViewController::handlePlaySequence(const ohm::Notification& n) {
         double phase = store().doubleForKey(key(id, (std::string("Phase") + sides[s]).c_str()));
         if (!std::isfinite(phase)) phase = 0;
         c.phaseOffset = phase;
-        store().setDouble(phase, kPhaseKey[s]);
+        ohm::settings().set(kPhaseKey[s], phase);
         markField(s);
         // A frequency outside the limits never plays: the side stays off, its field red.
         if (!frequencyPlayable(s)) playButtons_[s]->setChecked(false);
