@@ -25,7 +25,6 @@
 
 namespace {
 
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 bool phone() { return ohm::DeviceProfile::current().isPhone(); }
 
 // The label size's range is the slider's, kept here.
@@ -225,7 +224,7 @@ void Calc11ViewControllerIPAD::pullCapture() {
 
 void Calc11ViewControllerIPAD::toggleMicrophone(bool on) {
     ohm::settings().set(ohm::Key::C11Switch, on ? "ON" : "OFF");
-    store().synchronize();
+    ohm::SettingsStore::standard().synchronize();
     updateScope();
 }
 

@@ -22,9 +22,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/PageKit.h"
 
 namespace {
-bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
+using ohm::PageKit::dark;
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 QString plain() { return dark() ? "white" : "black"; }
 int64_t intOf(const QString& t) { return BpmRules::integerOfText(t.toStdString()); }

@@ -24,12 +24,13 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/PageKit.h"
 
 using ExtrasStrings::text;
 
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
+using ohm::PageKit::dark;
 // The dual page's frequency field of a channel (0 left, 1 right).
 const ohm::schema::TextKey& dualFrequencyKey(int channel) {
     return channel ? ohm::Key::QovTFDF2DVal : ohm::Key::QovTFDF1DVal;

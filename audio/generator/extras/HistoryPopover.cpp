@@ -13,11 +13,12 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/PageKit.h"
 
 using ExtrasStrings::text;
 
 namespace {
-bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
+using ohm::PageKit::dark;
 QColor plainColour() { return dark() ? Qt::white : Qt::black; }
 }  // namespace
 

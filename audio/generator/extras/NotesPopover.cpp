@@ -17,11 +17,12 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/PageKit.h"
 
 using ExtrasStrings::text;
 
 namespace {
-bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
+using ohm::PageKit::dark;
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 QString plain() { return dark() ? "white" : "black"; }
 // A note's frequency in the prefix of its size, to the hundredth as its table gives it.

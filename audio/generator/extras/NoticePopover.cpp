@@ -13,11 +13,12 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/PageKit.h"
 
 using ExtrasStrings::text;
 
 namespace {
-bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
+using ohm::PageKit::dark;
 
 const char* headingKey(int type, int index) {
     static const char* repeat[] = {"repeatModeIsOffText", "repeatModeIsOnText", "sirenModeIsOnText"};

@@ -20,11 +20,12 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/PageKit.h"
 
 using ExtrasStrings::text;
 
 namespace {
-bool dark() { return ohm::settings().get(ohm::Key::UseDarkMode); }
+using ohm::PageKit::dark;
 QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
 QString plain() { return dark() ? "white" : "black"; }
 constexpr double kPi = 3.14159265358979323846;
