@@ -4,7 +4,7 @@ PINS = ("VDD: the supply of the pin's I/O bank; VIL, VIH: the input thresholds; 
         "VDD: die Versorgung der I/O-Bank des Pins; VIL, VIH: die Eingangsschwellen; VOL, VOH: die Ausgangspegel; IOL, IOH: die Ausgangsströme, für die sie gelten")
 SHEET = ("Every figure depends on the part: its data sheet gives the thresholds, the output currents and the pull resistors (section Electrical Characteristics). Most sheets allow a pin no more than VDD + 0.3 V and no less than −0.3 V unless they call it tolerant.",
          "Jeder Wert hängt vom Baustein ab: sein Datenblatt nennt Schwellen, Ausgangsströme und Pull-Widerstände (Abschnitt Electrical Characteristics). Die meisten Datenblätter erlauben an einem Pin höchstens VDD + 0,3 V und mindestens −0,3 V, außer sie nennen ihn tolerant.")
-I2C = ("https://www.nxp.com/docs/en/user-guide/UM10204.pdf", ("NXP UM10204, I²C-bus specification and user manual, Rev. 7.0", "NXP UM10204, I²C-bus specification and user manual, Rev. 7.0"))
+I2C = ("https://www.nxp.com/docs/en/user-guide/UM10204.pdf", ("NXP UM10204, I²C-bus user manual, Rev. 7.0", "NXP UM10204, I²C-bus user manual, Rev. 7.0"))
 
 
 def gpio(k, what, f, lim=SHEET, link=None):

@@ -25,7 +25,7 @@ PASSIVE = {  # inch code: (metric code, length in, length mm, width in, width mm
 
 
 SIZE_DOCS = {
-    "resistor": "IEC 60115-8, Fixed resistors for use in electronic equipment, Part 8: Sectional specification: "
+    "resistor": "IEC 60115-8, Fixed resistors for use in electronic equipment, Part 8: "
                 "Fixed surface mount resistors (size code table); EIA chip size codes",
     "capacitor": "EIA-198, Ceramic dielectric capacitors classes I, II, III and IV (chip size codes); "
                  "IEC 60384-21 and IEC 60384-22, surface mount multilayer ceramic capacitors",
