@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -150,6 +151,17 @@ static T loadList(QCache<QString, T> Kept::*cache, const QString& p, T (*parse)(
 }
 
 QImage image(const QString& name) { return loadImage(path(name, kImageExtensions)); }
+
+QSize imageSize(const QString& name) {
+    const QString p = path(name, kImageExtensions);
+    if (p.isEmpty()) return {};
+    Kept& k = kept();
+    {
+        QMutexLocker hold(&k.lock);
+        if (const QImage* img = k.images.object(p)) return img->size();
+    }
+    return QImageReader(p).size();
+}
 
 QImage image(const QString& name, const Variant& v) {
     for (const QString& n : variantNames(name, v)) {

@@ -29,6 +29,9 @@ bool hasImage(const QString& name);
 inline constexpr const char* kDrawingKey = "ohm.drawing";
 QImage image(const QString& name);                 // png, then jpg; empty when missing
 QImage image(const QString& name, const Variant& v);
+// The pixel size image() would give, read from the file's header without
+// decoding it (a kept picture answers at once); empty when missing.
+QSize imageSize(const QString& name);
 
 Dictionary propertyList(const QString& name);      // ".plist"
 Array propertyListArray(const QString& name);

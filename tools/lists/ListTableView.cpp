@@ -37,6 +37,13 @@ void drawFitted(QPainter& p, const QRect& r, const QString& text, QFont f) {
     p.setFont(f);
     p.drawText(r, Qt::AlignCenter, QFontMetrics(f).elidedText(text, Qt::ElideRight, r.width()));
 }
+
+// The lists name pictures as ".jpg"; ours are drawn PNGs of the same base name.
+QString resourceName(const QString& name) {
+    QString base = name;
+    if (base.endsWith(".jpg", Qt::CaseInsensitive)) base.chop(4);
+    return base;
+}
 }  // namespace
 
 ListTableView::ListTableView(QWidget* parent) : QWidget(parent) {
@@ -50,10 +57,7 @@ QImage ListTableView::shownPicture(const QString& name, bool dark, bool borderle
     const QString key = name + (dark ? "|d" : "|l") + (borderless ? "|b" : "");
     auto it = cache().find(key);
     if (it != cache().end()) return *it;
-    // The lists name pictures as ".jpg"; ours are drawn PNGs of the same base name.
-    QString base = name;
-    if (base.endsWith(".jpg", Qt::CaseInsensitive)) base.chop(4);
-    QImage img = ohm::Resources::image(base);
+    QImage img = ohm::Resources::image(resourceName(name));
     if (!img.isNull()) {
         img = ohm::ImageOps::fillTransparency(img, Qt::white);
         const QColor border = borderless ? QColor(Qt::transparent) : dark ? QColor(Qt::white) : QColor(Qt::black);
@@ -70,10 +74,13 @@ void ListTableView::setRows(const QStringList& headers, const QStringList& value
     values_ = values;
     while (values_.size() < headers_.size()) values_ << QString();
     borderless_ = borderless;
+    dark_ = ohm::AppState::useDarkMode();
+    // Rows are laid out from the pictures' sizes; a picture is decoded when
+    // its row is first painted or asked for, not for rows out of view.
     pictures_.assign(size_t(headers_.size()), QImage());
-    const bool dark = ohm::AppState::useDarkMode();
+    sizes_.assign(size_t(headers_.size()), QSize());
     for (int i = 0; i < headers_.size(); ++i)
-        if (headers_[i] == kPicture) pictures_[size_t(i)] = shownPicture(values_[i], dark, borderless);
+        if (headers_[i] == kPicture && !values_[i].isEmpty()) sizes_[size_t(i)] = ohm::Resources::imageSize(resourceName(values_[i]));
     updateGeometry();
     setMinimumHeight(heightForWidth(width()));
     update();
@@ -81,8 +88,8 @@ void ListTableView::setRows(const QStringList& headers, const QStringList& value
 
 int ListTableView::rowHeight(int row) const {
     if (row < 0 || row >= numberOfRows()) return 0;
-    const QImage& img = pictures_[size_t(row)];
-    if (img.isNull() || img.width() == 0) return kRowHeight;
+    const QSize& img = sizes_[size_t(row)];
+    if (img.isEmpty()) return kRowHeight;
     return int(std::lround(img.height() * (width() * 0.5) / img.width() + 20));
 }
 
@@ -94,22 +101,25 @@ int ListTableView::rowTop(int row) const {
 
 QRect ListTableView::pictureRect(int row) const {
     if (row < 0 || row >= numberOfRows()) return {};
-    const QImage& img = pictures_[size_t(row)];
-    if (img.isNull() || img.width() == 0) return {};
+    const QSize& img = sizes_[size_t(row)];
+    if (img.isEmpty()) return {};
     const double w = width() * 0.5;
     return QRect(int(std::lround(width() * 0.25)), rowTop(row) + 10, int(std::lround(w)),
                  int(std::lround(img.height() * w / img.width())));
 }
 
 QImage ListTableView::picture(int row) const {
-    return row >= 0 && row < numberOfRows() ? pictures_[size_t(row)] : QImage();
+    if (row < 0 || row >= numberOfRows() || sizes_[size_t(row)].isEmpty()) return {};
+    QImage& img = pictures_[size_t(row)];
+    if (img.isNull()) img = shownPicture(values_[row], dark_, borderless_);
+    return img;
 }
 
 int ListTableView::heightForWidth(int w) const {
     int h = 0;
     for (int i = 0; i < numberOfRows(); ++i) {
-        const QImage& img = pictures_[size_t(i)];
-        h += img.isNull() || img.width() == 0 ? kRowHeight : int(std::lround(img.height() * (w * 0.5) / img.width() + 20));
+        const QSize& img = sizes_[size_t(i)];
+        h += img.isEmpty() ? kRowHeight : int(std::lround(img.height() * (w * 0.5) / img.width() + 20));
     }
     return h;
 }
@@ -137,7 +147,8 @@ void ListTableView::paintEvent(QPaintEvent* e) {
         if (y > e->rect().bottom()) break;
         if (y + h >= e->rect().top()) {
             if (headers_[i] == kPicture) {
-                if (!pictures_[size_t(i)].isNull()) p.drawImage(pictureRect(i), pictures_[size_t(i)]);
+                const QImage img = picture(i);
+                if (!img.isNull()) p.drawImage(pictureRect(i), img);
             } else {
                 p.setPen(text);
                 drawFitted(p, QRect(5, y, W - 5, 22), headers_[i], lineFont(pad ? 15 : 13, false));
@@ -154,7 +165,7 @@ void ListTableView::paintEvent(QPaintEvent* e) {
 void ListTableView::mousePressEvent(QMouseEvent* e) {
     for (int i = 0; i < numberOfRows(); ++i)
         if (pictureRect(i).contains(e->position().toPoint())) {
-            emit pictureTapped(pictures_[size_t(i)]);
+            emit pictureTapped(picture(i));
             return;
         }
     QWidget::mousePressEvent(e);

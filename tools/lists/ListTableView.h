@@ -1,7 +1,8 @@
 #pragma once
 // The table under a list's picker: property rows (a header line over a value
 // line and a thin rule), picture rows half the width wide in a rounded
-// border (a click zooms), drawn in one pass. Pictures are kept by name.
+// border (a click zooms), drawn in one pass. Pictures are kept by name and
+// decoded when their row first shows.
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -18,7 +19,7 @@ public:
     // Row geometry at the present width.
     int rowHeight(int row) const;
     QRect pictureRect(int row) const;  // empty for rows without a picture
-    // The picture a row shows (bordered), empty when none.
+    // The picture a row shows (bordered), empty when none; decoded on the first ask.
     QImage picture(int row) const;
     // The rows' total height for a width.
     int heightForWidth(int w) const override;
@@ -40,8 +41,9 @@ protected:
 private:
     int rowTop(int row) const;
     QStringList headers_, values_;
-    std::vector<QImage> pictures_;
-    bool borderless_ = false;
+    std::vector<QSize> sizes_;               // a picture row's pixel size; empty for other rows
+    mutable std::vector<QImage> pictures_;  // filled as the rows are first painted or asked for
+    bool borderless_ = false, dark_ = false;
 };
 
 }  // namespace lists

@@ -213,6 +213,8 @@ TEST(ListScreen, PictureRowsSizeZoomAndBorder) {
         alone.setRows(s->table().headers, s->table().values, false);
         EXPECT_EQ(alone.rowHeight(row), 212);
         EXPECT_EQ(alone.pictureRect(row).size(), QSize(384, 192));
+        // Never painted, the table still hands its picture over when asked (it decodes it then).
+        EXPECT_EQ(alone.picture(row).size(), QSize(400, 200));
         EXPECT_EQ(alone.rowHeight(0), 44);
         std::vector<QImage> zoomed;
         auto seen = ohm::NotificationCenter::defaultCenter().observe("genericZoomNotification", [&](const ohm::Notification& n) {
