@@ -15,16 +15,11 @@
 #include "audio/generator/single/FrequencyEntry.h"
 #include "audio/generator/single/GeneratorPage.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 
 using namespace Generator;
-using SavedConfigurations::key;
-
-namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-}  // namespace
+namespace Record = ohm::Key::Record;
 
 void FrequencyGeneratorViewController::openOrSaveSequencesButtonPressed(int tag) {
     // The list's first click always starts: whatever plays stops first.
@@ -37,31 +32,32 @@ void FrequencyGeneratorViewController::openOrSaveSequencesButtonPressed(int tag)
 }
 
 void FrequencyGeneratorViewController::applyRecordBalance(int64_t id) {
-    const int64_t c = store().integerForKey(key(id, "Channel"));
-    const float b = c == 0 ? 0.0f : c == 1 ? -1.0f : c == 2 ? 1.0f : BalanceRules::usable(store().floatForKey(key(id, "Balance")));
+    const auto s = ohm::settings();
+    const int64_t c = s.get(Record::Channel, id);
+    const float b = c == 0 ? 0.0f : c == 1 ? -1.0f : c == 2 ? 1.0f : BalanceRules::usable(float(s.get(Record::Balance, id)));
     if (c >= -1 && c <= 2) ohm::settings().set(ohm::Key::QovAppBalanceValue, b);
     updateLeftRightButtons();
 }
 
 void FrequencyGeneratorViewController::applyFrequencyRecord(int64_t id) {
-    auto& s = store();
+    const auto s = ohm::settings();
     FrequencyEntry& e = *entry();
-    const double hz = s.objectForKey(key(id, "Frequency")).toDouble();
+    const double hz = s.get(Record::Frequency, id).toDouble();
     e.show(hz);
     e.mark(QovRangeCheck::isFrequencyWithinRange(float(hz)));
     e.toChannel(hz);
     e.storeKeys();
     e.updateSlider();
-    ohm::settings().set(ohm::Key::QovAppSelectedWaveformIndex, DualRules::playedWaveform(s.integerForKey(key(id, "Waveform"))));
+    ohm::settings().set(ohm::Key::QovAppSelectedWaveformIndex, DualRules::playedWaveform(s.get(Record::Waveform, id)));
     playStoredWaveform();
     waveChanged();
     applyRecordBalance(id);
-    const bool bpm = s.boolForKey(key(id, "bpmStateKey"));
+    const bool bpm = s.get(Record::BpmState, id);
     ohm::settings().set(ohm::Key::QovAppBPMSwitch, bpm);
-    if (bpm) ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, BpmRules::usableTempo(s.integerForKey(key(id, "bpmValue"))));
+    if (bpm) ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, BpmRules::usableTempo(s.get(Record::BpmValue, id)));
     updateBPMSwitchText();
-    const double l = PhaseRules::usable(s.doubleForKey(key(id, "PhaseL")));
-    const double r = PhaseRules::usable(s.doubleForKey(key(id, "PhaseR")));
+    const double l = PhaseRules::usable(s.get(Record::Phase[0], id));
+    const double r = PhaseRules::usable(s.get(Record::Phase[1], id));
     generator_->channel(0).phaseOffset = r - l;
     ohm::settings().set(ohm::Key::LeftPhaseSliderValue, l);
     ohm::settings().set(ohm::Key::RightPhaseSliderValue, r);

@@ -40,10 +40,6 @@
 using namespace Generator;
 using GeneratorStrings::text;
 
-namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-}  // namespace
-
 FrequencyGeneratorViewController::FrequencyGeneratorViewController(QWidget* parent)
     : ohm::ViewController(parent), pageIndex_(std::clamp(state().page, 0, 2)),
       generator_(std::make_unique<ohm::audio::ToneGenerator>(2)) {
@@ -550,6 +546,6 @@ void FrequencyGeneratorViewController::limitsPopoverClosed(int type, double valu
         st.maxSweepTime = value;
         ohm::settings().set(ohm::Key::MaxSweepTimeUser, value);
     }
-    store().synchronize();
+    ohm::SettingsStore::standard().synchronize();
     page_->limitsChanged();
 }

@@ -34,6 +34,7 @@ std::string IntGrid::name(int a, int b) const {
     return std::string(prefix) + std::to_string(a) + std::string(middle) + std::to_string(b);
 }
 std::string TextByName::name(std::string_view word) const { return std::string(prefix) + std::string(word); }
+std::string ValueGrid::name(int a, int b) const { return IntGrid{prefix, middle}.name(a, b); }
 
 namespace {
 constexpr std::string_view kNames[] = {
@@ -181,6 +182,21 @@ constexpr std::string_view kNames[] = {
     Key::PresetsViewCurrentPageSettings.name,
 };
 
+namespace R = Key::Record;
+constexpr std::string_view kRecordFields[] = {
+    R::Type.key.name,           R::Frequency.key.name,        R::Waveform.key.name,
+    R::BurstType.key.name,      R::BurstValue.key.name,       R::BurstWaves[0].key.name,
+    R::BurstWaves[1].key.name,  R::Channel.key.name,          R::Balance.key.name,
+    R::BpmState.key.name,       R::BpmValue.key.name,         R::DualFrequency[0].key.name,
+    R::DualFrequency[1].key.name, R::DualWaveform[0].key.name, R::DualWaveform[1].key.name,
+    R::DualAmplitude[0].key.name, R::DualAmplitude[1].key.name, R::Phase[0].key.name,
+    R::Phase[1].key.name,       R::PlayState[0].key.name,     R::PlayState[1].key.name,
+    R::SweepStart.key.name,     R::SweepStop.key.name,        R::SweepTime.key.name,
+    R::SweepType.key.name,      R::RepeatState.key.name,      R::RepeatButtonState.key.name,
+    R::FixOrVariableSweep.key.name, R::SweepStepSize.key.name, R::SweepStepDuration.key.name,
+    R::NoiseType.key.name,      R::NoiseFilterValue.key.name, R::NoiseFilterIsLowPass.key.name,
+};
+
 constexpr const CodeRings* kRings[] = {&Key::Resistor4Rings, &Key::Resistor5Rings, &Key::Capacitor4Rings,
                                         &Key::Capacitor5Rings, &Key::Inductor4Rings};
 
@@ -208,6 +224,7 @@ bool isRing(std::string_view name) {
 }  // namespace
 
 std::span<const std::string_view> appKeyNames() { return kNames; }
+std::span<const std::string_view> recordFieldNames() { return kRecordFields; }
 
 bool isAppKey(std::string_view name) {
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames) || inFamily(Key::PreviousTool, name) ||
@@ -215,7 +232,10 @@ bool isAppKey(std::string_view name) {
            inFamily({Key::FavoriteTools.prefix, Key::FavoriteTools.suffix}, name) ||
            inFamily({Key::ComponentSearchString.prefix, Key::ComponentSearchString.suffix}, name) ||
            inGrid(Key::ListColumn, name) || inGrid(Key::Calc34InputState, name) ||
-           (name.starts_with(Key::MakerSite.prefix) && name.size() > Key::MakerSite.prefix.size());
+           (name.starts_with(Key::MakerSite.prefix) && name.size() > Key::MakerSite.prefix.size()) ||
+           inGrid({Key::GeneratorHistorySlot.prefix, Key::GeneratorHistorySlot.middle}, name) ||
+           std::any_of(std::begin(kRecordFields), std::end(kRecordFields),
+                       [&](std::string_view f) { return inFamily({"", f}, name); });
 }
 
 }  // namespace schema
@@ -291,6 +311,7 @@ std::string Settings::get(const schema::TextByName& k, std::string_view word) co
 }
 
 Value Settings::get(const schema::ValueKey& k) const { return store_.objectForKey(k.name); }
+Value Settings::get(const schema::ValueGrid& k, int a, int b) const { return store_.objectForKey(k.name(a, b)); }
 
 bool Settings::set(const schema::BoolKey& k, bool v) { return store_.setBool(v, k.name); }
 bool Settings::set(const schema::IntKey& k, int64_t v) { return store_.setInteger(v, k.name); }
@@ -307,6 +328,7 @@ bool Settings::set(const schema::ListFamily& k, int n, Array v) {
 bool Settings::set(const schema::TextFamily& k, int n, std::string_view v) { return store_.setString(v, k.name(n)); }
 bool Settings::set(const schema::IntGrid& k, int a, int b, int64_t v) { return store_.setInteger(v, k.name(a, b)); }
 bool Settings::set(const schema::ValueKey& k, const Value& v) { return store_.setObject(v, k.name); }
+bool Settings::set(const schema::ValueGrid& k, int a, int b, const Value& v) { return store_.setObject(v, k.name(a, b)); }
 
 bool Settings::stored(std::string_view name) const { return store_.hasObject(name); }
 bool Settings::erase(std::string_view name) { return store_.removeObjectForKey(name); }

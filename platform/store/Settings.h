@@ -101,6 +101,20 @@ struct TextByName {
 struct ValueKey {
     std::string_view name;
 };
+// Values numbered twice, kept as handed over: "3HistoryDataForTab1".
+struct ValueGrid {
+    std::string_view prefix;
+    std::string_view middle;
+    std::string name(int a, int b) const;
+};
+// A field of a saved record, one key per record: the record's identifier,
+// then `key.name` ("12" + "Type"), with the declaration's type, default and
+// repair.
+template <class K>
+struct RecordKey {
+    K key;
+    std::string name(int64_t id) const { return std::to_string(id) + std::string(key.name); }
+};
 // The colour-code rings through which a drawing hands its bands to the picker
 // of its kind and band count, numbered from 1: the digits and the multiplier
 // are integers (the colour + 1), the tolerance and voltage after them doubles.
@@ -321,6 +335,48 @@ inline constexpr TextKey QovAppNotesFirstTime{"QovAppNotes_FirstTime", ""};
 inline constexpr ListKey NumberOfSequences{"NumberOfSequences"};
 inline constexpr IntKey OverallStoredSequences{"OverallStoredSequences"};
 
+// The generator's history: one encoded entry per slot and page ("3HistoryDataForTab1").
+inline constexpr ValueGrid GeneratorHistorySlot{"", "HistoryDataForTab"};
+
+// The saved configurations' record fields, each under the record's
+// identifier. Numbers read as stored: a record keeps what its save copied.
+namespace Record {
+inline constexpr RecordKey<IntKey> Type{{"Type"}};  // the page saved, 0..5
+inline constexpr RecordKey<ValueKey> Frequency{{"Frequency"}};  // the field's text or number
+inline constexpr RecordKey<IntKey> Waveform{{"Waveform"}};
+inline constexpr RecordKey<IntKey> BurstType{{"BurstTypeClickTrackGenerator"}};
+inline constexpr RecordKey<IntKey> BurstValue{{"ValueClickTrackGenerator"}};
+inline constexpr RecordKey<IntKey> BurstWaves[2] = {{{"NumberOfWavesClickTrackGenerator1"}},
+                                                    {{"NumberOfWavesClickTrackGenerator2"}}};
+// 0 both, 1 left, 2 right; -1: the balance says.
+inline constexpr RecordKey<IntKey> Channel{{"Channel"}};
+inline constexpr RecordKey<RealKey> Balance{{"Balance", 0, true, -1e308, 1e308, true}};
+inline constexpr RecordKey<BoolKey> BpmState{{"bpmStateKey"}};
+inline constexpr RecordKey<IntKey> BpmValue{{"bpmValue"}};
+// The dual page's channels, left and right.
+inline constexpr RecordKey<ValueKey> DualFrequency[2] = {{{"FrequencyL"}}, {{"FrequencyR"}}};
+inline constexpr RecordKey<IntKey> DualWaveform[2] = {{{"WaveformL"}}, {{"WaveformR"}}};
+inline constexpr RecordKey<RealKey> DualAmplitude[2] = {{{"AmplitudeL", 0, false, -1e308, 1e308, true}},
+                                                        {{"AmplitudeR", 0, false, -1e308, 1e308, true}}};
+inline constexpr RecordKey<RealKey> Phase[2] = {{{"PhaseL", 0, false, -1e308, 1e308, true}},
+                                                {{"PhaseR", 0, false, -1e308, 1e308, true}}};
+inline constexpr RecordKey<BoolKey> PlayState[2] = {{{"PlayStateL"}}, {{"PlayStateR"}}};
+// The sweep.
+inline constexpr RecordKey<RealKey> SweepStart{{"sweepStartKey", 0, false, -1e308, 1e308, true}};
+inline constexpr RecordKey<RealKey> SweepStop{{"sweepStopKey", 0, false, -1e308, 1e308, true}};
+inline constexpr RecordKey<RealKey> SweepTime{{"sweepTimeKey", 0, false, -1e308, 1e308, true}};
+inline constexpr RecordKey<IntKey> SweepType{{"sweepTypeKey"}};
+inline constexpr RecordKey<BoolKey> RepeatState{{"repeatStateKey"}};
+inline constexpr RecordKey<IntKey> RepeatButtonState{{"repeatButtonStateIDKey"}};
+inline constexpr RecordKey<IntKey> FixOrVariableSweep{{"fixOrVariableSweepTypeKey"}};
+inline constexpr RecordKey<RealKey> SweepStepSize{{"sweepStepSizeKey", 0, true, -1e308, 1e308, true}};
+inline constexpr RecordKey<RealKey> SweepStepDuration{{"sweepStepDurationKey", 0, true, -1e308, 1e308, true}};
+// The noise.
+inline constexpr RecordKey<IntKey> NoiseType{{"noiseTypeKey"}};
+inline constexpr RecordKey<RealKey> NoiseFilterValue{{"noiseFilterValueKey", 0, true, -1e308, 1e308, true}};
+inline constexpr RecordKey<BoolKey> NoiseFilterIsLowPass{{"noiseFilterIsLowPassKey"}};
+}  // namespace Record
+
 // The colour-code makers' rings, read by the pickers.
 inline constexpr CodeRings Resistor4Rings{{"4BandResistorCodeRing", ""}, 3, 4};
 inline constexpr CodeRings Resistor5Rings{{"5BandResistorCodeRing", ""}, 4, 5};
@@ -395,6 +451,8 @@ std::string fieldKey(std::string_view prefix, std::string_view group, int k, std
 
 // The fixed keys above, for the checks that every stored key is known.
 std::span<const std::string_view> appKeyNames();
+// Every field a saved record can hold (the names after the identifier).
+std::span<const std::string_view> recordFieldNames();
 // An app-level key: one above, or one of a family.
 bool isAppKey(std::string_view name);
 }  // namespace schema
@@ -415,6 +473,7 @@ public:
     int64_t get(const schema::IntGrid& k, int a, int b) const;
     std::string get(const schema::TextByName& k, std::string_view word) const;
     Value get(const schema::ValueKey& k) const;
+    Value get(const schema::ValueGrid& k, int a, int b) const;
 
     // Each returns false when the write could not be made durable.
     bool set(const schema::BoolKey& k, bool v);
@@ -429,6 +488,28 @@ public:
     bool set(const schema::TextFamily& k, int n, std::string_view v);
     bool set(const schema::IntGrid& k, int a, int b, int64_t v);
     bool set(const schema::ValueKey& k, const Value& v);
+    bool set(const schema::ValueGrid& k, int a, int b, const Value& v);
+    bool remove(const schema::ValueGrid& k, int a, int b) { return erase(k.name(a, b)); }
+
+    // A saved record's field.
+    template <class K>
+    auto get(const schema::RecordKey<K>& k, int64_t id) const {
+        const std::string name = k.name(id);
+        return get(named(k.key, name));
+    }
+    template <class K, class V>
+    bool set(const schema::RecordKey<K>& k, int64_t id, const V& v) {
+        const std::string name = k.name(id);
+        return set(named(k.key, name), v);
+    }
+    template <class K>
+    bool has(const schema::RecordKey<K>& k, int64_t id) const {
+        return stored(k.name(id));
+    }
+    template <class K>
+    bool remove(const schema::RecordKey<K>& k, int64_t id) {
+        return erase(k.name(id));
+    }
 
     template <class K>
     auto get(const schema::NamedKey<K>& k) const {
@@ -454,6 +535,11 @@ public:
     bool remove(const schema::IntFamily& k, int n) { return erase(k.name(n)); }
 
 private:
+    template <class K>
+    static K named(K k, const std::string& name) {
+        k.name = name;
+        return k;
+    }
     bool stored(std::string_view name) const;
     bool erase(std::string_view name);
     SettingsStore& store_;

@@ -29,7 +29,6 @@
 using ExtrasStrings::text;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 using ohm::PageKit::dark;
 // The dual page's frequency field of a channel (0 left, 1 right).
 const ohm::schema::TextKey& dualFrequencyKey(int channel) {
@@ -444,7 +443,7 @@ void FinetuneControlViewController::amplitudeStep(int tag) {
                              : FineTuneHelper::calculateNewGainDecreaseWithStepSize(s, a, mode);
     ohm::settings().set(amplitudeKey(), double(n));
     if (channel_ >= 0) {
-        store().synchronize();
+        ohm::SettingsStore::standard().synchronize();
         if (finetuneViewUpdateAmplitudeButtonClicked) finetuneViewUpdateAmplitudeButtonClicked(this, n);
         return updateAmplitudeTextWithValue();
     }
@@ -478,7 +477,7 @@ void FinetuneControlViewController::frequencyStep(int tag) {
         ohm::settings().set(ohm::Key::CalcFrequencySliderValue, double(n));
     } else {
         ohm::settings().set(dualFrequencyKey(channel_), MyConvert::getTextFieldValueForFrequency(n).toStdString());
-        store().synchronize();
+        ohm::SettingsStore::standard().synchronize();
     }
     frequencyLabel_->setStyleSheet(QString("font-weight: bold; font-size: 20px; color: %1;").arg(plain()));
     updateFrequencyTextWithValue(n);

@@ -14,10 +14,9 @@
 
 using ohm::Dictionary;
 using ohm::Value;
+namespace Record = ohm::Key::Record;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // ---- presets ---------------------------------------------------------------
@@ -38,8 +37,8 @@ enum class FieldType { Object, Integer, Float, Double, Bool, MinusOne };
 
 struct Field {
     const char* history;  // entry key, nullptr: not in the history
-    const char* suffix;   // record field
-    const char* setting;  // the setting copied from, nullptr: none
+    ohm::schema::RecordKey<ohm::schema::ValueKey> record;
+    ohm::schema::ValueKey setting;  // the setting copied from, empty: none
     FieldType type;
     unsigned recordKinds;   // bit k: written by a save of kind k
     unsigned historyKinds;  // bit k: held by a history entry of kind k
@@ -47,44 +46,53 @@ struct Field {
 
 constexpr unsigned K(int k) { return 1u << k; }
 
+// A record field, read and written as stored: its type says how a value is kept.
+template <class F>
+constexpr ohm::schema::RecordKey<ohm::schema::ValueKey> as(const F& field) {
+    return {{field.key.name}};
+}
+template <class S>
+constexpr ohm::schema::ValueKey from(const S& setting) {
+    return {setting.name};
+}
+
+namespace Key = ohm::Key;
+using T = FieldType;
+
 // In the order a save writes them.
 const Field kFields[] = {
-    {"Frequency", "Frequency", ohm::Key::QovTF1DVal.name.data(), FieldType::Object, K(0) | K(1), K(0) | K(1)},
-    {"Waveform", "Waveform", ohm::Key::QovAppSelectedWaveformIndex.name.data(), FieldType::Integer, K(0) | K(1) | K(2),
-     K(0) | K(1)},
-    {nullptr, "BurstTypeClickTrackGenerator", ohm::Key::BurstTypeClickTrackGenerator.name.data(), FieldType::Integer, K(5), 0},
-    {nullptr, "ValueClickTrackGenerator", ohm::Key::ValueClickTrackGenerator.name.data(), FieldType::Integer, K(5), 0},
-    {nullptr, "NumberOfWavesClickTrackGenerator1", ohm::Key::NumberOfWavesClickTrackGenerator1.name.data(), FieldType::Integer, K(5), 0},
-    {nullptr, "NumberOfWavesClickTrackGenerator2", ohm::Key::NumberOfWavesClickTrackGenerator2.name.data(), FieldType::Integer, K(5), 0},
-    {"Channel", "Channel", nullptr, FieldType::MinusOne, K(0) | K(1) | K(2) | K(5), K(0) | K(1) | K(2)},
-    {"Balance", "Balance", ohm::Key::QovAppBalanceValue.name.data(), FieldType::Float, K(0) | K(1) | K(2) | K(5),
-     K(0) | K(1) | K(2)},
-    {"BPMState", "bpmStateKey", ohm::Key::QovAppBPMSwitch.name.data(), FieldType::Bool, K(0), K(0)},
-    {"BPMValue", "bpmValue", ohm::Key::QovAppBMPIntegerValue.name.data(), FieldType::Integer, K(0), K(0)},
-    {"FrequencyL", "FrequencyL", ohm::Key::QovTFDF1DVal.name.data(), FieldType::Object, K(3), K(3)},
-    {"FrequencyR", "FrequencyR", ohm::Key::QovTFDF2DVal.name.data(), FieldType::Object, K(3), K(3)},
-    {"WaveformL", "WaveformL", ohm::Key::DFSelectedLeftWaveform.name.data(), FieldType::Integer, K(3), K(3)},
-    {"WaveformR", "WaveformR", ohm::Key::DFSelectedRightWaveform.name.data(), FieldType::Integer, K(3), K(3)},
-    {"AmplitudeL", "AmplitudeL", ohm::Key::AmplitudeDualFGenLeftChannel.name.data(), FieldType::Double, K(3), K(3)},
-    {"AmplitudeR", "AmplitudeR", ohm::Key::AmplitudeDualFGenRightChannel.name.data(), FieldType::Double, K(3), K(3)},
-    {"PhaseL", "PhaseL", ohm::Key::LeftPhaseSliderValue.name.data(), FieldType::Double, K(0) | K(3), K(0) | K(3)},
-    {"PhaseR", "PhaseR", ohm::Key::RightPhaseSliderValue.name.data(), FieldType::Double, K(0) | K(3), K(0) | K(3)},
-    {"SweepStart", "sweepStartKey", ohm::Key::CalcStartSweepFrequency.name.data(), FieldType::Double, K(1), K(1)},
-    {"SweepStop", "sweepStopKey", ohm::Key::CalcStopSweepFrequency.name.data(), FieldType::Double, K(1), K(1)},
-    {"SweepTime", "sweepTimeKey", ohm::Key::CalcSweepTimeValue.name.data(), FieldType::Double, K(1), K(1)},
-    {"SweepType", "sweepTypeKey", ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex.name.data(), FieldType::Integer, K(1),
-     K(1)},
-    {"RepeatState", "repeatStateKey", ohm::Key::RepeatIsOn.name.data(), FieldType::Bool, K(1), K(1)},
-    {"RepeatBtnID", "repeatButtonStateIDKey", ohm::Key::QovRepeatButtonStateID.name.data(), FieldType::Integer, K(1), K(1)},
-    {"FixOrVarID", "fixOrVariableSweepTypeKey", ohm::Key::FixOrVariableSweepSegmentedControlIndex.name.data(),
-     FieldType::Integer, K(1), K(1)},
-    {"SweepStepSize", "sweepStepSizeKey", ohm::Key::ExtendedSweepTextField1.name.data(), FieldType::Float, K(1), K(1)},
-    {"SweepStepDuration", "sweepStepDurationKey", ohm::Key::ExtendedSweepTextField2.name.data(), FieldType::Float, K(1), K(1)},
-    {"NoiseTypeKey", "noiseTypeKey", ohm::Key::SelectedNoise.name.data(), FieldType::Integer, K(2), K(2)},
-    {"NoiseFilterValueKey", "noiseFilterValueKey", ohm::Key::JupnoiseFilterSliderCurrentValue.name.data(), FieldType::Float, K(2), K(2)},
-    {"NoiseFilterIsLowPassKey", "noiseFilterIsLowPassKey", ohm::Key::JupnoiseFilterTypeIsLowPass.name.data(), FieldType::Bool, K(2), K(2)},
-    {"PlayStateL", "PlayStateL", nullptr, FieldType::Bool, 0, K(3)},
-    {"PlayStateR", "PlayStateR", nullptr, FieldType::Bool, 0, K(3)},
+    {"Frequency", as(Record::Frequency), from(Key::QovTF1DVal), T::Object, K(0) | K(1), K(0) | K(1)},
+    {"Waveform", as(Record::Waveform), from(Key::QovAppSelectedWaveformIndex), T::Integer, K(0) | K(1) | K(2), K(0) | K(1)},
+    {nullptr, as(Record::BurstType), from(Key::BurstTypeClickTrackGenerator), T::Integer, K(5), 0},
+    {nullptr, as(Record::BurstValue), from(Key::ValueClickTrackGenerator), T::Integer, K(5), 0},
+    {nullptr, as(Record::BurstWaves[0]), from(Key::NumberOfWavesClickTrackGenerator1), T::Integer, K(5), 0},
+    {nullptr, as(Record::BurstWaves[1]), from(Key::NumberOfWavesClickTrackGenerator2), T::Integer, K(5), 0},
+    {"Channel", as(Record::Channel), {}, T::MinusOne, K(0) | K(1) | K(2) | K(5), K(0) | K(1) | K(2)},
+    {"Balance", as(Record::Balance), from(Key::QovAppBalanceValue), T::Float, K(0) | K(1) | K(2) | K(5), K(0) | K(1) | K(2)},
+    {"BPMState", as(Record::BpmState), from(Key::QovAppBPMSwitch), T::Bool, K(0), K(0)},
+    {"BPMValue", as(Record::BpmValue), from(Key::QovAppBMPIntegerValue), T::Integer, K(0), K(0)},
+    {"FrequencyL", as(Record::DualFrequency[0]), from(Key::QovTFDF1DVal), T::Object, K(3), K(3)},
+    {"FrequencyR", as(Record::DualFrequency[1]), from(Key::QovTFDF2DVal), T::Object, K(3), K(3)},
+    {"WaveformL", as(Record::DualWaveform[0]), from(Key::DFSelectedLeftWaveform), T::Integer, K(3), K(3)},
+    {"WaveformR", as(Record::DualWaveform[1]), from(Key::DFSelectedRightWaveform), T::Integer, K(3), K(3)},
+    {"AmplitudeL", as(Record::DualAmplitude[0]), from(Key::AmplitudeDualFGenLeftChannel), T::Double, K(3), K(3)},
+    {"AmplitudeR", as(Record::DualAmplitude[1]), from(Key::AmplitudeDualFGenRightChannel), T::Double, K(3), K(3)},
+    {"PhaseL", as(Record::Phase[0]), from(Key::LeftPhaseSliderValue), T::Double, K(0) | K(3), K(0) | K(3)},
+    {"PhaseR", as(Record::Phase[1]), from(Key::RightPhaseSliderValue), T::Double, K(0) | K(3), K(0) | K(3)},
+    {"SweepStart", as(Record::SweepStart), from(Key::CalcStartSweepFrequency), T::Double, K(1), K(1)},
+    {"SweepStop", as(Record::SweepStop), from(Key::CalcStopSweepFrequency), T::Double, K(1), K(1)},
+    {"SweepTime", as(Record::SweepTime), from(Key::CalcSweepTimeValue), T::Double, K(1), K(1)},
+    {"SweepType", as(Record::SweepType), from(Key::FrequencyOrVolumeSweepSegmentedControlIndex), T::Integer, K(1), K(1)},
+    {"RepeatState", as(Record::RepeatState), from(Key::RepeatIsOn), T::Bool, K(1), K(1)},
+    {"RepeatBtnID", as(Record::RepeatButtonState), from(Key::QovRepeatButtonStateID), T::Integer, K(1), K(1)},
+    {"FixOrVarID", as(Record::FixOrVariableSweep), from(Key::FixOrVariableSweepSegmentedControlIndex), T::Integer, K(1), K(1)},
+    {"SweepStepSize", as(Record::SweepStepSize), from(Key::ExtendedSweepTextField1), T::Float, K(1), K(1)},
+    {"SweepStepDuration", as(Record::SweepStepDuration), from(Key::ExtendedSweepTextField2), T::Float, K(1), K(1)},
+    {"NoiseTypeKey", as(Record::NoiseType), from(Key::SelectedNoise), T::Integer, K(2), K(2)},
+    {"NoiseFilterValueKey", as(Record::NoiseFilterValue), from(Key::JupnoiseFilterSliderCurrentValue), T::Float, K(2), K(2)},
+    {"NoiseFilterIsLowPassKey", as(Record::NoiseFilterIsLowPass), from(Key::JupnoiseFilterTypeIsLowPass), T::Bool, K(2), K(2)},
+    {"PlayStateL", as(Record::PlayState[0]), {}, T::Bool, 0, K(3)},
+    {"PlayStateR", as(Record::PlayState[1]), {}, T::Bool, 0, K(3)},
 };
 
 // A field's value as its type stores it; none when it cannot be read so.
@@ -107,14 +115,15 @@ std::optional<Value> typed(const Value& v, FieldType t) {
 }
 
 Value fromSetting(const Field& f) {
-    auto& s = store();
+    if (f.type == FieldType::MinusOne) return Value(-1);
+    const Value v = ohm::settings().get(f.setting);
     switch (f.type) {
-    case FieldType::Object: return s.objectForKey(f.setting);
-    case FieldType::Integer: return Value(static_cast<long long>(s.integerForKey(f.setting)));
-    case FieldType::Float: return Value(s.floatForKey(f.setting));
-    case FieldType::Double: return Value(s.doubleForKey(f.setting));
-    case FieldType::Bool: return Value(s.boolForKey(f.setting));
-    case FieldType::MinusOne: return Value(-1);
+    case FieldType::Object: return v;
+    case FieldType::Integer: return Value(static_cast<long long>(v.toInteger()));
+    case FieldType::Float: return Value(v.toFloat());
+    case FieldType::Double: return Value(v.toDouble());
+    case FieldType::Bool: return Value(v.toBool());
+    case FieldType::MinusOne: break;
     }
     return {};
 }
@@ -189,7 +198,7 @@ float getSegmentValueForRow(int row, int index) {
 }
 
 void changePresetsToDefault() {
-    ohm::BatchWrite batch(store());
+    ohm::BatchWrite batch;
     for (int r = 0; r < PresetHelperRules::rowCount; ++r) {
         ohm::Array a;
         for (const auto& t : PresetHelperRules::factoryRow(r)) a.emplace_back(t);
@@ -239,7 +248,7 @@ void writeIdentifiers(const std::vector<int64_t>& ids) {
 }
 
 std::optional<int> kindOf(int64_t id) {
-    const Value v = store().objectForKey(key(id, "Type"));
+    const Value v = ohm::settings().get(as(Record::Type), id);
     if (v.isAbsent()) return 0;  // a field never written reads as 0
     if (!v.isNumber()) return std::nullopt;
     const double d = v.toDouble();
@@ -255,10 +264,11 @@ std::vector<int64_t> identifiersOfKind(int kind) {
 }
 
 void clearRecord(int64_t id) {
-    ohm::BatchWrite batch(store());
-    for (const auto& s : SavedConfigurationRules::allFieldSuffixes()) {
-        const std::string k = key(id, s.c_str());
-        if (store().hasObject(k)) store().removeObjectForKey(k);
+    ohm::BatchWrite batch;
+    auto keys = ohm::settings();
+    for (std::string_view name : ohm::schema::recordFieldNames()) {
+        const ohm::schema::RecordKey<ohm::schema::ValueKey> f{{name}};
+        if (keys.has(f, id)) keys.remove(f, id);
     }
 }
 
@@ -275,37 +285,39 @@ void removeAllOfKind(int kind) {
 }
 
 void convertStoredWaveforms() {
-    const int64_t counter = ohm::settings().get(ohm::Key::OverallStoredSequences);
-    ohm::BatchWrite batch(store());
+    auto keys = ohm::settings();
+    const int64_t counter = keys.get(ohm::Key::OverallStoredSequences);
+    ohm::BatchWrite batch;
     // Walk the stored keys, not 1..counter: a damaged counter stays cheap.
-    for (const std::string& k : store().allKeys()) {
-        constexpr std::string_view suffix = "Waveform";
+    for (const std::string& k : ohm::SettingsStore::standard().allKeys()) {
+        constexpr std::string_view suffix = Record::Waveform.key.name;
         if (k.size() <= suffix.size() || k.compare(k.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
         const auto id = SavedConfigurationRules::parseIdentifier(k.substr(0, k.size() - suffix.size()));
         if (!id || *id > counter) continue;
-        const int64_t w = store().integerForKey(k);
+        // The key as found: an identifier written with leading zeros stays so.
+        const ohm::schema::NamedKey<ohm::schema::IntKey> field{k, Record::Waveform.key};
+        const int64_t w = keys.get(field);
         const int64_t c = SavedConfigurationRules::convertedWaveform(w);
-        if (c != w) store().setInteger(c, k);
+        if (c != w) keys.set(field, c);
     }
 }
 }  // namespace SavedConfigurations
 
 namespace SaveToSequenceViewController {
 int64_t save() {
-    auto& s = store();
-    ohm::BatchWrite batch(s);
+    ohm::BatchWrite batch;
+    auto keys = ohm::settings();
     auto ids = SavedConfigurations::identifiers();
-    const auto a = SavedConfigurationRules::allocate(ids, ohm::settings().get(ohm::Key::OverallStoredSequences));
-    ohm::settings().set(ohm::Key::OverallStoredSequences, a.counter);
+    const auto a = SavedConfigurationRules::allocate(ids, keys.get(ohm::Key::OverallStoredSequences));
+    keys.set(ohm::Key::OverallStoredSequences, a.counter);
     ids.push_back(a.identifier);
     SavedConfigurations::writeIdentifiers(ids);
     SavedConfigurations::clearRecord(a.identifier);
-    const int64_t page = ohm::settings().get(ohm::Key::FuncGenTabBarSetting);
-    s.setInteger(page, SavedConfigurations::key(a.identifier, "Type"));
+    const int64_t page = keys.get(ohm::Key::FuncGenTabBarSetting);
+    keys.set(Record::Type, a.identifier, page);
     if (page >= 0 && page <= 5)
         for (const Field& f : kFields)
-            if (f.recordKinds & K(int(page)))
-                s.setObject(fromSetting(f), SavedConfigurations::key(a.identifier, f.suffix));
+            if (f.recordKinds & K(int(page))) keys.set(f.record, a.identifier, fromSetting(f));
     return a.identifier;
 }
 }  // namespace SaveToSequenceViewController
@@ -339,7 +351,7 @@ Value encode(const Dictionary& entry) { return Value(ohm::Data{Value(entry).enco
 std::vector<Entry> load(int page) {
     std::vector<Entry> out;
     for (int s = 0; s < slotCount; ++s) {
-        const Value v = store().objectForKey(HistoryRules::slotKey(s, page));
+        const Value v = ohm::settings().get(ohm::Key::GeneratorHistorySlot, s, page);
         if (auto d = decode(v)) out.push_back({s, std::move(*d)});
     }
     std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.date() > b.date(); });
@@ -350,7 +362,7 @@ Dictionary entryFromSettings(int kind) {
     Dictionary e;
     e["Type"] = Value(kind);
     for (const Field& f : kFields)
-        if (f.history && f.setting && (f.historyKinds & K(kind))) e[f.history] = fromSetting(f);
+        if (f.history && !f.setting.name.empty() && (f.historyKinds & K(kind))) e[f.history] = fromSetting(f);
         else if (f.history && f.type == FieldType::MinusOne && (f.historyKinds & K(kind))) e[f.history] = Value(-1);
     if (kind == 3) {
         e["PlayStateL"] = Value(true);
@@ -376,7 +388,7 @@ int save(const QDateTime& now) {
     }
     Dictionary e = entryFromSettings(int(page));
     e["Date"] = Value(t);
-    store().setObject(encode(e), HistoryRules::slotKey(slot, int(page)));
+    ohm::settings().set(ohm::Key::GeneratorHistorySlot, slot, int(page), encode(e));
     return slot;
 }
 
@@ -384,25 +396,25 @@ void replayIntoScratch(const Dictionary& entry) {
     const int64_t id = SavedConfigurationRules::scratchIdentifier;
     const Value& type = field(entry, "Type");
     const int kind = type.isNumber() ? int(type.toInteger()) : -1;
-    ohm::BatchWrite batch(store());
+    ohm::BatchWrite batch;
     SavedConfigurations::clearRecord(id);
     if (kind < 0 || kind > 3) return;
-    store().setInteger(kind, SavedConfigurations::key(id, "Type"));
+    auto keys = ohm::settings();
+    keys.set(Record::Type, id, kind);
     for (const Field& f : kFields) {
         if (!f.history || !(f.historyKinds & K(kind))) continue;
         const Value& v = field(entry, f.history);
         if (v.isAbsent()) continue;
-        if (auto t = typed(v, f.type == FieldType::MinusOne ? FieldType::Integer : f.type))
-            store().setObject(*t, SavedConfigurations::key(id, f.suffix));
+        if (auto t = typed(v, f.type == FieldType::MinusOne ? FieldType::Integer : f.type)) keys.set(f.record, id, *t);
     }
 }
 
 bool removeEntry(int page, double date) {
+    auto keys = ohm::settings();
     for (int s = 0; s < slotCount; ++s) {
-        const std::string k = HistoryRules::slotKey(s, page);
-        const auto d = decode(store().objectForKey(k));
+        const auto d = decode(keys.get(ohm::Key::GeneratorHistorySlot, s, page));
         if (d && field(*d, "Date").toDouble() == date) {
-            store().removeObjectForKey(k);
+            keys.remove(ohm::Key::GeneratorHistorySlot, s, page);
             return true;
         }
     }
@@ -410,8 +422,9 @@ bool removeEntry(int page, double date) {
 }
 
 void clear(int page) {
-    ohm::BatchWrite batch(store());
-    for (int s = 0; s < slotCount; ++s) store().removeObjectForKey(HistoryRules::slotKey(s, page));
+    ohm::BatchWrite batch;
+    auto keys = ohm::settings();
+    for (int s = 0; s < slotCount; ++s) keys.remove(ohm::Key::GeneratorHistorySlot, s, page);
 }
 
 QString dayLabel(const QDateTime& date, const QDateTime& now) {

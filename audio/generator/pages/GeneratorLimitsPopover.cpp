@@ -33,7 +33,7 @@ bool save(int type, double value, QWidget* owner) {
     (type == 0 ? Generator::state().minFrequency : type == 1 ? Generator::state().maxFrequency : Generator::state().maxSweepTime) =
         value;
     ohm::settings().set(Generator::limitKey(type), value);
-    store().synchronize();
+    ohm::SettingsStore::standard().synchronize();
     return true;
 }
 

@@ -555,15 +555,13 @@ void JupViewController::handlePlaySequence(const ohm::Notification& n) {
     int64_t id = 0;
     if (const auto* p = n.info<int64_t>("index")) id = *p;
     else if (const auto* q = n.info<int>("index")) id = *q;
-    using SavedConfigurations::key;
-    if (id == SavedConfigurationRules::scratchIdentifier) {
-        playButtons_[0]->setChecked(store().boolForKey(key(id, "PlayStateL")));
-        playButtons_[1]->setChecked(store().boolForKey(key(id, "PlayStateR")));
-    }
-    const char* sides[2] = {"L", "R"};
+    namespace Record = ohm::Key::Record;
+    const auto record = ohm::settings();
+    if (id == SavedConfigurationRules::scratchIdentifier)
+        for (int s = 0; s < 2; ++s) playButtons_[s]->setChecked(record.get(Record::PlayState[s], id));
     for (int s = 0; s < 2; ++s) {
         if (!playButtons_[s]->isChecked()) continue;
-        const ohm::Value object = store().objectForKey(key(id, (std::string("Frequency") + sides[s]).c_str()));
+        const ohm::Value object = record.get(Record::DualFrequency[s], id);
         if (object.isAbsent()) {
             // Not a dual record: this side starts nothing and the page keeps its keys.
             playButtons_[s]->setChecked(false);
@@ -573,16 +571,16 @@ void JupViewController::handlePlaySequence(const ohm::Notification& n) {
         (s ? frequency02_ : frequency01_) = hz;
         fields_[s]->setText(MyConvert::getTextFieldValueForFrequency(hz));
         ohm::settings().set(*kFrequencyKey[s], fields_[s]->text().toStdString());
-        const int w = DualRules::playedWaveform(store().integerForKey(key(id, (std::string("Waveform") + sides[s]).c_str())));
+        const int w = DualRules::playedWaveform(record.get(Record::DualWaveform[s], id));
         auto& c = generator_->channel(unsigned(s));
         c.waveform = w;
         ohm::settings().set(kWaveformKey[s], w);
-        amplitudes[s] = usableAmplitude(store().doubleForKey(key(id, (std::string("Amplitude") + sides[s]).c_str())));
+        amplitudes[s] = usableAmplitude(record.get(Record::DualAmplitude[s], id));
         amplitudeSliders_[s]->blockSignals(true);
         amplitudeSliders_[s]->setValue(amplitudes[s]);
         amplitudeSliders_[s]->blockSignals(false);
         ohm::settings().set(*kAmplitudeKey[s], amplitudes[s]);
-        double phase = store().doubleForKey(key(id, (std::string("Phase") + sides[s]).c_str()));
+        double phase = record.get(Record::Phase[s], id);
         if (!std::isfinite(phase)) phase = 0;
         c.phaseOffset = phase;
         ohm::settings().set(kPhaseKey[s], phase);

@@ -1,6 +1,6 @@
 #pragma once
-// What the dual-tone, settings and saved-configurations pages share: the
-// store, reading a typed number and the accent and warning colours.
+// What the dual-tone, settings and saved-configurations pages share: reading
+// a typed number and the accent and warning colours.
 #include <QString>
 
 #include "audio/generator/single/PageKit.h"
@@ -9,7 +9,6 @@
 #include "platform/store/SettingsStore.h"
 
 namespace PageLook {
-inline ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 inline double readNumber(const QString& t, const char* unit = "Hz") { return SinglePage::readNumber(t, unit); }
 inline bool dark() { return ohm::AppState::useDarkMode(); }
 inline QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }

@@ -25,12 +25,12 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "core/services/ScreenFactory.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Popover.h"
 
 using PageStrings::text;
-using SavedConfigurations::key;
+namespace Record = ohm::Key::Record;
 
 using namespace PageLook;
 
@@ -43,10 +43,14 @@ constexpr int kMoreCards = 24;
 // The card that was clicked last, for every instance of the screen.
 int64_t playingId = 0;
 
-int64_t integerField(int64_t id, const char* s) { return store().integerForKey(key(id, s)); }
-double doubleField(int64_t id, const char* s) { return store().doubleForKey(key(id, s)); }
-bool boolField(int64_t id, const char* s) { return store().boolForKey(key(id, s)); }
-double objectValue(int64_t id, const char* s) { return store().objectForKey(key(id, s)).toDouble(); }
+// A record's field as the card shows it.
+template <class K>
+auto field(const ohm::schema::RecordKey<K>& k, int64_t id) {
+    return ohm::settings().get(k, id);
+}
+double frequency(const ohm::schema::RecordKey<ohm::schema::ValueKey>& k, int64_t id) { return field(k, id).toDouble(); }
+// Kept as floats: shown as the float reads.
+double single(const ohm::schema::RecordKey<ohm::schema::RealKey>& k, int64_t id) { return float(field(k, id)); }
 
 QString number(double v) { return QString::fromStdString(ohm::NumberText::format(v, {1, 0, 1})); }
 QString F(double hz) {
@@ -74,12 +78,12 @@ struct ChannelText {
     QString label, value;
 };
 ChannelText channelText(int64_t id) {
-    const int64_t c = integerField(id, "Channel");
+    const int64_t c = field(Record::Channel, id);
     switch (c) {
     case 0: return {text("channelText"), "L+R"};
     case 1: return {text("channelText"), "L"};
     case 2: return {text("channelText"), "R"};
-    case -1: return {text("balanceText"), QString::asprintf("%.1f", double(store().floatForKey(key(id, "Balance"))))};
+    case -1: return {text("balanceText"), QString::asprintf("%.1f", single(Record::Balance, id))};
     default: return {text("channelText"), QString()};
     }
 }
@@ -97,33 +101,33 @@ Card describe(int64_t id) {
     const int kind = SavedConfigurations::kindOf(id).value_or(-1);
     switch (kind) {
     case 0: {
-        const int64_t w = integerField(id, "Waveform");
+        const int64_t w = field(Record::Waveform, id);
         c.picture = wavePicture(w);
         c.title = waveName(w);
         const ChannelText ch = channelText(id);
-        const QString bpm = boolField(id, "bpmStateKey")
-                                ? QString("BPM %1 (%2)").arg(text("capitalONText")).arg(integerField(id, "bpmValue"))
+        const QString bpm = field(Record::BpmState, id)
+                                ? QString("BPM %1 (%2)").arg(text("capitalONText")).arg(field(Record::BpmValue, id))
                                 : QString("BPM %1").arg(text("capitalOFFText"));
-        const double dphi = HistoryRules::phaseDifferenceDegrees(doubleField(id, "PhaseL"), doubleField(id, "PhaseR"));
+        const double dphi = HistoryRules::phaseDifferenceDegrees(field(Record::Phase[0], id), field(Record::Phase[1], id));
         c.description = QString("%1\n%2: %3\n%4\n%5")
-                            .arg(F(objectValue(id, "Frequency")), ch.label, ch.value, bpm,
+                            .arg(F(frequency(Record::Frequency, id)), ch.label, ch.value, bpm,
                                  QString::fromUtf8("Δ-Φ: ") + QString::asprintf("%.1f", dphi) + QString::fromUtf8("°"));
         break;
     }
     case 1: {
         c.picture = "Sweep-Blue";
-        const bool volume = integerField(id, "sweepTypeKey") != 0;
-        const int64_t fixOrVar = integerField(id, "fixOrVariableSweepTypeKey");
+        const bool volume = field(Record::SweepType, id) != 0;
+        const int64_t fixOrVar = field(Record::FixOrVariableSweep, id);
         c.title = volume ? text("volumeSweepText") : text(fixOrVar == 1 ? "varSweepText" : "fSweepText");
-        const double start = doubleField(id, "sweepStartKey"), stop = doubleField(id, "sweepStopKey");
-        const QString range = volume ? F(objectValue(id, "Frequency")) : F(start) + "-" + F(stop);
-        const double stepSize = store().floatForKey(key(id, "sweepStepSizeKey"));
-        const double stepDuration = store().floatForKey(key(id, "sweepStepDurationKey"));
+        const double start = field(Record::SweepStart, id), stop = field(Record::SweepStop, id);
+        const QString range = volume ? F(frequency(Record::Frequency, id)) : F(start) + "-" + F(stop);
+        const double stepSize = single(Record::SweepStepSize, id);
+        const double stepDuration = single(Record::SweepStepDuration, id);
         // A stepped sweep lasts as long as the sweep panel says.
         const double t = !volume && fixOrVar == 1
                              ? double(SequenceRules::steppedSweepDuration(start, stop, stepSize, stepDuration))
-                             : doubleField(id, "sweepTimeKey");
-        const int64_t r = boolField(id, "repeatStateKey") ? integerField(id, "repeatButtonStateIDKey") : 0;
+                             : field(Record::SweepTime, id);
+        const int64_t r = field(Record::RepeatState, id) ? field(Record::RepeatButtonState, id) : 0;
         const QString value = channelText(id).value;
         QString repeat;
         if (r == 2) repeat = QString::asprintf("%.1fs, ", t) + value + ", " + text("sirenShortText");
@@ -132,35 +136,34 @@ Card describe(int64_t id) {
                      text(r == 1 ? "capitalONText" : "capitalOFFText");
         const QString step = !volume && fixOrVar != 0 ? text("stepEveryText").arg(F(stepSize), T(stepDuration)) : QString();
         c.description = QString("%1\n%2: %3\n%4\n%5")
-                            .arg(range, text("signalText"), waveName(integerField(id, "Waveform")), repeat, step);
+                            .arg(range, text("signalText"), waveName(field(Record::Waveform, id)), repeat, step);
         break;
     }
     case 2: {
         static const char* const pictures[7] = {"WhiteNoiseTimeDomain", "PinkNoiseTimeDomain",   "BrownNoiseTimeDomain",
                                                 "BlueNoiseTimeDomain",  "VioletNoiseTimeDomain", "GreyNoiseTimeDomain",
                                                 "WhiteNoiseTimeDomain"};
-        const int64_t n = integerField(id, "noiseTypeKey");
+        const int64_t n = field(Record::NoiseType, id);
         c.picture = n >= 0 && n < 7 ? pictures[n] : nullptr;
         c.alpha = 0.5;
         c.title = text("noiseText");
         const char* nk = HistoryRules::noiseKey(n);
-        const QString filter = n == 6 ? QString("%1, %2").arg(boolField(id, "noiseFilterIsLowPassKey") ? "LP" : "HP",
-                                                              F(store().floatForKey(key(id, "noiseFilterValueKey"))))
+        const QString filter = n == 6 ? QString("%1, %2").arg(field(Record::NoiseFilterIsLowPass, id) ? "LP" : "HP",
+                                                              F(single(Record::NoiseFilterValue, id)))
                                       : QString();
         c.description = QString("\n%1\n%2\n%3").arg(*nk ? text(nk) : QString(), channelText(id).value, filter);
         break;
     }
     case 3: {
-        c.picture = wavePicture(integerField(id, "WaveformL"));
+        c.picture = wavePicture(field(Record::DualWaveform[0], id));
         c.title = text("dualToneText");
-        const auto side = [&](const char* name, const char* f, const char* w, const char* a, const char* p) {
+        const auto side = [&](const char* name, int s) {
             return QString("%1 %2, %3, %4, %5")
-                .arg(name, F(objectValue(id, f)), waveName(integerField(id, w), 4),
-                     QString::asprintf("%.0f%%", doubleField(id, a) * 100.0),
-                     QString::asprintf("%.1f", doubleField(id, p) * 180.0 / kPi) + QString::fromUtf8("°"));
+                .arg(name, F(frequency(Record::DualFrequency[s], id)), waveName(field(Record::DualWaveform[s], id), 4),
+                     QString::asprintf("%.0f%%", field(Record::DualAmplitude[s], id) * 100.0),
+                     QString::asprintf("%.1f", field(Record::Phase[s], id) * 180.0 / kPi) + QString::fromUtf8("°"));
         };
-        c.description = side("L", "FrequencyL", "WaveformL", "AmplitudeL", "PhaseL") + ", " +
-                        side("R", "FrequencyR", "WaveformR", "AmplitudeR", "PhaseR");
+        c.description = side("L", 0) + ", " + side("R", 1);
         break;
     }
     default: break;

@@ -260,7 +260,7 @@ void SettingsViewController::build() {
             ohm::settings().set(*kSwitchKeys[i], on);
             if (i == 2) {
                 ohm::settings().set(ohm::Key::QovRepeatButtonStateID, on ? 2 : 1);
-                store().synchronize();
+                ohm::SettingsStore::standard().synchronize();
             }
         });
     connect(restoreButton_, &QPushButton::clicked, this, [this] { setBackToDefaultsButtonClicked(); });
@@ -362,9 +362,8 @@ ohm::Alert* SettingsViewController::setBackToDefaultsButtonClicked() {
 }
 
 void SettingsViewController::restoreDefaults() {
-    auto& s = store();
     {
-        ohm::BatchWrite batch(s);
+        ohm::BatchWrite batch;
         Generator::state().minFrequency = 1.0;
         Generator::state().maxFrequency = 21000;
         Generator::state().maxSweepTime = 10;

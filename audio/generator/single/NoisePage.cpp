@@ -17,16 +17,13 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 
 using GeneratorStrings::text;
-using SavedConfigurations::key;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 const char* kNoiseKeys[7] = {"whiteText", "pinkText", "brownText", "blueText", "violetText", "greyText", "customText"};
 constexpr int kCustomTag = 6;
 }  // namespace
@@ -146,17 +143,18 @@ void NoisePage::limitsChanged() {
 QWidget* NoisePage::limitAnchor(int type) { return type == 0 ? minButton : type == 1 ? maxButton : nullptr; }
 
 void NoisePage::applyRecord(int64_t id) {
-    auto& s = store();
-    ohm::settings().set(ohm::Key::SelectedNoise, s.integerForKey(key(id, "noiseTypeKey")));
+    namespace Record = ohm::Key::Record;
+    auto s = ohm::settings();
+    s.set(ohm::Key::SelectedNoise, s.get(Record::NoiseType, id));
     markSelected();
-    const float cut = s.floatForKey(key(id, "noiseFilterValueKey"));
+    const float cut = float(s.get(Record::NoiseFilterValue, id));
     ohm::settings().set(ohm::Key::JupnoiseFilterSliderCurrentValue, cut);
     noiseSlider->blockSignals(true);
     noiseSlider->setValue(cut);
     noiseSlider->blockSignals(false);
     cutOffFrequencyLabel_->setText(ConvertFrequency::ConvertForFrequency(cut));
     screen_.applyRecordBalance(id);
-    const bool lowPass = s.boolForKey(key(id, "noiseFilterIsLowPassKey"));
+    const bool lowPass = s.get(Record::NoiseFilterIsLowPass, id);
     ohm::settings().set(ohm::Key::JupnoiseFilterTypeIsLowPass, lowPass);
     noiseType->setSelectedSegmentIndex(lowPass ? 0 : 1);
 }

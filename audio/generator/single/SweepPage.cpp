@@ -20,7 +20,6 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -29,10 +28,8 @@
 using namespace Generator;
 using namespace SinglePage;
 using GeneratorStrings::text;
-using SavedConfigurations::key;
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 const ohm::schema::RealKey* const kEndKeys[2] = {&ohm::Key::CalcStartSweepFrequency, &ohm::Key::CalcStopSweepFrequency};
 const ohm::schema::RealKey* const kStepKeys[2] = {&ohm::Key::ExtendedSweepTextField1, &ohm::Key::ExtendedSweepTextField2};
 // An end of the sweep is kept to the tenth of a hertz, and shown in the
@@ -246,31 +243,32 @@ void SweepPage::setSweepEnd(bool stop) {
 
 void SweepPage::applyRecord(int64_t id) {
     screen_.applyFrequencyRecord(id);
-    auto& s = store();
-    const int64_t sweepType = s.integerForKey(key(id, "sweepTypeKey"));
+    namespace Record = ohm::Key::Record;
+    const auto s = ohm::settings();
+    const int64_t sweepType = s.get(Record::SweepType, id);
     ohm::settings().set(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex, sweepType);
     sweepKind->setSelectedSegmentIndex(sweepType == 0 ? 0 : 1);
-    const int64_t fixOrVar = s.integerForKey(key(id, "fixOrVariableSweepTypeKey"));
+    const int64_t fixOrVar = s.get(Record::FixOrVariableSweep, id);
     ohm::settings().set(ohm::Key::FixOrVariableSweepSegmentedControlIndex, fixOrVar);
     fixOrVariable->setSelectedSegmentIndex(fixOrVar == 0 ? 0 : 1);
-    const float steps[2] = {s.floatForKey(key(id, "sweepStepSizeKey")), s.floatForKey(key(id, "sweepStepDurationKey"))};
+    const float steps[2] = {float(s.get(Record::SweepStepSize, id)), float(s.get(Record::SweepStepDuration, id))};
     for (int i = 0; i < 2; ++i) ohm::settings().set(*kStepKeys[i], steps[i]);
     for (int i = 0; i < 2; ++i) stepFields_[i]->setText(MyConvert::getTextFieldValueForFrequency(steps[i]));
     kindChanged();
-    const double ends[2] = {s.doubleForKey(key(id, "sweepStartKey")), s.doubleForKey(key(id, "sweepStopKey"))};
+    const double ends[2] = {s.get(Record::SweepStart, id), s.get(Record::SweepStop, id)};
     for (int e = 0; e < 2; ++e) {
         endLabels_[e]->setText(endText(ends[e]));
         ohm::settings().set(*kEndKeys[e], ends[e]);
     }
-    const double t = s.doubleForKey(key(id, "sweepTimeKey"));
+    const double t = s.get(Record::SweepTime, id);
     sweepTimeLabel->setText(seconds(t));
     ohm::settings().set(ohm::Key::CalcSweepTimeValue, t);
     sweepSlider->blockSignals(true);
     sweepSlider->setValue(t);
     sweepSlider->blockSignals(false);
-    const int64_t rep = s.integerForKey(key(id, "repeatButtonStateIDKey"));
+    const int64_t rep = s.get(Record::RepeatButtonState, id);
     const bool siren = rep == 2;
-    const bool repeat = rep == 1 || rep == 2 || (rep != 0 && s.boolForKey(key(id, "repeatStateKey")));
+    const bool repeat = rep == 1 || rep == 2 || (rep != 0 && s.get(Record::RepeatState, id));
     ohm::settings().set(ohm::Key::QovAppSirenSweepEnabled, siren);
     ohm::settings().set(ohm::Key::RepeatIsOn, repeat);
     ohm::settings().set(ohm::Key::QovRepeatButtonStateID, rep);

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
+#include <map>
 
 #include "TempDataDir.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "platform/foundation/AppState.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 
 using ohm::Dictionary;
@@ -255,4 +257,45 @@ TEST(GeneratorHistoryTexts, DetailsPerKind) {
     const Dictionary noise{{"Date", Value(date)}, {"Type", Value(2)}, {"NoiseTypeKey", Value(6)},
                            {"NoiseFilterValueKey", Value(2500.0f)}, {"NoiseFilterIsLowPassKey", Value(true)}};
     EXPECT_EQ(GeneratorHistory::detailText(noise), time + ", Filtered noise, L+R, LP, 2.5kHz");
+}
+
+// Each page's save writes the fields the older program wrote, under the same
+// names and in the same stored types; every key it writes is in the schema.
+TEST(SavedConfigurationStore, EachKindWritesItsFieldsInTheirTypes) {
+    using Ty = Value::Type;
+    const struct {
+        int page;
+        std::vector<std::pair<const char*, Ty>> fields;
+    } kinds[] = {
+        {0, {{"Type", Ty::Int}, {"Frequency", Ty::Text}, {"Waveform", Ty::Int}, {"Channel", Ty::Int}, {"Balance", Ty::Float},
+             {"bpmStateKey", Ty::Bool}, {"bpmValue", Ty::Int}, {"PhaseL", Ty::Double}, {"PhaseR", Ty::Double}}},
+        {1, {{"Type", Ty::Int}, {"Frequency", Ty::Text}, {"Waveform", Ty::Int}, {"Channel", Ty::Int}, {"Balance", Ty::Float},
+             {"sweepStartKey", Ty::Double}, {"sweepStopKey", Ty::Double}, {"sweepTimeKey", Ty::Double},
+             {"sweepTypeKey", Ty::Int}, {"repeatStateKey", Ty::Bool}, {"repeatButtonStateIDKey", Ty::Int},
+             {"fixOrVariableSweepTypeKey", Ty::Int}, {"sweepStepSizeKey", Ty::Float}, {"sweepStepDurationKey", Ty::Float}}},
+        {2, {{"Type", Ty::Int}, {"Waveform", Ty::Int}, {"Channel", Ty::Int}, {"Balance", Ty::Float}, {"noiseTypeKey", Ty::Int},
+             {"noiseFilterValueKey", Ty::Float}, {"noiseFilterIsLowPassKey", Ty::Bool}}},
+        {3, {{"Type", Ty::Int}, {"FrequencyL", Ty::Text}, {"FrequencyR", Ty::Text}, {"WaveformL", Ty::Int},
+             {"WaveformR", Ty::Int}, {"AmplitudeL", Ty::Double}, {"AmplitudeR", Ty::Double}, {"PhaseL", Ty::Double},
+             {"PhaseR", Ty::Double}}},
+        {4, {{"Type", Ty::Int}}},
+        {5, {{"Type", Ty::Int}, {"BurstTypeClickTrackGenerator", Ty::Int}, {"ValueClickTrackGenerator", Ty::Int},
+             {"NumberOfWavesClickTrackGenerator1", Ty::Int}, {"NumberOfWavesClickTrackGenerator2", Ty::Int},
+             {"Channel", Ty::Int}, {"Balance", Ty::Float}}},
+    };
+    for (const auto& k : kinds) {
+        ohm::test::TempDataDir dir;
+        store().setInteger(k.page, "FuncGenTabBarSetting");
+        for (const char* f : {"QovTF_1_dVal", "QovTF_DF_1_dVal", "QovTF_DF_2_dVal"}) store().setString("440", f);
+        const int64_t id = SaveToSequenceViewController::save();
+        std::map<std::string, Ty> written;
+        for (const std::string& key : store().allKeys()) {
+            EXPECT_TRUE(ohm::schema::isAppKey(key)) << key;
+            const std::string record = std::to_string(id);
+            if (key.starts_with(record)) written[key.substr(record.size())] = store().objectForKey(key).type();
+        }
+        std::map<std::string, Ty> expected;
+        for (const auto& [name, type] : k.fields) expected[name] = type;
+        EXPECT_EQ(written, expected) << "page " << k.page;
+    }
 }

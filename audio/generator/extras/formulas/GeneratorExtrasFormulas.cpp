@@ -204,18 +204,6 @@ std::optional<int64_t> parseIdentifier(const std::string& text) {
     return v;
 }
 
-const std::vector<std::string>& allFieldSuffixes() {
-    static const std::vector<std::string> s = {
-        "Type", "Frequency", "Waveform", "Channel", "Balance", "bpmStateKey", "bpmValue", "PhaseL", "PhaseR",
-        "sweepStartKey", "sweepStopKey", "sweepTimeKey", "sweepTypeKey", "repeatStateKey",
-        "repeatButtonStateIDKey", "fixOrVariableSweepTypeKey", "sweepStepSizeKey", "sweepStepDurationKey",
-        "noiseTypeKey", "noiseFilterValueKey", "noiseFilterIsLowPassKey", "FrequencyL", "FrequencyR",
-        "WaveformL", "WaveformR", "AmplitudeL", "AmplitudeR", "PlayStateL", "PlayStateR",
-        "BurstTypeClickTrackGenerator", "ValueClickTrackGenerator", "NumberOfWavesClickTrackGenerator1",
-        "NumberOfWavesClickTrackGenerator2"};
-    return s;
-}
-
 int64_t convertedWaveform(int64_t w) {
     if (w >= 1 && w <= 4) return w - 1;
     if (w == 5) return 0;

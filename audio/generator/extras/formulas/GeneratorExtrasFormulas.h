@@ -85,8 +85,6 @@ struct Allocation {
 Allocation allocate(const std::vector<int64_t>& listed, int64_t counter);
 // A list entry as an identifier: decimal digits only, positive; none otherwise.
 std::optional<int64_t> parseIdentifier(const std::string& text);
-// Every field suffix a record may hold (clearing an identifier removes them all).
-const std::vector<std::string>& allFieldSuffixes();
 // The one-time waveform renumbering: 1..4 -> w-1, 5 -> 0, else unchanged.
 int64_t convertedWaveform(int64_t w);
 }  // namespace SavedConfigurationRules
