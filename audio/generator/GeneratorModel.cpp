@@ -12,8 +12,6 @@
 #include "platform/store/SettingsStore.h"
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-
 QString whole(double x) {
     if (std::isinf(x)) return x < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
     return QString::fromStdString(ohm::NumberText::format(x, {1, 0, 0}));
@@ -57,8 +55,7 @@ void GeneratorState::loadLimits() {
 namespace QovInit {
 
 bool initializeAtStart() {
-    auto& s = store();
-    ohm::BatchWrite batch(s);
+    ohm::BatchWrite batch;
     auto keys = ohm::settings();
     if (!keys.get(ohm::Key::DoThisInitOnlyOneTime)) {
         keys.set(ohm::Key::DoThisInitOnlyOneTime, true);
@@ -76,34 +73,33 @@ bool initializeAtStart() {
         keys.set(ohm::Key::AmplitudeSlider, keys.get(ohm::Key::AmplitudeSlider) - 1.0);
     if (!keys.get(ohm::Key::TransitionToNewDefaultsMid2024)) {
         keys.set(ohm::Key::TransitionToNewDefaultsMid2024, true);
-        if (!keys.has(ohm::Key::QovTF1DVal) || s.doubleForKey(ohm::Key::QovTF1DVal.name) < 1) {
+        if (!keys.has(ohm::Key::QovTF1DVal) || keys.storedValue(ohm::Key::QovTF1DVal).toDouble() < 1) {
             keys.set(ohm::Key::QovTF1DVal, "1000");
             keys.set(ohm::Key::QovTF1RVal, 1000.0);
         }
         keys.set(ohm::Key::CalcSweepTimeValue, 10.0);
         // Older installations kept switch states as "ON"/"OFF" texts.
-        auto text = [&](std::string_view key) { return s.stringForKey(key); };
-        auto equalsOn = [&](std::string_view key, bool absent) {
-            const auto t = text(key);
+        auto equalsOn = [](const ohm::Value& v, bool absent) {
+            const auto t = v.toText();
             return t ? *t == "ON" : absent;
         };
-        auto differsFromOff = [&](std::string_view key, bool absent) {
-            const auto t = text(key);
+        auto differsFromOff = [](const ohm::Value& v, bool absent) {
+            const auto t = v.toText();
             return t ? *t != "OFF" : absent;
         };
         // A key that already holds a bool (never an "ON"/"OFF" text) keeps its value.
-        auto ownSwitch = [&](std::string_view key, bool absent, bool onRule) {
-            const ohm::Value v = s.objectForKey(key);
+        auto ownSwitch = [&](const ohm::schema::BoolKey& key, bool absent, bool onRule) {
+            const ohm::Value v = keys.storedValue(key);
             if (v.type() == ohm::Value::Type::Bool) return v.toBool();
-            return onRule ? equalsOn(key, absent) : differsFromOff(key, absent);
+            return onRule ? equalsOn(v, absent) : differsFromOff(v, absent);
         };
-        const bool splash = equalsOn("SplashSwitch", true);
-        const bool timedStop = differsFromOff("QovAppTimedPlaybackSwitch", false);
-        const bool delayedStart = ownSwitch(ohm::Key::QovAppDelayedPlaybackStartSwitch.name, false, false);
-        const bool background = ownSwitch(ohm::Key::QovAppBackgroundModeEnabled.name, true, true);
-        const bool bpm = differsFromOff("BPMSwitch", false);
-        const bool mix = ownSwitch(ohm::Key::QovAppMixWithOthersModeEnabled.name, true, true);
-        const bool filter = ownSwitch(ohm::Key::QovAppFilterSwitch.name, true, true);
+        const bool splash = equalsOn(keys.take(ohm::Key::LegacySplashSwitch), true);
+        const bool timedStop = differsFromOff(keys.take(ohm::Key::LegacyTimedPlaybackSwitch), false);
+        const bool delayedStart = ownSwitch(ohm::Key::QovAppDelayedPlaybackStartSwitch, false, false);
+        const bool background = ownSwitch(ohm::Key::QovAppBackgroundModeEnabled, true, true);
+        const bool bpm = differsFromOff(keys.take(ohm::Key::LegacyBPMSwitch), false);
+        const bool mix = ownSwitch(ohm::Key::QovAppMixWithOthersModeEnabled, true, true);
+        const bool filter = ownSwitch(ohm::Key::QovAppFilterSwitch, true, true);
         keys.set(ohm::Key::QovAppSplashSwitchState, splash);
         keys.set(ohm::Key::QovAppDelayedPlaybackStopSwitch, timedStop);
         keys.set(ohm::Key::QovAppDelayedPlaybackStartSwitch, delayedStart);
@@ -111,22 +107,23 @@ bool initializeAtStart() {
         keys.set(ohm::Key::QovAppBPMSwitch, bpm);
         keys.set(ohm::Key::QovAppMixWithOthersModeEnabled, mix);
         keys.set(ohm::Key::QovAppFilterSwitch, filter);
-        if (text("QovTF_3_dVal")) keys.set(ohm::Key::QovAppBMPIntegerValue, s.integerForKey("QovTF_3_dVal"));
+        if (const ohm::Value tempo = keys.take(ohm::Key::LegacyBPMField); tempo.toText())
+            keys.set(ohm::Key::QovAppBMPIntegerValue, tempo.toInteger());
         if (keys.get(ohm::Key::QovAppBMPIntegerValue) == 0) keys.set(ohm::Key::QovAppBMPIntegerValue, 60);
-        keys.set(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex, s.integerForKey("ExponentialSlider"));
-        keys.set(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex, s.integerForKey("FrequencySweepSegmentedControl"));
-        const int64_t w = s.integerForKey("CalcSelectedWaveform");
+        keys.set(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex, keys.take(ohm::Key::LegacyExponentialSlider).toInteger());
+        keys.set(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex,
+                 keys.take(ohm::Key::LegacyFrequencySweepControl).toInteger());
+        const int64_t w = keys.take(ohm::Key::LegacySelectedWaveform).toInteger();
         keys.set(ohm::Key::QovAppSelectedWaveformIndex, w >= 2 ? w - 1 : 0);
         const double a = keys.get(ohm::Key::AmplitudeSlider);
         keys.set(ohm::Key::AmplitudeSlider, a > 1.0 ? a - 1.0 : 1.0);
         // Saved configurations' waveform numbers: 1-4 become 0-3, 5 becomes 0.
-        const int64_t n = ohm::settings().get(ohm::Key::OverallStoredSequences);
+        const int64_t n = keys.get(ohm::Key::OverallStoredSequences);
         for (int64_t id = 1; id <= n && id < 100000; ++id) {
-            const std::string key = std::to_string(id) + "Type";
-            if (!s.hasObject(key)) continue;
-            const int64_t t = s.integerForKey(key);
-            if (t >= 1 && t <= 4) s.setInteger(t - 1, key);
-            else if (t == 5) s.setInteger(0, key);
+            if (!keys.has(ohm::Key::Record::Type, id)) continue;
+            const int64_t t = keys.get(ohm::Key::Record::Type, id);
+            if (t >= 1 && t <= 4) keys.set(ohm::Key::Record::Type, id, t - 1);
+            else if (t == 5) keys.set(ohm::Key::Record::Type, id, 0);
         }
     }
     if (!keys.get(ohm::Key::QovAppScopeScaleIndexIsSet)) {

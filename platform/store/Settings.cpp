@@ -197,6 +197,12 @@ constexpr std::string_view kRecordFields[] = {
     R::NoiseType.key.name,      R::NoiseFilterValue.key.name, R::NoiseFilterIsLowPass.key.name,
 };
 
+constexpr std::string_view kLegacy[] = {
+    Key::LegacySplashSwitch.name,      Key::LegacyTimedPlaybackSwitch.name,   Key::LegacyBPMSwitch.name,
+    Key::LegacyBPMField.name,          Key::LegacyExponentialSlider.name,     Key::LegacyFrequencySweepControl.name,
+    Key::LegacySelectedWaveform.name,
+};
+
 constexpr const CodeRings* kRings[] = {&Key::Resistor4Rings, &Key::Resistor5Rings, &Key::Capacitor4Rings,
                                         &Key::Capacitor5Rings, &Key::Inductor4Rings};
 
@@ -235,7 +241,8 @@ bool isAppKey(std::string_view name) {
            (name.starts_with(Key::MakerSite.prefix) && name.size() > Key::MakerSite.prefix.size()) ||
            inGrid({Key::GeneratorHistorySlot.prefix, Key::GeneratorHistorySlot.middle}, name) ||
            std::any_of(std::begin(kRecordFields), std::end(kRecordFields),
-                       [&](std::string_view f) { return inFamily({"", f}, name); });
+                       [&](std::string_view f) { return inFamily({"", f}, name); }) ||
+           std::find(std::begin(kLegacy), std::end(kLegacy), name) != std::end(kLegacy);
 }
 
 }  // namespace schema
@@ -329,6 +336,12 @@ bool Settings::set(const schema::TextFamily& k, int n, std::string_view v) { ret
 bool Settings::set(const schema::IntGrid& k, int a, int b, int64_t v) { return store_.setInteger(v, k.name(a, b)); }
 bool Settings::set(const schema::ValueKey& k, const Value& v) { return store_.setObject(v, k.name); }
 bool Settings::set(const schema::ValueGrid& k, int a, int b, const Value& v) { return store_.setObject(v, k.name(a, b)); }
+
+Value Settings::take(const schema::LegacyKey& k) {
+    Value v = store_.objectForKey(k.name);
+    if (store_.hasObject(k.name)) store_.removeObjectForKey(k.name);
+    return v;
+}
 
 bool Settings::stored(std::string_view name) const { return store_.hasObject(name); }
 bool Settings::erase(std::string_view name) { return store_.removeObjectForKey(name); }

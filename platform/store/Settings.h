@@ -107,6 +107,11 @@ struct ValueGrid {
     std::string_view middle;
     std::string name(int a, int b) const;
 };
+// A key an older version wrote and this one only carries over: read once by
+// the migration, which removes it.
+struct LegacyKey {
+    std::string_view name;
+};
 // A field of a saved record, one key per record: the record's identifier,
 // then `key.name` ("12" + "Type"), with the declaration's type, default and
 // repair.
@@ -377,6 +382,15 @@ inline constexpr RecordKey<RealKey> NoiseFilterValue{{"noiseFilterValueKey", 0, 
 inline constexpr RecordKey<BoolKey> NoiseFilterIsLowPass{{"noiseFilterIsLowPassKey"}};
 }  // namespace Record
 
+// What older versions kept under other names, carried over once at start.
+inline constexpr LegacyKey LegacySplashSwitch{"SplashSwitch"};                   // "ON"/"OFF"
+inline constexpr LegacyKey LegacyTimedPlaybackSwitch{"QovAppTimedPlaybackSwitch"};  // "ON"/"OFF"
+inline constexpr LegacyKey LegacyBPMSwitch{"BPMSwitch"};                         // "ON"/"OFF"
+inline constexpr LegacyKey LegacyBPMField{"QovTF_3_dVal"};                       // the tempo as typed
+inline constexpr LegacyKey LegacyExponentialSlider{"ExponentialSlider"};
+inline constexpr LegacyKey LegacyFrequencySweepControl{"FrequencySweepSegmentedControl"};
+inline constexpr LegacyKey LegacySelectedWaveform{"CalcSelectedWaveform"};  // 1-based
+
 // The colour-code makers' rings, read by the pickers.
 inline constexpr CodeRings Resistor4Rings{{"4BandResistorCodeRing", ""}, 3, 4};
 inline constexpr CodeRings Resistor5Rings{{"5BandResistorCodeRing", ""}, 4, 5};
@@ -490,6 +504,15 @@ public:
     bool set(const schema::ValueKey& k, const Value& v);
     bool set(const schema::ValueGrid& k, int a, int b, const Value& v);
     bool remove(const schema::ValueGrid& k, int a, int b) { return erase(k.name(a, b)); }
+
+    // A legacy key's value, removed from the store: it is read only once.
+    Value take(const schema::LegacyKey& k);
+    // What a key holds as it was written, for carrying over a value an older
+    // version kept in another type ("ON" for a switch).
+    template <class K>
+    auto storedValue(const K& k) const {
+        return get(schema::ValueKey{k.name});
+    }
 
     // A saved record's field.
     template <class K>

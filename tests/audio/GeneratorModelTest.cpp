@@ -270,3 +270,23 @@ TEST(GeneratorText, HeadingsAndStringTables) {
     LanguageScope de("de");
     EXPECT_EQ(textForTag(0, 0, 0), "Funktionsgenerator");
 }
+
+// The keys an older version wrote are carried over once and then gone.
+TEST(QovInit, OlderKeysAreRemovedOnceCarriedOver) {
+    ohm::test::TempDataDir dir;
+    const std::pair<const char*, ohm::Value> old[] = {
+        {"SplashSwitch", ohm::Value("ON")},        {"QovAppTimedPlaybackSwitch", ohm::Value("ON")},
+        {"BPMSwitch", ohm::Value("OFF")},          {"QovTF_3_dVal", ohm::Value("90")},
+        {"ExponentialSlider", ohm::Value(1)},      {"FrequencySweepSegmentedControl", ohm::Value(1)},
+        {"CalcSelectedWaveform", ohm::Value(4)}};
+    for (const auto& [k, v] : old) store().setObject(v, k);
+    QovInit::initializeAtStart();
+    for (const auto& [k, v] : old) EXPECT_FALSE(store().hasObject(k)) << k;
+    EXPECT_TRUE(store().boolForKey("QovAppSplashSwitchState"));
+    EXPECT_TRUE(store().boolForKey("QovAppDelayedPlaybackStopSwitch"));
+    EXPECT_FALSE(store().boolForKey("QovAppBPMSwitch"));
+    EXPECT_EQ(store().integerForKey("QovAppBMPIntegerValue"), 90);
+    EXPECT_EQ(store().integerForKey("linOrLogFrequencySliderSegmentedControlIndex"), 1);
+    EXPECT_EQ(store().integerForKey("frequencyOrVolumeSweepSegmentedControlIndex"), 1);
+    EXPECT_EQ(store().integerForKey("QovAppSelectedWaveformIndex"), 3);
+}
