@@ -41,20 +41,27 @@ void FrequencyGeneratorViewController::cancelButtonAndClearFlags() {
     if (sequencePopover_) sequencePopover_->dismiss(false);
 }
 
-ohm::Popover* FrequencyGeneratorViewController::presentPopover(Pop kind, QWidget* content, QSize size, QWidget* anchor) {
+QWidget* FrequencyGeneratorViewController::popoverHost(Pop kind) {
     // One popover of a kind: a second press replaces the first.
     closePopover(kind);
     static const char* names[] = {"notesPopover", "presetsPopover", "phasePopover", "notificationPopover",
                                   "finetunePopover", "bpmPopover", "historyPopover"};
-    auto* p = new ohm::Popover(content, window());
+    auto* p = new ohm::Popover(nullptr, window());
     p->setObjectName(QString(names[int(kind)]) + "Controller");
-    p->setPreferredContentSize(size);
     p->didDismiss = [this, kind] {
         // A click outside closed it.
         clearAllFlags();
         if (popovers_[int(kind)]) popovers_[int(kind)]->deleteLater();
     };
     popovers_[int(kind)] = p;
+    return p;
+}
+
+ohm::Popover* FrequencyGeneratorViewController::presentPopover(Pop kind, QWidget* content, QSize size, QWidget* anchor) {
+    ohm::Popover* p = popovers_[int(kind)];
+    if (!p || p->content() || content->parentWidget() != p) p = static_cast<ohm::Popover*>(popoverHost(kind));
+    p->setContent(content);
+    p->setPreferredContentSize(size);
     if (!anchor) anchor = this;
     p->presentFromRect(QRect(anchor->rect().center(), QSize(1, 1)), anchor, ohm::Popover::Arrow::None, false);
     return p;
@@ -93,7 +100,8 @@ void FrequencyGeneratorViewController::showPopoverMusicalNotes() {
     // Within the window too: a landscape window is lower than the device.
     const QSize size(std::min(S.width(), window()->width()) - 10,
                      std::min(S.height() - verticalInsets(), window()->height()) - 40);
-    auto* n = new WYNotesButtonPopoverViewController(size, isPlaying(), isPlaying() ? frequency() : 0.0);
+    auto* n = new WYNotesButtonPopoverViewController(size, isPlaying(), isPlaying() ? frequency() : 0.0,
+                                                    popoverHost(Pop::Notes));
     n->exitNotesButtonClicked = [this](WYNotesButtonPopoverViewController*) {
         cancelButtonAndClearFlags();
         closePopover(Pop::Notes);
@@ -114,7 +122,7 @@ void FrequencyGeneratorViewController::showPopoverMusicalNotes() {
 void FrequencyGeneratorViewController::customPresetsButtonPressed() {
     const QSize S = screenSize();
     const QSize size = pad() ? QSize(600, 275) : QSize(S.width() - 20, 260);
-    auto* e = new WYPresetButtonPopoverViewController(size);
+    auto* e = new WYPresetButtonPopoverViewController(size, popoverHost(Pop::Presets));
     e->exitPresetButtonClicked = [this](WYPresetButtonPopoverViewController*) { closePopover(Pop::Presets); };
     e->changePresetsToDefaultButtonClicked = [this](WYPresetButtonPopoverViewController*) {
         PresetHelperQov::changePresetsToDefault();
@@ -128,7 +136,7 @@ void FrequencyGeneratorViewController::customPresetsButtonPressed() {
 
 void FrequencyGeneratorViewController::phaseButtonPressed() {
     const QSize size = pad() ? QSize(500, 360) : QSize(window()->width() - 10, 330);
-    auto* ph = new WYPhaseButtonPopoverViewController(size);
+    auto* ph = new WYPhaseButtonPopoverViewController(size, popoverHost(Pop::Phase));
     ph->exitPhaseButtonClicked = [this](WYPhaseButtonPopoverViewController*) {
         cancelButtonAndClearFlags();
         closePopover(Pop::Phase);
@@ -169,7 +177,7 @@ void FrequencyGeneratorViewController::showNotificationPopoverWithID(int id) {
     }
     if (type < 0) return;
     const QSize size(260, height);
-    auto* n = new WYNotificationPopoverViewController(type, index, size);
+    auto* n = new WYNotificationPopoverViewController(type, index, size, popoverHost(Pop::Notice));
     n->closePopupAction = [this](WYNotificationPopoverViewController*) { closePopover(Pop::Notice); };
     n->returnBalanceValue = [this](WYNotificationPopoverViewController*, float v) { returnBalanceValue(v); };
     ohm::Popover* p = presentPopover(Pop::Notice, n, size, this);
@@ -195,7 +203,7 @@ void FrequencyGeneratorViewController::finetuneButtonPressed() {
     const QSize size(300, 330);
     // The board steps from the frequency the page plays.
     if (textField1() && QovRangeCheck::isFrequencyWithinRange(float(frequency()))) ohm::settings().set(ohm::Key::CalcFrequencySliderValue, frequency());
-    auto* f = new FinetuneControlViewController;
+    auto* f = new FinetuneControlViewController(popoverHost(Pop::Finetune));
     f->finetuneViewExitButtonClicked = [this](FinetuneControlViewController*) { closePopover(Pop::Finetune); };
     f->finetuneViewUpdateAmplitudeButtonClicked = [this](FinetuneControlViewController*, float percent) {
         state().amplitude = double(percent) / 100.0;
@@ -220,7 +228,7 @@ void FrequencyGeneratorViewController::finetuneButtonPressed() {
 void FrequencyGeneratorViewController::bpmButtonPressed() {
     const QSize S = screenSize();
     const QSize size = pad() ? QSize(500, 300) : QSize(S.width() - 10, 270);
-    auto* b = new WYBPMButtonPopoverViewController(size);
+    auto* b = new WYBPMButtonPopoverViewController(size, popoverHost(Pop::Bpm));
     b->exitBPMButtonClicked = [this](WYBPMButtonPopoverViewController*) {
         cancelButtonAndClearFlags();
         closePopover(Pop::Bpm);
@@ -250,7 +258,7 @@ void FrequencyGeneratorViewController::updateBPMSwitchText() {
 void FrequencyGeneratorViewController::openHistoryPopover() {
     if (isPlaying()) stopPlaybackWithDelay();
     const QSize size(window()->width() - 10, screenSize().height() - verticalInsets() - 40);
-    auto* h = new WYHistoryPopoverViewController(size);
+    auto* h = new WYHistoryPopoverViewController(size, popoverHost(Pop::History));
     h->exitHistoryClicked = [this](WYHistoryPopoverViewController*) { closePopover(Pop::History); };
     presentPopover(Pop::History, h, size, parentWidget());
 }

@@ -181,6 +181,8 @@ private:
     void applyStyle();
     void handlePlaySequence(const ohm::Notification& n);
     QPushButton* addToolButton(const QString& title, const char* name);
+    // The popover of `kind`, the previous one closed, for a content to be built in.
+    QWidget* popoverHost(Pop kind);
     ohm::Popover* presentPopover(Pop kind, QWidget* content, QSize size, QWidget* anchor);
     void closePopover(Pop kind);
     void closeAllPopovers();

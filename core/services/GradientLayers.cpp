@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -26,11 +27,30 @@ QImage renderLayer(const RadialGradientLayer& layer) {
     const QSizeF size = layer.frame().size();
     if (size.isEmpty()) return {};
     const qreal scale = qApp && QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
-    QImage img((size * scale).toSize(), QImage::Format_RGB32);
+    // A popover opened again asks for the same picture; rendering a window-
+    // sized gradient was a good part of its opening. Images are shared, so
+    // the few kept cost memory only while no surface shows them.
+    struct Made {
+        QRgb centre, edge;
+        QSize pixels;
+        QImage image;
+    };
+    static std::vector<Made> made;
+    const QRgb centre = layer.centreColour().rgba(), edge = layer.edgeColour().rgba();
+    const QSize pixels = (size * scale).toSize();
+    for (auto it = made.begin(); it != made.end(); ++it)
+        if (it->centre == centre && it->edge == edge && it->pixels == pixels && it->image.devicePixelRatio() == scale) {
+            std::rotate(made.begin(), it, it + 1);
+            return made.front().image;
+        }
+    QImage img(pixels, QImage::Format_RGB32);
     img.setDevicePixelRatio(scale);
     img.fill(Qt::black);
     QPainter p(&img);
     layer.drawInContext(p);
+    p.end();
+    made.insert(made.begin(), {centre, edge, pixels, img});
+    if (made.size() > 3) made.pop_back();
     return img;
 }
 

@@ -37,11 +37,16 @@ void Popover::dismissAnchoredIn(const QWidget* view) {
 
 Popover::Popover(QWidget* content, QWidget* parent)
     : QWidget(parent), content_(content), background_(palette().color(QPalette::Window)) {
-    if (content_) content_->setParent(this);
+    setContent(content);
     // A press inside that nothing takes must not reach the window behind,
     // where it would count as outside.
     setAttribute(Qt::WA_NoMousePropagation);
     hide();
+}
+
+void Popover::setContent(QWidget* content) {
+    content_ = content;
+    if (content_ && content_->parentWidget() != this) content_->setParent(this);
 }
 
 Popover::~Popover() {

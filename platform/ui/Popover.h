@@ -34,6 +34,9 @@ public:
     ~Popover() override;
 
     QWidget* content() const { return content_; }
+    // A content built with the popover as its parent resolves its styles once;
+    // one moved in from outside resolves them again.
+    void setContent(QWidget* content);
     void setPreferredContentSize(const QSize& s) { preferredSize_ = s; }
     QSize preferredContentSize() const;
     void setBackgroundColour(const QColor& c);

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 
 namespace ohm {
 
@@ -68,22 +69,33 @@ void SegmentedControl::setLook(const Look& look) {
 }
 
 void SegmentedControl::applyLook() {
-    const QString tint = look_.tint.name(QColor::HexArgb);
+    // One sheet for the control, the segment's place as a property: a sheet
+    // per segment was parsed once per segment at every build.
     const int n = numberOfSegments();
     for (auto* b : group_->buttons()) {
         const int i = group_->id(b);
-        const QString divider = (look_.dividers && i > 0) ? QString("1px solid %1").arg(tint) : QString("none");
         b->setFont(look_.font);
-        b->setStyleSheet(QString("QPushButton { color: %1; background: %2; border: 1px solid %1; border-left: %3;"
-                                 " border-top-left-radius: %4px; border-bottom-left-radius: %4px;"
-                                 " border-top-right-radius: %5px; border-bottom-right-radius: %5px; padding: 3px 8px; }"
-                                 " QPushButton:checked { color: %6; background: %1; }"
-                                 " QPushButton:disabled { color: gray; }")
-                             .arg(tint, look_.background.name(QColor::HexArgb), i == 0 ? QString("1px solid %1").arg(tint) : divider)
-                             .arg(i == 0 ? 5 : 0)
-                             .arg(i == n - 1 ? 5 : 0)
-                             .arg(look_.selectedTitle.name(QColor::HexArgb)));
+        b->setProperty("place", n == 1 ? "only" : i == 0 ? "first" : i == n - 1 ? "last" : "middle");
     }
+    const QString tint = look_.tint.name(QColor::HexArgb);
+    const QString left = look_.dividers ? QString("1px solid %1").arg(tint) : QString("none");
+    const QString sheet =
+        QString("QPushButton { color: %1; background: %2; border: 1px solid %1; border-left: %3; border-radius: 0px;"
+                " padding: 3px 8px; }"
+                " QPushButton[place=\"first\"], QPushButton[place=\"only\"] { border-left: 1px solid %1;"
+                " border-top-left-radius: 5px; border-bottom-left-radius: 5px; }"
+                " QPushButton[place=\"last\"], QPushButton[place=\"only\"] {"
+                " border-top-right-radius: 5px; border-bottom-right-radius: 5px; }"
+                " QPushButton:checked { color: %4; background: %1; }"
+                " QPushButton:disabled { color: gray; }")
+            .arg(tint, look_.background.name(QColor::HexArgb), left, look_.selectedTitle.name(QColor::HexArgb));
+    if (sheet != styleSheet()) setStyleSheet(sheet);
+    else
+        for (auto* b : group_->buttons()) {
+            // The same sheet reads the new places only when polished again.
+            b->style()->unpolish(b);
+            b->style()->polish(b);
+        }
 }
 
 }  // namespace ohm

@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "audio/generator/extras/ExtrasStrings.h"
@@ -23,8 +23,34 @@ using ExtrasStrings::text;
 
 namespace {
 using ohm::PageKit::dark;
-QString accent() { return dark() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)"; }
-QString plain() { return dark() ? "white" : "black"; }
+QColor accent() { return dark() ? QColor(71, 196, 255) : QColor(0, 122, 255); }
+QColor plain() { return dark() ? Qt::white : Qt::black; }
+
+// A note paints itself: 108 buttons under a style sheet took most of the
+// popover's opening in style resolution alone.
+class NoteButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool marked = isChecked();
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(marked ? (dark() ? QColor(Qt::lightGray) : QColor(Qt::black)) : accent(), 1));
+        p.setBrush(marked ? QBrush(Qt::yellow) : QBrush(Qt::NoBrush));
+        p.drawRoundedRect(r, 4, 4);
+        if (isDown()) p.fillRect(r, QColor(128, 128, 128, 60));
+        if (hasFocus()) {
+            p.setPen(QPen(accent(), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+        }
+        p.setPen(marked ? QColor(Qt::black) : plain());
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+};
 // A note's frequency in the prefix of its size, to the hundredth as its table gives it.
 QString noteFrequency(double hz) { return QString::fromStdString(Quantities::label(Quantity::Frequency, hz, 2, " ", 2)); }
 constexpr const char* kNames[12] = {"C0", "C#0/Db0", "D0", "D#0/Eb0", "E0", "F0",
@@ -56,18 +82,15 @@ WYNotesButtonPopoverViewController::WYNotesButtonPopoverViewController(QSize pop
     const int64_t ref = ohm::settings().get(ohm::Key::QovAppNotesSegmentedControlSetting);
     if (ref < 0 || ref >= Music_Notes::referenceCount) ohm::settings().set(ohm::Key::QovAppNotesSegmentedControlSetting, 4);
 
-    setAttribute(Qt::WA_StyledBackground, true);
     RadialGradiantView layer;
     layer.setFrame(QRectF(QPointF(0, 0), QSizeF(popoverSize)));
     setPatternBackground(this, RadialGradiantView::imageFromLayer(layer));
-    // The 108 note buttons share one sheet; the marked one differs by a
-    // property (a sheet each took most of the opening time).
-    setStyleSheet(QString("#notesPopover { border: 2px solid white; } QLabel { color: %1; }"
-                          " QPushButton[note=\"true\"] { background: transparent; color: %1; border: 1px solid %2;"
-                          " border-radius: 4px; }"
-                          " QPushButton[note=\"true\"][marked=\"true\"] { background: yellow; color: black;"
-                          " border: 1px solid %3; }")
-                      .arg(plain(), accent(), dark() ? "lightgray" : "black"));
+    // Its texts in the page's colour, by palette: no style sheet, so no
+    // style resolution for its 120 children.
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, plain());
+    pal.setColor(QPalette::ButtonText, plain());
+    setPalette(pal);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(10, 3, 10, 8);
@@ -112,11 +135,10 @@ WYNotesButtonPopoverViewController::WYNotesButtonPopoverViewController(QSize pop
     const auto sounding = playState ? Music_Notes::nearestNote(reference(), playingHz) : std::nullopt;
     const int sel = sounding.value_or(-1);
     for (int n = 0; n < Music_Notes::noteCount; ++n) {
-        auto* b = new QPushButton(noteTitle(n), this);
+        auto* b = new NoteButton(noteTitle(n), this);
         b->setObjectName(QString("note%1").arg(n));
         b->setCheckable(true);
         b->setMinimumHeight(14);
-        b->setProperty("note", true);
         notes_[n] = b;
         styleNote(n, n == sel);
         connect(b, &QPushButton::clicked, this, [this, n] { musicalNoteSelector(n); });
@@ -126,12 +148,22 @@ WYNotesButtonPopoverViewController::WYNotesButtonPopoverViewController(QSize pop
     current_ = new QLabel(this);
     current_->setObjectName("currentFrequencyLabel");
     current_->setAlignment(Qt::AlignCenter);
-    current_->setStyleSheet("font-weight: bold; font-size: 18px;");
+    QFont big = current_->font();
+    big.setBold(true);
+    big.setPixelSize(18);
+    current_->setFont(big);
     v->addWidget(current_);
 
     revert_ = new ohm::ScreenTimer(this, [this] { revertBackToOriginal(); });
     updateTuningLabel();
     updatePlayPauseButton();
+}
+
+void WYNotesButtonPopoverViewController::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void WYNotesButtonPopoverViewController::hideEvent(QHideEvent* e) {
@@ -160,17 +192,7 @@ void WYNotesButtonPopoverViewController::updatePlayPauseButton() {
     ohm::nameButton(playPause_, text(on ? "pauseText" : "playText"));
 }
 
-void WYNotesButtonPopoverViewController::styleNote(int n, bool selected) {
-    QPushButton* b = notes_[n];
-    b->setChecked(selected);
-    if (b->property("marked").toBool() == selected) return;
-    b->setProperty("marked", selected);
-    // A polished button takes its new look at once.
-    if (b->testAttribute(Qt::WA_WState_Polished)) {
-        b->style()->unpolish(b);
-        b->style()->polish(b);
-    }
-}
+void WYNotesButtonPopoverViewController::styleNote(int n, bool selected) { notes_[n]->setChecked(selected); }
 
 void WYNotesButtonPopoverViewController::updateTuningLabel() {
     const int r = reference();

@@ -44,6 +44,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     int reference() const;
