@@ -21,15 +21,14 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
-#include "platform/ui/ZoomOverlay.h"
 
 namespace {
 
@@ -344,9 +343,7 @@ void Calc6ViewControllerSub5IPAD::showZoomableImage(int n) {
     QLabel* l = imgView(n);
     if (!l) return;
     const QImage img = Picture_Processing::changeTransparentToFill(l->property("image").value<QImage>());
-    if (img.isNull()) return;
-    if (pad()) (new ohm::ZoomOverlay(img))->showInView(window());
-    else ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
+    ohm::PageKit::zoom(this, img);
 }
 
 OHM_SCREEN(Calc6ViewControllerSub5IPAD, 6, 5);

@@ -10,12 +10,11 @@
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/WheelPicker.h"
-#include "platform/ui/ZoomOverlay.h"
 #include "tools/lists/ListTableView.h"
 
 namespace lists {
@@ -97,11 +96,7 @@ void ReferenceListScreen::viewDidLoad() {
     tableView_ = new ListTableView;
     scroll_->setWidget(tableView_);
     l->addWidget(scroll_, 1);
-    connect(tableView_, &ListTableView::pictureTapped, this, [this](const QImage& img) {
-        if (img.isNull()) return;
-        if (ohm::DeviceProfile::current().isPad()) (new ohm::ZoomOverlay(img))->showInView(window());
-        else ohm::NotificationCenter::defaultCenter().post("genericZoomNotification", this, {{"image", img}});
-    });
+    connect(tableView_, &ListTableView::pictureTapped, this, [this](const QImage& img) { ohm::PageKit::zoom(this, img); });
 }
 
 bool ReferenceListScreen::eventFilter(QObject* o, QEvent* e) {
