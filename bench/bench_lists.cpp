@@ -6,6 +6,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/ui/WheelPicker.h"
 #include "tools/lists/ListData.h"
+#include "tools/lists/ListModels.h"
 #include "tools/lists/ListTableView.h"
 #include "tools/lists/ReferenceListScreen.h"
 
@@ -67,6 +68,17 @@ void ParseLargestList(benchmark::State& state) {
     }
 }
 BENCHMARK(ParseLargestList)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A screen's lists read from their files (parsed side by side), nothing kept.
+void LoadScreenListsCold(benchmark::State& state) {
+    auto model = lists::makeModel(int(state.range(0)));
+    for (auto _ : state) {
+        lists::clearListCache();
+        model->load();
+        model->release();
+    }
+}
+BENCHMARK(LoadScreenListsCold)->Arg(15)->Arg(17)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // A pick in the part wheel, through the stored keys to the rebuilt table.
 void WheelPickToTable(benchmark::State& state) {

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+#include <future>
+
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/Resources.h"
 #include "tools/lists/formulas/ListDigits.h"
@@ -64,19 +67,45 @@ QHash<QString, Cached>& cache() {
     static QHash<QString, Cached> c;
     return c;
 }
+
+bool isFresh(const Cached& c, const QFileInfo& info) {
+    return c.dict && c.modified == info.lastModified() && c.size == info.size();
+}
+RecordList keep(const QString& path, const QFileInfo& info, ohm::Dictionary d) {
+    Cached& c = cache()[path];
+    c.dict = std::make_shared<const ohm::Dictionary>(std::move(d));
+    c.modified = info.lastModified();
+    c.size = info.size();
+    return RecordList(c.dict);
+}
 }  // namespace
 
-RecordList loadList(const QString& name) {
-    const QString path = ohm::Resources::path(name, {"plist"});
-    if (path.isEmpty()) return RecordList(std::make_shared<const ohm::Dictionary>());
-    const QFileInfo info(path);
-    Cached& c = cache()[path];
-    if (!c.dict || c.modified != info.lastModified() || c.size != info.size()) {
-        c.dict = std::make_shared<const ohm::Dictionary>(ohm::PropertyList::loadDictionary(path));
-        c.modified = info.lastModified();
-        c.size = info.size();
+RecordList loadList(const QString& name) { return loadLists({name}).front(); }
+
+std::vector<RecordList> loadLists(const QStringList& names) {
+    std::vector<RecordList> out(size_t(names.size()), RecordList(std::make_shared<const ohm::Dictionary>()));
+    struct Parse {
+        size_t at;
+        QString path;
+        QFileInfo info;
+        std::future<ohm::Dictionary> dict;
+    };
+    std::vector<Parse> parses;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString path = ohm::Resources::path(names[i], {"plist"});
+        if (path.isEmpty()) continue;
+        const QFileInfo info(path);
+        if (auto it = cache().constFind(path); it != cache().constEnd() && isFresh(*it, info)) out[size_t(i)] = RecordList(it->dict);
+        else parses.push_back({size_t(i), path, info, {}});
     }
-    return RecordList(c.dict);
+    if (parses.empty()) return out;
+    // The lists a screen opens with are parsed side by side, the largest on this thread.
+    std::sort(parses.begin(), parses.end(), [](const Parse& a, const Parse& b) { return a.info.size() > b.info.size(); });
+    for (size_t k = 1; k < parses.size(); ++k)
+        parses[k].dict = std::async(std::launch::async, ohm::PropertyList::loadDictionary, parses[k].path);
+    out[parses[0].at] = keep(parses[0].path, parses[0].info, ohm::PropertyList::loadDictionary(parses[0].path));
+    for (size_t k = 1; k < parses.size(); ++k) out[parses[k].at] = keep(parses[k].path, parses[k].info, parses[k].dict.get());
+    return out;
 }
 
 void clearListCache() { cache().clear(); }

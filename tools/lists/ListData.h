@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/foundation/Value.h"
 
@@ -54,6 +55,9 @@ private:
 
 // Reads a list by resource name; a missing or malformed file is an empty list.
 RecordList loadList(const QString& name);
+// Several lists at once, in the order named: those not yet parsed are parsed
+// at the same time on threads of their own.
+std::vector<RecordList> loadLists(const QStringList& names);
 // Forgets every parsed list (tests that change files).
 void clearListCache();
 

@@ -41,6 +41,13 @@ QString footerFor(const Record& r, const QString& defaultMaker, bool de, bool sp
 
 int at(const Selection& s, size_t i) { return i < s.size() ? s[i] : 0; }
 
+// A model's lists in the order named; those not yet read are parsed side by side.
+template <size_t N>
+void loadInto(std::array<RecordList, N>& lists, const QStringList& names) {
+    const std::vector<RecordList> read = loadLists(names);
+    for (size_t i = 0; i < N && i < read.size(); ++i) lists[i] = read[i];
+}
+
 // A figure stored in a unit of its key ("0.2" A, "5000" mΩ) in engineering
 // form: "200 mA", "5 Ω". Each side of an N/P pair ("30 / -30") on its own;
 // text that is no number keeps the unit behind it.
@@ -68,10 +75,7 @@ public:
     QStringList listNames() const override {
         return {"74xxLVData", "74xxLVCData", "74xxHCData", "74xxHCTData", "74xxAHCData", "74xxAHCTData"};
     }
-    void load() override {
-        const QStringList n = listNames();
-        for (int i = 0; i < 6; ++i) lists_[size_t(i)] = loadList(n[i]);
-    }
+    void load() override { loadInto(lists_, listNames()); }
     void release() override { lists_ = {}; }
     RecordList family(int f) const { return f >= 0 && f < 6 ? lists_[size_t(f)] : RecordList(); }
     Record chosen(const Selection& s) const { return family(at(s, 1)).record(at(s, 2)); }
@@ -132,8 +136,9 @@ public:
     }
     QStringList listNames() const override { return {"npn_transistors", "pnp_transistors"}; }
     void load() override {
-        npn_ = loadList("npn_transistors");
-        pnp_ = loadList("pnp_transistors");
+        const std::vector<RecordList> both = loadLists(listNames());
+        npn_ = both[0];
+        pnp_ = both[1];
     }
     void release() override {}
     bool keepsListsWhenHidden() const override { return true; }
@@ -220,9 +225,7 @@ public:
         for (const auto& f : kFamilies) n << f.list;
         return n;
     }
-    void load() override {
-        for (size_t i = 0; i < kFamilies.size(); ++i) lists_[i] = loadList(kFamilies[i].list);
-    }
+    void load() override { loadInto(lists_, listNames()); }
     void release() override { lists_ = {}; }
     static bool isPic(int f) { return f >= 2 && f <= 7; }
     static bool dashPackages(int f) { return f >= 8 && f <= 11; }
@@ -634,10 +637,7 @@ public:
         keyed = {0, 1};
     }
     QStringList listNames() const override { return {"mosfets-n-channel", "mosfets-p-channel", "mosfets-np-channel"}; }
-    void load() override {
-        const QStringList n = listNames();
-        for (int i = 0; i < 3; ++i) lists_[size_t(i)] = loadList(n[i]);
-    }
+    void load() override { loadInto(lists_, listNames()); }
     void release() override { lists_ = {}; }
     RecordList list(int c) const { return c >= 0 && c < 3 ? lists_[size_t(c)] : RecordList(); }
     QStringList rows(int c, const Selection& s) const override {
@@ -705,10 +705,7 @@ public:
     QStringList listNames() const override {
         return {"resistor-packages", "capacitor-packages", "inductor-packages", "ic-packages", "power-packages"};
     }
-    void load() override {
-        const QStringList n = listNames();
-        for (int i = 0; i < 5; ++i) lists_[size_t(i)] = loadList(n[i]);
-    }
+    void load() override { loadInto(lists_, listNames()); }
     void release() override { lists_ = {}; }
     RecordList list(int k) const { return k >= 0 && k < 5 ? lists_[size_t(k)] : RecordList(); }
     QStringList rows(int c, const Selection& s) const override {

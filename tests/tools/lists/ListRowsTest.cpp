@@ -4,6 +4,7 @@
 #include "ListFixture.h"
 #include "TempDataDir.h"
 #include "platform/store/SettingsStore.h"
+#include "tools/lists/ListData.h"
 
 using namespace lists;
 using namespace lists::test;
@@ -423,6 +424,27 @@ TEST(ListData, DamagedListsReadAsEmpty) {
     cmos->load();
     EXPECT_EQ(cmos->rows(1, {0, 0}), QStringList());                  // "abc" packages
     EXPECT_EQ(cmos->rows(1, {1, 0}), (QStringList{"X", "Y"}));        // five claimed, two present
+}
+
+// Lists read together (parsed side by side) come back as each read alone would,
+// in the order named; a list changed on disk is read again.
+TEST(ListData, ListsReadTogetherAsEachAlone) {
+    ListFixture f;
+    f.write("mosfets-n-channel", {{{"FullName", "N1"}}, {{"FullName", "N2"}}});
+    f.writeRaw("mosfets-p-channel", "<plist><dict><key>0</key>");  // cut short
+    f.write("mosfets-np-channel", {{{"FullName", "NP"}}});
+    const QStringList names{"mosfets-n-channel", "no-such-list", "mosfets-p-channel", "mosfets-np-channel"};
+    std::vector<RecordList> read = loadLists(names);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[0].column("FullName"), (QStringList{"N1", "N2"}));
+    EXPECT_EQ(read[1].count(), 0);
+    EXPECT_EQ(read[2].count(), 0);
+    EXPECT_EQ(read[3].column("FullName"), QStringList{"NP"});
+    f.write("mosfets-n-channel", {{{"FullName", "N3"}}});
+    read = loadLists(names);
+    EXPECT_EQ(read[0].column("FullName"), QStringList{"N3"});
+    EXPECT_EQ(read[3].column("FullName"), QStringList{"NP"});
+    EXPECT_EQ(loadList("mosfets-n-channel").column("FullName"), QStringList{"N3"});
 }
 
 TEST(ListFooters, MakerSitesAreSettings) {
