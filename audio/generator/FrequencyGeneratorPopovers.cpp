@@ -108,8 +108,7 @@ void FrequencyGeneratorViewController::showPopoverMusicalNotes() {
     };
     n->playNoteButtonClicked = [this](WYNotesButtonPopoverViewController*, double hz) { playNoteButtonClicked(hz); };
     n->playPauseButtonFromNotesClicked = [this](WYNotesButtonPopoverViewController*, bool) {
-        playPauseButton_->setChecked(!playPauseButton_->isChecked());
-        playPauseButtonPressed();
+        setPlaying(!isPlaying());
         if (notesViewController_) {
             notesViewController_->setPlayState(isPlaying());
             notesViewController_->updatePlayPauseButton();

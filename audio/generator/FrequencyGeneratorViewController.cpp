@@ -279,10 +279,8 @@ void FrequencyGeneratorViewController::buildPlayRow(QVBoxLayout* column) {
         showNotice(text("nullDeviceText"));
     timedPlayback_ = std::make_unique<ZelkTimerLabel>(this, timedPlaybackLabel_);
     timedPlayback_->finished = [this](double) { timerFinished(); };
-    connect(playPauseButton_, &QPushButton::clicked, this, [this] {
-        // The button toggles itself; the press handler reads the new state.
-        playPauseButtonPressed();
-    });
+    // The button toggles itself: the tone follows what it now shows.
+    connect(playPauseButton_, &QPushButton::clicked, this, [this](bool on) { setPlaying(on); });
     auto setPlayTitle = [this] { playPauseButton_->setText(playPauseButton_->isChecked() ? "❚❚" : "▶"); };
     connect(playPauseButton_, &QPushButton::toggled, this, setPlayTitle);
     setPlayTitle();
@@ -373,8 +371,8 @@ int FrequencyGeneratorViewController::playStoredWaveform() {
 
 // ---- playback
 
-void FrequencyGeneratorViewController::playPauseButtonPressed() {
-    const bool start = isPlaying();
+void FrequencyGeneratorViewController::setPlaying(bool start) {
+    if (playPauseButton_->isChecked() != start) playPauseButton_->setChecked(start);
     if (start) saveToHistory();
     if (!start)
         if (auto* e = entry()) e->showLowestIfOutOfRange();
@@ -402,11 +400,6 @@ void FrequencyGeneratorViewController::playPauseButtonPressed() {
         }
         timedPlaybackLabel_->hide();
     }
-}
-
-void FrequencyGeneratorViewController::pausePlayback() {
-    playPauseButton_->setChecked(false);
-    playPauseButtonPressed();
 }
 
 void GeneratorPage::play() { screen_.startPlaying(); }

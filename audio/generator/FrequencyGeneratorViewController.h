@@ -106,9 +106,10 @@ public:
     BalancedLinesViewHelper* balancedLineView() const { return balancedLineView_; }
 
     // The host's commands and hand-overs.
-    void playPauseButtonPressed();
-    // What the pause button does, for a page that must pause the tone itself.
-    void pausePlayback();
+    // Starts the tone (after the delay, when one is set) or pauses it, which
+    // puts the lowest frequency in a field past the range; the play button
+    // shows which. The button, the frequency entry and the notes call it.
+    void setPlaying(bool start);
     void startPlaying();
     void stopPlaybackWithDelay();
     void remoteStop();

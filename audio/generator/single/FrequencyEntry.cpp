@@ -170,10 +170,9 @@ void FrequencyEntry::editingChanged() {
     const bool ok = inRange();
     mark(ok);
     if (screen_.isPlaying() && !ok) {
-        // Past the range the tone pauses, as its pause button would have it
-        // (which may put the lowest frequency in the field).
+        // Past the range the tone pauses (which may put the lowest frequency in the field).
         const QString typed = field->text();
-        screen_.pausePlayback();
+        screen_.setPlaying(false);
         if (field->text() != typed) read = readNumber(field->text());
     }
     takeFrequency(read);
