@@ -1,4 +1,4 @@
-// Page services: opening the saved-calculations list over 5,000 records,
+// Page services: opening the saved-calculations list over 5,000 and 50,000 records,
 // the global series rewrite over every stored input, and one saved string
 // written and read back.
 #include <benchmark/benchmark.h>
@@ -52,12 +52,13 @@ void storeEveryInput() {
 
 }  // namespace
 
-static void SavedCalculationsOpen5000(benchmark::State& state) {
+// Opens the list over `count` records of this calculator.
+static void openSavedCalculations(benchmark::State& state, int count) {
     DataDir d;
     {
         ohm::ObjectStore s;
         const std::string saved = snapshot("C2S1");
-        for (int i = 0; i < 5000; ++i) s.insert("Example " + std::to_string(i), saved);
+        for (int i = 0; i < count; ++i) s.insert("Example " + std::to_string(i), saved);
     }
     for (auto _ : state) {
         FMHelperViewController popup;
@@ -66,7 +67,12 @@ static void SavedCalculationsOpen5000(benchmark::State& state) {
         benchmark::DoNotOptimize(popup.tableView->numberOfRows());
     }
 }
+
+static void SavedCalculationsOpen5000(benchmark::State& state) { openSavedCalculations(state, 5000); }
 BENCHMARK(SavedCalculationsOpen5000)->Unit(benchmark::kMillisecond);
+
+static void SavedCalculationsOpen50000(benchmark::State& state) { openSavedCalculations(state, 50000); }
+BENCHMARK(SavedCalculationsOpen50000)->Unit(benchmark::kMillisecond);
 
 static void GlobalSeriesRewrite(benchmark::State& state) {
     DataDir d;

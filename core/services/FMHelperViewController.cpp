@@ -31,8 +31,6 @@ bool gEditFlag = false;  // shared by every popup for the life of the app
 
 bool usSymbols() { return ohm::settings().get(ohm::Key::ResistorSymbolType) == "US"; }
 
-QString firstField(const QString& saved) { return saved.section(QLatin1Char(';'), 0, 0); }
-
 }  // namespace
 
 FMHelperViewController::FMHelperViewController(QWidget* parent) : ViewController(parent) {
@@ -141,28 +139,35 @@ void FMHelperViewController::viewDidLoad() {
     showStoreNotices();
 }
 
-void FMHelperViewController::buildLists() {
-    rowNames_.clear();
-    rowStrings_.clear();
-    rowIds_.clear();
-    rowTimes_.clear();
-    for (const ohm::CalcRecord& r : store().allRecords()) {
-        const QString saved = QString::fromStdString(r.savedData);
-        if (firstField(saved) != calcName_) continue;
-        rowNames_ << ohm::shownName(QString::fromStdString(r.savedName));
-        rowStrings_ << saved;
-        rowIds_ << r.identifier;
-        rowTimes_ << QDateTime::fromMSecsSinceEpoch(
-            std::chrono::duration_cast<std::chrono::milliseconds>(r.timeStamp.time_since_epoch()).count());
-    }
+void FMHelperViewController::buildLists() { records_ = store().recordsWithoutDataOf(calcName_.toStdString()); }
+
+int FMHelperViewController::numberOfRows() const { return int(records_.size()); }
+
+QString FMHelperViewController::savedNameAt(int row) const {
+    if (row < 0 || size_t(row) >= records_.size()) return {};
+    return ohm::shownName(QString::fromStdString(records_[size_t(row)].savedName));
+}
+
+int64_t FMHelperViewController::identifierAt(int row) const {
+    return row >= 0 && size_t(row) < records_.size() ? records_[size_t(row)].identifier : 0;
+}
+
+QString FMHelperViewController::savedStringAt(int row) {
+    if (row < 0 || row >= numberOfRows()) return {};
+    const auto saved = store().savedData(identifierAt(row));
+    return saved ? QString::fromStdString(*saved) : QString();
 }
 
 void FMHelperViewController::reloadTable(bool fade) {
     if (!tableView) return;
-    QList<ohm::TableView::Row> rows;
-    rows.reserve(rowNames_.size());
-    for (int i = 0; i < rowNames_.size(); ++i) rows.push_back({rowNames_[i], timeStampText(rowTimes_[i]), icon_});
-    tableView->reloadData(rows, fade);
+    tableView->reloadData(
+        numberOfRows(),
+        [this](int i) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                records_[size_t(i)].timeStamp.time_since_epoch());
+            return ohm::TableView::Row{savedNameAt(i), timeStampText(QDateTime::fromMSecsSinceEpoch(ms.count())), icon_};
+        },
+        fade);
     showRowButtons();
 }
 
@@ -173,6 +178,9 @@ void FMHelperViewController::showRowButtons() {
     constexpr int kButtonBand = 34;
     tableView->setAccessoryHeight(gEditFlag ? kButtonBand : 0);
     QListWidget* list = tableView->list();
+    // Out of Edit mode there is nothing to take off unless buttons were put on.
+    if (!gEditFlag && !rowButtonsSet_) return;
+    rowButtonsSet_ = gEditFlag;
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
         if (!gEditFlag) {
@@ -241,7 +249,8 @@ QImage FMHelperViewController::iconForCalc(const QString& prefix) {
 QString FMHelperViewController::defaultName() const {
     const int k = numberOfRows() + 1;
     QString name = QStringLiteral("%1 %2").arg(Lang::text("Example", "Beispiel")).arg(k);
-    if (rowNames_.contains(name)) name += QStringLiteral("-%1").arg(k);
+    for (int row = 0; row < numberOfRows(); ++row)
+        if (savedNameAt(row) == name) return name + QStringLiteral("-%1").arg(k);
     return name;
 }
 
@@ -270,8 +279,15 @@ void FMHelperViewController::insertNewObject() {
 void FMHelperViewController::loadSetting() {
     if (!delegate_) return;
     const int row = tableView ? tableView->selectedRow() : -1;
-    if (row >= 0 && row < rowStrings_.size()) {
-        delegate_->returnFromFMHelper(this, rowStrings_[row]);
+    if (row >= 0 && row < numberOfRows()) {
+        // Read when loaded: the list holds no saved strings. One deleted
+        // meanwhile by another instance of the app is gone from the list.
+        if (const auto saved = store().savedData(identifierAt(row))) {
+            delegate_->returnFromFMHelper(this, QString::fromStdString(*saved));
+        } else {
+            buildLists();
+            reloadTable(true);
+        }
         return;
     }
     auto* alert = new ohm::Alert(
@@ -294,10 +310,10 @@ void FMHelperViewController::setEditing(bool editing, bool) {
 }
 
 void FMHelperViewController::rowAction(int action, int row) {
-    if (row < 0 || row >= rowIds_.size()) return;
+    if (row < 0 || row >= numberOfRows()) return;
     if (store().isReadOnly()) {
         // Refused at once, with the store's reason, instead of asking first.
-        store().remove(rowIds_[row]);
+        store().remove(identifierAt(row));
         showStoreNotices();
         return;
     }
@@ -310,12 +326,12 @@ void FMHelperViewController::rowAction(int action, int row) {
 
 // A deleted calculation cannot come back: the user confirms first.
 void FMHelperViewController::deleteRow(int row) {
-    const int64_t id = rowIds_[row];
+    const int64_t id = identifierAt(row);
     auto* alert = new ohm::Alert(
         Lang::text("Delete ...", "Löschen ..."),
         Lang::text("Delete the saved calculation \"%1\"? This cannot be undone.",
                    "Die gespeicherte Berechnung \"%1\" löschen? Das lässt sich nicht rückgängig machen.")
-            .arg(rowNames_[row]),
+            .arg(savedNameAt(row)),
         this);
     alert->addButton(Lang::text("Cancel", "Abbrechen"), ohm::Alert::Style::Cancel);
     alert->addButton(Lang::text("Delete", "Löschen"), ohm::Alert::Style::Destructive,
@@ -328,10 +344,10 @@ void FMHelperViewController::deleteRow(int row) {
 }
 
 void FMHelperViewController::renameRow(int row) {
-    const int64_t id = rowIds_[row];
+    const int64_t id = identifierAt(row);
     auto* alert = new ohm::Alert(Lang::text("Rename ...", "Umbenennen ..."),
                                  Lang::text("Rename saved calculation", "Umbenennen deiner Berechnung"), this);
-    alert->addTextField(rowNames_[row]);
+    alert->addTextField(savedNameAt(row));
     alert->addButton(Lang::text("Cancel", "Abbrechen"), ohm::Alert::Style::Cancel);
     alert->addButton(Lang::text("Save", "Speichern"), ohm::Alert::Style::Default,
                      [self = QPointer<FMHelperViewController>(this), id](ohm::Alert& a) {

@@ -13,12 +13,14 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/ViewController.h"
 
 class QLabel;
 class QPushButton;
 namespace ohm {
+struct CalcRecord;
 class ObjectStore;
 class Observation;
 class TableView;
@@ -56,10 +58,10 @@ public:
     QString defaultName() const;
 
     // The rows, newest first.
-    int numberOfRows() const { return int(rowStrings_.size()); }
-    QString savedNameAt(int row) const { return rowNames_.value(row); }
-    QString savedStringAt(int row) const { return rowStrings_.value(row); }
-    int64_t identifierAt(int row) const { return rowIds_.value(row); }
+    int numberOfRows() const;
+    QString savedNameAt(int row) const;  // as shown
+    QString savedStringAt(int row);      // read from the store
+    int64_t identifierAt(int row) const;
 
     // The subtitle of a record saved at `time`: month before day in both forms.
     static QString timeStampText(const QDateTime& time);
@@ -98,8 +100,10 @@ private:
     std::unique_ptr<ohm::ObjectStore> store_;
     std::unique_ptr<ohm::Observation> changes_;
     QImage icon_;
-    // This calculator's records, in store order (newest first).
-    QList<QString> rowNames_, rowStrings_;
-    QList<int64_t> rowIds_;
-    QList<QDateTime> rowTimes_;
+    // This calculator's records, in store order (newest first), without
+    // their saved strings. Names and times stay as stored until a row is
+    // shown: a conversion to local time and a format for every row made a
+    // long list slow to open.
+    std::vector<ohm::CalcRecord> records_;
+    bool rowButtonsSet_ = false;
 };

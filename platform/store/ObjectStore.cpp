@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <string_view>
 #include <system_error>
 
 #include "platform/foundation/Lang.h"
@@ -411,22 +412,53 @@ fs::path ObjectStore::file() const {
     return impl_->file;
 }
 
-std::vector<CalcRecord> ObjectStore::allRecords() const {
+namespace {
+
+// Every record, newest first; with `prefix` only those whose saved string's
+// first field it is, and without their strings: compared where SQLite holds
+// them, the strings are never copied.
+std::vector<CalcRecord> readRecords(sqlite3* db, const std::string* prefix) {
     std::vector<CalcRecord> records;
-    if (!impl_->db)
+    if (!db)
         return records;
-    Statement st(impl_->db, "SELECT id, savedName, savedData, timeStamp FROM CalcData ORDER BY id DESC");
+    Statement st(db, "SELECT id, savedName, savedData, timeStamp FROM CalcData ORDER BY id DESC");
     if (!st.ok())
         return records;
     while (st.step() == SQLITE_ROW) {
         CalcRecord r;
+        if (prefix) {
+            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2));
+            const std::string_view saved =
+                data ? std::string_view(data, size_t(sqlite3_column_bytes(st.get(), 2))) : std::string_view();
+            if (saved.substr(0, prefix->size()) != *prefix ||
+                (saved.size() > prefix->size() && saved[prefix->size()] != ';'))
+                continue;
+        } else {
+            r.savedData = columnText(st.get(), 2);
+        }
         r.identifier = sqlite3_column_int64(st.get(), 0);
         r.savedName = columnText(st.get(), 1);
-        r.savedData = columnText(st.get(), 2);
         r.timeStamp = fromMillis(sqlite3_column_int64(st.get(), 3));
         records.push_back(std::move(r));
     }
     return records;
+}
+
+}  // namespace
+
+std::vector<CalcRecord> ObjectStore::allRecords() const { return readRecords(impl_->db, nullptr); }
+
+std::vector<CalcRecord> ObjectStore::recordsWithoutDataOf(const std::string& prefix) const {
+    return readRecords(impl_->db, &prefix);
+}
+
+std::optional<std::string> ObjectStore::savedData(int64_t identifier) const {
+    if (!impl_->db)
+        return std::nullopt;
+    Statement st(impl_->db, "SELECT savedData FROM CalcData WHERE id = ?1");
+    if (!st.ok() || !st.bindInt(1, identifier) || st.step() != SQLITE_ROW)
+        return std::nullopt;
+    return columnText(st.get(), 0);
 }
 
 std::optional<int64_t> ObjectStore::insert(const std::string& savedName, const std::string& savedData,

@@ -49,6 +49,12 @@ public:
 
     // Every record, newest (highest identifier) first; empty when the store is not open.
     std::vector<CalcRecord> allRecords() const;
+    // The records whose saved string's first field is `prefix`, newest first,
+    // with their saved strings left empty: a list of names and times reads a
+    // string only when it is loaded (savedData).
+    std::vector<CalcRecord> recordsWithoutDataOf(const std::string& prefix) const;
+    // The saved string of one record; nothing when no record has the identifier.
+    std::optional<std::string> savedData(int64_t identifier) const;
     // Stores a record with the identifier one above the highest in the store
     // (1 in an empty store) and answers it; nothing on failure.
     std::optional<int64_t> insert(const std::string& savedName, const std::string& savedData,

@@ -82,12 +82,36 @@ TableView::TableView(QWidget* parent) : QWidget(parent), list_(new QListWidget(t
 }
 
 void TableView::reloadData(const QList<Row>& rows, bool fade) {
+    rowAt_ = {};
+    made_.clear();
+    rows_ = rows;
+    replaceItems(int(rows_.size()), fade);
+}
+
+void TableView::reloadData(int count, std::function<Row(int)> rowAt, bool fade) {
+    rowAt_ = std::move(rowAt);
+    made_.clear();
+    rows_.clear();
+    replaceItems(std::max(0, count), fade);
+}
+
+const TableView::Row& TableView::row(int i) const {
+    if (!rowAt_) return rows_.at(i);
+    Q_ASSERT(i >= 0 && i < count_);
+    auto it = made_.find(i);
+    if (it == made_.end()) it = made_.emplace(i, rowAt_(i)).first;
+    return it->second;
+}
+
+void TableView::replaceItems(int count, bool fade) {
     const int keep = selectedRow();
     silent_ = true;
-    rows_ = rows;
+    count_ = count;
     list_->clear();
-    for (int i = 0; i < rows_.size(); ++i) list_->addItem(QString());
-    if (keep >= 0 && keep < rows_.size()) list_->setCurrentRow(keep);
+    // All at once and without texts (the delegate draws the rows): one
+    // insertion instead of one per row.
+    list_->model()->insertRows(0, count);
+    if (keep >= 0 && keep < count) list_->setCurrentRow(keep);
     silent_ = false;
     if (fade) Animations::fade(list_, 0.0, 1.0, 0.25);
 }
@@ -99,7 +123,7 @@ int TableView::selectedRow() const {
 
 void TableView::selectRow(int row) {
     silent_ = true;
-    if (row >= 0 && row < rows_.size()) {
+    if (row >= 0 && row < count_) {
         list_->setCurrentRow(row);
     } else {
         list_->clearSelection();
@@ -134,14 +158,14 @@ void TableView::applyLook() {
 }
 
 QMenu* TableView::openActionMenu(int row, const QPoint& globalPos) {
-    if (actions_.isEmpty() || row < 0 || row >= rows_.size()) return nullptr;
+    if (actions_.isEmpty() || row < 0 || row >= count_) return nullptr;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (int a = 0; a < actions_.size(); ++a) {
         QAction* act = menu->addAction(actions_[a].title);
         if (!actions_[a].key.isEmpty()) act->setShortcut(actions_[a].key);
         connect(act, &QAction::triggered, this, [this, a, row] {
-            if (row < rows_.size()) emit actionTriggered(a, row);
+            if (row < count_) emit actionTriggered(a, row);
         });
     }
     menu->popup(globalPos);

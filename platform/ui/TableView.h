@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <unordered_map>
 
 class QListWidget;
 class QMenu;
@@ -42,8 +44,11 @@ public:
     // Replaces all rows; with `fade` the list fades in anew. Keeps the
     // selection where the row still exists.
     void reloadData(const QList<Row>& rows, bool fade = false);
-    int numberOfRows() const { return int(rows_.size()); }
-    const Row& row(int i) const { return rows_.at(i); }
+    // The same for `count` rows that `rowAt` makes only when one is first
+    // drawn or asked for: a long list costs only what is seen of it.
+    void reloadData(int count, std::function<Row(int)> rowAt, bool fade = false);
+    int numberOfRows() const { return count_; }
+    const Row& row(int i) const;
     int selectedRow() const;  // -1: none
     void selectRow(int row);  // silent
     void setRowActions(const QList<Action>& actions) { actions_ = actions; }
@@ -70,8 +75,12 @@ protected:
 
 private:
     void applyLook();
+    void replaceItems(int count, bool fade);
     QListWidget* list_;
-    QList<Row> rows_;
+    int count_ = 0;
+    QList<Row> rows_;                // the rows given
+    std::function<Row(int)> rowAt_;  // or what makes them
+    mutable std::unordered_map<int, Row> made_;
     QList<Action> actions_;
     Look look_;
     bool silent_ = false;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QRegularExpression>
+#include <chrono>
 #include <functional>
 #include <csignal>
 #include <sys/wait.h>
@@ -260,6 +261,49 @@ TEST_F(SavedCalculationsPopup, LoadNeedsASelectedRowAndCloseReports) {
     QTest::mouseClick(popup->exitButton, Qt::LeftButton);
     EXPECT_EQ(delegate.cancels, 1);
     FMHelperViewController::dismiss(popup, false);
+}
+
+// A long list makes its rows as they are shown: the oldest rows, reached by
+// scrolling and by the End key, show their own names and times, and Load
+// hands over their own strings.
+TEST_F(SavedCalculationsPopup, LongListShowsAndLoadsItsOldestRows) {
+    constexpr int kCount = 300;
+    const auto first = std::chrono::system_clock::time_point(std::chrono::milliseconds(1711756800000));  // 2024-03-30
+    auto timeOf = [&](int i) { return first + std::chrono::minutes(17 * i); };  // over a clock change
+    {
+        ohm::ObjectStore s;
+        for (int i = 0; i < kCount; ++i) {
+            s.insert("n" + std::to_string(i), "C2S1;" + std::to_string(i) + ";", timeOf(i));
+            if (i % 7 == 0) s.insert("other" + std::to_string(i), "C2S10;", timeOf(i));  // never listed
+        }
+    }
+    open();
+    ASSERT_EQ(popup->numberOfRows(), kCount);
+    QListWidget* list = popup->tableView->list();
+    ASSERT_EQ(list->count(), kCount);
+    auto shownAt = [&](int row) {
+        const ohm::TableView::Row& r = popup->tableView->row(row);
+        const QDateTime time = QDateTime::fromMSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::milliseconds>(timeOf(kCount - 1 - row).time_since_epoch()).count());
+        EXPECT_EQ(r.title, QString("n%1").arg(kCount - 1 - row)) << row;
+        EXPECT_EQ(r.subtitle, FMHelperViewController::timeStampText(time)) << row;
+    };
+
+    auto inSight = [&](int row) { return list->viewport()->rect().intersects(list->visualItemRect(list->item(row))); };
+    QApplication::processEvents();
+    ASSERT_FALSE(inSight(kCount - 1));
+    list->scrollToBottom();
+    QApplication::processEvents();
+    list->viewport()->grab();  // draws the rows in sight
+    EXPECT_TRUE(inSight(kCount - 1));
+    for (int row : {kCount - 1, kCount - 2, 150, 0}) shownAt(row);
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_End);
+    ASSERT_EQ(popup->tableView->selectedRow(), kCount - 1);
+    QTest::mouseClick(popup->loadButton, Qt::LeftButton);
+    EXPECT_EQ(delegate.loaded, QStringList{"C2S1;0;"});
 }
 
 TEST_F(SavedCalculationsPopup, TimeStampsShowMonthBeforeDay) {

@@ -10,6 +10,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ShownText.h"
 
 using namespace ohm;
 
@@ -73,6 +74,24 @@ TEST(Paths, SanitisedNamesStayInTheirFolder) {
     EXPECT_EQ(Paths::sanitisedFileName("Widerstände Ω.pdf"), "Widerstände Ω.pdf");
     const std::string cut = Paths::sanitisedFileName(std::string(199, 'a') + "ü");
     EXPECT_EQ(cut, std::string(199, 'a'));  // never half a character
+}
+
+// Plain names come back as they are; format characters go, also those
+// beyond the first plane, and a broken surrogate pair is mended.
+TEST(ShownName, TakesOutFormatCharactersOnly) {
+    const struct {
+        QString given, shown;
+    } cases[] = {
+        {"Example 12", "Example 12"},
+        {QString::fromUtf8("Widerstände Ω 4,7 kΩ"), QString::fromUtf8("Widerstände Ω 4,7 kΩ")},
+        {QString::fromUtf8("LED 🔴 rot"), QString::fromUtf8("LED 🔴 rot")},
+        {QString::fromUtf8("\u202Eexe.gnp"), "exe.gnp"},
+        {QString::fromUtf8("a\u200Bb\uFEFFc"), "abc"},
+        {QString::fromUtf8("tag\U000E0041\U000E007F"), "tag"},
+        {QString("x") + QChar(0xD800) + "y", QString("x") + QChar(QChar::ReplacementCharacter) + "y"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownName(c.given), c.shown) << c.given.toStdString();
 }
 
 TEST(Paths, AtomicWriteReplacesWhole) {
