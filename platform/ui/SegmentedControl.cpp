@@ -2,10 +2,88 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
-#include <QStyle>
+#include <algorithm>
 
 namespace ohm {
+
+namespace {
+// A segment paints itself from the control's look: a style sheet per segment
+// cost more in style resolution than the rest of many screens' opening.
+class Segment : public QPushButton {
+public:
+    Segment(const QString& title, const SegmentedControl::Look* look, QWidget* parent)
+        : QPushButton(title, parent), look_(look) {}
+    enum class Place { Only, First, Middle, Last };
+    void setPlace(Place p) {
+        place_ = p;
+        update();
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics fm(font());
+        int w = text().isEmpty() ? 0 : fm.size(Qt::TextShowMnemonic, text()).width();
+        int h = fm.height();
+        if (!icon().isNull()) {
+            w += iconSize().width() + (text().isEmpty() ? 0 : 4);
+            h = std::max(h, iconSize().height());
+        }
+        // 8 px either side and 3 above and below, inside a 1 px border.
+        return {w + 2 * 8 + 2, h + 2 * 3 + 2};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool first = place_ == Place::First || place_ == Place::Only;
+        const bool last = place_ == Place::Last || place_ == Place::Only;
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const qreal lr = first ? 5 : 0, rr = last ? 5 : 0;
+        // From the top left corner clockwise; the left edge last, as it is a
+        // divider: drawn on the first segment, on the others only with dividers.
+        QPainterPath edge;
+        edge.moveTo(r.left() + lr, r.top());
+        edge.lineTo(r.right() - rr, r.top());
+        if (rr > 0) edge.arcTo(QRectF(r.right() - 2 * rr, r.top(), 2 * rr, 2 * rr), 90, -90);
+        edge.lineTo(r.right(), r.bottom() - rr);
+        if (rr > 0) edge.arcTo(QRectF(r.right() - 2 * rr, r.bottom() - 2 * rr, 2 * rr, 2 * rr), 0, -90);
+        edge.lineTo(r.left() + lr, r.bottom());
+        if (lr > 0) edge.arcTo(QRectF(r.left(), r.bottom() - 2 * lr, 2 * lr, 2 * lr), 270, -90);
+        QPainterPath shape = edge;
+        shape.lineTo(r.left(), r.top() + lr);
+        if (lr > 0) shape.arcTo(QRectF(r.left(), r.top(), 2 * lr, 2 * lr), 180, -90);
+        shape.closeSubpath();
+        const QColor tint = look_->tint;
+        p.fillPath(shape, isChecked() ? tint : look_->background);
+        p.setPen(QPen(tint, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(first || look_->dividers ? shape : edge);
+
+        p.setClipRect(rect().adjusted(1, 1, -1, -1));
+        p.setPen(!isEnabled() ? QColor(Qt::gray) : isChecked() ? look_->selectedTitle : tint);
+        if (icon().isNull()) {
+            p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+            return;
+        }
+        const QSize is = iconSize();
+        const int tw = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text()) + 4;
+        const int x = rect().center().x() + 1 - (is.width() + tw) / 2;
+        const QPixmap pm = icon().pixmap(is, devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled,
+                                         isChecked() ? QIcon::On : QIcon::Off);
+        const QSize ps = pm.deviceIndependentSize().toSize();
+        p.drawPixmap(QPoint(x + (is.width() - ps.width()) / 2, rect().center().y() + 1 - ps.height() / 2), pm);
+        if (tw > 0) p.drawText(QRect(x + is.width() + 4, 0, tw, height()), Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+    }
+
+private:
+    const SegmentedControl::Look* look_;
+    Place place_ = Place::Only;
+};
+}  // namespace
 
 SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)) {
@@ -28,7 +106,7 @@ void SegmentedControl::rebuild(const QStringList& titles) {
         delete b;
     }
     for (int i = 0; i < titles.size(); ++i) {
-        auto* b = new QPushButton(titles[i], this);
+        auto* b = new Segment(titles[i], &look_, this);
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
         group_->addButton(b, i);
@@ -69,33 +147,16 @@ void SegmentedControl::setLook(const Look& look) {
 }
 
 void SegmentedControl::applyLook() {
-    // One sheet for the control, the segment's place as a property: a sheet
-    // per segment was parsed once per segment at every build.
     const int n = numberOfSegments();
     for (auto* b : group_->buttons()) {
         const int i = group_->id(b);
         b->setFont(look_.font);
-        b->setProperty("place", n == 1 ? "only" : i == 0 ? "first" : i == n - 1 ? "last" : "middle");
+        static_cast<Segment*>(b)->setPlace(n == 1   ? Segment::Place::Only
+                                           : i == 0 ? Segment::Place::First
+                                           : i == n - 1 ? Segment::Place::Last
+                                                        : Segment::Place::Middle);
+        b->updateGeometry();
     }
-    const QString tint = look_.tint.name(QColor::HexArgb);
-    const QString left = look_.dividers ? QString("1px solid %1").arg(tint) : QString("none");
-    const QString sheet =
-        QString("QPushButton { color: %1; background: %2; border: 1px solid %1; border-left: %3; border-radius: 0px;"
-                " padding: 3px 8px; }"
-                " QPushButton[place=\"first\"], QPushButton[place=\"only\"] { border-left: 1px solid %1;"
-                " border-top-left-radius: 5px; border-bottom-left-radius: 5px; }"
-                " QPushButton[place=\"last\"], QPushButton[place=\"only\"] {"
-                " border-top-right-radius: 5px; border-bottom-right-radius: 5px; }"
-                " QPushButton:checked { color: %4; background: %1; }"
-                " QPushButton:disabled { color: gray; }")
-            .arg(tint, look_.background.name(QColor::HexArgb), left, look_.selectedTitle.name(QColor::HexArgb));
-    if (sheet != styleSheet()) setStyleSheet(sheet);
-    else
-        for (auto* b : group_->buttons()) {
-            // The same sheet reads the new places only when polished again.
-            b->style()->unpolish(b);
-            b->style()->polish(b);
-        }
 }
 
 }  // namespace ohm
