@@ -1,7 +1,7 @@
 // Draws the IC and power package outlines that the SMD package list and the
 // regulator list name: leadless (QFN/DFN/SON), low-profile quad flat, ball
 // grid array, SC-70, SOT-23-3, SOT-89, DPAK and three-lead D2PAK. Unlike the
-// sketches of lists.cpp every outline is laid out to scale in millimetres from
+// sketches of lists_parts.cpp every outline is laid out to scale in millimetres from
 // the nominal figures of its JEDEC outline or maker's drawing (named below),
 // then fitted into the same sheet sizes; black lines on a transparent ground.
 //
