@@ -80,13 +80,27 @@ void PVSineWaveView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(0, height() / 2.0);
-    QPainterPath path(QPointF(0, y[0]));
-    for (size_t x = 1; x < y.size(); ++x) path.lineTo(double(x), double(y[x]));
-    p.setPen(QPen(colour, 2));
-    p.drawPath(path);
+    // A 2 px trace as four 1 px lines half a pixel apart: thin lines take
+    // the painter's fast path, a wide pen its general stroker (most of the
+    // glide's time, sixty frames a second).
+    std::vector<QPointF> pts(y.size());
+    QPen pen(colour, 1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    for (const QPointF off : {QPointF(-0.5, -0.5), QPointF(0.5, -0.5), QPointF(-0.5, 0.5), QPointF(0.5, 0.5)}) {
+        for (size_t x = 0; x < y.size(); ++x) pts[x] = QPointF(double(x) + off.x(), double(y[x]) + off.y());
+        p.drawPolyline(pts.data(), int(pts.size()));
+    }
 }
 
 // ---- popover ------------------------------------------------------------------------
+
+void WYPhaseButtonPopoverViewController::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
 
 bool& WYPhaseButtonPopoverViewController::phasePopoverIsOpen() {
     static bool open = false;
@@ -98,11 +112,14 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
     setObjectName("phasePopover");
     setFixedSize(popoverSize);
     const double s = ohm::DeviceProfile::current().isPad() ? 1.5 : 1.0;
-    setAttribute(Qt::WA_StyledBackground, true);
     RadialGradiantView layer;
     layer.setFrame(QRectF(QPointF(0, 0), QSizeF(popoverSize)));
     setPatternBackground(this, RadialGradiantView::imageFromLayer(layer));
-    setStyleSheet(QString("#phasePopover { border: 2px solid white; } QLabel { color: %1; }").arg(plain()));
+    // Texts by palette and the frame painted: under a sheet of its own every
+    // frame of the preview's glide repainted the background through it.
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(plain()));
+    setPalette(pal);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(10, 3, 10, 6);
