@@ -1,4 +1,5 @@
-// Page services: opening the saved-calculations list over 5,000 and 50,000 records,
+// Page services: opening the saved-calculations list over 5,000 and 50,000 records
+// (and shown in Edit mode),
 // the global series rewrite over every stored input, and one saved string
 // written and read back.
 #include <benchmark/benchmark.h>
@@ -50,16 +51,18 @@ void storeEveryInput() {
         }
 }
 
+void storeSavedCalculations(int count) {
+    ohm::ObjectStore s;
+    const std::string saved = snapshot("C2S1");
+    for (int i = 0; i < count; ++i) s.insert("Example " + std::to_string(i), saved);
+}
+
 }  // namespace
 
 // Opens the list over `count` records of this calculator.
 static void openSavedCalculations(benchmark::State& state, int count) {
     DataDir d;
-    {
-        ohm::ObjectStore s;
-        const std::string saved = snapshot("C2S1");
-        for (int i = 0; i < count; ++i) s.insert("Example " + std::to_string(i), saved);
-    }
+    storeSavedCalculations(count);
     for (auto _ : state) {
         FMHelperViewController popup;
         popup.setCalcName("C2S1");
@@ -73,6 +76,24 @@ BENCHMARK(SavedCalculationsOpen5000)->Unit(benchmark::kMillisecond);
 
 static void SavedCalculationsOpen50000(benchmark::State& state) { openSavedCalculations(state, 50000); }
 BENCHMARK(SavedCalculationsOpen50000)->Unit(benchmark::kMillisecond);
+
+// Opens and shows the list in Edit mode, where the rows carry their buttons.
+static void SavedCalculationsShowEditing50000(benchmark::State& state) {
+    DataDir d;
+    storeSavedCalculations(50000);
+    for (auto _ : state) {
+        FMHelperViewController popup;
+        popup.setCalcName("C2S1");
+        popup.setEditing(true, false);
+        popup.resize(popup.preferredContentSize());
+        popup.loadViewIfNeeded();
+        popup.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(popup.tableView->numberOfRows());
+    }
+    FMHelperViewController().setEditing(false, false);
+}
+BENCHMARK(SavedCalculationsShowEditing50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void GlobalSeriesRewrite(benchmark::State& state) {
     DataDir d;

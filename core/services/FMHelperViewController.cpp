@@ -1,11 +1,13 @@
 #include "core/services/FMHelperViewController.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/keyboards/InvertImage.h"
@@ -106,6 +108,10 @@ void FMHelperViewController::viewDidLoad() {
     tableView->setRowActions({{Lang::text("Delete", "Löschen"), Qt::red, QKeySequence(QKeySequence::Delete)},
                               {Lang::text("Rename", "Umbenennen"), Qt::lightGray, QKeySequence(Qt::Key_F2)}});
     connect(tableView, &ohm::TableView::actionTriggered, this, [this](int a, int r) { rowAction(a, r); });
+    connect(tableView->list()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (gEditFlag) showRowButtons();
+    });
+    tableView->list()->viewport()->installEventFilter(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(editButton);
@@ -168,25 +174,37 @@ void FMHelperViewController::reloadTable(bool fade) {
             return ohm::TableView::Row{savedNameAt(i), timeStampText(QDateTime::fromMSecsSinceEpoch(ms.count())), icon_};
         },
         fade);
+    buttonRows_.clear();  // went with the rows
     showRowButtons();
 }
 
 // In Edit mode every row carries its Rename and Delete buttons in a band
 // below its name and time; clicks beside them still reach the list and select
-// the row.
+// the row. Only the rows in sight have them, put on as rows scroll into
+// sight: a long list in Edit mode opens as fast as out of it.
 void FMHelperViewController::showRowButtons() {
     constexpr int kButtonBand = 34;
     tableView->setAccessoryHeight(gEditFlag ? kButtonBand : 0);
     QListWidget* list = tableView->list();
-    // Out of Edit mode there is nothing to take off unless buttons were put on.
-    if (!gEditFlag && !rowButtonsSet_) return;
-    rowButtonsSet_ = gEditFlag;
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (!gEditFlag) {
-            list->removeItemWidget(item);
+    int first = 0, last = -1;
+    if (gEditFlag && list->count() > 0) {
+        const QRect sight = list->viewport()->rect();
+        const QModelIndex top = list->indexAt(sight.topLeft());
+        const QModelIndex bottom = list->indexAt(sight.bottomLeft());
+        first = top.isValid() ? top.row() : 0;
+        last = bottom.isValid() ? bottom.row() : list->count() - 1;
+    }
+    for (auto it = buttonRows_.begin(); it != buttonRows_.end();) {
+        if (*it >= first && *it <= last) {
+            ++it;
             continue;
         }
+        if (QListWidgetItem* item = list->item(*it)) list->removeItemWidget(item);
+        it = buttonRows_.erase(it);
+    }
+    for (int row = first; row <= last; ++row) {
+        if (buttonRows_.contains(row)) continue;
+        buttonRows_.insert(row);
         auto* box = new QWidget;
         box->setObjectName("FMRowButtons");
         auto* column = new QVBoxLayout(box);
@@ -207,8 +225,14 @@ void FMHelperViewController::showRowButtons() {
         };
         add(Lang::text("Rename", "Umbenennen"), "rgb(142, 142, 147)", 1);
         add(Lang::text("Delete", "Löschen"), "rgb(255, 59, 48)", 0);
-        list->setItemWidget(item, box);
+        list->setItemWidget(list->item(row), box);
     }
+}
+
+bool FMHelperViewController::eventFilter(QObject* o, QEvent* e) {
+    if (gEditFlag && tableView && o == tableView->list()->viewport() && e->type() == QEvent::Resize)
+        showRowButtons();
+    return ViewController::eventFilter(o, e);
 }
 
 QString FMHelperViewController::timeStampText(const QDateTime& time) {

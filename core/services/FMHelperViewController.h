@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -84,6 +85,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     ohm::ObjectStore& store();
@@ -105,5 +107,5 @@ private:
     // shown: a conversion to local time and a format for every row made a
     // long list slow to open.
     std::vector<ohm::CalcRecord> records_;
-    bool rowButtonsSet_ = false;
+    QSet<int> buttonRows_;  // the rows that carry their buttons
 };

@@ -266,44 +266,90 @@ TEST_F(SavedCalculationsPopup, LoadNeedsASelectedRowAndCloseReports) {
 // A long list makes its rows as they are shown: the oldest rows, reached by
 // scrolling and by the End key, show their own names and times, and Load
 // hands over their own strings.
-TEST_F(SavedCalculationsPopup, LongListShowsAndLoadsItsOldestRows) {
-    constexpr int kCount = 300;
+constexpr int kLongList = 300;
+std::chrono::system_clock::time_point longListTime(int i) {
     const auto first = std::chrono::system_clock::time_point(std::chrono::milliseconds(1711756800000));  // 2024-03-30
-    auto timeOf = [&](int i) { return first + std::chrono::minutes(17 * i); };  // over a clock change
-    {
-        ohm::ObjectStore s;
-        for (int i = 0; i < kCount; ++i) {
-            s.insert("n" + std::to_string(i), "C2S1;" + std::to_string(i) + ";", timeOf(i));
-            if (i % 7 == 0) s.insert("other" + std::to_string(i), "C2S10;", timeOf(i));  // never listed
-        }
+    return first + std::chrono::minutes(17 * i);  // over a clock change
+}
+void storeLongList() {
+    ohm::ObjectStore s;
+    for (int i = 0; i < kLongList; ++i) {
+        s.insert("n" + std::to_string(i), "C2S1;" + std::to_string(i) + ";", longListTime(i));
+        if (i % 7 == 0) s.insert("other" + std::to_string(i), "C2S10;", longListTime(i));  // never listed
     }
+}
+bool inSight(QListWidget* list, int row) {
+    return list->viewport()->rect().intersects(list->visualItemRect(list->item(row)));
+}
+
+TEST_F(SavedCalculationsPopup, LongListShowsAndLoadsItsOldestRows) {
+    storeLongList();
     open();
-    ASSERT_EQ(popup->numberOfRows(), kCount);
+    ASSERT_EQ(popup->numberOfRows(), kLongList);
     QListWidget* list = popup->tableView->list();
-    ASSERT_EQ(list->count(), kCount);
+    ASSERT_EQ(list->count(), kLongList);
     auto shownAt = [&](int row) {
         const ohm::TableView::Row& r = popup->tableView->row(row);
         const QDateTime time = QDateTime::fromMSecsSinceEpoch(
-            std::chrono::duration_cast<std::chrono::milliseconds>(timeOf(kCount - 1 - row).time_since_epoch()).count());
-        EXPECT_EQ(r.title, QString("n%1").arg(kCount - 1 - row)) << row;
+            std::chrono::duration_cast<std::chrono::milliseconds>(longListTime(kLongList - 1 - row).time_since_epoch())
+                .count());
+        EXPECT_EQ(r.title, QString("n%1").arg(kLongList - 1 - row)) << row;
         EXPECT_EQ(r.subtitle, FMHelperViewController::timeStampText(time)) << row;
     };
 
-    auto inSight = [&](int row) { return list->viewport()->rect().intersects(list->visualItemRect(list->item(row))); };
     QApplication::processEvents();
-    ASSERT_FALSE(inSight(kCount - 1));
+    ASSERT_FALSE(inSight(list, kLongList - 1));
     list->scrollToBottom();
     QApplication::processEvents();
     list->viewport()->grab();  // draws the rows in sight
-    EXPECT_TRUE(inSight(kCount - 1));
-    for (int row : {kCount - 1, kCount - 2, 150, 0}) shownAt(row);
+    EXPECT_TRUE(inSight(list, kLongList - 1));
+    for (int row : {kLongList - 1, kLongList - 2, 150, 0}) shownAt(row);
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_End);
-    ASSERT_EQ(popup->tableView->selectedRow(), kCount - 1);
+    ASSERT_EQ(popup->tableView->selectedRow(), kLongList - 1);
     QTest::mouseClick(popup->loadButton, Qt::LeftButton);
     EXPECT_EQ(delegate.loaded, QStringList{"C2S1;0;"});
+}
+
+// In Edit mode the rows scrolled into sight carry their buttons, and they act
+// on their own rows.
+TEST_F(SavedCalculationsPopup, LongListInEditModeGivesRowsInSightTheirButtons) {
+    storeLongList();
+    open();
+    QTest::mouseClick(popup->editButton, Qt::LeftButton);
+    QListWidget* list = popup->tableView->list();
+    auto buttonsOf = [&](int row) {
+        QWidget* w = list->itemWidget(list->item(row));
+        return w ? w->findChildren<QPushButton*>() : QList<QPushButton*>{};
+    };
+    ASSERT_EQ(buttonsOf(0).size(), 2);
+    list->scrollToBottom();
+    QApplication::processEvents();
+    ASSERT_TRUE(inSight(list, kLongList - 1));
+    ASSERT_EQ(buttonsOf(kLongList - 1).size(), 2);
+    QTest::mouseClick(buttonsOf(kLongList - 1)[1], Qt::LeftButton);  // Delete "n0", asked first
+    ASSERT_NE(alert(), nullptr);
+    bool named = false;
+    for (QLabel* l : alert()->findChildren<QLabel*>()) named = named || l->text().contains("\"n0\"");
+    EXPECT_TRUE(named);
+    answer(1);
+    ASSERT_EQ(popup->numberOfRows(), kLongList - 1);
+    EXPECT_EQ(popup->savedNameAt(kLongList - 2), "n1");
+
+    list->scrollToBottom();
+    QApplication::processEvents();
+    ASSERT_EQ(buttonsOf(kLongList - 2).size(), 2);  // the rebuilt list's last row
+    list->scrollToTop();
+    QApplication::processEvents();
+    ASSERT_EQ(buttonsOf(0).size(), 2);
+    QTest::mouseClick(buttonsOf(0)[0], Qt::LeftButton);  // Rename the newest
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->textOfField(0), QString("n%1").arg(kLongList - 1));
+    answer(0);
+    QTest::mouseClick(popup->editButton, Qt::LeftButton);
+    EXPECT_TRUE(buttonsOf(0).isEmpty());
 }
 
 TEST_F(SavedCalculationsPopup, TimeStampsShowMonthBeforeDay) {
