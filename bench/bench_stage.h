@@ -89,6 +89,9 @@ inline void closeScreen(ohm::ViewController* s) {
     s->disappear(false);
     delete s;
     QCoreApplication::processEvents();
+    // The app's event loop deletes what the screen left to deleteLater();
+    // processEvents() outside one never does, so the bench would keep it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline KeyboardKey* keyTitled(KeyboardBase* kb, const QString& title) {
