@@ -154,6 +154,10 @@ struct ObjectStore::Impl {
                 return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
             version = sqlite3_column_int(st.get(), 0);
         }
+        // Room for every page of a long list (50,000 records take 15 MB): the
+        // check reads the whole file, and the listing that follows finds it
+        // in memory instead of reading it again. Freed when the store closes.
+        exec("PRAGMA cache_size = -32768");
         {
             Statement st(db, "PRAGMA quick_check");
             if (!st.ok())
