@@ -21,6 +21,7 @@
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/WrapLabel.h"
 
 namespace {
 
@@ -47,9 +48,8 @@ QWidget* OpAmpPage::makePage() {
 }
 
 QLabel* OpAmpPage::addText(QWidget* page, const QString& text, const char* objectName, double scale) {
-    auto* l = new QLabel(text, page);
+    auto* l = new ohm::WrapLabel(text, page);
     l->setObjectName(objectName);
-    l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(inkStyle());
     if (scale != 1.0) {

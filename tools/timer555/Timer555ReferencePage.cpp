@@ -9,6 +9,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/WrapLabel.h"
 
 namespace {
 
@@ -72,9 +73,8 @@ void Calc4ViewControllerSub12IPAD::viewDidLoad() {
     const QString letter =
         ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? "V" : "U";
     auto richTable = [&](const LangText& html) {
-        auto* l = new QLabel(page);
+        auto* l = new ohm::WrapLabel(page);
         l->setTextFormat(Qt::RichText);
-        l->setWordWrap(true);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         l->setStyleSheet(QString("color: %1;").arg(ink));
         // The voltage letter of the setting.

@@ -24,6 +24,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WheelPicker.h"
+#include "platform/ui/WrapLabel.h"
 #include "platform/ui/ZoomOverlay.h"
 
 using namespace ohm;
@@ -390,4 +391,30 @@ TEST(GlidingValue, ANewGlideStartsFromWhatIsShown) {
         if (shown[i - 1] <= mid && shown[i] > mid + 1) ADD_FAILURE() << "jumped back up to " << shown[i];
     v.jumpTo(7);
     EXPECT_DOUBLE_EQ(v.value(), 7);
+}
+
+// The kept sizes follow the label: a new text, font or sheet is measured
+// afresh, and two labels of one look agree with a plain label's answers.
+TEST(WrapLabel, SizesFollowTextFontAndSheet) {
+    const QString shortText = "Threshold", longText = QString("Threshold and trigger at two thirds of the supply. ").repeated(8);
+    QLabel plain(longText);
+    plain.setWordWrap(true);
+    WrapLabel a(longText), b(longText);
+    EXPECT_EQ(a.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(a.minimumSizeHint(), plain.minimumSizeHint());
+    for (int w : {120, 300, 600}) {
+        EXPECT_EQ(a.heightForWidth(w), plain.heightForWidth(w)) << w;
+        EXPECT_EQ(b.heightForWidth(w), a.heightForWidth(w)) << w;
+    }
+    const int tall = a.heightForWidth(200);
+    a.setText(shortText);
+    EXPECT_LT(a.heightForWidth(200), tall);
+    a.setText(longText);
+    QFont big = a.font();
+    big.setPixelSize(big.pixelSize() > 0 ? big.pixelSize() * 2 : 30);
+    a.setFont(big);
+    EXPECT_GT(a.heightForWidth(200), tall);
+    b.setStyleSheet("font-size: 30px;");
+    b.ensurePolished();
+    EXPECT_GT(b.heightForWidth(200), tall);
 }
