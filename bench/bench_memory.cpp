@@ -41,6 +41,8 @@ void allSubtoolsOnce(benchmark::State& state) {
         for (const auto& p : bench::padScreens()) visit(*p.entry);
     state.counters["rss_mib"] = residentBytes() / (1024 * 1024);
     state.counters["heap_mib"] = heapBytes() / (1024 * 1024);
+    malloc_trim(0);
+    state.counters["rss_trimmed_mib"] = residentBytes() / (1024 * 1024);
 }
 
 void repeatedVisits(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {

@@ -37,7 +37,9 @@ struct Kept {
     QMutex lock;
     QStringList dirs;
     QHash<QString, QString> paths;
-    QCache<QString, QImage> images{48 * 1024};    // KiB of pixels
+    // KiB of pixels: the largest board picture and an open screen's pictures
+    // fit; a larger budget only holds the pictures of screens long closed.
+    QCache<QString, QImage> images{8 * 1024};
     QCache<QString, Dictionary> lists{16 * 1024};  // KiB of file
     QCache<QString, Array> arrays{16 * 1024};
 };
