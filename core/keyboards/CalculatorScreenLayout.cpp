@@ -3,6 +3,7 @@
 #include "core/keyboards/CalculatorScreen.h"
 
 #include "core/keyboards/CalculatorScreenParts.h"
+#include "platform/ui/MeasuredLabel.h"
 
 using namespace calcscreen;
 
@@ -71,7 +72,7 @@ void CalculatorScreen::buildPictures(QWidget* page, QVBoxLayout* v) {
             row->addWidget(pic);
         } else {
             auto* column = new QVBoxLayout;
-            auto* caption = new QLabel(decl_.pictures[i].caption.text(), page);
+            auto* caption = new ohm::MeasuredLabel(decl_.pictures[i].caption.text(), page);
             caption->setObjectName("pictureCaption");
             caption->setWordWrap(true);
             caption->setAlignment(Qt::AlignCenter);
@@ -111,7 +112,7 @@ void CalculatorScreen::buildFields(QWidget* page, QVBoxLayout* v) {
 // One field's rows: section heading, caption, text and buttons, hint, slider.
 void CalculatorScreen::buildField(Field& f, int k, QWidget* page, QGridLayout* inputs, int& row) {
     const bool phone = phonePage();
-    f.caption = new QLabel(f.decl.caption.text(), page);
+    f.caption = new ohm::MeasuredLabel(f.decl.caption.text(), page);
     f.text = new ohm::TextField(page);
     f.text->setMinimumWidth(40);
     f.text->setObjectName(QStringLiteral("textField%1").arg(k));
@@ -259,7 +260,7 @@ void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
         r->decl = decl_.results[t];
         if (!r->decl.section.empty()) outputs->addWidget(ohm::PageKit::sectionHeading(r->decl.section.text(), page), resultRow++, 0, 1, -1);
         const int rrow = resultRow++;
-        r->title = new QLabel(r->decl.title.text(), page);
+        r->title = new ohm::MeasuredLabel(r->decl.title.text(), page);
         if (phone) r->title->setWordWrap(true);  // long titles wrap instead of squeezing the units
         r->title->setProperty("tag", int(t));
         r->text = new ohm::TextField(page);
@@ -275,7 +276,7 @@ void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
             connect(r->unit, &QPushButton::clicked, this, [this, b = r->unit] { showUnitSelectorPopover(b); });
             outputs->addWidget(r->unit, rrow, 2);
         } else if (!r->decl.fixedUnit.empty()) {
-            r->fixedUnit = new QLabel(r->decl.fixedUnit.text(), page);
+            r->fixedUnit = new ohm::MeasuredLabel(r->decl.fixedUnit.text(), page);
             outputs->addWidget(r->fixedUnit, rrow, 2);
         }
         // Copied as shown: the number with the unit beside it.

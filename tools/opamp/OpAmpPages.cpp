@@ -21,7 +21,7 @@
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/PageKit.h"
-#include "platform/ui/WrapLabel.h"
+#include "platform/ui/MeasuredLabel.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/WrapLabel.h"
+#include "platform/ui/MeasuredLabel.h"
 
 namespace {
 

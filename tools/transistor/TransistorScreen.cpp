@@ -10,6 +10,7 @@
 
 #include "platform/store/Settings.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/TextField.h"
 
 namespace TransistorTexts {
@@ -77,9 +78,8 @@ void TransistorScreen::addAnnotations(int picture, const std::vector<std::pair<d
 QCheckBox* TransistorScreen::addSwitchRow(const LangText& text, const char* name) {
     // The text wraps beside its switch, so a narrow page keeps its width.
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(text.text());
+    auto* label = new ohm::WrapLabel(text.text());
     label->setObjectName(QString(name) + "Text");
-    label->setWordWrap(true);
     auto* box = new QCheckBox;
     box->setObjectName(name);
     box->setAccessibleName(text.text());

@@ -24,7 +24,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WheelPicker.h"
-#include "platform/ui/WrapLabel.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/ZoomOverlay.h"
 
 using namespace ohm;
@@ -395,7 +395,7 @@ TEST(GlidingValue, ANewGlideStartsFromWhatIsShown) {
 
 // The kept sizes follow the label: a new text, font or sheet is measured
 // afresh, and two labels of one look agree with a plain label's answers.
-TEST(WrapLabel, SizesFollowTextFontAndSheet) {
+TEST(MeasuredLabel, SizesFollowTextFontAndSheet) {
     const QString shortText = "Threshold", longText = QString("Threshold and trigger at two thirds of the supply. ").repeated(8);
     QLabel plain(longText);
     plain.setWordWrap(true);

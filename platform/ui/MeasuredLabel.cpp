@@ -1,4 +1,4 @@
-#include "platform/ui/WrapLabel.h"
+#include "platform/ui/MeasuredLabel.h"
 
 #include <QHash>
 #include <list>
@@ -44,9 +44,7 @@ QSize answer(const QString& look, int question, F ask) {
 }
 }  // namespace
 
-WrapLabel::WrapLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
-
-QString WrapLabel::look() const {
+QString MeasuredLabel::look() const {
     const QMargins m = contentsMargins();
     return QString("%1|%2|%3|%4|%5|%6,%7,%8,%9|%10|")
                .arg(font().key())
@@ -62,15 +60,15 @@ QString WrapLabel::look() const {
            styleSheet() + '|' + text();
 }
 
-QSize WrapLabel::sizeHint() const {
+QSize MeasuredLabel::sizeHint() const {
     return answer(look(), -1, [this] { return QLabel::sizeHint(); });
 }
 
-QSize WrapLabel::minimumSizeHint() const {
+QSize MeasuredLabel::minimumSizeHint() const {
     return answer(look(), -2, [this] { return QLabel::minimumSizeHint(); });
 }
 
-int WrapLabel::heightForWidth(int width) const {
+int MeasuredLabel::heightForWidth(int width) const {
     if (width < 0) return QLabel::heightForWidth(width);
     return answer(look(), width, [this, width] { return QSize(width, QLabel::heightForWidth(width)); }).height();
 }
