@@ -55,7 +55,7 @@ public:
             shown_ = true;
             std::printf("first window shown after %.1f ms\n", since(start_));
             std::fflush(stdout);
-        } else if (e->type() == QEvent::Paint && !painted_) {
+        } else if (e->type() == QEvent::Paint && !painted_ && obj->isWidgetType()) {
             painted_ = true;
             // Once this paint and its flush are done.
             QTimer::singleShot(0, qApp, [this] {
@@ -204,12 +204,12 @@ int launch(int argc, char** argv) {
     });
 
     FirstShowWatcher watcher(start, opts.exitAfterShow);
-    window.installEventFilter(&watcher);
+    // Every widget's events: the main screen paints over the window, which then paints nothing itself.
+    if (opts.exitAfterShow) app.installEventFilter(&watcher);
     window.windowHandle();
     splash->beginAppearanceTransition(true, false);
     window.show();
     splash->endAppearanceTransition();
-    if (window.windowHandle()) window.windowHandle()->installEventFilter(&watcher);
 
     // Tell the user once about a store that had to be set aside or is read-only.
     std::vector<std::string> notices = startUpNotices(store);

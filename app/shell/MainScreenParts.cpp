@@ -1,10 +1,14 @@
 #include "app/shell/MainScreenParts.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMutex>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QThreadPool>
@@ -149,6 +153,96 @@ void PageDots::mousePressEvent(QMouseEvent* e) {
     emit valueChanged(next);
 }
 
+namespace {
+// Threads of their own: the painter spreads its fills over the global pool,
+// and the first paint must not wait there behind a picture being decoded.
+// The application's child, so that its end waits for them.
+QThreadPool& picturePool() {
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(4);
+    }
+    return *pool;
+}
+
+QString groupIconName(int group, int position, bool dark);
+QImage groupIconPicture(int group, int position, bool dark);
+
+QPainterPath iconOutline(QSize size, double radius) {
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double scale = size.width() / 127.0;
+    QPainterPath path;
+    path.addRoundedRect(r, radius * scale, radius * scale);
+    return path;
+}
+
+// The rounded square filled (width 0) or stroked, at one size: every icon of
+// the grid has the same, so it is drawn once for all of them.
+const QImage& iconShape(QSize size, double dpr, double radius, QColor colour, int width) {
+    static QCache<QString, QImage> made(8);
+    const QString key = QStringLiteral("%1x%2@%3/%4/%5/%6")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dpr)
+                            .arg(radius)
+                            .arg(colour.rgba())
+                            .arg(width);
+    if (const QImage* img = made.object(key)) return *img;
+    auto* img = new QImage((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img->setDevicePixelRatio(dpr);
+    img->fill(Qt::transparent);
+    QPainter p(img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (width == 0) {
+        p.fillPath(iconOutline(size, radius), colour);
+    } else {
+        p.setPen(QPen(colour, width));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(iconOutline(size, radius));
+    }
+    p.end();
+    made.insert(key, img);
+    return *img;
+}
+
+QColor frameColour() { return AppState::useDarkMode() ? QColor(85, 85, 85) : QColor(128, 128, 128); }
+
+// c, premultiplied, times a / 255.
+inline QRgb scaledBy(QRgb c, uint a) {
+    return qRgba(qRed(c) * a / 255, qGreen(c) * a / 255, qBlue(c) * a / 255, qAlpha(c) * a / 255);
+}
+
+// The picture scaled to the square, cut to its rounded corners, under its frame.
+QImage composeFace(const QImage& picture, QSize px, double dpr, const QImage& inside, const QImage& edge) {
+    QImage face = picture.isNull() ? QImage(px, QImage::Format_ARGB32_Premultiplied)
+                                   : picture.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) face.fill(Qt::transparent);
+    face.setDevicePixelRatio(dpr);
+    for (int y = 0; y < px.height(); ++y) {
+        auto* d = reinterpret_cast<QRgb*>(face.scanLine(y));
+        const auto* m = reinterpret_cast<const QRgb*>(inside.constScanLine(y));
+        const auto* e = reinterpret_cast<const QRgb*>(edge.constScanLine(y));
+        for (int x = 0; x < px.width(); ++x) {
+            if (qAlpha(m[x]) == 255 && qAlpha(e[x]) == 0) continue;  // inside, off the frame: most of the square
+            const QRgb over = scaledBy(scaledBy(d[x], qAlpha(m[x])), 255 - qAlpha(e[x]));
+            d[x] = qRgba(qRed(e[x]) + qRed(over), qGreen(e[x]) + qGreen(over), qBlue(e[x]) + qBlue(over),
+                         qAlpha(e[x]) + qAlpha(over));
+        }
+    }
+    return face;
+}
+}  // namespace
+
+// A face composed on another thread, for the icon's size and frame at the time it was asked for.
+struct GroupIconFace {
+    QMutex lock;
+    QImage face;
+    QColor frame;
+    bool done = false;
+};
+
 GroupIcon::GroupIcon(int group, int position, double radius, QWidget* parent)
     : QAbstractButton(parent), group_(group), position_(position), radius_(radius) {
     setCursor(Qt::PointingHandCursor);
@@ -164,25 +258,65 @@ const QImage& GroupIcon::picture() const {
     return picture_;
 }
 
+void GroupIcon::resizeEvent(QResizeEvent* e) {
+    QAbstractButton::resizeEvent(e);
+    // An icon in view is composed on another thread until its first paint.
+    QWidget* area = parentWidget();
+    if (face_.isNull() && area && geometry().intersects(area->visibleRegion().boundingRect())) prepareFace();
+}
+
+void GroupIcon::prepareFace() {
+    const double dpr = devicePixelRatioF();
+    const QSize px = (QSizeF(size()) * dpr).toSize();
+    if (px.isEmpty()) return;
+    auto job = std::make_shared<GroupIconFace>();
+    job->frame = frameColour();
+    job_ = job;
+    const QImage inside = iconShape(size(), dpr, radius_, Qt::white, 0);
+    const QImage edge = iconShape(size(), dpr, radius_, job->frame, 1);
+    // Ahead of the other page's pictures.
+    picturePool().start(
+        [job, group = group_, position = position_, dark = AppState::useDarkMode(), px, dpr, inside, edge] {
+            QImage face = composeFace(groupIconPicture(group, position, dark), px, dpr, inside, edge);
+            QMutexLocker hold(&job->lock);
+            job->face = std::move(face);
+            job->done = true;
+        },
+        1);
+}
+
+const QImage& GroupIcon::face() const {
+    const double dpr = devicePixelRatioF();
+    const QSize px = (QSizeF(size()) * dpr).toSize();
+    const QColor frame = frameColour();
+    if (face_.size() == px && face_.devicePixelRatio() == dpr && faceFrame_ == frame) return face_;
+    faceFrame_ = frame;
+    if (px.isEmpty()) return face_ = QImage();
+    if (auto job = std::move(job_)) {
+        QMutexLocker hold(&job->lock);
+        if (job->done && job->face.size() == px && job->face.devicePixelRatio() == dpr && job->frame == frame)
+            return face_ = job->face;
+    }
+    face_ = composeFace(picture(), px, dpr, iconShape(size(), dpr, radius_, Qt::white, 0),
+                        iconShape(size(), dpr, radius_, frame, 1));
+    return face_;
+}
+
 void GroupIcon::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double scale = width() / 127.0;
-    QPainterPath path;
-    path.addRoundedRect(r, radius_ * scale, radius_ * scale);
-    p.setClipPath(path);
-    if (!picture().isNull()) p.drawImage(r, picture());
-    if (isDown()) p.fillRect(r, QColor(255, 255, 255, 90));
-    p.setClipping(false);
-    p.setPen(QPen(AppState::useDarkMode() ? QColor(85, 85, 85) : QColor(128, 128, 128), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    if (hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.drawPath(path);
+    // Composed once per size and drawn unscaled: a clip path and a scaled
+    // picture on every paint send each icon's rows through the painter's threads.
+    p.drawImage(QPointF(0, 0), face());
+    const double dpr = devicePixelRatioF();
+    if (isDown()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipPath(iconOutline(size(), radius_));
+        p.fillRect(rect(), QColor(255, 255, 255, 90));
+        p.setClipping(false);
+        p.drawImage(QPointF(0, 0), iconShape(size(), dpr, radius_, frameColour(), 1));
     }
+    if (hasFocus())
+        p.drawImage(QPointF(0, 0), iconShape(size(), dpr, radius_, palette().color(QPalette::Highlight), 2));
 }
 
 void GroupIcon::keyPressEvent(QKeyEvent* e) {
@@ -206,34 +340,39 @@ void GroupIcon::keyPressEvent(QKeyEvent* e) {
 }
 
 namespace {
-QString groupIconName(int group, int position) {
-    const bool dark = AppState::useDarkMode();
+QString groupIconName(int group, int position, bool dark) {
     const auto look = ToolCatalog::mainScreenIcons[size_t(position)].dark;
     QString name = QString("%1_icon_ipad").arg(group);
     if (dark && look == ToolCatalog::IconLook::DarkPicture) name += "_dark";
     return name;
 }
+
+// The appearance is read on the GUI thread: the settings store is not for other threads.
+QImage groupIconPicture(int group, int position, bool dark) {
+    const auto look = ToolCatalog::mainScreenIcons[size_t(position)].dark;
+    QImage img = Resources::image(groupIconName(group, position, dark));
+    if (dark && look == ToolCatalog::IconLook::Inverted && !img.isNull()) img = InvertImage::inverseColor(img);
+    return img;
+}
 }  // namespace
 
 void prefetchGroupIconPictures() {
     const auto order = ToolCatalog::mainScreenOrder();
-    constexpr int kTasks = 4;
-    std::vector<QStringList> names(kTasks);
-    for (int i = 0; i < int(order.size()); ++i) names[size_t(i % kTasks)] << groupIconName(order[size_t(i)], i);
+    const bool dark = AppState::useDarkMode();
+    // Five pictures a task, in grid order: the first page's are decoded first.
+    constexpr int kPerTask = 5;
     // The decoded pictures stay in the resources' cache.
-    for (auto& list : names)
-        QThreadPool::globalInstance()->start([list = std::move(list)] {
-            for (const QString& n : list) Resources::image(n);
+    for (int first = 0; first < int(order.size()); first += kPerTask) {
+        QStringList names;
+        for (int i = first; i < std::min(first + kPerTask, int(order.size())); ++i)
+            names << groupIconName(order[size_t(i)], i, dark);
+        picturePool().start([names = std::move(names)] {
+            for (const QString& n : names) Resources::image(n);
         });
+    }
 }
 
-QImage groupIconPicture(int group, int position) {
-    const bool dark = AppState::useDarkMode();
-    const auto look = ToolCatalog::mainScreenIcons[size_t(position)].dark;
-    QImage img = Resources::image(groupIconName(group, position));
-    if (dark && look == ToolCatalog::IconLook::Inverted && !img.isNull()) img = InvertImage::inverseColor(img);
-    return img;
-}
+QImage groupIconPicture(int group, int position) { return groupIconPicture(group, position, AppState::useDarkMode()); }
 
 namespace {
 struct IntroPanel {

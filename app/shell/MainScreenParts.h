@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QScrollArea>
 #include <functional>
+#include <memory>
 
 class QLabel;
 
 namespace ohm {
+
+struct GroupIconFace;
 
 // A horizontally paged area; the wheel and the arrow keys turn pages.
 class PagedArea : public QScrollArea {
@@ -71,12 +74,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
     // Left/Right and the page keys are the paged area's; Up/Down go to the
     // icon above or below.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The picture in its frame at the icon's size.
+    const QImage& face() const;
+    // Starts composing the face at the present size on another thread.
+    void prepareFace();
     mutable QImage picture_;
+    mutable QImage face_;
+    mutable QColor faceFrame_;
+    mutable std::shared_ptr<GroupIconFace> job_;
     mutable bool read_ = false;
     int group_;
     int position_;

@@ -93,6 +93,8 @@ void closeModalPopup(QWidget* w) {
 
 MainViewController_pad::MainViewController_pad(QWidget* parent) : ViewController(parent) {
     setObjectName("MainViewController_pad");
+    // It paints its whole rect, so the window and the start-up screen under it are not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 MainViewController_pad::~MainViewController_pad() {
