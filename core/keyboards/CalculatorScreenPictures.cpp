@@ -4,6 +4,8 @@
 
 #include "core/keyboards/CalculatorScreenParts.h"
 
+#include <array>
+
 using namespace calcscreen;
 
 void CalculatorScreen::addOverPicture(int picture, QWidget* widget, double x, double y) {
@@ -49,16 +51,22 @@ void CalculatorScreen::resizeEvent(QResizeEvent* e) {
 // text), it moves the least it can, a few points, to where they cover none
 // and no other text either.
 namespace {
-// The picture's pixels, kept while the picture stays: the texts over it are
-// placed one after another on every key.
+// The pictures' pixels, kept while the pictures stay: the texts over them are
+// placed one after another on every key, in turn over each of a screen's
+// pictures (up to three), so one kept picture was converted again each time.
 const QImage& pixelsOf(const QPixmap& pm) {
-    static qint64 key = 0;
-    static QImage pixels;
-    if (pm.cacheKey() != key || pixels.isNull()) {
-        pixels = pm.toImage().convertToFormat(QImage::Format_ARGB32);
-        key = pm.cacheKey();
+    struct Kept {
+        qint64 key = 0;
+        QImage pixels;
+    };
+    static std::array<Kept, 4> kept;  // the last used first
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.key == pm.cacheKey(); });
+    if (it == kept.end() || it->pixels.isNull()) {
+        it = kept.end() - 1;
+        *it = {pm.cacheKey(), pm.toImage().convertToFormat(QImage::Format_ARGB32)};
     }
-    return pixels;
+    std::rotate(kept.begin(), it, it + 1);
+    return kept.front().pixels;
 }
 }  // namespace
 

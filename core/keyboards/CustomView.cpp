@@ -105,7 +105,9 @@ void buttonSheet(QAbstractButton* b, const QString& background, const QColor& ti
                     .arg(background, css(title), css(border))
                     .arg(radius);
     if (glow) s += QStringLiteral(" QAbstractButton:pressed { background: rgba(255,255,255,0.35); }");
-    b->setStyleSheet(s);
+    // Set again on every refresh of a field (every key): the same sheet would
+    // be parsed and the button polished anew for nothing.
+    if (b->styleSheet() != s) b->setStyleSheet(s);
 }
 
 void fieldLook(QLineEdit* f, const QColor& text, const QColor& background, const QColor& border) {
