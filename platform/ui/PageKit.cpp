@@ -5,6 +5,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/ZoomOverlay.h"
 
 namespace ohm::PageKit {
@@ -24,7 +25,7 @@ void zoom(QWidget* from, const QImage& image) {
 void showAsError(QLabel* label) { label->setStyleSheet("color: #d03030;"); }
 
 QLabel* heading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new MeasuredLabel(text, parent);
     l->setObjectName("mainHeading");
     QFont f = l->font();
     f.setPointSizeF(f.pointSizeF() * 1.5);
@@ -33,7 +34,7 @@ QLabel* heading(const QString& text, QWidget* parent) {
 }
 
 QLabel* sectionHeading(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new MeasuredLabel(text, parent);
     l->setObjectName("sectionHeading");
     l->setWordWrap(true);
     QFont f = l->font();

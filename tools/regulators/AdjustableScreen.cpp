@@ -23,6 +23,7 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
@@ -119,13 +120,13 @@ ohm::Resources::Variant symbolVariant() {
 }
 
 // A label that answers a click (the zoom of its picture).
-class ClickLabel : public QLabel {
+class ClickLabel : public ohm::MeasuredLabel {
 public:
     std::function<void()> onClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
-        QLabel::mouseReleaseEvent(e);
+        ohm::MeasuredLabel::mouseReleaseEvent(e);
         if (onClick && rect().contains(e->position().toPoint())) onClick();
     }
 };
@@ -221,7 +222,7 @@ void AdjustableScreen::buildOwnWidgets() {
     pickerButton_->setFocusPolicy(Qt::NoFocus);
     pickerButton_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; text-align: left; }").arg(accent));
     connect(pickerButton_, &QPushButton::clicked, this, [this] { showPickerHelperView(); });
-    selectedLine_ = new QLabel;
+    selectedLine_ = new ohm::MeasuredLabel;
     selectedLine_->setObjectName("currentlySelectedLDO");
     selectedLine_->setStyleSheet(QStringLiteral("color: %1;").arg(dark ? "white" : "darkgray"));
     selectedLine_->setWordWrap(true);
@@ -230,7 +231,7 @@ void AdjustableScreen::buildOwnWidgets() {
     area->addLayout(pickRow);
 
     auto* r3Row = new QHBoxLayout;
-    auto* r3Caption = new QLabel(LangText{"Use R3 for finetuning", "R3 für Feineinstellung"}.text());
+    auto* r3Caption = new ohm::MeasuredLabel(LangText{"Use R3 for finetuning", "R3 für Feineinstellung"}.text());
     r3Caption->setObjectName("useR3forFinetuneLabel");
     r3Caption->setStyleSheet(QStringLiteral("color: %1;").arg(ink));
     r3Switch_ = new ohm::Switch;
@@ -241,7 +242,7 @@ void AdjustableScreen::buildOwnWidgets() {
     look.borderWidth = 1;
     r3Switch_->setLook(look);
     connect(r3Switch_, &ohm::Switch::valueChanged, this, [this](bool) { toggleEnabledForR3Switch(); });
-    r3NotUsed_ = new QLabel(LangText{"! R3 is currently not used !", "! R3 wird im Moment nicht verwendet !"}.text());
+    r3NotUsed_ = new ohm::MeasuredLabel(LangText{"! R3 is currently not used !", "! R3 wird im Moment nicht verwendet !"}.text());
     r3NotUsed_->setObjectName("r3NotUsedLabel");
     r3NotUsed_->setStyleSheet("color: red;");
     setOpacity(r3NotUsed_, 0);
@@ -252,7 +253,7 @@ void AdjustableScreen::buildOwnWidgets() {
     r3Row->addWidget(r3NotUsed_, 1);
     area->addLayout(r3Row);
 
-    hint_ = new QLabel;
+    hint_ = new ohm::MeasuredLabel;
     hint_->setObjectName("tapOnSchematicToTextView");
     hint_->setStyleSheet(QStringLiteral("color: %1;").arg(dark ? "green" : ink));
     hint_->setWordWrap(true);
