@@ -200,9 +200,14 @@ void Calc13ViewControllerIPAD::doCalculation() {
 void Calc13ViewControllerIPAD::doAnimation(int seg) {
     if (!explanation_) return;
     explanation_->setText(withLetter(Lang::text(kExplanation[seg][0], kExplanation[seg][1])));
-    // The wheel with the pair's highlight laid over it.
+    // The wheel with the pair's highlight laid over it, composed again only
+    // when it changes: most keys keep the pair.
     ohm::Resources::Variant variant;
     variant.voltageLetter = letterV() ? 'v' : 'u';
+    const QString composed =
+        QStringLiteral("%1 %2 %3").arg(seg).arg(QLatin1Char(variant.voltageLetter)).arg(ohm::AppState::useDarkMode());
+    if (composed == composedFor_) return;
+    composedFor_ = composed;
     QImage img = ohm::Resources::image("Calc13_pic00", variant);
     const QImage over = ohm::Resources::image(QString("Calc13_pic0%1").arg(seg + 1), variant);
     if (!img.isNull() && !over.isNull()) {
