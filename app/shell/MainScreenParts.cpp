@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QThreadPool>
 #include <QVBoxLayout>
+#include <QWaitCondition>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
@@ -66,6 +67,10 @@ int PagedArea::pageForOffset(int offset) const {
 void PagedArea::scrollToPage(int page, bool animated) {
     page = std::clamp(page, 0, pages_ - 1);
     const int target = page * viewport()->width();
+    // The page's icons are composed on other threads while it glides in.
+    const QRect shown(target, 0, viewport()->width(), viewport()->height());
+    for (GroupIcon* icon : content_->findChildren<GroupIcon*>(Qt::FindDirectChildrenOnly))
+        if (icon->geometry().intersects(shown)) icon->prepareFace();
     QScrollBar* bar = horizontalScrollBar();
     if (!animated) {
         bar->setValue(target);
@@ -156,12 +161,14 @@ void PageDots::mousePressEvent(QMouseEvent* e) {
 namespace {
 // Threads of their own: the painter spreads its fills over the global pool,
 // and the first paint must not wait there behind a picture being decoded.
-// The application's child, so that its end waits for them.
+// The application's child; its last work is done before the application ends.
 QThreadPool& picturePool() {
     static QPointer<QThreadPool> pool;
     if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
+        QCoreApplication* app = QCoreApplication::instance();
+        pool = new QThreadPool(app);
         pool->setMaxThreadCount(4);
+        if (app) QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [p = pool.data()] { p->waitForDone(); });
     }
     return *pool;
 }
@@ -237,9 +244,12 @@ QImage composeFace(const QImage& picture, QSize px, double dpr, const QImage& in
 
 // A face composed on another thread, for the icon's size and frame at the time it was asked for.
 struct GroupIconFace {
-    QMutex lock;
-    QImage face;
+    QSize px;
+    double dpr = 1;
     QColor frame;
+    QMutex lock;
+    QWaitCondition ready;
+    QImage face;
     bool done = false;
 };
 
@@ -247,6 +257,14 @@ GroupIcon::GroupIcon(int group, int position, double radius, QWidget* parent)
     : QAbstractButton(parent), group_(group), position_(position), radius_(radius) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+}
+
+GroupIcon::~GroupIcon() {
+    // No work for an icon outlives it.
+    if (job_) {
+        QMutexLocker hold(&job_->lock);
+        while (!job_->done) job_->ready.wait(&job_->lock);
+    }
 }
 
 // The other page's pictures are not decoded before the first paint.
@@ -268,9 +286,13 @@ void GroupIcon::resizeEvent(QResizeEvent* e) {
 void GroupIcon::prepareFace() {
     const double dpr = devicePixelRatioF();
     const QSize px = (QSizeF(size()) * dpr).toSize();
-    if (px.isEmpty()) return;
+    const QColor frame = frameColour();
+    if (px.isEmpty() || (face_.size() == px && face_.devicePixelRatio() == dpr && faceFrame_ == frame)) return;
+    if (job_ && job_->px == px && job_->dpr == dpr && job_->frame == frame) return;
     auto job = std::make_shared<GroupIconFace>();
-    job->frame = frameColour();
+    job->px = px;
+    job->dpr = dpr;
+    job->frame = frame;
     job_ = job;
     const QImage inside = iconShape(size(), dpr, radius_, Qt::white, 0);
     const QImage edge = iconShape(size(), dpr, radius_, job->frame, 1);
@@ -281,6 +303,7 @@ void GroupIcon::prepareFace() {
             QMutexLocker hold(&job->lock);
             job->face = std::move(face);
             job->done = true;
+            job->ready.wakeAll();
         },
         1);
 }
@@ -292,10 +315,11 @@ const QImage& GroupIcon::face() const {
     if (face_.size() == px && face_.devicePixelRatio() == dpr && faceFrame_ == frame) return face_;
     faceFrame_ = frame;
     if (px.isEmpty()) return face_ = QImage();
-    if (auto job = std::move(job_)) {
+    // The face asked for at this size is as near as its turn on the icons' threads.
+    if (auto job = std::move(job_); job && job->px == px && job->dpr == dpr && job->frame == frame) {
         QMutexLocker hold(&job->lock);
-        if (job->done && job->face.size() == px && job->face.devicePixelRatio() == dpr && job->frame == frame)
-            return face_ = job->face;
+        while (!job->done) job->ready.wait(&job->lock);
+        return face_ = job->face;
     }
     face_ = composeFace(picture(), px, dpr, iconShape(size(), dpr, radius_, Qt::white, 0),
                         iconShape(size(), dpr, radius_, frame, 1));
@@ -359,12 +383,13 @@ QImage groupIconPicture(int group, int position, bool dark) {
 void prefetchGroupIconPictures() {
     const auto order = ToolCatalog::mainScreenOrder();
     const bool dark = AppState::useDarkMode();
-    // Five pictures a task, in grid order: the first page's are decoded first.
-    constexpr int kPerTask = 5;
+    // Five pictures a task; the other page's when it is turned to.
+    constexpr int kPerTask = 5, kFirstPage = 20;
+    const int count = std::min(kFirstPage, int(order.size()));
     // The decoded pictures stay in the resources' cache.
-    for (int first = 0; first < int(order.size()); first += kPerTask) {
+    for (int first = 0; first < count; first += kPerTask) {
         QStringList names;
-        for (int i = first; i < std::min(first + kPerTask, int(order.size())); ++i)
+        for (int i = first; i < std::min(first + kPerTask, count); ++i)
             names << groupIconName(order[size_t(i)], i, dark);
         picturePool().start([names = std::move(names)] {
             for (const QString& n : names) Resources::image(n);

@@ -69,8 +69,11 @@ class GroupIcon : public QAbstractButton {
 public:
     // The picture of the group at that place of the grid, read when the icon is first drawn.
     GroupIcon(int group, int position, double radius, QWidget* parent = nullptr);
+    ~GroupIcon() override;
     int group() const { return group_; }
     const QImage& picture() const;
+    // Starts composing the icon at its present size on another thread, unless it is made or under way.
+    void prepareFace();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -82,8 +85,6 @@ protected:
 private:
     // The picture in its frame at the icon's size.
     const QImage& face() const;
-    // Starts composing the face at the present size on another thread.
-    void prepareFace();
     mutable QImage picture_;
     mutable QImage face_;
     mutable QColor faceFrame_;
@@ -96,8 +97,8 @@ private:
 
 // The picture of a main-screen icon for the group, in the current appearance.
 QImage groupIconPicture(int group, int position);
-// Starts decoding every main-screen icon picture on other threads, the first
-// page's first, so the grid's first paint finds them decoded.
+// Starts decoding the first page's main-screen icon pictures on other threads,
+// so the grid's first paint finds them decoded.
 void prefetchGroupIconPictures();
 
 // Five panels of the first launch, paged with Back / Next; "finished" once.
