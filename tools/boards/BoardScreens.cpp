@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -239,8 +240,17 @@ void BoardList::reload() {
     for (int r = 0; r < rowCount(); ++r) {
         auto* it = new QListWidgetItem(rowText(r));
         const QString icon = rowIcon(r);
-        const QImage img = icon.isEmpty() ? QImage() : ohm::Resources::image(icon);
-        if (!img.isNull()) it->setIcon(QIcon(QPixmap::fromImage(Resize_Image::fitImage(img, QSize(41, 41), Qt::white))));
+        // The row icons are board photographs of several MiB: keep the small
+        // face, so a list opened again decodes none of them.
+        QPixmap face;
+        if (!icon.isEmpty() && !QPixmapCache::find("boardRow:" + icon, &face)) {
+            const QImage img = ohm::Resources::image(icon);
+            if (!img.isNull()) {
+                face = QPixmap::fromImage(Resize_Image::fitImage(img, QSize(41, 41), Qt::white));
+                QPixmapCache::insert("boardRow:" + icon, face);
+            }
+        }
+        if (!face.isNull()) it->setIcon(QIcon(face));
         table_->addItem(it);
     }
     back_->setEnabled(!isRoot_);
