@@ -89,18 +89,24 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
             if (o.intersects(QRect(p, l->size()))) return false;
         const QRect px = QRectF(QPointF(box.topLeft() - drawn.topLeft()) * dpr, QSizeF(box.size()) * dpr).toRect() &
                          img.rect();
-        for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int y = px.top(); y <= px.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));  // ARGB32, as kept
             for (int x = px.left(); x <= px.right(); ++x)
-                if (ink(img.pixel(x, y))) return false;
+                if (ink(line[x])) return false;
+        }
         return true;
     };
     if (clear(at)) return at;
-    std::vector<QPoint> steps;
-    for (int dy = -24; dy <= 24; dy += 2)
-        for (int dx = -36; dx <= 36; dx += 2) steps.push_back({dx, dy});
-    std::stable_sort(steps.begin(), steps.end(), [](QPoint a, QPoint b) {
-        return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
-    });
+    // The nearest steps first; the same for every text, so sorted once.
+    static const std::vector<QPoint> steps = [] {
+        std::vector<QPoint> s;
+        for (int dy = -24; dy <= 24; dy += 2)
+            for (int dx = -36; dx <= 36; dx += 2) s.push_back({dx, dy});
+        std::stable_sort(s.begin(), s.end(), [](QPoint a, QPoint b) {
+            return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+        });
+        return s;
+    }();
     for (QPoint d : steps)
         if (clear(at + d)) return at + d;
     return at;
