@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QPdfDocument>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,6 +15,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/ondemand/DocumentKit.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
@@ -213,11 +213,11 @@ bool DocumentViewerViewController::canShow(const QString& path, QString* why) {
     if (!info.isFile() || !info.isReadable())
         return fail(::Lang::text("The file could not be read.", "Die Datei konnte nicht gelesen werden."));
     if (info.suffix().compare("pdf", Qt::CaseInsensitive) == 0) {
-        QPdfDocument doc;
-        const auto e = doc.load(path);
-        if (e == QPdfDocument::Error::IncorrectPassword)
+        const DocumentKit* kit = documentKit();
+        const PdfCheck check = kit ? kit->pdfCheck(path) : PdfCheck::Damaged;
+        if (check == PdfCheck::Locked)
             return fail(::Lang::text("The PDF is locked with a password.", "Das PDF ist mit einem Passwort gesperrt."));
-        if (e != QPdfDocument::Error::None || doc.pageCount() < 1)
+        if (check != PdfCheck::Ok)
             return fail(::Lang::text("The PDF is damaged and cannot be shown.", "Das PDF ist beschädigt und kann nicht angezeigt werden."));
         return true;
     }

@@ -1,7 +1,7 @@
 // The default output device through PortAudio: 32-bit float, non-interleaved,
 // low latency. A stream that ends without being asked to (the device went
 // away) is reported on the main thread.
-#include <portaudio.h>
+#include "audio/engine/PortAudioLib.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -18,7 +18,7 @@ namespace {
 
 bool initialized() {
     // Once per process; PortAudio keeps its host APIs until the program ends.
-    static const bool ok = Pa_Initialize() == paNoError;
+    static const bool ok = pa::Initialize() == paNoError;
     return ok;
 }
 
@@ -27,42 +27,42 @@ public:
     explicit PortAudioStream(const OpenRequest& r) : request_(r) {}
     ~PortAudioStream() override {
         stop();
-        if (stream_) Pa_CloseStream(stream_);
+        if (stream_) pa::CloseStream(stream_);
     }
 
     bool open(std::string* error) {
-        const PaDeviceIndex dev = Pa_GetDefaultOutputDevice();
+        const PaDeviceIndex dev = pa::GetDefaultOutputDevice();
         if (dev == paNoDevice) {
             if (error) *error = "no output device";
             return false;
         }
-        const PaDeviceInfo* info = Pa_GetDeviceInfo(dev);
+        const PaDeviceInfo* info = pa::GetDeviceInfo(dev);
         PaStreamParameters out{};
         out.device = dev;
         out.channelCount = int(request_.channels);
         out.sampleFormat = paFloat32 | paNonInterleaved;
         out.suggestedLatency = info ? info->defaultLowOutputLatency : 0.02;
-        const PaError e = Pa_OpenStream(&stream_, nullptr, &out, request_.sampleRate, paFramesPerBufferUnspecified,
+        const PaError e = pa::OpenStream(&stream_, nullptr, &out, request_.sampleRate, paFramesPerBufferUnspecified,
                                         paNoFlag, &PortAudioStream::callback, this);
         if (e != paNoError) {
             stream_ = nullptr;
-            if (error) *error = Pa_GetErrorText(e);
+            if (error) *error = pa::GetErrorText(e);
             return false;
         }
-        Pa_SetStreamFinishedCallback(stream_, &PortAudioStream::finished);
+        pa::SetStreamFinishedCallback(stream_, &PortAudioStream::finished);
         return true;
     }
 
     bool start() override {
         if (!stream_) return false;
         stopping_.store(false);
-        return Pa_StartStream(stream_) == paNoError;
+        return pa::StartStream(stream_) == paNoError;
     }
 
     void stop() override {
         if (!stream_) return;
         stopping_.store(true);
-        if (Pa_IsStreamStopped(stream_) == 0) Pa_StopStream(stream_);  // waits for the callback to return
+        if (pa::IsStreamStopped(stream_) == 0) pa::StopStream(stream_);  // waits for the callback to return
     }
 
 private:

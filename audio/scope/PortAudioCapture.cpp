@@ -1,7 +1,7 @@
 // The default input device through PortAudio: mono float32 at the device's
 // default rate, 512-frame buffers. A stream that ends without being asked
 // to (the device went away) is reported on the main thread.
-#include <portaudio.h>
+#include "audio/engine/PortAudioLib.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -16,7 +16,7 @@ namespace ohm::audio {
 namespace {
 
 bool initialized() {
-    static const bool ok = Pa_Initialize() == paNoError;
+    static const bool ok = pa::Initialize() == paNoError;
     return ok;
 }
 
@@ -25,12 +25,12 @@ public:
     explicit PortAudioCapture(const CaptureRequest& r) : request_(r) {}
     ~PortAudioCapture() override {
         stop();
-        if (stream_) Pa_CloseStream(stream_);
+        if (stream_) pa::CloseStream(stream_);
     }
 
     bool open(std::string* error) {
-        const PaDeviceIndex dev = Pa_GetDefaultInputDevice();
-        const PaDeviceInfo* info = dev == paNoDevice ? nullptr : Pa_GetDeviceInfo(dev);
+        const PaDeviceIndex dev = pa::GetDefaultInputDevice();
+        const PaDeviceInfo* info = dev == paNoDevice ? nullptr : pa::GetDeviceInfo(dev);
         if (!info || info->maxInputChannels < 1) {
             if (error) *error = "no input device";
             return false;
@@ -41,14 +41,14 @@ public:
         in.sampleFormat = paFloat32;
         in.suggestedLatency = info->defaultLowInputLatency;
         rate_ = info->defaultSampleRate > 0 ? info->defaultSampleRate : 44100.0;
-        const PaError e = Pa_OpenStream(&stream_, &in, nullptr, rate_, request_.framesPerBuffer, paNoFlag,
+        const PaError e = pa::OpenStream(&stream_, &in, nullptr, rate_, request_.framesPerBuffer, paNoFlag,
                                         &PortAudioCapture::callback, this);
         if (e != paNoError) {
             stream_ = nullptr;
-            if (error) *error = Pa_GetErrorText(e);
+            if (error) *error = pa::GetErrorText(e);
             return false;
         }
-        Pa_SetStreamFinishedCallback(stream_, &PortAudioCapture::finished);
+        pa::SetStreamFinishedCallback(stream_, &PortAudioCapture::finished);
         return true;
     }
 
@@ -56,18 +56,18 @@ public:
 
     bool start() override {
         if (!stream_) return false;
-        if (Pa_IsStreamActive(stream_) == 1) return true;
+        if (pa::IsStreamActive(stream_) == 1) return true;
         stopping_.store(false);
-        return Pa_StartStream(stream_) == paNoError;
+        return pa::StartStream(stream_) == paNoError;
     }
 
     void stop() override {
         if (!stream_) return;
         stopping_.store(true);
-        if (Pa_IsStreamStopped(stream_) == 0) Pa_StopStream(stream_);  // waits for the callback to return
+        if (pa::IsStreamStopped(stream_) == 0) pa::StopStream(stream_);  // waits for the callback to return
     }
 
-    bool isRunning() const override { return stream_ && Pa_IsStreamActive(stream_) == 1; }
+    bool isRunning() const override { return stream_ && pa::IsStreamActive(stream_) == 1; }
 
 private:
     // The capture thread: a copy into the ring, nothing else.

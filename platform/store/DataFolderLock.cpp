@@ -1,9 +1,21 @@
 #include "platform/store/DataFolderLock.h"
 
 #include <QCryptographicHash>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QDir>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -22,13 +34,83 @@ QString serverName(const fs::path& dir) {
 constexpr char kRaise[] = "raise\n";
 constexpr int kAnswerMs = 2000;
 
+// The sockets live in a folder only this user can enter, so no other user
+// can listen in the holder's place or reach it.
+std::string socketPath(const fs::path& dir) {
+    const QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/ohmquill-" + QByteArray::number(uint(getuid()));
+    if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat st{};
+    if (lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077))
+        return {};
+    const std::string path = folder.toStdString() + "/" + serverName(dir).toStdString();
+    return path.size() < sizeof(sockaddr_un::sun_path) ? path : std::string();
+}
+
+sockaddr_un address(const std::string& path) {
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::memcpy(a.sun_path, path.c_str(), path.size() + 1);
+    return a;
+}
+
+// One asking program: reads until it has said "raise", then answers.
+struct Caller {
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;
+    QByteArray got;
+};
+
 }  // namespace
 
 struct DataFolderLock::Impl {
     explicit Impl(const fs::path& d) : dir(d), lock(QString::fromStdString(lockFile(d).string())) {}
+    ~Impl() {
+        for (Caller* c : callers) drop(c);
+        delete listener;
+        if (listenFd >= 0) {
+            ::close(listenFd);
+            ::unlink(path.c_str());
+        }
+    }
+    void drop(Caller* c) {
+        delete c->notifier;
+        ::close(c->fd);
+        delete c;
+    }
+    void accept() {
+        while (true) {
+            const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) return;
+            auto* c = new Caller{fd, new QSocketNotifier(fd, QSocketNotifier::Read), {}};
+            callers.push_back(c);
+            QObject::connect(c->notifier, &QSocketNotifier::activated, c->notifier, [this, c] { read(c); });
+        }
+    }
+    void read(Caller* c) {
+        char buf[64];
+        const ssize_t n = ::read(c->fd, buf, sizeof buf);
+        if (n > 0) c->got.append(buf, int(n));
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        const bool asked = c->got.startsWith("raise");
+        if (asked) {
+            if (raise) raise();
+            (void)!::write(c->fd, "ok\n", 3);
+        }
+        // Done once it asked, said something else, or went away.
+        if (asked || n == 0 || n < 0 || c->got.size() >= 5) {
+            std::erase(callers, c);
+            c->notifier->setEnabled(false);
+            QMetaObject::invokeMethod(c->notifier, [this, c] { drop(c); }, Qt::QueuedConnection);
+        }
+    }
+
     fs::path dir;
     QLockFile lock;
-    std::unique_ptr<QLocalServer> server;
+    std::string path;
+    int listenFd = -1;
+    QSocketNotifier* listener = nullptr;
+    std::function<void()> raise;
+    std::vector<Caller*> callers;
 };
 
 DataFolderLock::DataFolderLock(const fs::path& dir) : impl_(std::make_unique<Impl>(dir)) {
@@ -48,35 +130,45 @@ bool DataFolderLock::inUse() const {
 }
 
 void DataFolderLock::onRaiseRequest(std::function<void()> raise) {
-    if (!impl_->lock.isLocked()) return;
-    const QString name = serverName(impl_->dir);
-    impl_->server = std::make_unique<QLocalServer>();
+    if (!impl_->lock.isLocked() || impl_->listenFd >= 0) return;
+    const std::string path = socketPath(impl_->dir);
+    if (path.empty()) return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
     // Only the lock's holder listens: a socket of the same name is left over.
-    QLocalServer::removeServer(name);
-    impl_->server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!impl_->server->listen(name)) return;
-    QLocalServer* server = impl_->server.get();
-    QObject::connect(server, &QLocalServer::newConnection, server, [server, raise] {
-        while (QLocalSocket* s = server->nextPendingConnection()) {
-            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            QObject::connect(s, &QLocalSocket::readyRead, s, [s, raise] {
-                if (!s->readAll().startsWith("raise")) return;
-                if (raise) raise();
-                s->write("ok\n");
-                s->flush();
-            });
-        }
-    });
+    ::unlink(path.c_str());
+    const sockaddr_un a = address(path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 4) != 0) {
+        ::close(fd);
+        return;
+    }
+    impl_->path = path;
+    impl_->listenFd = fd;
+    impl_->raise = std::move(raise);
+    impl_->listener = new QSocketNotifier(fd, QSocketNotifier::Read);
+    Impl* impl = impl_.get();
+    QObject::connect(impl_->listener, &QSocketNotifier::activated, impl_->listener, [impl] { impl->accept(); });
 }
 
 bool DataFolderLock::askHolderToRaise(const fs::path& dir) {
-    QLocalSocket socket;
-    socket.connectToServer(serverName(dir));
-    if (!socket.waitForConnected(kAnswerMs)) return false;
-    socket.write(kRaise);
-    if (!socket.waitForBytesWritten(kAnswerMs)) return false;
+    const std::string path = socketPath(dir);
+    if (path.empty()) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const sockaddr_un a = address(path);
+    bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 &&
+              ::send(fd, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL) == ssize_t(sizeof kRaise - 1);
     // The holder answers once its window is asked forward.
-    return socket.waitForReadyRead(kAnswerMs) && socket.readAll().startsWith("ok");
+    QByteArray answer;
+    while (ok && !answer.contains('\n')) {
+        pollfd p{fd, POLLIN, 0};
+        char buf[16];
+        ssize_t n = 0;
+        ok = ::poll(&p, 1, kAnswerMs) == 1 && (n = ::read(fd, buf, sizeof buf)) > 0;
+        if (ok) answer.append(buf, int(n));
+    }
+    ::close(fd);
+    return ok && answer.startsWith("ok");
 }
 
 }  // namespace ohm

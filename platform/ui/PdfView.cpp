@@ -1,30 +1,31 @@
 #include "platform/ui/PdfView.h"
 
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QVBoxLayout>
+
+#include "platform/ondemand/DocumentKit.h"
 
 namespace ohm {
 
 PdfView::PdfView(QWidget* parent) : ViewController(parent) {
-    document_ = new QPdfDocument(this);
-    view_ = new QPdfView(this);
-    view_->setDocument(document_);
-    view_->setPageMode(QPdfView::PageMode::MultiPage);
-    view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(view_);
 }
 
 PdfView::~PdfView() = default;
 
 bool PdfView::open(const QString& path) {
-    document_->close();
-    if (path.isEmpty()) return false;
-    return document_->load(path) == QPdfDocument::Error::None && document_->pageCount() > 0;
+    const DocumentKit* kit = documentKit();
+    if (!kit) return false;
+    if (!view_) {
+        view_ = kit->pdfView(this);
+        layout()->addWidget(view_);
+    }
+    return kit->pdfOpen(view_, path);
 }
 
-int PdfView::pageCount() const { return document_->pageCount(); }
+int PdfView::pageCount() const {
+    const DocumentKit* kit = view_ ? documentKit() : nullptr;
+    return kit ? kit->pdfPageCount(view_) : 0;
+}
 
 }  // namespace ohm

@@ -1,12 +1,10 @@
 #pragma once
 // A page that shows a PDF document: the offline document when the web is out
-// of reach, and the documents the user opens.
+// of reach, and the documents the user opens. The viewer itself comes from
+// the document module when the first document is opened.
 #include <QString>
 
 #include "platform/ui/ViewController.h"
-
-class QPdfDocument;
-class QPdfView;
 
 namespace ohm {
 
@@ -19,11 +17,9 @@ public:
     // False, with an empty page, for a file that is missing or no PDF.
     bool open(const QString& path);
     int pageCount() const;
-    QPdfView* view() const { return view_; }
 
 private:
-    QPdfDocument* document_ = nullptr;
-    QPdfView* view_ = nullptr;
+    QWidget* view_ = nullptr;
 };
 
 }  // namespace ohm

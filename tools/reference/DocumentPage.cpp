@@ -5,9 +5,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -16,6 +13,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Resources.h"
 #include "platform/net/Reachability.h"
+#include "platform/ondemand/DocumentKit.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/PdfView.h"
@@ -40,17 +38,13 @@ void tell(QWidget* page, const QString& message) {
 }
 
 void defaultFetch(const QUrl& url, QObject* context, std::function<void(bool, int, QByteArray)> done) {
-    auto* manager = new QNetworkAccessManager(context);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(kFetchTimeoutMs);
-    QNetworkReply* reply = manager->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool complete = reply->error() == QNetworkReply::NoError;
-        const QByteArray bytes = complete ? reply->readAll() : QByteArray();
-        reply->deleteLater();
-        done(complete, status, bytes);
+    const ohm::DocumentKit* kit = ohm::documentKit();
+    if (!kit) {
+        QTimer::singleShot(0, context, [done] { done(false, 0, QByteArray()); });
+        return;
+    }
+    kit->get(url, kFetchTimeoutMs, -1, context, [done](const ohm::WebAnswer& a) {
+        done(a.complete, a.status, a.complete ? a.bytes : QByteArray());
     });
 }
 }  // namespace

@@ -14,7 +14,6 @@
 
 class QLabel;
 class QPushButton;
-class QNetworkReply;
 namespace ohm {
 class PdfView;
 }

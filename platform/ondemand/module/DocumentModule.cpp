@@ -1,0 +1,83 @@
+// Everything that needs Qt's PDF and network libraries; loaded on first use.
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPointer>
+
+#include "platform/ondemand/DocumentKit.h"
+
+namespace {
+
+class PdfPane : public QPdfView {
+public:
+    explicit PdfPane(QWidget* parent) : QPdfView(parent), document_(new QPdfDocument(this)) {
+        setDocument(document_);
+        setPageMode(QPdfView::PageMode::MultiPage);
+        setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    }
+    // The document tells the view when it closes: it goes while the view is whole.
+    ~PdfPane() override { delete document_; }
+    bool open(const QString& path) {
+        document_->close();
+        if (path.isEmpty()) return false;
+        return document_->load(path) == QPdfDocument::Error::None && document_->pageCount() > 0;
+    }
+    int pageCount() const { return document_->pageCount(); }
+
+private:
+    QPdfDocument* document_;
+};
+
+QNetworkAccessManager* manager() {
+    static QPointer<QNetworkAccessManager> m;
+    if (!m) m = new QNetworkAccessManager(QCoreApplication::instance());
+    return m;
+}
+
+class Kit final : public ohm::DocumentKit {
+public:
+    QWidget* pdfView(QWidget* parent) const override { return new PdfPane(parent); }
+    bool pdfOpen(QWidget* view, const QString& path) const override { return static_cast<PdfPane*>(view)->open(path); }
+    int pdfPageCount(const QWidget* view) const override { return static_cast<const PdfPane*>(view)->pageCount(); }
+    ohm::PdfCheck pdfCheck(const QString& path) const override {
+        QPdfDocument doc;
+        const auto e = doc.load(path);
+        if (e == QPdfDocument::Error::IncorrectPassword) return ohm::PdfCheck::Locked;
+        if (e != QPdfDocument::Error::None || doc.pageCount() < 1) return ohm::PdfCheck::Damaged;
+        return ohm::PdfCheck::Ok;
+    }
+    void get(const QUrl& url, int timeoutMs, qint64 maxBytes, QObject* context,
+             std::function<void(const ohm::WebAnswer&)> done) const override {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setTransferTimeout(std::max(1, timeoutMs));
+        QNetworkReply* reply = manager()->get(request);
+        QPointer<QObject> guard(context);
+        QObject::connect(context, &QObject::destroyed, reply, [reply] { reply->abort(); });
+        if (maxBytes >= 0)
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64) {
+                if (got > maxBytes) reply->abort();
+            });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, done = std::move(done)] {
+            reply->deleteLater();
+            if (!guard) return;
+            ohm::WebAnswer a;
+            a.complete = reply->error() == QNetworkReply::NoError;
+            a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid()) a.announced = length.toLongLong();
+            a.bytes = reply->readAll();
+            done(a);
+        });
+    }
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT const ohm::DocumentKit* ohm_document_kit() {
+    static const Kit kit;
+    return &kit;
+}
