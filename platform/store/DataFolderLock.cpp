@@ -3,11 +3,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -63,7 +63,7 @@ struct Caller {
 }  // namespace
 
 struct DataFolderLock::Impl {
-    explicit Impl(const fs::path& d) : dir(d), lock(QString::fromStdString(lockFile(d).string())) {}
+    explicit Impl(const fs::path& d) : dir(d) {}
     ~Impl() {
         for (Caller* c : callers) drop(c);
         delete listener;
@@ -71,6 +71,9 @@ struct DataFolderLock::Impl {
             ::close(listenFd);
             ::unlink(path.c_str());
         }
+        // The file stays: removing it could let a later start lock a new
+        // file while another still holds the old one.
+        if (lockFd >= 0) ::close(lockFd);
     }
     void drop(Caller* c) {
         delete c->notifier;
@@ -105,7 +108,8 @@ struct DataFolderLock::Impl {
     }
 
     fs::path dir;
-    QLockFile lock;
+    int lockFd = -1;
+    bool inUse = false;
     std::string path;
     int listenFd = -1;
     QSocketNotifier* listener = nullptr;
@@ -116,9 +120,19 @@ struct DataFolderLock::Impl {
 DataFolderLock::DataFolderLock(const fs::path& dir) : impl_(std::make_unique<Impl>(dir)) {
     std::error_code ec;
     fs::create_directories(dir, ec);
-    // Held until this program ends; a lock left by a program that died is taken over.
-    impl_->lock.setStaleLockTime(0);
-    impl_->lock.tryLock(0);
+    // The system's lock on the file: held until this program ends, and gone
+    // with a program that died, so nothing is left to judge stale.
+    const int fd = ::open(lockFile(dir).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return;  // a folder where no lock can be made is not in use
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        impl_->inUse = errno == EWOULDBLOCK;
+        ::close(fd);
+        return;
+    }
+    impl_->lockFd = fd;
+    // Who holds it, for a person who looks.
+    const QByteArray who = QByteArray::number(qint64(getpid())) + "\nohmquill\n";
+    if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, who.constData(), size_t(who.size()), 0);
 }
 
 DataFolderLock::~DataFolderLock() = default;
@@ -126,11 +140,11 @@ DataFolderLock::~DataFolderLock() = default;
 fs::path DataFolderLock::lockFile(const fs::path& dir) { return dir / "ohmquill.lock"; }
 
 bool DataFolderLock::inUse() const {
-    return !impl_->lock.isLocked() && impl_->lock.error() == QLockFile::LockFailedError;
+    return impl_->inUse;
 }
 
 void DataFolderLock::onRaiseRequest(std::function<void()> raise) {
-    if (!impl_->lock.isLocked() || impl_->listenFd >= 0) return;
+    if (impl_->lockFd < 0 || impl_->listenFd >= 0) return;
     const std::string path = socketPath(impl_->dir);
     if (path.empty()) return;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
