@@ -81,7 +81,8 @@ void CalculatorScreen::buildPictures(QWidget* page, QVBoxLayout* v) {
             row->addLayout(column);
         }
         for (const auto& ld : decl_.pictures[i].labels) {
-            auto* l = new QLabel(pic);
+            // Set again on every key: its size answers are kept.
+            auto* l = new ohm::MeasuredLabel(pic);
             l->setProperty("tag", ld.tag);
             l->setProperty("fx", ld.x);
             l->setProperty("fy", ld.y);

@@ -4,6 +4,8 @@
 
 #include "core/keyboards/CalculatorScreenParts.h"
 
+#include <QHash>
+
 #include <array>
 
 using namespace calcscreen;
@@ -68,20 +70,48 @@ const QImage& pixelsOf(const QPixmap& pm) {
     std::rotate(kept.begin(), it, it + 1);
     return kept.front().pixels;
 }
+
+// The places found, by everything a place depends on: a key sets the same
+// texts again and again (most repeat inputs the key did not change, the
+// others come back with the text), and each search shapes its text and may
+// try hundreds of places.
+struct Placing {
+    qint64 picture;
+    QRect drawn, contents, at;  // `at` with the text's size
+    QFont font;
+    int align, direction;
+    bool wrap;
+    QList<QRect> others;
+    QString text;
+    bool operator==(const Placing& o) const {
+        return picture == o.picture && at == o.at && drawn == o.drawn && contents == o.contents && text == o.text &&
+               align == o.align && direction == o.direction && wrap == o.wrap && others == o.others && font == o.font;
+    }
+};
+size_t qHash(const Placing& p, size_t seed = 0) { return qHashMulti(seed, p.picture, p.at, p.text, p.others); }
+QHash<Placing, QPoint>& placesFound() {
+    static QHash<Placing, QPoint> found;
+    return found;
+}
 }  // namespace
 
 QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoint at) {
     const QPixmap pm = pic->pixmap();
     if (pm.isNull() || l->text().trimmed().isEmpty()) return at;
+    const QRect drawn = ohm::ImageOps::pixmapRect(pic);
+    QList<QRect> others;
+    for (const QLabel* o : pic->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (o != l && o->isVisibleTo(pic) && !o->text().trimmed().isEmpty()) others.push_back(o->geometry());
+    Placing key{pm.cacheKey(), drawn, l->contentsRect(), QRect(at, l->size()), l->font(), int(l->alignment()),
+                int(l->layoutDirection()), l->wordWrap(), others, l->text()};
+    auto& found = placesFound();
+    if (const auto it = found.constFind(key); it != found.cend()) return *it;
+    if (found.size() > 4096) found.clear();
     const QImage& img = pixelsOf(pm);
     const double dpr = pm.devicePixelRatio();
-    const QRect drawn = ohm::ImageOps::pixmapRect(pic);
     const QRgb ground = img.pixel(0, 0);
     auto ink = [ground](QRgb c) { return ohm::ImageOps::isInk(c, ground); };
     const QRect glyphs = ohm::ImageOps::glyphBox(l);
-    std::vector<QRect> others;
-    for (const QLabel* o : pic->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (o != l && o->isVisibleTo(pic) && !o->text().trimmed().isEmpty()) others.push_back(o->geometry());
     auto clear = [&](QPoint p) {
         const QRect box = glyphs.translated(p);
         if (!drawn.contains(box)) return false;
@@ -96,7 +126,9 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
         }
         return true;
     };
-    if (clear(at)) return at;
+    QPoint& place = found[std::move(key)];
+    place = at;
+    if (clear(at)) return place;
     // The nearest steps first; the same for every text, so sorted once.
     static const std::vector<QPoint> steps = [] {
         std::vector<QPoint> s;
@@ -108,8 +140,8 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
         return s;
     }();
     for (QPoint d : steps)
-        if (clear(at + d)) return at + d;
-    return at;
+        if (clear(at + d)) return place = at + d;
+    return place;
 }
 
 void CalculatorScreen::placeOverPicture(QLabel* pic) {

@@ -17,6 +17,14 @@ QWidget* popoverContent() {
     content->setPalette(pal);
     return content;
 }
+
+// Setting the text a result already shows lays its line out anew for
+// nothing: left alone when setText would change nothing (no selection to
+// clear, the cursor already at the end).
+void showResultText(ohm::TextField* f, const QString& text) {
+    if (f->text() == text && !f->hasSelectedText() && f->cursorPosition() == text.size() && !f->isModified()) return;
+    f->setText(text);
+}
 }  // namespace
 
 void CalculatorScreen::setResult(int t, double v) { setResult(t, Checked(v)); }
@@ -30,7 +38,7 @@ void CalculatorScreen::setResult(int t, const Checked& result) {
     const double v = c.value;
     // No value (0/0 and kin): an empty result, never "NaN".
     if (std::isnan(v)) {
-        r.text->setText(QString());
+        showResultText(r.text, QString());
         showWarnings();
         return;
     }
@@ -45,13 +53,13 @@ void CalculatorScreen::setResult(int t, const Checked& result) {
     } else if (r.unit && id == 0 && !list.isEmpty() && list.first() == "Auto") {
         r.unit->setText(autoUnitFor(q, v));
     }
-    r.text->setText(text.value_or(QString()));
+    showResultText(r.text, text.value_or(QString()));
     showWarnings();
 }
 
 void CalculatorScreen::setResultText(int t, const QString& text) {
     if (t < 0 || t >= int(results_.size())) return;
-    results_[size_t(t)]->text->setText(text);
+    showResultText(results_[size_t(t)]->text, text);
     results_[size_t(t)]->warning = nullptr;
     showWarnings();
 }

@@ -6,11 +6,28 @@
 namespace ohm {
 
 namespace {
-// Answers by look and the question (-1 size hint, -2 minimum, else the
-// width); the least recently used go first.
+// What a label's sizes depend on, and the question (-1 size hint, -2 minimum,
+// else the width). Compared, not formatted: a label set on every key asks
+// on every key.
+struct Key {
+    QFont font;
+    int format, align, margin, indent, question;
+    QMargins contents;
+    bool wrap;
+    QString sheet, text;
+    bool operator==(const Key& o) const {
+        return question == o.question && format == o.format && align == o.align && margin == o.margin &&
+               indent == o.indent && wrap == o.wrap && contents == o.contents && text == o.text &&
+               sheet == o.sheet && font == o.font;
+    }
+};
+size_t qHash(const Key& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.question, k.font, k.sheet, k.format, k.align, k.wrap);
+}
+
+// The answers; the least recently used go first.
 struct Answers {
     static constexpr size_t kMost = 256;
-    using Key = std::pair<QString, int>;
     std::list<std::pair<Key, QSize>> order;
     QHash<Key, std::list<std::pair<Key, QSize>>::iterator> index;
 
@@ -34,9 +51,14 @@ Answers& answers() {
     return a;
 }
 
+Key keyOf(const QLabel* l, int question) {
+    return {l->font(),     int(l->textFormat()),    int(l->alignment()), l->margin(), l->indent(), question,
+            l->contentsMargins(), l->wordWrap(), l->styleSheet(), l->text()};
+}
+
 template <class F>
-QSize answer(const QString& look, int question, F ask) {
-    const Answers::Key k{look, question};
+QSize answer(const QLabel* l, int question, F ask) {
+    const Key k = keyOf(l, question);
     if (const QSize* s = answers().find(k)) return *s;
     const QSize s = ask();
     answers().keep(k, s);
@@ -44,33 +66,17 @@ QSize answer(const QString& look, int question, F ask) {
 }
 }  // namespace
 
-QString MeasuredLabel::look() const {
-    const QMargins m = contentsMargins();
-    return QString("%1|%2|%3|%4|%5|%6,%7,%8,%9|%10|")
-               .arg(font().key())
-               .arg(int(textFormat()))
-               .arg(int(alignment()))
-               .arg(margin())
-               .arg(indent())
-               .arg(m.left())
-               .arg(m.top())
-               .arg(m.right())
-               .arg(m.bottom())
-               .arg(wordWrap()) +
-           styleSheet() + '|' + text();
-}
-
 QSize MeasuredLabel::sizeHint() const {
-    return answer(look(), -1, [this] { return QLabel::sizeHint(); });
+    return answer(this, -1, [this] { return QLabel::sizeHint(); });
 }
 
 QSize MeasuredLabel::minimumSizeHint() const {
-    return answer(look(), -2, [this] { return QLabel::minimumSizeHint(); });
+    return answer(this, -2, [this] { return QLabel::minimumSizeHint(); });
 }
 
 int MeasuredLabel::heightForWidth(int width) const {
     if (width < 0) return QLabel::heightForWidth(width);
-    return answer(look(), width, [this, width] { return QSize(width, QLabel::heightForWidth(width)); }).height();
+    return answer(this, width, [this, width] { return QSize(width, QLabel::heightForWidth(width)); }).height();
 }
 
 }  // namespace ohm

@@ -14,10 +14,6 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
-
-private:
-    // What the sizes depend on besides the width.
-    QString look() const;
 };
 
 // The same, word-wrapped.

@@ -196,6 +196,14 @@ TEST(ContractProof, ValueOverTheDrawing) {
     value->move(clear);
     EXPECT_TRUE(contract::labelInkProblems(page).empty());
     EXPECT_TRUE(contract::overlapProblems(page).empty());
+    // The place is kept for the next key, but not past another text that
+    // came to stand there.
+    EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire), clear);
+    auto* other = new QLabel("10 V", picture);
+    other->setGeometry(QRect(clear, value->size()));
+    other->show();
+    EXPECT_NE(Placer::offTheDrawing(picture, value, onTheWire), clear);
+    delete other;
     {
         QPainter p(&pm);  // wires every few pixels: no clear place near
         for (int y = 0; y < 100; y += 6) p.drawLine(0, y, 200, y);

@@ -59,7 +59,7 @@ bool TransistorScreen::annotationsShown() const { return !propertySwitch_ || pro
 void TransistorScreen::addAnnotations(int picture, const std::vector<std::pair<double, double>>& places) {
     const bool on = keys().get(kAnnotations) != "OFF";
     for (size_t i = 0; i < places.size(); ++i) {
-        auto* l = new QLabel;
+        auto* l = new ohm::MeasuredLabel;
         l->setObjectName(QString("annotation%1").arg(i));
         l->setStyleSheet("font-size: 11px;");
         addOverPicture(picture, l, places[i].first, places[i].second);
