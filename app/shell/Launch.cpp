@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "app/hosts/GroupHosts.h"
+#include "app/shell/FontWarmUp.h"
 #include "app/shell/CommandLine.h"
 #include "audio/engine/AudioOutput.h"
 #include "app/hosts/PhoneGroupMenu.h"
@@ -116,7 +117,9 @@ int launch(int argc, char** argv) {
     if (!line.run) return line.exitCode;
     const LaunchOptions& opts = line.options;
 
+    FontSettingsWarmUp fontSettings;
     QApplication app(argc, argv);
+    FontWarmUp fonts(fontSettings);
     clearUpperVectorState();
     QApplication::setApplicationName("Ohmquill");
     audio::chooseBackend(line.audioNull ? audio::Backend::Null : audio::Backend::Device);
