@@ -11,10 +11,12 @@
 #include <QRegularExpression>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 
+#include "app/shell/MemoryUse.h"
 #include "platform/foundation/VectorState.h"
 
 // Every allocation of the process counted by its usable size, so what a
@@ -65,6 +67,9 @@ void* valloc(size_t n) { return counted(__libc_memalign(size_t(sysconf(_SC_PAGES
 
 namespace {
 
+// The allocator set up as the program's main() sets it up.
+const bool allocatorSetUp = (ohm::setUpAllocator(), true);
+
 std::unique_ptr<bench::Stage> stage;
 
 void visit(const ohm::ScreenFactory::Entry& e) { bench::closeScreen(stage->show(e.make())); }
@@ -73,6 +78,15 @@ double residentBytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     const auto m = QRegularExpression(QStringLiteral("VmRSS:\\s+([0-9]+) kB")).match(status.readAll());
+    return m.hasMatch() ? m.captured(1).toDouble() * 1024 : 0;
+}
+
+// The resident anonymous memory: the heaps, the threads' stacks, pictures
+// with pages of their own; the rest of the resident memory is mapped files.
+double anonymousBytes() {
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly)) return 0;
+    const auto m = QRegularExpression(QStringLiteral("Anonymous:\\s+([0-9]+) kB")).match(rollup.readAll());
     return m.hasMatch() ? m.captured(1).toDouble() * 1024 : 0;
 }
 
@@ -89,9 +103,12 @@ void allSubtoolsOnce(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& p : bench::padScreens()) visit(*p.entry);
     state.counters["rss_mib"] = residentBytes() / (1024 * 1024);
+    state.counters["anon_mib"] = anonymousBytes() / (1024 * 1024);
     state.counters["heap_mib"] = heapBytes() / (1024 * 1024);
     state.counters["live_mib"] = double(liveCount.load()) / (1024 * 1024);
+    const auto trimStart = std::chrono::steady_clock::now();
     malloc_trim(0);
+    state.counters["trim_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - trimStart).count();
     state.counters["rss_trimmed_mib"] = residentBytes() / (1024 * 1024);
 }
 
@@ -115,6 +132,7 @@ void repeatedVisits(benchmark::State& state, const ohm::ScreenFactory::Entry* e)
 const bool registered = [] {
     bench::hooks().atStart.push_back([] {
         ohm::clearUpperVectorState();
+        ohm::setUpThreadPools();
         stage = std::make_unique<bench::Stage>(false);
         benchmark::RegisterBenchmark("AllSubtoolsOnce", allSubtoolsOnce)->Unit(benchmark::kMillisecond)->Iterations(1);
         for (const auto& p : bench::padScreens())

@@ -23,6 +23,7 @@
 #include "app/hosts/CalcHeadings.h"
 #include "app/hosts/Language.h"
 #include "app/hosts/PhonePageLook.h"
+#include "app/shell/MemoryUse.h"
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/SelectorButton.h"
 #include "core/services/ScreenFactory.h"
@@ -224,6 +225,8 @@ PadGroupHost::~PadGroupHost() {
     if (filtering_) qApp->removeEventFilter(this);
     // A screen still on display stops its timers and sound before it goes.
     if (shown_) shown_->disappear(false);
+    // Its screens' memory goes back to the system, not only to the heap.
+    giveBackFreeMemorySoon();
 }
 
 QString PadGroupHost::settingsKey() const { return QString::fromStdString(Key::PreviousTool.name(row_.group)); }

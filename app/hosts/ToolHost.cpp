@@ -16,6 +16,7 @@
 #include "app/hosts/PhonePresenter.h"
 #include "app/shell/GroupPages.h"
 #include "app/shell/InfoViewControllers.h"
+#include "app/shell/MemoryUse.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/SideBarRules.h"
 #include "core/keyboards/InvertImage.h"
@@ -148,6 +149,8 @@ ToolHost::~ToolHost() {
         if (componentPopover_->isPresented()) lowerPopoverFlag();
         delete componentPopover_.data();
     }
+    // Its screens' memory goes back to the system, not only to the heap.
+    giveBackFreeMemorySoon();
 }
 
 // ---- page ----

@@ -29,6 +29,7 @@
 #include "app/shell/MainScreenParts.h"
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/MainViewController_phone.h"
+#include "app/shell/MemoryUse.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WriteFailureLine.h"
 #include "platform/foundation/AppState.h"
@@ -120,6 +121,7 @@ int launch(int argc, char** argv) {
     FontSettingsWarmUp fontSettings;
     QApplication app(argc, argv);
     FontWarmUp fonts(fontSettings);
+    setUpThreadPools();
     clearUpperVectorState();
     QApplication::setApplicationName("Ohmquill");
     audio::chooseBackend(line.audioNull ? audio::Backend::Null : audio::Backend::Device);
@@ -225,6 +227,8 @@ int launch(int argc, char** argv) {
     } else {
         for (const auto& n : notices) std::fprintf(stderr, "ohmquill: %s\n", n.c_str());
     }
+    // The start's pictures are composed and its late work done by then.
+    QTimer::singleShot(500, &app, giveBackFreeMemorySoon);
     watcher.loopStarts();
     return app.exec();
 }

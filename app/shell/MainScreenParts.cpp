@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMutex>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWaitCondition>
@@ -168,6 +170,8 @@ QThreadPool& picturePool() {
         QCoreApplication* app = QCoreApplication::instance();
         pool = new QThreadPool(app);
         pool->setMaxThreadCount(4);
+        // Their work comes at the start and on a page turn: an idle thread's stack goes soon.
+        pool->setExpiryTimeout(1000);
         if (app) QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [p = pool.data()] { p->waitForDone(); });
     }
     return *pool;
@@ -267,15 +271,6 @@ GroupIcon::~GroupIcon() {
     }
 }
 
-// The other page's pictures are not decoded before the first paint.
-const QImage& GroupIcon::picture() const {
-    if (!read_) {
-        picture_ = groupIconPicture(group_, position_);
-        read_ = true;
-    }
-    return picture_;
-}
-
 void GroupIcon::resizeEvent(QResizeEvent* e) {
     QAbstractButton::resizeEvent(e);
     // An icon in view is composed on another thread until its first paint.
@@ -321,7 +316,7 @@ const QImage& GroupIcon::face() const {
         while (!job->done) job->ready.wait(&job->lock);
         return face_ = job->face;
     }
-    face_ = composeFace(picture(), px, dpr, iconShape(size(), dpr, radius_, Qt::white, 0),
+    face_ = composeFace(groupIconPicture(group_, position_), px, dpr, iconShape(size(), dpr, radius_, Qt::white, 0),
                         iconShape(size(), dpr, radius_, frame, 1));
     return face_;
 }
@@ -371,10 +366,33 @@ QString groupIconName(int group, int position, bool dark) {
     return name;
 }
 
+// The first page's pictures decoded ahead, each until its face takes it:
+// once composed, a picture is not kept.
+struct DecodedAhead {
+    QMutex lock;
+    QSet<QString> wanted;
+    QHash<QString, QImage> ready;
+};
+DecodedAhead& decodedAhead() {
+    static DecodedAhead* d = new DecodedAhead;  // pictures' threads may still use it at exit
+    return *d;
+}
+
+QImage takeDecodedPicture(const QString& name) {
+    DecodedAhead& d = decodedAhead();
+    {
+        QMutexLocker hold(&d.lock);
+        if (d.ready.contains(name)) return d.ready.take(name);
+        // Not decoded yet: decoded here, and not again ahead.
+        d.wanted.remove(name);
+    }
+    return Resources::imageOnce(name);
+}
+
 // The appearance is read on the GUI thread: the settings store is not for other threads.
 QImage groupIconPicture(int group, int position, bool dark) {
     const auto look = ToolCatalog::mainScreenIcons[size_t(position)].dark;
-    QImage img = Resources::image(groupIconName(group, position, dark));
+    QImage img = takeDecodedPicture(groupIconName(group, position, dark));
     if (dark && look == ToolCatalog::IconLook::Inverted && !img.isNull()) img = InvertImage::inverseColor(img);
     return img;
 }
@@ -386,13 +404,25 @@ void prefetchGroupIconPictures() {
     // Five pictures a task; the other page's when it is turned to.
     constexpr int kPerTask = 5, kFirstPage = 20;
     const int count = std::min(kFirstPage, int(order.size()));
-    // The decoded pictures stay in the resources' cache.
+    DecodedAhead& d = decodedAhead();
     for (int first = 0; first < count; first += kPerTask) {
         QStringList names;
         for (int i = first; i < std::min(first + kPerTask, count); ++i)
             names << groupIconName(order[size_t(i)], i, dark);
-        picturePool().start([names = std::move(names)] {
-            for (const QString& n : names) Resources::image(n);
+        {
+            QMutexLocker hold(&d.lock);
+            for (const QString& n : names) d.wanted.insert(n);
+        }
+        picturePool().start([names = std::move(names), &d] {
+            for (const QString& n : names) {
+                {
+                    QMutexLocker hold(&d.lock);
+                    if (!d.wanted.contains(n)) continue;
+                }
+                QImage img = Resources::imageOnce(n);
+                QMutexLocker hold(&d.lock);
+                if (d.wanted.remove(n)) d.ready.insert(n, std::move(img));
+            }
         });
     }
 }

@@ -67,11 +67,10 @@ private:
 class GroupIcon : public QAbstractButton {
     Q_OBJECT
 public:
-    // The picture of the group at that place of the grid, read when the icon is first drawn.
+    // The picture of the group at that place of the grid, read when the icon is first composed.
     GroupIcon(int group, int position, double radius, QWidget* parent = nullptr);
     ~GroupIcon() override;
     int group() const { return group_; }
-    const QImage& picture() const;
     // Starts composing the icon at its present size on another thread, unless it is made or under way.
     void prepareFace();
 
@@ -85,11 +84,9 @@ protected:
 private:
     // The picture in its frame at the icon's size.
     const QImage& face() const;
-    mutable QImage picture_;
     mutable QImage face_;
     mutable QColor faceFrame_;
     mutable std::shared_ptr<GroupIconFace> job_;
-    mutable bool read_ = false;
     int group_;
     int position_;
     double radius_;

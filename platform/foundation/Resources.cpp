@@ -154,6 +154,17 @@ static T loadList(QCache<QString, T> Kept::*cache, const QString& p, T (*parse)(
 
 QImage image(const QString& name) { return loadImage(path(name, kImageExtensions)); }
 
+QImage imageOnce(const QString& name) {
+    const QString p = path(name, kImageExtensions);
+    if (p.isEmpty()) return {};
+    Kept& k = kept();
+    {
+        QMutexLocker hold(&k.lock);
+        if (const QImage* img = k.images.object(p)) return *img;
+    }
+    return decodeImage(p);
+}
+
 QSize imageSize(const QString& name) {
     const QString p = path(name, kImageExtensions);
     if (p.isEmpty()) return {};

@@ -29,6 +29,9 @@ bool hasImage(const QString& name);
 inline constexpr const char* kDrawingKey = "ohm.drawing";
 QImage image(const QString& name);                 // png, then jpg; empty when missing
 QImage image(const QString& name, const Variant& v);
+// The picture decoded for a caller that keeps it in another form (scaled,
+// composed): it is not kept here, unless it already was.
+QImage imageOnce(const QString& name);
 // The pixel size image() would give, read from the file's header without
 // decoding it (a kept picture answers at once); empty when missing.
 QSize imageSize(const QString& name);

@@ -1,0 +1,16 @@
+#pragma once
+// How the program hands memory back to the system: a picture or a closed
+// screen's memory is not kept by the allocator for later.
+
+namespace ohm {
+
+// Called first in main(), before any thread starts or anything large is allocated.
+void setUpAllocator();
+// Once the application exists: the global pool's threads, which the painter
+// splits its large fills over, are few and end when idle.
+void setUpThreadPools();
+// Gives the heaps' free pages back once the event loop is next idle: after a
+// screen is torn down, off the key paths. Asks in a row trim once.
+void giveBackFreeMemorySoon();
+
+}  // namespace ohm
