@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <thread>
+
 #include "core/services/ApplyGlobalSetting.h"
 #include "core/services/FMHelperViewController.h"
 #include "core/services/ManageStorageString.h"
@@ -51,10 +53,15 @@ void storeEveryInput() {
         }
 }
 
+// The records are saved a while before the list is opened: a file written
+// in the last seconds is checked again at every opening.
 void storeSavedCalculations(int count) {
-    ohm::ObjectStore s;
-    const std::string saved = snapshot("C2S1");
-    for (int i = 0; i < count; ++i) s.insert("Example " + std::to_string(i), saved);
+    {
+        ohm::ObjectStore s;
+        const std::string saved = snapshot("C2S1");
+        for (int i = 0; i < count; ++i) s.insert("Example " + std::to_string(i), saved);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(3));
 }
 
 }  // namespace

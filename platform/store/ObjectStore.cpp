@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <mutex>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Paths.h"
@@ -72,6 +76,81 @@ std::string columnText(sqlite3_stmt* stmt, int col) {
     return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
 }
 
+// What a file and its journal looked like before it was opened: equal
+// stamps mean no one wrote to either in between.
+struct FileStamp {
+    struct Part {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = -1;
+        timespec mtime{}, ctime{};
+        bool operator==(const Part& o) const {
+            return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+                   mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
+                   ctime.tv_nsec == o.ctime.tv_nsec;
+        }
+    };
+    Part db, wal;  // a journal that does not exist keeps size -1
+    timespec taken{};  // when the stamp was read; not compared
+    bool operator==(const FileStamp& o) const { return db == o.db && wal == o.wal; }
+
+    static std::optional<FileStamp> of(const fs::path& file) {
+        FileStamp s;
+        clock_gettime(CLOCK_REALTIME, &s.taken);
+        if (!read(file, s.db))
+            return std::nullopt;
+        fs::path wal = file;
+        wal += "-wal";
+        read(wal, s.wal);
+        return s;
+    }
+    // A write in the same clock tick as the one before may leave the time
+    // as it was; a file written in the two seconds before the stamp (the
+    // coarsest clock a file system keeps) is therefore never taken as unchanged.
+    bool settled() const {
+        auto old = [&](const Part& p) { return p.size < 0 || p.mtime.tv_sec + 2 < taken.tv_sec; };
+        return old(db) && old(wal);
+    }
+
+private:
+    static bool read(const fs::path& file, Part& p) {
+        struct stat st {};
+        if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        p = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+        return true;
+    }
+};
+
+// The files this process found sound, by path: the whole-file check reads
+// every page (about 10 ms at 50,000 records), so a file is checked once per
+// run, and again whenever anything has changed it since.
+class CheckedFiles {
+public:
+    static bool passed(const std::string& path, const FileStamp& stamp) {
+        std::lock_guard lock(mutex());
+        const auto it = map().find(path);
+        return it != map().end() && it->second == stamp;
+    }
+    static void remember(const std::string& path, const FileStamp& stamp) {
+        std::lock_guard lock(mutex());
+        if (stamp.settled())
+            map().insert_or_assign(path, stamp);
+        else
+            map().erase(path);
+    }
+
+private:
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::unordered_map<std::string, FileStamp>& map() {
+        static std::unordered_map<std::string, FileStamp> m;
+        return m;
+    }
+};
+
 // Foreign: a CalcData table without the columns every version has.
 enum class OpenResult { Ok, Damaged, Foreign, TooNew, Failed };
 
@@ -126,10 +205,13 @@ struct ObjectStore::Impl {
         close();
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
+        const std::optional<FileStamp> before = FileStamp::of(file);
+        const bool checked = before && CheckedFiles::passed(fileKey, *before);
+        // One thread at a time uses a store: no locking around every call.
         int rc = readOnlyMode ? sqlite3_open_v2(store::readOnlyUri(file, readOnlyMode).c_str(), &db,
-                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
                               : sqlite3_open_v2(file.string().c_str(), &db,
-                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             const int code = db ? sqlite3_extended_errcode(db) : rc;
             lastOpenError = sqlite3_errstr(code);
@@ -155,10 +237,11 @@ struct ObjectStore::Impl {
             version = sqlite3_column_int(st.get(), 0);
         }
         // Room for every page of a long list (50,000 records take 15 MB): the
-        // check reads the whole file, and the listing that follows finds it
-        // in memory instead of reading it again. Freed when the store closes.
+        // listing finds in memory what the check read, and where the check is
+        // skipped it reads each page once (a small cache recycles pages at a
+        // cost of twice the time). Freed when the store closes.
         exec("PRAGMA cache_size = -32768");
-        {
+        if (!checked) {
             Statement st(db, "PRAGMA quick_check");
             if (!st.ok())
                 return isDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
@@ -167,6 +250,8 @@ struct ObjectStore::Impl {
                 return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
             if (columnText(st.get(), 0) != "ok")
                 return OpenResult::Damaged;
+            if (before)
+                CheckedFiles::remember(fileKey, *before);
         }
         if (version > schemaVersion)
             return OpenResult::TooNew;

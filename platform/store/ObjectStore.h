@@ -4,7 +4,8 @@
 // thrown. Changes are announced through NotificationCenter under
 // ObjectStore::didChangeNotification (sender: the store that made the change,
 // user info "file": the store file's path as std::string), so every store
-// open on the same file can refresh; observeChanges() wraps that.
+// open on the same file can refresh; observeChanges() wraps that. A store is
+// used by one thread at a time.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>

@@ -153,6 +153,47 @@ TEST_F(ObjectStoreTest, DamagedFileIsSetAsideAndAFreshOneStarted) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);  // kept, byte for byte
 }
 
+// A sound file is checked once per run; a file changed after that check
+// is checked again, however the change leaves its size and time.
+TEST_F(ObjectStoreTest, DamageAfterACheckedOpenIsFound) {
+    enum class Damage { InPlace, ReplacedAlike };
+    for (const Damage damage : {Damage::InPlace, Damage::ReplacedAlike}) {
+        const fs::path folder = dir.path() / (damage == Damage::InPlace ? "in-place" : "replaced");
+        fs::create_directories(folder);
+        const fs::path f = folder / "Ohmquill.sqlite";
+        {
+            ObjectStore store(f);
+            for (int i = 0; i < 200; ++i) store.insert("Example " + std::to_string(i), std::string(100, 'x'));
+        }
+        // Saved a while ago: only then is the check remembered.
+        const auto saved = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+        fs::last_write_time(f, saved);
+        {
+            ObjectStore store(f);
+            ASSERT_TRUE(store.isOpen());
+            ASSERT_TRUE(store.takeNotices().empty());
+        }
+        ASSERT_EQ(fs::last_write_time(f), saved);  // the check was remembered for this very file
+        const std::string junk(512, '\xa5');
+        if (damage == Damage::InPlace) {
+            std::fstream(f, std::ios::binary | std::ios::in | std::ios::out).seekp(2 * 4096).write(junk.data(), 512);
+        } else {
+            std::ifstream in(f, std::ios::binary);
+            std::string bytes(std::istreambuf_iterator<char>(in), {});
+            bytes.replace(2 * 4096, 512, junk);
+            const fs::path copy = folder / "copy";
+            std::ofstream(copy, std::ios::binary) << bytes;
+            fs::last_write_time(copy, saved);
+            fs::rename(copy, f);
+        }
+        ObjectStore store(f);
+        EXPECT_TRUE(store.isOpen());
+        EXPECT_EQ(store.takeNotices().size(), 1u) << int(damage);
+        EXPECT_TRUE(store.allRecords().empty()) << int(damage);
+        EXPECT_EQ(setAside(folder).size(), 1u) << int(damage);
+    }
+}
+
 TEST_F(ObjectStoreTest, UnopenablePathIsSetAside) {
     fs::create_directories(file() / "sub");
     ObjectStore store;
