@@ -1,13 +1,18 @@
 // The Function Generator: the render callback per buffer size (median and
-// worst of 1000 calls against the buffer's period), CPU per second of audio,
+// worst of 10 streams of 1000 calls against the buffer's period), CPU per second of audio,
 // a key press to channel, slider and keys, opening page 0 and a page switch,
 // a sweep tick and a waveform repaint at 1280 points.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "audio/engine/ToneGenerator.h"
@@ -17,6 +22,7 @@
 #include "audio/generator/SweepStepper.h"
 #include "bench_stage.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/foundation/VectorState.h"
 #include "platform/ui/TextField.h"
 #include <QPushButton>
 
@@ -37,32 +43,77 @@ void setTwoSawtooths(ohm::audio::ToneGenerator& g) {
     }
 }
 
-// Mode 2, two 20 Hz sawtooths without the band limit: every harmonic is computed.
+// Mode 2, two 20 Hz sawtooths without the band limit: every harmonic is
+// computed. Measured as a stream sees it: each of ten streams has a new
+// engine, runs its calls on a thread of its own into buffers of its own, and
+// starts after other work has gone through the caches, the first call
+// included. Arg rt:1 runs the callback thread at real-time priority, as an
+// audio server runs its clients' callbacks (where the system allows it).
 void Callback(benchmark::State& state) {
     const unsigned frames = unsigned(state.range(0));
-    ohm::audio::ToneGenerator g;
-    setTwoSawtooths(g);
-    std::vector<float> l(frames), r(frames);
-    float* bufs[2] = {l.data(), r.data()};
-    std::vector<double> us;
-    us.reserve(1000);
+    const bool realtime = state.range(1) != 0;
+    constexpr int kStreams = 10, kCalls = 1000;
+    std::vector<double> us, first;
+    us.reserve(kStreams * kCalls);
+    std::vector<char> other(64 << 20);
+    bool rtRefused = false;
+    long faults = 0, switched = 0;
+    double ownWorst = 0;
     for (auto _ : state) {
         us.clear();
-        for (int k = 0; k < 1000; ++k) {
-            const auto t0 = Clock::now();
-            g.render(bufs, 2, frames);
-            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        first.clear();
+        for (int n = 0; n < kStreams; ++n) {
+            ohm::audio::ToneGenerator g;
+            setTwoSawtooths(g);
+            for (size_t i = 0; i < other.size(); i += 64) other[i] = char(other[i] + 1);
+            benchmark::DoNotOptimize(other.data());
+            ohm::audio::ToneGenerator::prepare();
+            std::thread callbacks([&] {
+                if (realtime) {
+                    sched_param p{};
+                    p.sched_priority = 10;
+                    rtRefused |= pthread_setschedparam(pthread_self(), SCHED_FIFO, &p) != 0;
+                }
+                ohm::clearUpperVectorState();
+                std::vector<float> l(frames), r(frames);
+                float* bufs[2] = {l.data(), r.data()};
+                for (int k = 0; k < kCalls; ++k) {
+                    rusage a{}, b{};
+                    getrusage(RUSAGE_THREAD, &a);
+                    const auto t0 = Clock::now();
+                    g.render(bufs, 2, frames);
+                    const auto t1 = Clock::now();
+                    getrusage(RUSAGE_THREAD, &b);
+                    us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+                    faults += b.ru_minflt - a.ru_minflt + b.ru_majflt - a.ru_majflt;
+                    if (b.ru_nivcsw != a.ru_nivcsw || b.ru_nvcsw != a.ru_nvcsw) ++switched;
+                    else ownWorst = std::max(ownWorst, us.back());
+                }
+                benchmark::DoNotOptimize(l.data());
+            });
+            callbacks.join();
+            first.push_back(us[us.size() - kCalls]);
         }
-        benchmark::DoNotOptimize(l.data());
     }
+    if (rtRefused) state.SkipWithError("real-time priority refused");
     std::sort(us.begin(), us.end());
     const double period = frames / 44100.0 * 1e6;
     state.counters["median_us"] = us[us.size() / 2];
     state.counters["worst_us"] = us.back();
     state.counters["median_pct_of_period"] = 100.0 * us[us.size() / 2] / period;
     state.counters["worst_pct_of_period"] = 100.0 * us.back() / period;
+    state.counters["worst_first_pct_of_period"] = 100.0 * *std::max_element(first.begin(), first.end()) / period;
+    // The worst of the calls the thread ran through without being switched
+    // out: what the engine itself costs at worst. Page faults within calls.
+    state.counters["worst_unswitched_pct_of_period"] = 100.0 * ownWorst / period;
+    state.counters["switched_calls"] = double(switched);
+    state.counters["faults_in_calls"] = double(faults);
 }
-BENCHMARK(Callback)->Arg(64)->Arg(512)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Callback)
+    ->ArgsProduct({{64, 512, 4096}, {0, 1}})
+    ->ArgNames({"", "rt"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // CPU time for one second of audio in each mode (for comparison with an offline synthesiser).
 void OneSecondOfAudio(benchmark::State& state) {

@@ -179,12 +179,40 @@ bool ToneGenerator::play() {
     lastError_.clear();
     auto s = openOutput(r, &lastError_);
     if (!s) return false;
+    prepare();  // after the opening, which runs through the caches itself
     if (!s->start()) {
         lastError_ = "the output stream did not start";
         return false;
     }
     stream_ = std::move(s);
     return true;
+}
+
+void ToneGenerator::prepare() {
+    ToneGenerator g;
+    float left[kBlock], right[kBlock];
+    float* bufs[2] = {left, right};
+    for (unsigned i = 0; i < 2; ++i) {
+        g.channel(i).frequency.store(440.0, R);
+        g.channel(i).amplitude.store(1.0, R);
+        g.channel(i).phaseOffset.store(1.0, R);
+    }
+    g.setAttack(0.001);
+    for (int m : {SingleTone, DualTone})
+        for (bool limit : {false, true})
+            for (int w : {Sine, Square, Triangle, Sawtooth}) {
+                g.mode = m;
+                g.filterIsOn.store(limit, R);
+                for (unsigned i = 0; i < 2; ++i) g.channel(i).waveform = w;
+                g.render(bufs, 2, kBlock);
+            }
+    g.mode = NoiseOnly;
+    for (int colour = 1; colour <= 7; ++colour) {
+        g.noise.store(colour, R);
+        g.render(bufs, 2, kBlock);
+    }
+    g.pausePlaying();
+    g.render(bufs, 2, kBlock);
 }
 
 void ToneGenerator::stop() {

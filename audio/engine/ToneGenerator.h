@@ -113,7 +113,12 @@ public:
 
     // Opens and starts the output stream; true when it runs (also when it ran
     // already). False when no stream could be opened: lastError() says why.
+    // Runs prepare() before the stream starts.
     bool play();
+    // Runs every path of the render once on a scratch engine, so that the
+    // first callbacks find the code, the maths library's entries and the
+    // tables in memory instead of faulting them in. Changes nothing here.
+    static void prepare();
     // Ends the stream at once (no fade); returns once no render call runs.
     void stop();
     // Release on every channel; the stream keeps running, silent at the end.
