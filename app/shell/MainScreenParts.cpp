@@ -41,8 +41,6 @@ PagedArea::PagedArea(QWidget* parent) : QScrollArea(parent), content_(new QWidge
     setWidgetResizable(false);
     viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
-    setStyleSheet("QScrollArea { background: transparent; }");
-    content_->setStyleSheet("background: transparent;");
     setWidget(content_);
     content_->setAutoFillBackground(false);  // setWidget turns it on
     setFocusPolicy(Qt::StrongFocus);
