@@ -84,12 +84,13 @@ void Calc12ViewControllerSub2IPAD::exampleButtonPressed() {
 int64_t Calc12ViewControllerSub2IPAD::address() const { return numbers::readAddress(textField(1)->text().toStdString()); }
 
 QLabel* Calc12ViewControllerSub2IPAD::knob(int i) const {
-    return holder_ ? holder_->findChild<QLabel*>(QStringLiteral("knob%1").arg(i), Qt::FindDirectChildrenOnly) : nullptr;
+    QLabel* k = i >= 0 && i < 10 ? knobs_[size_t(i)] : nullptr;
+    return k && k->isVisibleTo(holder_) ? k : nullptr;
 }
 
 QWidget* Calc12ViewControllerSub2IPAD::tapArea(int i) const {
-    return holder_ ? holder_->findChild<QPushButton*>(QStringLiteral("tapArea%1").arg(i), Qt::FindDirectChildrenOnly)
-                   : nullptr;
+    QPushButton* t = i >= 0 && i < 10 ? taps_[size_t(i)] : nullptr;
+    return t && t->isVisibleTo(holder_) ? t : nullptr;
 }
 
 void Calc12ViewControllerSub2IPAD::setAddress(int64_t a) {
@@ -105,6 +106,43 @@ void Calc12ViewControllerSub2IPAD::segmentClicked(int row, int segment) {
     setAddress(numbers::stepAddress(address(), numbers::stepOfSegment(row, segment)));
 }
 
+// The switch's pictures and buttons are made once; a key moves the knobs
+// and sets the value's line.
+void Calc12ViewControllerSub2IPAD::buildSwitch() {
+    auto* base = new QLabel(holder_);
+    base->setObjectName("dipBase");
+    base->setProperty("tag", kDrawnTag);
+    base->setScaledContents(true);
+    base->setPixmap(QPixmap::fromImage(ohm::Resources::image("Calc12_sub02_pic01")));
+    base_ = base;
+
+    valueLabel_ = new QLabel(holder_);
+    valueLabel_->setObjectName("valueLabel");
+    valueLabel_->setProperty("tag", kDrawnTag);
+    QFont f = valueLabel_->font();
+    f.setPointSizeF(ohm::DeviceProfile::current().isPhone() ? 14 : 16);
+    valueLabel_->setFont(f);
+
+    const QPixmap knobPicture = QPixmap::fromImage(ohm::Resources::image("Calc12_sub02_pic02"));
+    for (int i = 0; i < 10; ++i) {
+        auto* k = new QLabel(holder_);
+        k->setObjectName(QStringLiteral("knob%1").arg(i));
+        k->setProperty("tag", kDrawnTag);
+        k->setScaledContents(true);
+        k->setPixmap(knobPicture);
+        knobs_[size_t(i)] = k;
+        auto* tap = new QPushButton(holder_);
+        tap->setObjectName(QStringLiteral("tapArea%1").arg(i));
+        tap->setProperty("tag", i);
+        tap->setFlat(true);
+        tap->setFocusPolicy(Qt::NoFocus);
+        tap->setStyleSheet("QPushButton { background: transparent; border: none; }");
+        tap->setCursor(Qt::PointingHandCursor);
+        connect(tap, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+        taps_[size_t(i)] = tap;
+    }
+}
+
 void Calc12ViewControllerSub2IPAD::doCalculation() {
     if (!holder_) return;
     int64_t a = address();
@@ -114,28 +152,14 @@ void Calc12ViewControllerSub2IPAD::doCalculation() {
         keys().set(ohm::FieldKey::dVal, 1, "0");
         initField(1);
     }
-    const QObjectList previous = holder_->children();  // a copy: deleting changes the list
-    for (QObject* c : previous)
-        if (auto* w = qobject_cast<QWidget*>(c)) delete w;
+    if (!base_) buildSwitch();
     const double s = scale();
     const bool dark = ohm::AppState::useDarkMode();
     const bool valid = numbers::addressValid(a);
 
-    auto* base = new QLabel(holder_);
-    base->setObjectName("dipBase");
-    base->setProperty("tag", kDrawnTag);
-    base->setGeometry(0, 0, int(600 * s), int(224 * s));
-    base->setScaledContents(true);
-    base->setPixmap(QPixmap::fromImage(ohm::Resources::image("Calc12_sub02_pic01")));
-    base->show();
-
-    valueLabel_ = new QLabel(holder_);
-    valueLabel_->setObjectName("valueLabel");
-    valueLabel_->setProperty("tag", kDrawnTag);
+    base_->setGeometry(0, 0, int(600 * s), int(224 * s));
+    base_->show();
     valueLabel_->setGeometry(0, int(224 * s) + 10, int(600 * s), 30);
-    QFont f = valueLabel_->font();
-    f.setPointSizeF(ohm::DeviceProfile::current().isPhone() ? 14 : 16);
-    valueLabel_->setFont(f);
     if (valid) {
         valueLabel_->setText(LangText{"Binary Value", "Binärer Wert"}.text() + ": " +
                              QString::fromStdString(numbers::convertDECtoBIN(std::to_string(a))) + "b");
@@ -145,30 +169,17 @@ void Calc12ViewControllerSub2IPAD::doCalculation() {
         valueLabel_->setStyleSheet("color: red;");
     }
     valueLabel_->show();
-    if (!valid) return;
 
-    const QPixmap knobPicture = QPixmap::fromImage(ohm::Resources::image("Calc12_sub02_pic02"));
     for (int i = 0; i < 10; ++i) {
         const bool on = (a >> i) & 1;
         const int x = int((16 + 53.25 * i) * s);
-        auto* k = new QLabel(holder_);
-        k->setObjectName(QStringLiteral("knob%1").arg(i));
-        k->setProperty("tag", kDrawnTag);
+        QLabel* k = knobs_[size_t(i)];
+        QPushButton* tap = taps_[size_t(i)];
         k->setProperty("on", on);
-        k->setScaledContents(true);
-        k->setPixmap(knobPicture);
         k->setGeometry(x, int((20 + (on ? 0 : 90)) * s), int(49 * s), int(75 * s));
-        k->show();
-        auto* tap = new QPushButton(holder_);
-        tap->setObjectName(QStringLiteral("tapArea%1").arg(i));
-        tap->setProperty("tag", i);
-        tap->setFlat(true);
-        tap->setFocusPolicy(Qt::NoFocus);
-        tap->setStyleSheet("QPushButton { background: transparent; border: none; }");
-        tap->setCursor(Qt::PointingHandCursor);
         tap->setGeometry(x, int(20 * s), int(49 * s), int(170 * s));
-        connect(tap, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
-        tap->show();
+        k->setVisible(valid);
+        tap->setVisible(valid);
     }
 }
 

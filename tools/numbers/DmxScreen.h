@@ -2,9 +2,12 @@
 // The DMX DIP-switch calculator: a start address typed in decimal, shown
 // as ten DIP switches (switch i is bit i) that a click flips, with rows of
 // step buttons; addresses outside 1..512 show a warning instead.
+#include <array>
+
 #include "core/keyboards/CalculatorScreen.h"
 
 class QLabel;
+class QPushButton;
 namespace ohm {
 class SegmentedControl;
 }
@@ -33,10 +36,14 @@ protected:
 
 private:
     void buildExtras();
+    void buildSwitch();
     void setAddress(int64_t address);
 
     QWidget* holder_ = nullptr;
+    QLabel* base_ = nullptr;
     QLabel* valueLabel_ = nullptr;
+    std::array<QLabel*, 10> knobs_{};
+    std::array<QPushButton*, 10> taps_{};
     ohm::SegmentedControl* upper_ = nullptr;
     ohm::SegmentedControl* lower_ = nullptr;
 };

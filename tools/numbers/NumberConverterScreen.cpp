@@ -25,6 +25,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/InputPanel.h"
 #include "platform/store/Settings.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/PageKit.h"
 #include "tools/codes/DrawnPart.h"
@@ -241,6 +242,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
 
     for (QLabel* l : {heading, hint}) l->setStyleSheet(dark ? "color: white;" : "color: black;");
     for (auto* f : fields_) CustomView::setInputFieldMode(f);
+    unreadable_ = {};
 
     // The first visit's example at once, not over what is typed in a second.
     initCalc();
@@ -255,6 +257,7 @@ void Calc12ViewControllerSub1IPAD::initCalc() {
     if (reason_ && reason_->isVisible()) {
         showReason(QString());
         for (auto* f : fields_) CustomView::setInputFieldMode(f);
+        unreadable_ = {};
     }
     for (int k = 1; k <= 4; ++k) {
         fields_[size_t(k - 1)]->setText(storedText(k));
@@ -298,12 +301,19 @@ void Calc12ViewControllerSub1IPAD::showReason(const QString& text) {
 }
 
 void Calc12ViewControllerSub1IPAD::editingChanged(int k) {
+    // The key's writes (the field and the three it converts to) in one go.
+    const ohm::BatchWrite batch;
     keyboardHelper_ = k;
     accepted_[size_t(k - 1)] = fields_[size_t(k - 1)]->text();
     if (ohm::AppState::macMode()) {
         const QString why = reasonFor(k, fields_[size_t(k - 1)]->text());
         showReason(why);
-        CustomView::setUnreadableFieldMode(fields_[size_t(k - 1)], !why.isEmpty());
+        // Styled again only when that changes: a field's style sheet set
+        // again is polished again, on every key.
+        if (unreadable_[size_t(k - 1)] != !why.isEmpty()) {
+            unreadable_[size_t(k - 1)] = !why.isEmpty();
+            CustomView::setUnreadableFieldMode(fields_[size_t(k - 1)], !why.isEmpty());
+        }
         setColours(k);
         if (!why.isEmpty()) {
             // Nothing converted from a text that cannot be read, never a part of it.

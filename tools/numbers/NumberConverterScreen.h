@@ -78,6 +78,7 @@ private:
     std::unique_ptr<Bridge> bridge_;
     std::array<ohm::TextField*, 4> fields_{};
     std::array<QString, 4> accepted_;  // each field's text as of its last accepted change
+    std::array<bool, 4> unreadable_{};  // styled as a field whose text cannot be read
     std::array<QWidget*, 4> keyboards_{};
     std::array<QPushButton*, 32> bits_{};
     QLabel* warning_ = nullptr;

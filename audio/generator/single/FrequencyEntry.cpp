@@ -15,6 +15,7 @@
 #include "audio/generator/single/GeneratorPage.h"
 #include "audio/generator/single/PageKit.h"
 #include "platform/store/Settings.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -118,7 +119,11 @@ void FrequencyEntry::show(double hz) {
     field->setText(fieldText(hz));
 }
 
-void FrequencyEntry::mark(bool ok) { field->setStyleSheet(warningUnless(ok)); }
+// Only when the mark changes: a sheet set again polishes the field again.
+void FrequencyEntry::mark(bool ok) {
+    const QString sheet = warningUnless(ok);
+    if (field->styleSheet() != sheet) field->setStyleSheet(sheet);
+}
 
 void FrequencyEntry::setChannel(double hz) {
     if (!inRangeHz(hz)) return;
@@ -165,6 +170,7 @@ void FrequencyEntry::showLowestIfOutOfRange() {
 
 // One key: one reading of the field, one wave change.
 void FrequencyEntry::editingChanged() {
+    const ohm::BatchWrite batch;  // the key's writes in one go
     double read = readNumber(field->text());
     frequency_ = std::isfinite(read) ? read : 0.0;
     const bool ok = inRange();
