@@ -224,6 +224,7 @@ bool RichTextView::invertsPicture(const QString& name) const {
 }
 
 void RichTextView::rebuild() {
+    heights_.clear();
     doc_->clear();
     imageNames_.clear();
     builtWidth_ = width();
@@ -336,9 +337,16 @@ void RichTextView::sizeToFit() {
     resize(width(), int(std::ceil(doc_->size().height())));
 }
 
+// A layout settling asks for a few widths in turn, and each new width laid
+// the whole document out again: the heights are kept until it changes.
 int RichTextView::heightForWidth(int w) const {
-    doc_->setTextWidth(std::max(1, w));
-    return int(std::ceil(doc_->size().height()));
+    w = std::max(1, w);
+    if (const auto it = heights_.constFind(w); it != heights_.cend()) return *it;
+    doc_->setTextWidth(w);
+    const int h = int(std::ceil(doc_->size().height()));
+    if (heights_.size() > 64) heights_.clear();  // a window dragged wider step by step
+    heights_.insert(w, h);
+    return h;
 }
 
 QSize RichTextView::sizeHint() const { return {width() > 0 ? width() : 300, heightForWidth(width() > 0 ? width() : 300)}; }
@@ -357,6 +365,7 @@ void RichTextView::resizeEvent(QResizeEvent* e) {
 }
 
 void RichTextView::mouseMoveEvent(QMouseEvent* e) {
+    doc_->setTextWidth(std::max(1, width()));  // the width shown, not the last one a layout asked about
     const QString href = doc_->documentLayout()->anchorAt(e->position());
     setCursor(href.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
@@ -367,6 +376,7 @@ void RichTextView::mousePressEvent(QMouseEvent* e) {
 
 void RichTextView::activateAt(const QPoint& pos) {
     if (!didTouchItem) return;
+    doc_->setTextWidth(std::max(1, width()));
     const QString href = doc_->documentLayout()->anchorAt(pos);
     if (!href.isEmpty()) {
         didTouchItem(QVariantMap{{"url", href}});

@@ -8,6 +8,7 @@
 // inverted in the dark appearance, and posted enlarged in
 // "genericZoomNotification" {"image": QImage} when clicked.
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -94,6 +95,7 @@ private:
     int group_ = 0, subtool_ = 0;
     QStringList imageNames_;  // by resource index
     int builtWidth_ = -1;     // the width the pictures were sized for
+    mutable QHash<int, int> heights_;  // the document's height by width
 };
 
 }  // namespace ohm

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QAbstractTextDocumentLayout>
 
@@ -133,6 +134,27 @@ TEST(RichTextView, ClicksReportLinksAndPostPictures) {
     ASSERT_FALSE(posted.isNull());
     // The enlarged copy is opaque: transparent parts filled with black in the dark appearance.
     EXPECT_EQ(posted.pixelColor(1, 1), QColor(Qt::black));
+}
+
+// The heights a layout asks for are kept until the text changes, and a click
+// reads the document at the width shown, whichever width was asked last.
+TEST(RichTextView, KeptHeightsFollowTheTextAndClicksTheShownWidth) {
+    RichTextView v;
+    v.resize(300, 10);
+    v.setText("One short line.");
+    const int one = v.heightForWidth(300);
+    v.setText(QString("A longer text that wraps over several lines. ").repeated(6));
+    EXPECT_GT(v.heightForWidth(300), one);
+    EXPECT_GT(v.heightForWidth(60), v.heightForWidth(300));
+
+    v.setText("words before <_link>example.org|Example</_link>");
+    QVariantMap touched;
+    v.didTouchItem = [&](const QVariantMap& m) { touched = m; };
+    v.heightForWidth(300);
+    const QRectF line = v.document()->firstBlock().layout()->lineAt(0).naturalTextRect();
+    for (int w : {20, 300}) v.heightForWidth(w);  // 20 wide, the link is on the third line
+    v.activateAt(QPoint(int(line.right()) - 5, int(line.center().y())));
+    EXPECT_EQ(touched.value("url").toString(), "http://example.org");
 }
 
 // "T_ref" reads as T with "ref" set below the line, never with the underscore.
