@@ -1,10 +1,17 @@
 #include "app/library/SearchListView.h"
 
+#include <algorithm>
+
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "platform/ui/RichTextView.h"
@@ -46,12 +53,70 @@ public:
     }
 };
 
+// Draws a row as the style does, its text from a copy laid out once per
+// text, width and font: a keystroke repaints every row in sight, and laying
+// their texts out again took most of its time.
+class SearchRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        if (text.isEmpty()) return;
+        QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active)) cg = QPalette::Inactive;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect r = textRect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& shown = laidOut(text, opt.font, r.width(), opt.textElideMode);
+        const QSizeF size = shown.size();
+        const QRect at = QStyle::alignedRect(opt.direction, QStyle::visualAlignment(opt.direction, opt.displayAlignment),
+                                             size.toSize(), r);
+        p->save();
+        p->setPen(opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setFont(opt.font);
+        p->setClipRect(textRect, Qt::IntersectClip);
+        p->drawStaticText(at.topLeft(), shown);
+        p->restore();
+    }
+
+private:
+    // By font and width: headings have a font of their own, and the list
+    // narrows and widens as its scroll bar comes and goes.
+    const QStaticText& laidOut(const QString& text, const QFont& font, int width, Qt::TextElideMode elide) const {
+        auto slot = std::find_if(slots_.begin(), slots_.end(),
+                                 [&](const Slot& s) { return s.width == width && s.font == font; });
+        if (slot == slots_.end()) slot = slots_.insert(slots_.end(), Slot{font, width, {}});
+        auto it = slot->texts.find(text);
+        if (it == slot->texts.end()) {
+            QStaticText t(QFontMetrics(font).elidedText(text, elide, width));
+            t.setTextFormat(Qt::PlainText);
+            t.prepare(QTransform(), font);
+            it = slot->texts.insert(text, t);
+        }
+        return *it;
+    }
+    struct Slot {
+        QFont font;
+        int width;
+        QHash<QString, QStaticText> texts;
+    };
+    mutable std::vector<Slot> slots_;
+};
+
 SearchListView::SearchListView(QWidget* parent) : QWidget(parent) {
     field_ = new QLineEdit(this);
     field_->setClearButtonEnabled(true);
     list_ = new QListView(this);
     model_ = new SearchRowModel(this);
     list_->setModel(model_);
+    list_->setItemDelegate(new SearchRowDelegate(list_));
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

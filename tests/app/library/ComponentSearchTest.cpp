@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include "LibraryTestSupport.h"
@@ -234,4 +235,29 @@ TEST(SearchListViewTyping, NarrowingAndWideningAgreeWithAFreshFilter) {
         if (*t) EXPECT_EQ(shown(), ix.filter(t)) << t;
         else EXPECT_FALSE(view.showingResults());
     }
+}
+
+// The rows draw as the style draws them: headings, a selected row, a text
+// cut short, both looks, with and without a scroll bar, from kept texts.
+TEST(SearchListViewRows, DrawnAsTheStyleDrawsThem) {
+    test::ScreenHarness h;
+    std::vector<library::SearchEntry> entries;
+    for (int i = 0; i < 40; ++i) entries.push_back({QStringLiteral("BC%1 general purpose transistor").arg(500 + i)});
+    entries.push_back({"74HC00 (Quad 2-input NAND gate with a name far too long for the row it is shown in)"});
+    entries.push_back({"2N3904"});
+    const SearchIndex ix(std::move(entries));
+    auto grab = [&](bool styled, bool dark, const char* text) {
+        library::SearchListView view;
+        if (styled) view.list()->setItemDelegate(new QStyledItemDelegate(view.list()));
+        view.resize(300, 400);
+        view.setLook(dark, 14);
+        view.setIndex(&ix);
+        view.setText(text);
+        view.list()->setCurrentIndex(view.list()->model()->index(2, 0));
+        view.grab();  // lays the list out and shows its scroll bar
+        return view.grab().toImage();
+    };
+    for (bool dark : {false, true})
+        for (const char* text : {"", "bc5", "74", "zz"})
+            EXPECT_EQ(grab(false, dark, text), grab(true, dark, text)) << dark << " '" << text << "'";
 }
