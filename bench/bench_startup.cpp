@@ -56,8 +56,17 @@ std::optional<double> firstPaint(const QString& program, const QStringList& args
     return ms;
 }
 
-// The resident memory of a program 2 s after its start, in MiB.
-std::optional<double> residentAfterTwoSeconds(const QString& program, const QStringList& args) {
+struct Resident {
+    double total = 0, anonymous = 0;  // MiB; the rest is mapped files (code, fonts)
+};
+
+double kibField(const QByteArray& text, const char* field) {
+    const auto m = QRegularExpression(QStringLiteral("%1:\\s+([0-9]+) kB").arg(QLatin1String(field))).match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() / 1024 : 0;
+}
+
+// The resident memory of a program 2 s after its start.
+std::optional<Resident> residentAfterTwoSeconds(const QString& program, const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -65,15 +74,20 @@ std::optional<double> residentAfterTwoSeconds(const QString& program, const QStr
     p.start(program, args);
     if (!p.waitForStarted(10000)) return std::nullopt;
     QThread::msleep(2000);
-    QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
-    std::optional<double> mib;
-    if (status.open(QIODevice::ReadOnly)) {
-        const auto m = QRegularExpression(QStringLiteral("VmRSS:\\s+([0-9]+) kB")).match(status.readAll());
-        if (m.hasMatch()) mib = m.captured(1).toDouble() / 1024;
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(p.processId()));
+    std::optional<Resident> r;
+    if (rollup.open(QIODevice::ReadOnly)) {
+        const QByteArray text = rollup.readAll();
+        if (text.contains("Rss:")) r = Resident{kibField(text, "Rss"), kibField(text, "Anonymous")};
     }
     p.kill();
     p.waitForFinished(5000);
-    return mib;
+    return r;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 const QString kOhmquill = QStringLiteral(OHM_BUILD_DIR "/ohmquill");
@@ -105,10 +119,6 @@ void FirstPaintAgainstBareWindow(benchmark::State& state) {
         bare.push_back(*b);
         state.SetIterationTime(*a / 1000);
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     state.counters["ohmquill_ms"] = median(own);
     state.counters["bare_ms"] = median(bare);
     state.counters["ratio"] = median(own) / median(bare);
@@ -118,7 +128,7 @@ BENCHMARK(FirstPaintAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillis
 void ResidentMemoryAgainstBareWindow(benchmark::State& state) {
     QTemporaryDir dir;
     const QStringList ours = normalStart(dir);
-    std::vector<double> own, bare;
+    std::vector<double> own, bare, ownAnon, bareAnon;
     for (auto _ : state) {
         const auto a = residentAfterTwoSeconds(kOhmquill, ours);
         const auto b = residentAfterTwoSeconds(kBare, {});
@@ -126,14 +136,16 @@ void ResidentMemoryAgainstBareWindow(benchmark::State& state) {
             state.SkipWithError("a program's memory could not be read");
             return;
         }
-        own.push_back(*a);
-        bare.push_back(*b);
+        own.push_back(a->total);
+        bare.push_back(b->total);
+        ownAnon.push_back(a->anonymous);
+        bareAnon.push_back(b->anonymous);
     }
-    std::sort(own.begin(), own.end());
-    std::sort(bare.begin(), bare.end());
-    state.counters["ohmquill_MiB"] = own[own.size() / 2];
-    state.counters["bare_MiB"] = bare[bare.size() / 2];
-    state.counters["ratio"] = own[own.size() / 2] / bare[bare.size() / 2];
+    state.counters["ohmquill_MiB"] = median(own);
+    state.counters["bare_MiB"] = median(bare);
+    state.counters["ratio"] = median(own) / median(bare);
+    state.counters["ohmquill_anon_MiB"] = median(ownAnon);
+    state.counters["bare_anon_MiB"] = median(bareAnon);
 }
 BENCHMARK(ResidentMemoryAgainstBareWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
