@@ -65,8 +65,13 @@ public:
         initStyleOption(&opt, index);
         const QWidget* w = opt.widget;
         QStyle* style = w ? w->style() : QApplication::style();
-        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
         const QString text = opt.text;
+        // Placed without the text: beside no picture and no check box the
+        // text's room does not depend on the text, and measuring it there
+        // laid the text out again.
+        if (!(opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)))
+            opt.text.clear();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
         opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
         if (text.isEmpty()) return;
