@@ -144,7 +144,7 @@ int CalculatorScreen::resultUnitId(int t) const {
 
 int CalculatorScreen::shownUnitId(int t) const {
     // A stored id outside the list (damaged or older data) reads as Auto.
-    const int n = t >= 0 && t < int(results_.size()) ? int(unitListFor(results_[size_t(t)]->decl.quantity).size()) : 0;
+    const int n = t >= 0 && t < int(results_.size()) ? int(Quantities::resultUnits(results_[size_t(t)]->decl.quantity).size()) : 0;
     const int id = resultUnitId(t);
     return id >= 0 && id < n ? id : 0;
 }

@@ -43,14 +43,14 @@ void CalculatorScreen::setResult(int t, const Checked& result) {
         return;
     }
     const int id = r.unit ? shownUnitId(t) : 0;
-    const QStringList list = unitListFor(q);
+    const auto units = Quantities::resultUnits(q);
     auto text = r.unit ? resultTextFor(q, v, id) : resultTextFor(Quantity::None, v, 0);
     // A tiny negative of a never-negative quantity that rounds to zero shows no minus, and one
     // that does not is no value.
     if (text && text->startsWith('-') && Domain::neverNegative(q)) {
         r.warning = &Domain::negativeWarning(q);
         text.reset();
-    } else if (r.unit && id == 0 && !list.isEmpty() && list.first() == "Auto") {
+    } else if (r.unit && id == 0 && !units.empty() && units.front() == "Auto") {
         r.unit->setText(autoUnitFor(q, v));
     }
     showResultText(r.text, text.value_or(QString()));
