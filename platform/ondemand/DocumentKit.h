@@ -33,7 +33,7 @@ public:
     virtual PdfCheck pdfCheck(const QString& path) const = 0;
     // Follows only redirects that stay as safe; a body past maxBytes (when
     // not negative) ends the transfer. `done` runs on the main thread, and not
-    // once `context` is gone (that also ends the transfer).
+    // once `context` is gone (the transfer goes with it).
     virtual void get(const QUrl& url, int timeoutMs, qint64 maxBytes, QObject* context,
                      std::function<void(const WebAnswer&)> done) const = 0;
 };

@@ -1,11 +1,9 @@
 // Everything that needs Qt's PDF and network libraries; loaded on first use.
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPdfDocument>
 #include <QPdfView>
-#include <QPointer>
 
 #include "platform/ondemand/DocumentKit.h"
 
@@ -31,12 +29,6 @@ private:
     QPdfDocument* document_;
 };
 
-QNetworkAccessManager* manager() {
-    static QPointer<QNetworkAccessManager> m;
-    if (!m) m = new QNetworkAccessManager(QCoreApplication::instance());
-    return m;
-}
-
 class Kit final : public ohm::DocumentKit {
 public:
     QWidget* pdfView(QWidget* parent) const override { return new PdfPane(parent); }
@@ -54,16 +46,16 @@ public:
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setTransferTimeout(std::max(1, timeoutMs));
-        QNetworkReply* reply = manager()->get(request);
-        QPointer<QObject> guard(context);
-        QObject::connect(context, &QObject::destroyed, reply, [reply] { reply->abort(); });
+        // The request's own manager lives under the context: a context that
+        // goes takes the request with it, and nothing answers.
+        auto* manager = new QNetworkAccessManager(context);
+        QNetworkReply* reply = manager->get(request);
         if (maxBytes >= 0)
             QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64) {
                 if (got > maxBytes) reply->abort();
             });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, done = std::move(done)] {
-            reply->deleteLater();
-            if (!guard) return;
+        QObject::connect(reply, &QNetworkReply::finished, context, [manager, reply, done = std::move(done)] {
+            manager->deleteLater();
             ohm::WebAnswer a;
             a.complete = reply->error() == QNetworkReply::NoError;
             a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
