@@ -89,9 +89,21 @@ struct Placing {
     }
 };
 size_t qHash(const Placing& p, size_t seed = 0) { return qHashMulti(seed, p.picture, p.at, p.text, p.others); }
-QHash<Placing, QPoint>& placesFound() {
-    static QHash<Placing, QPoint> found;
-    return found;
+// Kept for the last few pictures only: a screen's pictures are made anew on
+// each visit, and places kept for gone pictures would only pile up.
+QHash<Placing, QPoint>& placesFound(qint64 picture) {
+    struct Kept {
+        qint64 picture = 0;
+        QHash<Placing, QPoint> places;
+    };
+    static std::array<Kept, 4> kept;  // the last used first
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.picture == picture; });
+    if (it == kept.end()) {
+        it = kept.end() - 1;
+        *it = {picture, {}};
+    }
+    std::rotate(kept.begin(), it, it + 1);
+    return kept.front().places;
 }
 }  // namespace
 
@@ -104,7 +116,7 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
         if (o != l && o->isVisibleTo(pic) && !o->text().trimmed().isEmpty()) others.push_back(o->geometry());
     Placing key{pm.cacheKey(), drawn, l->contentsRect(), QRect(at, l->size()), l->font(), int(l->alignment()),
                 int(l->layoutDirection()), l->wordWrap(), others, l->text()};
-    auto& found = placesFound();
+    auto& found = placesFound(pm.cacheKey());
     if (const auto it = found.constFind(key); it != found.cend()) return *it;
     if (found.size() > 4096) found.clear();
     const QImage& img = pixelsOf(pm);
