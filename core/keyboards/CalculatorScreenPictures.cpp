@@ -53,22 +53,27 @@ void CalculatorScreen::resizeEvent(QResizeEvent* e) {
 // text), it moves the least it can, a few points, to where they cover none
 // and no other text either.
 namespace {
+// What is kept for the last few pictures (by their pixmaps' cache keys), the
+// last used first: a screen has up to three, and each visit makes them anew.
+template <typename T>
+T& forPicture(std::array<std::pair<qint64, T>, 4>& kept, qint64 picture) {
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == picture; });
+    if (it == kept.end()) {
+        it = kept.end() - 1;
+        *it = {picture, T()};
+    }
+    std::rotate(kept.begin(), it, it + 1);
+    return kept.front().second;
+}
+
 // The pictures' pixels, kept while the pictures stay: the texts over them are
 // placed one after another on every key, in turn over each of a screen's
 // pictures (up to three), so one kept picture was converted again each time.
 const QImage& pixelsOf(const QPixmap& pm) {
-    struct Kept {
-        qint64 key = 0;
-        QImage pixels;
-    };
-    static std::array<Kept, 4> kept;  // the last used first
-    auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.key == pm.cacheKey(); });
-    if (it == kept.end() || it->pixels.isNull()) {
-        it = kept.end() - 1;
-        *it = {pm.cacheKey(), pm.toImage().convertToFormat(QImage::Format_ARGB32)};
-    }
-    std::rotate(kept.begin(), it, it + 1);
-    return kept.front().pixels;
+    static std::array<std::pair<qint64, QImage>, 4> kept;
+    QImage& pixels = forPicture(kept, pm.cacheKey());
+    if (pixels.isNull()) pixels = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    return pixels;
 }
 
 // The places found, by everything a place depends on: a key sets the same
@@ -89,21 +94,11 @@ struct Placing {
     }
 };
 size_t qHash(const Placing& p, size_t seed = 0) { return qHashMulti(seed, p.picture, p.at, p.text, p.others); }
-// Kept for the last few pictures only: a screen's pictures are made anew on
-// each visit, and places kept for gone pictures would only pile up.
+// Kept for the last few pictures only: places kept for gone pictures would
+// only pile up.
 QHash<Placing, QPoint>& placesFound(qint64 picture) {
-    struct Kept {
-        qint64 picture = 0;
-        QHash<Placing, QPoint> places;
-    };
-    static std::array<Kept, 4> kept;  // the last used first
-    auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.picture == picture; });
-    if (it == kept.end()) {
-        it = kept.end() - 1;
-        *it = {picture, {}};
-    }
-    std::rotate(kept.begin(), it, it + 1);
-    return kept.front().places;
+    static std::array<std::pair<qint64, QHash<Placing, QPoint>>, 4> kept;
+    return forPicture(kept, picture);
 }
 }  // namespace
 

@@ -2,8 +2,6 @@
 
 #include "platform/ondemand/DocumentKit.h"
 
-#include <QTimer>
-
 namespace ohm::Download {
 
 namespace {
@@ -11,13 +9,7 @@ constexpr qint64 kMaxBytes = 200LL * 1024 * 1024;
 }  // namespace
 
 void fetch(const QUrl& url, int timeoutMs, QObject* context, std::function<void(bool, const QByteArray&)> answer) {
-    const DocumentKit* kit = documentKit();
-    if (!kit) {
-        // Answered later, as a transfer would be.
-        QTimer::singleShot(0, context, [answer = std::move(answer)] { answer(false, QByteArray()); });
-        return;
-    }
-    kit->get(url, timeoutMs, kMaxBytes, context, [answer = std::move(answer)](const WebAnswer& a) {
+    webGet(url, timeoutMs, kMaxBytes, context, [answer = std::move(answer)](const WebAnswer& a) {
         bool ok = a.complete && !a.bytes.isEmpty() && (a.status == 0 || (a.status >= 200 && a.status < 300));
         // A body shorter than announced is a broken transfer.
         if (ok && a.announced >= 0 && a.announced != a.bytes.size()) ok = false;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QStringList>
+#include <QTimer>
 
 namespace ohm {
 
@@ -32,6 +33,12 @@ const DocumentKit* documentKit() {
         return nullptr;
     }();
     return kit;
+}
+
+void webGet(const QUrl& url, int timeoutMs, qint64 maxBytes, QObject* context,
+            std::function<void(const WebAnswer&)> done) {
+    if (const DocumentKit* kit = documentKit()) return kit->get(url, timeoutMs, maxBytes, context, std::move(done));
+    QTimer::singleShot(0, context, [done = std::move(done)] { done(WebAnswer()); });
 }
 
 }  // namespace ohm

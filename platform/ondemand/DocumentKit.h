@@ -41,4 +41,9 @@ public:
 // Loads the module the first time; null when it cannot be found or loaded.
 const DocumentKit* documentKit();
 
+// The module's `get`; without the module, an incomplete answer comes later,
+// as a failed transfer's would.
+void webGet(const QUrl& url, int timeoutMs, qint64 maxBytes, QObject* context,
+            std::function<void(const WebAnswer&)> done);
+
 }  // namespace ohm

@@ -38,12 +38,7 @@ void tell(QWidget* page, const QString& message) {
 }
 
 void defaultFetch(const QUrl& url, QObject* context, std::function<void(bool, int, QByteArray)> done) {
-    const ohm::DocumentKit* kit = ohm::documentKit();
-    if (!kit) {
-        QTimer::singleShot(0, context, [done] { done(false, 0, QByteArray()); });
-        return;
-    }
-    kit->get(url, kFetchTimeoutMs, -1, context, [done](const ohm::WebAnswer& a) {
+    ohm::webGet(url, kFetchTimeoutMs, -1, context, [done](const ohm::WebAnswer& a) {
         done(a.complete, a.status, a.complete ? a.bytes : QByteArray());
     });
 }
