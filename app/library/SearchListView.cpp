@@ -1,6 +1,8 @@
 #include "app/library/SearchListView.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -9,8 +11,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStaticText>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -115,6 +121,145 @@ private:
     mutable std::vector<Slot> slots_;
 };
 
+// The field's panel and the list's frame from what the style drew before: a
+// keystroke repaints the field whole, and the list's frame whenever the
+// scroll bar comes or goes, and the style strokes both pixel by pixel (half
+// of a keystroke). Whatever the copies cannot stand for exactly (another
+// painter, a field partly painted) the style draws anew.
+class KeptFrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+        const bool kept = pe == PE_PanelLineEdit ? drawPanel(opt, p, w) : pe == PE_Frame ? drawFrame(opt, p, w) : false;
+        if (!kept) QProxyStyle::drawPrimitive(pe, opt, p, w);
+    }
+
+private:
+    struct Key {
+        QStyle::State state;
+        Qt::LayoutDirection direction;
+        QPalette palette;  // by its colours: a style sheet hands the style a new copy each time
+        QSize size;
+        int lineWidth, midLineWidth, features, shape;
+        bool operator==(const Key&) const = default;
+    };
+    static Key keyOf(const QStyleOption* opt) {
+        const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opt);
+        return {opt->state, opt->direction, opt->palette, opt->rect.size(),
+                f ? f->lineWidth : -1, f ? f->midLineWidth : -1, f ? int(f->features) : -1, f ? int(f->frameShape) : -1};
+    }
+    // Where the painter puts the option's rectangle when it only shifts by whole pixels and draws plainly.
+    static std::optional<QPoint> plainShift(const QPainter* p) {
+        const QTransform t = p->deviceTransform();
+        if (t.type() > QTransform::TxTranslate || t.dx() != int(t.dx()) || t.dy() != int(t.dy()) || p->opacity() != 1 ||
+            p->compositionMode() != QPainter::CompositionMode_SourceOver)
+            return std::nullopt;
+        return QPoint(int(t.dx()), int(t.dy()));
+    }
+    void drawBase(PrimitiveElement pe, const QStyleOption* opt, QImage& on, const QPainter* like, const QWidget* w) const {
+        QPainter q(&on);
+        q.setRenderHints(like->renderHints());
+        q.translate(-opt->rect.topLeft());
+        QProxyStyle::drawPrimitive(pe, opt, &q, w);
+    }
+
+    // The panel is shaded at its rounded corners, so its copy is of the panel
+    // drawn over the pixels under it, and stands where those are the same.
+    bool drawPanel(const QStyleOption* opt, QPainter* p, const QWidget* w) const {
+        QPaintEngine* e = p->paintEngine();
+        const auto shift = plainShift(p);
+        if (!shift || !e || e->type() != QPaintEngine::Raster || !e->paintDevice() ||
+            e->paintDevice()->devType() != QInternal::Image)
+            return false;
+        const QImage& target = *static_cast<const QImage*>(e->paintDevice());
+        const QRect at = opt->rect.translated(*shift);
+        QRect shown = at;
+        if (!e->systemClip().isEmpty()) shown &= e->systemClip().boundingRect();
+        if (p->hasClipping()) shown &= p->clipBoundingRect().toAlignedRect().translated(*shift);
+        // Only a whole panel: a cursor's blink paints a sliver over the field drawn before.
+        if (target.depth() != 32 || shown != at || !target.rect().contains(at)) return false;
+        const Key key = keyOf(opt);
+        bool same = !panelDrawn_.isNull() && key == panelKey_ && underPanel_.format() == target.format();
+        for (int y = 0; same && y < at.height(); ++y)
+            same = std::memcmp(target.constScanLine(at.top() + y) + at.left() * 4, underPanel_.constScanLine(y),
+                               size_t(at.width()) * 4) == 0;
+        if (!same) {
+            underPanel_ = target.copy(at);
+            panelDrawn_ = underPanel_.copy();
+            drawBase(PE_PanelLineEdit, opt, panelDrawn_, p, w);
+            panelKey_ = key;
+        }
+        p->save();
+        p->setCompositionMode(QPainter::CompositionMode_Source);
+        p->drawImage(opt->rect.topLeft(), panelDrawn_);
+        p->restore();
+        return true;
+    }
+
+    // The frame is lines of whole, opaque pixels: kept as the rectangles they
+    // cover, found by drawing it over two backgrounds. Any pixel that differs
+    // between the two (a shaded or see-through one) leaves it to the style.
+    bool drawFrame(const QStyleOption* opt, QPainter* p, const QWidget* w) const {
+        if (!plainShift(p) || opt->rect.isEmpty()) return false;
+        const Key key = keyOf(opt);
+        if (!frameKept_ || key != frameKey_) {
+            frameKey_ = key;
+            frameKept_ = true;
+            framePieces_ = piecesOf(opt, p, w);
+        }
+        if (!framePieces_) return false;
+        // In bands of fewer than 96 rows: Qt hands a taller fill to its threads
+        // in slices, and for a line one pixel wide the handing over is all the work.
+        for (const auto& [r, c] : *framePieces_)
+            for (int y = r.top(); y <= r.bottom(); y += 64)
+                p->fillRect(QRect(r.left(), y, r.width(), std::min(64, r.bottom() + 1 - y)).translated(opt->rect.topLeft()),
+                            QColor::fromRgba(c));
+        return true;
+    }
+    std::optional<std::vector<std::pair<QRect, QRgb>>> piecesOf(const QStyleOption* opt, const QPainter* p,
+                                                               const QWidget* w) const {
+        const QRgb other = qRgb(255, 0, 255);
+        QImage clear(opt->rect.size(), QImage::Format_ARGB32_Premultiplied), over(clear.size(), clear.format());
+        clear.fill(0);
+        over.fill(other);
+        drawBase(PE_Frame, opt, clear, p, w);
+        drawBase(PE_Frame, opt, over, p, w);
+        std::vector<std::pair<QRect, QRgb>> pieces;
+        std::vector<size_t> open, still;  // pieces reaching the row above, left to right
+        for (int y = 0; y < clear.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(clear.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(over.constScanLine(y));
+            still.clear();
+            size_t o = 0;
+            for (int x = 0; x < clear.width();) {
+                if (a[x] == 0 && b[x] == other) { ++x; continue; }
+                if (a[x] != b[x] || qAlpha(a[x]) != 255) return std::nullopt;
+                int end = x + 1;
+                while (end < clear.width() && a[end] == a[x] && b[end] == a[x]) ++end;
+                // A run as wide as one in the row above, of its colour, makes that one taller.
+                while (o < open.size() && pieces[open[o]].first.left() < x) ++o;
+                if (o < open.size() && pieces[open[o]].first.left() == x && pieces[open[o]].first.right() == end - 1 &&
+                    pieces[open[o]].second == a[x]) {
+                    pieces[open[o]].first.setBottom(y);
+                    still.push_back(open[o++]);
+                } else {
+                    pieces.emplace_back(QRect(x, y, end - x, 1), a[x]);
+                    still.push_back(pieces.size() - 1);
+                }
+                x = end;
+            }
+            open.swap(still);
+        }
+        return pieces;
+    }
+
+    mutable Key panelKey_{}, frameKey_{};
+    mutable QImage underPanel_, panelDrawn_;  // the pixels under the panel, and the panel drawn over them
+    mutable bool frameKept_ = false;
+    mutable std::optional<std::vector<std::pair<QRect, QRgb>>> framePieces_;
+};
+
 SearchListView::SearchListView(QWidget* parent) : QWidget(parent) {
     field_ = new QLineEdit(this);
     field_->setClearButtonEnabled(true);
@@ -125,6 +270,11 @@ SearchListView::SearchListView(QWidget* parent) : QWidget(parent) {
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A child made after the field, so it goes after the field does.
+    auto* frames = new KeptFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+    frames->setParent(this);
+    field_->setStyle(frames);
+    list_->setStyle(frames);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(4);

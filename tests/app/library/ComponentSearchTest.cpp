@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -260,4 +261,56 @@ TEST(SearchListViewRows, DrawnAsTheStyleDrawsThem) {
     for (bool dark : {false, true})
         for (const char* text : {"", "bc5", "74", "zz"})
             EXPECT_EQ(grab(false, dark, text), grab(true, dark, text)) << dark << " '" << text << "'";
+}
+
+// The field's panel and the list's frame are drawn from what the style drew
+// before: again and again, and after the look, the size, the focus, the
+// scroll bar or what lies under the field changed, they stay as the style
+// draws them.
+TEST(SearchListViewFrames, DrawnAsTheStyleDrawsThem) {
+    test::ScreenHarness h;
+    std::vector<library::SearchEntry> entries;
+    for (int i = 0; i < 40; ++i) entries.push_back({QStringLiteral("BC%1").arg(500 + i)});
+    const SearchIndex ix(std::move(entries));
+    struct Under : QWidget {
+        QColor colour;
+        library::SearchListView view{this};
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+    } kept, plain;
+    plain.view.field()->setStyle(QApplication::style());
+    plain.view.list()->setStyle(QApplication::style());
+    struct Step {
+        bool dark;
+        QSize size;
+        const char* text;
+        bool focus;
+        QColor under;
+    };
+    const QColor grey(236, 236, 236), red(200, 30, 30);
+    const Step steps[] = {{false, {300, 400}, "", false, grey},   {false, {300, 400}, "bc5", false, grey},
+                          {false, {300, 400}, "bc53", false, grey}, {false, {300, 400}, "bc5", true, grey},
+                          {false, {300, 400}, "bc5", true, red},    {false, {300, 400}, "zz", true, red},
+                          {true, {300, 400}, "zz", true, grey},     {true, {300, 400}, "", false, grey},
+                          {true, {260, 120}, "b", false, grey},     {true, {260, 120}, "b", false, grey}};
+    for (auto* u : {&kept, &plain}) {
+        u->view.setIndex(&ix);
+        u->show();
+    }
+    int n = 0;
+    for (const Step& s : steps) {
+        QImage shots[2];
+        for (auto* u : {&kept, &plain}) {
+            u->colour = s.under;
+            u->view.setLook(s.dark, 14);
+            u->resize(s.size);
+            u->view.resize(s.size);
+            u->view.setText(s.text);
+            QApplication::setActiveWindow(u);
+            if (s.focus) u->view.field()->setFocus();
+            else u->view.list()->setFocus();
+            u->grab();
+            shots[u == &plain] = u->grab().toImage();
+        }
+        EXPECT_EQ(shots[0], shots[1]) << "step " << n++;
+    }
 }
