@@ -1,6 +1,6 @@
 #include "app/library/ComponentDatabase.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -185,21 +185,21 @@ void FMHelperViewController::reloadTable(bool fade) {
 void FMHelperViewController::showRowButtons() {
     constexpr int kButtonBand = 34;
     tableView->setAccessoryHeight(gEditFlag ? kButtonBand : 0);
-    QListWidget* list = tableView->list();
+    QListView* list = tableView->list();
     int first = 0, last = -1;
-    if (gEditFlag && list->count() > 0) {
+    if (gEditFlag && tableView->numberOfRows() > 0) {
         const QRect sight = list->viewport()->rect();
         const QModelIndex top = list->indexAt(sight.topLeft());
         const QModelIndex bottom = list->indexAt(sight.bottomLeft());
         first = top.isValid() ? top.row() : 0;
-        last = bottom.isValid() ? bottom.row() : list->count() - 1;
+        last = bottom.isValid() ? bottom.row() : tableView->numberOfRows() - 1;
     }
     for (auto it = buttonRows_.begin(); it != buttonRows_.end();) {
         if (*it >= first && *it <= last) {
             ++it;
             continue;
         }
-        if (QListWidgetItem* item = list->item(*it)) list->removeItemWidget(item);
+        tableView->setRowWidget(*it, nullptr);
         it = buttonRows_.erase(it);
     }
     for (int row = first; row <= last; ++row) {
@@ -225,7 +225,7 @@ void FMHelperViewController::showRowButtons() {
         };
         add(Lang::text("Rename", "Umbenennen"), "rgb(142, 142, 147)", 1);
         add(Lang::text("Delete", "Löschen"), "rgb(255, 59, 48)", 0);
-        list->setItemWidget(list->item(row), box);
+        tableView->setRowWidget(row, box);
     }
 }
 

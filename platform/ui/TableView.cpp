@@ -2,8 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <algorithm>
+#include <QAbstractListModel>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -66,17 +67,43 @@ private:
 
 }  // namespace
 
-TableView::TableView(QWidget* parent) : QWidget(parent), list_(new QListWidget(this)) {
+// Only a count: the delegate draws each row from the table's rows, so a row is
+// made when it is first drawn and nothing is held per row here.
+class TableRows : public QAbstractListModel {
+public:
+    explicit TableRows(TableView* t) : QAbstractListModel(t), table_(t) {}
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : table_->numberOfRows(); }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        return i.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+    template <class Change>
+    void reset(Change change) {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
+private:
+    TableView* table_;
+};
+
+TableView::TableView(QWidget* parent)
+    : QWidget(parent), list_(new QListView(this)), model_(new TableRows(this)) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(list_);
     list_->setItemDelegate(new RowDelegate(this));
+    list_->setModel(model_);
+    // Every row is as high as the others: the list lays out 50,000 rows
+    // without asking each for its size.
+    list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setContextMenuPolicy(Qt::DefaultContextMenu);
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
-        if (!silent_ && r >= 0) emit didSelectRow(r);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (!silent_ && i.isValid()) emit didSelectRow(i.row());
     });
     applyLook();
 }
@@ -85,14 +112,14 @@ void TableView::reloadData(const QList<Row>& rows, bool fade) {
     rowAt_ = {};
     made_.clear();
     rows_ = rows;
-    replaceItems(int(rows_.size()), fade);
+    replaceRows(int(rows_.size()), fade);
 }
 
 void TableView::reloadData(int count, std::function<Row(int)> rowAt, bool fade) {
     rowAt_ = std::move(rowAt);
     made_.clear();
     rows_.clear();
-    replaceItems(std::max(0, count), fade);
+    replaceRows(std::max(0, count), fade);
 }
 
 const TableView::Row& TableView::row(int i) const {
@@ -103,34 +130,41 @@ const TableView::Row& TableView::row(int i) const {
     return it->second;
 }
 
-void TableView::replaceItems(int count, bool fade) {
+void TableView::replaceRows(int count, bool fade) {
     const int keep = selectedRow();
     silent_ = true;
-    count_ = count;
-    list_->clear();
-    // All at once and without texts (the delegate draws the rows): one
-    // insertion instead of one per row.
-    list_->model()->insertRows(0, count);
-    if (keep >= 0 && keep < count) list_->setCurrentRow(keep);
+    // The reset takes the selection and the row widgets with the old rows.
+    model_->reset([&] { count_ = count; });
+    if (keep >= 0 && keep < count) setCurrent(keep);
     silent_ = false;
     if (fade) Animations::fade(list_, 0.0, 1.0, 0.25);
 }
 
+void TableView::setCurrent(int row) {
+    list_->selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
+}
+
 int TableView::selectedRow() const {
-    const auto sel = list_->selectedItems();
-    return sel.isEmpty() ? -1 : list_->row(sel.first());
+    const auto sel = list_->selectionModel()->selectedIndexes();
+    return sel.isEmpty() ? -1 : sel.first().row();
 }
 
 void TableView::selectRow(int row) {
     silent_ = true;
     if (row >= 0 && row < count_) {
-        list_->setCurrentRow(row);
+        setCurrent(row);
     } else {
         list_->clearSelection();
-        list_->setCurrentRow(-1);
+        setCurrent(-1);
     }
     silent_ = false;
 }
+
+void TableView::setRowWidget(int row, QWidget* widget) { list_->setIndexWidget(model_->index(row), widget); }
+
+QWidget* TableView::rowWidget(int row) const { return list_->indexWidget(model_->index(row)); }
+
+QRect TableView::rowRect(int row) const { return list_->visualRect(model_->index(row)); }
 
 void TableView::setAccessoryHeight(int height) {
     if (height == accessory_) return;
@@ -139,8 +173,8 @@ void TableView::setAccessoryHeight(int height) {
 }
 
 QRect TableView::textRect(int row) const {
-    QListWidgetItem* item = list_->item(row);
-    return item ? textRectIn(list_->visualItemRect(item)) : QRect();
+    const QRect r = rowRect(row);
+    return r.isValid() ? textRectIn(r) : QRect();
 }
 
 void TableView::setLook(const Look& look) {
@@ -175,9 +209,9 @@ QMenu* TableView::openActionMenu(int row, const QPoint& globalPos) {
 bool TableView::eventFilter(QObject* o, QEvent* e) {
     if (o == list_->viewport() && e->type() == QEvent::ContextMenu) {
         auto* ce = static_cast<QContextMenuEvent*>(e);
-        const int row = list_->row(list_->itemAt(ce->pos()));
-        if (row >= 0) {
-            openActionMenu(row, ce->globalPos());
+        const QModelIndex at = list_->indexAt(ce->pos());
+        if (at.isValid()) {
+            openActionMenu(at.row(), ce->globalPos());
             return true;
         }
     }

@@ -13,10 +13,12 @@
 #include <functional>
 #include <unordered_map>
 
-class QListWidget;
+class QListView;
 class QMenu;
 
 namespace ohm {
+
+class TableRows;
 
 class TableView : public QWidget {
     Q_OBJECT
@@ -55,7 +57,13 @@ public:
     const QList<Action>& rowActions() const { return actions_; }
     void setLook(const Look& look);
     const Look& look() const { return look_; }
-    QListWidget* list() const { return list_; }
+    QListView* list() const { return list_; }
+    // A widget set over row `row` (null takes the one there away and deletes
+    // it); it goes with the rows at the next reload.
+    void setRowWidget(int row, QWidget* widget);
+    QWidget* rowWidget(int row) const;
+    // Where row `row` stands in the list's viewport; empty for no such row.
+    QRect rowRect(int row) const;
     // A band of `height` below every row's texts, for widgets set over the
     // rows (their buttons), so that they never cover the name or the time.
     void setAccessoryHeight(int height);
@@ -75,8 +83,10 @@ protected:
 
 private:
     void applyLook();
-    void replaceItems(int count, bool fade);
-    QListWidget* list_;
+    void replaceRows(int count, bool fade);
+    void setCurrent(int row);
+    QListView* list_;
+    TableRows* model_;
     int count_ = 0;
     QList<Row> rows_;                // the rows given
     std::function<Row(int)> rowAt_;  // or what makes them

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QTest>
 #include <QPushButton>
@@ -192,7 +192,7 @@ TEST(ComponentDatabase, DesktopClickSelectsDoubleClickOpensDeleteAsksFirst) {
                                   Value(Dictionary{{"title", "B"}, {"pdfLink", "https://example.com/b.pdf"}})}),
                       "PDFTableData");
     auto* d = open(h);
-    QListWidget* list = d->tableView()->list();
+    QListView* list = d->tableView()->list();
     QWidget* rows = list->viewport();
     const QPoint second = list->visualRect(list->model()->index(1, 0)).center();
     QTest::mouseClick(rows, Qt::LeftButton, {}, second);
@@ -232,7 +232,7 @@ TEST(ComponentDatabase, DesktopClickSelectsDoubleClickOpensDeleteAsksFirst) {
     EXPECT_EQ(net.opened.size(), 1u);
     for (QWidget* w : h.window()->findChildren<MyPDFViewController*>()) delete w;
     list->setFocus();
-    list->setCurrentRow(0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_Return);
     h.settle();
     EXPECT_EQ(net.opened.size(), 2u);

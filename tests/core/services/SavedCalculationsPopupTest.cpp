@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -82,7 +82,7 @@ protected:
     }
     void pressOnRow(int row, int key) {
         popup->tableView->list()->setFocus();
-        popup->tableView->list()->setCurrentRow(row);
+        popup->tableView->list()->setCurrentIndex(popup->tableView->list()->model()->index(row, 0));
         QTest::keyClick(popup->tableView->list(), Qt::Key(key));
     }
 
@@ -199,7 +199,7 @@ TEST_F(SavedCalculationsPopup, EditModeRowsCarryRenameAndDelete) {
     save("a");
     save("b");
     auto rowButtons = [&](int row) {
-        QWidget* w = popup->tableView->list()->itemWidget(popup->tableView->list()->item(row));
+        QWidget* w = popup->tableView->rowWidget(row);
         return w ? w->findChildren<QPushButton*>() : QList<QPushButton*>{};
     };
     EXPECT_TRUE(rowButtons(0).isEmpty());
@@ -278,16 +278,16 @@ void storeLongList() {
         if (i % 7 == 0) s.insert("other" + std::to_string(i), "C2S10;", longListTime(i));  // never listed
     }
 }
-bool inSight(QListWidget* list, int row) {
-    return list->viewport()->rect().intersects(list->visualItemRect(list->item(row)));
+bool inSight(ohm::TableView* table, int row) {
+    return table->list()->viewport()->rect().intersects(table->rowRect(row));
 }
 
 TEST_F(SavedCalculationsPopup, LongListShowsAndLoadsItsOldestRows) {
     storeLongList();
     open();
     ASSERT_EQ(popup->numberOfRows(), kLongList);
-    QListWidget* list = popup->tableView->list();
-    ASSERT_EQ(list->count(), kLongList);
+    QListView* list = popup->tableView->list();
+    ASSERT_EQ(list->model()->rowCount(), kLongList);
     auto shownAt = [&](int row) {
         const ohm::TableView::Row& r = popup->tableView->row(row);
         const QDateTime time = QDateTime::fromMSecsSinceEpoch(
@@ -298,11 +298,11 @@ TEST_F(SavedCalculationsPopup, LongListShowsAndLoadsItsOldestRows) {
     };
 
     QApplication::processEvents();
-    ASSERT_FALSE(inSight(list, kLongList - 1));
+    ASSERT_FALSE(inSight(popup->tableView, kLongList - 1));
     list->scrollToBottom();
     QApplication::processEvents();
     list->viewport()->grab();  // draws the rows in sight
-    EXPECT_TRUE(inSight(list, kLongList - 1));
+    EXPECT_TRUE(inSight(popup->tableView, kLongList - 1));
     for (int row : {kLongList - 1, kLongList - 2, 150, 0}) shownAt(row);
 
     list->setFocus();
@@ -319,15 +319,15 @@ TEST_F(SavedCalculationsPopup, LongListInEditModeGivesRowsInSightTheirButtons) {
     storeLongList();
     open();
     QTest::mouseClick(popup->editButton, Qt::LeftButton);
-    QListWidget* list = popup->tableView->list();
+    QListView* list = popup->tableView->list();
     auto buttonsOf = [&](int row) {
-        QWidget* w = list->itemWidget(list->item(row));
+        QWidget* w = popup->tableView->rowWidget(row);
         return w ? w->findChildren<QPushButton*>() : QList<QPushButton*>{};
     };
     ASSERT_EQ(buttonsOf(0).size(), 2);
     list->scrollToBottom();
     QApplication::processEvents();
-    ASSERT_TRUE(inSight(list, kLongList - 1));
+    ASSERT_TRUE(inSight(popup->tableView, kLongList - 1));
     ASSERT_EQ(buttonsOf(kLongList - 1).size(), 2);
     QTest::mouseClick(buttonsOf(kLongList - 1)[1], Qt::LeftButton);  // Delete "n0", asked first
     ASSERT_NE(alert(), nullptr);
@@ -419,9 +419,9 @@ TEST_F(SavedCalculationsPopup, RowButtonsLeaveNameAndTimeInSight) {
     open();
     QTest::mouseClick(popup->editButton, Qt::LeftButton);
     QApplication::processEvents();
-    QListWidget* list = popup->tableView->list();
-    for (int row = 0; row < list->count(); ++row) {
-        QWidget* box = list->itemWidget(list->item(row));
+    QListView* list = popup->tableView->list();
+    for (int row = 0; row < popup->tableView->numberOfRows(); ++row) {
+        QWidget* box = popup->tableView->rowWidget(row);
         ASSERT_NE(box, nullptr);
         box->layout()->activate();
         const QRect texts = popup->tableView->textRect(row);
@@ -431,7 +431,7 @@ TEST_F(SavedCalculationsPopup, RowButtonsLeaveNameAndTimeInSight) {
         for (QPushButton* b : buttons) {
             const QRect at(b->mapTo(list->viewport(), QPoint(0, 0)), b->size());
             EXPECT_FALSE(at.intersects(texts)) << b->text().toStdString() << " over row " << row;
-            EXPECT_TRUE(list->visualItemRect(list->item(row)).contains(at)) << b->text().toStdString();
+            EXPECT_TRUE(popup->tableView->rowRect(row).contains(at)) << b->text().toStdString();
         }
     }
     QTest::mouseClick(popup->editButton, Qt::LeftButton);

@@ -201,7 +201,7 @@ TEST(TableView, RowActionsByKeyAndMenu) {
     QSignalSpy actions(t, &TableView::actionTriggered);
     QSignalSpy selected(t, &TableView::didSelectRow);
 
-    QTest::mouseClick(t->list()->viewport(), Qt::LeftButton, {}, t->list()->visualItemRect(t->list()->item(1)).center());
+    QTest::mouseClick(t->list()->viewport(), Qt::LeftButton, {}, t->rowRect(1).center());
     EXPECT_EQ(t->selectedRow(), 1);
     EXPECT_EQ(selected.count(), 1);
     t->list()->setFocus();
@@ -222,6 +222,66 @@ TEST(TableView, RowActionsByKeyAndMenu) {
     // A reload keeps the selection, silently.
     t->reloadData({{"A", "", {}}, {"C", "", {}}});
     EXPECT_EQ(t->selectedRow(), 1);
+    EXPECT_EQ(selected.count(), 1);
+}
+
+// A long list makes only the rows it draws, and what a reload leaves of the
+// old rows (the selection, the widgets over them) is only what still fits.
+TEST(TableView, LongListMakesTheRowsItDrawsAndReloadsCleanly) {
+    Win win;
+    auto* t = new TableView(&win.w);
+    t->setGeometry(win.w.rect());
+    t->show();
+    QList<int> made;
+    auto rows = [&](const QString& tag) {
+        return [&made, tag](int i) {
+            made << i;
+            return TableView::Row{QStringLiteral("%1 %2").arg(tag).arg(i), {}, {}};
+        };
+    };
+    t->reloadData(50000, rows("a"));
+    QApplication::processEvents();  // the list lays out its rows
+    t->list()->viewport()->grab();
+    const int inSight = win.w.height() / t->rowRect(0).height() + 1;
+    EXPECT_FALSE(made.isEmpty());
+    EXPECT_LE(made.size(), inSight);
+    EXPECT_EQ(t->row(49999).title, "a 49999");
+
+    // Every row follows a change of the band below the texts.
+    EXPECT_EQ(t->rowRect(40000).height(), 52);
+    t->setAccessoryHeight(34);
+    EXPECT_EQ(t->rowRect(0).height(), 86);
+    EXPECT_EQ(t->rowRect(40000).top() - t->rowRect(39999).top(), 86);
+    t->setAccessoryHeight(0);
+    EXPECT_EQ(t->rowRect(1).top(), 52);
+
+    // Fewer rows: the selection and the widget on a row that is gone go too.
+    t->list()->scrollToBottom();
+    t->selectRow(49999);
+    QPointer<QWidget> over = new QWidget;
+    t->setRowWidget(49999, over);
+    EXPECT_EQ(t->rowWidget(49999), over);
+    QSignalSpy selected(t, &TableView::didSelectRow);
+    made.clear();
+    t->reloadData(3, rows("b"));
+    EXPECT_EQ(t->selectedRow(), -1);
+    EXPECT_EQ(t->rowWidget(0), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(over.isNull());
+    EXPECT_FALSE(t->rowRect(3).isValid());
+    QApplication::processEvents();
+    t->list()->viewport()->grab();
+    EXPECT_EQ(made, (QList<int>{0, 1, 2}));  // the old rows' texts are never shown
+
+    // More rows again: a new row is drawn and chosen like the others.
+    t->reloadData(6, rows("c"));
+    QTest::mouseClick(t->list()->viewport(), Qt::LeftButton, {}, t->rowRect(5).center());
+    EXPECT_EQ(t->selectedRow(), 5);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected[0][0].toInt(), 5);
+    EXPECT_EQ(t->row(5).title, "c 5");
+    t->selectRow(-1);
+    EXPECT_EQ(t->selectedRow(), -1);
     EXPECT_EQ(selected.count(), 1);
 }
 
