@@ -241,6 +241,11 @@ struct ObjectStore::Impl {
         // skipped it reads each page once (a small cache recycles pages at a
         // cost of twice the time). Freed when the store closes.
         exec("PRAGMA cache_size = -32768");
+        // The file's pages are read where the system keeps them: copied into
+        // the cache, a long list's 15 MB were taken from the heap and given
+        // back at every opening, and faulted in again at the next (about
+        // 3,000 page faults an opening).
+        exec("PRAGMA mmap_size = 268435456");
         if (!checked) {
             Statement st(db, "PRAGMA quick_check");
             if (!st.ok())
