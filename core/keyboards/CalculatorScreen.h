@@ -7,6 +7,7 @@
 //
 // Light on purpose: every screen includes it, so keyboards and popovers stay
 // in the template's source and reach the screen through a bridge object.
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -272,7 +273,15 @@ private:
     std::vector<std::unique_ptr<Result>> results_;
     QLabel* mainHeading_ = nullptr;
     std::vector<QLabel*> pictures_;
-    std::vector<QLabel*> rLabels_;
+    // Labels over the pictures with their tags and places (fractions of the
+    // picture), kept beside the labels' properties: looking those up by name
+    // on every key took a tenth of a key.
+    struct ValueLabel {
+        QLabel* label;
+        int tag;
+        QPointF at;
+    };
+    std::vector<ValueLabel> rLabels_;
     QVBoxLayout* extra_ = nullptr;
     QPointer<ohm::Popover> unitPopover_;
     QPointer<ohm::Popover> choicePopover_;

@@ -87,7 +87,7 @@ void CalculatorScreen::buildPictures(QWidget* page, QVBoxLayout* v) {
             l->setProperty("fx", ld.x);
             l->setProperty("fy", ld.y);
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
-            rLabels_.push_back(l);
+            rLabels_.push_back({l, ld.tag, QPointF(ld.x, ld.y)});
         }
         applyPicture(int(i));
     }

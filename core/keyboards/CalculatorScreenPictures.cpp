@@ -163,7 +163,8 @@ void CalculatorScreen::placeOverPicture(QLabel* pic) {
             w->setFixedSize(side, w->height() > 0 && w->width() > 0 ? side * w->height() / w->width() : side);
         }
         // Labels of values hang from their place; widgets are centred on it.
-        const bool label = std::find(rLabels_.begin(), rLabels_.end(), w) != rLabels_.end();
+        const bool label =
+            std::any_of(rLabels_.begin(), rLabels_.end(), [w](const ValueLabel& v) { return v.label == w; });
         const QPoint at(int(x - w->width() / 2.0), int(label ? y : y - w->height() / 2.0));
         auto* text = qobject_cast<QLabel*>(w);
         w->move(text && text->pixmap().isNull() ? offTheDrawing(pic, text, at) : at);

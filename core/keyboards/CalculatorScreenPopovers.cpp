@@ -92,21 +92,21 @@ QString CalculatorScreen::repeatText(int k) const {
 }
 
 QLabel* CalculatorScreen::rLabel(int tag) const {
-    for (auto* l : rLabels_)
-        if (l->property("tag").toInt() == tag) return l;
+    for (const auto& v : rLabels_)
+        if (v.tag == tag) return v.label;
     return nullptr;
 }
 
 void CalculatorScreen::setRLabel(int tag, const QString& text) {
-    auto* l = rLabel(tag);
-    if (!l) return;
+    const auto v = std::find_if(rLabels_.begin(), rLabels_.end(), [tag](const ValueLabel& v) { return v.tag == tag; });
+    if (v == rLabels_.end()) return;
+    QLabel* l = v->label;
     l->setText(text);
-    const QVariant fx = l->property("fx");
-    if (!fx.isValid() || !l->parentWidget()) return;
+    if (!l->parentWidget()) return;
     // Centred on its place over the picture.
     l->adjustSize();
     const QSize s = l->parentWidget()->size();
-    const QPoint at(int(fx.toDouble() * s.width() - l->width() / 2.0), int(l->property("fy").toDouble() * s.height()));
+    const QPoint at(int(v->at.x() * s.width() - l->width() / 2.0), int(v->at.y() * s.height()));
     auto* pic = qobject_cast<QLabel*>(l->parentWidget());
     l->move(pic ? offTheDrawing(pic, l, at) : at);
 }
@@ -210,7 +210,7 @@ void CalculatorScreen::setUIMode() {
     for (auto& f : fields_) CustomView::setInputFieldMode(f->text);
     for (auto& r : results_) CustomView::setOutputFieldMode(r->text);
     if (ohm::AppState::useDarkMode())
-        for (auto* l : rLabels_) l->setStyleSheet("color: white;");
+        for (const auto& v : rLabels_) v.label->setStyleSheet("color: white;");
     if (choiceButton_) {
         // Link style: the platform blue, the accent colour in the dark appearance.
         const auto a = ohm::AppState::accentColour;
