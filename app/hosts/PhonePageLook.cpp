@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadialGradient>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -60,8 +59,14 @@ void fitFont(QLabel* label, QFont font, QSize size) {
         label->setFont(font);
         return;
     }
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    const QStringList words = text.split(spaces, Qt::SkipEmptyParts);
+    // Split by hand: a regular expression here loads and compiles PCRE at start.
+    QStringList words;
+    for (qsizetype i = 0, n = text.size(); i < n;) {
+        while (i < n && text[i].isSpace()) ++i;
+        const qsizetype from = i;
+        while (i < n && !text[i].isSpace()) ++i;
+        if (i > from) words << text.mid(from, i - from);
+    }
     for (int px = largest; px > 7; --px) {
         font.setPixelSize(px);
         const QFontMetrics m(font);

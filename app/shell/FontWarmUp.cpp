@@ -8,7 +8,11 @@
 
 namespace ohm {
 
-FontSettingsWarmUp::FontSettingsWarmUp() : thread_([] { FcInit(); }) {}
+FontSettingsWarmUp::FontSettingsWarmUp()
+    : read_(reading_.get_future().share()), thread_([this] {
+          FcInit();
+          reading_.set_value();
+      }) {}
 
 FontSettingsWarmUp::~FontSettingsWarmUp() {
     if (thread_.joinable()) thread_.join();
@@ -16,7 +20,7 @@ FontSettingsWarmUp::~FontSettingsWarmUp() {
 
 FontWarmUp::FontWarmUp(FontSettingsWarmUp& settings)
     : thread_([&settings] {
-          if (settings.thread_.joinable()) settings.thread_.join();
+          settings.wait();
           QFontMetrics(RichTextView::fontFor("HelveticaNeue-Bold", 17)).horizontalAdvance(QStringLiteral("Basics"));
       }) {}
 

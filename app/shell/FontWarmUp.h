@@ -3,6 +3,7 @@
 // list and opens the font (several ms, more than building the grid). Started
 // on threads of their own at start, that work is done while the main thread
 // builds the window. Qt's font list is safe to share between threads.
+#include <future>
 #include <thread>
 
 namespace ohm {
@@ -14,9 +15,14 @@ public:
     ~FontSettingsWarmUp();
     FontSettingsWarmUp(const FontSettingsWarmUp&) = delete;
     FontSettingsWarmUp& operator=(const FontSettingsWarmUp&) = delete;
+    // Until the settings are read. Call it before the GUI thread's first
+    // font: fontconfig keeps one set of settings, and a thread that asks for
+    // it while another reads it reads all of it again itself (10 ms here).
+    void wait() const { read_.wait(); }
 
 private:
-    friend class FontWarmUp;
+    std::promise<void> reading_;
+    std::shared_future<void> read_;
     std::thread thread_;
 };
 

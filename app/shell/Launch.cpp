@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "app/hosts/GroupHosts.h"
+#include "app/shell/FirstFrame.h"
 #include "app/shell/FontWarmUp.h"
 #include "app/shell/CommandLine.h"
 #include "audio/engine/AudioOutput.h"
@@ -30,6 +31,7 @@
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/MainViewController_phone.h"
 #include "app/shell/MemoryUse.h"
+#include "app/shell/ShellState.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/WriteFailureLine.h"
 #include "platform/foundation/AppState.h"
@@ -63,7 +65,8 @@ public:
             QTimer::singleShot(0, qApp, [this] {
                 std::printf("first paint after exec %.1f ms\n", since(loop_));
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                // After the work that waited for the first paint.
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             });
         }
         return QObject::eventFilter(obj, e);
@@ -183,6 +186,8 @@ int launch(int argc, char** argv) {
         return makePhoneToolHost(group);
     });
 
+    // The first frame shows the grid's first page; the other pages follow it.
+    Shell::otherPagesAfterFirstFrame() = true;
     RootWindow window;
     window.setWindowTitle("Ohmquill");
     installWindowKeys(&window);
@@ -209,26 +214,34 @@ int launch(int argc, char** argv) {
     });
 
     FirstShowWatcher watcher(start, opts.exitAfterShow);
-    // Every widget's events: the main screen paints over the window, which then paints nothing itself.
-    if (opts.exitAfterShow) app.installEventFilter(&watcher);
     window.windowHandle();
+    // The grid measures its titles as it is built.
+    fontSettings.wait();
     splash->beginAppearanceTransition(true, false);
     window.show();
+    faultInWindowPixels(&window);
     splash->endAppearanceTransition();
 
-    // Tell the user once about a store that had to be set aside or is read-only.
-    std::vector<std::string> notices = startUpNotices(store);
-    if (!notices.empty() && !opts.exitAfterShow) {
-        QString text;
-        for (const auto& n : notices) text += QString::fromStdString(n) + "\n";
-        auto* box = new QMessageBox(QMessageBox::Warning, "Ohmquill", text.trimmed(), QMessageBox::Ok, &window);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    } else {
-        for (const auto& n : notices) std::fprintf(stderr, "ohmquill: %s\n", n.c_str());
-    }
+    // Tell the user once about a store that had to be set aside or is read-only:
+    // after the first frame, which does not need the calculations' store.
+    FirstFrame::whenPainted(&window, [&store, &window, quiet = opts.exitAfterShow] {
+        std::vector<std::string> notices = startUpNotices(store);
+        if (!notices.empty() && !quiet) {
+            QString text;
+            for (const auto& n : notices) text += QString::fromStdString(n) + "\n";
+            auto* box = new QMessageBox(QMessageBox::Warning, "Ohmquill", text.trimmed(), QMessageBox::Ok, &window);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        } else {
+            for (const auto& n : notices) std::fprintf(stderr, "ohmquill: %s\n", n.c_str());
+        }
+    });
     // The start's pictures are composed and its late work done by then.
     QTimer::singleShot(500, &app, giveBackFreeMemorySoon);
+    // Every widget's events: the main screen paints over the window, which then
+    // paints nothing itself. Installed last, it sees the first paint first and
+    // says so before the work that waits for that paint runs.
+    if (opts.exitAfterShow) app.installEventFilter(&watcher);
     watcher.loopStarts();
     return app.exec();
 }

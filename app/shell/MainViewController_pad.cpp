@@ -12,12 +12,14 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "app/hosts/IconTextMainView.h"
 #include "app/hosts/Language.h"
 #include "app/hosts/PhonePageLook.h"
 #include "app/hosts/ToolCatalog.h"
+#include "app/shell/FirstFrame.h"
 #include "app/shell/GroupPages.h"
 #include "app/shell/MainScreenParts.h"
 #include "app/shell/ShellLook.h"
@@ -183,28 +185,10 @@ void MainViewController_pad::myViewDidLoad() {
     });
 
     const bool returning = ohm::settings().get(ohm::Key::ReturnFromDropbox);
+    // The first page is what the start's first frame shows.
+    const bool later = std::exchange(Shell::otherPagesAfterFirstFrame(), false) && Shell::rememberedPadPage() == 0;
     const QStringList titles = IconTextMainView::iconTextArray();
-    const auto order = ToolCatalog::mainScreenOrder();
-    QWidget* content = scrollView->content();
-    // One palette for the forty titles: a style sheet each costs a polish each.
-    QPalette titlePalette = content->palette();
-    titlePalette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
-    for (int i = 0; i < 40; ++i) {
-        const int g = order[size_t(i)];
-        auto* icon = new GroupIcon(g, i, 20, content);
-        icon->setObjectName(QString("groupIcon%1").arg(g));
-        icon->installEventFilter(this);
-        icon->setAccessibleName(titles.value(i));
-        connect(icon, &QAbstractButton::clicked, this, [this, g] { calcClicked(g); });
-        auto* label = new QLabel(titles.value(i), content);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setWordWrap(true);
-        label->setFont(RichTextView::fontFor("HelveticaNeue-Bold", 17));
-        label->setPalette(titlePalette);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        icons << icon;
-        iconTitles << label;
-    }
+    for (int i = 0; i < (later ? kIconsPerPage : 40); ++i) addIcon(i, titles);
     if (returning) ohm::settings().set(ohm::Key::ReturnFromDropbox, false);
 
     navigationBar = new TitleBar(this);
@@ -229,6 +213,50 @@ void MainViewController_pad::myViewDidLoad() {
     // The keys start on the grid, not on a bar button that Enter would press.
     if (selected() <= 0) focusIcon(Shell::rememberedPadPage() * kIconsPerPage);
     afterRotationLoader();
+    if (later) {
+        QPointer<MainViewController_pad> self(this);
+        QPointer<PagedArea> area(scrollView);
+        FirstFrame::whenPainted(window(), [self, area] {
+            // Not for a grid built again meanwhile.
+            if (self && area && self->scrollView == area) self->addOtherPage();
+        });
+    }
+}
+
+void MainViewController_pad::addIcon(int i, const QStringList& titles) {
+    const int g = ToolCatalog::mainScreenOrder()[size_t(i)];
+    const QString title = titles.value(i);
+    QWidget* content = scrollView->content();
+    auto* icon = new GroupIcon(g, i, 20, content);
+    icon->setObjectName(QString("groupIcon%1").arg(g));
+    icon->installEventFilter(this);
+    icon->setAccessibleName(title);
+    connect(icon, &QAbstractButton::clicked, this, [this, g] { calcClicked(g); });
+    auto* label = new QLabel(title, content);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFont(RichTextView::fontFor("HelveticaNeue-Bold", 17));
+    // One palette for the titles: a style sheet each costs a polish each.
+    QPalette titlePalette = content->palette();
+    titlePalette.setColor(QPalette::WindowText, AppState::useDarkMode() ? Qt::white : Qt::black);
+    label->setPalette(titlePalette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icons << icon;
+    iconTitles << label;
+}
+
+void MainViewController_pad::addOtherPage() {
+    if (icons.size() != kIconsPerPage) return;
+    const QStringList titles = IconTextMainView::iconTextArray();
+    for (int i = kIconsPerPage; i < 40; ++i) addIcon(i, titles);
+    // Off screen: at their places at once, where the start's glide would have ended.
+    layoutIcons(false, kIconsPerPage);
+    for (int i = kIconsPerPage; i < 40; ++i) {
+        icons[i]->show();
+        iconTitles[i]->show();
+        // Tab goes on from the first page's last icon, not from the bar buttons made before.
+        QWidget::setTabOrder(icons[i - 1], icons[i]);
+    }
 }
 
 // Where the keys go back to on the grid after a search or the favorites (the
@@ -264,11 +292,11 @@ void MainViewController_pad::placeChrome() {
     if (navigationBar) navigationBar->setGeometry(0, 0, width(), 50);
 }
 
-void MainViewController_pad::layoutIcons(bool animated) {
+void MainViewController_pad::layoutIcons(bool animated, int from) {
     const auto& m = AppState::screenMetrics();
     auto* group = animated ? new QParallelAnimationGroup(this) : nullptr;
     const QRect centre(width() / 2 - 63, height() / 2 - 63, 127, 127);
-    for (int i = 0; i < icons.size(); ++i) {
+    for (int i = from; i < icons.size(); ++i) {
         const QRectF r = Icon_Text_Coordinates::getIconCoordinateForToolPad(i, W(), H(), m.topInset, m.bottomInset);
         const QRect target = r.toAlignedRect();
         const QRect text = Icon_Text_Coordinates::getTextCoordinateForIconRectPad(r).toAlignedRect().adjusted(0, 0, 0, 10);

@@ -57,7 +57,7 @@ public:
     void buildIntro();
     void setMainTitle();
     // Moves the icons to the places of the current screen size (no rebuild).
-    void layoutIcons(bool animated);
+    void layoutIcons(bool animated, int from = 0);
 
     void infoPopupViewControllerDidFinish(InfoPopupViewController*) override { removeInfoView(); }
     void tutorialPopupViewControllerDidFinish(TutorialPopupViewController*) override { removeTutorialView(); }
@@ -92,6 +92,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The icon and title at a grid position, appended to icons and iconTitles.
+    void addIcon(int position, const QStringList& titles);
+    // The second page, once the first is on screen.
+    void addOtherPage();
     void notificationUpdate(const ohm::Notification& n);
     void focusIcon(int index);
     QWidget* gridFocus() const;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <utility>
 #include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -11,6 +12,7 @@
 #include "app/hosts/ToolCatalog.h"
 #include "app/hosts/PhoneHosts.h"
 #include "app/hosts/PhonePageLook.h"
+#include "app/shell/FirstFrame.h"
 #include "app/shell/GroupPages.h"
 #include "app/shell/MainScreenParts.h"
 #include "app/shell/ShellLook.h"
@@ -143,21 +145,34 @@ void MainViewController_phone::myViewDidLoad() {
         Shell::rememberedPhonePage() = p;
         pageControl->setCurrentPage(p);
     });
-    layoutButtons();
+    // The first page is what the start's first frame shows; the others follow.
+    constexpr int kFirstPage = 12;
+    const bool later = std::exchange(Shell::otherPagesAfterFirstFrame(), false) && Shell::rememberedPhonePage() == 0;
+    layoutButtons(0, later ? kFirstPage : 40);
     scrollView->show();
     pageControl->show();
     navigationBar->raise();
     gridBuilt_ = true;
     placeChrome();
     scrollView->scrollToPage(Shell::rememberedPhonePage(), false);
+    if (later) {
+        QPointer<MainViewController_phone> self(this);
+        QPointer<PagedArea> area(scrollView);
+        FirstFrame::whenPainted(window(), [self, area] {
+            // Not for a grid built again meanwhile.
+            if (!self || !area || self->scrollView != area || self->icons.size() != kFirstPage) return;
+            self->layoutButtons(kFirstPage, 40, false);
+            for (int i = kFirstPage; i < 40; ++i) QWidget::setTabOrder(self->icons[i - 1], self->icons[i]);
+        });
+    }
 }
 
-void MainViewController_phone::layoutButtons() {
+void MainViewController_phone::layoutButtons(int from, int to, bool animated) {
     const bool dark = AppState::useDarkMode();
     const QStringList titles = IconTextMainView::iconTextArray();
     const auto order = ToolCatalog::mainScreenOrder();
     const auto& m = AppState::screenMetrics();
-    auto* anim = new QParallelAnimationGroup(this);
+    auto* anim = animated ? new QParallelAnimationGroup(this) : nullptr;
     const QRect centre(int(W() / 2) - 35, int(H() / 2) - 35, 70, 70);
     // Half the gap between two icons of a row: what a title may take beside its icon.
     const QRectF first = Icon_Text_Coordinates::getIconCoordinateForTool(0, W(), H(), 0, m.bottomInset);
@@ -166,7 +181,7 @@ void MainViewController_phone::layoutButtons() {
     // One palette for the forty titles: a style sheet each costs a polish each.
     QPalette titlePalette = scrollView->content()->palette();
     titlePalette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = from; i < to; ++i) {
         const int g = order[size_t(i)];
         auto* icon = new GroupIcon(g, i, 10, scrollView->content());
         icon->setObjectName(QString("groupIcon%1").arg(g));
@@ -191,16 +206,20 @@ void MainViewController_phone::layoutButtons() {
         const QRect frame = r.toAlignedRect();
         const QRect text(frame.x() - half, below.y(), frame.width() + 2 * half, below.height() + 8);
         PhonePageLook::fitFont(label, label->font(), text.size());
-        for (auto [w, to] : {std::pair<QWidget*, QRect>{icon, frame}, {label, text}}) {
+        for (auto [w, target] : {std::pair<QWidget*, QRect>{icon, frame}, {label, text}}) {
+            if (!anim) {
+                w->setGeometry(target);
+                continue;
+            }
             auto* a = new QPropertyAnimation(w, "geometry", anim);
             a->setDuration(250);
-            a->setEndValue(to);
+            a->setEndValue(target);
             anim->addAnimation(a);
         }
         icon->show();
         label->show();
     }
-    anim->start(QAbstractAnimation::DeleteWhenStopped);
+    if (anim) anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void MainViewController_phone::placeChrome() {

@@ -40,7 +40,9 @@ public:
     void myViewDidLoad();
     void updateHeadingLanguage();
     void setUiMode();
-    void layoutButtons();
+    // The icons and titles of positions [from, to), gliding out from the centre
+    // or put at their places at once.
+    void layoutButtons(int from = 0, int to = 40, bool animated = true);
     void globalSettingsViewControllerDidFinish(GlobalSettingsViewController*) override;
 
     struct MenuItem {

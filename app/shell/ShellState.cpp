@@ -34,6 +34,10 @@ void setFullSizePopover(bool on) { gFullSize = on; }
 bool openedFromFormulaSearch() { return gFromFormula; }
 void setOpenedFromFormulaSearch(bool on) { gFromFormula = on; }
 
+bool& otherPagesAfterFirstFrame() {
+    static bool later = false;
+    return later;
+}
 int& rememberedPadPage() {
     static int p = 0;
     return p;

@@ -35,6 +35,11 @@ void setFullSizePopover(bool on);
 bool openedFromFormulaSearch();
 void setOpenedFromFormulaSearch(bool on);
 
+// Set by the program's start: the first grid a main screen builds gets the
+// pages it does not show after the window's first frame (tests and later
+// grids build them at once). The grid resets it.
+bool& otherPagesAfterFirstFrame();
+
 // The page each main screen shows, kept across rebuilds.
 int& rememberedPadPage();
 int& rememberedPhonePage();

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/shell/AboutViewController.h"
 #include "app/shell/GlobalSettingsViewController.h"
@@ -72,6 +74,16 @@ struct PadWindow {
     }
 };
 
+// The phone the phone tests are laid out for.
+void usePhoneProfile() {
+    DeviceProfile phone;
+    phone.idiom = Idiom::Phone;
+    phone.width = 390;
+    phone.height = 844;
+    phone.macMode = false;
+    DeviceProfile::setCurrent(phone);
+}
+
 EmptyGroupPage* openPage(MainViewController_pad* m) {
     auto pages = childrenWithTag(m, 999);
     return pages.size() == 1 ? qobject_cast<EmptyGroupPage*>(pages[0]) : nullptr;
@@ -118,6 +130,81 @@ TEST(PadMainScreen, StartUpRegistersDefaultsAndShowsTheGrid) {
     EXPECT_EQ(w.main()->icons[4]->group(), 22);
     EXPECT_EQ(w.main()->navigationBar->titleLabel()->text(), "Ohmquill");
     w.save("pad-grid");
+}
+
+namespace {
+// What the grid ends up as: every icon's place, title, title size and focus turn, and its picture.
+struct GridState {
+    std::vector<std::tuple<QRect, QString, QRect, int>> icons;
+    std::vector<int> tabOrder;  // icon positions, -1 for any other stop, as Tab walks from the first icon
+    QImage picture;
+    bool operator==(const GridState&) const = default;
+};
+template <class Main>
+GridState gridState(Main* m, QWidget& window) {
+    GridState s;
+    for (int i = 0; i < m->icons.size(); ++i)
+        s.icons.emplace_back(m->icons[i]->geometry(), m->iconTitles[i]->text(), m->iconTitles[i]->geometry(),
+                             m->iconTitles[i]->font().pixelSize());
+    // Tab's walk once round the window, from the first icon.
+    QWidget* w = m->icons.value(0);
+    for (int n = 0; w && n < 1000; ++n, w = w->nextInFocusChain()) {
+        const int at = int(m->icons.indexOf(qobject_cast<GroupIcon*>(w)));
+        if (at < 0 && !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (!s.tabOrder.empty() && at == s.tabOrder.front()) break;
+        s.tabOrder.push_back(at);
+    }
+    s.picture = window.grab().toImage();
+    return s;
+}
+}  // namespace
+
+// The start builds the page it shows for the first frame and the other page
+// after it: once both are there the grid is the one a build at once gives.
+TEST(PadMainScreen, OtherPageAfterTheFirstFrameEndsAsABuildAtOnce) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    Shell::rememberedPadPage() = 0;
+    GridState atOnce;
+    {
+        PadWindow w;
+        test::runFor(500);
+        atOnce = gridState(w.main(), w.window);
+    }
+    ASSERT_EQ(atOnce.icons.size(), 40u);
+    Shell::otherPagesAfterFirstFrame() = true;
+    {
+        PadWindow w;
+        EXPECT_EQ(w.main()->icons.size(), 20);
+        test::runFor(500);
+        EXPECT_EQ(gridState(w.main(), w.window), atOnce);
+    }
+    Shell::otherPagesAfterFirstFrame() = false;
+}
+
+TEST(PhoneMainScreen, OtherPagesAfterTheFirstFrameEndAsABuildAtOnce) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    IntroView::setIntroductionViewDone();
+    Shell::rememberedPhonePage() = 0;
+    usePhoneProfile();
+    auto build = [](bool later, int before) {
+        Shell::otherPagesAfterFirstFrame() = later;
+        QWidget win;
+        win.resize(390, 844);
+        auto* splash = new SplashViewController_phone(&win);
+        splash->setGeometry(win.rect());
+        splash->appear(false);
+        win.show();
+        EXPECT_EQ(splash->mainViewController()->icons.size(), before);
+        test::runFor(500);
+        return gridState(splash->mainViewController(), win);
+    };
+    const GridState atOnce = build(false, 40);
+    EXPECT_EQ(build(true, 12), atOnce);
+    Shell::otherPagesAfterFirstFrame() = false;
+    DeviceProfile::setCurrent(DeviceProfile());
+    AppState::screenMetrics() = {};
 }
 
 TEST(PadMainScreen, OpeningAGroupShowsItsTitlePageAndExitReturns) {
@@ -403,12 +490,7 @@ TEST(PhoneMainScreen, GroupsOpenFullScreen) {
     test::TempDataDir dir;
     LanguageBundle::setLanguage("en");
     IntroView::setIntroductionViewDone();
-    DeviceProfile phone;
-    phone.idiom = Idiom::Phone;
-    phone.width = 390;
-    phone.height = 844;
-    phone.macMode = false;
-    DeviceProfile::setCurrent(phone);
+    usePhoneProfile();
     QWidget win;
     win.resize(390, 844);
     auto* splash = new SplashViewController_phone(&win);
