@@ -55,7 +55,8 @@ void PresetRowsBase::buildRows(QWidget* host) {
         v->setContentsMargins(0, 3, 0, 0);
         v->setSpacing(7);
         for (int r = 2 * p; r < 2 * p + 2; ++r) {
-            auto* c = new ohm::SegmentedControl(QStringList(8, QString()), page);
+            // Made with its titles: setting them again would make its eight buttons again.
+            auto* c = new ohm::SegmentedControl(titlesOf(r), page);
             c->setObjectName(QString("presetsRow%1").arg(r));
             c->setMomentary(true);
             c->setFixedHeight(29);
@@ -71,7 +72,7 @@ void PresetRowsBase::buildRows(QWidget* host) {
     connect(left_, &QPushButton::clicked, this, [this] { leftButtonPressed(); });
     connect(right_, &QPushButton::clicked, this, [this] { rightButtonPressed(); });
     showPage(currentPage());
-    updateContent();
+    for (int r = 0; r < 6; ++r) fitRow(r);
 }
 
 void PresetRowsBase::showPage(int p) {
@@ -101,14 +102,22 @@ void PresetRowsBase::wheelEvent(QWheelEvent* e) {
     else QWidget::wheelEvent(e);
 }
 
+QStringList PresetRowsBase::titlesOf(int r) {
+    QStringList titles;
+    for (int i = 0; i < 8; ++i) titles << PresetHelperQov::getSegmentStringForRow(r, i);
+    return titles;
+}
+
+void PresetRowsBase::fitRow(int r) {
+    rows_[r]->setMomentary(true);
+    // Eight presets in a phone's row: a smaller type keeps each one whole.
+    if (ohm::DeviceProfile::current().isPhone()) SinglePage::compactSegments(rows_[r], 11);
+}
+
 void PresetRowsBase::updateContent() {
     for (int r = 0; r < 6; ++r) {
-        QStringList titles;
-        for (int i = 0; i < 8; ++i) titles << PresetHelperQov::getSegmentStringForRow(r, i);
-        rows_[r]->setTitles(titles);
-        rows_[r]->setMomentary(true);
-        // Eight presets in a phone's row: a smaller type keeps each one whole.
-        if (ohm::DeviceProfile::current().isPhone()) SinglePage::compactSegments(rows_[r], 11);
+        rows_[r]->setTitles(titlesOf(r));
+        fitRow(r);
     }
 }
 

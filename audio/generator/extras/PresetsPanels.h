@@ -2,6 +2,7 @@
 // The tone page's presets strip (three sets of two rows of eight one-click
 // frequencies, arrows and sideways wheel scrolling between the sets) and its
 // editor popover. Each remembers its own set in the store.
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -34,6 +35,8 @@ protected:
     virtual void segmentPressed(int r, int index) = 0;
     virtual void pageChanged() {}
     void showPage(int p);
+    static QStringList titlesOf(int row);
+    void fitRow(int row);
 
     const ohm::schema::IntKey& pageKey_;
     ohm::SegmentedControl* rows_[6] = {};

@@ -160,8 +160,7 @@ void TonePage::buildPresetsView() {
     presetsView->setFixedHeight(70);
     presetsView->presetsButtonPressed = [this](PresetsView*, float hz) { entry_.preset(hz); };
     presetsView->viewGotUpdated = [this](PresetsView*) { screen_.setTexts(); };
-    presetsSlot_->addWidget(presetsView);
-    presetsView->updateContent();
+    presetsSlot_->addWidget(presetsView);  // made with its rows filled
     screen_.setTexts();
 }
 
