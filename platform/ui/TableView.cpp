@@ -67,12 +67,33 @@ private:
 
 }  // namespace
 
+// Places a row's widget as the list places an item's widget. The list's own
+// item widgets would each lay out every row again (50,000 of them for each
+// row scrolled into sight with its buttons).
+class RowList : public QListView {
+public:
+    using QListView::QListView;
+    void place(QWidget* w, const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(index);
+        itemDelegate()->updateEditorGeometry(w, option, index);
+    }
+};
+
 // Only a count: the delegate draws each row from the table's rows, so a row is
 // made when it is first drawn and nothing is held per row here.
 class TableRows : public QAbstractListModel {
 public:
     explicit TableRows(TableView* t) : QAbstractListModel(t), table_(t) {}
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : table_->numberOfRows(); }
+    // The list asks for every row's index at each layout: without the two
+    // virtual calls of the general check, a layout of 50,000 rows costs a
+    // third less.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override {
+        return row >= 0 && row < table_->numberOfRows() && column == 0 && !parent.isValid() ? createIndex(row, 0)
+                                                                                              : QModelIndex();
+    }
     QVariant data(const QModelIndex&, int) const override { return {}; }
     Qt::ItemFlags flags(const QModelIndex& i) const override {
         return i.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
@@ -89,7 +110,7 @@ private:
 };
 
 TableView::TableView(QWidget* parent)
-    : QWidget(parent), list_(new QListView(this)), model_(new TableRows(this)) {
+    : QWidget(parent), list_(new RowList(this)), model_(new TableRows(this)) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(list_);
@@ -133,7 +154,8 @@ const TableView::Row& TableView::row(int i) const {
 void TableView::replaceRows(int count, bool fade) {
     const int keep = selectedRow();
     silent_ = true;
-    // The reset takes the selection and the row widgets with the old rows.
+    // The reset takes the selection with the old rows.
+    dropRowWidgets();
     model_->reset([&] { count_ = count; });
     if (keep >= 0 && keep < count) setCurrent(keep);
     silent_ = false;
@@ -160,9 +182,40 @@ void TableView::selectRow(int row) {
     silent_ = false;
 }
 
-void TableView::setRowWidget(int row, QWidget* widget) { list_->setIndexWidget(model_->index(row), widget); }
+void TableView::setRowWidget(int row, QWidget* widget) {
+    if (row < 0 || row >= count_ || rowWidget(row) == widget) return;
+    if (QWidget* old = rowWidget(row)) {
+        old->hide();
+        old->deleteLater();
+    }
+    if (!widget) {
+        rowWidgets_.erase(row);
+        return;
+    }
+    rowWidgets_[row] = widget;
+    widget->setParent(list_->viewport());
+    static_cast<RowList*>(list_)->place(widget, model_->index(row));
+    widget->show();
+}
 
-QWidget* TableView::rowWidget(int row) const { return list_->indexWidget(model_->index(row)); }
+QWidget* TableView::rowWidget(int row) const {
+    const auto it = rowWidgets_.find(row);
+    return it == rowWidgets_.end() ? nullptr : it->second.data();
+}
+
+void TableView::placeRowWidgets() {
+    for (const auto& [row, w] : rowWidgets_)
+        if (w) static_cast<RowList*>(list_)->place(w, model_->index(row));
+}
+
+void TableView::dropRowWidgets() {
+    for (const auto& [row, w] : rowWidgets_) {
+        if (!w) continue;
+        w->hide();
+        w->deleteLater();
+    }
+    rowWidgets_.clear();
+}
 
 QRect TableView::rowRect(int row) const { return list_->visualRect(model_->index(row)); }
 
@@ -170,6 +223,7 @@ void TableView::setAccessoryHeight(int height) {
     if (height == accessory_) return;
     accessory_ = std::max(0, height);
     list_->doItemsLayout();
+    placeRowWidgets();
 }
 
 QRect TableView::textRect(int row) const {
@@ -207,6 +261,8 @@ QMenu* TableView::openActionMenu(int row, const QPoint& globalPos) {
 }
 
 bool TableView::eventFilter(QObject* o, QEvent* e) {
+    // Scrolling moves the row widgets with the rows; a new width reshapes them.
+    if (o == list_->viewport() && e->type() == QEvent::Resize) placeRowWidgets();
     if (o == list_->viewport() && e->type() == QEvent::ContextMenu) {
         auto* ce = static_cast<QContextMenuEvent*>(e);
         const QModelIndex at = list_->indexAt(ce->pos());

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -58,8 +59,9 @@ public:
     void setLook(const Look& look);
     const Look& look() const { return look_; }
     QListView* list() const { return list_; }
-    // A widget set over row `row` (null takes the one there away and deletes
-    // it); it goes with the rows at the next reload.
+    // A widget set over row `row`, where Qt sets an item's widget (null takes
+    // the one there away and deletes it); it goes with the rows at the next
+    // reload.
     void setRowWidget(int row, QWidget* widget);
     QWidget* rowWidget(int row) const;
     // Where row `row` stands in the list's viewport; empty for no such row.
@@ -85,12 +87,15 @@ private:
     void applyLook();
     void replaceRows(int count, bool fade);
     void setCurrent(int row);
+    void placeRowWidgets();
+    void dropRowWidgets();
     QListView* list_;
     TableRows* model_;
     int count_ = 0;
     QList<Row> rows_;                // the rows given
     std::function<Row(int)> rowAt_;  // or what makes them
     mutable std::unordered_map<int, Row> made_;
+    std::unordered_map<int, QPointer<QWidget>> rowWidgets_;
     QList<Action> actions_;
     Look look_;
     bool silent_ = false;

@@ -255,6 +255,22 @@ TEST(TableView, LongListMakesTheRowsItDrawsAndReloadsCleanly) {
     t->setAccessoryHeight(0);
     EXPECT_EQ(t->rowRect(1).top(), 52);
 
+    // A row's widget follows its row: a taller band, a narrower list, a scroll.
+    QPointer<QWidget> band = new QWidget;
+    t->setRowWidget(2, band);
+    const QRect row0 = t->rowRect(2), band0 = band->geometry();
+    EXPECT_TRUE(row0.contains(band0));
+    t->setAccessoryHeight(34);
+    EXPECT_EQ(band->height() - band0.height(), 34);
+    t->resize(t->width() - 40, t->height());
+    QApplication::processEvents();
+    EXPECT_LT(t->rowRect(2).width(), row0.width());
+    EXPECT_EQ(band->width() - band0.width(), t->rowRect(2).width() - row0.width());
+    t->list()->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_LT(t->rowRect(2).top(), 0);
+    EXPECT_EQ(band->y() - t->rowRect(2).top(), band0.y() - row0.top());
+
     // Fewer rows: the selection and the widget on a row that is gone go too.
     t->list()->scrollToBottom();
     t->selectRow(49999);
@@ -265,9 +281,10 @@ TEST(TableView, LongListMakesTheRowsItDrawsAndReloadsCleanly) {
     made.clear();
     t->reloadData(3, rows("b"));
     EXPECT_EQ(t->selectedRow(), -1);
-    EXPECT_EQ(t->rowWidget(0), nullptr);
+    EXPECT_EQ(t->rowWidget(2), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(over.isNull());
+    EXPECT_TRUE(band.isNull());
     EXPECT_FALSE(t->rowRect(3).isValid());
     QApplication::processEvents();
     t->list()->viewport()->grab();
