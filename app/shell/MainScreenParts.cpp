@@ -131,10 +131,18 @@ void PageDots::setIndicatorColour(const QColor& c) {
     update();
 }
 
+namespace {
+constexpr int kDotStep = 16, kDotSize = 8;
+}
+
+QRect PageDots::dotsArea(QSize size, int pages) {
+    const int x0 = size.width() / 2 - (pages * kDotStep) / 2 + (kDotStep - kDotSize) / 2;
+    return QRect(x0, size.height() / 2 - kDotSize / 2, (pages - 1) * kDotStep + kDotSize, kDotSize);
+}
+
 QRect PageDots::dotRect(int i) const {
-    const int step = 16, size = 8;
-    const int x0 = width() / 2 - (n_ * step) / 2;
-    return QRect(x0 + i * step + (step - size) / 2, height() / 2 - size / 2, size, size);
+    const QRect all = dotsArea(size(), n_);
+    return QRect(all.x() + i * kDotStep, all.y(), kDotSize, kDotSize);
 }
 
 void PageDots::paintEvent(QPaintEvent*) {

@@ -49,6 +49,8 @@ public:
     void setCurrentPage(int p);
     int currentPage() const { return current_; }
     void setIndicatorColour(const QColor& c);
+    // Where a control of that size draws the dots of that many pages.
+    static QRect dotsArea(QSize size, int pages);
 
 signals:
     void valueChanged(int page);

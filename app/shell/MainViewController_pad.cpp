@@ -288,18 +288,27 @@ bool MainViewController_pad::eventFilter(QObject* o, QEvent* e) {
 
 void MainViewController_pad::placeChrome() {
     if (scrollView) scrollView->setGeometry(0, 0, width(), height());
-    if (pageControl) pageControl->setGeometry(0, int(height() - AppState::screenMetrics().bottomInset - 30), width(), 30);
+    if (pageControl) pageControl->setGeometry(dotsStrip());
     if (navigationBar) navigationBar->setGeometry(0, 0, width(), 50);
+}
+
+QRect MainViewController_pad::dotsStrip() const {
+    return QRect(0, int(height() - AppState::screenMetrics().bottomInset - 30), width(), 30);
 }
 
 void MainViewController_pad::layoutIcons(bool animated, int from) {
     const auto& m = AppState::screenMetrics();
     auto* group = animated ? new QParallelAnimationGroup(this) : nullptr;
     const QRect centre(width() / 2 - 63, height() / 2 - 63, 127, 127);
+    const QRect strip = dotsStrip();
+    const QRect dots = PageDots::dotsArea(strip.size(), 2).translated(strip.topLeft()).adjusted(-4, -3, 4, 0);
     for (int i = from; i < icons.size(); ++i) {
         const QRectF r = Icon_Text_Coordinates::getIconCoordinateForToolPad(i, W(), H(), m.topInset, m.bottomInset);
         const QRect target = r.toAlignedRect();
-        const QRect text = Icon_Text_Coordinates::getTextCoordinateForIconRectPad(r).toAlignedRect().adjusted(0, 0, 0, 10);
+        QRect text = Icon_Text_Coordinates::getTextCoordinateForIconRectPad(r).toAlignedRect().adjusted(0, 0, 0, 10);
+        // A bottom-row title under the page dots stops above them (a second line ran over them).
+        const int pageX = i >= 20 ? int(W()) : 0;
+        if (text.translated(-pageX, 0).intersects(dots)) text.setBottom(dots.top() - 1);
         // A small window's narrower columns take a smaller title, never a cut one.
         PhonePageLook::fitFont(iconTitles[i], RichTextView::fontFor("HelveticaNeue-Bold", 17), text.size());
         if (!group) {

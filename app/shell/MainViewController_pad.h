@@ -100,6 +100,8 @@ private:
     void focusIcon(int index);
     QWidget* gridFocus() const;
     void placeChrome();
+    // The page dots' strip along the bottom.
+    QRect dotsStrip() const;
     std::map<int, QPointer<ohm::ViewController>> slots_;
     QPointer<InfoPopupViewController> infoViewController;
     QPointer<TutorialPopupViewController> tutorialViewController;

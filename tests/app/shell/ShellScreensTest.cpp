@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QProcess>
@@ -130,6 +131,32 @@ TEST(PadMainScreen, StartUpRegistersDefaultsAndShowsTheGrid) {
     EXPECT_EQ(w.main()->icons[4]->group(), 22);
     EXPECT_EQ(w.main()->navigationBar->titleLabel()->text(), "Ohmquill");
     w.save("pad-grid");
+}
+
+// Every title, in one or two lines, stays clear of the page dots and is
+// drawn whole inside its box, in windows from the smallest to wide ones.
+TEST(PadMainScreen, TitlesStayClearOfThePageDots) {
+    test::TempDataDir dir;
+    for (const char* language : {"en", "de"}) {
+        LanguageBundle::setLanguage(language);
+        for (QSize size : {QSize(1180, 820), QSize(1024, 768), QSize(1366, 768), QSize(800, 600), QSize(640, 480)}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            PadWindow w(size);
+            MainViewController_pad* m = w.main();
+            ASSERT_NE(m, nullptr);
+            QApplication::processEvents();
+            const QRect strip = m->pageControl->geometry();
+            const QRect dots = PageDots::dotsArea(strip.size(), m->pageControl->numberOfPages()).translated(strip.topLeft());
+            for (int i = 0; i < m->iconTitles.size(); ++i) {
+                const QLabel* t = m->iconTitles[i];
+                const QRect drawn = QFontMetrics(t->font()).boundingRect(t->rect(), int(t->alignment()) | Qt::TextWordWrap, t->text());
+                EXPECT_TRUE(t->rect().contains(drawn)) << t->text().toStdString();
+                const QRect onPage = drawn.translated(t->pos() - QPoint(i >= 20 ? m->width() : 0, 0));
+                EXPECT_FALSE(onPage.intersects(dots)) << t->text().toStdString();
+            }
+        }
+    }
+    LanguageBundle::setLanguage("en");
 }
 
 namespace {
