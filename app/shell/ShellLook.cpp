@@ -100,8 +100,10 @@ void TitleBar::place() {
     const int h = height();
     // Each button as wide as its title needs ("Open with system viewer"),
     // at least 60; the title centred between the wider of the two.
+    // A picture alone (32 wide) is narrower than 60: only a text is measured,
+    // which spares the start the bar's own font before its first frame.
     auto need = [](const QPushButton* b) {
-        if (b->isHidden() || (b->text().isEmpty() && b->icon().isNull())) return 60;
+        if (b->isHidden() || b->text().isEmpty()) return 60;
         return std::max(60, b->sizeHint().width());
     };
     const int side = std::min(std::max(need(left_), need(right_)), std::max(60, width() / 3));
