@@ -85,6 +85,16 @@ void usePhoneProfile() {
     DeviceProfile::setCurrent(phone);
 }
 
+// The phone's start screen shown in a window of the phone's size.
+SplashViewController_phone* showPhoneSplash(QWidget& win) {
+    win.resize(390, 844);
+    auto* splash = new SplashViewController_phone(&win);
+    splash->setGeometry(win.rect());
+    splash->appear(false);
+    win.show();
+    return splash;
+}
+
 EmptyGroupPage* openPage(MainViewController_pad* m) {
     auto pages = childrenWithTag(m, 999);
     return pages.size() == 1 ? qobject_cast<EmptyGroupPage*>(pages[0]) : nullptr;
@@ -218,11 +228,7 @@ TEST(PhoneMainScreen, OtherPagesAfterTheFirstFrameEndAsABuildAtOnce) {
     auto build = [](bool later, int before) {
         Shell::otherPagesAfterFirstFrame() = later;
         QWidget win;
-        win.resize(390, 844);
-        auto* splash = new SplashViewController_phone(&win);
-        splash->setGeometry(win.rect());
-        splash->appear(false);
-        win.show();
+        auto* splash = showPhoneSplash(win);
         EXPECT_EQ(splash->mainViewController()->icons.size(), before);
         test::runFor(500);
         return gridState(splash->mainViewController(), win);
@@ -519,11 +525,7 @@ TEST(PhoneMainScreen, GroupsOpenFullScreen) {
     IntroView::setIntroductionViewDone();
     usePhoneProfile();
     QWidget win;
-    win.resize(390, 844);
-    auto* splash = new SplashViewController_phone(&win);
-    splash->setGeometry(win.rect());
-    splash->appear(false);
-    win.show();
+    auto* splash = showPhoneSplash(win);
     EXPECT_FLOAT_EQ(AppState::screenMetrics().widthSurplus, 70);
     MainViewController_phone* m = splash->mainViewController();
     ASSERT_NE(m, nullptr);
