@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "PhoneProfile.h"
 #include "TempDataDir.h"
 #include "app/hosts/PhoneHosts.h"
 #include "app/hosts/PhoneToolHosts.h"
@@ -28,12 +29,7 @@ TEST(FavoritesReturn, PhoneGridComesBackOnlyAfterAGridPick) {
     const ShellScreens saved = shellScreens();
     library::installScreens();
     IntroView::setIntroductionViewDone();
-    DeviceProfile phone;
-    phone.idiom = Idiom::Phone;
-    phone.width = 390;
-    phone.height = 844;
-    phone.macMode = false;
-    DeviceProfile::setCurrent(phone);
+    test::usePhoneProfile();
     QWidget win;
     win.resize(390, 844);
     auto* splash = new SplashViewController_phone(&win);

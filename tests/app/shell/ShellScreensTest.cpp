@@ -38,6 +38,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/SideBar.h"
 #include "platform/ui/RichTextView.h"
+#include "PhoneProfile.h"
 #include "TempDataDir.h"
 #include "TestClock.h"
 
@@ -74,16 +75,6 @@ struct PadWindow {
         if (!dir.isEmpty()) window.grab().save(QString::fromLocal8Bit(dir) + "/shell-" + name + ".png");
     }
 };
-
-// The phone the phone tests are laid out for.
-void usePhoneProfile() {
-    DeviceProfile phone;
-    phone.idiom = Idiom::Phone;
-    phone.width = 390;
-    phone.height = 844;
-    phone.macMode = false;
-    DeviceProfile::setCurrent(phone);
-}
 
 // The phone's start screen shown in a window of the phone's size.
 SplashViewController_phone* showPhoneSplash(QWidget& win) {
@@ -224,7 +215,7 @@ TEST(PhoneMainScreen, OtherPagesAfterTheFirstFrameEndAsABuildAtOnce) {
     LanguageBundle::setLanguage("en");
     IntroView::setIntroductionViewDone();
     Shell::rememberedPhonePage() = 0;
-    usePhoneProfile();
+    test::usePhoneProfile();
     auto build = [](bool later, int before) {
         Shell::otherPagesAfterFirstFrame() = later;
         QWidget win;
@@ -523,7 +514,7 @@ TEST(PhoneMainScreen, GroupsOpenFullScreen) {
     test::TempDataDir dir;
     LanguageBundle::setLanguage("en");
     IntroView::setIntroductionViewDone();
-    usePhoneProfile();
+    test::usePhoneProfile();
     QWidget win;
     auto* splash = showPhoneSplash(win);
     EXPECT_FLOAT_EQ(AppState::screenMetrics().widthSurplus, 70);
