@@ -22,8 +22,10 @@ void setUpAllocator() {
     // allocator raises this bound to the largest block freed so far, and
     // every later picture stays in a heap that only a trim shrinks.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // The threads keep a heap each: shared heaps made the first paint wait
-    // 3-5 ms on the pictures' and fonts' threads.
+    // The threads keep heaps of their own: one shared heap made the first
+    // paint wait 3-5 ms on the pictures' and fonts' threads. Four are as fast
+    // at start as one per thread, and each heap more kept its own free pages.
+    mallopt(M_ARENA_MAX, 4);
 }
 
 void setUpThreadPools() {

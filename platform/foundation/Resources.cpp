@@ -116,7 +116,11 @@ bool hasImage(const QString& name) { return !path(name, kImageExtensions).isEmpt
 // A picture with its drawing beside it says where the drawing is, so that an
 // enlarged view can draw it anew at its own size.
 static QImage decodeImage(const QString& p) {
-    QImage img(p);
+    // Told the format, the reader does not load every image plugin to ask it
+    // first (the GIF, ICO and JPEG ones and their libraries, at start).
+    QImageReader reader(p, p.endsWith(QLatin1String(".png")) ? QByteArrayLiteral("png") : QByteArray());
+    reader.setAutoDetectImageFormat(false);
+    QImage img = reader.read();
     if (!img.isNull() && p.endsWith(QLatin1String(".png"))) {
         const QString drawing = p.chopped(4) + QStringLiteral(".pic");
         if (QFileInfo(drawing).isFile()) img.setText(kDrawingKey, drawing);
