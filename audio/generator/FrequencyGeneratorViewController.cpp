@@ -27,6 +27,7 @@
 #include "audio/generator/single/SweepPage.h"
 #include "audio/generator/single/TonePage.h"
 #include "platform/ui/ButtonName.h"
+#include "platform/ui/PageKit.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
@@ -307,7 +308,7 @@ void FrequencyGeneratorViewController::applyStyle() {
                                : "QLabel { color: black; }";
     // Set again, the same sheet polishes every widget of the page again: on
     // every appearance, right after loading had set it.
-    if (styleSheet() != sheet) setStyleSheet(sheet);
+    if (styleSheet() != sheet) ohm::PageKit::setSheet(this, sheet);
     page_->theme();
 }
 

@@ -107,17 +107,22 @@ void buttonSheet(QAbstractButton* b, const QString& background, const QColor& ti
     if (glow) s += QStringLiteral(" QAbstractButton:pressed { background: rgba(255,255,255,0.35); }");
     // Set again on every refresh of a field (every key): the same sheet would
     // be parsed and the button polished anew for nothing.
-    if (b->styleSheet() != s) b->setStyleSheet(s);
+    if (b->styleSheet() != s) ohm::PageKit::setSheet(b, s);
 }
 
 void fieldLook(QLineEdit* f, const QColor& text, const QColor& background, const QColor& border) {
-    QPalette p = f->palette();
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Base, background);
-    f->setPalette(p);
+    const auto colours = [&] {
+        QPalette p = f->palette();
+        p.setColor(QPalette::Text, text);
+        p.setColor(QPalette::Base, background);
+        f->setPalette(p);
+    };
+    colours();
     // Colours stay in the palette, so a flash can change them; the sheet only draws the frame.
-    f->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; background: %2; }")
-                         .arg(css(border), css(background)));
+    ohm::PageKit::setSheet(f, QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; background: %2; }")
+                                  .arg(css(border), css(background)));
+    // A new sheet on a polished field puts back the palette of its last polish.
+    colours();
 }
 
 int majorOsVersion() { return std::atoi(ohm::DeviceProfile::current().osVersion.c_str()); }

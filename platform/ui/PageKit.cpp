@@ -22,7 +22,12 @@ void zoom(QWidget* from, const QImage& image) {
         NotificationCenter::defaultCenter().post("genericZoomNotification", from, {{"image", image}});
 }
 
-void showAsError(QLabel* label) { label->setStyleSheet("color: #d03030;"); }
+void showAsError(QLabel* label) { setSheet(label, QStringLiteral("color: #d03030;")); }
+
+void setSheet(QWidget* w, const QString& sheet) {
+    w->ensurePolished();
+    w->setStyleSheet(sheet);
+}
 
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* l = new MeasuredLabel(text, parent);

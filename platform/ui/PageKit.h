@@ -19,6 +19,10 @@ QColor zoomGround();
 void zoom(QWidget* from, const QImage& image);
 // A text that says what is wrong is red.
 void showAsError(QLabel* label);
+// Sets a widget's style sheet once it is polished: on a widget not yet
+// polished, Qt works the sheet's rules out for the style change, throws them
+// away at the first show and works them out again.
+void setSheet(QWidget* w, const QString& sheet);
 // The page's heading, half as large again as the text ("mainHeading").
 QLabel* heading(const QString& text, QWidget* parent);
 // A bold heading over the rows of a section, wrapping ("sectionHeading").

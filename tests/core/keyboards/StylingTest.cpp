@@ -84,24 +84,36 @@ TEST(InvertImage, PicturesKeepSizeScaleAndTransparency) {
 
 TEST(CustomView, FieldModesFollowTheAppearance) {
     ohm::test::TempDataDir dir;
-    QLineEdit f;
-    setDark(true);
-    CustomView::setInputFieldMode(&f);
-    EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::white));
-    EXPECT_EQ(f.palette().color(QPalette::Base), QColor(Qt::black));
-    EXPECT_TRUE(f.styleSheet().contains("rgba(170,170,170,1)"));  // light grey border
-    setDark(false);
-    EXPECT_EQ(CustomView::setInputFieldMode(&f), &f);
-    EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_EQ(f.palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_TRUE(f.styleSheet().contains("rgba(85,85,85,1)"));  // dark grey border
+    // A field shown before a mode change is polished: Qt puts back the palette
+    // of its last polish when its sheet changes.
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        QLineEdit f;
+        if (shown) {
+            f.show();
+            QCoreApplication::processEvents();
+        }
+        setDark(true);
+        CustomView::setInputFieldMode(&f);
+        EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::white));
+        EXPECT_EQ(f.palette().color(QPalette::Base), QColor(Qt::black));
+        EXPECT_TRUE(f.styleSheet().contains("rgba(170,170,170,1)"));  // light grey border
+        setDark(false);
+        EXPECT_EQ(CustomView::setInputFieldMode(&f), &f);
+        EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::black));
+        EXPECT_EQ(f.palette().color(QPalette::Base), QColor(Qt::white));
+        EXPECT_TRUE(f.styleSheet().contains("rgba(85,85,85,1)"));  // dark grey border
 
-    CustomView::setOutputFieldMode(&f);
-    EXPECT_EQ(f.palette().color(QPalette::Text), QColor::fromRgbF(0.498f, 0, 0));
-    setDark(true);
-    CustomView::setOutputFieldMode(&f);
-    EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::yellow));
-    EXPECT_EQ(f.palette().color(QPalette::Base), QColor(Qt::black));
+        CustomView::setOutputFieldMode(&f);
+        EXPECT_EQ(f.palette().color(QPalette::Text), QColor::fromRgbF(0.498f, 0, 0));
+        setDark(true);
+        CustomView::setOutputFieldMode(&f);
+        EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::yellow));
+        EXPECT_EQ(f.palette().color(QPalette::Base), QColor(Qt::black));
+        CustomView::setUnreadableFieldMode(&f, true);
+        EXPECT_EQ(f.palette().color(QPalette::Text), QColor(Qt::white));
+        EXPECT_TRUE(f.styleSheet().contains("2px solid"));
+    }
 }
 
 TEST(CustomView, NarrowPadLayout) {
