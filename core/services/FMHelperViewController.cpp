@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/keyboards/InvertImage.h"
 #include "core/services/GradientLayers.h"
 #include "core/services/RetrieveStorageString.h"
@@ -145,17 +147,36 @@ void FMHelperViewController::viewDidLoad() {
     showStoreNotices();
 }
 
-void FMHelperViewController::buildLists() { records_ = store().recordsWithoutDataOf(calcName_.toStdString()); }
+void FMHelperViewController::buildLists() {
+    ids_ = store().identifiersOf(calcName_.toStdString());
+    window_.clear();
+    windowFirst_ = windowEnd_ = 0;
+}
 
-int FMHelperViewController::numberOfRows() const { return int(records_.size()); }
+const ohm::CalcRecord* FMHelperViewController::recordAt(int row) const {
+    if (row < 0 || size_t(row) >= ids_.size() || !store_) return nullptr;
+    const size_t r = size_t(row);
+    if (r < windowFirst_ || r >= windowEnd_) {
+        // Mostly the rows below the asked one are drawn next.
+        constexpr size_t kWindow = 64;
+        windowFirst_ = r > kWindow / 4 ? r - kWindow / 4 : 0;
+        windowEnd_ = std::min(ids_.size(), windowFirst_ + kWindow);
+        window_ = store_->recordsWithoutDataOf(calcName_.toStdString(), ids_[windowFirst_], ids_[windowEnd_ - 1]);
+    }
+    const auto it = std::lower_bound(window_.begin(), window_.end(), ids_[r],
+                                     [](const ohm::CalcRecord& c, int64_t id) { return c.identifier > id; });
+    return it != window_.end() && it->identifier == ids_[r] ? &*it : nullptr;
+}
+
+int FMHelperViewController::numberOfRows() const { return int(ids_.size()); }
 
 QString FMHelperViewController::savedNameAt(int row) const {
-    if (row < 0 || size_t(row) >= records_.size()) return {};
-    return ohm::shownName(QString::fromStdString(records_[size_t(row)].savedName));
+    const ohm::CalcRecord* r = recordAt(row);
+    return r ? ohm::shownName(QString::fromStdString(r->savedName)) : QString();
 }
 
 int64_t FMHelperViewController::identifierAt(int row) const {
-    return row >= 0 && size_t(row) < records_.size() ? records_[size_t(row)].identifier : 0;
+    return row >= 0 && size_t(row) < ids_.size() ? ids_[size_t(row)] : 0;
 }
 
 QString FMHelperViewController::savedStringAt(int row) {
@@ -169,8 +190,9 @@ void FMHelperViewController::reloadTable(bool fade) {
     tableView->reloadData(
         numberOfRows(),
         [this](int i) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                records_[size_t(i)].timeStamp.time_since_epoch());
+            const ohm::CalcRecord* r = recordAt(i);
+            if (!r) return ohm::TableView::Row{{}, {}, icon_};
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(r->timeStamp.time_since_epoch());
             return ohm::TableView::Row{savedNameAt(i), timeStampText(QDateTime::fromMSecsSinceEpoch(ms.count())), icon_};
         },
         fade);
@@ -273,8 +295,9 @@ QImage FMHelperViewController::iconForCalc(const QString& prefix) {
 QString FMHelperViewController::defaultName() const {
     const int k = numberOfRows() + 1;
     QString name = QStringLiteral("%1 %2").arg(Lang::text("Example", "Beispiel")).arg(k);
-    for (int row = 0; row < numberOfRows(); ++row)
-        if (savedNameAt(row) == name) return name + QStringLiteral("-%1").arg(k);
+    if (store_)
+        for (const std::string& n : store_->namesHolding(calcName_.toStdString(), name.toStdString()))
+            if (ohm::shownName(QString::fromStdString(n)) == name) return name + QStringLiteral("-%1").arg(k);
     return name;
 }
 

@@ -102,10 +102,14 @@ private:
     std::unique_ptr<ohm::ObjectStore> store_;
     std::unique_ptr<ohm::Observation> changes_;
     QImage icon_;
-    // This calculator's records, in store order (newest first), without
-    // their saved strings. Names and times stay as stored until a row is
-    // shown: a conversion to local time and a format for every row made a
-    // long list slow to open.
-    std::vector<ohm::CalcRecord> records_;
+    // The identifier of each row: this calculator's records, newest first.
+    // Names and times are read for the rows shown, some rows around them at
+    // a time (the records of rows windowFirst_ to windowEnd_): reading and
+    // converting those of every row made a long list slow to open.
+    std::vector<int64_t> ids_;
+    mutable std::vector<ohm::CalcRecord> window_;
+    mutable size_t windowFirst_ = 0, windowEnd_ = 0;
+    // Null when another program removed the record since the list was read.
+    const ohm::CalcRecord* recordAt(int row) const;
     QSet<int> buttonRows_;  // the rows that carry their buttons
 };

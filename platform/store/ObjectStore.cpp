@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <mutex>
 #include <string_view>
 #include <system_error>
@@ -21,13 +23,21 @@ namespace ohm {
 namespace {
 
 // Version 1 kept the time stamp as REAL seconds and allowed NULL columns;
-// version 2 keeps whole milliseconds and every record holds all four values.
+// version 2 keeps whole milliseconds and every record holds all four values;
+// version 3 keeps each record's storage prefix (the saved string's first
+// field) in a column of its own, indexed with what a list shows, so that
+// one calculator's list is read from the index instead of from every saved
+// string.
 constexpr const char* kCreateCurrent =
     "CREATE TABLE CalcData ("
     " id INTEGER PRIMARY KEY NOT NULL,"
     " savedName TEXT NOT NULL DEFAULT '',"
     " savedData TEXT NOT NULL DEFAULT '',"
-    " timeStamp INTEGER NOT NULL DEFAULT 0)";
+    " timeStamp INTEGER NOT NULL DEFAULT 0,"
+    " prefix TEXT NOT NULL DEFAULT '')";
+
+constexpr const char* kCreateIndex =
+    "CREATE INDEX CalcDataByPrefix ON CalcData (prefix, id, savedName, timeStamp)";
 
 constexpr const char* kMigrate1To2 =
     "CREATE TABLE CalcData_v2 ("
@@ -40,6 +50,40 @@ constexpr const char* kMigrate1To2 =
     " CAST(ROUND(COALESCE(timeStamp, 0) * 1000) AS INTEGER) FROM CalcData;"
     "DROP TABLE CalcData;"
     "ALTER TABLE CalcData_v2 RENAME TO CalcData";
+
+// ohm_storage_prefix is storagePrefix(), which also gives a new record its prefix.
+constexpr const char* kMigrate2To3 =
+    "ALTER TABLE CalcData ADD COLUMN prefix TEXT NOT NULL DEFAULT '';"
+    "UPDATE CalcData SET prefix = ohm_storage_prefix(savedData)";
+
+// The first field of a saved string: the storage prefix of the calculator that saved it.
+std::string_view storagePrefix(std::string_view saved) { return saved.substr(0, saved.find(';')); }
+
+void storagePrefixSql(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const std::string_view prefix =
+        storagePrefix(p ? std::string_view(p, size_t(sqlite3_value_bytes(argv[0]))) : std::string_view());
+    sqlite3_result_text(ctx, prefix.data(), int(prefix.size()), SQLITE_TRANSIENT);
+}
+
+constexpr const char* kIdsPointer = "ohm-ids";
+
+// ohm_collect_ids(id, list): appends each id to the std::vector<int64_t> bound as list.
+void collectIdsStep(sqlite3_context*, int, sqlite3_value** argv) {
+    if (auto* ids = static_cast<std::vector<int64_t>*>(sqlite3_value_pointer(argv[1], kIdsPointer)))
+        ids->push_back(sqlite3_value_int64(argv[0]));
+}
+
+void collectIdsFinal(sqlite3_context* ctx) { sqlite3_result_null(ctx); }
+
+// The functions the queries and the migration use, on every connection.
+bool addFunctions(sqlite3* db) {
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
+    return sqlite3_create_function(db, "ohm_storage_prefix", 1, flags, nullptr, storagePrefixSql, nullptr,
+                                   nullptr) == SQLITE_OK &&
+           sqlite3_create_function(db, "ohm_collect_ids", 2, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, nullptr,
+                                   collectIdsStep, collectIdsFinal) == SQLITE_OK;
+}
 
 int64_t toMillis(std::chrono::system_clock::time_point tp) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(tp.time_since_epoch()).count();
@@ -161,6 +205,7 @@ struct ObjectStore::Impl {
     std::string fileKey;  // compared with the notification's "file"
     sqlite3* db = nullptr;
     bool readOnly = false;  // a file this process may read but not write
+    bool prefixColumn = false;  // version 3 on; a file opened read-only may be older
     bool retryOpen = false;  // could not be opened for writing now: tried again with each change
     std::string lastOpenError;
     int lastOpenCode = SQLITE_OK;
@@ -203,6 +248,7 @@ struct ObjectStore::Impl {
 
     OpenResult openOnce(const char* readOnlyMode) {
         close();
+        prefixColumn = false;
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
         const std::optional<FileStamp> before = FileStamp::of(file);
@@ -225,6 +271,8 @@ struct ObjectStore::Impl {
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
+        if (!addFunctions(db))
+            return OpenResult::Failed;
 
         int version = 0;
         {
@@ -262,11 +310,16 @@ struct ObjectStore::Impl {
             return OpenResult::TooNew;
         if (hasTable() ? !hasKnownColumns() : hasOtherTables())
             return OpenResult::Foreign;
-        if (readOnlyMode)
-            // Nothing can be migrated; only the current form is shown.
-            return version == schemaVersion ? OpenResult::Ok : OpenResult::Failed;
+        if (readOnlyMode) {
+            // Nothing can be migrated: version 2 is listed without its prefix
+            // column (a full disk may have stopped the step to 3); version 1
+            // is not shown.
+            prefixColumn = version == schemaVersion;
+            return version >= 2 ? OpenResult::Ok : OpenResult::Failed;
+        }
         if (!migrate(version))
             return isDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
+        prefixColumn = true;
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
         return OpenResult::Ok;
@@ -292,11 +345,14 @@ struct ObjectStore::Impl {
         return found == 4;
     }
 
-    bool runStep(const char* sql, int toVersion) {
+    bool runStep(std::initializer_list<const char*> statements, int toVersion) {
         if (!exec("BEGIN IMMEDIATE"))
             return false;
+        bool done = true;
+        for (const char* sql : statements)
+            done = done && exec(sql);
         const std::string setVersion = "PRAGMA user_version = " + std::to_string(toVersion);
-        if (exec(sql) && exec(setVersion.c_str()) && exec("COMMIT"))
+        if (done && exec(setVersion.c_str()) && exec("COMMIT"))
             return true;
         exec("ROLLBACK");
         return false;
@@ -308,8 +364,10 @@ struct ObjectStore::Impl {
             // A file from before versioning holds the version 1 table, if any.
             version = hasTable() ? 1 : 0;
         if (version == 0)
-            return runStep(kCreateCurrent, schemaVersion);
-        if (version == 1 && !runStep(kMigrate1To2, 2))
+            return runStep({kCreateCurrent, kCreateIndex}, schemaVersion);
+        if (version == 1 && !runStep({kMigrate1To2}, 2))
+            return false;
+        if (version <= 2 && !runStep({kMigrate2To3, kCreateIndex}, 3))
             return false;
         return true;
     }
@@ -508,42 +566,91 @@ fs::path ObjectStore::file() const {
 
 namespace {
 
-// Every record, newest first; with `prefix` only those whose saved string's
-// first field it is, and without their strings: compared where SQLite holds
-// them, the strings are never copied.
-std::vector<CalcRecord> readRecords(sqlite3* db, const std::string* prefix) {
-    std::vector<CalcRecord> records;
-    if (!db)
-        return records;
-    Statement st(db, "SELECT id, savedName, savedData, timeStamp FROM CalcData ORDER BY id DESC");
-    if (!st.ok())
-        return records;
-    while (st.step() == SQLITE_ROW) {
-        CalcRecord r;
-        if (prefix) {
-            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 2));
-            const std::string_view saved =
-                data ? std::string_view(data, size_t(sqlite3_column_bytes(st.get(), 2))) : std::string_view();
-            if (saved.substr(0, prefix->size()) != *prefix ||
-                (saved.size() > prefix->size() && saved[prefix->size()] != ';'))
-                continue;
-        } else {
-            r.savedData = columnText(st.get(), 2);
-        }
-        r.identifier = sqlite3_column_int64(st.get(), 0);
-        r.savedName = columnText(st.get(), 1);
-        r.timeStamp = fromMillis(sqlite3_column_int64(st.get(), 3));
-        records.push_back(std::move(r));
+CalcRecord recordAt(sqlite3_stmt* st, int id, int name, int time) {
+    CalcRecord r;
+    r.identifier = sqlite3_column_int64(st, id);
+    r.savedName = columnText(st, name);
+    r.timeStamp = fromMillis(sqlite3_column_int64(st, time));
+    return r;
+}
+
+// The records of the calculator bound to ?1.
+std::string ofPrefix(const ObjectStore::Impl& impl) {
+    return impl.prefixColumn ? " WHERE prefix = ?1" : " WHERE ohm_storage_prefix(savedData) = ?1";
+}
+
+// A GLOB pattern for the texts holding the characters of `text` in that order.
+std::string spreadPattern(std::string_view text) {
+    std::string pattern = "*";
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '*' || c == '?' || c == '[')
+            pattern += std::string("[") + c + "]";
+        else
+            pattern += c;
+        // A character's last byte: what follows is no continuation byte.
+        if (i + 1 == text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xc0) != 0x80)
+            pattern += '*';
     }
-    return records;
+    return pattern;
 }
 
 }  // namespace
 
-std::vector<CalcRecord> ObjectStore::allRecords() const { return readRecords(impl_->db, nullptr); }
+std::vector<CalcRecord> ObjectStore::allRecords() const {
+    std::vector<CalcRecord> records;
+    if (!impl_->db)
+        return records;
+    Statement st(impl_->db, "SELECT id, savedName, savedData, timeStamp FROM CalcData ORDER BY id DESC");
+    while (st.ok() && st.step() == SQLITE_ROW) {
+        records.push_back(recordAt(st.get(), 0, 1, 3));
+        records.back().savedData = columnText(st.get(), 2);
+    }
+    return records;
+}
 
-std::vector<CalcRecord> ObjectStore::recordsWithoutDataOf(const std::string& prefix) const {
-    return readRecords(impl_->db, &prefix);
+std::vector<int64_t> ObjectStore::identifiersOf(const std::string& prefix) const {
+    std::vector<int64_t> ids;
+    if (!impl_->db)
+        return ids;
+    // Collected by an aggregate inside one step: stepping out once per row
+    // cost twice the time of the whole scan.
+    Statement st(impl_->db, ("SELECT ohm_collect_ids(id, ?2) FROM CalcData" + ofPrefix(*impl_)).c_str());
+    if (!st.bindText(1, prefix) ||
+        sqlite3_bind_pointer(st.get(), 2, &ids, kIdsPointer, nullptr) != SQLITE_OK || st.step() != SQLITE_ROW)
+        return {};
+    // The scan comes in ascending order.
+    std::reverse(ids.begin(), ids.end());
+    if (!std::is_sorted(ids.begin(), ids.end(), std::greater<>()))
+        std::sort(ids.begin(), ids.end(), std::greater<>());
+    return ids;
+}
+
+std::vector<CalcRecord> ObjectStore::recordsWithoutDataOf(const std::string& prefix, int64_t newest,
+                                                          int64_t oldest) const {
+    std::vector<CalcRecord> records;
+    if (!impl_->db)
+        return records;
+    Statement st(impl_->db, ("SELECT id, savedName, timeStamp FROM CalcData" + ofPrefix(*impl_) +
+                             " AND id BETWEEN ?3 AND ?2 ORDER BY id DESC")
+                                .c_str());
+    if (!st.bindText(1, prefix) || !st.bindInt(2, newest) || !st.bindInt(3, oldest))
+        return records;
+    while (st.step() == SQLITE_ROW)
+        records.push_back(recordAt(st.get(), 0, 1, 2));
+    return records;
+}
+
+std::vector<std::string> ObjectStore::namesHolding(const std::string& prefix, const std::string& text) const {
+    std::vector<std::string> names;
+    if (!impl_->db)
+        return names;
+    Statement st(impl_->db, ("SELECT savedName FROM CalcData" + ofPrefix(*impl_) + " AND savedName GLOB ?2").c_str());
+    if (!st.bindText(1, prefix) || !st.bindText(2, spreadPattern(text)))
+        return names;
+    while (st.step() == SQLITE_ROW)
+        names.push_back(columnText(st.get(), 0));
+    return names;
 }
 
 std::optional<std::string> ObjectStore::savedData(int64_t identifier) const {
@@ -560,10 +667,11 @@ std::optional<int64_t> ObjectStore::insert(const std::string& savedName, const s
     if (!impl_->writable())
         return std::nullopt;
     Statement st(impl_->db,
-                 "INSERT INTO CalcData (id, savedName, savedData, timeStamp)"
-                 " VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM CalcData), ?1, ?2, ?3)");
+                 "INSERT INTO CalcData (id, savedName, savedData, timeStamp, prefix)"
+                 " VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM CalcData), ?1, ?2, ?3, ?4)");
     if (!st.ok() || !st.bindText(1, savedName) || !st.bindText(2, savedData) ||
-        !st.bindInt(3, toMillis(timeStamp)) || st.step() != SQLITE_DONE) {
+        !st.bindInt(3, toMillis(timeStamp)) || !st.bindText(4, std::string(storagePrefix(savedData))) ||
+        st.step() != SQLITE_DONE) {
         impl_->writeFailed();
         return std::nullopt;
     }

@@ -29,7 +29,7 @@ struct CalcRecord {
 class ObjectStore {
 public:
     static constexpr const char* didChangeNotification = "OhmObjectStoreDidChange";
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     // Opens (or creates) the file. A file that cannot be opened or is corrupt
     // is moved aside and a fresh one started; one that may only be read is
@@ -50,10 +50,18 @@ public:
 
     // Every record, newest (highest identifier) first; empty when the store is not open.
     std::vector<CalcRecord> allRecords() const;
-    // The records whose saved string's first field is `prefix`, newest first,
-    // with their saved strings left empty: a list of names and times reads a
-    // string only when it is loaded (savedData).
-    std::vector<CalcRecord> recordsWithoutDataOf(const std::string& prefix) const;
+    // The identifiers of the records whose saved string's first field is
+    // `prefix`, newest first: all a long list needs before it shows a row.
+    std::vector<int64_t> identifiersOf(const std::string& prefix) const;
+    // Those records with identifiers from `newest` down to `oldest`, newest
+    // first, with their saved strings left empty: a list of names and times
+    // reads a string only when it is loaded (savedData).
+    std::vector<CalcRecord> recordsWithoutDataOf(const std::string& prefix, int64_t newest = INT64_MAX,
+                                                 int64_t oldest = INT64_MIN) const;
+    // The names of `prefix`'s records that hold the characters of `text` in
+    // that order, whatever lies between them: among them every name that reads
+    // as `text` once its format characters are dropped.
+    std::vector<std::string> namesHolding(const std::string& prefix, const std::string& text) const;
     // The saved string of one record; nothing when no record has the identifier.
     std::optional<std::string> savedData(int64_t identifier) const;
     // Stores a record with the identifier one above the highest in the store

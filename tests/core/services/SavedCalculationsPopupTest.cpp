@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -132,14 +134,31 @@ TEST_F(SavedCalculationsPopup, NamesShowNoBidirectionalControls) {
     EXPECT_EQ(QString::fromStdString(ohm::ObjectStore().allRecords()[1].savedName), given);
 }
 
+// A name counts as taken as it is shown, and only among this calculator's rows.
 TEST_F(SavedCalculationsPopup, DefaultNameAvoidsAnExistingOne) {
-    {
-        ohm::ObjectStore s;
-        s.insert("Example 3", "C2S1;");
-        s.insert("x", "C2S1;");
+    struct Case {
+        std::vector<std::string> own, others;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"Example 3", "x"}, {}, "Example 3-3"},
+        {{"Exa\u200Bmple 3", "x"}, {}, "Example 3-3"},
+        {{"Example 33", "x"}, {}, "Example 3"},
+        {{"Example 1", "Example 2"}, {}, "Example 3"},
+        {{"x"}, {"Example 2"}, "Example 2"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string prefix = "C2S" + std::to_string(++n);
+        {
+            ohm::ObjectStore s;
+            for (const std::string& name : c.own) s.insert(name, prefix + ";");
+            for (const std::string& name : c.others) s.insert(name, "C3S" + std::to_string(n) + ";");
+        }
+        open(QString::fromStdString(prefix));
+        EXPECT_EQ(popup->defaultName(), QString(c.expected)) << n;
+        FMHelperViewController::dismiss(popup, false);
     }
-    open();
-    EXPECT_EQ(popup->defaultName(), "Example 3-3");
 }
 
 TEST_F(SavedCalculationsPopup, RenameAndDeleteByKeysAndMenu) {

@@ -2,10 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
+#include "FailingDisk.h"
 #include "TempDataDir.h"
 #include "platform/store/ObjectStore.h"
+#include "tests/platform/store/ReadOnlyFolder.h"
 
 namespace {
 
@@ -32,6 +37,126 @@ std::vector<fs::path> setAside(const fs::path& dir) {
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().filename().string().starts_with("Ohmquill.sqlite.damaged-")) out.push_back(e.path());
     return out;
+}
+
+int userVersion(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+    const int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return version;
+}
+
+std::string readFile(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Records whose saved strings begin in every way that matters for the
+// calculator they belong to: the text before the first ";".
+struct Saved {
+    int64_t id;
+    const char* name;
+    const char* data;
+    const char* prefix;
+};
+const Saved kSaved[] = {
+    {1, "plain", "C2S1;TEXTFIELD1;4.7;", "C2S1"},
+    {2, "bare", "C2S1", "C2S1"},
+    {3, "begins alike", "C2S10;TEXTFIELD1;", "C2S10"},
+    {4, "letter case", "c2s1;", "c2s1"},
+    {5, "empty first field", ";C2S1;", ""},
+    {6, "empty", "", ""},
+    {9, "it's «Ω»", "C2S1;x;Ω;", "C2S1"},
+    {12, "other", "C3S1;", "C3S1"},
+    {13, "wide", "CΩS1;x", "CΩS1"},
+};
+// What each prefix lists, newest first.
+const std::pair<const char*, std::vector<int64_t>> kListed[] = {
+    {"C2S1", {9, 2, 1}}, {"C2S10", {3}}, {"c2s1", {4}}, {"", {6, 5}}, {"C2S", {}}, {"CΩS1", {13}}, {"C3S1", {12}},
+};
+std::chrono::system_clock::time_point savedAt(int64_t id) {
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(1709647629000 + id));
+}
+
+// Lists each prefix as kListed says, with names and times and without saved strings.
+void expectListed(const ObjectStore& store, const std::vector<int64_t>& removed = {}) {
+    for (const auto& [prefix, listed] : kListed) {
+        SCOPED_TRACE(prefix);
+        std::vector<int64_t> expected;
+        for (int64_t id : listed)
+            if (std::find(removed.begin(), removed.end(), id) == removed.end()) expected.push_back(id);
+        EXPECT_EQ(store.identifiersOf(prefix), expected);
+        std::vector<int64_t> got;
+        for (const auto& r : store.recordsWithoutDataOf(prefix)) {
+            got.push_back(r.identifier);
+            const auto saved = std::find_if(std::begin(kSaved), std::end(kSaved),
+                                            [&](const Saved& s) { return s.id == r.identifier; });
+            ASSERT_NE(saved, std::end(kSaved));
+            EXPECT_EQ(r.savedName, saved->name);
+            EXPECT_EQ(r.timeStamp, savedAt(r.identifier));
+            EXPECT_TRUE(r.savedData.empty());
+        }
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// The prefix column of each record, read past the store.
+std::vector<std::pair<int64_t, std::string>> prefixColumn(const fs::path& file) {
+    std::vector<std::pair<int64_t, std::string>> out;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT id, prefix FROM CalcData ORDER BY id", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out.emplace_back(sqlite3_column_int64(st, 0), reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+std::vector<std::pair<int64_t, std::string>> expectedPrefixes(const std::vector<int64_t>& removed = {}) {
+    std::vector<std::pair<int64_t, std::string>> out;
+    for (const Saved& s : kSaved)
+        if (std::find(removed.begin(), removed.end(), s.id) == removed.end()) out.emplace_back(s.id, s.prefix);
+    return out;
+}
+
+// kSaved as a file of version 2 wrote it: no prefix column.
+void writeVersion2(const fs::path& file) {
+    sql(file,
+        "CREATE TABLE CalcData (id INTEGER PRIMARY KEY NOT NULL, savedName TEXT NOT NULL DEFAULT '',"
+        " savedData TEXT NOT NULL DEFAULT '', timeStamp INTEGER NOT NULL DEFAULT 0);"
+        "PRAGMA user_version = 2;");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO CalcData VALUES (?1, ?2, ?3, ?4)", -1, &st, nullptr);
+    for (const Saved& s : kSaved) {
+        sqlite3_bind_int64(st, 1, s.id);
+        sqlite3_bind_text(st, 2, s.name, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, s.data, -1, SQLITE_STATIC);
+        sqlite3_bind_int64(st, 4, savedAt(s.id).time_since_epoch() / std::chrono::milliseconds(1));
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+void expectAllKept(const ObjectStore& store) {
+    const auto all = store.allRecords();
+    ASSERT_EQ(all.size(), std::size(kSaved));
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Saved& s = kSaved[std::size(kSaved) - 1 - i];
+        EXPECT_EQ(all[i].identifier, s.id);
+        EXPECT_EQ(all[i].savedName, s.name);
+        EXPECT_EQ(all[i].savedData, s.data);
+        EXPECT_EQ(all[i].timeStamp, savedAt(s.id));
+    }
 }
 
 class ObjectStoreTest : public ::testing::Test {
@@ -207,13 +332,79 @@ TEST_F(ObjectStoreTest, UnopenablePathIsSetAside) {
 TEST_F(ObjectStoreTest, FailedWriteIsReported) {
     ObjectStore store;
     store.insert("x", "C1S1;");
-    sql(file(), "INSERT INTO CalcData VALUES (9223372036854775807, 'max', 'C1S1;', 0);");
+    sql(file(), "INSERT INTO CalcData (id, savedName, savedData, timeStamp) VALUES (9223372036854775807, 'max', 'C1S1;', 0);");
     std::vector<std::string> reported;
     store.setErrorHandler([&](const std::string& m) { reported.push_back(m); });
     EXPECT_FALSE(store.insert("overflow", "C1S1;"));
     EXPECT_EQ(reported.size(), 1u);
     EXPECT_EQ(store.takeNotices().size(), 1u);
     EXPECT_EQ(store.allRecords().size(), 2u);
+}
+
+// Saves give each record its calculator's prefix, renames and deletes keep
+// them, and every prefix lists its own records.
+TEST_F(ObjectStoreTest, EachRecordListsUnderItsPrefix) {
+    {
+        ObjectStore store;
+        int64_t next = 1;
+        for (const Saved& s : kSaved) {
+            for (; next < s.id; ++next) store.insert("gap", "C2S1;");  // taken out below
+            ASSERT_EQ(store.insert(s.name, s.data, savedAt(s.id)), s.id);
+            ++next;
+        }
+        for (int64_t gap : {7, 8, 10, 11}) ASSERT_TRUE(store.remove(gap));
+        EXPECT_EQ(prefixColumn(file()), expectedPrefixes());
+        expectListed(store);
+
+        ASSERT_TRUE(store.rename(9, "renamed"));
+        ASSERT_TRUE(store.rename(9, kSaved[6].name));
+        ASSERT_TRUE(store.remove(2));
+        EXPECT_EQ(prefixColumn(file()), expectedPrefixes({2}));
+        expectListed(store, {2});
+        std::vector<int64_t> between;
+        for (const auto& r : store.recordsWithoutDataOf("C2S1", 8, 1)) between.push_back(r.identifier);
+        EXPECT_EQ(between, (std::vector<int64_t>{1}));
+    }
+    EXPECT_EQ(userVersion(file()), ObjectStore::schemaVersion);
+}
+
+// A file of the version before the prefix column: migrated on opening, or,
+// where it cannot be written, listed as it is.
+TEST_F(ObjectStoreTest, FileWithoutPrefixColumnListsTheSame) {
+    enum class Place { Writable, ReadOnlyFolder, FullDisk };
+    for (const Place place : {Place::Writable, Place::ReadOnlyFolder, Place::FullDisk}) {
+        SCOPED_TRACE(int(place));
+        const fs::path folder = dir.path() / std::to_string(int(place));
+        fs::create_directories(folder);
+        const fs::path f = folder / "Ohmquill.sqlite";
+        writeVersion2(f);
+        const std::string bytes = readFile(f);
+        std::optional<ohm::test::ReadOnlyFolder> readOnly;
+        std::optional<ohm::test::FailingDisk> disk;
+        if (place == Place::ReadOnlyFolder && !readOnly.emplace(folder).holds()) continue;
+        if (place == Place::FullDisk) disk.emplace().set(ohm::test::FailingDisk::State::Full);
+        {
+            ObjectStore store(f);
+            EXPECT_EQ(store.isReadOnly(), place != Place::Writable);
+            EXPECT_EQ(store.takeNotices().empty(), place == Place::Writable);
+            expectAllKept(store);
+            expectListed(store);
+            if (disk) {
+                // Space again: the next save migrates the file first.
+                disk->set(ohm::test::FailingDisk::State::Healthy);
+                EXPECT_EQ(store.insert("new", "C2S1;", savedAt(14)), 14);
+                EXPECT_EQ(store.identifiersOf("C2S1"), (std::vector<int64_t>{14, 9, 2, 1}));
+                EXPECT_TRUE(store.remove(14));
+            }
+        }
+        readOnly.reset();
+        if (place == Place::ReadOnlyFolder) {
+            EXPECT_EQ(readFile(f), bytes);
+        } else {
+            EXPECT_EQ(userVersion(f), 3);
+            EXPECT_EQ(prefixColumn(f), expectedPrefixes());
+        }
+    }
 }
 
 }  // namespace
