@@ -154,7 +154,6 @@ QPushButton* CalculatorScreen::unitButton(int k) const { return k >= 1 && k <= i
 QPushButton* CalculatorScreen::EButton(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->e : nullptr; }
 QPushButton* CalculatorScreen::TButton(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->t : nullptr; }
 ohm::Slider* CalculatorScreen::slider(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->slider : nullptr; }
-QWidget* CalculatorScreen::customKeyboard(int k) const { return k >= 1 && k <= int(fields_.size()) ? fields_[k - 1]->keyboard : nullptr; }
 ohm::TextField* CalculatorScreen::resultTextField(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->text : nullptr; }
 QPushButton* CalculatorScreen::resultUnitButton(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->unit : nullptr; }
 QLabel* CalculatorScreen::resultFixedUnit(int t) const { return t >= 0 && t < int(results_.size()) ? results_[t]->fixedUnit : nullptr; }

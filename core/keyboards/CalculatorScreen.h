@@ -29,6 +29,7 @@ class QVBoxLayout;
 class QGridLayout;
 class QScrollArea;
 class FMHelperViewController;
+class KeyboardBase;
 namespace ohm {
 class TextField;
 class Slider;
@@ -116,7 +117,8 @@ public:
     QPushButton* EButton(int k) const;
     QPushButton* TButton(int k) const;
     ohm::Slider* slider(int k) const;
-    QWidget* customKeyboard(int k) const;
+    // Made when first asked for while the system keyboard is in use.
+    QWidget* customKeyboard(int k);
     ohm::TextField* resultTextField(int t) const;
     QPushButton* resultUnitButton(int t) const;
     QLabel* resultFixedUnit(int t) const;  // the unit text of a result without a unit button
@@ -248,7 +250,9 @@ private:
     void buildChoice(QWidget* page, QVBoxLayout* v);
     void buildResults(QWidget* page, QVBoxLayout* v);
     void createKeyboards();
+    KeyboardBase* makeKeyboard(Field& f);
     void preselectKeyboards();
+    void preselectKeyboard(int k);
     void storeReport(const std::function<void(int k)>& store);
     int editingField() const;
     int fieldOfTag(int tag) const;

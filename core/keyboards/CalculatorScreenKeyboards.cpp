@@ -60,29 +60,58 @@ KeyboardPages pagesOf(KeyboardClass k) {
 }
 
 void CalculatorScreen::createKeyboards() {
-    const bool mac = ohm::AppState::macMode();
-    for (auto& field : fields_) {
-        auto& f = *field;
-        KeyboardBase* kb = rowOf(f.decl.keyboard)->make(this, bridge_.get());
-        kb->hide();
-        // A key and the reports it sends are one report of the screen.
-        connect(kb, &KeyboardBase::keyBegan, this, [this] { beginReport(); });
-        connect(kb, &KeyboardBase::keyEnded, this, [this] { endReport(); });
-        f.keyboard = kb;
-        if (!mac) kb->setTextView(f.text);
+    // With the system keyboard ours never show: each is made when first
+    // asked for (its units, a unit popover), not with every opening.
+    if (ohm::AppState::macMode()) {
+        preselectKeyboards();
+        return;
     }
+    for (auto& field : fields_) makeKeyboard(*field);
     preselectKeyboards();
+}
+
+KeyboardBase* CalculatorScreen::makeKeyboard(Field& f) {
+    KeyboardBase* kb = rowOf(f.decl.keyboard)->make(this, bridge_.get());
+    kb->hide();
+    // A key and the reports it sends are one report of the screen.
+    connect(kb, &KeyboardBase::keyBegan, this, [this] { beginReport(); });
+    connect(kb, &KeyboardBase::keyEnded, this, [this] { endReport(); });
+    f.keyboard = kb;
+    if (!ohm::AppState::macMode()) kb->setTextView(f.text);
+    return kb;
+}
+
+QWidget* CalculatorScreen::customKeyboard(int k) {
+    if (k < 1 || k > int(fields_.size())) return nullptr;
+    Field& f = *fields_[size_t(k - 1)];
+    if (f.keyboard) return f.keyboard;
+    makeKeyboard(f);
+    // Made late, it takes the stored units as one made with the screen did;
+    // the page its presetting stores stays the one the store names now.
+    const bool hadPage = ohm::settings().has(ohm::Key::KeyBoardType);
+    const std::string page = ohm::settings().get(ohm::Key::KeyBoardType);
+    preselectKeyboard(k);
+    if (hadPage) ohm::settings().set(ohm::Key::KeyBoardType, page);
+    return f.keyboard;
 }
 
 void CalculatorScreen::preselectKeyboards() {
     for (size_t i = 0; i < fields_.size(); ++i) {
-        auto& f = *fields_[i];
-        const int k = int(i) + 1;
-        if (auto* c = qobject_cast<ComponentKeyboard*>(f.keyboard)) {
-            c->setKeyboardWithUnit(storedText(key(TF::dUnit, k)), storedText(key(TF::EVal1, k)),
-                                   storedText(key(TF::EVal2, k)), storedText(key(TF::TVal, k)));
-        } else if (auto* g = qobject_cast<UnitListKeyboard*>(f.keyboard)) {
-            g->setUnits(f.decl.units, storedText(key(TF::dUnit, k)));
+        if (fields_[i]->keyboard) {
+            preselectKeyboard(int(i) + 1);
+        } else if (const KeyboardPages p = pagesOf(fields_[i]->decl.keyboard); !p.unit.empty()) {
+            // Presetting a component keyboard stores its unit page last.
+            ohm::settings().set(ohm::Key::KeyBoardType, p.unit);
         }
+    }
+}
+
+void CalculatorScreen::preselectKeyboard(int k) {
+    auto& f = *fields_[size_t(k - 1)];
+    if (auto* c = qobject_cast<ComponentKeyboard*>(f.keyboard)) {
+        c->setKeyboardWithUnit(storedText(key(TF::dUnit, k)), storedText(key(TF::EVal1, k)),
+                               storedText(key(TF::EVal2, k)), storedText(key(TF::TVal, k)));
+    } else if (auto* g = qobject_cast<UnitListKeyboard*>(f.keyboard)) {
+        g->setUnits(f.decl.units, storedText(key(TF::dUnit, k)));
     }
 }

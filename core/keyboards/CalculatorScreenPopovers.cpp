@@ -327,8 +327,8 @@ void CalculatorScreen::viewDidAppear(bool animated) {
         }));
     keyboardObservation_ = std::make_unique<ohm::Observation>(ohm::NotificationCenter::defaultCenter().observe(
         ohm::kKeyboardDidShowNotification, [this](const ohm::Notification& n) {
-            for (int k = 1; k <= numberOfTextFields(); ++k)
-                if (customKeyboard(k) == n.sender) avoidKeyboard(customKeyboard(k));
+            for (auto& f : fields_)
+                if (f->keyboard && f->keyboard == n.sender) avoidKeyboard(f->keyboard);
         }));
 }
 

@@ -15,10 +15,13 @@
 
 #include "ScreenHarness.h"
 #include "core/keyboards/CalculatorScreen.h"
+#include "core/keyboards/KeyboardBase.h"
+#include "core/keyboards/KeyboardKey.h"
 #include "core/services/ManageStorageString.h"
 #include "core/services/USPopupViewController.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
@@ -587,6 +590,40 @@ TEST(CalculatorScreen, OpeningBringsUpNoKeyboard) {
         EXPECT_FALSE(s->textField(k)->isEditing()) << k;
         EXPECT_FALSE(s->customKeyboard(k)->isVisible()) << k;
     }
+}
+
+// With the system keyboard a screen makes its keyboards when one is asked
+// for; each is then as one made with the screen, and the store's page stays.
+TEST(CalculatorScreen, KeyboardsMadeWhenAskedForMatchThoseMadeWithTheScreen) {
+    struct Keyboard {
+        QStringList titles;
+        QList<bool> marks;
+        bool operator==(const Keyboard&) const = default;
+    };
+    const auto look = [](QWidget* w) {
+        Keyboard k;
+        for (KeyboardKey* key : qobject_cast<KeyboardBase*>(w)->shiftButtons()) {
+            k.titles << key->text();
+            k.marks << key->isMarked();
+        }
+        return k;
+    };
+    std::vector<Keyboard> made;
+    QString page;
+    {
+        ScreenHarness h(ScreenHarness::Mode::Touch);
+        auto* s = h.open<TestScreen>();
+        for (int k = 1; k <= 3; ++k) made.push_back(look(s->customKeyboard(k)));
+        page = h.storedText("KeyBoardType");
+    }
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    EXPECT_TRUE(s->findChildren<KeyboardBase*>().isEmpty());
+    EXPECT_EQ(h.storedText("KeyBoardType"), page);
+    ohm::settings().set(ohm::Key::KeyBoardType, "ΩE");  // as a unit button sets it
+    for (int k = 3; k >= 1; --k) EXPECT_EQ(look(s->customKeyboard(k)), made[size_t(k - 1)]) << k;
+    EXPECT_EQ(s->customKeyboard(1), s->customKeyboard(1));
+    EXPECT_EQ(h.storedText("KeyBoardType"), "ΩE");
 }
 
 // A user action reaches the store as one transaction and the results are
