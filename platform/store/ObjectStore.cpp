@@ -285,15 +285,14 @@ struct ObjectStore::Impl {
             version = sqlite3_column_int(st.get(), 0);
         }
         // Room for every page of a long list (50,000 records take 15 MB): the
-        // listing finds in memory what the check read, and where the check is
-        // skipped it reads each page once (a small cache recycles pages at a
-        // cost of twice the time). Freed when the store closes.
+        // check reads each page once (a small cache recycles pages at a cost
+        // of twice the time). Freed when the store closes. The file is not
+        // mapped: a list reads only its index pages (about 2 MB at 50,000
+        // records), which a new mapping faulted in at every opening, slower
+        // than reading them; and a mapped file cut short by another program,
+        // or a read error under it, would end the process instead of being
+        // reported.
         exec("PRAGMA cache_size = -32768");
-        // The file's pages are read where the system keeps them: copied into
-        // the cache, a long list's 15 MB were taken from the heap and given
-        // back at every opening, and faulted in again at the next (about
-        // 3,000 page faults an opening).
-        exec("PRAGMA mmap_size = 268435456");
         if (!checked) {
             Statement st(db, "PRAGMA quick_check");
             if (!st.ok())
