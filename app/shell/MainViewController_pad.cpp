@@ -298,6 +298,7 @@ QRect MainViewController_pad::dotsStrip() const {
 
 void MainViewController_pad::layoutIcons(bool animated, int from) {
     const auto& m = AppState::screenMetrics();
+    laidOutFor_ = size();
     auto* group = animated ? new QParallelAnimationGroup(this) : nullptr;
     const QRect centre(width() / 2 - 63, height() / 2 - 63, 127, 127);
     const QRect strip = dotsStrip();
@@ -333,6 +334,9 @@ void MainViewController_pad::resizeEvent(QResizeEvent*) {
         for (QWidget* w : findChildren<IntroWalkthrough*>(Qt::FindDirectChildrenOnly)) w->setGeometry(rect());
         return;
     }
+    // The resize that comes with showing, at the size the grid was built for,
+    // would put the icons at their places before the start's glide began.
+    if (size() == laidOutFor_) return;
     placeChrome();
     scrollView->setPageCount(2);
     layoutIcons(false);

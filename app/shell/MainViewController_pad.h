@@ -109,6 +109,7 @@ private:
     std::vector<ohm::Observation> observations_;
     ohm::Observation zoom_;
     bool gridBuilt_ = false;
+    QSize laidOutFor_;  // the size the icons were last placed for
 };
 
 // The root of the pad window: measures the screen, owns the main screen and

@@ -51,6 +51,7 @@ struct PadKeys {
         splash->endAppearanceTransition();
         QApplication::setActiveWindow(&window);
         QApplication::processEvents();
+        test::runFor(500);  // the start's glide ends: the keys walk the grid by the icons' places
     }
     MainViewController_pad* main() const { return splash->mainViewController(); }
     QWidget* focus() const { return window.focusWidget(); }

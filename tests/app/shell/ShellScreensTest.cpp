@@ -134,6 +134,33 @@ TEST(PadMainScreen, StartUpRegistersDefaultsAndShowsTheGrid) {
     w.save("pad-grid");
 }
 
+// The start's icons glide out from the window's centre to their places. The
+// resize that comes with showing the window had put them at their places for
+// the first frame, and the glide then began from the centre.
+TEST(PadMainScreen, StartGlidesTheIconsOutFromTheCentre) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    PadWindow w;
+    MainViewController_pad* m = w.main();
+    ASSERT_NE(m, nullptr);
+    const QRect centre(m->width() / 2 - 63, m->height() / 2 - 63, 127, 127);
+    const auto& metrics = AppState::screenMetrics();
+    const auto place = [&](int i) {
+        return Icon_Text_Coordinates::getIconCoordinateForToolPad(i, metrics.width, metrics.height, metrics.topInset,
+                                                                  metrics.bottomInset)
+            .toAlignedRect();
+    };
+    const int some[] = {0, 7, 19};
+    for (int i : some) EXPECT_EQ(m->icons[i]->geometry(), centre) << i;
+    test::runFor(16);
+    for (int i : some)
+        EXPECT_LT((m->icons[i]->geometry().center() - centre.center()).manhattanLength(),
+                  (place(i).center() - centre.center()).manhattanLength() / 2)
+            << i;
+    test::runFor(500);
+    for (int i : some) EXPECT_EQ(m->icons[i]->geometry(), place(i)) << i;
+}
+
 // Every title, in one or two lines, stays clear of the page dots and is
 // drawn whole inside its box, in windows from the smallest to wide ones.
 TEST(PadMainScreen, TitlesStayClearOfThePageDots) {
@@ -145,7 +172,7 @@ TEST(PadMainScreen, TitlesStayClearOfThePageDots) {
             PadWindow w(size);
             MainViewController_pad* m = w.main();
             ASSERT_NE(m, nullptr);
-            QApplication::processEvents();
+            test::runFor(500);  // the start's glide ends
             const QRect strip = m->pageControl->geometry();
             const QRect dots = PageDots::dotsArea(strip.size(), m->pageControl->numberOfPages()).translated(strip.topLeft());
             for (int i = 0; i < m->iconTitles.size(); ++i) {
