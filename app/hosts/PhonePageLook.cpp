@@ -4,6 +4,9 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
+#include <QMutex>
+#include <QSet>
+#include <QWaitCondition>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadialGradient>
@@ -45,38 +48,106 @@ void styleBarButton(QWidget* button, int pixelSize) {
                               .arg(pixelSize));
 }
 
-void fitFont(QLabel* label, QFont font, QSize size) {
-    const QRect room = size.isEmpty() ? label->contentsRect() : QRect(QPoint(0, 0), size);
-    const QString text = label->text();
-    const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | int(label->alignment());
-    const int largest = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    // The same title in the same room comes back on every layout and start:
-    // each step down costs a font engine, so the size found is kept.
-    static QHash<QString, int> fitted;
-    const QString key = QStringLiteral("%1|%2|%3|%4x%5|%6").arg(text, font.key()).arg(largest).arg(room.width()).arg(room.height()).arg(flags);
-    if (auto it = fitted.constFind(key); it != fitted.constEnd()) {
-        font.setPixelSize(*it);
-        label->setFont(font);
-        return;
-    }
+namespace {
+// The sizes found, kept: the same title in the same room comes back on every
+// layout and start, and each step down costs a font engine.
+struct Fits {
+    QMutex lock;
+    QWaitCondition found;
+    QHash<QString, int> sizes;
+    QSet<QString> ahead;  // being found on another thread
+};
+Fits& fits() {
+    static Fits* f = new Fits;  // a thread finding fits ahead may still use it at exit
+    return *f;
+}
+
+int largestOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
+
+QString fitKey(const FitAhead& f) {
+    return QStringLiteral("%1|%2|%3|%4x%5|%6")
+        .arg(f.text, f.font.key())
+        .arg(largestOf(f.font))
+        .arg(f.room.width())
+        .arg(f.room.height())
+        .arg(f.flags);
+}
+
+int findFit(const FitAhead& f) {
+    QFont font = f.font;
+    const int largest = largestOf(font);
     // Split by hand: a regular expression here loads and compiles PCRE at start.
     QStringList words;
-    for (qsizetype i = 0, n = text.size(); i < n;) {
-        while (i < n && text[i].isSpace()) ++i;
+    for (qsizetype i = 0, n = f.text.size(); i < n;) {
+        while (i < n && f.text[i].isSpace()) ++i;
         const qsizetype from = i;
-        while (i < n && !text[i].isSpace()) ++i;
-        if (i > from) words << text.mid(from, i - from);
+        while (i < n && !f.text[i].isSpace()) ++i;
+        if (i > from) words << f.text.mid(from, i - from);
     }
     for (int px = largest; px > 7; --px) {
         font.setPixelSize(px);
         const QFontMetrics m(font);
         bool fit = true;
         for (const QString& w : words)
-            if (m.horizontalAdvance(w) > room.width()) fit = false;
-        const QRect need = m.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
-        if (fit && need.width() <= room.width() && need.height() <= room.height()) break;
+            if (m.horizontalAdvance(w) > f.room.width()) fit = false;
+        const QRect need = m.boundingRect(QRect(0, 0, f.room.width(), 10000), f.flags, f.text);
+        if (fit && need.width() <= f.room.width() && need.height() <= f.room.height()) break;
     }
-    if (largest > 7) fitted.insert(key, font.pixelSize());
+    return font.pixelSize() > 0 ? font.pixelSize() : largest;
+}
+
+void keep(const QString& key, int px, bool ahead) {
+    Fits& f = fits();
+    QMutexLocker hold(&f.lock);
+    f.sizes.insert(key, px);
+    if (ahead && f.ahead.remove(key)) f.found.wakeAll();
+}
+}  // namespace
+
+FitAhead fitFor(const QLabel* label, const QFont& font, QSize size) {
+    const QRect room = size.isEmpty() ? label->contentsRect() : QRect(QPoint(0, 0), size);
+    return {label->text(), font, room.size(), (label->wordWrap() ? Qt::TextWordWrap : 0) | int(label->alignment())};
+}
+
+void expectFits(const QList<FitAhead>& ahead) {
+    Fits& f = fits();
+    QMutexLocker hold(&f.lock);
+    for (const FitAhead& a : ahead)
+        if (largestOf(a.font) > 7) f.ahead.insert(fitKey(a));
+}
+
+int findFitAhead(const FitAhead& ahead) {
+    const QString key = fitKey(ahead);
+    {
+        Fits& f = fits();
+        QMutexLocker hold(&f.lock);
+        if (auto it = f.sizes.constFind(key); it != f.sizes.constEnd()) {
+            if (f.ahead.remove(key)) f.found.wakeAll();
+            return *it;
+        }
+    }
+    const int px = findFit(ahead);
+    if (largestOf(ahead.font) > 7) keep(key, px, true);
+    return px;
+}
+
+void fitFont(QLabel* label, QFont font, QSize size) {
+    const FitAhead fit = fitFor(label, font, size);
+    const QString key = fitKey(fit);
+    const bool keepIt = largestOf(font) > 7;
+    {
+        Fits& f = fits();
+        QMutexLocker hold(&f.lock);
+        while (f.ahead.contains(key)) f.found.wait(&f.lock);
+        if (auto it = f.sizes.constFind(key); it != f.sizes.constEnd()) {
+            font.setPixelSize(*it);
+            label->setFont(font);
+            return;
+        }
+    }
+    const int px = findFit(fit);
+    if (keepIt) keep(key, px, false);
+    if (keepIt) font.setPixelSize(px);
     label->setFont(font);
 }
 

@@ -20,6 +20,7 @@
 #include "app/hosts/PhonePageLook.h"
 #include "app/hosts/ToolCatalog.h"
 #include "app/shell/FirstFrame.h"
+#include "platform/ui/TextAhead.h"
 #include "app/shell/GroupPages.h"
 #include "app/shell/MainScreenParts.h"
 #include "app/shell/ShellLook.h"
@@ -189,6 +190,7 @@ void MainViewController_pad::myViewDidLoad() {
     const bool later = std::exchange(Shell::otherPagesAfterFirstFrame(), false) && Shell::rememberedPadPage() == 0;
     const QStringList titles = IconTextMainView::iconTextArray();
     for (int i = 0; i < (later ? kIconsPerPage : 40); ++i) addIcon(i, titles);
+    if (later) titlesAhead(!returning);
     if (returning) ohm::settings().set(ohm::Key::ReturnFromDropbox, false);
 
     navigationBar = new TitleBar(this);
@@ -210,6 +212,13 @@ void MainViewController_pad::myViewDidLoad() {
     navigationBar->raise();
     gridBuilt_ = true;
     setMainTitle();
+    if (later) {
+        TextAhead::drawAhead(navigationBar->titleLabel());
+        QPointer<QLabel> title(navigationBar->titleLabel());
+        FirstFrame::whenPainted(window(), [title] {
+            if (title) TextAhead::unwatch(title);
+        });
+    }
     // The keys start on the grid, not on a bar button that Enter would press.
     if (selected() <= 0) focusIcon(Shell::rememberedPadPage() * kIconsPerPage);
     afterRotationLoader();
@@ -296,20 +305,64 @@ QRect MainViewController_pad::dotsStrip() const {
     return QRect(0, int(height() - AppState::screenMetrics().bottomInset - 30), width(), 30);
 }
 
-void MainViewController_pad::layoutIcons(bool animated, int from) {
+QRect MainViewController_pad::iconRect(int i) const {
     const auto& m = AppState::screenMetrics();
+    return Icon_Text_Coordinates::getIconCoordinateForToolPad(i, W(), H(), m.topInset, m.bottomInset).toAlignedRect();
+}
+
+QRect MainViewController_pad::titleRect(int i) const {
+    const auto& m = AppState::screenMetrics();
+    const QRectF r = Icon_Text_Coordinates::getIconCoordinateForToolPad(i, W(), H(), m.topInset, m.bottomInset);
+    QRect text = Icon_Text_Coordinates::getTextCoordinateForIconRectPad(r).toAlignedRect().adjusted(0, 0, 0, 10);
+    // A bottom-row title under the page dots stops above them (a second line ran over them).
+    const QRect strip = dotsStrip();
+    const QRect dots = PageDots::dotsArea(strip.size(), 2).translated(strip.topLeft()).adjusted(-4, -3, 4, 0);
+    const int pageX = i >= 20 ? int(W()) : 0;
+    if (text.translated(-pageX, 0).intersects(dots)) text.setBottom(dots.top() - 1);
+    return text;
+}
+
+QRect MainViewController_pad::glideStartOfTitle(int i) const {
+    const QPoint c = QRect(width() / 2 - 63, height() / 2 - 63, 127, 127).center();
+    return QRect(c.x() - 90 + int(i >= 20 ? W() : 0), c.y() - 25, 180, 50);
+}
+
+// The first page's titles are fitted and drawn on another thread while this
+// one builds and paints the rest of the first frame.
+void MainViewController_pad::titlesAhead(bool animated) {
+    QList<PhonePageLook::FitAhead> fits;
+    std::vector<std::shared_ptr<TextAhead::Slot>> ahead;
+    std::vector<TextAhead::Text> texts;
+    const int n = std::min(int(iconTitles.size()), kIconsPerPage);
+    for (int i = 0; i < n; ++i) {
+        fits << PhonePageLook::fitFor(iconTitles[i], RichTextView::fontFor("HelveticaNeue-Bold", 17), titleRect(i).size());
+        TextAhead::Text t = TextAhead::textOf(iconTitles[i]);
+        t.size = (animated ? glideStartOfTitle(i) : titleRect(i)).size();
+        texts.push_back(t);
+        ahead.push_back(TextAhead::watch(iconTitles[i]));
+    }
+    PhonePageLook::expectFits(fits);
+    TextAhead::run(ahead, [fits, ahead, texts]() mutable {
+        std::vector<int> sizes;
+        for (const auto& f : fits) sizes.push_back(PhonePageLook::findFitAhead(f));
+        for (size_t i = 0; i < ahead.size(); ++i) {
+            texts[i].font.setPixelSize(sizes[i]);
+            TextAhead::draw(*ahead[i], texts[i]);
+        }
+    });
+    QPointer<MainViewController_pad> self(this);
+    FirstFrame::whenPainted(window(), [self] {
+        if (self)
+            for (QLabel* t : self->iconTitles) TextAhead::unwatch(t);
+    });
+}
+
+void MainViewController_pad::layoutIcons(bool animated, int from) {
     laidOutFor_ = size();
     auto* group = animated ? new QParallelAnimationGroup(this) : nullptr;
     const QRect centre(width() / 2 - 63, height() / 2 - 63, 127, 127);
-    const QRect strip = dotsStrip();
-    const QRect dots = PageDots::dotsArea(strip.size(), 2).translated(strip.topLeft()).adjusted(-4, -3, 4, 0);
     for (int i = from; i < icons.size(); ++i) {
-        const QRectF r = Icon_Text_Coordinates::getIconCoordinateForToolPad(i, W(), H(), m.topInset, m.bottomInset);
-        const QRect target = r.toAlignedRect();
-        QRect text = Icon_Text_Coordinates::getTextCoordinateForIconRectPad(r).toAlignedRect().adjusted(0, 0, 0, 10);
-        // A bottom-row title under the page dots stops above them (a second line ran over them).
-        const int pageX = i >= 20 ? int(W()) : 0;
-        if (text.translated(-pageX, 0).intersects(dots)) text.setBottom(dots.top() - 1);
+        const QRect target = iconRect(i), text = titleRect(i);
         // A small window's narrower columns take a smaller title, never a cut one.
         PhonePageLook::fitFont(iconTitles[i], RichTextView::fontFor("HelveticaNeue-Bold", 17), text.size());
         if (!group) {
@@ -318,7 +371,7 @@ void MainViewController_pad::layoutIcons(bool animated, int from) {
             continue;
         }
         icons[i]->setGeometry(centre.translated(int(i >= 20 ? W() : 0), 0));
-        iconTitles[i]->setGeometry(QRect(centre.center().x() - 90 + int(i >= 20 ? W() : 0), centre.center().y() - 25, 180, 50));
+        iconTitles[i]->setGeometry(glideStartOfTitle(i));
         for (auto [w, to] : {std::pair<QWidget*, QRect>{icons[i], target}, {iconTitles[i], text}}) {
             auto* a = new QPropertyAnimation(w, "geometry", group);
             a->setDuration(250);

@@ -58,6 +58,10 @@ public:
     void setMainTitle();
     // Moves the icons to the places of the current screen size (no rebuild).
     void layoutIcons(bool animated, int from = 0);
+    QRect iconRect(int i) const;
+    QRect titleRect(int i) const;  // a title's box at its place
+    QRect glideStartOfTitle(int i) const;
+    void titlesAhead(bool animated);
 
     void infoPopupViewControllerDidFinish(InfoPopupViewController*) override { removeInfoView(); }
     void tutorialPopupViewControllerDidFinish(TutorialPopupViewController*) override { removeTutorialView(); }

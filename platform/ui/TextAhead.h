@@ -1,0 +1,50 @@
+#pragma once
+// A label's text drawn on another thread for the label's first paint. The
+// first text a thread draws costs it its own font engines and glyphs (several
+// ms at start); drawn ahead, the window's first frame does not wait for them.
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace ohm::TextAhead {
+
+// What a plain-text label draws: its text in its font and colour, placed by
+// `flags` in a box the size of its contents.
+struct Text {
+    QString text;
+    QFont font;
+    QSize size;
+    int flags = 0;
+    QRgb colour = 0;
+    bool operator==(const Text&) const = default;
+};
+
+// The label's text as it would draw it now; an empty text for a label that
+// draws more than plain text (a picture, rich text, a frame, a margin).
+Text textOf(const QLabel* label);
+
+struct Slot;
+
+// The label's next paint is drawn from the picture drawn into the slot, if
+// that is the text the label then draws; that paint waits for the slot.
+// Everything put in the slot must end with draw() or giveUp().
+std::shared_ptr<Slot> watch(QLabel* label);
+// The label paints itself again, and the slot's picture is let go.
+void unwatch(QLabel* label);
+// On any thread: the text drawn into the slot.
+void draw(Slot& slot, const Text& text);
+// On any thread: nothing will be drawn into the slot.
+void giveUp(Slot& slot);
+
+// The label's text as it is now, drawn on a thread of the global pool for its next paint.
+void drawAhead(QLabel* label);
+// Runs `work` on a thread of the global pool; whatever slots it leaves undrawn are given up.
+void run(std::vector<std::shared_ptr<Slot>> pending, std::function<void()> work);
+
+}  // namespace ohm::TextAhead
