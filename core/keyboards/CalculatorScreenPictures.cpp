@@ -7,8 +7,52 @@
 #include <QHash>
 
 #include <array>
+#include <list>
 
 using namespace calcscreen;
+
+namespace {
+
+// A picture as a screen shows it: the picture (inverted in the dark look) and
+// its pixmap fitted to the room. The last few are kept, so a screen opened
+// again neither scales its pictures anew nor makes new pixmaps, whose new
+// cache keys would also lose the places found for the labels over them.
+struct ShownPicture {
+    qint64 source = 0;  // the decoded picture's cache key
+    bool dark = false;
+    QSize room;
+    QImage image;
+    QPixmap pixmap;
+};
+
+std::list<ShownPicture>& keptPictures() {
+    static std::list<ShownPicture> kept;
+    // Pixmaps go with the application, not after it.
+    static const bool cleared = (qAddPostRoutine([] { keptPictures().clear(); }), true);
+    (void)cleared;
+    return kept;
+}
+
+const ShownPicture& shownPicture(const QImage& source, QSize room) {
+    std::list<ShownPicture>& kept = keptPictures();
+    const bool dark = ohm::AppState::useDarkMode();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->source != source.cacheKey() || it->dark != dark || it->room != room) continue;
+        if (it != kept.begin()) kept.splice(kept.begin(), kept, it);
+        return kept.front();
+    }
+    ShownPicture shown{source.cacheKey(), dark, room, source, {}};
+    if (!source.isNull()) {
+        if (dark) shown.image = InvertImage::inverseColor(source);
+        shown.pixmap = QPixmap::fromImage(
+            shown.image.scaled(shown.image.size().boundedTo(room), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    kept.push_front(std::move(shown));
+    if (kept.size() > 6) kept.pop_back();
+    return kept.front();
+}
+
+}  // namespace
 
 void CalculatorScreen::addOverPicture(int picture, QWidget* widget, double x, double y) {
     if (picture < 0 || picture >= int(pictures_.size()) || !widget) return;
@@ -176,16 +220,15 @@ void CalculatorScreen::applyPicture(int index) {
     ohm::Resources::Variant variant;
     variant.usSymbol = d.resistors && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
     if (d.voltageLetter) variant.voltageLetter = ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? 'v' : 'u';
-    QImage img = ohm::Resources::image(d.name, variant);
-    if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    const ShownPicture& shown = shownPicture(ohm::Resources::image(d.name, variant), pictureBox());
+    const QImage img = shown.image;
     QLabel* pic = pictures_[size_t(index)];
     pic->setProperty("image", img);
     if (img.isNull()) {
         pic->setText(QString());
         pic->setMinimumHeight(0);
     } else {
-        const QPixmap pm = QPixmap::fromImage(
-            img.scaled(img.size().boundedTo(pictureBox()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QPixmap pm = shown.pixmap;
         pic->setPixmap(pm);
         // Labels and widgets over the picture sit at fixed places of it.
         const bool over = !d.labels.empty() || pic->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);

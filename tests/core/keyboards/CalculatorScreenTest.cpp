@@ -79,6 +79,27 @@ public:
 
 QString key(const char* k) { return QString("C99S1") + k; }
 
+// The test screen with a picture of the opamp group's.
+class PictureScreen : public CalculatorScreen {
+public:
+    PictureScreen() : CalculatorScreen(decl()) {}
+    void doCalculation() override {}
+    static const ScreenDecl& decl() {
+        static const ScreenDecl d = [] {
+            ScreenDecl s = testDecl();
+            s.pictures = {{.name = "Calc3Sub08_pic01"}};
+            return s;
+        }();
+        return d;
+    }
+};
+
+QPixmap shownPicture(QWidget* screen) {
+    for (QLabel* l : screen->findChildren<QLabel*>())
+        if (l->property("image").isValid() && !l->pixmap().isNull()) return l->pixmap();
+    return {};
+}
+
 }  // namespace
 
 TEST(CalculatorScreen, FirstVisitLoadsTheExampleAndComputes) {
@@ -590,6 +611,25 @@ TEST(CalculatorScreen, OpeningBringsUpNoKeyboard) {
         EXPECT_FALSE(s->textField(k)->isEditing()) << k;
         EXPECT_FALSE(s->customKeyboard(k)->isVisible()) << k;
     }
+}
+
+// A screen opened again shows the pixmap it showed; another look or room
+// shows its own.
+TEST(CalculatorScreen, PicturesShownAgainFollowTheLookAndTheRoom) {
+    ScreenHarness h(ScreenHarness::Mode::Mac, ohm::Idiom::Phone);  // a phone's room is its width
+    const QPixmap light = shownPicture(h.open<PictureScreen>());
+    ASSERT_FALSE(light.isNull());
+    EXPECT_EQ(shownPicture(h.restart()).cacheKey(), light.cacheKey());
+    ohm::SettingsStore::standard().setBool(true, "UseDarkMode");
+    const QImage dark = shownPicture(h.restart()).toImage();
+    EXPECT_EQ(dark.size(), light.size());
+    EXPECT_NE(dark, light.toImage());
+    ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
+    EXPECT_EQ(shownPicture(h.restart()).toImage(), light.toImage());
+    ohm::DeviceProfile narrow = ohm::DeviceProfile::current();
+    narrow.width -= 40;
+    ohm::DeviceProfile::setCurrent(narrow);
+    EXPECT_EQ(shownPicture(h.restart()).width(), light.width() - 40);
 }
 
 // With the system keyboard a screen makes its keyboards when one is asked
