@@ -7,6 +7,8 @@
 
 #include <QKeyEvent>
 
+#include <cstdlib>
+
 #include "platform/foundation/VectorState.h"
 
 namespace {
@@ -54,6 +56,13 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     closeScreen(s);
 }
 
+// OHM_KEY_PRESSES fixes the key presses per screen, for callgrind, where
+// the time-driven count would be one.
+int keyPresses() {
+    const char* v = std::getenv("OHM_KEY_PRESSES");
+    return v ? std::atoi(v) : 0;
+}
+
 }  // namespace
 
 // Every pad screen's opening and key press, registered once the application stands.
@@ -64,7 +73,9 @@ const bool registered = [] {
         for (const auto& p : bench::padScreens()) {
             benchmark::RegisterBenchmark(("Open/" + p.name).c_str(), open, p.entry)
                 ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-            benchmark::RegisterBenchmark(("Key/" + p.name).c_str(), key, p.entry)->Unit(benchmark::kMicrosecond)->MinTime(0.05);
+            auto* k = benchmark::RegisterBenchmark(("Key/" + p.name).c_str(), key, p.entry)->Unit(benchmark::kMicrosecond);
+            if (keyPresses() > 0) k->Iterations(keyPresses());
+            else k->MinTime(0.05);
         }
     });
     bench::hooks().atEnd.push_back([] { stage.reset(); });
