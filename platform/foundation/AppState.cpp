@@ -4,7 +4,7 @@
 
 #include "core/values/ValuesContext.h"
 #include "platform/store/Settings.h"
-#include "platform/store/Settings.h"
+#include "platform/store/SettingsStore.h"
 
 namespace ohm::AppState {
 
@@ -20,7 +20,15 @@ void setLanguageCode(const std::string& code) { ValuesContext::setLanguageCode(c
 bool isGerman() { return languageCode() == "de"; }
 
 int decimalPointsGlobal() {
-    return static_cast<int>(settings().get(Key::DecimalPointsGlobal));
+    // Every result text asks, several times a key: read again only once the
+    // store has changed.
+    static uint64_t seen = 0;
+    static int digits = 2;
+    if (const uint64_t now = SettingsStore::revision(); now != seen) {
+        digits = static_cast<int>(settings().get(Key::DecimalPointsGlobal));
+        seen = now;
+    }
+    return digits;
 }
 
 namespace {

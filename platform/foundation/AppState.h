@@ -17,7 +17,7 @@ const std::string& languageCode();
 void setLanguageCode(const std::string& code);
 bool isGerman();
 
-// Read from the settings store at every call.
+// From the settings store; the digits are read again only after it changed.
 int decimalPointsGlobal();  // clamped to 1..10; 2 when unset
 bool useDarkMode();
 

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -18,15 +19,24 @@ namespace ohm {
 
 namespace fs = std::filesystem;
 
+namespace {
+uint64_t gRevision = 1;
+void changed() { ++gRevision; }
+}  // namespace
+
 struct SettingsStore::Impl {
     static constexpr double kPauseSeconds = 1.0;
     fs::path file;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
+    // A key press opens and commits a transaction: kept compiled, not parsed each time.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
     std::map<std::string, Value, std::less<>> values;
     Dictionary defaults;
     int batchDepth = 0;
+    bool batchBegun = false;  // the open batch has asked for its transaction (at its first write)
     uint64_t commits = 0;  // transactions that reached the file
     bool batchFailed = false;
     std::set<std::string, std::less<>> batchKeys;  // written in the open batch
@@ -53,9 +63,9 @@ struct SettingsStore::Impl {
     }
 
     void close() {
-        if (upsert) sqlite3_finalize(upsert);
-        if (erase) sqlite3_finalize(erase);
-        upsert = erase = nullptr;
+        for (sqlite3_stmt* st : {upsert, erase, begin, commit})
+            if (st) sqlite3_finalize(st);
+        upsert = erase = begin = commit = nullptr;
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -76,6 +86,12 @@ struct SettingsStore::Impl {
     }
 
     bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    // A compiled statement without rows; a failure stays told by the connection.
+    static bool run(sqlite3_stmt* st) {
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        return rc == SQLITE_DONE;
+    }
 
     // rc: a statement's own answer, which finalizing it may clear from the connection.
     bool fail(std::string& why, int rc = SQLITE_OK) {
@@ -161,13 +177,17 @@ struct SettingsStore::Impl {
         if (readOnlyMode) {
             close();
             values = std::move(loaded);
+            changed();
             return true;
         }
         if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)", -1,
                                &upsert, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK)
+            sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) != SQLITE_OK)
             return fail(why);
         values = std::move(loaded);
+        changed();
         return true;
     }
 
@@ -222,6 +242,7 @@ struct SettingsStore::Impl {
             if (it == mine.end()) values.erase(k);
             else values.insert_or_assign(k, it->second);
         }
+        changed();
         retryOpen = false;
         if (!values.empty()) noteHeld();
         return true;
@@ -332,7 +353,10 @@ struct SettingsStore::Impl {
             return batchDepth == 0 && flushUnsynced();
         }
         if (!db) return !readOnly;  // memory-only store
-        if (batchDepth > 0) batchKeys.emplace(key);
+        if (batchDepth > 0) {
+            batchKeys.emplace(key);
+            beginTransaction();
+        }
         if (!put(key)) {
             if (batchDepth > 0) batchFailed = true;
             unsynced.emplace(key);
@@ -402,9 +426,9 @@ struct SettingsStore::Impl {
             recovered();
             return true;
         }
-        bool ok = exec("BEGIN IMMEDIATE");
+        bool ok = run(begin);
         for (auto it = unsynced.begin(); ok && it != unsynced.end(); ++it) ok = put(*it);
-        if (ok) ok = exec("COMMIT");
+        if (ok) ok = run(commit);
         if (!ok) {
             const std::string why = sqlite3_errmsg(db);
             const int code = sqlite3_extended_errcode(db);
@@ -420,11 +444,18 @@ struct SettingsStore::Impl {
     }
 
     void beginBatch() {
-        if (batchDepth++ == 0 && db) {
+        if (batchDepth++ == 0) {
             batchFailed = false;
+            batchBegun = false;
             batchKeys.clear();
-            if (!exec("BEGIN IMMEDIATE")) report(sqlite3_errmsg(db));
         }
+    }
+
+    // At a batch's first write: a batch that writes nothing (every value as
+    // stored) takes no lock and commits nothing.
+    void beginTransaction() {
+        if (std::exchange(batchBegun, true)) return;
+        if (!run(begin)) report(sqlite3_errmsg(db));
     }
 
     void finishBatch() {
@@ -438,7 +469,7 @@ struct SettingsStore::Impl {
         }
         bool ok = !batchFailed;
         if (!sqlite3_get_autocommit(db)) {
-            if (!exec("COMMIT")) {
+            if (!run(commit)) {
                 const std::string why = sqlite3_errmsg(db);
                 const int code = sqlite3_extended_errcode(db);
                 exec("ROLLBACK");
@@ -459,11 +490,12 @@ struct SettingsStore::Impl {
 SettingsStore::SettingsStore(const fs::path& file) : impl_(std::make_unique<Impl>()) {
     impl_->file = file;
     impl_->open();
+    changed();
 }
 
-SettingsStore::SettingsStore() : impl_(std::make_unique<Impl>()) {}
+SettingsStore::SettingsStore() : impl_(std::make_unique<Impl>()) { changed(); }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() { changed(); }
 
 namespace {
 std::unique_ptr<SettingsStore>& standardSlot() {
@@ -524,6 +556,7 @@ bool SettingsStore::setObject(const Value& value, std::string_view key) {
     } else {
         impl_->values.emplace(std::string(key), value);
     }
+    changed();
     return impl_->write(key);
 }
 
@@ -531,11 +564,13 @@ bool SettingsStore::removeObjectForKey(std::string_view key) {
     auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return true;
     impl_->values.erase(it);
+    changed();
     return impl_->write(key);
 }
 
 void SettingsStore::registerDefaults(const Dictionary& defaults) {
     for (const auto& [k, v] : defaults) impl_->defaults[k] = v;
+    changed();
 }
 
 bool SettingsStore::synchronize() {
@@ -543,6 +578,8 @@ bool SettingsStore::synchronize() {
     int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return rc == SQLITE_OK || rc == SQLITE_BUSY;
 }
+
+uint64_t SettingsStore::revision() { return gRevision; }
 
 double SettingsStore::checkpointPauseSeconds() { return Impl::kPauseSeconds; }
 

@@ -57,6 +57,10 @@ public:
     bool removeObjectForKey(std::string_view key);
 
     void registerDefaults(const Dictionary& defaults);
+    // Moves on with every value or default set or removed in any store, and
+    // with every store opened or closed: what a reader took from a store
+    // holds while this stays the same.
+    static uint64_t revision();
     // Writes are durable already; this only checkpoints the journal.
     bool synchronize();
     // The journal is also checkpointed (and cut back) once writes pause this long.

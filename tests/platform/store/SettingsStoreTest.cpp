@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/foundation/AppState.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "TempDataDir.h"
 
@@ -255,4 +257,31 @@ TEST(TempDataDir, OpensTheStandardStore) {
     SettingsStore::standard().setInteger(7, "DecimalPointsGlobal");
     d.reopen();
     EXPECT_EQ(SettingsStore::standard().integerForKey("DecimalPointsGlobal"), 7);
+}
+
+// Result texts ask for the digits several times a key and get a kept answer:
+// it must follow every way the store can change under it.
+TEST(AppState, DecimalDigitsFollowEveryChangeOfTheStore) {
+    test::TempDataDir d;
+    auto store = []() -> SettingsStore& { return SettingsStore::standard(); };
+    EXPECT_EQ(AppState::decimalPointsGlobal(), 2);  // unset
+    store().setInteger(5, "DecimalPointsGlobal");
+    EXPECT_EQ(AppState::decimalPointsGlobal(), 5);
+    settings().set(Key::DecimalPointsGlobal, 3);
+    EXPECT_EQ(AppState::decimalPointsGlobal(), 3);
+    store().removeObjectForKey("DecimalPointsGlobal");
+    EXPECT_EQ(AppState::decimalPointsGlobal(), 2);
+    store().registerDefaults({{"DecimalPointsGlobal", Value(6)}});
+    EXPECT_EQ(AppState::decimalPointsGlobal(), 6);
+    store().setInteger(4, "DecimalPointsGlobal");
+    EXPECT_EQ(AppState::decimalPointsGlobal(), 4);
+
+    // Another folder's store, holding 8, taking the place of this one.
+    QTemporaryDir other;
+    { SettingsStore(tempPath(other) / "settings.sqlite").setInteger(8, "DecimalPointsGlobal"); }
+    EXPECT_EQ(AppState::decimalPointsGlobal(), 4);
+    SettingsStore::openStandard(tempPath(other));
+    EXPECT_EQ(AppState::decimalPointsGlobal(), 8);
+    SettingsStore::closeStandard();
+    EXPECT_EQ(AppState::decimalPointsGlobal(), 2);  // the in-memory store
 }
