@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -34,7 +35,19 @@ QColor accent() {
     const ohm::Rgba a = ohm::AppState::accentColour;
     return QColor::fromRgbF(a.r, a.g, a.b, a.a);
 }
-QString css(const QColor& c) { return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF()); }
+// A field's buttons are restyled on every refresh (every key of a screen that
+// writes a result back): the few colours of the looks are formatted once.
+QString css(const QColor& c) {
+    static QHash<quint64, QString> formatted;
+    const quint64 key = c.isValid() ? quint64(c.rgba64()) : 0;
+    if (const auto it = formatted.constFind(key); key && it != formatted.cend()) return *it;
+    QString s = QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
+    if (key) {
+        if (formatted.size() > 256) formatted.clear();
+        formatted.insert(key, s);
+    }
+    return s;
+}
 
 // The families of the original map to Nimbus Sans at the same sizes.
 QFont font(int size, QFont::Weight weight) {

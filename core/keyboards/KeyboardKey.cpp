@@ -1,5 +1,6 @@
 #include "core/keyboards/KeyboardKey.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,11 +8,17 @@
 
 namespace {
 // The original's Helvetica Neue maps to the metric-compatible Nimbus Sans.
+// Made once per look: a preset keyboard sets its keys' looks by the dozen.
 QFont keyFont(bool bold, qreal size) {
+    static QHash<int, QFont> made;
+    const int px = qMax(1, qRound(size));
+    const int key = bold ? -px : px;
+    if (const auto it = made.constFind(key); it != made.cend()) return *it;
     QFont f(QStringLiteral("Nimbus Sans"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(qMax(1, qRound(size)));
+    f.setPixelSize(px);
     f.setWeight(bold ? QFont::Bold : QFont::Light);
+    made.insert(key, f);
     return f;
 }
 }  // namespace
@@ -21,7 +28,10 @@ KeyboardKey::KeyboardKey(QWidget* parent) : QAbstractButton(parent), face_(Qt::t
     setFont(keyFont(bold_, size_));
 }
 
+// A keyboard sets every key's look again whenever it is preset (on a key of
+// a screen that writes a result back into a field): the same look is left be.
 void KeyboardKey::setTitleFont(bool bold, qreal size) {
+    if (bold == bold_ && size == size_) return;
     bold_ = bold;
     size_ = size;
     setFont(keyFont(bold, size));
@@ -35,11 +45,13 @@ void KeyboardKey::setMarked(bool on) {
 }
 
 void KeyboardKey::setCornerRadius(qreal r) {
+    if (r == radius_) return;
     radius_ = r;
     update();
 }
 
 void KeyboardKey::setFaceColour(const QColor& c) {
+    if (c == face_) return;
     face_ = c;
     update();
 }
@@ -50,11 +62,13 @@ void KeyboardKey::setHighlightImage(const QImage& image) {
 }
 
 void KeyboardKey::setIcon(Icon icon) {
+    if (icon == icon_) return;
     icon_ = icon;
     update();
 }
 
 void KeyboardKey::setAlpha(qreal a) {
+    if (a == alpha_) return;
     alpha_ = a;
     update();
 }
