@@ -203,9 +203,15 @@ protected:
     // fractions of the picture's size; the zoom capture includes it. A property
     // "fw" (a fraction of the picture's width) sizes it with the picture.
     void addOverPicture(int picture, QWidget* widget, double x, double y);
-    // Where a text laid over a picture at `at` stands clear of what the
-    // picture draws: `at`, or the nearest place a few points away.
-    static QPoint offTheDrawing(const QLabel* picture, const QLabel* text, QPoint at);
+    // Where a text of size `size` laid over a picture at `at` stands clear of
+    // what the picture draws: `at`, or the nearest place a few points away.
+    static QPoint offTheDrawing(const QLabel* picture, const QLabel* text, QPoint at, QSize size);
+    // A text over its picture (its parent) given new words: sized as they
+    // ask and placed at fractions `at` of the picture, centred across and
+    // hanging from the place or centred on it, off the drawing. One change of
+    // its geometry: a resize and a move would each mark the picture for
+    // repainting, and on every key.
+    static void relabel(QLabel* text, const QString& words, QPointF at, bool hangs);
     // A timer owned by the screen (see ScreenTimer): stopped when the screen
     // leaves, never firing after.
     ohm::ScreenTimer* makeTimer(std::function<void()> onTimeout);

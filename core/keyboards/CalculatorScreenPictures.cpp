@@ -144,16 +144,31 @@ QHash<Placing, QPoint>& placesFound(qint64 picture) {
     static std::array<std::pair<qint64, QHash<Placing, QPoint>>, 4> kept;
     return forPicture(kept, picture);
 }
+
+// Only white space, as trimmed() would leave nothing: asked of every text
+// over a picture for every text placed.
+bool blank(const QString& t) {
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// Centred across its place; hanging from it or centred on it.
+QPoint placeIn(QSize room, QPointF at, QSize size, bool hangs) {
+    const double y = at.y() * room.height();
+    return {int(at.x() * room.width() - size.width() / 2.0), int(hangs ? y : y - size.height() / 2.0)};
+}
 }  // namespace
 
-QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoint at) {
+QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoint at, QSize size) {
     const QPixmap pm = pic->pixmap();
-    if (pm.isNull() || l->text().trimmed().isEmpty()) return at;
+    if (pm.isNull() || blank(l->text())) return at;
     const QRect drawn = ohm::ImageOps::pixmapRect(pic);
+    const QRect contents = QRect(QPoint(0, 0), size).marginsRemoved(l->contentsMargins());
     QList<QRect> others;
-    for (const QLabel* o : pic->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (o != l && o->isVisibleTo(pic) && !o->text().trimmed().isEmpty()) others.push_back(o->geometry());
-    Placing key{pm.cacheKey(), drawn, l->contentsRect(), QRect(at, l->size()), l->font(), int(l->alignment()),
+    for (const QObject* c : pic->children()) {
+        const auto* o = qobject_cast<const QLabel*>(c);
+        if (o && o != l && o->isVisibleTo(pic) && !blank(o->text())) others.push_back(o->geometry());
+    }
+    Placing key{pm.cacheKey(), drawn, contents, QRect(at, size), l->font(), int(l->alignment()),
                 int(l->layoutDirection()), l->wordWrap(), others, l->text()};
     auto& found = placesFound(pm.cacheKey());
     if (const auto it = found.constFind(key); it != found.cend()) return *it;
@@ -162,12 +177,12 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
     const double dpr = pm.devicePixelRatio();
     const QRgb ground = img.pixel(0, 0);
     auto ink = [ground](QRgb c) { return ohm::ImageOps::isInk(c, ground); };
-    const QRect glyphs = ohm::ImageOps::glyphBox(l);
+    const QRect glyphs = ohm::ImageOps::glyphBox(l, contents);
     auto clear = [&](QPoint p) {
         const QRect box = glyphs.translated(p);
         if (!drawn.contains(box)) return false;
         for (const QRect& o : others)
-            if (o.intersects(QRect(p, l->size()))) return false;
+            if (o.intersects(QRect(p, size))) return false;
         const QRect px = QRectF(QPointF(box.topLeft() - drawn.topLeft()) * dpr, QSizeF(box.size()) * dpr).toRect() &
                          img.rect();
         for (int y = px.top(); y <= px.bottom(); ++y) {
@@ -195,6 +210,20 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
     return place;
 }
 
+void CalculatorScreen::relabel(QLabel* l, const QString& words, QPointF at, bool hangs) {
+    l->setText(words);
+    QWidget* parent = l->parentWidget();
+    if (!parent) return;
+    // The size adjustSize() would give, bounded as resizing bounds it.
+    l->ensurePolished();
+    QSize size = l->sizeHint();
+    if (!size.isValid()) size = l->size();
+    size = size.boundedTo(l->maximumSize()).expandedTo(l->minimumSize());
+    const QPoint p = placeIn(parent->size(), at, size, hangs);
+    const auto* pic = qobject_cast<const QLabel*>(parent);
+    l->setGeometry(QRect(pic ? offTheDrawing(pic, l, p, size) : p, size));
+}
+
 void CalculatorScreen::placeOverPicture(QLabel* pic) {
     for (QWidget* w : pic->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QVariant fx = w->property("fx");
@@ -211,7 +240,7 @@ void CalculatorScreen::placeOverPicture(QLabel* pic) {
             std::any_of(rLabels_.begin(), rLabels_.end(), [w](const ValueLabel& v) { return v.label == w; });
         const QPoint at(int(x - w->width() / 2.0), int(label ? y : y - w->height() / 2.0));
         auto* text = qobject_cast<QLabel*>(w);
-        w->move(text && text->pixmap().isNull() ? offTheDrawing(pic, text, at) : at);
+        w->move(text && text->pixmap().isNull() ? offTheDrawing(pic, text, at, text->size()) : at);
     }
 }
 

@@ -100,15 +100,7 @@ QLabel* CalculatorScreen::rLabel(int tag) const {
 void CalculatorScreen::setRLabel(int tag, const QString& text) {
     const auto v = std::find_if(rLabels_.begin(), rLabels_.end(), [tag](const ValueLabel& v) { return v.tag == tag; });
     if (v == rLabels_.end()) return;
-    QLabel* l = v->label;
-    l->setText(text);
-    if (!l->parentWidget()) return;
-    // Centred on its place over the picture.
-    l->adjustSize();
-    const QSize s = l->parentWidget()->size();
-    const QPoint at(int(v->at.x() * s.width() - l->width() / 2.0), int(v->at.y() * s.height()));
-    auto* pic = qobject_cast<QLabel*>(l->parentWidget());
-    l->move(pic ? offTheDrawing(pic, l, at) : at);
+    relabel(v->label, text, v->at, true);
 }
 
 void CalculatorScreen::showUnitSelectorPopover(QPushButton* sender) {

@@ -174,9 +174,10 @@ QImage zoomedWithChildren(QLabel* label, const QImage& picture, const QColor& fi
     return grabWidget(label, {}, fill);
 }
 
-QRect glyphBox(const QLabel* l) {
+QRect glyphBox(const QLabel* l) { return glyphBox(l, l->contentsRect()); }
+
+QRect glyphBox(const QLabel* l, const QRect& c) {
     const QString t = l->text();
-    const QRect c = l->contentsRect();
     if (t.contains('<') || t.contains('\n') || l->wordWrap()) return c.adjusted(1, 1, -1, -1);
     const QFontMetrics fm(l->font());
     const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());

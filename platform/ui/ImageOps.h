@@ -36,6 +36,8 @@ QImage zoomedWithChildren(QLabel* label, const QImage& picture, const QColor& fi
 // Where a label's glyphs stand inside it: the tight box of a one-line plain
 // text, the contents of any other (for checking text against drawn ink).
 QRect glyphBox(const QLabel* label);
+// The same for the label's contents at `contents` (a size it is about to take).
+QRect glyphBox(const QLabel* label, const QRect& contents);
 // Where a label's pixmap is drawn inside it, in points.
 QRect pixmapRect(const QLabel* label);
 // A drawing's line or symbol: opaque, and on an opaque ground (its corner)

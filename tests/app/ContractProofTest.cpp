@@ -190,7 +190,7 @@ TEST(ContractProof, ValueOverTheDrawing) {
     value->move(onTheWire);
     page.show();
     EXPECT_EQ(contract::labelInkProblems(page).size(), 1u);
-    const QPoint clear = Placer::offTheDrawing(picture, value, onTheWire);
+    const QPoint clear = Placer::offTheDrawing(picture, value, onTheWire, value->size());
     EXPECT_EQ(clear.x(), onTheWire.x());  // straight up or down, the nearest way
     EXPECT_LE(std::abs(clear.y() - onTheWire.y()), value->height());
     value->move(clear);
@@ -198,18 +198,18 @@ TEST(ContractProof, ValueOverTheDrawing) {
     EXPECT_TRUE(contract::overlapProblems(page).empty());
     // The place is kept for the next key, but not past another text that
     // came to stand there.
-    EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire), clear);
+    EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire, value->size()), clear);
     auto* other = new QLabel("10 V", picture);
     other->setGeometry(QRect(clear, value->size()));
     other->show();
-    EXPECT_NE(Placer::offTheDrawing(picture, value, onTheWire), clear);
+    EXPECT_NE(Placer::offTheDrawing(picture, value, onTheWire, value->size()), clear);
     delete other;
     {
         QPainter p(&pm);  // wires every few pixels: no clear place near
         for (int y = 0; y < 100; y += 6) p.drawLine(0, y, 200, y);
     }
     picture->setPixmap(pm);
-    EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire), onTheWire);
+    EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire, value->size()), onTheWire);
 }
 
 TEST(ContractProof, ResultTextRules) {

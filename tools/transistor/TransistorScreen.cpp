@@ -65,6 +65,7 @@ void TransistorScreen::addAnnotations(int picture, const std::vector<std::pair<d
         addOverPicture(picture, l, places[i].first, places[i].second);
         ohm::Animations::fade(l, on ? 1 : 0, on ? 1 : 0, 0);
         annotations_.push_back(l);
+        annotationPlaces_.emplace_back(places[i].first, places[i].second);
     }
     if (extraArea()) {
         propertySwitch_ = addSwitchRow({"Show/Hide additional parameters in the circuit diagram:",
@@ -96,15 +97,14 @@ void TransistorScreen::toggleAnnotations(bool on) {
 }
 
 void TransistorScreen::setAnnotation(int tag, const QString& text) {
-    if (QLabel* l = annotation(tag)) {
-        l->setText(text);
-        l->adjustSize();
-        if (auto* pic = qobject_cast<QLabel*>(l->parentWidget())) {
-            const double fx = l->property("fx").toDouble(), fy = l->property("fy").toDouble();
-            l->move(offTheDrawing(pic, l,
-                                  QPoint(int(fx * pic->width() - l->width() / 2.0), int(fy * pic->height() - l->height() / 2.0))));
-        }
+    QLabel* l = annotation(tag);
+    if (!l) return;
+    if (qobject_cast<QLabel*>(l->parentWidget())) {
+        relabel(l, text, annotationPlaces_[size_t(tag)], false);
+        return;
     }
+    l->setText(text);
+    l->adjustSize();
 }
 
 QString TransistorScreen::resultAnnotation(int t) const {

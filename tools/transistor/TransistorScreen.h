@@ -52,4 +52,5 @@ private:
     void toggleAnnotations(bool on);
     QCheckBox* propertySwitch_ = nullptr;
     std::vector<QLabel*> annotations_;
+    std::vector<QPointF> annotationPlaces_;  // fractions of the picture, as laid over it
 };
