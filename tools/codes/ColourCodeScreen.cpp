@@ -12,6 +12,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/PageKit.h"
 #include "tools/bands/BandedComponentView.h"
@@ -217,9 +218,8 @@ void ColourCodeScreen::buildExtras() {
         conversions_.push_back(l);
         v->addWidget(l);
     }
-    twoDigitsNote_ = new QLabel(page);
+    twoDigitsNote_ = new ohm::WrapLabel(page);
     twoDigitsNote_->setObjectName("twoDigitsNote");
-    twoDigitsNote_->setWordWrap(true);
     ohm::PageKit::showAsError(twoDigitsNote_);
     twoDigitsNote_->hide();
     if (inputNotes()) inputNotes()->addWidget(twoDigitsNote_);

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/Slider.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 #include "tools/filters/formulas/FilterFormulas.h"
@@ -109,17 +110,16 @@ void FilterScreen::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     if (!isBandPass() || !extraArea()) return;
     const bool inv = filter_.kind == FilterKind::InvertingBandPass;
-    warning_ = new QLabel(LangText(inv ? "The upper cut-off frequency (R2 · C2) lies below the lower one (R1 · C1): "
-                                         "choose R2 · C2 smaller than R1 · C1."
-                                       : "The lower cut-off frequency (R2 · C2) lies above the upper one (R1 · C1): "
-                                         "choose R2 · C2 larger than R1 · C1.",
-                                   inv ? "Die obere Grenzfrequenz (R2 · C2) liegt unter der unteren (R1 · C1): "
-                                         "R2 · C2 kleiner als R1 · C1 wählen."
-                                       : "Die untere Grenzfrequenz (R2 · C2) liegt über der oberen (R1 · C1): "
-                                         "R2 · C2 größer als R1 · C1 wählen.")
-                              .text());
+    warning_ = new ohm::WrapLabel(LangText(inv ? "The upper cut-off frequency (R2 · C2) lies below the lower one (R1 · C1): "
+                                                 "choose R2 · C2 smaller than R1 · C1."
+                                               : "The lower cut-off frequency (R2 · C2) lies above the upper one (R1 · C1): "
+                                                 "choose R2 · C2 larger than R1 · C1.",
+                                           inv ? "Die obere Grenzfrequenz (R2 · C2) liegt unter der unteren (R1 · C1): "
+                                                 "R2 · C2 kleiner als R1 · C1 wählen."
+                                               : "Die untere Grenzfrequenz (R2 · C2) liegt über der oberen (R1 · C1): "
+                                                 "R2 · C2 größer als R1 · C1 wählen.")
+                                      .text());
     warning_->setObjectName("warningLabel");
-    warning_->setWordWrap(true);
     QFont f = warning_->font();
     f.setBold(true);
     f.setPixelSize(ohm::DeviceProfile::current().isPhone() ? 12 : 18);

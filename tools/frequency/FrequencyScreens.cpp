@@ -9,6 +9,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/PageKit.h"
@@ -32,10 +33,10 @@ ExampleDecl withUnit(const char* text, const char* unit, double v, double factor
     return {.dVal = text, .dUnit = unit, .rVal = v, .rUnit = unit, .rF = factor, .sndVal = std::nullopt};
 }
 
+// Shown and hidden as the inputs change: its sizes are kept per text.
 QLabel* warningLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
+    auto* l = new ohm::WrapLabel(parent);
     l->setObjectName(name);
-    l->setWordWrap(true);
     l->setTextFormat(Qt::RichText);
     ohm::PageKit::showAsError(l);
     l->hide();

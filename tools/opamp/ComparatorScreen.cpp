@@ -16,6 +16,7 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/ClickableLabel.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/ZoomOverlay.h"
@@ -185,10 +186,9 @@ void ComparatorScreen::viewDidLoad() {
         area->addWidget(vrefLabel_);
     }
     if (kind_ == ComparatorKind::NonInvertingSchmitt) {
-        errorLabel_ = new QLabel(text({"Unsuited R3 or R4 resistor values detected. Please select different values.",
+        errorLabel_ = new ohm::WrapLabel(text({"Unsuited R3 or R4 resistor values detected. Please select different values.",
                                        "Ungeeignete Werte für R3 oder R4 detektiert. Bitte verwende andere Werte."}));
         errorLabel_->setObjectName("errorLabel");
-        errorLabel_->setWordWrap(true);
         errorLabel_->setStyleSheet("color: red;");
         errorLabel_->setVisible(false);
         area->addWidget(errorLabel_);

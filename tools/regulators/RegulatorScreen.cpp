@@ -10,6 +10,7 @@
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/TextField.h"
 
 namespace RegulatorTexts {
@@ -29,9 +30,8 @@ QStringList resistanceUnits() { return {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "G�
 
 void RegulatorScreen::loadScreenKeys() {
     if (warning_ || !inputNotes()) return;
-    warning_ = new QLabel;
+    warning_ = new ohm::WrapLabel;
     warning_->setObjectName("warningMessage");
-    warning_->setWordWrap(true);
     warning_->setAlignment(Qt::AlignCenter);
     warning_->setStyleSheet("color: red;");
     warning_->hide();

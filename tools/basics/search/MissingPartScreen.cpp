@@ -9,6 +9,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/PreferredSeries.h"
 #include "platform/foundation/NumberText.h"
@@ -127,10 +128,9 @@ void MissingPartScreen::buildOwnWidgets() {
         captions_[side] = caption;
         for (int i = 0; i < 3; ++i) ResultGrid::place(*this, first + i, top + 1 + i);
         for (int i = 0; i < 2; ++i) ResultGrid::place(*this, kDeviation + 2 * side + i, top + 2 + i, 3);
-        auto* l = new QLabel(warningFor(missing_.component, side == 0).text(), parent);
+        auto* l = new ohm::WrapLabel(warningFor(missing_.component, side == 0).text(), parent);
         l->setObjectName(side == 0 ? "seriesWarning" : "parallelWarning");
         l->setStyleSheet("color: red;");
-        l->setWordWrap(true);
         ResultGrid::add(*this, l, top + 1, 3, 3);
         warnings_[side] = l;
         QPushButton* button = choiceButton();
