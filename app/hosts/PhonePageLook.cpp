@@ -145,9 +145,11 @@ void fitFont(QLabel* label, QFont font, QSize size) {
             return;
         }
     }
-    const int px = findFit(fit);
-    if (keepIt) keep(key, px, false);
-    if (keepIt) font.setPixelSize(px);
+    if (keepIt) {
+        const int px = findFit(fit);
+        keep(key, px, false);
+        font.setPixelSize(px);
+    }
     label->setFont(font);
 }
 

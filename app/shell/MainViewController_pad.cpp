@@ -232,6 +232,11 @@ void MainViewController_pad::myViewDidLoad() {
     }
 }
 
+namespace {
+// The grid's titles, before a small window's narrower columns fit them smaller.
+QFont titleFont() { return RichTextView::fontFor("HelveticaNeue-Bold", 17); }
+}  // namespace
+
 void MainViewController_pad::addIcon(int i, const QStringList& titles) {
     const int g = ToolCatalog::mainScreenOrder()[size_t(i)];
     const QString title = titles.value(i);
@@ -244,7 +249,7 @@ void MainViewController_pad::addIcon(int i, const QStringList& titles) {
     auto* label = new QLabel(title, content);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setFont(RichTextView::fontFor("HelveticaNeue-Bold", 17));
+    label->setFont(titleFont());
     // One palette for the titles: a style sheet each costs a polish each.
     QPalette titlePalette = content->palette();
     titlePalette.setColor(QPalette::WindowText, AppState::useDarkMode() ? Qt::white : Qt::black);
@@ -335,7 +340,7 @@ void MainViewController_pad::titlesAhead(bool animated) {
     std::vector<TextAhead::Text> texts;
     const int n = std::min(int(iconTitles.size()), kIconsPerPage);
     for (int i = 0; i < n; ++i) {
-        fits << PhonePageLook::fitFor(iconTitles[i], RichTextView::fontFor("HelveticaNeue-Bold", 17), titleRect(i).size());
+        fits << PhonePageLook::fitFor(iconTitles[i], titleFont(), titleRect(i).size());
         TextAhead::Text t = TextAhead::textOf(iconTitles[i]);
         t.size = (animated ? glideStartOfTitle(i) : titleRect(i)).size();
         texts.push_back(t);
@@ -364,7 +369,7 @@ void MainViewController_pad::layoutIcons(bool animated, int from) {
     for (int i = from; i < icons.size(); ++i) {
         const QRect target = iconRect(i), text = titleRect(i);
         // A small window's narrower columns take a smaller title, never a cut one.
-        PhonePageLook::fitFont(iconTitles[i], RichTextView::fontFor("HelveticaNeue-Bold", 17), text.size());
+        PhonePageLook::fitFont(iconTitles[i], titleFont(), text.size());
         if (!group) {
             icons[i]->setGeometry(target);
             iconTitles[i]->setGeometry(text);
