@@ -270,7 +270,9 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
 }
 
 void JupViewController::applyStyle() {
-    setStyleSheet(dark() ? "QLabel { color: white; }" : "QLabel { color: black; }");
+    // The light look's labels are black by the palette: no page-wide sheet there.
+    if (dark()) setStyleSheet("QLabel { color: white; }");
+    else if (!styleSheet().isEmpty()) setStyleSheet(QString());
     for (int s = 0; s < 2; ++s) {
         countdownLabels_[s]->setStyleSheet("color: rgb(255, 59, 48); font-weight: bold;");
         for (QPushButton* b : {minButtons_[s], maxButtons_[s]}) b->setStyleSheet(QString("color: %1;").arg(accent()));

@@ -432,7 +432,8 @@ void SettingsSubViewController::viewDidLoad() {
     content_ = new SettingsViewController;
     scroll_->setWidget(content_);
     v->addWidget(scroll_, 1);
-    setStyleSheet(dark() ? "QLabel { color: white; }" : "QLabel { color: black; }");
+    // The light look's labels are black by the palette: no page-wide sheet there.
+    if (dark()) setStyleSheet("QLabel { color: white; }");
     scroll_->verticalScrollBar()->setValue(savedScrollOffset);
 }
 
