@@ -5,27 +5,67 @@
 #include <fontconfig/fontconfig.h>
 
 #include "platform/ui/RichTextView.h"
+#include "platform/ui/TextAhead.h"
 
 namespace ohm {
 
-FontSettingsWarmUp::FontSettingsWarmUp()
-    : read_(reading_.get_future().share()), thread_([this] {
-          FcInit();
-          reading_.set_value();
-      }) {}
+FontSettingsWarmUp::FontSettingsWarmUp() : read_(reading_.get_future().share()), thread_([this] { serve(); }) {}
 
-FontSettingsWarmUp::~FontSettingsWarmUp() {
-    if (thread_.joinable()) thread_.join();
+FontSettingsWarmUp::~FontSettingsWarmUp() { finish(); }
+
+void FontSettingsWarmUp::serve() {
+    FcInit();
+    reading_.set_value();
+    std::unique_lock hold(lock_);
+    wake_.wait(hold, [this] { return ready_ || closed_; });
+    if (!ready_) return;
+    hold.unlock();
+    QFontMetrics(RichTextView::fontFor("HelveticaNeue-Bold", 17)).horizontalAdvance(QStringLiteral("Basics"));
+    hold.lock();
+    for (;;) {
+        wake_.wait(hold, [this] { return !work_.empty() || closed_; });
+        if (work_.empty()) return;
+        std::function<void()> work = std::move(work_.front());
+        work_.pop_front();
+        hold.unlock();
+        work();
+        hold.lock();
+    }
 }
 
-FontWarmUp::FontWarmUp(FontSettingsWarmUp& settings)
-    : thread_([&settings] {
-          settings.wait();
-          QFontMetrics(RichTextView::fontFor("HelveticaNeue-Bold", 17)).horizontalAdvance(QStringLiteral("Basics"));
-      }) {}
+void FontSettingsWarmUp::appReady() {
+    std::lock_guard hold(lock_);
+    ready_ = true;
+    wake_.notify_all();
+}
 
-FontWarmUp::~FontWarmUp() {
-    if (thread_.joinable()) thread_.join();
+bool FontSettingsWarmUp::post(std::function<void()> work) {
+    std::lock_guard hold(lock_);
+    if (closed_ || !ready_) return false;
+    work_.push_back(std::move(work));
+    wake_.notify_all();
+    return true;
+}
+
+void FontSettingsWarmUp::finish() {
+    {
+        std::lock_guard hold(lock_);
+        closed_ = true;
+        wake_.notify_all();
+    }
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+FontWarmUp::FontWarmUp(FontSettingsWarmUp& settings) : settings_(settings) {
+    settings_.appReady();
+    TextAhead::setWorker([&settings](std::function<void()> work) { return settings.post(std::move(work)); });
+}
+
+FontWarmUp::~FontWarmUp() { done(); }
+
+void FontWarmUp::done() {
+    TextAhead::setWorker(nullptr);
+    settings_.finish();
 }
 
 }  // namespace ohm

@@ -222,6 +222,8 @@ int launch(int argc, char** argv) {
     faultInWindowPixels(&window);
     splash->endAppearanceTransition();
 
+    // The start's texts are drawn; later ones go to the pool, whose threads end when idle.
+    FirstFrame::whenPainted(&window, [&fonts] { fonts.done(); });
     // Tell the user once about a store that had to be set aside or is read-only:
     // after the first frame, which does not need the calculations' store.
     FirstFrame::whenPainted(&window, [&store, &window, quiet = opts.exitAfterShow] {

@@ -156,6 +156,7 @@ void MainViewController_pad::buildIntro() {
 }
 
 void MainViewController_pad::myViewDidLoad() {
+    GradientBackground::paintAhead(this);
     const bool dark = AppState::useDarkMode();
     Shell::setButtonColours(dark ? Qt::black : Qt::white, dark ? Shell::accentDark() : Shell::systemBlue());
     AppState::setPopoverColours(dark ? Rgba{0, 0, 0, 1} : Rgba{1, 1, 1, 1},
@@ -199,6 +200,16 @@ void MainViewController_pad::myViewDidLoad() {
     pageControl->show();
     navigationBar->show();
     placeChrome();
+    // The bar's title is drawn while the grid waits for its titles' sizes.
+    setMainTitle();
+    if (later) {
+        navigationBar->place();
+        TextAhead::drawAhead(navigationBar->titleLabel());
+        QPointer<QLabel> title(navigationBar->titleLabel());
+        FirstFrame::whenPainted(window(), [title] {
+            if (title) TextAhead::unwatch(title);
+        });
+    }
     layoutIcons(!returning);
     scrollView->scrollToPage(Shell::rememberedPadPage(), false);
     TitleBar::setButton(navigationBar->rightButton(), "burger", Lang::text("Menu", "Menü"), [this] { showMenu(); });
@@ -211,14 +222,6 @@ void MainViewController_pad::myViewDidLoad() {
     }
     navigationBar->raise();
     gridBuilt_ = true;
-    setMainTitle();
-    if (later) {
-        TextAhead::drawAhead(navigationBar->titleLabel());
-        QPointer<QLabel> title(navigationBar->titleLabel());
-        FirstFrame::whenPainted(window(), [title] {
-            if (title) TextAhead::unwatch(title);
-        });
-    }
     // The keys start on the grid, not on a bar button that Enter would press.
     if (selected() <= 0) focusIcon(Shell::rememberedPadPage() * kIconsPerPage);
     afterRotationLoader();

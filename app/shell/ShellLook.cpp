@@ -1,15 +1,22 @@
 #include "app/shell/ShellLook.h"
 
+#include <QBackingStore>
 #include <QDesktopServices>
+#include <QImage>
+#include <QMutex>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QScrollArea>
 #include <QUrl>
+#include <QThreadPool>
 #include <QVariant>
+#include <QWaitCondition>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "app/shell/ShellState.h"
 #include "core/services/ToolHasSubtools.h"
@@ -25,13 +32,61 @@ namespace ohm {
 
 GradientBackground::GradientBackground(QWidget* parent) : QWidget(parent) {}
 
-void GradientBackground::paint(QPainter& p, const QRectF& r) {
-    const bool dark = AppState::useDarkMode();
+namespace {
+void fillGradient(QPainter& p, const QRectF& r, bool dark) {
     const QPointF c = r.center();
     QRadialGradient g(c, std::max(1.0, std::min(r.width(), r.height())));
     g.setColorAt(0, dark ? QColor::fromRgbF(0.15f, 0.15f, 0.15f) : QColor(Qt::white));
     g.setColorAt(1, dark ? QColor(Qt::black) : QColor::fromRgbF(0.6f, 0.6f, 0.7f));
     p.fillRect(r, g);
+}
+
+// A window-sized gradient costs the first frame about 2 ms.
+struct Ahead {
+    QSize size;
+    bool dark = false;
+    QMutex lock;
+    QWaitCondition ready;
+    bool done = false;
+    QImage picture;
+};
+std::shared_ptr<Ahead>& ahead() {
+    static std::shared_ptr<Ahead> a;
+    return a;
+}
+}  // namespace
+
+void GradientBackground::paintAhead(QWidget* w) {
+    QBackingStore* store = w->window()->backingStore();
+    const auto* pixels = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (!pixels || pixels->isNull() || w->devicePixelRatioF() != 1.0 || w->size().isEmpty()) return;
+    auto a = std::make_shared<Ahead>();
+    a->size = w->size();
+    a->dark = AppState::useDarkMode();
+    ahead() = a;
+    QThreadPool::globalInstance()->start([a, format = pixels->format()] {
+        QImage picture(a->size, format);
+        QPainter p(&picture);
+        fillGradient(p, QRectF(QPointF(0, 0), QSizeF(a->size)), a->dark);
+        p.end();
+        QMutexLocker hold(&a->lock);
+        a->picture = std::move(picture);
+        a->done = true;
+        a->ready.wakeAll();
+    }, 1);  // before the icons' pictures: the frame's first paint waits for it
+}
+
+void GradientBackground::paint(QPainter& p, const QRectF& r) {
+    const bool dark = AppState::useDarkMode();
+    if (std::shared_ptr<Ahead> a = std::exchange(ahead(), nullptr);
+        a && a->size == r.size() && r.topLeft().isNull() && a->dark == dark && p.device()->devicePixelRatioF() == 1.0 &&
+        p.transform().type() == QTransform::TxNone) {
+        QMutexLocker hold(&a->lock);
+        while (!a->done) a->ready.wait(&a->lock);
+        p.drawImage(QPointF(0, 0), a->picture);
+        return;
+    }
+    fillGradient(p, r, dark);
 }
 
 void GradientBackground::paintEvent(QPaintEvent*) {

@@ -23,6 +23,9 @@ class GradientBackground : public QWidget {
 public:
     explicit GradientBackground(QWidget* parent = nullptr);
     static void paint(QPainter& p, const QRectF& r);
+    // The next paint of the whole of `w` draws the gradient made now on a
+    // pool thread, at w's size, in the pixels of w's window.
+    static void paintAhead(QWidget* w);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -43,13 +46,14 @@ public:
     void setBackground(const QColor& c);
     // The divider of the dark appearance along the bottom edge.
     void setDivider(bool on);
+    // Places the buttons and the title now: a bar not shown yet does so when shown.
+    void place();
 
 protected:
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
-    void place();
     QPushButton* left_;
     QPushButton* right_;
     QLabel* title_;

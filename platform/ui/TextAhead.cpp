@@ -121,17 +121,30 @@ void draw(Slot& slot, const Text& text) {
 
 void giveUp(Slot& slot) { finish(slot, {}, {}); }
 
+namespace {
+std::function<bool(std::function<void()>)>& worker() {
+    static std::function<bool(std::function<void()>)> post;
+    return post;
+}
+}  // namespace
+
+void setWorker(std::function<bool(std::function<void()>)> post) { worker() = std::move(post); }
+
 void run(std::vector<std::shared_ptr<Slot>> pending, std::function<void()> work) {
-    QThreadPool::globalInstance()->start([pending = std::move(pending), work = std::move(work)] {
+    std::function<void()> job = [pending = std::move(pending), work = std::move(work)] {
         work();
         for (const auto& s : pending) giveUp(*s);
-    });
+    };
+    if (worker() && worker()(job)) return;
+    QThreadPool::globalInstance()->start(std::move(job));
 }
 
 void drawAhead(QLabel* label) {
     const Text text = textOf(label);
     std::shared_ptr<Slot> slot = watch(label);
-    run({slot}, [slot, text] { draw(*slot, text); });
+    // A font of its own: drawn beside the worker's texts, not after them,
+    // and before pictures already waiting for the pool.
+    QThreadPool::globalInstance()->start([slot, text] { draw(*slot, text); }, 1);
 }
 
 }  // namespace ohm::TextAhead

@@ -44,7 +44,11 @@ void giveUp(Slot& slot);
 
 // The label's text as it is now, drawn on a thread of the global pool for its next paint.
 void drawAhead(QLabel* label);
-// Runs `work` on a thread of the global pool; whatever slots it leaves undrawn are given up.
+// Runs `work` on the worker's thread, else on a thread of the global pool;
+// whatever slots it leaves undrawn are given up.
 void run(std::vector<std::shared_ptr<Slot>> pending, std::function<void()> work);
+// A thread that has the fonts open already takes the work while `post`
+// takes it (true); nullptr sends it to the pool again. On the GUI thread.
+void setWorker(std::function<bool(std::function<void()>)> post);
 
 }  // namespace ohm::TextAhead

@@ -1,0 +1,107 @@
+// Work the start does on other threads before its first frame: the font
+// thread's queue, and the page background drawn ahead.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QThread>
+#include <QThreadPool>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "app/shell/FontWarmUp.h"
+#include "app/shell/ShellLook.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextAhead.h"
+#include "TempDataDir.h"
+#include "TestClock.h"
+
+using namespace ohm;
+
+TEST(FontThread, RunsWhatIsPostedInOrderOnOneThreadUntilFinished) {
+    FontSettingsWarmUp fonts;
+    fonts.wait();
+    // Qt's fonts are not touched before the application is said to exist.
+    EXPECT_FALSE(fonts.post([] {}));
+    fonts.appReady();
+    std::mutex lock;
+    std::vector<int> order;
+    std::vector<std::thread::id> on;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(fonts.post([&, i] {
+            std::lock_guard hold(lock);
+            order.push_back(i);
+            on.push_back(std::this_thread::get_id());
+        }));
+    fonts.finish();
+    // Finished means done: nothing runs after the application could be gone.
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(on.size(), 3u);
+    EXPECT_NE(on[0], std::this_thread::get_id());
+    EXPECT_EQ(on[1], on[0]);
+    EXPECT_EQ(on[2], on[0]);
+    EXPECT_FALSE(fonts.post([] {}));
+}
+
+TEST(FontThread, TextWorkGoesToTheWorkerWhileItTakesIt) {
+    std::vector<std::function<void()>> taken;
+    bool open = true;
+    TextAhead::setWorker([&](std::function<void()> work) {
+        if (!open) return false;
+        taken.push_back(std::move(work));
+        return true;
+    });
+    int ran = 0;
+    TextAhead::run({}, [&] { ++ran; });
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(ran, 0);
+    taken[0]();
+    EXPECT_EQ(ran, 1);
+    open = false;
+    TextAhead::run({}, [&] { ++ran; });
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(taken.size(), 1u);
+    EXPECT_EQ(ran, 2);
+    TextAhead::setWorker(nullptr);
+}
+
+namespace {
+struct Page : QWidget {
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        GradientBackground::paint(p, rect());
+    }
+};
+}  // namespace
+
+TEST(GradientBackground, DrawnAheadIsTheGradientDrawnInPlace) {
+    test::TempDataDir data;
+    auto setDark = [](bool on) { SettingsStore::standard().setBool(on, "UseDarkMode"); };
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        setDark(dark);
+        Page own, ahead;
+        for (Page* p : {&own, &ahead}) {
+            p->resize(333, 217);
+            p->show();
+        }
+        test::runFor(50);  // shown: the window has its pixels
+        const QImage expected = own.grab().toImage();
+        GradientBackground::paintAhead(&ahead);
+        EXPECT_EQ(ahead.grab().toImage(), expected);
+        // Only the next paint: later ones draw in place.
+        EXPECT_EQ(ahead.grab().toImage(), expected);
+        // Made for another look or size, it is not used.
+        GradientBackground::paintAhead(&ahead);
+        setDark(!dark);
+        const QImage other = own.grab().toImage();
+        EXPECT_EQ(ahead.grab().toImage(), other);
+        setDark(dark);
+        GradientBackground::paintAhead(&ahead);
+        ahead.resize(300, 200);
+        own.resize(300, 200);
+        EXPECT_EQ(ahead.grab().toImage(), own.grab().toImage());
+    }
+    QThreadPool::globalInstance()->waitForDone();
+}
