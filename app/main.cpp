@@ -1,7 +1,18 @@
+#include "app/shell/FontWarmUp.h"
 #include "app/shell/Launch.h"
 #include "app/shell/MemoryUse.h"
 
-int main(int argc, char** argv) {
-    ohm::setUpAllocator();
-    return ohm::launch(argc, argv);
-}
+namespace {
+// Before the other static objects are made: the allocator's settings, and
+// the system's font settings read on their own thread while the rest of the
+// program starts (the first frame waits for them).
+struct Early {
+    ohm::FontSettingsWarmUp* fonts;
+    Early() {
+        ohm::setUpAllocator();
+        fonts = new ohm::FontSettingsWarmUp;  // kept: waited for in launch()
+    }
+} early __attribute__((init_priority(101)));
+}  // namespace
+
+int main(int argc, char** argv) { return ohm::launch(argc, argv, *early.fonts); }

@@ -110,7 +110,7 @@ struct PopupCloser : NotesHelperViewControllerDelegate, NotesSummaryHelperViewCo
 };
 }  // namespace
 
-int launch(int argc, char** argv) {
+int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     const auto start = std::chrono::steady_clock::now();
     // Answered before any window or data folder exists.
     QStringList args;
@@ -118,10 +118,12 @@ int launch(int argc, char** argv) {
     const CommandLine line = readCommandLine(args);
     std::fputs(line.output.toLocal8Bit().constData(), stdout);
     std::fputs(line.errors.toLocal8Bit().constData(), stderr);
-    if (!line.run) return line.exitCode;
+    if (!line.run) {
+        fontSettings.finish();
+        return line.exitCode;
+    }
     const LaunchOptions& opts = line.options;
 
-    FontSettingsWarmUp fontSettings;
     QApplication app(argc, argv);
     FontWarmUp fonts(fontSettings);
     setUpThreadPools();

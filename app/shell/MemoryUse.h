@@ -6,7 +6,7 @@ class QWidget;
 
 namespace ohm {
 
-// Called first in main(), before any thread starts or anything large is allocated.
+// Called first, before any thread starts or anything large is allocated.
 void setUpAllocator();
 // Once the application exists: the global pool's threads, which the painter
 // splits its large fills over, are few and end when idle.
