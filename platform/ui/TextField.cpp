@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -18,6 +19,45 @@
 #include "platform/ui/InputPanel.h"
 
 namespace ohm {
+
+namespace {
+
+// The single keys (with their modifiers) this platform binds the standard
+// keys to that a line edit asks about: delete, the clipboard, undo, select
+// all, the cursor moves and selections. QKeyEvent::matches looks a key up in
+// those lists anew for each of them, some sixty for each key typed. Not the
+// window's (open, find, back, zoom...): backspace alone is "back" here.
+const std::vector<int>& standardKeys() {
+    static const std::vector<int> keys = [] {
+        std::vector<int> k;
+        auto add = [&k](int from, int to) {
+            for (int s = from; s <= to; ++s)
+                for (const QKeySequence& q : QKeySequence::keyBindings(QKeySequence::StandardKey(s)))
+                    if (q.count() == 1) k.push_back(q[0].toCombined());
+        };
+        add(QKeySequence::Delete, QKeySequence::Redo);
+        add(QKeySequence::SelectAll, QKeySequence::SelectAll);
+        add(QKeySequence::MoveToNextChar, QKeySequence::DeleteCompleteLine);
+        std::sort(k.begin(), k.end());
+        return k;
+    }();
+    return keys;
+}
+
+// A character or backspace with no modifier but Shift or the keypad's, bound
+// to none of those: the line edit's own handling only types it (or deletes
+// with it) once every match failed. The modifiers are those QLineEdit takes
+// for plain typing, one at a time.
+bool plainKey(const QKeyEvent* e) {
+    const auto m = e->modifiers();
+    if (m != Qt::NoModifier && m != Qt::ShiftModifier && m != Qt::KeypadModifier) return false;
+    if (e->key() >= Qt::Key_Escape && e->key() != Qt::Key_Backspace) return false;
+    // As QKeyEvent::matches forms the key it compares.
+    const int combined = int((m | e->key()) & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier));
+    return !std::binary_search(standardKeys().begin(), standardKeys().end(), combined);
+}
+
+}  // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     // textEdited comes before textChanged, so accepted_ still holds the text
@@ -151,6 +191,12 @@ bool TextField::event(QEvent* e) {
     default:
         break;
     }
+    // A plain key is one the line edit keeps from shortcuts unless it is
+    // read-only; what it does for it, without asking every standard key.
+    if (e->type() == QEvent::ShortcutOverride && plainKey(static_cast<QKeyEvent*>(e))) {
+        if (!isReadOnly()) e->accept();
+        return QWidget::event(e);
+    }
     return QLineEdit::event(e);
 }
 
@@ -230,6 +276,21 @@ void TextField::keyPressEvent(QKeyEvent* e) {
         QGuiApplication::clipboard()->setText(textWithUnit());
         e->accept();
         return;
+    }
+    // What the line edit does with a plain key once no standard key matched:
+    // it types a printable character or deletes backwards, then restarts the
+    // cursor's blink (as its key release does too).
+    if (!isReadOnly() && echoMode() == QLineEdit::Normal && !completer() && plainKey(e)) {
+        const QString t = e->text();
+        const bool typed = e->key() != Qt::Key_Backspace && !t.isEmpty() && t.front().isPrint();
+        if (typed || e->key() == Qt::Key_Backspace) {
+            if (typed) insert(t);
+            else backspace();
+            e->accept();
+            QKeyEvent release(QEvent::KeyRelease, e->key(), e->modifiers(), t);
+            QLineEdit::keyReleaseEvent(&release);
+            return;
+        }
     }
     QLineEdit::keyPressEvent(e);
 }

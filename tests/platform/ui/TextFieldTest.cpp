@@ -1,6 +1,8 @@
 // The text field's edits, filter and editing events, and the input panel
 // docking a custom keyboard and announcing it.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -119,6 +121,83 @@ TEST(TextField, TypingAndKeyboardOperationsHonourTheFilter) {
     EXPECT_EQ(w.field->selectedText(), "12");
     QTest::keyClick(w.field, '3');
     EXPECT_EQ(w.field->text(), "3");
+}
+
+// Plain keys skip the line edit's standard-key checks: what each key does to
+// the text, the cursor, the selection, the undo history and the shortcut
+// override must still be what a plain line edit does with it.
+TEST(TextField, KeysActAsOnAPlainLineEdit) {
+    struct Case {
+        const char* text;
+        int cursor, selStart, selLength;  // selLength 0: no selection
+        bool readOnly;
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"12", 2, 0, 0, false, Qt::Key_3, Qt::NoModifier, "3"},
+        {"12", 1, 0, 0, false, Qt::Key_A, Qt::NoModifier, "a"},
+        {"12", 0, 0, 2, false, Qt::Key_7, Qt::NoModifier, "7"},
+        {"12", 0, 0, 0, false, Qt::Key_A, Qt::ShiftModifier, "A"},
+        {"12", 2, 0, 0, false, Qt::Key_5, Qt::KeypadModifier, "5"},
+        {"12", 2, 0, 0, false, Qt::Key_5, Qt::ShiftModifier | Qt::KeypadModifier, "5"},
+        {"12", 2, 0, 0, false, Qt::Key_Space, Qt::NoModifier, " "},
+        {"12", 2, 0, 0, false, Qt::Key_A, Qt::NoModifier, ""},  // no text: types nothing
+        {"12", 2, 0, 0, false, Qt::Key_Backspace, Qt::NoModifier, ""},
+        {"12", 0, 0, 0, false, Qt::Key_Backspace, Qt::NoModifier, ""},
+        {"123", 0, 1, 2, false, Qt::Key_Backspace, Qt::NoModifier, ""},
+        {"12", 2, 0, 0, false, Qt::Key_Backspace, Qt::ShiftModifier, ""},
+        {"12", 0, 0, 0, false, Qt::Key_Delete, Qt::NoModifier, ""},
+        {"12", 2, 0, 0, false, Qt::Key_Home, Qt::NoModifier, ""},
+        {"12", 2, 0, 0, false, Qt::Key_A, Qt::ControlModifier, "\x01"},
+        {"42", 2, 0, 0, true, Qt::Key_5, Qt::NoModifier, "5"},
+        {"42", 2, 0, 0, true, Qt::Key_Backspace, Qt::NoModifier, ""},
+        {"42", 2, 0, 0, true, Qt::Key_Home, Qt::NoModifier, ""},
+    };
+    QWidget window;
+    auto* plain = new QLineEdit(&window);
+    auto* field = new TextField(&window);
+    window.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " key " << std::hex << c.key << " mods " << c.mods.toInt());
+        QSignalSpy edited[] = {QSignalSpy(plain, &QLineEdit::textEdited), QSignalSpy(field, &QLineEdit::textEdited)};
+        QSignalSpy moved[] = {QSignalSpy(plain, &QLineEdit::cursorPositionChanged),
+                              QSignalSpy(field, &QLineEdit::cursorPositionChanged)};
+        bool overridden[2], accepted[2];
+        QLineEdit* edits[] = {plain, field};
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* e = edits[i];
+            e->setReadOnly(c.readOnly);
+            e->setText(c.text);
+            e->setCursorPosition(c.cursor);
+            if (c.selLength) e->setSelection(c.selStart, c.selLength);
+            edited[i].clear();
+            moved[i].clear();
+            QKeyEvent over(QEvent::ShortcutOverride, c.key, c.mods, QString::fromUtf8(c.typed));
+            over.ignore();
+            QCoreApplication::sendEvent(e, &over);
+            overridden[i] = over.isAccepted();
+            QKeyEvent press(QEvent::KeyPress, c.key, c.mods, QString::fromUtf8(c.typed));
+            QCoreApplication::sendEvent(e, &press);
+            accepted[i] = press.isAccepted();
+        }
+        EXPECT_EQ(overridden[1], overridden[0]);
+        EXPECT_EQ(accepted[1], accepted[0]);
+        EXPECT_EQ(field->text(), plain->text());
+        EXPECT_EQ(field->cursorPosition(), plain->cursorPosition());
+        EXPECT_EQ(field->selectedText(), plain->selectedText());
+        EXPECT_EQ(field->isModified(), plain->isModified());
+        EXPECT_EQ(edited[1].count(), edited[0].count());
+        EXPECT_EQ(moved[1].count(), moved[0].count());
+        plain->undo();
+        field->undo();
+        EXPECT_EQ(field->text(), plain->text());
+        EXPECT_EQ(field->cursorPosition(), plain->cursorPosition());
+        plain->redo();
+        field->redo();
+        EXPECT_EQ(field->text(), plain->text());
+    }
 }
 
 // The clear button changes the text before Qt reports the edit: it is a user
