@@ -119,6 +119,8 @@ public:
     ohm::Slider* slider(int k) const;
     // Made when first asked for while the system keyboard is in use.
     QWidget* customKeyboard(int k);
+    // The keyboard if it was made already; one made later is preset from the store.
+    QWidget* madeKeyboard(int k) const;
     ohm::TextField* resultTextField(int t) const;
     QPushButton* resultUnitButton(int t) const;
     QLabel* resultFixedUnit(int t) const;  // the unit text of a result without a unit button

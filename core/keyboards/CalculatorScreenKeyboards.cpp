@@ -81,6 +81,10 @@ KeyboardBase* CalculatorScreen::makeKeyboard(Field& f) {
     return kb;
 }
 
+QWidget* CalculatorScreen::madeKeyboard(int k) const {
+    return k >= 1 && k <= int(fields_.size()) ? fields_[size_t(k - 1)]->keyboard : nullptr;
+}
+
 QWidget* CalculatorScreen::customKeyboard(int k) {
     if (k < 1 || k > int(fields_.size())) return nullptr;
     Field& f = *fields_[size_t(k - 1)];

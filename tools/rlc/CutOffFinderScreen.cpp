@@ -290,9 +290,10 @@ void CutOffFinderScreen::writeBack(int k, double v) {
     // Its keyboard opens on the new unit and decade. Only when they change:
     // a preset in the middle of that keyboard's own reports would undo the
     // key being reported. Presetting stores its page name, which must stay
-    // that of the field being edited.
+    // that of the field being edited. A keyboard not made yet (the system
+    // keyboard's) is preset from these keys when it is.
     const QString preset = storedText(key(TF::dUnit, k)) + '\n' + storedText(key(TF::EVal2, k));
-    auto* kb = qobject_cast<ComponentKeyboard*>(customKeyboard(k));
+    auto* kb = qobject_cast<ComponentKeyboard*>(madeKeyboard(k));
     if (kb && preset != preset_[k]) {
         preset_[k] = preset;
         const bool hadPage = ohm::settings().has(ohm::Key::KeyBoardType);

@@ -9,7 +9,9 @@
 
 #include "RlcTestSupport.h"
 #include "ScreenHarness.h"
+#include "core/keyboards/ComponentKeyboard.h"
 #include "core/keyboards/InvertImage.h"
+#include "core/keyboards/KeyboardKey.h"
 #include "core/services/USPopupViewController.h"
 #include "platform/ui/Popover.h"
 #include "platform/foundation/AppState.h"
@@ -198,6 +200,35 @@ TEST(CutOffFinders, DamagedChoiceReadsAsTheFirstField) {
     EXPECT_EQ(s->computedField(), 1);
     EXPECT_EQ(s->textField(1)->text(), c);
     EXPECT_EQ(textColour(s->textField(1)), kComputed);
+}
+
+// With the system keyboard the computed field's keyboard is made only when
+// asked for; it then opens on the unit and decade written back, as the one
+// made with the screen does.
+TEST(CutOffFinders, AKeyboardMadeAfterAWriteBackOpensOnIt) {
+    struct Look {
+        QStringList titles;
+        QList<bool> marks;
+        int64_t unit, series, decade;
+        bool operator==(const Look&) const = default;
+    };
+    auto typedThenLook = [](ScreenHarness::Mode mode) {
+        ScreenHarness h(mode);
+        auto* s = open(h, make<Calc2ViewControllerSub7IPAD>());
+        h.clear(s->textField(1));
+        h.type(s->textField(1), "0.1");  // C written back in µF, 1-10
+        EXPECT_EQ(s->unitButton(2)->text(), "µF");
+        auto* kb = qobject_cast<ComponentKeyboard*>(s->customKeyboard(2));
+        Look l{{}, {}, kb->selUnit, kb->selUnitE1, kb->selUnitE2};
+        for (KeyboardKey* key : kb->shiftButtons()) {
+            l.titles << key->text();
+            l.marks << key->isMarked();
+        }
+        return l;
+    };
+    const Look touch = typedThenLook(ScreenHarness::Mode::Touch);
+    EXPECT_TRUE(touch.marks.value(int(touch.unit))) << touch.titles.join(' ').toStdString();
+    EXPECT_EQ(typedThenLook(ScreenHarness::Mode::Mac), touch);
 }
 
 // A fade under way when the screen goes calls nothing afterwards.
