@@ -102,6 +102,33 @@ int NearestSearcher::nearestIndexOf(double x, const std::vector<double>& inArray
     return best < 0 ? 0 : best;  // every distance NaN: the first index
 }
 
+int NearestSearcher::nearestPairIndexOf(double x, const std::vector<double>& pairValues) {
+    const size_t n = pairValues.size();
+    const auto row = static_cast<size_t>(std::lround(std::sqrt(static_cast<double>(n))));
+    if (n == 0 || row * row != n || std::isnan(x)) return nearestIndexOf(x, pairValues);
+    // Along a row the distances fall up to x and rise after it (rounding
+    // keeps that order), so a row's nearest is beside where x would go; of
+    // equal distances the lowest index wins, as in the full scan.
+    int best = -1;
+    double bestDistance = 0.0;
+    for (size_t r = 0; r < n; r += row) {
+        const double* v = pairValues.data() + r;
+        const size_t p = static_cast<size_t>(std::lower_bound(v, v + row, x) - v);
+        size_t at = p;
+        double d = p < row ? std::fabs(v[p] - x) : 0.0;
+        if (p > 0 && (p == row || std::fabs(v[p - 1] - x) <= d)) {
+            d = std::fabs(v[p - 1] - x);
+            at = p - 1;
+            while (at > 0 && std::fabs(v[at - 1] - x) == d) --at;
+        }
+        if (best < 0 || d < bestDistance) {
+            best = static_cast<int>(r + at);
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 namespace {
 constexpr size_t kShortList = 64;
 }  // namespace

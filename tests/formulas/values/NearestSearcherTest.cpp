@@ -126,6 +126,31 @@ TEST(NearestSearcherSearch, ShortListsAndTheNearestAgreeOverEverySeries) {
     EXPECT_EQ(NearestSearcher::nearestIndexOf(1.0, {}), -1);
 }
 
+// The row-by-row search over a pair table finds the index the full scan
+// does: on the table's own values (each pair's mirror ties with it), a step
+// beside them, between them, outside every row and for no number at all.
+TEST(NearestSearcherSearch, PairSearchFindsTheFullScansIndex) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const char* series : {"E6", "E12", "E24", "E48", "E96"})
+        for (bool parallel : {false, true}) {
+            const auto& values = parallel ? NearestSearcher::getParallelResistorMatrixFor(series)
+                                          : NearestSearcher::getSeriesResistorMatrixFor(series);
+            if (values.empty()) continue;
+            std::vector<double> targets{0.0, -1.0, 1e-3, 1.0, 10.0, 1e6, inf, -inf, std::nan("")};
+            for (size_t i = 0; i < values.size(); i += 211) {
+                const double v = values[i];
+                targets.insert(targets.end(), {v, std::nextafter(v, inf), std::nextafter(v, -inf), v * 1.0007,
+                                               (v + values[(i + 1) % values.size()]) / 2});
+            }
+            for (double x : targets)
+                ASSERT_EQ(NearestSearcher::nearestPairIndexOf(x, values), NearestSearcher::nearestIndexOf(x, values))
+                    << series << (parallel ? " parallel " : " series ") << x;
+        }
+    // Not a pair table: searched in full.
+    EXPECT_EQ(NearestSearcher::nearestPairIndexOf(2.2, {3.0, 1.0, 2.0}), 2);
+    EXPECT_EQ(NearestSearcher::nearestPairIndexOf(1.0, {}), -1);
+}
+
 TEST(NearestSearcherSearch, SizeIsClampedAndNegativeGivesNothing) {
     const std::vector<double> values{3.0, 1.0, 2.0};
     EXPECT_EQ(NearestSearcher::searchNearestValuesOf(2.1, values, 10), (std::vector<int>{2, 0, 1}));

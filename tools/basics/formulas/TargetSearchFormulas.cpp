@@ -121,7 +121,7 @@ std::optional<Circuit> bestPair(Combination c, const std::string& series, double
     if (t.values.empty()) return std::nullopt;
     std::optional<Circuit> best;
     for (const Window& w : windows(target)) {
-        const int i = NearestSearcher::nearestIndexOf(w.mantissa, t.values);
+        const int i = NearestSearcher::nearestPairIndexOf(w.mantissa, t.values);
         const Circuit candidate = circuitAt(t, i, w, target);
         if (!best || std::fabs(candidate.value - target) < std::fabs(best->value - target)) best = candidate;
     }
