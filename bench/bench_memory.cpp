@@ -4,17 +4,25 @@
 #include "bench/bench_stage.h"
 #include "bench/support/pad_screens.h"
 
+#include <execinfo.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/shell/MemoryUse.h"
 #include "platform/foundation/VectorState.h"
@@ -32,12 +40,89 @@ void __libc_free(void*);
 
 namespace {
 std::atomic<long long> liveCount{0};
+
+// OHM_MEM_TRACE=1: every allocation of the measured visits is kept with its
+// call stack until it is freed, and what the visits leave is printed to
+// stderr by stack. A stack left about once per visit is growth; one left once
+// is the last visit's or a cache's. Frames of this binary print as offsets
+// (llvm-symbolizer --obj=build/bench/bench_memory 0x...); the table's own
+// pages count in rss_per_visit.
+namespace trace {
+constexpr int kFrames = 24;
+struct Slot {
+    void* p;
+    size_t n;
+    int depth;
+    void* stack[kFrames];
+};
+constexpr size_t kBits = 20, kSlots = size_t(1) << kBits;
+Slot* table = nullptr;
+size_t used = 0;
+bool full = false;  // more allocations alive than the table takes: some went untraced
+std::atomic<bool> on{false};
+std::atomic_flag busy = ATOMIC_FLAG_INIT;
+thread_local bool inside = false;
+size_t home(void* p) { return size_t((uintptr_t(p) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - kBits)); }
+void lock() { while (busy.test_and_set(std::memory_order_acquire)) {} }
+void unlock() { busy.clear(std::memory_order_release); }
+void add(void* p, size_t n) {
+    if (inside) return;
+    inside = true;
+    Slot s;
+    s.p = p;
+    s.n = n;
+    s.depth = backtrace(s.stack, kFrames);
+    lock();
+    if (table && used < kSlots / 2) {
+        size_t i = home(p);
+        while (table[i].p) i = (i + 1) & (kSlots - 1);
+        table[i] = s;
+        ++used;
+    } else if (table) {
+        full = true;
+    }
+    unlock();
+    inside = false;
+}
+void remove(void* p) {
+    lock();
+    if (!table) return unlock();
+    size_t i = home(p);
+    while (table[i].p && table[i].p != p) i = (i + 1) & (kSlots - 1);
+    if (table[i].p) {
+        --used;
+        // Backward-shift deletion keeps every probe run unbroken.
+        size_t j = i;
+        for (;;) {
+            table[i].p = nullptr;
+            for (;;) {
+                j = (j + 1) & (kSlots - 1);
+                if (!table[j].p) { unlock(); return; }
+                const size_t h = home(table[j].p);
+                if (i <= j ? (i < h && h <= j) : (i < h || h <= j)) continue;
+                break;
+            }
+            table[i] = table[j];
+            i = j;
+        }
+    }
+    unlock();
+}
+}  // namespace trace
+
 void* counted(void* p) {
-    if (p) liveCount.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    if (p) {
+        const size_t n = malloc_usable_size(p);
+        liveCount.fetch_add(static_cast<long long>(n), std::memory_order_relaxed);
+        if (trace::on.load(std::memory_order_relaxed)) trace::add(p, n);
+    }
     return p;
 }
 void uncount(void* p) {
-    if (p) liveCount.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    if (p) {
+        liveCount.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+        if (trace::table) trace::remove(p);
+    }
 }
 }  // namespace
 
@@ -51,7 +136,10 @@ void free(void* p) {
 void* realloc(void* p, size_t n) {
     const long long before = p ? static_cast<long long>(malloc_usable_size(p)) : 0;
     void* q = __libc_realloc(p, n);
-    if (q || n == 0) liveCount.fetch_sub(before, std::memory_order_relaxed);
+    if (q || n == 0) {
+        liveCount.fetch_sub(before, std::memory_order_relaxed);
+        if (p && trace::table) trace::remove(p);
+    }
     return counted(q);
 }
 void* memalign(size_t align, size_t n) { return counted(__libc_memalign(align, n)); }
@@ -112,18 +200,73 @@ void allSubtoolsOnce(benchmark::State& state) {
     state.counters["rss_trimmed_mib"] = residentBytes() / (1024 * 1024);
 }
 
+void startTrace() {
+    if (!std::getenv("OHM_MEM_TRACE")) return;
+    if (!trace::table) {
+        void* stack[2];
+        backtrace(stack, 2);  // loads the unwinder before any allocation is traced
+        trace::table = static_cast<trace::Slot*>(
+            mmap(nullptr, trace::kSlots * sizeof(trace::Slot), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+    }
+    trace::on = true;
+}
+
+// What the traced visits left, summed by call stack, the most bytes first.
+void printTrace(const std::string& name) {
+    if (!trace::table) return;
+    trace::on = false;
+    struct Sum { long long bytes = 0; int count = 0; };
+    std::map<std::vector<void*>, Sum> sums;
+    // Frees while the table is read would lock it again: they skip it.
+    trace::lock();
+    trace::Slot* const table = std::exchange(trace::table, nullptr);
+    trace::unlock();
+    std::vector<trace::Slot> left;
+    for (size_t i = 0; i < trace::kSlots; ++i)
+        if (table[i].p) left.push_back(table[i]);
+    madvise(table, trace::kSlots * sizeof(trace::Slot), MADV_DONTNEED);  // emptied, its pages given back
+    trace::used = 0;
+    trace::table = table;
+    if (std::exchange(trace::full, false)) std::fprintf(stderr, "=== %s: the trace table was full\n", name.c_str());
+    for (const auto& s : left) {
+        Sum& sum = sums[std::vector<void*>(s.stack + 1, s.stack + s.depth)];
+        sum.bytes += s.n;
+        ++sum.count;
+    }
+    std::vector<std::pair<Sum, std::vector<void*>>> sorted;
+    for (const auto& [k, v] : sums) sorted.push_back({v, k});
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first.bytes > b.first.bytes; });
+    std::fprintf(stderr, "=== %s: %zu allocations left by %zu stacks\n", name.c_str(), left.size(), sorted.size());
+    for (const auto& [sum, st] : sorted) {
+        std::fprintf(stderr, "--- %lld bytes in %d\n", sum.bytes, sum.count);
+        char** names = backtrace_symbols(st.data(), int(st.size()));
+        for (size_t i = 0; i < st.size(); ++i) std::fprintf(stderr, "  %s\n", names ? names[i] : "?");
+        std::free(names);
+    }
+}
+
+// Both counts are taken with the pool's threads ended: one still idling from
+// a visit holds its event dispatcher and heap caches, a few KB that are no
+// growth but read as such when it started after the first count.
+void settle() {
+    QThreadPool::globalInstance()->waitForDone();
+    malloc_trim(0);
+}
+
 void repeatedVisits(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     const int n = visitCount();
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) visit(*e);
-        malloc_trim(0);
+        settle();
         const double rss0 = residentBytes(), heap0 = heapBytes();
         const long long live0 = liveCount.load();
+        startTrace();
         for (int i = 0; i < n; ++i) visit(*e);
-        malloc_trim(0);
+        settle();
         state.counters["live_per_visit"] = double(liveCount.load() - live0) / n;
         state.counters["heap_per_visit"] = (heapBytes() - heap0) / n;
         state.counters["rss_per_visit"] = (residentBytes() - rss0) / n;
+        printTrace(std::to_string(e->group) + "." + std::to_string(e->subtool + 1));
     }
 }
 
