@@ -164,6 +164,7 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
     const QRect drawn = ohm::ImageOps::pixmapRect(pic);
     const QRect contents = QRect(QPoint(0, 0), size).marginsRemoved(l->contentsMargins());
     QList<QRect> others;
+    others.reserve(pic->children().size());  // grown on every text placed, on every key
     for (const QObject* c : pic->children()) {
         const auto* o = qobject_cast<const QLabel*>(c);
         if (o && o != l && o->isVisibleTo(pic) && !blank(o->text())) others.push_back(o->geometry());
