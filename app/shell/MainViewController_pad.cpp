@@ -191,7 +191,6 @@ void MainViewController_pad::myViewDidLoad() {
     const bool later = std::exchange(Shell::otherPagesAfterFirstFrame(), false) && Shell::rememberedPadPage() == 0;
     const QStringList titles = IconTextMainView::iconTextArray();
     for (int i = 0; i < (later ? kIconsPerPage : 40); ++i) addIcon(i, titles);
-    if (later) titlesAhead(!returning);
     if (returning) ohm::settings().set(ohm::Key::ReturnFromDropbox, false);
 
     navigationBar = new TitleBar(this);
@@ -200,15 +199,10 @@ void MainViewController_pad::myViewDidLoad() {
     pageControl->show();
     navigationBar->show();
     placeChrome();
-    // The bar's title is drawn while the grid waits for its titles' sizes.
     setMainTitle();
     if (later) {
         navigationBar->place();
-        TextAhead::drawAhead(navigationBar->titleLabel());
-        QPointer<QLabel> title(navigationBar->titleLabel());
-        FirstFrame::whenPainted(window(), [title] {
-            if (title) TextAhead::unwatch(title);
-        });
+        titlesAhead(!returning);
     }
     layoutIcons(!returning);
     scrollView->scrollToPage(Shell::rememberedPadPage(), false);
@@ -336,7 +330,9 @@ QRect MainViewController_pad::glideStartOfTitle(int i) const {
 }
 
 // The first page's titles are fitted and drawn on another thread while this
-// one builds and paints the rest of the first frame.
+// one builds and paints the rest of the first frame; the bar's title, in a
+// font of its own, on a third once the titles' fonts are open: opening fonts
+// on two threads at once, each waits for the other.
 void MainViewController_pad::titlesAhead(bool animated) {
     QList<PhonePageLook::FitAhead> fits;
     std::vector<std::shared_ptr<TextAhead::Slot>> ahead;
@@ -350,18 +346,22 @@ void MainViewController_pad::titlesAhead(bool animated) {
         ahead.push_back(TextAhead::watch(iconTitles[i]));
     }
     PhonePageLook::expectFits(fits);
-    TextAhead::run(ahead, [fits, ahead, texts]() mutable {
+    QLabel* barTitle = navigationBar->titleLabel();
+    TextAhead::run(ahead, [fits, ahead, texts, bar = TextAhead::drawAheadLater(barTitle)]() mutable {
         std::vector<int> sizes;
         for (const auto& f : fits) sizes.push_back(PhonePageLook::findFitAhead(f));
+        bar();
         for (size_t i = 0; i < ahead.size(); ++i) {
             texts[i].font.setPixelSize(sizes[i]);
             TextAhead::draw(*ahead[i], texts[i]);
         }
     });
     QPointer<MainViewController_pad> self(this);
-    FirstFrame::whenPainted(window(), [self] {
+    QPointer<QLabel> bar(barTitle);
+    FirstFrame::whenPainted(window(), [self, bar] {
         if (self)
             for (QLabel* t : self->iconTitles) TextAhead::unwatch(t);
+        if (bar) TextAhead::unwatch(bar);
     });
 }
 

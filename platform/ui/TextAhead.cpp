@@ -10,6 +10,8 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <atomic>
+
 namespace ohm::TextAhead {
 
 struct Slot {
@@ -139,12 +141,26 @@ void run(std::vector<std::shared_ptr<Slot>> pending, std::function<void()> work)
     QThreadPool::globalInstance()->start(std::move(job));
 }
 
-void drawAhead(QLabel* label) {
-    const Text text = textOf(label);
-    std::shared_ptr<Slot> slot = watch(label);
-    // A font of its own: drawn beside the worker's texts, not after them,
-    // and before pictures already waiting for the pool.
-    QThreadPool::globalInstance()->start([slot, text] { draw(*slot, text); }, 1);
+void drawAhead(QLabel* label) { drawAheadLater(label)(); }
+
+std::function<void()> drawAheadLater(QLabel* label) {
+    // Started once; a label's paint waits for its slot, so it is started at the latest when let go.
+    struct Start {
+        std::shared_ptr<Slot> slot;
+        Text text;
+        std::atomic<bool> started{false};
+        void operator()() {
+            if (started.exchange(true)) return;
+            // A font of its own: drawn beside the worker's texts, not after
+            // them, and before pictures already waiting for the pool.
+            QThreadPool::globalInstance()->start([slot = slot, text = text] { draw(*slot, text); }, 1);
+        }
+        ~Start() { (*this)(); }
+    };
+    auto start = std::make_shared<Start>();
+    start->text = textOf(label);
+    start->slot = watch(label);
+    return [start] { (*start)(); };
 }
 
 }  // namespace ohm::TextAhead

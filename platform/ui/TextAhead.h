@@ -44,6 +44,9 @@ void giveUp(Slot& slot);
 
 // The label's text as it is now, drawn on a thread of the global pool for its next paint.
 void drawAhead(QLabel* label);
+// The same, started when the returned function is first called (on any
+// thread), or else when the last copy of that function goes.
+std::function<void()> drawAheadLater(QLabel* label);
 // Runs `work` on the worker's thread, else on a thread of the global pool;
 // whatever slots it leaves undrawn are given up.
 void run(std::vector<std::shared_ptr<Slot>> pending, std::function<void()> work);

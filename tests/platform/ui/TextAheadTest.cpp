@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QThread>
+#include <QThreadPool>
 
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/TextAhead.h"
@@ -128,4 +129,22 @@ TEST(TextAhead, RichTextAndPicturesAreNotDrawnAhead) {
     EXPECT_TRUE(TextAhead::textOf(&rich).text.isEmpty());
     EXPECT_TRUE(TextAhead::textOf(&picture).text.isEmpty());
     EXPECT_EQ(TextAhead::textOf(&plain).text, "Plain");
+}
+
+TEST(TextAhead, DrawnLaterOnceCalledOrLetGo) {
+    for (bool call : {true, false}) {
+        SCOPED_TRACE(call);
+        Scene own(kLooks[3]), ahead(kLooks[3]);
+        const QImage expected = own.picture();
+        {
+            const std::function<void()> start = TextAhead::drawAheadLater(ahead.label);
+            if (call) {
+                start();
+                start();
+            }
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(ahead.picture(), expected);
+        EXPECT_EQ(ahead.label->ownPaints, 0);
+    }
 }
