@@ -1,6 +1,7 @@
 #include "tools/numbers/DmxScreen.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -163,11 +164,14 @@ void Calc12ViewControllerSub2IPAD::doCalculation() {
     if (valid) {
         valueLabel_->setText(LangText{"Binary Value", "Binärer Wert"}.text() + ": " +
                              QString::fromStdString(numbers::convertDECtoBIN(std::to_string(a))) + "b");
-        valueLabel_->setStyleSheet(dark ? "color: white;" : "color: black;");
     } else {
         valueLabel_->setText(LangText{"Value out of Range!", "Wert außerhalb des Bereichs!"}.text());
-        valueLabel_->setStyleSheet("color: red;");
     }
+    // Its colour by the palette: a style sheet, changed by every key that
+    // crosses the end of the range, had the label polished anew each time.
+    QPalette pal = valueLabel_->palette();
+    pal.setColor(QPalette::WindowText, !valid ? QColor(Qt::red) : dark ? QColor(Qt::white) : QColor(Qt::black));
+    valueLabel_->setPalette(pal);
     valueLabel_->show();
 
     for (int i = 0; i < 10; ++i) {

@@ -237,6 +237,32 @@ TEST(DmxScreen, SwitchesOfTheAddress) {
     EXPECT_EQ(s->textField(1)->text(), "127");
 }
 
+// The binary value in black (white in the dark) and the range note in red,
+// painted as a label with the colour's style sheet paints them.
+TEST(DmxScreen, TheValueLineIsColouredByItsState) {
+    struct Case {
+        bool dark;
+        const char* typed;
+        const char* sheet;
+    };
+    for (const Case& c : {Case{false, "170", "color: black;"}, Case{false, "1701", "color: red;"},
+                          Case{true, "170", "color: white;"}, Case{true, "1701", "color: red;"}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.dark ? " dark" : " light"));
+        ScreenHarness h;
+        store().setBool(c.dark, "UseDarkMode");
+        auto* s = openPage<Calc12ViewControllerSub2IPAD>(h);
+        h.clear(s->textField(1));
+        h.type(s->textField(1), c.typed);
+        QLabel* shown = s->valueLabel();
+        QLabel twin(shown->text(), shown->parentWidget());
+        twin.setFont(shown->font());
+        twin.setGeometry(shown->geometry());
+        twin.setStyleSheet(c.sheet);
+        twin.show();
+        EXPECT_EQ(shown->grab().toImage(), twin.grab().toImage());
+    }
+}
+
 TEST(DmxScreen, StepsStopAtZeroAndNegativeTextsShowZero) {
     ScreenHarness h;
     auto* s = openPage<Calc12ViewControllerSub2IPAD>(h);
