@@ -10,6 +10,9 @@ namespace ohm::PropertyList {
 
 // The root value; absent when the text is not a well-formed property list.
 Value parse(const QByteArray& xml);
+// The same by Qt's XML reader, which knows every form of XML; parse() hands
+// it what is not written plainly.
+Value parseEveryForm(const QByteArray& xml);
 // The root dictionary, or an empty one for a missing, malformed or
 // non-dictionary file.
 Dictionary loadDictionary(const QString& path);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QFile>
 
@@ -139,6 +140,64 @@ TEST(PropertyList, MalformedOrMissingGivesEmptyNeverCrashes) {
     EXPECT_TRUE(PropertyList::loadDictionary("/nonexistent/file.plist").empty());
     EXPECT_TRUE(Resources::propertyList("NoSuchList").empty());
     EXPECT_TRUE(Resources::image("NoSuchPicture").isNull());
+}
+
+// The XML forms a list may take, read as an XML reader reads them.
+TEST(PropertyList, ReadsTheFormsXmlAllows) {
+    const auto dict = [](std::initializer_list<std::pair<const std::string, Value>> d) { return Value(Dictionary(d)); };
+    const auto array = [](std::initializer_list<Value> a) { return Value(Array(a)); };
+    const struct {
+        const char* xml;
+        Value want;
+    } cases[] = {
+        {"<plist><string>a &lt;b&gt; &quot;c&quot; &apos;d&apos; &amp; &#65;&#x42;&#x20AC; \xc3\xa9</string></plist>",
+         "a <b> \"c\" 'd' & AB\xe2\x82\xac \xc3\xa9"},
+        {"<plist><string><![CDATA[x < y & z]]> w</string></plist>", "x < y & z w"},
+        {"<plist><dict><!-- c --><key>k<!-- in --></key><string>v<?pi x?>w</string></dict></plist>", dict({{"k", "vw"}})},
+        {"<plist><string>a\r\nb\rc\n</string></plist>", "a\nb\nc\n"},
+        {"<plist><dict><key>s</key><string/><key>a</key><array/><key>d</key><dict/><key>e</key><string></string>"
+         "<key>t</key><date>2020-01-01T00:00:00Z</date></dict></plist>",
+         dict({{"s", ""}, {"a", array({})}, {"d", dict({})}, {"e", ""}, {"t", "2020-01-01T00:00:00Z"}})},
+        // A key given twice keeps its last value; a key without one is dropped.
+        {"<plist><dict><key>k</key><integer>1</integer><key>k</key><integer>2</integer><key>lost</key>"
+         "<key>m</key><false/><key>end</key></dict></plist>",
+         dict({{"k", 2}, {"m", false}})},
+        // An element of no known kind is an absent value, whatever it holds.
+        {"<plist><dict><key>u</key><foo a='1'><bar/>text</foo><key>n</key><integer>1</integer></dict></plist>",
+         dict({{"u", Value()}, {"n", 1}})},
+        {"<plist><array><integer> 12 </integer><integer>-7x</integer><real>\n2.5\n</real><real>1e3</real></array></plist>",
+         array({12, -7, 2.5, 1000.0})},
+        {"<?xml version=\"1.0\"?>\n<!-- a -->\n<plist version=\"1.0\" ><dict ><key >k</key ><true /><key\n>l</key><true>yes</true></dict ></plist >",
+         dict({{"k", true}, {"l", true}})},
+        {"<array>x<integer>1</integer>y<array><array/></array></array>", array({1, array({array({})})})},
+        {"<plist><array/></plist>trailing <garbage", array({})},
+        {"<plist><data>\n SGk=\n</data></plist>", Data{"Hi"}},
+        {"<plist><dict><key>Gr\xc3\xb6\xc3\x9f" "e</key><string>\xc2\xb5" "F</string></dict></plist>", dict({{"Gr\xc3\xb6\xc3\x9f" "e", "\xc2\xb5" "F"}})},
+        // Not well formed: nothing.
+        {"<plist><array><string>a</array></plist>", Value()},
+        {"<plist><string>a<b/></string></plist>", Value()},
+        {"<plist><string>&bogus;</string></plist>", Value()},
+        {"<plist><string>a\x01</string></plist>", Value()},
+        {"<plist><string>\xff</string></plist>", Value()},
+        {"<plist><array><integer>1</integer>", Value()},
+        {"<plist><dict><key>a</key><string>b</string></dict", Value()},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(PropertyList::parse(c.xml) == c.want) << c.xml;
+}
+
+// Every list we ship reads as Qt's XML reader reads it.
+TEST(PropertyList, EveryShippedListReadsAsTheXmlReaderReadsIt) {
+    const QDir folder(Resources::searchDirectories().last());
+    const QStringList files = folder.entryList({"*.plist"}, QDir::Files);
+    ASSERT_GT(files.size(), 20);
+    for (const QString& name : files) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = f.readAll();
+        const Value v = PropertyList::parse(bytes);
+        EXPECT_FALSE(v.isAbsent()) << name.toStdString();
+        EXPECT_TRUE(v == PropertyList::parseEveryForm(bytes)) << name.toStdString();
+    }
 }
 
 TEST(Resources, VariantNamesMostSpecificFirst) {
