@@ -15,7 +15,6 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QVBoxLayout>
-#include <QWaitCondition>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
@@ -30,6 +29,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/ui/PictureAhead.h"
 #include "platform/ui/RichTextView.h"
 
 namespace ohm {
@@ -257,10 +257,7 @@ struct GroupIconFace {
     QSize px;
     double dpr = 1;
     QColor frame;
-    QMutex lock;
-    QWaitCondition ready;
-    QImage face;
-    bool done = false;
+    PictureAhead face;
 };
 
 GroupIcon::GroupIcon(int group, int position, double radius, QWidget* parent)
@@ -271,10 +268,7 @@ GroupIcon::GroupIcon(int group, int position, double radius, QWidget* parent)
 
 GroupIcon::~GroupIcon() {
     // No work for an icon outlives it.
-    if (job_) {
-        QMutexLocker hold(&job_->lock);
-        while (!job_->done) job_->ready.wait(&job_->lock);
-    }
+    if (job_) job_->face.wait();
 }
 
 void GroupIcon::resizeEvent(QResizeEvent* e) {
@@ -301,10 +295,7 @@ void GroupIcon::prepareFace() {
     picturePool().start(
         [job, group = group_, position = position_, dark = AppState::useDarkMode(), px, dpr, inside, edge] {
             QImage face = composeFace(groupIconPicture(group, position, dark), px, dpr, inside, edge);
-            QMutexLocker hold(&job->lock);
-            job->face = std::move(face);
-            job->done = true;
-            job->ready.wakeAll();
+            job->face.set(std::move(face));
         },
         1);
 }
@@ -318,9 +309,7 @@ const QImage& GroupIcon::face() const {
     if (px.isEmpty()) return face_ = QImage();
     // The face asked for at this size is as near as its turn on the icons' threads.
     if (auto job = std::move(job_); job && job->px == px && job->dpr == dpr && job->frame == frame) {
-        QMutexLocker hold(&job->lock);
-        while (!job->done) job->ready.wait(&job->lock);
-        return face_ = job->face;
+        return face_ = job->face.take();
     }
     face_ = composeFace(groupIconPicture(group_, position_), px, dpr, iconShape(size(), dpr, radius_, Qt::white, 0),
                         iconShape(size(), dpr, radius_, frame, 1));

@@ -2,8 +2,6 @@
 
 #include <QBackingStore>
 #include <QDesktopServices>
-#include <QImage>
-#include <QMutex>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -12,7 +10,6 @@
 #include <QUrl>
 #include <QThreadPool>
 #include <QVariant>
-#include <QWaitCondition>
 
 #include <cmath>
 #include <memory>
@@ -24,6 +21,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/PictureAhead.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/KeyNavigation.h"
@@ -45,10 +43,7 @@ void fillGradient(QPainter& p, const QRectF& r, bool dark) {
 struct Ahead {
     QSize size;
     bool dark = false;
-    QMutex lock;
-    QWaitCondition ready;
-    bool done = false;
-    QImage picture;
+    PictureAhead picture;
 };
 std::shared_ptr<Ahead>& ahead() {
     static std::shared_ptr<Ahead> a;
@@ -69,10 +64,7 @@ void GradientBackground::paintAhead(QWidget* w) {
         QPainter p(&picture);
         fillGradient(p, QRectF(QPointF(0, 0), QSizeF(a->size)), a->dark);
         p.end();
-        QMutexLocker hold(&a->lock);
-        a->picture = std::move(picture);
-        a->done = true;
-        a->ready.wakeAll();
+        a->picture.set(std::move(picture));
     }, 1);  // before the icons' pictures: the frame's first paint waits for it
 }
 
@@ -81,9 +73,7 @@ void GradientBackground::paint(QPainter& p, const QRectF& r) {
     if (std::shared_ptr<Ahead> a = std::exchange(ahead(), nullptr);
         a && a->size == r.size() && r.topLeft().isNull() && a->dark == dark && p.device()->devicePixelRatioF() == 1.0 &&
         p.transform().type() == QTransform::TxNone) {
-        QMutexLocker hold(&a->lock);
-        while (!a->done) a->ready.wait(&a->lock);
-        p.drawImage(QPointF(0, 0), a->picture);
+        p.drawImage(QPointF(0, 0), a->picture.take());
         return;
     }
     fillGradient(p, r, dark);
