@@ -170,12 +170,14 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget#uiView { background: transparent; }");
     area_ = new QWidget;
     area_->setObjectName("uiView");
     auto* al = new QVBoxLayout(area_);
     al->setContentsMargins(0, 0, 0, 0);
     scroll->setWidget(area_);
+    // The host's ground shows through. A sheet clearing these put every
+    // control of the page under the style-sheet style.
+    area_->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     v->addWidget(scroll, 1);
     volume_ = new MasterVolumeView(this);
