@@ -16,6 +16,7 @@
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
+#include "platform/ui/StartPictures.h"
 
 namespace ohm::PhonePageLook {
 
@@ -128,6 +129,19 @@ int findFitAhead(const FitAhead& ahead) {
     }
     const int px = findFit(ahead);
     if (largestOf(ahead.font) > 7) keep(key, px, true);
+    StartPictures::madeNumber(QStringLiteral("fit/") + key, px);
+    return px;
+}
+
+int fitFromLastStart(const FitAhead& ahead) {
+    return largestOf(ahead.font) > 7 ? StartPictures::findNumber(QStringLiteral("fit/") + fitKey(ahead), 0) : 0;
+}
+
+void useFit(const FitAhead& ahead, int px) { keep(fitKey(ahead), px, false); }
+
+int findFitAgain(const FitAhead& ahead) {
+    const int px = findFit(ahead);
+    StartPictures::madeNumber(QStringLiteral("fit/") + fitKey(ahead), px);
     return px;
 }
 

@@ -34,6 +34,12 @@ FitAhead fitFor(const QLabel* label, const QFont& font, QSize size);
 void expectFits(const QList<FitAhead>& ahead);
 // On any thread: the pixel size of the fit, kept for fitFont.
 int findFitAhead(const FitAhead& ahead);
+// The size the last start found for the fit, if it kept it; else 0.
+int fitFromLastStart(const FitAhead& ahead);
+// fitFont takes `px` for the fit from now on.
+void useFit(const FitAhead& ahead, int px);
+// On any thread: the fit's size found anew, not taken from what is kept.
+int findFitAgain(const FitAhead& ahead);
 // A tile whose caption takes its lower half: the picture shrinks into the
 // upper half and the caption, laid over the tile, gets the largest size up
 // to the font's own at which every word fits.

@@ -47,12 +47,14 @@ bool FontSettingsWarmUp::post(std::function<void()> work) {
     return true;
 }
 
+void FontSettingsWarmUp::close() {
+    std::lock_guard hold(lock_);
+    closed_ = true;
+    wake_.notify_all();
+}
+
 void FontSettingsWarmUp::finish() {
-    {
-        std::lock_guard hold(lock_);
-        closed_ = true;
-        wake_.notify_all();
-    }
+    close();
     if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
@@ -61,11 +63,14 @@ FontWarmUp::FontWarmUp(FontSettingsWarmUp& settings) : settings_(settings) {
     TextAhead::setWorker([&settings](std::function<void()> work) { return settings.post(std::move(work)); });
 }
 
-FontWarmUp::~FontWarmUp() { done(); }
+FontWarmUp::~FontWarmUp() {
+    done();
+    settings_.finish();
+}
 
 void FontWarmUp::done() {
     TextAhead::setWorker(nullptr);
-    settings_.finish();
+    settings_.close();
 }
 
 }  // namespace ohm

@@ -31,7 +31,9 @@ public:
     // Runs `work` on this thread after what was posted before; false once
     // the thread takes no more work.
     bool post(std::function<void()> work);
-    // No more work: the thread ends after what was posted, and is waited for.
+    // No more work: the thread ends after what was posted.
+    void close();
+    // The same, and the thread is waited for.
     void finish();
 
 private:
@@ -54,7 +56,8 @@ public:
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
-    // The texts go to the pool's threads from now on; the font thread ends.
+    // The texts go to the pool's threads from now on; the font thread ends
+    // after what it was given (it is waited for when this goes).
     void done();
 
 private:

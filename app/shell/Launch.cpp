@@ -41,6 +41,7 @@
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/StartPictures.h"
 #include "platform/foundation/VectorState.h"
 
 namespace ohm {
@@ -158,6 +159,8 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     env.language = opts.language;
     AppDelegate::initialize(env);
     AppDelegate::applyGlobalLook();
+    // What the last start's first frame was made of; its own may be the same.
+    const bool keptPictures = StartPictures::open(Paths::dataDirectory() / "start-pictures");
     prefetchGroupIconPictures();
     KeyNavigation::install();
 
@@ -217,8 +220,8 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
 
     FirstShowWatcher watcher(start, opts.exitAfterShow);
     window.windowHandle();
-    // The grid measures its titles as it is built.
-    fontSettings.wait();
+    // The grid measures its titles as it is built, unless the last start kept them.
+    if (!keptPictures) fontSettings.wait();
     splash->beginAppearanceTransition(true, false);
     window.show();
     faultInWindowPixels(&window);

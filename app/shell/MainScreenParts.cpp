@@ -18,6 +18,8 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/PictureAhead.h"
+#include "platform/ui/StartPictures.h"
 #include "platform/ui/RichTextView.h"
 
 namespace ohm {
@@ -186,6 +189,28 @@ QThreadPool& picturePool() {
 QString groupIconName(int group, int position, bool dark);
 QImage groupIconPicture(int group, int position, bool dark);
 
+QString faceKeyStart(int group, int position, bool dark) {
+    return QStringLiteral("face/%1/%2/%3/").arg(group).arg(position).arg(dark);
+}
+
+// Everything a face is made from, its picture's file included.
+QString faceKey(int group, int position, bool dark, QSize px, double dpr, QColor frame, double radius) {
+    const QString name = groupIconName(group, position, dark);
+    struct stat st {};
+    const QByteArray file = Resources::path(name, {"png", "jpg"}).toLocal8Bit();
+    if (file.isEmpty() || ::stat(file.constData(), &st) != 0) st = {};
+    return faceKeyStart(group, position, dark) + QStringLiteral("%1x%2@%3/%4/%5/%6/%7.%8/")
+                                                    .arg(px.width())
+                                                    .arg(px.height())
+                                                    .arg(dpr)
+                                                    .arg(frame.rgba())
+                                                    .arg(radius)
+                                                    .arg(qint64(st.st_size))
+                                                    .arg(qint64(st.st_mtim.tv_sec))
+                                                    .arg(qint64(st.st_mtim.tv_nsec)) +
+           QString::fromLocal8Bit(file);
+}
+
 QPainterPath iconOutline(QSize size, double radius) {
     const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
     const double scale = size.width() / 127.0;
@@ -289,12 +314,18 @@ void GroupIcon::prepareFace() {
     job->dpr = dpr;
     job->frame = frame;
     job_ = job;
+    const QString key = faceKey(group_, position_, AppState::useDarkMode(), px, dpr, frame, radius_);
+    if (QImage kept = StartPictures::find(key); kept.size() == px && kept.devicePixelRatio() == dpr) {
+        job->face.set(std::move(kept));
+        return;
+    }
     const QImage inside = iconShape(size(), dpr, radius_, Qt::white, 0);
     const QImage edge = iconShape(size(), dpr, radius_, job->frame, 1);
     // Ahead of the other page's pictures.
     picturePool().start(
-        [job, group = group_, position = position_, dark = AppState::useDarkMode(), px, dpr, inside, edge] {
+        [job, group = group_, position = position_, dark = AppState::useDarkMode(), px, dpr, inside, edge, key] {
             QImage face = composeFace(groupIconPicture(group, position, dark), px, dpr, inside, edge);
+            StartPictures::made(key, face);
             job->face.set(std::move(face));
         },
         1);
@@ -402,8 +433,11 @@ void prefetchGroupIconPictures() {
     DecodedAhead& d = decodedAhead();
     for (int first = 0; first < count; first += kPerTask) {
         QStringList names;
+        // A face the last start kept needs no picture decoded.
         for (int i = first; i < std::min(first + kPerTask, count); ++i)
-            names << groupIconName(order[size_t(i)], i, dark);
+            if (!StartPictures::hasKeyStarting(faceKeyStart(order[size_t(i)], i, dark)))
+                names << groupIconName(order[size_t(i)], i, dark);
+        if (names.isEmpty()) continue;
         {
             QMutexLocker hold(&d.lock);
             for (const QString& n : names) d.wanted.insert(n);

@@ -1,5 +1,6 @@
 #include "app/shell/MainViewController_pad.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QParallelAnimationGroup>
@@ -20,6 +21,7 @@
 #include "app/hosts/PhonePageLook.h"
 #include "app/hosts/ToolCatalog.h"
 #include "app/shell/FirstFrame.h"
+#include "platform/ui/StartPictures.h"
 #include "platform/ui/TextAhead.h"
 #include "app/shell/GroupPages.h"
 #include "app/shell/MainScreenParts.h"
@@ -232,6 +234,49 @@ void MainViewController_pad::myViewDidLoad() {
 namespace {
 // The grid's titles, before a small window's narrower columns fit them smaller.
 QFont titleFont() { return RichTextView::fontFor("HelveticaNeue-Bold", 17); }
+
+// The titles' sizes and pictures as the last start found them, when it kept
+// all of them: the first frame does not wait for a font. They are found again
+// once it is painted, and a title whose size the fonts now give otherwise is fitted again.
+bool titlesFromLastStart(MainViewController_pad* grid, const QList<PhonePageLook::FitAhead>& fits,
+                         std::vector<TextAhead::Shown> texts) {
+    std::vector<int> sizes;
+    for (qsizetype i = 0; i < fits.size(); ++i) {
+        const int px = PhonePageLook::fitFromLastStart(fits[i]);
+        if (px <= 0) return false;
+        sizes.push_back(px);
+        texts[size_t(i)].text.font.setPixelSize(px);
+    }
+    QLabel* barTitle = grid->navigationBar->titleLabel();
+    texts.push_back({barTitle, TextAhead::textOf(barTitle)});
+    std::vector<TextAhead::Text> shown;
+    for (const auto& t : texts) shown.push_back(t.text);
+    // All or none: the first frame shows no title in another's size.
+    if (!TextAhead::allFromLastStart(texts)) return false;
+    for (qsizetype i = 0; i < fits.size(); ++i) PhonePageLook::useFit(fits[i], sizes[size_t(i)]);
+    QPointer<MainViewController_pad> self(grid);
+    FirstFrame::whenPainted(grid->window(), [self, fits, sizes, shown] {
+        StartPictures::framePainted();
+        TextAhead::run({}, [self, fits, sizes, shown]() mutable {
+            std::vector<int> now;
+            for (qsizetype i = 0; i < fits.size(); ++i) {
+                now.push_back(PhonePageLook::findFitAgain(fits[i]));
+                shown[size_t(i)].font.setPixelSize(now.back());
+            }
+            for (const auto& t : shown) TextAhead::picture(t);
+            StartPictures::save();
+            if (now == sizes) return;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [self, fits, now] {
+                if (!self) return;
+                for (qsizetype i = 0; i < fits.size() && i < self->iconTitles.size(); ++i) {
+                    PhonePageLook::useFit(fits[i], now[size_t(i)]);
+                    PhonePageLook::fitFont(self->iconTitles[i], titleFont(), fits[i].room);
+                }
+            });
+        });
+    });
+    return true;
+}
 }  // namespace
 
 void MainViewController_pad::addIcon(int i, const QStringList& titles) {
@@ -336,34 +381,43 @@ QRect MainViewController_pad::glideStartOfTitle(int i) const {
 void MainViewController_pad::titlesAhead(bool animated) {
     QList<PhonePageLook::FitAhead> fits;
     std::vector<std::shared_ptr<TextAhead::Slot>> ahead;
-    std::vector<TextAhead::Text> texts;
+    std::vector<TextAhead::Shown> texts;
     const int n = std::min(int(iconTitles.size()), kIconsPerPage);
     for (int i = 0; i < n; ++i) {
         fits << PhonePageLook::fitFor(iconTitles[i], titleFont(), titleRect(i).size());
         TextAhead::Text t = TextAhead::textOf(iconTitles[i]);
         t.size = (animated ? glideStartOfTitle(i) : titleRect(i)).size();
-        texts.push_back(t);
-        ahead.push_back(TextAhead::watch(iconTitles[i]));
+        texts.push_back({iconTitles[i], t});
     }
-    PhonePageLook::expectFits(fits);
     QLabel* barTitle = navigationBar->titleLabel();
+    QPointer<MainViewController_pad> self(this);
+    QPointer<QLabel> bar(barTitle);
+    auto letGo = [self, bar] {
+        if (self)
+            for (QLabel* t : self->iconTitles) TextAhead::unwatch(t);
+        if (bar) TextAhead::unwatch(bar);
+    };
+    if (titlesFromLastStart(this, fits, texts)) {
+        FirstFrame::whenPainted(window(), letGo);
+        return;
+    }
+    for (const auto& t : texts) ahead.push_back(TextAhead::watch(t.label));
+    PhonePageLook::expectFits(fits);
     TextAhead::run(ahead, [fits, ahead, texts, bar = TextAhead::drawAheadLater(barTitle)]() mutable {
         std::vector<int> sizes;
         for (const auto& f : fits) sizes.push_back(PhonePageLook::findFitAhead(f));
         bar();
         for (size_t i = 0; i < ahead.size(); ++i) {
-            texts[i].font.setPixelSize(sizes[i]);
-            TextAhead::draw(*ahead[i], texts[i]);
+            texts[i].text.font.setPixelSize(sizes[i]);
+            TextAhead::draw(*ahead[i], texts[i].text);
         }
     });
-    QPointer<MainViewController_pad> self(this);
-    QPointer<QLabel> bar(barTitle);
-    FirstFrame::whenPainted(window(), [self, bar] {
-        if (self)
-            for (QLabel* t : self->iconTitles) TextAhead::unwatch(t);
-        if (bar) TextAhead::unwatch(bar);
+    FirstFrame::whenPainted(window(), [letGo] {
+        letGo();
+        StartPictures::save();
     });
 }
+
 
 void MainViewController_pad::layoutIcons(bool animated, int from) {
     laidOutFor_ = size();

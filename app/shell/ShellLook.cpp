@@ -23,6 +23,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/PictureAhead.h"
 #include "platform/ui/RichTextView.h"
+#include "platform/ui/StartPictures.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/KeyNavigation.h"
 
@@ -59,11 +60,17 @@ void GradientBackground::paintAhead(QWidget* w) {
     a->size = w->size();
     a->dark = AppState::useDarkMode();
     ahead() = a;
-    QThreadPool::globalInstance()->start([a, format = pixels->format()] {
+    const QString key = QStringLiteral("gradient/%1x%2/%3/%4").arg(a->size.width()).arg(a->size.height()).arg(a->dark).arg(int(pixels->format()));
+    if (QImage kept = StartPictures::find(key); kept.size() == a->size && kept.format() == pixels->format()) {
+        a->picture.set(std::move(kept));
+        return;
+    }
+    QThreadPool::globalInstance()->start([a, format = pixels->format(), key] {
         QImage picture(a->size, format);
         QPainter p(&picture);
         fillGradient(p, QRectF(QPointF(0, 0), QSizeF(a->size)), a->dark);
         p.end();
+        StartPictures::made(key, picture);
         a->picture.set(std::move(picture));
     }, 1);  // before the icons' pictures: the frame's first paint waits for it
 }

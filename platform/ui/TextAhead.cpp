@@ -12,6 +12,8 @@
 
 #include <atomic>
 
+#include "platform/ui/StartPictures.h"
+
 namespace ohm::TextAhead {
 
 struct Slot {
@@ -109,7 +111,23 @@ void draw(Slot& slot, const Text& text) {
         QMutexLocker hold(&slot.lock);
         if (slot.done) return;
     }
-    if (text.text.isEmpty() || text.size.isEmpty()) return finish(slot, {}, text);
+    finish(slot, picture(text), text);
+}
+
+namespace {
+QString keptKey(const Text& t) {
+    return QStringLiteral("text/%1x%2/%3/%4/%5/")
+               .arg(t.size.width())
+               .arg(t.size.height())
+               .arg(t.flags)
+               .arg(t.colour)
+               .arg(t.font.toString()) +
+           t.text;
+}
+}  // namespace
+
+QImage picture(const Text& text) {
+    if (text.text.isEmpty() || text.size.isEmpty()) return {};
     // As the style draws a label's text: the pen in the text's colour, over the pixels beneath.
     QImage picture(text.size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -118,7 +136,19 @@ void draw(Slot& slot, const Text& text) {
     p.setPen(QPen(QBrush(QColor::fromRgba(text.colour)), 0));
     p.drawText(QRect(QPoint(0, 0), text.size), text.flags, text.text);
     p.end();
-    finish(slot, std::move(picture), text);
+    StartPictures::made(keptKey(text), picture);
+    return picture;
+}
+
+bool allFromLastStart(const std::vector<Shown>& shown) {
+    std::vector<QImage> kept;
+    for (const Shown& s : shown) {
+        if (s.text.text.isEmpty() || s.label->devicePixelRatioF() != 1.0) return false;
+        kept.push_back(StartPictures::find(keptKey(s.text)));
+        if (kept.back().isNull() || kept.back().size() != s.text.size) return false;
+    }
+    for (size_t i = 0; i < shown.size(); ++i) finish(*watch(shown[i].label), std::move(kept[i]), shown[i].text);
+    return true;
 }
 
 void giveUp(Slot& slot) { finish(slot, {}, {}); }

@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QImage;
 class QLabel;
 
 namespace ohm::TextAhead {
@@ -41,6 +43,17 @@ void unwatch(QLabel* label);
 void draw(Slot& slot, const Text& text);
 // On any thread: nothing will be drawn into the slot.
 void giveUp(Slot& slot);
+// On any thread: the text drawn as the label's style draws it. Kept for the
+// next start's first frame until that is saved.
+QImage picture(const Text& text);
+// A label and the text it is to show.
+struct Shown {
+    QLabel* label = nullptr;
+    Text text;
+};
+// Each label's next paint is drawn from the picture of its text that the
+// last start kept, if it kept all of them (else false, and nothing watched).
+bool allFromLastStart(const std::vector<Shown>& shown);
 
 // The label's text as it is now, drawn on a thread of the global pool for its next paint.
 void drawAhead(QLabel* label);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <tuple>
 #include <utility>
@@ -32,11 +33,13 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Paths.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SideBar.h"
+#include "platform/ui/StartPictures.h"
 #include "platform/ui/RichTextView.h"
 #include "PhoneProfile.h"
 #include "TempDataDir.h"
@@ -234,6 +237,67 @@ TEST(PadMainScreen, OtherPageAfterTheFirstFrameEndsAsABuildAtOnce) {
         test::runFor(500);
         EXPECT_EQ(gridState(w.main(), w.window), atOnce);
     }
+    Shell::otherPagesAfterFirstFrame() = false;
+}
+
+// A start whose first frame comes from the pictures the last start kept
+// paints that frame and ends as a start that made them itself.
+TEST(PadMainScreen, AStartFromTheLastStartsPicturesLooksAsOneWithout) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    Shell::rememberedPadPage() = 0;
+    const auto file = Paths::dataDirectory() / "start-pictures";
+    struct Start {
+        QImage firstFrame;
+        GridState grid;
+    };
+    auto start = [&](bool kept) {
+        EXPECT_EQ(StartPictures::open(file), kept);
+        Shell::otherPagesAfterFirstFrame() = true;
+        PadWindow w;
+        Start s{w.window.grab().toImage(), {}};
+        test::runFor(50);
+        QThreadPool::globalInstance()->waitForDone();  // the kept titles found again
+        test::runFor(450);
+        StartPictures::waitForSave();
+        s.grid = gridState(w.main(), w.window);
+        return s;
+    };
+    const Start made = start(false);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto written = std::filesystem::last_write_time(file);
+    const Start kept = start(true);
+    EXPECT_EQ(kept.firstFrame, made.firstFrame);
+    EXPECT_EQ(kept.grid, made.grid);
+    // Found the same again: not written again.
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+
+    // It shows what was kept: pictures changed in the file are what its first frame shows.
+    ASSERT_TRUE(StartPictures::open(file));
+    for (const QString& key : StartPictures::keys()) {
+        QImage p = StartPictures::find(key);
+        if (p.isNull()) {
+            StartPictures::madeNumber(key, StartPictures::findNumber(key, 0));
+            continue;
+        }
+        p = p.copy();
+        p.fill(Qt::red);
+        StartPictures::made(key, p);
+    }
+    StartPictures::save();
+    StartPictures::waitForSave();
+    EXPECT_NE(start(true).firstFrame, made.firstFrame);
+
+    // Another window size wants other pictures: made, and kept for the next start.
+    StartPictures::open(file);
+    Shell::otherPagesAfterFirstFrame() = true;
+    {
+        PadWindow w({1024, 768});
+        test::runFor(500);
+    }
+    StartPictures::waitForSave();
+    EXPECT_NE(std::filesystem::last_write_time(file), written);
+    StartPictures::close();
     Shell::otherPagesAfterFirstFrame() = false;
 }
 

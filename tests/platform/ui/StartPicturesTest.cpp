@@ -1,0 +1,162 @@
+// The pictures one start keeps for the next: found again as they were made,
+// written only when the start wanted or made something else, and a damaged
+// file is never trusted.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/ui/StartPictures.h"
+
+using namespace ohm;
+
+namespace {
+QImage drawn(QColor c, QSize size = {37, 23}, QImage::Format f = QImage::Format_ARGB32_Premultiplied) {
+    QImage img(size, f);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(c);
+    p.drawEllipse(QRectF(2.5, 1.5, size.width() - 4, size.height() - 3));
+    return img;
+}
+
+struct Kept {
+    QTemporaryDir dir;
+    std::filesystem::path file() const { return std::filesystem::path(dir.path().toStdString()) / "start-pictures"; }
+    ino_t inode() const {
+        struct stat st {};
+        return ::stat(file().c_str(), &st) == 0 ? st.st_ino : 0;
+    }
+    std::string bytes() const {
+        std::ifstream in(file(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void write(const std::string& b) const { std::ofstream(file(), std::ios::binary | std::ios::trunc) << b; }
+    // One start that wants and makes `a`, `b` and a number.
+    void firstStart(const QImage& a, const QImage& b) const {
+        EXPECT_FALSE(StartPictures::open(file()));
+        EXPECT_TRUE(StartPictures::find("a").isNull());
+        EXPECT_EQ(StartPictures::findNumber("n", -1), -1);
+        StartPictures::made("a", a);
+        StartPictures::made("b", b);
+        StartPictures::madeNumber("n", 14);
+        StartPictures::save();
+        StartPictures::waitForSave();
+    }
+    ~Kept() { StartPictures::close(); }
+};
+}  // namespace
+
+TEST(StartPictures, TheNextStartFindsWhatThisOneMade) {
+    Kept k;
+    QImage a = drawn(Qt::red), b = drawn(QColor(10, 200, 30, 128), {300, 7}, QImage::Format_RGB32);
+    a.setDevicePixelRatio(2);
+    k.firstStart(a, b);
+
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    const QImage foundA = StartPictures::find("a"), foundB = StartPictures::find("b");
+    EXPECT_EQ(foundA, a);
+    EXPECT_EQ(foundA.devicePixelRatio(), 2);
+    EXPECT_EQ(foundB, b);
+    EXPECT_EQ(foundB.format(), QImage::Format_RGB32);
+    EXPECT_EQ(StartPictures::findNumber("n", -1), 14);
+    EXPECT_TRUE(StartPictures::hasKeyStarting("b"));
+    EXPECT_FALSE(StartPictures::hasKeyStarting("c"));
+    // A picture found is the caller's to change: the file is not.
+    QImage changed = foundA;
+    changed.fill(Qt::blue);
+    EXPECT_EQ(StartPictures::find("a"), a);
+}
+
+TEST(StartPictures, WrittenAgainOnlyWhenTheStartWantedOrMadeOtherwise) {
+    Kept k;
+    const QImage a = drawn(Qt::red), b = drawn(Qt::green);
+    k.firstStart(a, b);
+    const ino_t first = k.inode();
+    ASSERT_NE(first, 0u);
+
+    // The same wanted, the same made again: the file stays.
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    StartPictures::find("a");
+    StartPictures::find("b");
+    StartPictures::made("a", a);
+    StartPictures::findNumber("n", 0);
+    StartPictures::madeNumber("n", 14);
+    StartPictures::save();
+    StartPictures::waitForSave();
+    EXPECT_EQ(k.inode(), first);
+
+    // Other pixels for a kept key, a key no longer asked for, a new one
+    // asked for only after the first frame: the file holds this start's.
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    StartPictures::find("a");
+    StartPictures::made("a", b);
+    StartPictures::findNumber("n", 0);
+    StartPictures::framePainted();
+    StartPictures::made("late", a);
+    EXPECT_TRUE(StartPictures::find("b").isNull());
+    StartPictures::save();
+    StartPictures::waitForSave();
+    EXPECT_NE(k.inode(), first);
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    EXPECT_EQ(StartPictures::find("a"), b);
+    EXPECT_TRUE(StartPictures::find("b").isNull());
+    EXPECT_TRUE(StartPictures::find("late").isNull());
+    EXPECT_EQ(StartPictures::findNumber("n", 0), 14);
+
+    // A changed number alone is reason enough.
+    StartPictures::madeNumber("n", 13);
+    StartPictures::find("a");
+    StartPictures::save();
+    StartPictures::waitForSave();
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    EXPECT_EQ(StartPictures::findNumber("n", 0), 13);
+}
+
+TEST(StartPictures, ADamagedOrForeignFileIsNotTrusted) {
+    Kept k;
+    const QImage a = drawn(Qt::red), b = drawn(Qt::green, {64, 64});
+    k.firstStart(a, b);
+    const std::string good = k.bytes();
+    ASSERT_GT(good.size(), 4096u);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::vector<Case> cases{{"empty", ""}, {"the list cut short", good.substr(0, 60)},
+                            {"the pictures cut short", good.substr(0, good.size() - 100)},
+                            {"longer than it says", good + "x"}};
+    std::string foreign = good;
+    foreign[20] ^= 0x55;  // in the build's stamp
+    cases.push_back({"another build's", foreign});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        k.write(c.bytes);
+        EXPECT_FALSE(StartPictures::open(k.file()));
+        EXPECT_TRUE(StartPictures::find("a").isNull());
+    }
+
+    // Any one byte of the list changed: read or refused, never read past its pictures.
+    const size_t listEnd = 4096;
+    for (size_t i = 0; i < listEnd && i < good.size(); ++i) {
+        std::string bad = good;
+        bad[i] = char(bad[i] ^ 0xA5);
+        k.write(bad);
+        if (!StartPictures::open(k.file())) continue;
+        for (const char* key : {"a", "b"}) {
+            const QImage found = StartPictures::find(key);
+            if (found.isNull()) continue;
+            EXPECT_LE(size_t(found.sizeInBytes()), good.size()) << i;
+            QImage copy = found.copy();  // every row readable
+            EXPECT_EQ(copy.size(), found.size());
+        }
+    }
+}
