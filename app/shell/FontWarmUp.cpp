@@ -14,9 +14,14 @@ FontSettingsWarmUp::FontSettingsWarmUp() : read_(reading_.get_future().share()),
 FontSettingsWarmUp::~FontSettingsWarmUp() { finish(); }
 
 void FontSettingsWarmUp::serve() {
-    FcInit();
-    reading_.set_value();
     std::unique_lock hold(lock_);
+    wake_.wait(hold, [this] { return go_ || closed_; });
+    const bool go = go_;
+    hold.unlock();
+    if (go) FcInit();
+    reading_.set_value();
+    hold.lock();
+    if (!go) return;
     wake_.wait(hold, [this] { return ready_ || closed_; });
     if (!ready_) return;
     hold.unlock();
@@ -33,6 +38,17 @@ void FontSettingsWarmUp::serve() {
     }
 }
 
+void FontSettingsWarmUp::readNow() {
+    std::lock_guard hold(lock_);
+    go_ = true;
+    wake_.notify_all();
+}
+
+void FontSettingsWarmUp::wait() {
+    readNow();
+    read_.wait();
+}
+
 void FontSettingsWarmUp::appReady() {
     std::lock_guard hold(lock_);
     ready_ = true;
@@ -42,6 +58,7 @@ void FontSettingsWarmUp::appReady() {
 bool FontSettingsWarmUp::post(std::function<void()> work) {
     std::lock_guard hold(lock_);
     if (closed_ || !ready_) return false;
+    go_ = true;
     work_.push_back(std::move(work));
     wake_.notify_all();
     return true;

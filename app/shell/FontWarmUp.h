@@ -22,10 +22,15 @@ public:
     ~FontSettingsWarmUp();
     FontSettingsWarmUp(const FontSettingsWarmUp&) = delete;
     FontSettingsWarmUp& operator=(const FontSettingsWarmUp&) = delete;
-    // Until the settings are read. Call it before the GUI thread's first
-    // font: fontconfig keeps one set of settings, and a thread that asks for
-    // it while another reads it reads all of it again itself (10 ms here).
-    void wait() const { read_.wait(); }
+    // The settings are read from now on. Until then the thread waits: read
+    // beside the start, they slow it down by more than they take (the
+    // reading maps many files while the GUI thread's first pages fault in).
+    void readNow();
+    // Reads them now and waits until they are read. Call it before the GUI
+    // thread's first font: fontconfig keeps one set of settings, and a
+    // thread that asks for it while another reads it reads all of it again
+    // itself (10 ms here).
+    void wait();
     // The QApplication exists: open the title font, then run what is posted.
     void appReady();
     // Runs `work` on this thread after what was posted before; false once
@@ -44,7 +49,7 @@ private:
     std::mutex lock_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> work_;
-    bool ready_ = false, closed_ = false;
+    bool go_ = false, ready_ = false, closed_ = false;
     std::thread thread_;
 };
 

@@ -124,6 +124,11 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
         return line.exitCode;
     }
     const LaunchOptions& opts = line.options;
+    if (opts.dataDir) Paths::setDataDirectory(*opts.dataDir);
+    // What the last start's first frame was made of; its own may be the same.
+    // Made of those, it needs no font: the font settings are read after it.
+    const bool keptPictures = StartPictures::open(Paths::dataDirectory() / "start-pictures");
+    if (!keptPictures) fontSettings.readNow();
 
     QApplication app(argc, argv);
     FontWarmUp fonts(fontSettings);
@@ -132,7 +137,6 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     QApplication::setApplicationName("Ohmquill");
     audio::chooseBackend(line.audioNull ? audio::Backend::Null : audio::Backend::Device);
 
-    if (opts.dataDir) Paths::setDataDirectory(*opts.dataDir);
     // One program per data folder: a second start brings the first one's
     // window forward, or says the folder is in use, and opens nothing.
     DataFolderLock folderLock(Paths::dataDirectory());
@@ -159,8 +163,6 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     env.language = opts.language;
     AppDelegate::initialize(env);
     AppDelegate::applyGlobalLook();
-    // What the last start's first frame was made of; its own may be the same.
-    const bool keptPictures = StartPictures::open(Paths::dataDirectory() / "start-pictures");
     prefetchGroupIconPictures();
     KeyNavigation::install();
 
@@ -222,6 +224,8 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     window.windowHandle();
     // The grid measures its titles as it is built, unless the last start kept them.
     if (!keptPictures) fontSettings.wait();
+    // Before what follows the first frame, which measures texts.
+    if (keptPictures) FirstFrame::whenPainted(&window, [&fontSettings] { fontSettings.wait(); });
     splash->beginAppearanceTransition(true, false);
     window.show();
     faultInWindowPixels(&window);
