@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QColorSpace>
 #include <QFont>
 #include <QHash>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QStaticText>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -59,9 +61,54 @@ public:
     }
 };
 
+namespace {
+
+// Where the painter puts a rectangle when it only shifts by whole pixels and draws plainly.
+std::optional<QPoint> plainShift(const QPainter* p) {
+    const QTransform t = p->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != int(t.dx()) || t.dy() != int(t.dy()) || p->opacity() != 1 ||
+        p->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    return QPoint(int(t.dx()), int(t.dy()));
+}
+
+// The 32-bit image a raster painter draws on, when it draws on one straight.
+const QImage* rasterTarget(const QPainter* p) {
+    QPaintEngine* e = p->paintEngine();
+    if (!e || e->type() != QPaintEngine::Raster || !e->paintDevice() || e->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    const auto* image = static_cast<const QImage*>(e->paintDevice());
+    return image->depth() == 32 ? image : nullptr;
+}
+
+// What of the device rectangle the painter can still change.
+QRect reachable(const QPainter* p, QRect r, QPoint shift, const QImage& target) {
+    r &= target.rect();
+    const QRegion& system = p->paintEngine()->systemClip();
+    if (!system.isEmpty()) r &= system.boundingRect();
+    if (p->hasClipping()) r &= p->clipBoundingRect().toAlignedRect().translated(shift);
+    return r;
+}
+
+// Whether every pixel of r is the same, and which.
+bool oneColour(const QImage& image, const QRect& r, quint32* pixel) {
+    const uchar* first = image.constScanLine(r.top()) + r.left() * 4;
+    const size_t bytes = size_t(r.width()) * 4;
+    // Each pixel against the next: all equal exactly when the line equals itself one pixel on.
+    if (std::memcmp(first, first + 4, bytes - 4) != 0) return false;
+    for (int y = r.top() + 1; y <= r.bottom(); ++y)
+        if (std::memcmp(image.constScanLine(y) + r.left() * 4, first, bytes) != 0) return false;
+    std::memcpy(pixel, first, 4);
+    return true;
+}
+
+}  // namespace
+
 // Draws a row as the style does, its text from a copy laid out once per
 // text, width and font: a keystroke repaints every row in sight, and laying
-// their texts out again took most of its time.
+// their texts out again took most of its time. Over one colour a row is
+// kept as the pixels it drew, so the next paint of it is one copy instead of
+// the style's panel and the text's glyphs blended anew.
 class SearchRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -69,8 +116,23 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
+        if (!drawKept(p, opt)) drawRow(p, std::move(opt));
+    }
+    // A style sheet can change how rows draw and leave the palette as it was.
+    void forget() const {
+        kept_.clear();
+        keptBytes_ = 0;
+    }
+
+private:
+    void drawRow(QPainter* p, QStyleOptionViewItem opt) const {
         const QWidget* w = opt.widget;
         QStyle* style = w ? w->style() : QApplication::style();
+        // The style shades the focus frame over the text: the focused row it draws whole.
+        if (opt.state & QStyle::State_HasFocus) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+            return;
+        }
         const QString text = opt.text;
         // Placed without the text: beside no picture and no check box the
         // text's room does not depend on the text, and measuring it there
@@ -97,7 +159,6 @@ public:
         p->restore();
     }
 
-private:
     // By font and width: headings have a font of their own, and the list
     // narrows and widens as its scroll bar comes and goes.
     const QStaticText& laidOut(const QString& text, const QFont& font, int width, Qt::TextElideMode elide) const {
@@ -119,6 +180,154 @@ private:
         QHash<QString, QStaticText> texts;
     };
     mutable std::vector<Slot> slots_;
+
+    // What every kept row was drawn with; when it changes they all go.
+    struct Look {
+        QPalette palette;
+        const QStyle* style = nullptr;
+        QImage::Format format = QImage::Format_Invalid;
+        QPainter::RenderHints hints;
+        int dpiX = 0, dpiY = 0;
+        bool operator==(const Look& o) const {
+            return style == o.style && format == o.format && hints == o.hints && dpiX == o.dpiX && dpiY == o.dpiY &&
+                   (palette.isCopyOf(o.palette) || palette == o.palette);
+        }
+    };
+    struct Key {
+        QString text;
+        QFont font;
+        QSize size;
+        QStyle::State state;
+        quint32 under;  // the one colour the row was drawn over
+        int features, elide, alignment, direction, position;
+        bool decorationSelected;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& k, size_t seed) {
+        return qHashMulti(seed, k.text, k.size.width(), k.size.height(), uint(k.state), k.under);
+    }
+    struct Kept {
+        QImage picture;  // only the pixels the row changed
+        QPoint at;       // where in the row they go
+        bool opaque = false;
+        quint64 used = 0;
+    };
+
+    bool drawKept(QPainter* p, const QStyleOptionViewItem& opt) const {
+        const QImage* target = rasterTarget(p);
+        const auto shift = plainShift(p);
+        // The focus frame's shading is a gradient, which a shift of the row can change by a shade.
+        if (!target || !shift || opt.rect.isEmpty() || opt.state & QStyle::State_HasFocus ||
+            opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator) ||
+            opt.backgroundBrush.style() != Qt::NoBrush)
+            return false;
+        // Only over one colour can the pixels drawn before stand for the row.
+        const QRect seen = reachable(p, opt.rect.translated(*shift), *shift, *target);
+        quint32 under = 0;
+        if (seen.isEmpty() || !oneColour(*target, seen, &under)) return false;
+        const QPaintDevice* device = p->device();
+        const Look look{opt.palette, opt.widget ? opt.widget->style() : QApplication::style(), target->format(),
+                        p->renderHints(), device->logicalDpiX(), device->logicalDpiY()};
+        if (!(look == look_)) {
+            forget();
+            look_ = look;
+        }
+        const Key key{opt.text,          opt.font,          opt.rect.size(),       opt.state,
+                      under,             int(opt.features), int(opt.textElideMode), int(opt.displayAlignment),
+                      int(opt.direction), int(opt.viewItemPosition), opt.showDecorationSelected};
+        auto it = kept_.find(key);
+        if (it == kept_.end()) {
+            std::optional<Kept> drawn = drawOver(p, opt, *target, under);
+            if (!drawn) return false;
+            keep(key, std::move(*drawn));
+            it = kept_.find(key);
+        }
+        it->used = ++uses_;
+        if (it->picture.isNull()) return true;
+        const QPoint at = opt.rect.topLeft() + it->at;
+        if (it->opaque) {
+            p->drawImage(at, it->picture);
+        } else {
+            p->save();
+            p->setCompositionMode(QPainter::CompositionMode_Source);
+            p->drawImage(at, it->picture);
+            p->restore();
+        }
+        return true;
+    }
+
+    // The row drawn over its one colour, cut to the pixels it changed.
+    std::optional<Kept> drawOver(const QPainter* like, const QStyleOptionViewItem& opt, const QImage& target,
+                                 quint32 under) const {
+        QImage row(opt.rect.size(), target.format());
+        const QPaintDevice* device = like->device();
+        row.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+        row.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+        if (row.logicalDpiX() != device->logicalDpiX() || row.logicalDpiY() != device->logicalDpiY()) return std::nullopt;
+        row.setColorSpace(target.colorSpace());
+        for (int y = 0; y < row.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(row.scanLine(y));
+            std::fill(line, line + row.width(), under);
+        }
+        {
+            QPainter q(&row);
+            q.setRenderHints(like->renderHints());
+            q.setFont(like->font());
+            q.setPen(like->pen());
+            q.setBrush(like->brush());
+            q.setLayoutDirection(like->layoutDirection());
+            q.translate(-opt.rect.topLeft());
+            drawRow(&q, opt);
+        }
+        int left = row.width(), right = -1, top = row.height(), bottom = -1;
+        for (int y = 0; y < row.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(row.constScanLine(y));
+            int a = 0, b = row.width() - 1;
+            while (a <= b && line[a] == under) ++a;
+            if (a > b) continue;
+            while (line[b] == under) --b;
+            left = std::min(left, a), right = std::max(right, b), top = std::min(top, y), bottom = y;
+        }
+        Kept k;
+        if (right < 0) return k;
+        const QRect changed(QPoint(left, top), QPoint(right, bottom));
+        k.picture = row.copy(changed);
+        k.at = changed.topLeft();
+        k.opaque = !k.picture.hasAlphaChannel();
+        for (int y = 0; k.picture.hasAlphaChannel() && y < k.picture.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(k.picture.constScanLine(y));
+            k.opaque = std::all_of(line, line + k.picture.width(), [](QRgb c) { return qAlpha(c) == 255; });
+            if (!k.opaque) break;
+        }
+        return k;
+    }
+
+    // About two screens of rows in either look; the least used go first.
+    static constexpr qsizetype kBudget = 3 << 20;
+    void keep(const Key& key, Kept k) const {
+        const qsizetype bytes = k.picture.sizeInBytes() + 256;
+        if (keptBytes_ + bytes > kBudget && !kept_.isEmpty()) {
+            std::vector<quint64> uses;
+            for (const Kept& e : kept_) uses.push_back(e.used);
+            std::sort(uses.begin(), uses.end());
+            const quint64 oldest = uses[uses.size() / 2];  // the older half goes
+            for (auto it = kept_.begin(); it != kept_.end();) {
+                if (it->used <= oldest) {
+                    keptBytes_ -= it->picture.sizeInBytes() + 256;
+                    it = kept_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        keptBytes_ += bytes;
+        kept_.insert(key, std::move(k));
+    }
+
+    mutable Look look_;
+    mutable QHash<Key, Kept> kept_;
+    mutable qsizetype keptBytes_ = 0;
+    mutable quint64 uses_ = 0;
 };
 
 // The field's panel and the list's frame from what the style drew before: a
@@ -149,14 +358,6 @@ private:
         return {opt->state, opt->direction, opt->palette, opt->rect.size(),
                 f ? f->lineWidth : -1, f ? f->midLineWidth : -1, f ? int(f->features) : -1, f ? int(f->frameShape) : -1};
     }
-    // Where the painter puts the option's rectangle when it only shifts by whole pixels and draws plainly.
-    static std::optional<QPoint> plainShift(const QPainter* p) {
-        const QTransform t = p->deviceTransform();
-        if (t.type() > QTransform::TxTranslate || t.dx() != int(t.dx()) || t.dy() != int(t.dy()) || p->opacity() != 1 ||
-            p->compositionMode() != QPainter::CompositionMode_SourceOver)
-            return std::nullopt;
-        return QPoint(int(t.dx()), int(t.dy()));
-    }
     void drawBase(PrimitiveElement pe, const QStyleOption* opt, QImage& on, const QPainter* like, const QWidget* w) const {
         QPainter q(&on);
         q.setRenderHints(like->renderHints());
@@ -167,18 +368,13 @@ private:
     // The panel is shaded at its rounded corners, so its copy is of the panel
     // drawn over the pixels under it, and stands where those are the same.
     bool drawPanel(const QStyleOption* opt, QPainter* p, const QWidget* w) const {
-        QPaintEngine* e = p->paintEngine();
+        const QImage* image = rasterTarget(p);
         const auto shift = plainShift(p);
-        if (!shift || !e || e->type() != QPaintEngine::Raster || !e->paintDevice() ||
-            e->paintDevice()->devType() != QInternal::Image)
-            return false;
-        const QImage& target = *static_cast<const QImage*>(e->paintDevice());
+        if (!image || !shift) return false;
+        const QImage& target = *image;
         const QRect at = opt->rect.translated(*shift);
-        QRect shown = at;
-        if (!e->systemClip().isEmpty()) shown &= e->systemClip().boundingRect();
-        if (p->hasClipping()) shown &= p->clipBoundingRect().toAlignedRect().translated(*shift);
         // Only a whole panel: a cursor's blink paints a sliver over the field drawn before.
-        if (target.depth() != 32 || shown != at || !target.rect().contains(at)) return false;
+        if (reachable(p, at, *shift, target) != at) return false;
         const Key key = keyOf(opt);
         bool same = !panelDrawn_.isNull() && key == panelKey_ && underPanel_.format() == target.format();
         for (int y = 0; same && y < at.height(); ++y)
@@ -209,13 +405,47 @@ private:
             framePieces_ = piecesOf(opt, p, w);
         }
         if (!framePieces_) return false;
-        // In bands of fewer than 96 rows: Qt hands a taller fill to its threads
-        // in slices, and for a line one pixel wide the handing over is all the work.
-        for (const auto& [r, c] : *framePieces_)
+        const Straight straight = straightInto(p);
+        for (const auto& [piece, c] : *framePieces_) {
+            const QRect r = piece.translated(opt->rect.topLeft());
+            if (straight.write(r, c)) continue;
+            // In bands of fewer than 96 rows: Qt hands a taller fill to its threads
+            // in slices, and for a line one pixel wide the handing over is all the work.
             for (int y = r.top(); y <= r.bottom(); y += 64)
-                p->fillRect(QRect(r.left(), y, r.width(), std::min(64, r.bottom() + 1 - y)).translated(opt->rect.topLeft()),
-                            QColor::fromRgba(c));
+                p->fillRect(QRect(r.left(), y, r.width(), std::min(64, r.bottom() + 1 - y)), QColor::fromRgba(c));
+        }
         return true;
+    }
+
+    // An opaque rectangle written into the painter's image itself where the
+    // painter would fill every one of its pixels: it fills a line at a time,
+    // and for a line one pixel wide the call per line is all the work.
+    struct Straight {
+        uchar* bits = nullptr;
+        qsizetype perLine = 0;
+        QPoint shift;
+        QRegion reach;
+        bool write(const QRect& r, QRgb c) const {
+            const QRect at = r.translated(shift);
+            if (!bits || !QRegion(at).subtracted(reach).isEmpty()) return false;
+            for (int y = at.top(); y <= at.bottom(); ++y)
+                std::fill_n(reinterpret_cast<quint32*>(bits + y * perLine) + at.left(), at.width(), quint32(c));
+            return true;
+        }
+    };
+    static Straight straightInto(const QPainter* p) {
+        const QImage* target = rasterTarget(p);
+        const auto shift = plainShift(p);
+        // Formats where an opaque colour is its own pixel; a shared image is not the painter's alone.
+        if (!target || !shift || !target->isDetached() ||
+            (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32 &&
+             target->format() != QImage::Format_ARGB32_Premultiplied))
+            return {};
+        QRegion reach(target->rect());
+        const QRegion& system = p->paintEngine()->systemClip();
+        if (!system.isEmpty()) reach &= system;
+        if (p->hasClipping()) reach &= p->clipRegion().translated(*shift);
+        return {const_cast<uchar*>(target->constBits()), target->bytesPerLine(), *shift, reach};
     }
     std::optional<std::vector<std::pair<QRect, QRgb>>> piecesOf(const QStyleOption* opt, const QPainter* p,
                                                                const QWidget* w) const {
@@ -266,7 +496,8 @@ SearchListView::SearchListView(QWidget* parent) : QWidget(parent) {
     list_ = new QListView(this);
     model_ = new SearchRowModel(this);
     list_->setModel(model_);
-    list_->setItemDelegate(new SearchRowDelegate(list_));
+    rows_ = new SearchRowDelegate(list_);
+    list_->setItemDelegate(rows_);
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -372,6 +603,9 @@ void SearchListView::moveSelection(int step) {
 }
 
 bool SearchListView::eventFilter(QObject* o, QEvent* e) {
+    if (o == list_ && (e->type() == QEvent::StyleChange || e->type() == QEvent::PaletteChange ||
+                       e->type() == QEvent::FontChange || e->type() == QEvent::LayoutDirectionChange))
+        rows_->forget();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         switch (k->key()) {

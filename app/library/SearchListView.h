@@ -15,6 +15,7 @@ class QListView;
 namespace ohm::library {
 
 class SearchRowModel;
+class SearchRowDelegate;
 
 class SearchListView : public QWidget {
     Q_OBJECT
@@ -51,6 +52,7 @@ private:
     QLineEdit* field_;
     QListView* list_;
     SearchRowModel* model_;
+    SearchRowDelegate* rows_;
     const SearchIndex* index_ = nullptr;
     QString lastText_;  // folded, with its results below
     std::vector<int> lastRows_;

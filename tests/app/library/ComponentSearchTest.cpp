@@ -47,6 +47,15 @@ void writeLists(test::FixtureResources& r) {
         r.plist(kind, {{{"InchCode", "0402"}}, {{"InchCode", "0603"}}});
     r.plist("ic-packages", {{{"PackageName", "SOIC-8"}, {"FullName", "SOIC8"}}});
 }
+
+// Painted straight into an image, as into a window's, where a pixmap's painter would not let a view
+// read or write the pixels it paints on.
+QImage renderedInImage(QWidget& w) {
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    w.render(&image);
+    return image;
+}
 }  // namespace
 
 TEST(SearchIndexFilter, CaseMidNameEmptyAndOrder) {
@@ -263,6 +272,58 @@ TEST(SearchListViewRows, DrawnAsTheStyleDrawsThem) {
             EXPECT_EQ(grab(false, dark, text), grab(true, dark, text)) << dark << " '" << text << "'";
 }
 
+// Rows kept as the pixels they drew stand for them only while nothing they
+// were drawn from changed: through changes of text, selection, focus, size
+// and look, each drawn twice into an image, as the style draws it.
+TEST(SearchListViewRows, KeptRowsDrawAsTheStyleDrawsThem) {
+    test::ScreenHarness h;
+    std::vector<library::SearchEntry> entries;
+    for (int i = 0; i < 40; ++i) entries.push_back({QStringLiteral("BC%1 general purpose transistor").arg(500 + i)});
+    entries.push_back({"74HC00 (Quad 2-input NAND gate with a name far too long for the row it is shown in)"});
+    const SearchIndex ix(std::move(entries));
+    library::SearchListView kept, plain;
+    plain.list()->setItemDelegate(new QStyledItemDelegate(plain.list()));
+    plain.field()->setStyle(QApplication::style());
+    plain.list()->setStyle(QApplication::style());
+    struct Step {
+        bool dark;
+        QSize size;
+        const char* text;
+        int current;
+        bool focus;
+    };
+    const Step steps[] = {{false, {300, 400}, "", 2, false},    {false, {300, 400}, "bc5", 2, false},
+                          {false, {300, 400}, "bc5", 3, false}, {false, {300, 400}, "", 2, false},
+                          {false, {300, 400}, "bc5", 3, true},  {false, {300, 400}, "bc5", 3, false},
+                          {true, {300, 400}, "bc5", 3, true},   {true, {300, 400}, "", 2, false},
+                          {true, {240, 400}, "", 2, false},     {true, {240, 90}, "74", 0, false},
+                          {true, {300, 400}, "bc5", 1, false},  {false, {300, 400}, "bc5", 1, false}};
+    for (auto* v : {&kept, &plain}) {
+        v->setIndex(&ix);
+        v->setLook(false, 14);
+        v->show();
+    }
+    int n = 0;
+    for (const Step& s : steps) {
+        QImage shots[3];
+        for (auto* v : {&kept, &plain}) {
+            if (n > 0 && s.dark != steps[n - 1].dark) v->setLook(s.dark, 14);
+            v->resize(s.size);
+            v->setText(s.text);
+            v->list()->setCurrentIndex(v->list()->model()->index(s.current, 0));
+            QApplication::setActiveWindow(v);
+            if (s.focus) v->list()->setFocus();
+            else v->field()->setFocus();
+            renderedInImage(*v);  // lays the list out and shows its scroll bar
+            if (v == &kept) shots[1] = renderedInImage(*v);
+            shots[v == &plain ? 2 : 0] = renderedInImage(*v);
+        }
+        EXPECT_EQ(shots[1], shots[2]) << "step " << n << ", first";
+        EXPECT_EQ(shots[0], shots[2]) << "step " << n << ", again";
+        ++n;
+    }
+}
+
 // The field's panel and the list's frame are drawn from what the style drew
 // before: again and again, and after the look, the size, the focus, the
 // scroll bar or what lies under the field changed, they stay as the style
@@ -298,7 +359,7 @@ TEST(SearchListViewFrames, DrawnAsTheStyleDrawsThem) {
     }
     int n = 0;
     for (const Step& s : steps) {
-        QImage shots[2];
+        QImage shots[2], images[2];
         for (auto* u : {&kept, &plain}) {
             u->colour = s.under;
             u->view.setLook(s.dark, 14);
@@ -310,7 +371,10 @@ TEST(SearchListViewFrames, DrawnAsTheStyleDrawsThem) {
             else u->view.list()->setFocus();
             u->grab();
             shots[u == &plain] = u->grab().toImage();
+            renderedInImage(*u);
+            images[u == &plain] = renderedInImage(*u);
         }
-        EXPECT_EQ(shots[0], shots[1]) << "step " << n++;
+        EXPECT_EQ(shots[0], shots[1]) << "step " << n;
+        EXPECT_EQ(images[0], images[1]) << "step " << n++ << ", in an image";
     }
 }
