@@ -8,6 +8,12 @@
 #include <QKeyEvent>
 
 #include <cstdlib>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "platform/foundation/VectorState.h"
 
@@ -45,19 +51,31 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     }
     f->setFocus();
     f->setCursorPosition(int(f->text().size()));
+    const auto press = [f](bool digit) {
+        QKeyEvent e(QEvent::KeyPress, digit ? Qt::Key_1 : Qt::Key_Backspace, Qt::NoModifier,
+                    digit ? QStringLiteral("1") : QString());
+        QCoreApplication::sendEvent(f, &e);
+    };
+    // Every run types on the example value with one more digit, whatever its
+    // number of keys: an odd run used to leave that digit stored for the next
+    // runs only, so a fixed count measured another text than the timed runs.
+    press(true);
     bool digit = true;
+    CALLGRIND_TOGGLE_COLLECT;  // with --collect-atstart=no: the key loop alone
     for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, digit ? Qt::Key_1 : Qt::Key_Backspace, Qt::NoModifier,
-                        digit ? QStringLiteral("1") : QString());
-        QCoreApplication::sendEvent(f, &press);
+        press(digit);
         digit = !digit;
         benchmark::ClobberMemory();
     }
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(bench::screenName(*e).c_str());  // a profile per screen from one run of them all
+    if (!digit) press(false);
+    press(false);
     closeScreen(s);
 }
 
 // OHM_KEY_PRESSES fixes the key presses per screen, for callgrind, where
-// the time-driven count would be one.
+// the time-driven count would be one (run it with --collect-atstart=no).
 int keyPresses() {
     const char* v = std::getenv("OHM_KEY_PRESSES");
     return v ? std::atoi(v) : 0;

@@ -13,12 +13,16 @@ struct PadScreen {
     std::string name;  // "<group>.<subtool>", the subtool counted from 1
 };
 
+inline std::string screenName(const ohm::ScreenFactory::Entry& e) {
+    return std::to_string(e.group) + "." + std::to_string(e.subtool + 1);
+}
+
 inline std::vector<PadScreen> padScreens() {
     std::vector<PadScreen> out;
     for (const auto& e : ohm::ScreenFactory::entries()) {
         if (e.group <= 0) continue;
         if (e.idiom && *e.idiom != ohm::Idiom::Pad) continue;
-        out.push_back({&e, std::to_string(e.group) + "." + std::to_string(e.subtool + 1)});
+        out.push_back({&e, screenName(e)});
     }
     return out;
 }
