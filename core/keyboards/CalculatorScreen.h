@@ -313,5 +313,6 @@ private:
     // The user action being reported (see Report).
     int reportDepth_ = 0;
     bool reportCalculates_ = false;
+    bool warningsPending_ = false;  // shown once the report ends
     std::unique_ptr<ohm::BatchWrite> reportBatch_;
 };

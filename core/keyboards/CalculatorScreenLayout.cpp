@@ -218,9 +218,8 @@ void CalculatorScreen::connectField(Field& f, int k) {
 // and the screen's own notes.
 void CalculatorScreen::buildNotes(QWidget* page, QVBoxLayout* v) {
     // Says what a field takes when it refuses a key, instead of a silent skip.
-    inputHint_ = new QLabel(page);
+    inputHint_ = new ohm::WrapLabel(page);
     inputHint_->setObjectName("inputHint");
-    inputHint_->setWordWrap(true);
     ohm::PageKit::showAsError(inputHint_);
     inputHint_->hide();
     v->addWidget(inputHint_);
@@ -228,9 +227,8 @@ void CalculatorScreen::buildNotes(QWidget* page, QVBoxLayout* v) {
     // Why results have no value, beside the inputs that cause it, so that it
     // is in sight while typing (a page of many results puts its foot below
     // the fold).
-    warningLine_ = new QLabel(page);
+    warningLine_ = new ohm::WrapLabel(page);
     warningLine_->setObjectName("warningLine");
-    warningLine_->setWordWrap(true);
     warningLine_->setTextFormat(Qt::PlainText);
     ohm::PageKit::showAsError(warningLine_);
     warningLine_->hide();

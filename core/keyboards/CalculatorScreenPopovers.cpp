@@ -71,6 +71,12 @@ const DomainWarning* CalculatorScreen::resultWarning(int t) const {
 // Each reason once, in the order of the results.
 void CalculatorScreen::showWarnings() {
     if (!warningLine_) return;
+    // Once per user action: results set one by one had the line shown and
+    // hidden again within one key, each time laying the page out.
+    if (reportDepth_ > 0) {
+        warningsPending_ = true;
+        return;
+    }
     QStringList lines;
     std::vector<const DomainWarning*> seen;
     for (const auto& r : results_) {

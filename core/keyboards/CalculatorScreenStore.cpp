@@ -96,6 +96,7 @@ void CalculatorScreen::endReport() {
     // Still inside the transaction: keys the calculation writes join it.
     while (std::exchange(reportCalculates_, false)) doCalculation();
     --reportDepth_;
+    if (std::exchange(warningsPending_, false)) showWarnings();
     reportBatch_.reset();
 }
 

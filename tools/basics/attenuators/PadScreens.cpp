@@ -10,6 +10,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 #include "core/values/ResultConvert.h"
 
@@ -117,9 +118,8 @@ void PadDesignScreen::loadScreenKeys() {
     syncGenericFactor(fields, true);
     // The hint's label exists before the template's first calculation.
     if (!hint_ && extraArea()) {
-        hint_ = new QLabel;
+        hint_ = new ohm::WrapLabel;
         hint_->setObjectName("padHint");
-        hint_->setWordWrap(true);
         hint_->setAlignment(Qt::AlignCenter);
         hint_->setStyleSheet(QStringLiteral("color: rgb(230, 40, 40);"));
         extraArea()->addWidget(hint_);
