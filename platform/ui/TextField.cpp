@@ -57,6 +57,14 @@ bool plainKey(const QKeyEvent* e) {
     return !std::binary_search(standardKeys().begin(), standardKeys().end(), combined);
 }
 
+// A number as fields show it: figures and the signs around them, which a
+// UI font sets tabular, without kerning or ligatures.
+bool plainNumber(const QString& t) {
+    for (QChar c : t)
+        if (!(c >= u'0' && c <= u'9') && !QStringView(u".,-+eE %").contains(c)) return false;
+    return true;
+}
+
 }  // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
@@ -67,7 +75,27 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
         // The clear button changes the text before it reports the edit.
         if (clearing_ && text().isEmpty()) return;
         if (!reverting_) accepted_ = text();
+        fitShaping();
     });
+    fitShaping();
+}
+
+// A plain number is laid out unshaped: it comes out glyph for glyph as
+// shaped, in half the time, and fields lay out their text on every key.
+// Any other text (or placeholder) is shaped, for its kerning.
+void TextField::fitShaping() {
+    const bool plain = plainNumber(text().isEmpty() ? placeholderText() : text());
+    const QFont now = font();
+    const auto strategy = now.styleStrategy();
+    if (bool(strategy & QFont::PreferNoShaping) == plain) return;
+    // Only the strategy becomes the field's own: what it inherits still follows its parent.
+    const uint inherited = parentWidget() ? uint(parentWidget()->font().resolveMask()) : 0u;
+    const bool ownFont = testAttribute(Qt::WA_SetFont) &&
+                         (uint(now.resolveMask()) & ~inherited & ~uint(QFont::StyleStrategyResolved)) != 0;
+    QFont f = ownFont ? now : QFont();
+    f.setStyleStrategy(plain ? QFont::StyleStrategy(strategy | QFont::PreferNoShaping)
+                             : QFont::StyleStrategy(strategy & ~QFont::PreferNoShaping));
+    setFont(f);
 }
 
 void TextField::setClearButtonShown(bool on) {
@@ -197,7 +225,10 @@ bool TextField::event(QEvent* e) {
         if (!isReadOnly()) e->accept();
         return QWidget::event(e);
     }
-    return QLineEdit::event(e);
+    const bool done = QLineEdit::event(e);
+    // A font given by code or a parent, or a placeholder set before showing.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::Show) fitShaping();
+    return done;
 }
 
 void TextField::userEdited(const QString& now) {

@@ -80,6 +80,7 @@ private:
     void beginEditing();
     void endEditing(bool notify);
     void userEdited(const QString& now);
+    void fitShaping();
     QPointer<QWidget> inputView_;
     ChangeFilter filter_;
     std::function<QString()> unitForCopy_;

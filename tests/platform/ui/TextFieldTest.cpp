@@ -235,6 +235,46 @@ TEST(TextField, ResultFieldIsSelectableButNeverChanges) {
     EXPECT_EQ(w.field->selectedText(), "42");
 }
 
+// Numbers are laid out unshaped, other texts shaped: either way a field
+// shows each text as a plain line edit does, and still takes its parent's
+// font and the font given to it.
+TEST(TextField, ShowsEveryTextAsAPlainLineEdit) {
+    QWidget page;
+    QFont big = page.font();
+    big.setPixelSize(17);
+    page.setFont(big);
+    auto* field = new TextField(&page);
+    auto* bold = new TextField(&page);
+    QFont b = page.font();
+    b.setBold(true);
+    bold->setFont(b);
+    auto* plain = new QLineEdit(&page);
+    auto* plainBold = new QLineEdit(&page);
+    plainBold->setFont(b);
+    for (QLineEdit* e : {static_cast<QLineEdit*>(field), static_cast<QLineEdit*>(bold), plain, plainBold})
+        e->resize(300, 36);
+    page.show();
+    const auto same = [](QLineEdit* a, QLineEdit* b, const QString& t) {
+        a->setText(t);
+        b->setText(t);
+        return a->grab().toImage() == b->grab().toImage();
+    };
+    for (const char* t : {"1.23", "To Tv AV Wa", "-12.5e+3", "", "0,0012 %", "Ty 47", "1000"}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(same(field, plain, t));
+        EXPECT_TRUE(same(bold, plainBold, t));
+    }
+    big.setPixelSize(25);
+    page.setFont(big);
+    EXPECT_EQ(field->font().pixelSize(), 25);
+    EXPECT_TRUE(bold->font().bold());
+    for (const char* t : {"AVAWAY", "47.5"}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(same(field, plain, t));
+        EXPECT_TRUE(same(bold, plainBold, t));
+    }
+}
+
 TEST(TextField, EditingEventsFollowTheFocus) {
     Window w;
     QSignalSpy began(w.field, &TextField::editingDidBegin);
