@@ -130,13 +130,13 @@ void FilterScreen::viewDidLoad() {
     keep.setRetainSizeWhenHidden(true);
     warning_->setSizePolicy(keep);
     extraArea()->addWidget(warning_);
-    auto* note = new QLabel(LangText("f<sub>L</sub> and f<sub>H</sub> are the corner frequencies of the two R-C sections; "
+    // Keeps its sizes: the layout asks a rich text its height many times.
+    auto* note = new ohm::WrapLabel(LangText("f<sub>L</sub> and f<sub>H</sub> are the corner frequencies of the two R-C sections; "
                                      "when they lie close together, both lie inside the true −3 dB band.",
                                      "f<sub>L</sub> und f<sub>H</sub> sind die Eckfrequenzen der beiden RC-Glieder; "
                                      "liegen sie nahe beieinander, liegen beide innerhalb des wahren −3-dB-Bandes.")
                                 .text());
     note->setObjectName("cornerNote");
-    note->setWordWrap(true);
     extraArea()->addWidget(note);
     doCalculation();
 }

@@ -117,7 +117,9 @@ void SwitchScreen::viewDidLoad() {
         l->setObjectName(name);
         l->setWordWrap(true);
         l->setFixedWidth(width);
-        l->setStyleSheet("font-size: 12px;");
+        QFont small;  // only the size, as in the annotations
+        small.setPixelSize(12);
+        l->setFont(small);
         addOverPicture(0, l, x, y);
     };
     over(LangText{"ON if " + sw + level, "EIN wenn " + sw + level}.text(), "switchingCondition", 160, 110 / 420.0,

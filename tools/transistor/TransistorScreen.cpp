@@ -61,7 +61,11 @@ void TransistorScreen::addAnnotations(int picture, const std::vector<std::pair<d
     for (size_t i = 0; i < places.size(); ++i) {
         auto* l = new ohm::MeasuredLabel;
         l->setObjectName(QString("annotation%1").arg(i));
-        l->setStyleSheet("font-size: 11px;");
+        // Only the size, the rest from the page: a sheet here made placing the
+        // label over the picture style it again.
+        QFont small;
+        small.setPixelSize(11);
+        l->setFont(small);
         addOverPicture(picture, l, places[i].first, places[i].second);
         ohm::Animations::fade(l, on ? 1 : 0, on ? 1 : 0, 0);
         annotations_.push_back(l);

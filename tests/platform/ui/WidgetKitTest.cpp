@@ -410,6 +410,41 @@ TEST(PageKit, ZoomGoesOverThePadWindowOrToThePhoneHost) {
     EXPECT_EQ(posted, 1);  // the phone's
 }
 
+// An error text paints as the "color" sheet it replaced painted it: plain
+// and rich, enabled and not, in a light and a dark palette, and under a page
+// sheet that colours every label, set before the label is made or after.
+TEST(PageKit, AnErrorTextPaintsAsItsOldSheet) {
+    const QPalette light = QApplication::palette();
+    QPalette dark(QColor(30, 30, 30), QColor(0, 0, 0));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    enum class PageSheet { None, Before, After };
+    for (bool inDark : {false, true})
+        for (PageSheet sheet : {PageSheet::None, PageSheet::Before, PageSheet::After})
+            for (const char* text : {"Out of range", "<b>Out</b> of range"})
+                for (bool enabled : {true, false}) {
+                    SCOPED_TRACE(std::string(text) + (inDark ? " / dark" : "") + " / page sheet " +
+                                 std::to_string(int(sheet)) + (enabled ? "" : " / disabled"));
+                    QApplication::setPalette(inDark ? dark : light);
+                    Win win;
+                    auto* page = new QWidget(&win.w);
+                    page->setGeometry(0, 0, 300, 100);
+                    const QString pageSheet = QStringLiteral("QLabel { color: white; }");
+                    if (sheet == PageSheet::Before) page->setStyleSheet(pageSheet);
+                    QLabel shown(text, page), twin(text, page);
+                    PageKit::showAsError(&shown);
+                    twin.setStyleSheet("color: #d03030;");
+                    for (QLabel* l : {&shown, &twin}) {
+                        l->setGeometry(0, 0, 200, 30);
+                        l->setEnabled(enabled);
+                    }
+                    page->show();
+                    if (sheet == PageSheet::After) page->setStyleSheet(pageSheet);
+                    EXPECT_EQ(shown.grab().toImage(), twin.grab().toImage());
+                }
+    QApplication::setPalette(light);
+}
+
 TEST(Animations, NothingFiresAfterItsOwnerIsGone) {
     int fired = 0;
     auto* owner = new QObject;
