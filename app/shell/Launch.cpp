@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
@@ -37,6 +38,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/Resources.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/Settings.h"
@@ -164,6 +166,11 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     AppDelegate::initialize(env);
     AppDelegate::applyGlobalLook();
     prefetchGroupIconPictures();
+    // The grid's bar buttons, decoded while the grid is built.
+    QThreadPool::globalInstance()->start([] {
+        Resources::image("burger");
+        Resources::image("favorites_filled");
+    });
     KeyNavigation::install();
 
     // The main screens' notes and notes summary; their close buttons close the

@@ -219,8 +219,26 @@ QPainterPath iconOutline(QSize size, double radius) {
     return path;
 }
 
-// The rounded square filled (width 0) or stroked, at one size: every icon of
-// the grid has the same, so it is drawn once for all of them.
+// The rounded square filled (width 0) or stroked.
+QImage drawIconShape(QSize size, double dpr, double radius, QColor colour, int width) {
+    QImage img((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (width == 0) {
+        p.fillPath(iconOutline(size, radius), colour);
+    } else {
+        p.setPen(QPen(colour, width));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(iconOutline(size, radius));
+    }
+    p.end();
+    return img;
+}
+
+// On the GUI thread, at one size: every icon of the grid has the same, so it
+// is drawn once for all of them.
 const QImage& iconShape(QSize size, double dpr, double radius, QColor colour, int width) {
     static QCache<QString, QImage> made(8);
     const QString key = QStringLiteral("%1x%2@%3/%4/%5/%6")
@@ -231,19 +249,7 @@ const QImage& iconShape(QSize size, double dpr, double radius, QColor colour, in
                             .arg(colour.rgba())
                             .arg(width);
     if (const QImage* img = made.object(key)) return *img;
-    auto* img = new QImage((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    img->setDevicePixelRatio(dpr);
-    img->fill(Qt::transparent);
-    QPainter p(img);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (width == 0) {
-        p.fillPath(iconOutline(size, radius), colour);
-    } else {
-        p.setPen(QPen(colour, width));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(iconOutline(size, radius));
-    }
-    p.end();
+    auto* img = new QImage(drawIconShape(size, dpr, radius, colour, width));
     made.insert(key, img);
     return *img;
 }
@@ -314,16 +320,24 @@ void GroupIcon::prepareFace() {
     job->dpr = dpr;
     job->frame = frame;
     job_ = job;
-    const QString key = faceKey(group_, position_, AppState::useDarkMode(), px, dpr, frame, radius_);
-    if (QImage kept = StartPictures::find(key); kept.size() == px && kept.devicePixelRatio() == dpr) {
-        job->face.set(std::move(kept));
-        return;
+    const bool dark = AppState::useDarkMode();
+    // A face the last start kept needs no shapes; one that turns out not kept draws them itself.
+    QImage inside, edge;
+    if (!StartPictures::hasKeyStarting(faceKeyStart(group_, position_, dark))) {
+        inside = iconShape(size(), dpr, radius_, Qt::white, 0);
+        edge = iconShape(size(), dpr, radius_, job->frame, 1);
     }
-    const QImage inside = iconShape(size(), dpr, radius_, Qt::white, 0);
-    const QImage edge = iconShape(size(), dpr, radius_, job->frame, 1);
     // Ahead of the other page's pictures.
     picturePool().start(
-        [job, group = group_, position = position_, dark = AppState::useDarkMode(), px, dpr, inside, edge, key] {
+        [job, group = group_, position = position_, dark, size = size(), px, dpr, inside, edge,
+         radius = radius_]() mutable {
+            const QString key = faceKey(group, position, dark, px, dpr, job->frame, radius);
+            if (QImage kept = StartPictures::find(key); kept.size() == px && kept.devicePixelRatio() == dpr)
+                return job->face.set(std::move(kept));
+            if (inside.isNull()) {
+                inside = drawIconShape(size, dpr, radius, Qt::white, 0);
+                edge = drawIconShape(size, dpr, radius, job->frame, 1);
+            }
             QImage face = composeFace(groupIconPicture(group, position, dark), px, dpr, inside, edge);
             StartPictures::made(key, face);
             job->face.set(std::move(face));

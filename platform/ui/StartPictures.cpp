@@ -94,20 +94,15 @@ void putBytes(std::string& out, const QByteArray& b) {
     out.append(b.constData(), size_t(b.size()));
 }
 
-QByteArray readHead(int fd, quint64 size) {
-    // The list comes first and is small; the pictures are mapped when asked for.
-    QByteArray head(qsizetype(std::min<quint64>(size, 1 << 20)), Qt::Uninitialized);
+QByteArray readHead(int fd, quint64 size, quint64 want) {
+    QByteArray head(qsizetype(std::min(size, want)), Qt::Uninitialized);
     const ssize_t got = ::pread(fd, head.data(), size_t(head.size()), 0);
     if (got < 0) return {};
     head.truncate(got);
     return head;
 }
 
-bool readList(int fd, QHash<QString, Entry>& kept) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size <= 0) return false;
-    const auto size = quint64(st.st_size);
-    const QByteArray head = readHead(fd, size);
+bool readList(const QByteArray& head, quint64 size, QHash<QString, Entry>& kept) {
     Reader r(head);
     char magic[8];
     quint32 version = 0, count = 0;
@@ -134,6 +129,18 @@ bool readList(int fd, QHash<QString, Entry>& kept) {
         kept.insert(QString::fromUtf8(key), e);
     }
     return true;
+}
+
+bool readList(int fd, QHash<QString, Entry>& kept) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) return false;
+    const auto size = quint64(st.st_size);
+    // The list comes first and is small; the pictures are mapped when asked for.
+    for (quint64 want = 16 * 1024;; want *= 8) {
+        kept.clear();
+        if (readList(readHead(fd, size, want), size, kept)) return true;
+        if (want >= size || want >= (1 << 20)) return false;
+    }
 }
 
 struct Mapping {
