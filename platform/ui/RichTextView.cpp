@@ -230,6 +230,8 @@ void RichTextView::rebuild() {
     builtWidth_ = width();
     doc_->setTextWidth(std::max(1, width()));
     QTextCursor cursor(doc_);
+    // One edit: else the document lays itself out again after every insert.
+    cursor.beginEditBlock();
     const TextStyle& def = style("_default");
     const QColor defaultColour = def.colour.isValid() ? def.colour : palette().color(QPalette::WindowText);
     bool firstBlock = true;
@@ -328,6 +330,7 @@ void RichTextView::rebuild() {
             paragraphEmpty = false;
         }
     }
+    cursor.endEditBlock();
     updateGeometry();
     update();
 }

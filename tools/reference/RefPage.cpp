@@ -1,5 +1,6 @@
 #include "tools/reference/RefPage.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/ui/PageKit.h"
@@ -186,9 +188,9 @@ void RefPage::resizeEvent(QResizeEvent* e) {
 }
 
 QLabel* RefPage::makeText(const Text& t, const char* objectName, double size, bool bold) {
-    auto* l = new QLabel(t.get(), column_);
+    // Keeps its sizes: a page of wrapped texts is asked each height many times.
+    auto* l = new ohm::WrapLabel(t.get(), column_);
     l->setObjectName(objectName);
-    l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setFont(light(pad() ? size : size - 2, bold));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(inkColour()));
@@ -285,6 +287,10 @@ QSize TableWidget::minimumSizeHint() const {
 }
 
 TableWidget::Grid TableWidget::grid(int width) const {
+    // A layout settling asks the same widths over and over; every cell's
+    // wrapped text is measured for each.
+    for (const auto& [w, kept] : grids_)
+        if (w == width) return kept;
     Grid g;
     g.columns = widths_;
     int natural = 1, least = 1;
@@ -310,7 +316,14 @@ TableWidget::Grid TableWidget::grid(int width) const {
     };
     if (!table_.header.isEmpty()) g.rows.push_back(rowHeight(table_.header, fb));
     for (const QStringList& r : table_.rows) g.rows.push_back(rowHeight(r, fm));
+    if (grids_.size() >= 16) grids_.clear();
+    grids_.emplace_back(width, g);
     return g;
+}
+
+void TableWidget::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) grids_.clear();
+    QWidget::changeEvent(e);
 }
 
 int TableWidget::heightForWidth(int w) const {

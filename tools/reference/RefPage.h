@@ -85,6 +85,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // Column widths and row heights (header first) at `width`.
@@ -92,6 +93,7 @@ private:
         std::vector<int> columns, rows;
     };
     Grid grid(int width) const;
+    mutable std::vector<std::pair<int, Grid>> grids_;  // by width, for the current font
     Table table_;
     std::vector<int> widths_, least_;  // one line; the longest word
     QSize size_;

@@ -13,6 +13,7 @@
 #include "tools/boards/BoardScreens.h"
 #include "tools/reference/GpioScreens.h"
 #include "tools/reference/NonLinearScreens.h"
+#include "tools/reference/RefPage.h"
 #include "tools/reference/SwitchKindScreens.h"
 #include "tools/reference/formulas/ReferenceFormulas.h"
 
@@ -154,4 +155,21 @@ TEST(GpioAndSwitchKinds, MendedGermanTextsAndCaptions) {
     ASSERT_NE(gpio->schematicImage01(), nullptr);
     EXPECT_FALSE(gpio->schematicImage01()->image().isNull());
     ohm::AppState::setLanguageCode("en");
+}
+
+// A table's heights are kept per width for its font: a new font measures
+// the cells again, as a table made in that font does.
+TEST(ReferenceTable, HeightsFollowTheFont) {
+    const reference::Table t{{"Pin", "Function"},
+                             {{"1", "Supply voltage for the whole board and its sensors"}, {"2", "Ground"}}};
+    reference::TableWidget kept(t), fresh(t);
+    for (int w : {120, 400}) (void)kept.heightForWidth(w);
+    QFont big = kept.font();
+    big.setPixelSize(big.pixelSize() * 2);
+    kept.setFont(big);
+    fresh.setFont(big);
+    for (int w : {120, 400}) {
+        EXPECT_EQ(kept.heightForWidth(w), fresh.heightForWidth(w)) << w;
+        EXPECT_GT(kept.heightForWidth(w), reference::TableWidget(t).heightForWidth(w)) << w;
+    }
 }
