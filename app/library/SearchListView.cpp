@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRegion>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -330,11 +331,13 @@ private:
     mutable quint64 uses_ = 0;
 };
 
-// The field's panel and the list's frame from what the style drew before: a
-// keystroke repaints the field whole, and the list's frame whenever the
-// scroll bar comes or goes, and the style strokes both pixel by pixel (half
-// of a keystroke). Whatever the copies cannot stand for exactly (another
-// painter, a field partly painted) the style draws anew.
+// The field's panel, the list's frame and its scroll bar from what the style
+// drew before: a keystroke repaints the field whole, and the list's frame and
+// scroll bar whenever the scroll bar comes or goes, and the style strokes them
+// pixel by pixel (half of a keystroke); the scroll bar's long lines it hands
+// to its threads, and waiting for them was most of a keystroke's time.
+// Whatever the copies cannot stand for exactly (another painter, a field
+// partly painted) the style draws anew.
 class KeptFrameStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -343,8 +346,70 @@ public:
         const bool kept = pe == PE_PanelLineEdit ? drawPanel(opt, p, w) : pe == PE_Frame ? drawFrame(opt, p, w) : false;
         if (!kept) QProxyStyle::drawPrimitive(pe, opt, p, w);
     }
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override {
+        if (cc != CC_ScrollBar || !drawScrollBar(opt, p, w)) QProxyStyle::drawComplexControl(cc, opt, p, w);
+    }
 
 private:
+    // A scroll bar as the style drew it in the same place over the same
+    // pixels: drawn there, not beside, its shading cannot move by a shade.
+    struct BarKey {
+        QStyle::State state;
+        Qt::LayoutDirection direction;
+        QPalette palette;
+        QRect at;  // on the device
+        int minimum, maximum, position, value, singleStep, pageStep, orientation, subControls, active;
+        bool upsideDown;
+        QPainter::RenderHints hints;
+        QImage::Format format;
+        bool operator==(const BarKey&) const = default;
+    };
+    struct Bar {
+        BarKey key;
+        QImage under, drawn;
+        quint64 used = 0;
+    };
+    bool drawScrollBar(const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const {
+        const auto* s = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+        const QImage* target = rasterTarget(p);
+        const auto shift = plainShift(p);
+        if (!s || !target || !shift) return false;
+        const QRect at = opt->rect.translated(*shift);
+        if (at.isEmpty() || reachable(p, at, *shift, *target) != at) return false;
+        const BarKey key{s->state,       s->direction,  s->palette,        at,           s->minimum,
+                         s->maximum,     s->sliderPosition, s->sliderValue, s->singleStep, s->pageStep,
+                         int(s->orientation), int(s->subControls), int(s->activeSubControls), s->upsideDown,
+                         p->renderHints(), target->format()};
+        const auto same = [&](const Bar& b) {
+            if (!(b.key == key)) return false;
+            for (int y = 0; y < at.height(); ++y)
+                if (std::memcmp(target->constScanLine(at.top() + y) + at.left() * 4, b.under.constScanLine(y),
+                                size_t(at.width()) * 4) != 0)
+                    return false;
+            return true;
+        };
+        auto it = std::find_if(bars_.begin(), bars_.end(), same);
+        if (it == bars_.end()) {
+            QImage under = target->copy(at);
+            QProxyStyle::drawComplexControl(CC_ScrollBar, opt, p, w);
+            // Room for the few lengths one list's results give its bar.
+            if (bars_.size() >= 8)
+                bars_.erase(std::min_element(bars_.begin(), bars_.end(),
+                                             [](const Bar& a, const Bar& b) { return a.used < b.used; }));
+            bars_.push_back({key, std::move(under), target->copy(at), ++uses_});
+            return true;
+        }
+        it->used = ++uses_;
+        p->save();
+        p->setCompositionMode(QPainter::CompositionMode_Source);
+        p->drawImage(opt->rect.topLeft(), it->drawn);
+        p->restore();
+        return true;
+    }
+    mutable std::vector<Bar> bars_;
+    mutable quint64 uses_ = 0;
+
     struct Key {
         QStyle::State state;
         Qt::LayoutDirection direction;
@@ -506,6 +571,7 @@ SearchListView::SearchListView(QWidget* parent) : QWidget(parent) {
     frames->setParent(this);
     field_->setStyle(frames);
     list_->setStyle(frames);
+    list_->verticalScrollBar()->setStyle(frames);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(4);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -272,9 +273,10 @@ TEST(SearchListViewRows, DrawnAsTheStyleDrawsThem) {
             EXPECT_EQ(grab(false, dark, text), grab(true, dark, text)) << dark << " '" << text << "'";
 }
 
-// Rows kept as the pixels they drew stand for them only while nothing they
-// were drawn from changed: through changes of text, selection, focus, size
-// and look, each drawn twice into an image, as the style draws it.
+// Rows and the scroll bar kept as the pixels they drew stand for them only
+// while nothing they were drawn from changed: through changes of text,
+// selection, focus, scrolling, size and look, each drawn twice into an image,
+// as the style draws it.
 TEST(SearchListViewRows, KeptRowsDrawAsTheStyleDrawsThem) {
     test::ScreenHarness h;
     std::vector<library::SearchEntry> entries;
@@ -285,19 +287,22 @@ TEST(SearchListViewRows, KeptRowsDrawAsTheStyleDrawsThem) {
     plain.list()->setItemDelegate(new QStyledItemDelegate(plain.list()));
     plain.field()->setStyle(QApplication::style());
     plain.list()->setStyle(QApplication::style());
+    plain.list()->verticalScrollBar()->setStyle(QApplication::style());
     struct Step {
         bool dark;
         QSize size;
         const char* text;
         int current;
         bool focus;
+        int scrolled = 0;
     };
-    const Step steps[] = {{false, {300, 400}, "", 2, false},    {false, {300, 400}, "bc5", 2, false},
-                          {false, {300, 400}, "bc5", 3, false}, {false, {300, 400}, "", 2, false},
-                          {false, {300, 400}, "bc5", 3, true},  {false, {300, 400}, "bc5", 3, false},
-                          {true, {300, 400}, "bc5", 3, true},   {true, {300, 400}, "", 2, false},
-                          {true, {240, 400}, "", 2, false},     {true, {240, 90}, "74", 0, false},
-                          {true, {300, 400}, "bc5", 1, false},  {false, {300, 400}, "bc5", 1, false}};
+    const Step steps[] = {{false, {300, 400}, "", 2, false},     {false, {300, 400}, "bc5", 2, false},
+                          {false, {300, 400}, "bc5", 3, false},  {false, {300, 400}, "", 2, false},
+                          {false, {300, 400}, "", 2, false, 10}, {false, {300, 400}, "", 2, false},
+                          {false, {300, 400}, "bc5", 3, true},   {false, {300, 400}, "bc5", 3, false},
+                          {true, {300, 400}, "bc5", 3, true},    {true, {300, 400}, "", 2, false},
+                          {true, {240, 400}, "", 2, false},      {true, {240, 90}, "74", 0, false},
+                          {true, {300, 400}, "bc5", 1, false},   {false, {300, 400}, "bc5", 1, false}};
     for (auto* v : {&kept, &plain}) {
         v->setIndex(&ix);
         v->setLook(false, 14);
@@ -315,6 +320,10 @@ TEST(SearchListViewRows, KeptRowsDrawAsTheStyleDrawsThem) {
             if (s.focus) v->list()->setFocus();
             else v->field()->setFocus();
             renderedInImage(*v);  // lays the list out and shows its scroll bar
+            if (s.scrolled) {
+                v->list()->doItemsLayout();  // else the pending layout scrolls back
+                v->list()->verticalScrollBar()->setValue(s.scrolled);
+            }
             if (v == &kept) shots[1] = renderedInImage(*v);
             shots[v == &plain ? 2 : 0] = renderedInImage(*v);
         }
@@ -340,6 +349,7 @@ TEST(SearchListViewFrames, DrawnAsTheStyleDrawsThem) {
     } kept, plain;
     plain.view.field()->setStyle(QApplication::style());
     plain.view.list()->setStyle(QApplication::style());
+    plain.view.list()->verticalScrollBar()->setStyle(QApplication::style());
     struct Step {
         bool dark;
         QSize size;
