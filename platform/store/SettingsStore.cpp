@@ -333,17 +333,17 @@ struct SettingsStore::Impl {
         auto it = values.find(key);
         const Value* v = it == values.end() ? nullptr : &it->second;
         sqlite3_stmt* st = v ? upsert : erase;
-        sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+        // Every parameter is bound anew before each step and the statement
+        // reset after it: the key and bytes need no copy.
+        sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_STATIC);
         std::string bytes;
         if (v) {
             bytes = v->encode();
             sqlite3_bind_int(st, 2, int(v->type()));
             sqlite3_bind_blob(st, 3, bytes.data(), int(bytes.size()), SQLITE_STATIC);
         }
-        int rc = sqlite3_step(st);
+        const int rc = sqlite3_step(st);
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
         return rc == SQLITE_DONE;
     }
 
@@ -370,9 +370,11 @@ struct SettingsStore::Impl {
             if (batchDepth == 0) flushUnsynced();
         }
         noteHeld();
-        if (batchDepth == 0) ++commits;
-        if (batchDepth == 0 && unsynced.empty()) recovered();
-        checkpointLater();
+        if (batchDepth == 0) {
+            ++commits;
+            if (unsynced.empty()) recovered();
+            checkpointLater();
+        }
         return true;
     }
 
@@ -480,7 +482,10 @@ struct SettingsStore::Impl {
         // A failed statement may have rolled the whole batch back: every key
         // of it is written again later.
         if (!ok) unsynced.insert(batchKeys.begin(), batchKeys.end());
-        else if (!batchKeys.empty()) ++commits;
+        else if (!batchKeys.empty()) {
+            ++commits;
+            checkpointLater();
+        }
         batchKeys.clear();
         batchFailed = false;
         if (ok && state.failing) flushUnsynced();

@@ -311,4 +311,16 @@ TEST(StoreFailures, JournalIsCheckpointedWhenTypingPauses) {
         largest = std::max(largest, fs::file_size(wal));
     }
     EXPECT_LT(largest, 2u * 1024 * 1024);
+
+    // A key's writes go in one batch: its commit waits for the pause as a single write does.
+    ScreenTimer::advance(int(SettingsStore::checkpointPauseSeconds() * 1000));
+    ASSERT_EQ(fs::file_size(wal), 0u);
+    {
+        BatchWrite batch(s);
+        s.setString("a", "C1S1TF_1_dVal");
+        s.setString("b", "C1S1TF_2_dVal");
+    }
+    EXPECT_GT(fs::file_size(wal), 0u);
+    ScreenTimer::advance(int(SettingsStore::checkpointPauseSeconds() * 1000));
+    EXPECT_EQ(fs::file_size(wal), 0u);
 }
