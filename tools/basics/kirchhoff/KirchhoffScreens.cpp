@@ -8,6 +8,7 @@
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "tools/basics/formulas/KirchhoffFormulas.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 
@@ -59,7 +60,8 @@ KirchhoffScreen::KirchhoffScreen(KirchhoffLaw law, QWidget* parent) : ValueTextS
 void KirchhoffScreen::loadScreenKeys() {
     syncGenericFactor(5);
     if (!block_ && extraArea()) {
-        block_ = new QLabel;
+        // Keeps its sizes: the rich text was laid out for every size question.
+        block_ = new ohm::MeasuredLabel;
         block_->setObjectName("resultTextView");
         block_->setAlignment(Qt::AlignCenter);
         block_->setTextFormat(Qt::RichText);
