@@ -20,7 +20,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/hosts/ToolCatalog.h"
@@ -299,7 +301,8 @@ GroupIcon::GroupIcon(int group, int position, double radius, QWidget* parent)
 
 GroupIcon::~GroupIcon() {
     // No work for an icon outlives it.
-    if (job_) job_->face.wait();
+    for (const auto& job : {job_, glideEnd_})
+        if (job) job->face.wait();
 }
 
 void GroupIcon::resizeEvent(QResizeEvent* e) {
@@ -315,21 +318,32 @@ void GroupIcon::prepareFace() {
     const QColor frame = frameColour();
     if (px.isEmpty() || (face_.size() == px && face_.devicePixelRatio() == dpr && faceFrame_ == frame)) return;
     if (job_ && job_->px == px && job_->dpr == dpr && job_->frame == frame) return;
+    job_ = startFace(size());
+}
+
+void GroupIcon::glideTo(QSize size) {
+    if (glideEnd_) glideEnd_->face.wait();
+    glideEnd_ = size == this->size() ? nullptr : startFace(size);
+}
+
+std::shared_ptr<GroupIconFace> GroupIcon::startFace(QSize logical) const {
+    const double dpr = devicePixelRatioF();
+    const QSize px = (QSizeF(logical) * dpr).toSize();
+    if (px.isEmpty()) return nullptr;
     auto job = std::make_shared<GroupIconFace>();
     job->px = px;
     job->dpr = dpr;
-    job->frame = frame;
-    job_ = job;
+    job->frame = frameColour();
     const bool dark = AppState::useDarkMode();
     // A face the last start kept needs no shapes; one that turns out not kept draws them itself.
     QImage inside, edge;
     if (!StartPictures::hasKeyStarting(faceKeyStart(group_, position_, dark))) {
-        inside = iconShape(size(), dpr, radius_, Qt::white, 0);
-        edge = iconShape(size(), dpr, radius_, job->frame, 1);
+        inside = iconShape(logical, dpr, radius_, Qt::white, 0);
+        edge = iconShape(logical, dpr, radius_, job->frame, 1);
     }
     // Ahead of the other page's pictures.
     picturePool().start(
-        [job, group = group_, position = position_, dark, size = size(), px, dpr, inside, edge,
+        [job, group = group_, position = position_, dark, size = logical, px, dpr, inside, edge,
          radius = radius_]() mutable {
             const QString key = faceKey(group, position, dark, px, dpr, job->frame, radius);
             if (QImage kept = StartPictures::find(key); kept.size() == px && kept.devicePixelRatio() == dpr)
@@ -343,6 +357,7 @@ void GroupIcon::prepareFace() {
             job->face.set(std::move(face));
         },
         1);
+    return job;
 }
 
 const QImage& GroupIcon::face() const {
@@ -353,9 +368,25 @@ const QImage& GroupIcon::face() const {
     faceFrame_ = frame;
     if (px.isEmpty()) return face_ = QImage();
     // The face asked for at this size is as near as its turn on the icons' threads.
-    if (auto job = std::move(job_); job && job->px == px && job->dpr == dpr && job->frame == frame) {
-        return face_ = job->face.take();
+    auto fits = [&](const std::shared_ptr<GroupIconFace>& job) {
+        return job && job->px == px && job->dpr == dpr && job->frame == frame;
+    };
+    if (fits(job_)) return face_ = std::exchange(job_, nullptr)->face.take();
+    if (fits(glideEnd_)) {
+        job_ = nullptr;
+        return face_ = std::exchange(glideEnd_, nullptr)->face.take();
     }
+    // On the way to the glide's end: the face at hand, at its size.
+    if (glideEnd_ && glideEnd_->frame == frame) {
+        if (job_ && job_->frame == frame) face_ = std::exchange(job_, nullptr)->face.take();
+        const QSize from = face_.size(), to = glideEnd_->px;
+        auto between = [](int a, int b, int c) { return std::min(a, b) <= c && c <= std::max(a, b); };
+        if (!face_.isNull() && between(from.width(), to.width(), px.width()) &&
+            between(from.height(), to.height(), px.height()))
+            return face_;
+    }
+    job_ = nullptr;
+    if (glideEnd_) std::exchange(glideEnd_, nullptr)->face.wait();
     face_ = composeFace(groupIconPicture(group_, position_), px, dpr, iconShape(size(), dpr, radius_, Qt::white, 0),
                         iconShape(size(), dpr, radius_, frame, 1));
     return face_;
@@ -365,7 +396,15 @@ void GroupIcon::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Composed once per size and drawn unscaled: a clip path and a scaled
     // picture on every paint send each icon's rows through the painter's threads.
-    p.drawImage(QPointF(0, 0), face());
+    const QImage& f = face();
+    if (f.deviceIndependentSize() == QSizeF(size()) || f.isNull()) {
+        p.drawImage(QPointF(0, 0), f);
+    } else {
+        // Gliding: one scaled draw a frame, not a face composed for each size on the way.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(rect()), f);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
     const double dpr = devicePixelRatioF();
     if (isDown()) {
         p.setRenderHint(QPainter::Antialiasing);

@@ -75,6 +75,9 @@ public:
     int group() const { return group_; }
     // Starts composing the icon at its present size on another thread, unless it is made or under way.
     void prepareFace();
+    // The icon glides to `size`: its face at that size is composed ahead on
+    // another thread, and on the way the face at hand is drawn scaled.
+    void glideTo(QSize size);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -88,7 +91,9 @@ private:
     const QImage& face() const;
     mutable QImage face_;
     mutable QColor faceFrame_;
-    mutable std::shared_ptr<GroupIconFace> job_;
+    mutable std::shared_ptr<GroupIconFace> job_, glideEnd_;
+    // A face composed on another thread for `logical` at the icon's look.
+    std::shared_ptr<GroupIconFace> startFace(QSize logical) const;
     int group_;
     int position_;
     double radius_;

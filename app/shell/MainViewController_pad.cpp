@@ -429,10 +429,12 @@ void MainViewController_pad::layoutIcons(bool animated, int from) {
         PhonePageLook::fitFont(iconTitles[i], titleFont(), text.size());
         if (!group) {
             icons[i]->setGeometry(target);
+            icons[i]->glideTo(target.size());
             iconTitles[i]->setGeometry(text);
             continue;
         }
         icons[i]->setGeometry(centre.translated(int(i >= 20 ? W() : 0), 0));
+        icons[i]->glideTo(target.size());
         iconTitles[i]->setGeometry(glideStartOfTitle(i));
         for (auto [w, to] : {std::pair<QWidget*, QRect>{icons[i], target}, {iconTitles[i], text}}) {
             auto* a = new QPropertyAnimation(w, "geometry", group);

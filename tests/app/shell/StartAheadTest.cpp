@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/shell/FontWarmUp.h"
+#include "app/shell/MainScreenParts.h"
 #include "app/shell/ShellLook.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextAhead.h"
@@ -104,4 +105,39 @@ TEST(GradientBackground, DrawnAheadIsTheGradientDrawnInPlace) {
         EXPECT_EQ(ahead.grab().toImage(), own.grab().toImage());
     }
     QThreadPool::globalInstance()->waitForDone();
+}
+
+// An icon gliding to another size draws the face it has on the way and ends
+// on the face composed at its last size; one moved off that way is composed anew.
+TEST(GroupIcon, GlidesOnTheFaceAtHandAndEndsOnItsOwnSize) {
+    test::TempDataDir data;
+    QWidget page;
+    page.resize(400, 400);
+    auto* icon = new GroupIcon(1, 0, 20, &page);
+    icon->setFocusPolicy(Qt::NoFocus);
+    icon->resize(127, 127);
+    page.show();
+    test::runFor(50);
+    auto drawnAt = [](QSize size) {
+        QWidget other;
+        other.resize(400, 400);
+        auto* fresh = new GroupIcon(1, 0, 20, &other);
+        fresh->setFocusPolicy(Qt::NoFocus);
+        fresh->resize(size);
+        other.show();
+        test::runFor(50);
+        return fresh->grab().toImage();
+    };
+    icon->grab();
+    icon->glideTo({150, 150});
+    icon->resize(140, 140);
+    const QImage between = icon->grab().toImage();
+    EXPECT_EQ(between.size(), QSize(140, 140));
+    EXPECT_NE(between, drawnAt({140, 140}));  // not composed for a size on the way
+    icon->resize(150, 150);
+    EXPECT_EQ(icon->grab().toImage(), drawnAt({150, 150}));
+
+    icon->glideTo({100, 100});
+    icon->resize(160, 160);  // not on the way
+    EXPECT_EQ(icon->grab().toImage(), drawnAt({160, 160}));
 }
