@@ -1,6 +1,8 @@
 #include "app/library/SearchIndex.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 
 namespace ohm::library {
@@ -17,12 +19,14 @@ QString SearchIndex::sectionTitle(const QString& text) {
 }
 
 SearchIndex::SearchIndex(std::vector<SearchEntry> entries) : entries_(std::move(entries)) {
-    folded_.reserve(entries_.size());
+    starts_.reserve(entries_.size() + 1);
     std::map<QString, std::vector<int>> groups;
     for (size_t i = 0; i < entries_.size(); ++i) {
-        folded_.push_back(entries_[i].text.toCaseFolded());
+        starts_.push_back(folded_.size());
+        folded_ += entries_[i].text.toCaseFolded();
         groups[sectionTitle(entries_[i].text)].push_back(int(i));
     }
+    starts_.push_back(folded_.size());
     auto before = [](const QString& a, const QString& b) {
         if (a == "#") return b != "#";
         if (b == "#") return false;
@@ -47,17 +51,41 @@ std::vector<int> SearchIndex::filter(const QString& text) const {
     std::vector<int> out;
     if (text.isEmpty()) return out;
     const QString needle = text.toCaseFolded();
-    for (size_t i = 0; i < folded_.size(); ++i)
-        if (folded_[i].contains(needle)) out.push_back(int(i));
+    const QStringView all(folded_), rest = QStringView(needle).sliced(1);
+    const QChar first = needle.at(0);
+    const qsizetype n = needle.size();
+    size_t entry = 0;  // the one holding `from`
+    for (qsizetype from = 0;;) {
+        const qsizetype at = all.indexOf(first, from);
+        if (at < 0) break;
+        while (starts_[entry + 1] <= at) ++entry;
+        // A match must lie within one text, not run on into the next.
+        if (at + n <= starts_[entry + 1] && all.sliced(at + 1, n - 1) == rest) {
+            out.push_back(int(entry));
+            from = starts_[++entry];
+        } else {
+            from = at + 1;
+        }
+    }
     return out;
+}
+
+bool SearchIndex::holds(size_t entry, QStringView needle) const {
+    return QStringView(folded_).sliced(starts_[entry], starts_[entry + 1] - starts_[entry]).contains(needle);
 }
 
 std::vector<int> SearchIndex::filter(const QString& text, const std::vector<int>& rows) const {
     std::vector<int> out;
     if (text.isEmpty()) return out;
+    // Over most of the rows one scan of every text is cheaper than a search per row.
+    if (rows.size() * 8 > entries_.size() && std::is_sorted(rows.begin(), rows.end(), std::less_equal<>())) {
+        const std::vector<int> all = filter(text);
+        std::set_intersection(all.begin(), all.end(), rows.begin(), rows.end(), std::back_inserter(out));
+        return out;
+    }
     const QString needle = text.toCaseFolded();
     for (int r : rows)
-        if (r >= 0 && r < int(folded_.size()) && folded_[size_t(r)].contains(needle)) out.push_back(r);
+        if (r >= 0 && r < size() && holds(size_t(r), needle)) out.push_back(r);
     return out;
 }
 

@@ -41,8 +41,12 @@ public:
     static QString sectionTitle(const QString& text);
 
 private:
+    bool holds(size_t entry, QStringView needle) const;
     std::vector<SearchEntry> entries_;
-    std::vector<QString> folded_;
+    // Every text case-folded, end to end, and where each begins (and the end):
+    // one scan of it finds the rows, not a search per row.
+    QString folded_;
+    std::vector<qsizetype> starts_;
     std::vector<SearchSection> sections_;
 };
 

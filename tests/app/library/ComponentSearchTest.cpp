@@ -75,6 +75,29 @@ TEST(SearchIndexFilter, CaseMidNameEmptyAndOrder) {
     for (const Case& c : cases) EXPECT_EQ(texts(ix, ix.filter(c.text)), c.found) << c.text;
 }
 
+// The texts are searched end to end: a match never runs from one text into
+// the next, and a narrowed search finds what a fresh one finds among its rows.
+TEST(SearchIndexFilter, NoMatchAcrossNeighbouringTexts) {
+    const SearchIndex ix({{"ab"}, {"cd"}, {""}, {"abAB"}, {"xa"}, {"b"}, {"Straße"}});
+    struct Case {
+        const char* text;
+        std::vector<int> rows, found, narrowed;
+    } cases[] = {
+        {"bc", {0, 1, 2, 3, 4, 5, 6}, {}, {}},           // "ab" then "cd"
+        {"ab", {0, 1, 2, 3, 4, 5, 6}, {0, 3}, {0, 3}},    // found once in "abAB"
+        {"ba", {0, 1, 2, 3, 4, 5, 6}, {3}, {3}},
+        {"ab", {5, 3, 0}, {0, 3}, {3, 0}},                // rows in their own order
+        {"b", {1, 3, 3, 5}, {0, 3, 5}, {3, 3, 5}},
+        {"ab", {-1, 0, 9}, {0, 3}, {0}},
+        {"xab", {0, 1, 2, 3, 4, 5, 6}, {}, {}},           // "xa" then "b"
+        {"TRAß", {0, 1, 2, 3, 4, 5, 6}, {6}, {6}},        // both folded
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ix.filter(c.text), c.found) << c.text;
+        EXPECT_EQ(ix.filter(c.text, c.rows), c.narrowed) << c.text << " over " << c.rows.size() << " rows";
+    }
+}
+
 // Within a section letter case does not decide the order (a small "bav99" among the capitals).
 TEST(SearchIndexSections, HashFirstThenLettersWithoutRegardToCase) {
     const SearchIndex ix({{"bav99"}, {"2N3904"}, {"BZX84"}, {"Äther"}, {"BC547"}, {""}, {"+5V"}});
