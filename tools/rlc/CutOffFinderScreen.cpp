@@ -33,11 +33,6 @@ namespace {
 // The field the user gave last: 1, or else the first (0), written back as read.
 constexpr ohm::schema::ScreenInt kSelected{{"selField"}};
 
-// Every write is a commit: what is stored already is not written again.
-template <class Name, class V>
-void keep(ohm::ScreenSettings& own, Name name, int k, const V& value) {
-    if (!own.has(name, k) || own.get(name, k) != value) own.set(name, k, value);
-}
 
 const char* letterOf(Component c) { return c == Component::Resistance ? "R" : c == Component::Capacitance ? "C" : "L"; }
 
@@ -275,15 +270,16 @@ void CutOffFinderScreen::writeBack(int k, double v) {
     const auto w = RlcFormulas::writeBack(c, v);
     ohm::ScreenSettings own = keys();
     if (w) {
-        keep(own, ohm::FieldKey::dUnit, k, w->unit);
-        keep(own, ohm::FieldKey::rUnit, k, w->baseUnit);
-        keep(own, ohm::SliderKey::rF, k, w->unitFactor);
-        keep(own, ohm::FieldKey::EVal2, k, w->decade);
-        keep(own, ohm::SliderKey::dF, k, w->decadeFactor);
+        // The store writes none of these that it holds already.
+        own.set(ohm::FieldKey::dUnit, k, w->unit);
+        own.set(ohm::FieldKey::rUnit, k, w->baseUnit);
+        own.set(ohm::SliderKey::rF, k, w->unitFactor);
+        own.set(ohm::FieldKey::EVal2, k, w->decade);
+        own.set(ohm::SliderKey::dF, k, w->decadeFactor);
     }
     const QString text = w ? QString::fromStdString(w->text) : QString();
-    keep(own, ohm::FieldKey::dVal, k, text.toStdString());
-    keep(own, ohm::FieldKey::rVal, k, v);
+    own.set(ohm::FieldKey::dVal, k, text.toStdString());
+    own.set(ohm::FieldKey::rVal, k, v);
     // Text, unit, decade and the value the template reads: all from the keys
     // just written, so what the field shows is what a restart brings back.
     initField(k);
