@@ -7,6 +7,7 @@
 #include "core/keyboards/CalculatorScreen.h"
 #include "core/values/Units.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/MeasuredLabel.h"
 
 namespace CapChargeTexts {
 
@@ -39,9 +40,8 @@ QString axisNumber(Quantity q, double v, int digits, const char* zero) {
 }
 
 QLabel* warningLabel(const char* objectName) {
-    auto* l = new QLabel;
+    auto* l = new ohm::WrapLabel;  // keeps its sizes, as the notes beside it
     l->setObjectName(objectName);
-    l->setWordWrap(true);
     l->setStyleSheet("color: red;");
     l->setVisible(false);
     return l;

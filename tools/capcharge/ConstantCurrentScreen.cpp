@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/ui/MeasuredLabel.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/formulas/CapChargeFormulas.h"
 #include "core/values/Units.h"
@@ -68,9 +69,8 @@ void Calc35ViewControllerSub4IPAD::viewDidLoad() {
     if (QVBoxLayout* area = extraArea()) {
         time_ = new QLabel;
         time_->setObjectName("timeUntilFullyChargedLabel");
-        note_ = new QLabel;
+        note_ = new ohm::WrapLabel;  // keeps its sizes: asked them many times per opening
         note_->setObjectName("reachNote");
-        note_->setWordWrap(true);
         warning_ = CapChargeTexts::warningLabel("warningTextView");
         area->addWidget(time_);
         area->addWidget(note_);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/foundation/Lang.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/TextField.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/formulas/CapChargeFormulas.h"
@@ -90,9 +91,8 @@ void Calc35ViewControllerSub3IPAD::exampleButtonPressed() {
 void Calc35ViewControllerSub3IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     if (QVBoxLayout* area = extraArea()) {
-        info_ = new QLabel;
+        info_ = new ohm::WrapLabel;  // keeps its sizes: asked them many times per opening
         info_->setObjectName("infoTextView");
-        info_->setWordWrap(true);
         warning_ = CapChargeTexts::warningLabel("warningTextView");
         area->addWidget(info_);
         area->addWidget(warning_);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/ui/MeasuredLabel.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/QuiescentGraphView.h"
 #include "tools/capcharge/formulas/CapChargeFormulas.h"
@@ -54,14 +55,13 @@ void Calc35ViewControllerSub6IPAD::viewDidLoad() {
         // Laid out, so it follows the window's width.
         graph_ = new QuiescentGraphView;
         area->addWidget(graph_);
-        auto* caption = new QLabel(LangText{"The graph shows a discharge through a resistive load that passes the final "
+        auto* caption = new ohm::WrapLabel(LangText{"The graph shows a discharge through a resistive load that passes the final "
                                             "voltage at Δt; the current above is the constant one of a straight fall.",
                                             "Das Diagramm zeigt die Entladung über eine ohmsche Last, die die "
                                             "Endspannung bei Δt erreicht; der Strom oben ist der konstante eines "
                                             "geraden Abfalls."}
                                        .text());
         caption->setObjectName("graphCaption");
-        caption->setWordWrap(true);
         area->addWidget(caption);
     }
     doCalculation();
