@@ -74,6 +74,9 @@ QString fitKey(const FitAhead& f) {
         .arg(f.flags);
 }
 
+// A fit's size as the next start finds it kept.
+QString keptKey(const QString& fitKey) { return QStringLiteral("fit/") + fitKey; }
+
 int findFit(const FitAhead& f) {
     QFont font = f.font;
     const int largest = largestOf(font);
@@ -129,19 +132,19 @@ int findFitAhead(const FitAhead& ahead) {
     }
     const int px = findFit(ahead);
     if (largestOf(ahead.font) > 7) keep(key, px, true);
-    StartPictures::madeNumber(QStringLiteral("fit/") + key, px);
+    StartPictures::madeNumber(keptKey(key), px);
     return px;
 }
 
 int fitFromLastStart(const FitAhead& ahead) {
-    return largestOf(ahead.font) > 7 ? StartPictures::findNumber(QStringLiteral("fit/") + fitKey(ahead), 0) : 0;
+    return largestOf(ahead.font) > 7 ? StartPictures::findNumber(keptKey(fitKey(ahead)), 0) : 0;
 }
 
 void useFit(const FitAhead& ahead, int px) { keep(fitKey(ahead), px, false); }
 
 int findFitAgain(const FitAhead& ahead) {
     const int px = findFit(ahead);
-    StartPictures::madeNumber(QStringLiteral("fit/") + fitKey(ahead), px);
+    StartPictures::madeNumber(keptKey(fitKey(ahead)), px);
     return px;
 }
 

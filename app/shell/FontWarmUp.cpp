@@ -38,22 +38,20 @@ void FontSettingsWarmUp::serve() {
     }
 }
 
-void FontSettingsWarmUp::readNow() {
+void FontSettingsWarmUp::raise(bool& flag) {
     std::lock_guard hold(lock_);
-    go_ = true;
+    flag = true;
     wake_.notify_all();
 }
+
+void FontSettingsWarmUp::readNow() { raise(go_); }
 
 void FontSettingsWarmUp::wait() {
     readNow();
     read_.wait();
 }
 
-void FontSettingsWarmUp::appReady() {
-    std::lock_guard hold(lock_);
-    ready_ = true;
-    wake_.notify_all();
-}
+void FontSettingsWarmUp::appReady() { raise(ready_); }
 
 bool FontSettingsWarmUp::post(std::function<void()> work) {
     std::lock_guard hold(lock_);
@@ -64,11 +62,7 @@ bool FontSettingsWarmUp::post(std::function<void()> work) {
     return true;
 }
 
-void FontSettingsWarmUp::close() {
-    std::lock_guard hold(lock_);
-    closed_ = true;
-    wake_.notify_all();
-}
+void FontSettingsWarmUp::close() { raise(closed_); }
 
 void FontSettingsWarmUp::finish() {
     close();

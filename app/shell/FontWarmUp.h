@@ -43,6 +43,8 @@ public:
 
 private:
     void serve();
+    // Sets one of the flags below and wakes the thread.
+    void raise(bool& flag);
 
     std::promise<void> reading_;
     std::shared_future<void> read_;
