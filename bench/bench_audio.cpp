@@ -1,5 +1,6 @@
-// The Function Generator: the render callback per buffer size (median and
-// worst of 10 streams of 1000 calls against the buffer's period), CPU per second of audio,
+// The Function Generator: the render callback per buffer size (median, 99.9th
+// percentile and worst of 10 streams of 1000 calls against the buffer's period,
+// the engine's own worst and the machine's gaps beside them), CPU per second of audio,
 // a key press to channel, slider and keys, opening page 0 and a page switch,
 // a sweep tick and a waveform repaint at 1280 points.
 #include <QApplication>
@@ -43,22 +44,53 @@ void setTwoSawtooths(ohm::audio::ToneGenerator& g) {
     }
 }
 
+// What the machine takes from a busy thread: spins on the clock for `ms`
+// and returns the largest step between two readings and the number of steps
+// above a few microseconds (a reading takes some 30 ns). A virtual machine's
+// host takes such pieces without the guest seeing an interrupt or a switch.
+struct Gaps {
+    double worstUs = 0;
+    long count = 0;
+};
+Gaps machineGaps(double ms) {
+    Gaps g;
+    const auto start = Clock::now();
+    auto prev = start;
+    while (std::chrono::duration<double, std::milli>(prev - start).count() < ms) {
+        const auto now = Clock::now();
+        const double step = std::chrono::duration<double, std::micro>(now - prev).count();
+        if (step > 3.0) ++g.count;
+        g.worstUs = std::max(g.worstUs, step);
+        prev = now;
+    }
+    return g;
+}
+
 // Mode 2, two 20 Hz sawtooths without the band limit: every harmonic is
 // computed. Measured as a stream sees it: each of ten streams has a new
 // engine, runs its calls on a thread of its own into buffers of its own, and
 // starts after other work has gone through the caches, the first call
 // included. Arg rt:1 runs the callback thread at real-time priority, as an
 // audio server runs its clients' callbacks (where the system allows it).
+//
+// The wall-clock worst holds whatever the machine took during a call. Every
+// stream does the same work at the same call (a new engine, the same
+// settings), so the fastest of the ten streams at each call is the engine's
+// own cost there: the median and the worst of those are the engine's; a
+// machine gap would have to hit all ten streams at that call. The machine's
+// gaps are measured on each callback thread for 20 ms after its calls.
 void Callback(benchmark::State& state) {
     const unsigned frames = unsigned(state.range(0));
     const bool realtime = state.range(1) != 0;
     constexpr int kStreams = 10, kCalls = 1000;
+    constexpr double kSpinMs = 20;
     std::vector<double> us, first;
     us.reserve(kStreams * kCalls);
     std::vector<char> other(64 << 20);
     bool rtRefused = false;
     long faults = 0, switched = 0;
     double ownWorst = 0;
+    Gaps gaps;
     for (auto _ : state) {
         us.clear();
         first.clear();
@@ -90,24 +122,39 @@ void Callback(benchmark::State& state) {
                     else ownWorst = std::max(ownWorst, us.back());
                 }
                 benchmark::DoNotOptimize(l.data());
+                const Gaps s = machineGaps(kSpinMs);
+                gaps.worstUs = std::max(gaps.worstUs, s.worstUs);
+                gaps.count += s.count;
             });
             callbacks.join();
             first.push_back(us[us.size() - kCalls]);
         }
     }
     if (rtRefused) state.SkipWithError("real-time priority refused");
+    std::vector<double> engine(kCalls);
+    for (int k = 0; k < kCalls; ++k) {
+        engine[size_t(k)] = us[size_t(k)];
+        for (int n = 1; n < kStreams; ++n) engine[size_t(k)] = std::min(engine[size_t(k)], us[size_t(n * kCalls + k)]);
+    }
+    std::sort(engine.begin(), engine.end());
     std::sort(us.begin(), us.end());
     const double period = frames / 44100.0 * 1e6;
+    auto pct = [&](double v) { return 100.0 * v / period; };
     state.counters["median_us"] = us[us.size() / 2];
     state.counters["worst_us"] = us.back();
-    state.counters["median_pct_of_period"] = 100.0 * us[us.size() / 2] / period;
-    state.counters["worst_pct_of_period"] = 100.0 * us.back() / period;
-    state.counters["worst_first_pct_of_period"] = 100.0 * *std::max_element(first.begin(), first.end()) / period;
+    state.counters["median_pct_of_period"] = pct(us[us.size() / 2]);
+    state.counters["p99.9_pct_of_period"] = pct(us[us.size() * 999 / 1000]);
+    state.counters["worst_pct_of_period"] = pct(us.back());
+    state.counters["worst_first_pct_of_period"] = pct(*std::max_element(first.begin(), first.end()));
     // The worst of the calls the thread ran through without being switched
-    // out: what the engine itself costs at worst. Page faults within calls.
-    state.counters["worst_unswitched_pct_of_period"] = 100.0 * ownWorst / period;
+    // out (a host's gaps are not switches). Page faults within calls.
+    state.counters["worst_unswitched_pct_of_period"] = pct(ownWorst);
     state.counters["switched_calls"] = double(switched);
     state.counters["faults_in_calls"] = double(faults);
+    state.counters["engine_median_pct_of_period"] = pct(engine[engine.size() / 2]);
+    state.counters["engine_worst_pct_of_period"] = pct(engine.back());
+    state.counters["machine_worst_gap_pct_of_period"] = pct(gaps.worstUs);
+    state.counters["machine_gaps_per_ms"] = double(gaps.count) / (kStreams * kSpinMs);
 }
 BENCHMARK(Callback)
     ->ArgsProduct({{64, 512, 4096}, {0, 1}})
