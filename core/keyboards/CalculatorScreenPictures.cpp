@@ -120,28 +120,34 @@ const QImage& pixelsOf(const QPixmap& pm) {
     return pixels;
 }
 
-// The places found, by everything a place depends on: a key sets the same
-// texts again and again (most repeat inputs the key did not change, the
-// others come back with the text), and each search shapes its text and may
-// try hundreds of places.
+// The places a text may take, by everything but the other texts: a key sets
+// the same texts again and again (most repeat inputs the key did not change,
+// the others come back with the text), and each search shapes its text and
+// may try hundreds of places. The other texts move with their own values, so
+// they are checked on every placing against the places kept clear of the
+// drawing, which are found once, nearest first, only as far as asked.
 struct Placing {
     qint64 picture;
     QRect drawn, contents, at;  // `at` with the text's size
     QFont font;
     int align, direction;
     bool wrap;
-    QList<QRect> others;
     QString text;
     bool operator==(const Placing& o) const {
         return picture == o.picture && at == o.at && drawn == o.drawn && contents == o.contents && text == o.text &&
-               align == o.align && direction == o.direction && wrap == o.wrap && others == o.others && font == o.font;
+               align == o.align && direction == o.direction && wrap == o.wrap && font == o.font;
     }
 };
-size_t qHash(const Placing& p, size_t seed = 0) { return qHashMulti(seed, p.picture, p.at, p.text, p.others); }
+size_t qHash(const Placing& p, size_t seed = 0) { return qHashMulti(seed, p.picture, p.at, p.text); }
+struct Places {
+    QRect glyphs;               // where the text's glyphs stand at the place asked for
+    std::vector<QPoint> clear;  // of the drawing, in the order tried
+    size_t tried = 0;           // of the places in that order
+};
 // Kept for the last few pictures only: places kept for gone pictures would
 // only pile up.
-QHash<Placing, QPoint>& placesFound(qint64 picture) {
-    static std::array<std::pair<qint64, QHash<Placing, QPoint>>, 4> kept;
+QHash<Placing, Places>& placesFound(qint64 picture) {
+    static std::array<std::pair<qint64, QHash<Placing, Places>>, 4> kept;
     return forPicture(kept, picture);
 }
 
@@ -169,33 +175,20 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
         const auto* o = qobject_cast<const QLabel*>(c);
         if (o && o != l && o->isVisibleTo(pic) && !blank(o->text())) others.push_back(o->geometry());
     }
-    Placing key{pm.cacheKey(), drawn, contents, QRect(at, size), l->font(), int(l->alignment()),
-                int(l->layoutDirection()), l->wordWrap(), others, l->text()};
-    auto& found = placesFound(pm.cacheKey());
-    if (const auto it = found.constFind(key); it != found.cend()) return *it;
-    if (found.size() > 4096) found.clear();
-    const QImage& img = pixelsOf(pm);
-    const double dpr = pm.devicePixelRatio();
-    const QRgb ground = img.pixel(0, 0);
-    auto ink = [ground](QRgb c) { return ohm::ImageOps::isInk(c, ground); };
-    const QRect glyphs = ohm::ImageOps::glyphBox(l, contents);
-    auto clear = [&](QPoint p) {
-        const QRect box = glyphs.translated(p);
-        if (!drawn.contains(box)) return false;
-        for (const QRect& o : others)
-            if (o.intersects(QRect(p, size))) return false;
-        const QRect px = QRectF(QPointF(box.topLeft() - drawn.topLeft()) * dpr, QSizeF(box.size()) * dpr).toRect() &
-                         img.rect();
-        for (int y = px.top(); y <= px.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));  // ARGB32, as kept
-            for (int x = px.left(); x <= px.right(); ++x)
-                if (ink(line[x])) return false;
-        }
-        return true;
+    const auto clearOfOthers = [&](QPoint p) {
+        return std::none_of(others.cbegin(), others.cend(), [&](const QRect& o) { return o.intersects(QRect(p, size)); });
     };
-    QPoint& place = found[std::move(key)];
-    place = at;
-    if (clear(at)) return place;
+    Placing key{pm.cacheKey(), drawn, contents, QRect(at, size), l->font(), int(l->alignment()),
+                int(l->layoutDirection()), l->wordWrap(), l->text()};
+    auto& found = placesFound(pm.cacheKey());
+    auto it = found.find(key);
+    if (it == found.end()) {
+        if (found.size() > 4096) found.clear();
+        it = found.insert(std::move(key), Places{ohm::ImageOps::glyphBox(l, contents), {}, 0});
+    }
+    Places& places = *it;
+    for (QPoint p : places.clear)
+        if (clearOfOthers(p)) return p;
     // The nearest steps first; the same for every text, so sorted once.
     static const std::vector<QPoint> steps = [] {
         std::vector<QPoint> s;
@@ -206,9 +199,32 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
         });
         return s;
     }();
-    for (QPoint d : steps)
-        if (clear(at + d)) return place = at + d;
-    return place;
+    if (places.tried > steps.size()) return at;
+    const QImage& img = pixelsOf(pm);
+    const double dpr = pm.devicePixelRatio();
+    const QRgb ground = img.pixel(0, 0);
+    auto ink = [ground](QRgb c) { return ohm::ImageOps::isInk(c, ground); };
+    auto clearOfTheDrawing = [&](QPoint p) {
+        const QRect box = places.glyphs.translated(p);
+        if (!drawn.contains(box)) return false;
+        const QRect px = QRectF(QPointF(box.topLeft() - drawn.topLeft()) * dpr, QSizeF(box.size()) * dpr).toRect() &
+                         img.rect();
+        for (int y = px.top(); y <= px.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));  // ARGB32, as kept
+            for (int x = px.left(); x <= px.right(); ++x)
+                if (ink(line[x])) return false;
+        }
+        return true;
+    };
+    // The place asked for first, then the steps from it.
+    while (places.tried <= steps.size()) {
+        const QPoint p = places.tried == 0 ? at : at + steps[places.tried - 1];
+        ++places.tried;
+        if (!clearOfTheDrawing(p)) continue;
+        places.clear.push_back(p);
+        if (clearOfOthers(p)) return p;
+    }
+    return at;
 }
 
 void CalculatorScreen::relabel(QLabel* l, const QString& words, QPointF at, bool hangs) {

@@ -202,7 +202,10 @@ TEST(ContractProof, ValueOverTheDrawing) {
     auto* other = new QLabel("10 V", picture);
     other->setGeometry(QRect(clear, value->size()));
     other->show();
-    EXPECT_NE(Placer::offTheDrawing(picture, value, onTheWire, value->size()), clear);
+    const QPoint aside = Placer::offTheDrawing(picture, value, onTheWire, value->size());
+    EXPECT_NE(aside, clear);
+    other->move(aside);  // the other text moves on: the nearest place is clear again
+    EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire, value->size()), clear);
     delete other;
     {
         QPainter p(&pm);  // wires every few pixels: no clear place near
