@@ -25,6 +25,7 @@
 #include "audio/generator/extras/NoticePopover.h"
 #include "audio/generator/extras/PhasePopover.h"
 #include "audio/generator/extras/PresetsPanels.h"
+#include "audio/generator/single/PageKit.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
@@ -154,7 +155,7 @@ TEST(GeneratorPanels, NotesAndPresetsPlayAndStoreTheirFrequency) {
     g->presetsView()->updateContent();
     emit g->presetsView()->row(0)->valueChanged(7);
     EXPECT_FALSE(g->isPlaying());
-    EXPECT_TRUE(g->textField1()->styleSheet().contains("255, 59, 48"));
+    EXPECT_TRUE(SinglePage::isMarkedWarning(g->textField1()));
     EXPECT_TRUE(g->outOfRangeLabel()->isVisibleTo(g));
     EXPECT_DOUBLE_EQ(g->generator().channel(0).frequency.load(), 1000.0) << "never played";
 

@@ -151,7 +151,7 @@ TEST(GeneratorTone, TypedFrequenciesOutOfRange) {
         h.clear(g->textField1());
         h.type(g->textField1(), bad);
         EXPECT_TRUE(g->outOfRangeLabel()->isVisibleTo(g)) << bad;
-        EXPECT_TRUE(g->textField1()->styleSheet().contains("255, 59, 48")) << bad;
+        EXPECT_TRUE(SinglePage::isMarkedWarning(g->textField1())) << bad;
         // Typed key by key, 2500 was the last valid one on the way to 25000.
         EXPECT_EQ(g->generator().channel(0).frequency.load(), 2500.0) << "the channel keeps its last valid frequency";
     }
@@ -160,6 +160,43 @@ TEST(GeneratorTone, TypedFrequenciesOutOfRange) {
     h.press(g->playPauseButton());
     EXPECT_EQ(g->textField1()->text(), "1");
     EXPECT_EQ(g->generator().channel(0).frequency.load(), 1.0);
+}
+
+// A field marked in the warning colour paints as the warning sheet painted
+// it, and as it was once the mark is taken back: with text and empty (the
+// placeholder), enabled and not, outside any sheet and under the dark page's
+// sheet, set before the mark or after it.
+TEST(GeneratorTone, AMarkedFieldPaintsAsItsOldSheet) {
+    enum class PageSheet { None, Before, After };
+    const QString pageSheet = QStringLiteral(
+        "QLineEdit { color: white; background: rgb(44, 44, 46); border: 1px solid rgb(142, 142, 147);"
+        " border-radius: 5px; padding: 2px; }");
+    for (PageSheet sheet : {PageSheet::None, PageSheet::Before, PageSheet::After})
+        for (const char* text : {"25000", ""})
+            for (bool enabled : {true, false}) {
+                SCOPED_TRACE(std::string("page sheet ") + std::to_string(int(sheet)) + " / \"" + text + "\"" +
+                             (enabled ? "" : " / disabled"));
+                QWidget page;
+                page.resize(300, 120);
+                if (sheet == PageSheet::Before) page.setStyleSheet(pageSheet);
+                ohm::TextField marked(&page), twin(&page), plain(&page);
+                for (ohm::TextField* f : {&marked, &twin, &plain}) {
+                    f->setClearButtonShown(true);
+                    f->setPlaceholderText("Hz");
+                    f->setText(text);
+                    f->setEnabled(enabled);
+                    f->setGeometry(0, 0, 200, 30);
+                }
+                page.show();
+                SinglePage::markWarning(&marked, true);
+                twin.setStyleSheet(SinglePage::kWarningStyle);
+                if (sheet == PageSheet::After) page.setStyleSheet(pageSheet);
+                EXPECT_TRUE(SinglePage::isMarkedWarning(&marked));
+                EXPECT_EQ(marked.grab().toImage(), twin.grab().toImage());
+                SinglePage::markWarning(&marked, false);
+                EXPECT_FALSE(SinglePage::isMarkedWarning(&marked));
+                EXPECT_EQ(marked.grab().toImage(), plain.grab().toImage());
+            }
 }
 
 // "1k" is 1 kHz, not 1 Hz without a word; text that cannot be read plays nothing.
@@ -185,7 +222,7 @@ TEST(GeneratorTone, TypedFrequenciesReadEngineeringNotation) {
     f->selectAll();
     ohm::test::typeKeys(f, "4x7");
     EXPECT_EQ(f->text(), "4x7");
-    EXPECT_TRUE(f->styleSheet().contains("255, 59, 48"));
+    EXPECT_TRUE(SinglePage::isMarkedWarning(f));
     // The channel and the store keep the last frequency read: the "4" typed first.
     EXPECT_EQ(g->generator().channel(0).frequency.load(), 4.0);
     EXPECT_DOUBLE_EQ(h.storedDouble("QovTF_1_rVal"), 4);

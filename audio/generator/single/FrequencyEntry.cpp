@@ -119,11 +119,7 @@ void FrequencyEntry::show(double hz) {
     field->setText(fieldText(hz));
 }
 
-// Only when the mark changes: a sheet set again polishes the field again.
-void FrequencyEntry::mark(bool ok) {
-    const QString sheet = warningUnless(ok);
-    if (field->styleSheet() != sheet) field->setStyleSheet(sheet);
-}
+void FrequencyEntry::mark(bool ok) { markWarning(field, !ok); }
 
 void FrequencyEntry::setChannel(double hz) {
     if (!inRangeHz(hz)) return;
@@ -160,7 +156,7 @@ void FrequencyEntry::updateSlider() {
 void FrequencyEntry::resetIfOutOfRange() {
     if (inRange()) return;
     show(Generator::absoluteMinFrequency);
-    field->setStyleSheet(QString());
+    mark(true);
     updateSlider();
 }
 
@@ -193,7 +189,7 @@ void FrequencyEntry::takeFrequency(double read) {
 }
 
 void FrequencyEntry::sliderChanged(double position) {
-    field->setStyleSheet(QString());
+    mark(true);
     double snapped = std::round(position / stepValue_) * stepValue_;
     // Snapped within the slider's own ends: the left end is the lowest frequency, never 0 Hz.
     snapped = std::clamp(snapped, slider->minimumValue(), slider->maximumValue());

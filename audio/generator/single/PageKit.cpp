@@ -1,7 +1,10 @@
 #include "audio/generator/single/PageKit.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +25,66 @@
 namespace SinglePage {
 
 QString warningUnless(bool ok) { return ok ? QString() : QString::fromLatin1(kWarningStyle); }
+
+namespace {
+// The palette a field had before its mark, kept on the field while marked.
+constexpr const char* kUnmarked = "ohmUnmarkedPalette";
+
+bool markedByPalette(const QWidget* w) { return w->property(kUnmarked).isValid(); }
+
+// A sheet that comes over a field marked by its palette (the dark page's)
+// would give it the page's colour: there it takes the warning sheet.
+class SheetFollower : public QObject {
+public:
+    explicit SheetFollower(QWidget* w) : QObject(w) { setObjectName(QStringLiteral("ohmWarningSheetFollower")); }
+
+private:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) {
+            auto* w = static_cast<QWidget*>(o);
+            if (markedByPalette(w) && w->styleSheet().isEmpty() && w->style()->inherits("QStyleSheetStyle"))
+                w->setStyleSheet(QLatin1String(kWarningStyle));
+        }
+        return false;
+    }
+};
+}  // namespace
+
+// The roles the sheet's "color" sets, in every group; the placeholder at half
+// its alpha.
+void markWarning(QWidget* w, bool warn) {
+    if (!warn) {
+        if (markedByPalette(w)) {
+            const QPalette unmarked = w->property(kUnmarked).value<QPalette>();
+            w->setProperty(kUnmarked, QVariant());
+            w->setPalette(unmarked);
+        }
+        if (w->styleSheet() == QLatin1String(kWarningStyle)) w->setStyleSheet(QString());
+        return;
+    }
+    if (isMarkedWarning(w)) return;
+    if (!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle")) {
+        w->setStyleSheet(QLatin1String(kWarningStyle));
+        return;
+    }
+    const QColor red(255, 59, 48);
+    QColor placeholder = red;
+    placeholder.setAlpha((red.alpha() + 1) / 2);
+    QPalette p = w->palette();
+    w->setProperty(kUnmarked, QVariant::fromValue(p));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole r : {QPalette::ButtonText, w->foregroundRole(), QPalette::WindowText, QPalette::Text})
+            p.setColor(g, r, red);
+        p.setColor(g, QPalette::PlaceholderText, placeholder);
+    }
+    w->setPalette(p);
+    if (!w->findChild<SheetFollower*>(QStringLiteral("ohmWarningSheetFollower"), Qt::FindDirectChildrenOnly))
+        w->installEventFilter(new SheetFollower(w));
+}
+
+bool isMarkedWarning(const QWidget* w) {
+    return markedByPalette(w) || w->styleSheet() == QLatin1String(kWarningStyle);
+}
 
 double readNumber(const QString& t, const char* unit) {
     const EngineeringInput::UnitOption only[] = {{unit, 1.0}};

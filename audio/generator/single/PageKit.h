@@ -18,6 +18,13 @@ namespace SinglePage {
 inline constexpr const char* kWarningStyle = "color: rgb(255, 59, 48);";
 // The warning colour when `ok` is false, else the field's own.
 QString warningUnless(bool ok);
+// Marks a field in the warning colour (`warn`) or takes the mark back. It
+// paints as the warning sheet painted it; outside any sheet it is marked by
+// its palette, as a sheet of its own would put it under the style-sheet
+// style, whose polish was most of a key that crossed the range's end.
+void markWarning(QWidget* field, bool warn);
+// The field is marked in the warning colour, by its sheet or its palette.
+bool isMarkedWarning(const QWidget* field);
 // The number a field's text gives in `unit` ("Hz", "s"; "" a plain number), typed as an
 // engineer types it ("1k", "2.5 kHz", "1e3", "0,5"); NaN when it cannot be
 // read or is empty.
