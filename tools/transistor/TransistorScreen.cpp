@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <string>
 
+#include "platform/foundation/NumberText.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/MeasuredLabel.h"
@@ -31,13 +33,22 @@ QString twoDecimals(double v) { return std::isfinite(v) ? labelNumber(v) : QStri
 
 namespace {
 
-// The leading number of a text, 0 for none.
+// The leading number of a text, 0 for none: its run of number characters
+// read whole, as QString::toDouble reads it, without a locale's conversion
+// (asked of every result shown over the picture, on every key).
 double leadingNumber(const QString& text, bool* ok) {
-    int end = 0;
-    while (end < text.size() && (text[end].isDigit() || text[end] == '.' || text[end] == '-' || text[end] == '+' ||
-                                 ((text[end] == 'e' || text[end] == 'E') && end > 0)))
-        ++end;
-    return text.left(end).toDouble(ok);
+    std::string run;
+    for (const QChar c : text) {
+        if (!(c.isDigit() || c == '.' || c == '-' || c == '+' || ((c == 'e' || c == 'E') && !run.empty()))) break;
+        if (c.unicode() > 0x7f) {  // a digit of another script: no number
+            *ok = false;
+            return 0;
+        }
+        run += char(c.unicode());
+    }
+    const double v = ohm::NumberText::leadingDouble(run);
+    *ok = ohm::NumberText::isNumber(run) && std::isfinite(v);
+    return *ok ? v : 0;
 }
 
 // The values over the picture: "ON" or "OFF".
