@@ -112,15 +112,52 @@ void shadow(QWidget* w, const QColor& c) {
     w->setGraphicsEffect(s);
 }
 
-void buttonSheet(QAbstractButton* b, const QString& background, const QColor& title, const QColor& border,
+// What a button's sheet is made of.
+struct ButtonLook {
+    QString background;
+    quint64 title, border;  // QColor::rgba64()
+    int radius;
+    bool glow;
+    bool operator==(const ButtonLook& o) const {
+        return title == o.title && border == o.border && radius == o.radius && glow == o.glow &&
+               background == o.background;
+    }
+};
+size_t qHash(const ButtonLook& l, size_t seed = 0) { return qHashMulti(seed, l.background, l.title, l.border, l.radius); }
+
+bool buttonSheet(QAbstractButton* b, const QString& background, const QColor& title, const QColor& border,
                  int radius, bool glow) {
-    QString s = QStringLiteral("QAbstractButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; }")
-                    .arg(background, css(title), css(border))
-                    .arg(radius);
-    if (glow) s += QStringLiteral(" QAbstractButton:pressed { background: rgba(255,255,255,0.35); }");
+    // Formatted once per look: a field's refresh asks for its buttons' sheets on every key.
+    static QHash<ButtonLook, QString> sheets;
+    const ButtonLook look{background, quint64(title.rgba64()), quint64(border.rgba64()), radius, glow};
+    const bool keep = title.isValid() && border.isValid();  // as css() keeps its texts
+    auto it = keep ? sheets.constFind(look) : sheets.cend();
+    QString made;
+    if (it == sheets.cend()) {
+        QString sheet =
+            QStringLiteral("QAbstractButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; }")
+                .arg(background, css(title), css(border))
+                .arg(radius);
+        if (glow) sheet += QStringLiteral(" QAbstractButton:pressed { background: rgba(255,255,255,0.35); }");
+        if (!keep) made = sheet;
+        else {
+            if (sheets.size() > 256) sheets.clear();
+            it = sheets.insert(look, sheet);
+        }
+    }
+    const QString& s = keep ? *it : made;
     // Set again on every refresh of a field (every key): the same sheet would
     // be parsed and the button polished anew for nothing.
-    if (b->styleSheet() != s) ohm::PageKit::setSheet(b, s);
+    if (b->styleSheet() == s) return false;
+    ohm::PageKit::setSheet(b, s);
+    return true;
+}
+
+// The same: under its sheet every font set is kept by the sheet's style, as
+// a property, though the font is the one it has.
+void buttonFont(QAbstractButton* b, const QFont& f, bool sheetSet) {
+    if (!sheetSet && b->testAttribute(Qt::WA_SetFont) && b->font() == f) return;
+    b->setFont(f);
 }
 
 void fieldLook(QLineEdit* f, const QColor& text, const QColor& background, const QColor& border) {
@@ -159,22 +196,22 @@ QWidget* CustomView::forInputBackgroundView(QWidget* v) {
 
 QAbstractButton* CustomView::forInputButtonView(QAbstractButton* b) {
     if (!b) return b;
-    buttonSheet(b, QStringLiteral("black"), Qt::white, dark() ? kLightGray : kDarkGray, 5, false);
-    b->setFont(font(pad() ? 15 : 13, QFont::Bold));
+    const bool sheetSet = buttonSheet(b, QStringLiteral("black"), Qt::white, dark() ? kLightGray : kDarkGray, 5, false);
+    buttonFont(b, font(pad() ? 15 : 13, QFont::Bold), sheetSet);
     return b;
 }
 
 QAbstractButton* CustomView::forButtonPickerView(QAbstractButton* b) {
     if (!b) return b;
-    buttonSheet(b, QStringLiteral("transparent"), dark() ? QColor(Qt::white) : kBlue, dark() ? kLightGray : kDarkGray, 6, true);
-    b->setFont(font(pad() ? 16 : 14, QFont::Normal));
+    const bool sheetSet = buttonSheet(b, QStringLiteral("transparent"), dark() ? QColor(Qt::white) : kBlue, dark() ? kLightGray : kDarkGray, 6, true);
+    buttonFont(b, font(pad() ? 16 : 14, QFont::Normal), sheetSet);
     return b;
 }
 
 QAbstractButton* CustomView::forButtonPickerPopoverView(QAbstractButton* b) {
     if (!b) return b;
-    buttonSheet(b, QStringLiteral("transparent"), dark() ? Qt::white : Qt::black, kGray, 6, true);
-    b->setFont(font(pad() ? 16 : 14, QFont::Bold));
+    const bool sheetSet = buttonSheet(b, QStringLiteral("transparent"), dark() ? Qt::white : Qt::black, kGray, 6, true);
+    buttonFont(b, font(pad() ? 16 : 14, QFont::Bold), sheetSet);
     return b;
 }
 
