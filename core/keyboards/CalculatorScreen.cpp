@@ -89,7 +89,10 @@ FieldDecl FieldDecl::generic(LangText caption, QStringList units, std::string un
 
 
 CalculatorScreen::CalculatorScreen(ScreenDecl decl, QWidget* parent)
-    : ohm::ViewController(parent), decl_(std::move(decl)), bridge_(std::make_unique<Bridge>(this)) {
+    : ohm::ViewController(parent),
+      decl_(std::move(decl)),
+      prefixKey_(decl_.prefix.toStdString()),
+      bridge_(std::make_unique<Bridge>(this)) {
     // First in the tab chain (but not taken by clicks): a window shown or
     // activated gives the focus here, not to the first field, whose keyboard
     // would come up unasked.
@@ -124,15 +127,15 @@ ohm::Popover* CalculatorScreen::unitPopoverController() const { return unitPopov
 ohm::Popover* CalculatorScreen::macUnitPopover() const { return macUnitPopover_.data(); }
 
 QString CalculatorScreen::key(TF name, int k) const {
-    return QString::fromStdString(ohm::schema::fieldKey(decl_.prefix.toStdString(), name, k));
+    return QString::fromStdString(ohm::schema::fieldKey(prefixKey_, name, k));
 }
 QString CalculatorScreen::key(SL name, int k) const {
-    return QString::fromStdString(ohm::schema::fieldKey(decl_.prefix.toStdString(), name, k));
+    return QString::fromStdString(ohm::schema::fieldKey(prefixKey_, name, k));
 }
 QString CalculatorScreen::storedText(const QString& key) {
     return fromOpt(SettingsStore::standard().stringForKey(key.toStdString()));
 }
-ohm::ScreenSettings CalculatorScreen::keys() const { return ohm::ScreenSettings(decl_.prefix.toStdString()); }
+ohm::ScreenSettings CalculatorScreen::keys() const { return ohm::ScreenSettings(prefixKey_); }
 bool CalculatorScreen::visitedBefore() const {
     const std::string firstVisit = decl_.firstVisitSuffix.toStdString();
     return keys().has(ohm::schema::ScreenText{{firstVisit}});

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/keyboards/ScreenDecl.h"
@@ -280,6 +281,7 @@ private:
     void placeOverPicture(QLabel* picture);
 
     ScreenDecl decl_;
+    std::string prefixKey_;  // the prefix as the store's keys take it, asked for many times a key
     std::unique_ptr<Bridge> bridge_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Result>> results_;
