@@ -1,5 +1,7 @@
 #include "app/shell/MemoryUse.h"
 
+#include <elf.h>
+#include <link.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -26,6 +28,33 @@ void setUpAllocator() {
     // paint wait 3-5 ms on the pictures' and fonts' threads. Four are as fast
     // at start as one per thread, and each heap more kept its own free pages.
     mallopt(M_ARENA_MAX, 4);
+}
+
+unsigned long releaseRelocationTable() {
+    unsigned long released = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            ElfW(Addr) table = 0;
+            ElfW(Xword) size = 0;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                if (info->dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
+                for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+                     d->d_tag != DT_NULL; ++d) {
+                    if (d->d_tag == DT_RELA) table = d->d_un.d_ptr;
+                    if (d->d_tag == DT_RELASZ) size = d->d_un.d_val;
+                }
+            }
+            // The loader may have made the address absolute in place.
+            if (table && table < info->dlpi_addr) table += info->dlpi_addr;
+            const auto page = ElfW(Addr)(sysconf(_SC_PAGESIZE));
+            const ElfW(Addr) from = (table + page - 1) & ~(page - 1), to = (table + size) & ~(page - 1);
+            // Read-only pages of the program's file: dropped, they would be read again from it if ever touched.
+            if (table && to > from && madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0)
+                *static_cast<unsigned long*>(out) = to - from;
+            return 1;  // the program itself comes first; the libraries are left as they are
+        },
+        &released);
+    return released;
 }
 
 void setUpThreadPools() {

@@ -8,6 +8,11 @@ namespace ohm {
 
 // Called first, before any thread starts or anything large is allocated.
 void setUpAllocator();
+// The loader applied the program's relocations before any of its code ran
+// and never reads their table again: its pages (750 KB, one entry per
+// pointer into Qt of every widget class's table of virtual functions) are
+// handed back. Returns the bytes handed back.
+unsigned long releaseRelocationTable();
 // Once the application exists: the global pool's threads, which the painter
 // splits its large fills over, are few and end when idle.
 void setUpThreadPools();
