@@ -341,11 +341,13 @@ std::shared_ptr<GroupIconFace> GroupIcon::startFace(QSize logical) const {
         inside = iconShape(logical, dpr, radius_, Qt::white, 0);
         edge = iconShape(logical, dpr, radius_, job->frame, 1);
     }
+    // Kept for the next start even when the job runs after the first frame.
+    QString key = faceKey(group_, position_, dark, px, dpr, job->frame, radius_);
+    StartPictures::expect(key);
     // Ahead of the other page's pictures.
     picturePool().start(
-        [job, group = group_, position = position_, dark, size = logical, px, dpr, inside, edge,
-         radius = radius_]() mutable {
-            const QString key = faceKey(group, position, dark, px, dpr, job->frame, radius);
+        [job, key = std::move(key), group = group_, position = position_, dark, size = logical, px, dpr, inside,
+         edge, radius = radius_]() mutable {
             if (QImage kept = StartPictures::find(key); kept.size() == px && kept.devicePixelRatio() == dpr)
                 return job->face.set(std::move(kept));
             if (inside.isNull()) {

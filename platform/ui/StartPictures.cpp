@@ -7,6 +7,8 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QWaitCondition>
+#include <QDeadlineTimer>
 #include <QSet>
 #include <QThreadPool>
 #include <QtGlobal>
@@ -46,6 +48,11 @@ struct State {
     QSet<QString> wantedSet;
     QHash<QString, Made> made;
     bool open = false, saved = false, painted = false;
+    // Keys another thread was set to look up or make when asked for;
+    // asked to save before they came, the last of them saves.
+    QSet<QString> expected;
+    bool saveWhenMade = false;
+    QWaitCondition decided;
     std::shared_future<void> writing;
 };
 
@@ -271,8 +278,9 @@ void close() {
     s.wanted.clear();
     s.wantedSet.clear();
     s.made.clear();
+    s.expected.clear();
     s.file.clear();
-    s.open = s.saved = s.painted = false;
+    s.open = s.saved = s.painted = s.saveWhenMade = false;
 }
 
 QStringList keys() {
@@ -301,13 +309,18 @@ const Entry* want(State& s, const QString& key) {
     auto it = s.kept.constFind(key);
     return it == s.kept.cend() ? nullptr : &*it;
 }
+void arrived(State& s, const QString& key);
+void saveNow(State& s);
 }  // namespace
 
 QImage find(const QString& key) {
     State& s = state();
     QMutexLocker hold(&s.lock);
     const Entry* e = want(s, key);
-    return e && e->isPicture() && s.fd >= 0 ? mapped(s.fd, *e) : QImage();
+    if (!e || !e->isPicture() || s.fd < 0) return QImage();  // an expected key stays expected: it is to be made
+    QImage kept = mapped(s.fd, *e);
+    arrived(s, key);
+    return kept;
 }
 
 int findNumber(const QString& key, int missing) {
@@ -317,21 +330,40 @@ int findNumber(const QString& key, int missing) {
     return e && !e->isPicture() ? e->number : missing;
 }
 
-void made(const QString& key, const QImage& picture) {
-    if (picture.isNull() || picture.depth() != 32 || !usableFormat(picture.format())) return;
-    State& s = state();
-    QMutexLocker hold(&s.lock);
+namespace {
+// Under the lock: an expected key came, found or made (or not to be made).
+void arrived(State& s, const QString& key) {
+    if (!s.expected.remove(key)) return;
+    if (s.saveWhenMade && s.expected.isEmpty()) saveNow(s);
+}
+
+void keep(State& s, const QString& key, Made value) {
     if (!s.open || s.saved || (s.painted && !s.wantedSet.contains(key))) return;
     want(s, key);
-    s.made.insert(key, Made{picture, 0});
+    s.made.insert(key, std::move(value));
+    arrived(s, key);
+}
+}  // namespace
+
+void expect(const QString& key) {
+    State& s = state();
+    QMutexLocker hold(&s.lock);
+    if (!s.open || s.saved || s.painted) return;
+    want(s, key);
+    s.expected.insert(key);
+}
+
+void made(const QString& key, const QImage& picture) {
+    State& s = state();
+    QMutexLocker hold(&s.lock);
+    if (picture.isNull() || picture.depth() != 32 || !usableFormat(picture.format())) return arrived(s, key);
+    keep(s, key, Made{picture, 0});
 }
 
 void madeNumber(const QString& key, int number) {
     State& s = state();
     QMutexLocker hold(&s.lock);
-    if (!s.open || s.saved || (s.painted && !s.wantedSet.contains(key))) return;
-    want(s, key);
-    s.made.insert(key, Made{QImage(), number});
+    keep(s, key, Made{QImage(), number});
 }
 
 void framePainted() {
@@ -344,7 +376,20 @@ void save() {
     State& s = state();
     QMutexLocker hold(&s.lock);
     if (!s.open || s.saved) return;
+    // A face composed ahead on another thread may still be on its way: saved
+    // without it, the next start would make it and write the file again.
+    if (!s.expected.isEmpty()) {
+        s.saveWhenMade = true;
+        return;
+    }
+    saveNow(s);
+}
+
+namespace {
+void saveNow(State& s) {
     s.saved = true;
+    s.saveWhenMade = false;
+    s.decided.wakeAll();
     // What the next start is to find: what this one made, else what it found kept.
     QStringList keys;
     QHash<QString, Made> values;
@@ -387,12 +432,16 @@ void save() {
         done->set_value();
     });
 }
+}  // namespace
 
 void waitForSave() {
     std::shared_future<void> writing;
     {
         State& s = state();
         QMutexLocker hold(&s.lock);
+        // A picture that never comes leaves the file as it is.
+        while (s.saveWhenMade)
+            if (!s.decided.wait(&s.lock, QDeadlineTimer(10000))) break;
         writing = s.writing;
     }
     if (writing.valid()) writing.wait();

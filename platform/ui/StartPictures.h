@@ -33,13 +33,18 @@ int findNumber(const QString& key, int missing);
 void made(const QString& key, const QImage& picture);
 void madeNumber(const QString& key, int number);
 
+// Before the first frame, on the thread that sets another to work: that one
+// is to find (or else make) `key`. A save asked for before it does waits for it.
+void expect(const QString& key);
+
 // The first frame is painted: keys asked for from now on are not this start's.
 void framePainted();
 // Once this start's pictures are made: writes the file again on a thread of
 // the pool when this start wanted other keys than it holds, or made other
-// pixels or numbers for them. Nothing is kept after that.
+// pixels or numbers for them. Nothing is kept after that. While an expected
+// key has not come, the save waits for it: its find() or made() saves.
 void save();
-// For tests: waits for a save's write to end.
+// For tests: waits for a save (also one waiting for its pictures) and its write to end.
 void waitForSave();
 
 // This build's stamp on the file: a file from another build is not read.
