@@ -120,6 +120,25 @@ TEST(StartPictures, WrittenAgainOnlyWhenTheStartWantedOrMadeOtherwise) {
     EXPECT_EQ(StartPictures::findNumber("n", 0), 13);
 }
 
+// A picture another thread was set to find or make, asked to save before it
+// came: the file is written once it has come, with it.
+TEST(StartPictures, ASaveWaitsForAnExpectedPicture) {
+    Kept k;
+    const QImage a = drawn(Qt::red), b = drawn(Qt::green);
+    k.firstStart(a, b);
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    StartPictures::find("a");
+    StartPictures::find("b");
+    StartPictures::expect("c");
+    StartPictures::save();
+    StartPictures::framePainted();
+    StartPictures::made("c", b);
+    StartPictures::waitForSave();
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    EXPECT_EQ(StartPictures::find("c"), b);
+    EXPECT_EQ(StartPictures::find("a"), a);
+}
+
 TEST(StartPictures, ADamagedOrForeignFileIsNotTrusted) {
     Kept k;
     const QImage a = drawn(Qt::red), b = drawn(Qt::green, {64, 64});
