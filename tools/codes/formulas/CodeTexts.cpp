@@ -1,6 +1,7 @@
 #include "tools/codes/formulas/CodeTexts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,15 @@ constexpr std::string_view kResistorUnits[] = {"mΩ", "Ω", "kΩ", "MΩ", "GΩ"}
 constexpr std::string_view kCapacitorUnits[] = {"pF", "nF", "µF", "mF", "F"};
 constexpr std::string_view kInductorUnits[] = {"pH", "nH", "µH", "mH", "H"};
 
-// x to 12 significant digits.
+// x to 12 significant digits. to_chars writes what printf's "%.11e" writes
+// and from_chars reads it as strtod does, without printf's and strtod's
+// locale machinery (a key of a colour-code screen shows its value a dozen times).
 double round12(double x) {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.11e", x);
-    return std::strtod(buffer, nullptr);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 11);
+    double rounded = x;
+    std::from_chars(buffer, written.ptr, rounded);
+    return rounded;
 }
 
 std::string line(const char* format, double a, double b, int digits) {
@@ -47,9 +52,9 @@ std::string conversionNumber(double x, int maxFractionDigits) {
     // as many decimals as 12 significant digits need, at most the maximum
     const int magnitude = int(std::floor(std::log10(std::fabs(x))));
     const int decimals = std::clamp(11 - magnitude, 0, maxFractionDigits);
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, round12(x));
-    std::string s = buffer;
+    char buffer[400];  // room for every double's integer digits and the decimals
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, round12(x), std::chars_format::fixed, decimals);
+    std::string s(buffer, written.ptr);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();
