@@ -254,8 +254,11 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
             for (const auto& n : notices) std::fprintf(stderr, "ohmquill: %s\n", n.c_str());
         }
     });
-    // The start's pictures are composed and its late work done by then.
-    QTimer::singleShot(500, &app, giveBackFreeMemorySoon);
+    // The start's pictures are composed, its glide over and its late work done by then.
+    QTimer::singleShot(500, &app, [] {
+        StartPictures::handBackPages();
+        giveBackFreeMemorySoon();
+    });
     // Every widget's events: the main screen paints over the window, which then
     // paints nothing itself. Installed last, it sees the first paint first and
     // says so before the work that waits for that paint runs.

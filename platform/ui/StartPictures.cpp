@@ -155,8 +155,23 @@ struct Mapping {
     size_t length;
 };
 
+// The mappings in use, under a lock of their own: a picture's last copy may
+// go on any thread, also one that holds the state's lock.
+struct Mappings {
+    QMutex lock;
+    QSet<Mapping*> live;
+};
+Mappings& mappings() {
+    static auto* m = new Mappings;
+    return *m;
+}
+
 void unmap(void* info) {
     auto* m = static_cast<Mapping*>(info);
+    {
+        QMutexLocker hold(&mappings().lock);
+        mappings().live.remove(m);
+    }
     ::munmap(m->at, m->length);
     delete m;
 }
@@ -165,8 +180,13 @@ void unmap(void* info) {
 QImage mapped(int fd, const Entry& e) {
     void* at = ::mmap(nullptr, size_t(e.bytes), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, off_t(e.offset));
     if (at == MAP_FAILED) return {};
+    auto* m = new Mapping{at, size_t(e.bytes)};
+    {
+        QMutexLocker hold(&mappings().lock);
+        mappings().live.insert(m);
+    }
     QImage picture(static_cast<const uchar*>(at), e.width, e.height, qsizetype(e.bytesPerLine),
-                   QImage::Format(e.format), unmap, new Mapping{at, size_t(e.bytes)});
+                   QImage::Format(e.format), unmap, m);
     picture.setDevicePixelRatio(e.dpr);
     return picture;
 }
@@ -433,6 +453,11 @@ void saveNow(State& s) {
     });
 }
 }  // namespace
+
+void handBackPages() {
+    QMutexLocker hold(&mappings().lock);
+    for (const Mapping* m : std::as_const(mappings().live)) ::madvise(m->at, m->length, MADV_DONTNEED);
+}
 
 void waitForSave() {
     std::shared_future<void> writing;

@@ -44,6 +44,10 @@ void framePainted();
 // pixels or numbers for them. Nothing is kept after that. While an expected
 // key has not come, the save waits for it: its find() or made() saves.
 void save();
+// Once the start's pictures are on the screen: the pages of the kept pictures
+// still in use are handed back. A picture drawn again reads them back from
+// the file (from the system's cache of it), unchanged.
+void handBackPages();
 // For tests: waits for a save (also one waiting for its pictures) and its write to end.
 void waitForSave();
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ResidentPage.h"
+
 #include <elf.h>
-#include <fcntl.h>
 #include <link.h>
 #include <unistd.h>
 
@@ -11,16 +12,6 @@
 #include <string>
 
 namespace {
-
-// Whether the page at an address is mapped into this process now.
-bool resident(std::uintptr_t address) {
-    const int pagemap = open("/proc/self/pagemap", O_RDONLY);
-    std::uint64_t entry = 0;
-    const auto at = off_t(address / std::uintptr_t(sysconf(_SC_PAGESIZE)) * sizeof entry);
-    const bool read = pread(pagemap, &entry, sizeof entry, at) == sizeof entry;
-    close(pagemap);
-    return read && ((entry >> 63) & 1);
-}
 
 TEST(MemoryUse, TheRelocationTableIsHandedBackAndReadsAsBefore) {
     std::uintptr_t table = 0;
@@ -38,11 +29,11 @@ TEST(MemoryUse, TheRelocationTableIsHandedBackAndReadsAsBefore) {
     const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const std::uintptr_t inside = (table + 2 * page) & ~(page - 1);
     const std::string before(reinterpret_cast<const char*>(inside), page);
-    ASSERT_TRUE(resident(inside));
+    ASSERT_TRUE(test::residentPage(reinterpret_cast<const void*>(inside)));
 
     const unsigned long released = ohm::releaseRelocationTable();
     EXPECT_GT(released, 100 * page);  // this test program's table is as large as the app's
-    EXPECT_FALSE(resident(inside));
+    EXPECT_FALSE(test::residentPage(reinterpret_cast<const void*>(inside)));
     // Read again, a page comes back from the file as it was.
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(inside), page), before);
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/ui/StartPictures.h"
+#include "ResidentPage.h"
 
 using namespace ohm;
 
@@ -137,6 +138,24 @@ TEST(StartPictures, ASaveWaitsForAnExpectedPicture) {
     ASSERT_TRUE(StartPictures::open(k.file()));
     EXPECT_EQ(StartPictures::find("c"), b);
     EXPECT_EQ(StartPictures::find("a"), a);
+}
+
+// The pages of a picture in use go back after the start and come back from
+// the file, unchanged, when it is drawn again.
+TEST(StartPictures, PagesHandedBackReadAsBefore) {
+    Kept k;
+    const QImage a = drawn(Qt::red, {256, 256}), b = drawn(Qt::green);
+    k.firstStart(a, b);
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    const QImage kept = StartPictures::find("a");
+    ASSERT_EQ(kept, a);
+    const uchar* middle = kept.constBits() + kept.sizeInBytes() / 2;
+    ASSERT_TRUE(test::residentPage(middle));
+    StartPictures::handBackPages();
+    EXPECT_FALSE(test::residentPage(middle));
+    EXPECT_EQ(kept, a);
+    StartPictures::save();
+    StartPictures::waitForSave();
 }
 
 TEST(StartPictures, ADamagedOrForeignFileIsNotTrusted) {
