@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 
@@ -113,66 +114,82 @@ std::string format(double value, const Format& f) {
     const int minFrac = std::clamp(f.minFractionDigits, 0, maxFrac);
     const int minInt = std::max(0, f.minIntegerDigits);
 
-    // Shortest round-trip digits in scientific form: d.ddde±x.
+    // Shortest round-trip digits in scientific form: d.ddde±x. Worked in
+    // place, every result of every key comes through here.
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-    std::string sci(buf, r.ptr);
-    size_t ePos = sci.find('e');
-    std::string digits;
-    for (size_t i = 0; i < ePos; ++i)
-        if (sci[i] != '.') digits += sci[i];
-    int exponent = std::atoi(sci.c_str() + ePos + 1);
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    char digits[32];  // at most 17 and a carry
+    int n = 0;
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    int exponent = 0;
+    if (p < r.ptr) {
+        const bool negative = p + 1 < r.ptr && p[1] == '-';
+        for (const char* q = p + 1; q < r.ptr; ++q)
+            if (isDigit(*q)) exponent = exponent * 10 + (*q - '0');
+        if (negative) exponent = -exponent;
+    }
     int pointPos = exponent + 1;  // digits before the decimal point
 
-    if (digits == "0") {
-        digits.clear();
+    if (n == 1 && digits[0] == '0') {
+        n = 0;
         pointPos = 0;
     }
     // Round to maxFrac fraction digits, ties to even on the decimal digits;
     // never beyond 15 significant digits, past which a double's are noise.
-    int keep = std::min(pointPos + maxFrac, kMaxSignificantDigits);
-    if (keep < static_cast<int>(digits.size())) {
+    const int keep = std::min(pointPos + maxFrac, kMaxSignificantDigits);
+    if (keep < n) {
         bool roundUp = false;
         if (keep >= 0) {
-            char d = digits[keep];
-            bool restNonZero = digits.find_first_not_of('0', keep + 1) != std::string::npos;
+            const char d = digits[keep];
+            const bool restNonZero = std::any_of(digits + keep + 1, digits + n, [](char c) { return c != '0'; });
             if (d > '5' || (d == '5' && restNonZero)) roundUp = true;
             else if (d == '5') {
-                int prev = keep > 0 ? digits[keep - 1] - '0' : 0;
+                const int prev = keep > 0 ? digits[keep - 1] - '0' : 0;
                 roundUp = (prev % 2) == 1;
             }
-            digits.resize(keep);
+            n = keep;
         } else {
-            digits.clear();
+            n = 0;
         }
         if (roundUp) {
-            int i = static_cast<int>(digits.size()) - 1;
+            int i = n - 1;
             while (i >= 0 && digits[i] == '9') digits[i--] = '0';
             if (i >= 0) {
                 digits[i]++;
             } else {
-                digits.insert(digits.begin(), '1');
+                std::memmove(digits + 1, digits, size_t(n));
+                digits[0] = '1';
+                ++n;
                 pointPos++;
             }
         }
     }
-    // Integer and fraction parts.
-    std::string intPart, fracPart;
-    for (int i = 0; i < pointPos; ++i) intPart += i < static_cast<int>(digits.size()) ? digits[i] : '0';
-    for (int i = pointPos; i < static_cast<int>(digits.size()); ++i) fracPart += i < 0 ? '0' : digits[i];
-    while (static_cast<int>(fracPart.size()) > maxFrac) fracPart.pop_back();
-    while (!fracPart.empty() && fracPart.back() == '0' && static_cast<int>(fracPart.size()) > minFrac) fracPart.pop_back();
-    while (static_cast<int>(fracPart.size()) < minFrac) fracPart += '0';
-    size_t firstNonZero = intPart.find_first_not_of('0');
-    intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
-    while (static_cast<int>(intPart.size()) < minInt) intPart.insert(intPart.begin(), '0');
+    const bool isZero = std::all_of(digits, digits + n, [](char c) { return c == '0'; });
+    // The fraction: the digits after the point (zeros before them), at most
+    // maxFrac, trailing zeros down to minFrac, padded up to it.
+    const int fracDigits = std::max(0, std::min(n - pointPos, maxFrac));
+    const auto fracAt = [&](int i) { return pointPos + i < 0 ? '0' : digits[pointPos + i]; };
+    int fracShown = fracDigits;
+    while (fracShown > minFrac && fracAt(fracShown - 1) == '0') --fracShown;
+    // The integer: its digits (zeros past the last), leading zeros dropped, padded to minInt.
+    int intFirst = 0;
+    while (intFirst < pointPos && (intFirst >= n || digits[intFirst] == '0')) ++intFirst;
+    const int intDigits = std::max(0, pointPos - intFirst);
 
-    bool isZero = digits.find_first_not_of('0') == std::string::npos;
     std::string out;
+    out.reserve(size_t(std::max(intDigits, minInt) + std::max(fracShown, minFrac) + 2));
     if (value < 0 && !isZero) out += '-';
-    out += intPart;
-    if (!fracPart.empty()) out += "." + fracPart;
-    if (intPart.empty() && fracPart.empty()) out += "0";
+    for (int i = intDigits; i < minInt; ++i) out += '0';
+    for (int i = intFirst; i < pointPos; ++i) out += i < n ? digits[i] : '0';
+    const int fracTotal = std::max(fracShown, minFrac);
+    if (fracTotal > 0) {
+        out += '.';
+        for (int i = 0; i < fracShown; ++i) out += fracAt(i);
+        for (int i = fracShown; i < minFrac; ++i) out += '0';
+    }
+    if (intDigits == 0 && minInt == 0 && fracTotal == 0) out += '0';
     return out;
 }
 
