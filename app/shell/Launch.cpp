@@ -235,7 +235,6 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     if (keptPictures) FirstFrame::whenPainted(&window, [&fontSettings] { fontSettings.wait(); });
     splash->beginAppearanceTransition(true, false);
     window.show();
-    faultInWindowPixels(&window);
     splash->endAppearanceTransition();
 
     // The start's texts are drawn; later ones go to the pool, whose threads end when idle.

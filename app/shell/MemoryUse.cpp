@@ -6,15 +6,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <QBackingStore>
 #include <QCoreApplication>
-#include <QImage>
 #include <QThreadPool>
 #include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace ohm {
 
@@ -63,25 +59,6 @@ void setUpThreadPools() {
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(std::min(4, pool->maxThreadCount()));
     pool->setExpiryTimeout(1000);
-}
-
-void faultInWindowPixels(QWidget* window) {
-    QBackingStore* store = window ? window->backingStore() : nullptr;
-    if (!store) return;
-    // Made now at the window's size, the first paint finds it made.
-    if (store->size() != window->size()) store->resize(window->size());
-    const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
-    if (!image || image->isNull()) return;
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto at = reinterpret_cast<std::uintptr_t>(image->constBits());
-    const std::uintptr_t from = (at + page - 1) & ~(page - 1), to = (at + std::uintptr_t(image->sizeInBytes())) & ~(page - 1);
-    if (to <= from) return;
-    // Only the pages are made; what they hold is not touched, so the paint may start at any time.
-    QThreadPool::globalInstance()->start([from, to] {
-#ifdef MADV_POPULATE_WRITE
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#endif
-    });
 }
 
 void giveBackFreeMemorySoon() {

@@ -2,8 +2,6 @@
 // How the program hands memory back to the system: a picture or a closed
 // screen's memory is not kept by the allocator for later.
 
-class QWidget;
-
 namespace ohm {
 
 // Called first, before any thread starts or anything large is allocated.
@@ -16,9 +14,6 @@ unsigned long releaseRelocationTable();
 // Once the application exists: the global pool's threads, which the painter
 // splits its large fills over, are few and end when idle.
 void setUpThreadPools();
-// Faults in the pages of a shown window's pixels on another thread while the
-// window is built: its first paint would otherwise spend milliseconds there.
-void faultInWindowPixels(QWidget* window);
 // Gives the heaps' free pages back once the event loop is next idle: after a
 // screen is torn down, off the key paths. Asks in a row trim once.
 void giveBackFreeMemorySoon();
