@@ -27,39 +27,49 @@ void zoom(QWidget* from, const QImage& image) {
 namespace {
 const char kErrorSheet[] = "color: #d03030;";
 
-// Under a page's sheet the palette gives way to the page's colours: there
-// the label takes the sheet after all, as its style becomes the sheet's.
-class ErrorColour : public QObject {
+class SheetUnderPageSheet : public QObject {
 public:
-    explicit ErrorColour(QLabel* l) : QObject(l) { setObjectName(QStringLiteral("ohmErrorColour")); }
+    SheetUnderPageSheet(QWidget* w, const char* sheet, bool (*still)(const QWidget*))
+        : QObject(w), sheet_(sheet), still_(still) {
+        setObjectName(QStringLiteral("ohmSheetUnderPageSheet"));
+    }
 
 private:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) {
-            auto* l = static_cast<QLabel*>(o);
-            if (l->styleSheet().isEmpty() && l->style()->inherits("QStyleSheetStyle"))
-                l->setStyleSheet(QLatin1String(kErrorSheet));
+            auto* w = static_cast<QWidget*>(o);
+            if ((!still_ || still_(w)) && w->styleSheet().isEmpty() && w->style()->inherits("QStyleSheetStyle"))
+                w->setStyleSheet(QLatin1String(sheet_));
         }
         return false;
     }
+    const char* sheet_;
+    bool (*still_)(const QWidget*);
 };
 }  // namespace
 
-// By the palette, in the roles a "color" sheet sets: a sheet of its own put
-// the label under the style-sheet style, and every calculator page has a few.
-void showAsError(QLabel* label) {
-    const QColor red(0xd0, 0x30, 0x30);
-    QColor placeholder = red;
-    placeholder.setAlpha((red.alpha() + 1) / 2);
-    QPalette p = label->palette();
+void colourTextsAsSheet(QWidget* w, const QColor& colour) {
+    QColor placeholder = colour;
+    placeholder.setAlpha((colour.alpha() + 1) / 2);
+    QPalette p = w->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (QPalette::ColorRole r : {QPalette::ButtonText, label->foregroundRole(), QPalette::WindowText, QPalette::Text})
-            p.setColor(g, r, red);
+        for (QPalette::ColorRole r : {QPalette::ButtonText, w->foregroundRole(), QPalette::WindowText, QPalette::Text})
+            p.setColor(g, r, colour);
         p.setColor(g, QPalette::PlaceholderText, placeholder);
     }
-    label->setPalette(p);
-    if (!label->findChild<ErrorColour*>(QStringLiteral("ohmErrorColour"), Qt::FindDirectChildrenOnly))
-        label->installEventFilter(new ErrorColour(label));
+    w->setPalette(p);
+}
+
+void sheetUnderPageSheet(QWidget* w, const char* sheet, bool (*still)(const QWidget*)) {
+    if (!w->findChild<SheetUnderPageSheet*>(QStringLiteral("ohmSheetUnderPageSheet"), Qt::FindDirectChildrenOnly))
+        w->installEventFilter(new SheetUnderPageSheet(w, sheet, still));
+}
+
+// By the palette: a sheet of its own put the label under the style-sheet
+// style, and every calculator page has a few.
+void showAsError(QLabel* label) {
+    colourTextsAsSheet(label, QColor(0xd0, 0x30, 0x30));
+    sheetUnderPageSheet(label, kErrorSheet);
     if (label->style()->inherits("QStyleSheetStyle")) label->setStyleSheet(QLatin1String(kErrorSheet));
 }
 

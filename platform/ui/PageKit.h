@@ -19,6 +19,14 @@ QColor zoomGround();
 void zoom(QWidget* from, const QImage& image);
 // A text that says what is wrong is red.
 void showAsError(QLabel* label);
+// Colours a widget's texts as a "color" sheet would, without one: in every
+// group, the placeholder at half the colour's alpha. (A sheet of its own puts
+// a widget under the style-sheet style.)
+void colourTextsAsSheet(QWidget* w, const QColor& colour);
+// A page's sheet over the widget gives the palette way to the page's colours:
+// once its style becomes the sheet style and it has no sheet of its own, the
+// widget takes `sheet` after all, while `still` (if given) says so.
+void sheetUnderPageSheet(QWidget* w, const char* sheet, bool (*still)(const QWidget*) = nullptr);
 // Sets a widget's style sheet once it is polished: on a widget not yet
 // polished, Qt works the sheet's rules out for the style change, throws them
 // away at the first show and works them out again.

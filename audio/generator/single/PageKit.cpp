@@ -19,6 +19,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 
@@ -32,22 +33,6 @@ constexpr const char* kUnmarked = "ohmUnmarkedPalette";
 
 bool markedByPalette(const QWidget* w) { return w->property(kUnmarked).isValid(); }
 
-// A sheet that comes over a field marked by its palette (the dark page's)
-// would give it the page's colour: there it takes the warning sheet.
-class SheetFollower : public QObject {
-public:
-    explicit SheetFollower(QWidget* w) : QObject(w) { setObjectName(QStringLiteral("ohmWarningSheetFollower")); }
-
-private:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) {
-            auto* w = static_cast<QWidget*>(o);
-            if (markedByPalette(w) && w->styleSheet().isEmpty() && w->style()->inherits("QStyleSheetStyle"))
-                w->setStyleSheet(QLatin1String(kWarningStyle));
-        }
-        return false;
-    }
-};
 }  // namespace
 
 // The roles the sheet's "color" sets, in every group; the placeholder at half
@@ -67,19 +52,11 @@ void markWarning(QWidget* w, bool warn) {
         w->setStyleSheet(QLatin1String(kWarningStyle));
         return;
     }
-    const QColor red(255, 59, 48);
-    QColor placeholder = red;
-    placeholder.setAlpha((red.alpha() + 1) / 2);
-    QPalette p = w->palette();
-    w->setProperty(kUnmarked, QVariant::fromValue(p));
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (QPalette::ColorRole r : {QPalette::ButtonText, w->foregroundRole(), QPalette::WindowText, QPalette::Text})
-            p.setColor(g, r, red);
-        p.setColor(g, QPalette::PlaceholderText, placeholder);
-    }
-    w->setPalette(p);
-    if (!w->findChild<SheetFollower*>(QStringLiteral("ohmWarningSheetFollower"), Qt::FindDirectChildrenOnly))
-        w->installEventFilter(new SheetFollower(w));
+    w->setProperty(kUnmarked, QVariant::fromValue(w->palette()));
+    ohm::PageKit::colourTextsAsSheet(w, QColor(255, 59, 48));
+    // A sheet that comes over the marked field (the dark page's) would give it
+    // the page's colour: there it takes the warning sheet.
+    ohm::PageKit::sheetUnderPageSheet(w, kWarningStyle, markedByPalette);
 }
 
 bool isMarkedWarning(const QWidget* w) {
