@@ -13,6 +13,9 @@
 #include "platform/foundation/PropertyList.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace ohm::Resources {
 
@@ -35,8 +38,15 @@ namespace {
 // the search folders (tests point them elsewhere) starts afresh.
 struct Kept {
     QMutex lock;
+    // What the search folders were made from: a screen asks for pictures on
+    // every key press, and making the folders anew to compare them was most
+    // of a lookup.
+    bool followed = false;
+    std::optional<std::string> env;
+    const QCoreApplication* app = nullptr;
     QStringList dirs;
     QHash<QString, QString> paths;
+    QHash<QString, QString> imagePaths;  // by name alone: the common lookup
     // KiB of pixels: the largest board picture and an open screen's pictures
     // fit; a larger budget only holds the pictures of screens long closed.
     QCache<QString, QImage> images{8 * 1024};
@@ -49,10 +59,17 @@ Kept& kept() {
 }
 // Called with the lock held.
 void followDirectories(Kept& k) {
+    const char* env = std::getenv("OHMQUILL_RESOURCES");
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (k.followed && app == k.app && (env ? k.env && *k.env == env : !k.env)) return;
+    k.followed = true;
+    k.app = app;
+    k.env = env ? std::optional<std::string>(env) : std::nullopt;
     QStringList now = searchDirectories();
     if (now == k.dirs) return;
     k.dirs = std::move(now);
     k.paths.clear();
+    k.imagePaths.clear();
     k.images.clear();
     k.lists.clear();
     k.arrays.clear();
@@ -111,7 +128,22 @@ QStringList variantNames(const QString& name, const Variant& v) {
 
 static const QStringList kImageExtensions{"png", "jpg", "jpeg"};
 
-bool hasImage(const QString& name) { return !path(name, kImageExtensions).isEmpty(); }
+// Called with the lock held.
+static QString imagePath(Kept& k, const QString& name) {
+    followDirectories(k);
+    auto it = k.imagePaths.constFind(name);
+    if (it == k.imagePaths.constEnd())
+        it = k.imagePaths.insert(name, name.isEmpty() || name.contains("..") ? QString() : findPath(name, kImageExtensions));
+    return *it;
+}
+
+static QString imagePath(const QString& name) {
+    Kept& k = kept();
+    QMutexLocker hold(&k.lock);
+    return imagePath(k, name);
+}
+
+bool hasImage(const QString& name) { return !imagePath(name).isEmpty(); }
 
 // A picture with its drawing beside it says where the drawing is, so that an
 // enlarged view can draw it anew at its own size.
@@ -156,10 +188,20 @@ static T loadList(QCache<QString, T> Kept::*cache, const QString& p, T (*parse)(
     return t;
 }
 
-QImage image(const QString& name) { return loadImage(path(name, kImageExtensions)); }
+QImage image(const QString& name) {
+    QString p;
+    {
+        Kept& k = kept();
+        QMutexLocker hold(&k.lock);
+        p = imagePath(k, name);
+        if (p.isEmpty()) return {};
+        if (const QImage* img = k.images.object(p)) return *img;
+    }
+    return loadImage(p);
+}
 
 QImage imageOnce(const QString& name) {
-    const QString p = path(name, kImageExtensions);
+    const QString p = imagePath(name);
     if (p.isEmpty()) return {};
     Kept& k = kept();
     {
@@ -170,7 +212,7 @@ QImage imageOnce(const QString& name) {
 }
 
 QSize imageSize(const QString& name) {
-    const QString p = path(name, kImageExtensions);
+    const QString p = imagePath(name);
     if (p.isEmpty()) return {};
     Kept& k = kept();
     {
@@ -182,7 +224,7 @@ QSize imageSize(const QString& name) {
 
 QImage image(const QString& name, const Variant& v) {
     for (const QString& n : variantNames(name, v)) {
-        QString p = path(n, kImageExtensions);
+        QString p = imagePath(n);
         if (!p.isEmpty()) return loadImage(p);
     }
     return {};
