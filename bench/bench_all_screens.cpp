@@ -61,11 +61,22 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     // runs only, so a fixed count measured another text than the timed runs.
     press(true);
     bool digit = true;
+    // OHM_KEY_SETTLE: the event loop's work between two keys (layout, paint)
+    // is done, untimed, as the app does it between a user's key presses.
+    const bool settle = std::getenv("OHM_KEY_SETTLE") != nullptr;
+    if (settle) QCoreApplication::processEvents();
     CALLGRIND_TOGGLE_COLLECT;  // with --collect-atstart=no: the key loop alone
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         press(digit);
-        digit = !digit;
         benchmark::ClobberMemory();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        digit = !digit;
+        if (settle) {
+            CALLGRIND_TOGGLE_COLLECT;
+            QCoreApplication::processEvents();
+            CALLGRIND_TOGGLE_COLLECT;
+        }
     }
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(bench::screenName(*e).c_str());  // a profile per screen from one run of them all
@@ -91,7 +102,7 @@ const bool registered = [] {
         for (const auto& p : bench::padScreens()) {
             benchmark::RegisterBenchmark(("Open/" + p.name).c_str(), open, p.entry)
                 ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-            auto* k = benchmark::RegisterBenchmark(("Key/" + p.name).c_str(), key, p.entry)->Unit(benchmark::kMicrosecond);
+            auto* k = benchmark::RegisterBenchmark(("Key/" + p.name).c_str(), key, p.entry)->UseManualTime()->Unit(benchmark::kMicrosecond);
             if (keyPresses() > 0) k->Iterations(keyPresses());
             else k->MinTime(0.05);
         }
