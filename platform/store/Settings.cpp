@@ -1,5 +1,7 @@
 #include "platform/store/Settings.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,9 +20,12 @@ namespace ohm {
 namespace schema {
 
 std::string fieldKey(std::string_view prefix, std::string_view group, int k, std::string_view name) {
+    char digits[12];
+    const std::string_view number(digits, size_t(std::to_chars(digits, digits + sizeof digits, k).ptr - digits));
+    // Exactly as long as the key: most keys are short enough to need no allocation.
     std::string key;
-    key.reserve(prefix.size() + group.size() + name.size() + 8);
-    key.append(prefix).append(group).append("_").append(std::to_string(k)).append("_").append(name);
+    key.reserve(prefix.size() + group.size() + number.size() + name.size() + 2);
+    key.append(prefix).append(group).append(1, '_').append(number).append(1, '_').append(name);
     return key;
 }
 std::string fieldKey(std::string_view prefix, TF name, int k) { return fieldKey(prefix, "TF", k, keyName(name)); }
