@@ -335,9 +335,12 @@ void Calc12ViewControllerSub1IPAD::setColours(int source) {
     const bool dark = ohm::AppState::useDarkMode();
     for (int k = 1; k <= 4; ++k) {
         const QColor c = k == source ? (dark ? Qt::white : Qt::black) : (dark ? Qt::yellow : QColor::fromRgbF(0.498, 0, 0));
-        QPalette p = fields_[size_t(k - 1)]->palette();
+        // A palette set again, even the same, goes down to the field's children: on every key.
+        auto* f = fields_[size_t(k - 1)];
+        if (f->palette().color(QPalette::Text) == c && f->palette().isBrushSet(QPalette::Active, QPalette::Text)) continue;
+        QPalette p = f->palette();
         p.setColor(QPalette::Text, c);
-        fields_[size_t(k - 1)]->setPalette(p);
+        f->setPalette(p);
     }
 }
 
