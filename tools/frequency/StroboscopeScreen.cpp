@@ -2,6 +2,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -175,9 +176,17 @@ bool Calc6ViewControllerSub7IPAD::isRunning() const {
 }
 
 void Calc6ViewControllerSub7IPAD::setButtonImage(bool enabled) {
-    const QImage img = ohm::Resources::image(enabled ? "C6S7_switch_off" : "C6S7_switch_disabled");
-    button_->setIcon(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
-    if (img.isNull()) button_->setText(Lang::text("On / Off", "Ein / Aus"));
+    // Every key asks for a look; a range crossed turns it, and each picture
+    // is read from its file once.
+    if (shownIcon_ == int(enabled)) return;
+    shownIcon_ = int(enabled);
+    auto& icon = icons_[size_t(enabled)];
+    if (!icon) {
+        const QImage img = ohm::Resources::image(enabled ? "C6S7_switch_off" : "C6S7_switch_disabled");
+        icon = std::make_unique<QIcon>(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+    }
+    button_->setIcon(*icon);
+    if (icon->isNull()) button_->setText(Lang::text("On / Off", "Ein / Aus"));
 }
 
 void Calc6ViewControllerSub7IPAD::turnTorchOn(bool on) {

@@ -9,6 +9,7 @@
 #include "core/keyboards/CalculatorScreen.h"
 
 class PwmWaveformView;
+class QIcon;
 class QLabel;
 class QPushButton;
 
@@ -75,4 +76,6 @@ private:
     PwmWaveformView* pwm_ = nullptr;
     bool usableLook_ = true;
     bool lookSet_ = false;
+    std::unique_ptr<QIcon> icons_[2];  // disabled, enabled: decoded once
+    int shownIcon_ = -1;
 };

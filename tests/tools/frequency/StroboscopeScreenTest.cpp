@@ -138,10 +138,14 @@ TEST(Stroboscope, OutOfRangeStopsAndLeavingDarkens) {
     WithFakeTorch torch;
     ScreenHarness h;
     auto* s = h.open<Screen>();
+    const auto look = [s] { return s->onOffButton()->icon().pixmap(QSize(64, 64)).toImage(); };
+    const QImage usable = look();
+    ASSERT_FALSE(usable.isNull());
     h.press(s->onOffButton());
     ScreenTimer::advance(600);
     ASSERT_TRUE(s->torch()->isOn());
     retype(h, s->textField(1), "0.01");  // 10 ms: out of range
+    EXPECT_NE(look(), usable);  // the disabled switch
     EXPECT_TRUE(s->outOfRangeTextView()->text().endsWith("greater than 25.0 ms and smaller than 1.0 min"))
         << s->outOfRangeTextView()->text().toStdString();
     EXPECT_FALSE(s->torch()->isOn());
@@ -154,6 +158,7 @@ TEST(Stroboscope, OutOfRangeStopsAndLeavingDarkens) {
     // Corrected at once: the look turns back to the read-outs, and the strobe stays stopped.
     retype(h, s->textField(1), "1");
     EXPECT_TRUE(s->usableLook());
+    EXPECT_EQ(look(), usable);
     EXPECT_FALSE(s->isRunning());
     ohm::test::runFor(650);
     EXPECT_NEAR(opacity(s->outOfRangeTextView()), 0, 0.01);
