@@ -173,11 +173,14 @@ void Calc13ViewControllerIPAD::doCalculation() {
     const OhmsLaw::Values out = OhmsLaw::solve(seg, {value(1), value(2), value(3), value(4)});
     const double values[5] = {0, out.r, out.i, out.u, out.p};
     const OhmsLaw::Pair p = OhmsLaw::pairOfSegment(seg);
+    // Only the computed fields are shown again from the keys: the given two
+    // already show what they hold, and each text set again is laid out anew.
     for (int k = 1; k <= 4; ++k) {
         computed_[k] = k != p.older && k != p.newer;
-        if (computed_[k]) writeBack(k, values[k]);
+        if (!computed_[k]) continue;
+        writeBack(k, values[k]);
+        initField(k);
     }
-    initCalc();
     // Given fields in the input colour, computed ones in the result colour;
     // the palette keeps the field's frame.
     const bool dark = ohm::AppState::useDarkMode();
