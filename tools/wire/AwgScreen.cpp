@@ -1,5 +1,6 @@
 #include "tools/wire/AwgScreen.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -103,27 +104,34 @@ void Calc27ViewControllerIPAD::doCalculation() {
     const auto read = AwgConvert::readGauge(gauge.toStdString());
     const std::string g = read ? *read : gauge.toStdString();
     const bool unread = isUnreadable(2) || (!gauge.trimmed().isEmpty() && !read);
-    setResult(0, AwgConvert::maxOpenAirAmpForRawAWG(d));
-    setResult(1, AwgConvert::maxConduitAmpForRawAWG(d));
-    setResult(2, AwgConvert::awgToDiameter(g));
-    setResult(3, AwgConvert::awgToArea(g));
-    setResult(4, AwgConvert::maxOpenAirAmpForAWG(g));
-    setResult(5, AwgConvert::maxConduitAmpForAWG(g));
-    if (d > 0) setResultText(6, QString::fromStdString(AwgConvert::diameterToAwg(d, lang())));
-    else setResult(6, Checked::none(AwgConvert::kNoSize));
     // Only the tables' gauges carry a current.
     const double raw = AwgConvert::diameterToAwgRaw(d);
-    if (!(raw >= -4 && raw < 33)) {
-        setResultText(0, kNotAvailable.text());
-        setResultText(1, kNotAvailable.text());
-    }
+    const bool rawInTables = raw >= -4 && raw < 33;
+    showCurrent(0, AwgConvert::maxOpenAirAmpForRawAWG(d), rawInTables);
+    showCurrent(1, AwgConvert::maxConduitAmpForRawAWG(d), rawInTables);
+    setResult(2, AwgConvert::awgToDiameter(g));
+    setResult(3, AwgConvert::awgToArea(g));
     const double n = AwgConvert::decimalValue(g);
-    if (unread) {
+    const bool gaugeInTables = !(n < 0 || n >= 33 || g == "00000" || g == "000000");
+    showCurrent(4, AwgConvert::maxOpenAirAmpForAWG(g), unread || gaugeInTables);
+    showCurrent(5, AwgConvert::maxConduitAmpForAWG(g), unread || gaugeInTables);
+    if (d > 0) setResultText(6, QString::fromStdString(AwgConvert::diameterToAwg(d, lang())));
+    else setResult(6, Checked::none(AwgConvert::kNoSize));
+    if (unread)
         for (int t = 2; t <= 5; ++t) setResult(t, std::numeric_limits<double>::quiet_NaN());
-    } else if (n < 0 || n >= 33 || g == "00000" || g == "000000") {
-        setResultText(4, kNotAvailable.text());
-        setResultText(5, kNotAvailable.text());
+}
+
+// A current the tables do not give shows that at once: its number set first
+// and replaced was laid out and fitted twice in each of four fields on every
+// key. An automatic unit selector still takes its unit from the number.
+void Calc27ViewControllerIPAD::showCurrent(int t, double amps, bool inTables) {
+    if (inTables) {
+        setResult(t, amps);
+        return;
     }
+    if (QPushButton* u = resultUnitButton(t); u && shownUnitId(t) == 0 && unitListFor(Quantity::Current).value(0) == "Auto")
+        u->setText(autoUnitFor(Quantity::Current, amps));
+    setResultText(t, kNotAvailable.text());
 }
 
 CalculatorScreen::OwnReading Calc27ViewControllerIPAD::readOwnNotation(int k, const QString& text) const {

@@ -22,6 +22,7 @@ protected:
 
 private:
     void textFieldSpecialCaseHandling();
+    void showCurrent(int t, double amps, bool inTables);
     ohm::SegmentedControl* segment_ = nullptr;
     int mode_ = 0;  // 0 diameter, 1 area
 };

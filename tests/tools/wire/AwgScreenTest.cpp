@@ -61,6 +61,28 @@ TEST(AwgScreen, NamedGaugesAndTheTablesEnds) {
     EXPECT_EQ(s->resultWarning(6), &AwgConvert::kNoSize);
 }
 
+// In and out of the table and back: the currents' texts and the unit their
+// automatic selector shows, as a diameter typed first in the table gives them.
+TEST(AwgScreen, CurrentsInAndOutOfTheTable) {
+    ScreenHarness h;
+    auto* s = h.open<Calc27ViewControllerIPAD>();
+    const QString unit = s->resultUnitButton(0)->text();
+    const struct { const char* mm; const char* air; const char* conduit; } cases[] = {
+        {"20", "value not available", "value not available"},
+        {"1", "11.0", "7.5"},
+        {"200", "value not available", "value not available"},
+        {"20", "value not available", "value not available"},
+        {"1", "11.0", "7.5"},
+    };
+    for (const auto& c : cases) {
+        retype(h, s->textField(1), c.mm);
+        EXPECT_EQ(s->resultTextField(0)->text(), c.air) << c.mm;
+        EXPECT_EQ(s->resultTextField(1)->text(), c.conduit) << c.mm;
+        EXPECT_EQ(s->resultUnitButton(0)->text(), unit) << c.mm;
+        EXPECT_EQ(s->resultWarning(0), nullptr) << c.mm;
+    }
+}
+
 TEST(AwgScreen, AreaModePersists) {
     ScreenHarness h;
     auto* s = h.open<Calc27ViewControllerIPAD>();
