@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 #include <string>
@@ -86,6 +87,28 @@ TEST(PadScreens, LossesThePadCannotGiveShowAHintAndNoResults) {
     typeInto(h, s->textField(3), "3");
     EXPECT_EQ(s->hint(), QString::fromUtf8("Diese Impedanzen brauchen eine Dämpfung über der Mindestdämpfung von 5.72 dB."));
     ohm::AppState::setLanguageCode("en");
+}
+
+TEST(PadScreens, AShownHintStandsBelowTheResultsAndAHiddenOneTakesNoRoom) {
+    ohm::AppState::setLanguageCode("en");
+    ScreenHarness h;
+    auto* s = static_cast<PadDesignScreen*>(h.openWith(make<Calc1ViewControllerSub7aIPAD>));
+    h.settle();
+    QWidget* page = s->resultTextField(0)->parentWidget();
+    const QSize without = page->layout()->sizeHint();
+    typeInto(h, s->textField(3), "3");
+    h.settle();
+    QLabel* hint = s->hintLabel();
+    const QRect at(hint->mapTo(page, QPoint(0, 0)), hint->size());
+    const QWidget* last = s->resultTextField(2);
+    EXPECT_GT(at.top(), last->mapTo(page, QPoint(0, last->height())).y());
+    EXPECT_EQ(at.height(), hint->heightForWidth(at.width()));
+    EXPECT_GE(at.width(), last->width());
+    EXPECT_GT(page->layout()->sizeHint().height(), without.height() + at.height());
+    typeInto(h, s->textField(3), "20");
+    h.settle();
+    EXPECT_FALSE(hint->isVisibleTo(s));
+    EXPECT_EQ(page->layout()->sizeHint(), without);
 }
 
 TEST(PadScreens, ADamagedNegativeAttenuationGivesTheHint) {
