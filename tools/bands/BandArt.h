@@ -7,11 +7,10 @@
 #include <QImage>
 #include <QSize>
 
+#include "tools/bands/BandedDrawing.h"
 #include "tools/bands/formulas/ColourBands.h"
 
 namespace BandArt {
-
-enum class Picture { None, Gold, Silver };
 
 QColor toQColor(const BandColour& c);
 

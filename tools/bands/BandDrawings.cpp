@@ -8,13 +8,14 @@
 #include "platform/foundation/AppState.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
-#include "tools/bands/BandedComponentView.h"
+#include "tools/bands/BandArt.h"
+#include "tools/bands/BandedDrawing.h"
 #include "tools/bands/formulas/CapacitorBands.h"
 #include "tools/bands/formulas/CreateCapacitor.h"
 #include "tools/bands/formulas/CreateInductor.h"
 #include "tools/bands/formulas/CreateResistor.h"
 
-using Band = BandedComponentView::Band;
+using Band = BandedDrawing::Band;
 using BandArt::Picture;
 
 namespace {
@@ -81,7 +82,7 @@ void clearAll(std::vector<Band>& bands) {
     }
 }
 
-BandedComponentView* resistorView(const std::vector<int>& rings, bool inRange, double tolerance,
+BandedDrawing resistorDrawing(const std::vector<int>& rings, bool inRange, double tolerance,
                                   const std::vector<double>& xs, double alpha) {
     std::vector<Band> bands;
     const size_t digits = xs.size() - 2;
@@ -91,7 +92,7 @@ BandedComponentView* resistorView(const std::vector<int>& rings, bool inRange, d
     bands.push_back(multiplierBand(m, xs[digits], CreateResistor::getTextForBand(m, -1, german())));
     bands.push_back(resistorToleranceBand(tolerance, xs.back()));
     if (!inRange) clearAll(bands);
-    return new BandedComponentView(QStringLiteral("calc24_sub01_pic02"), std::move(bands), alpha);
+    return {QStringLiteral("calc24_sub01_pic02"), std::move(bands), alpha};
 }
 
 std::vector<Band> reactiveBands(const TwoDigitRings& r, double tolerance, const std::vector<double>& xs) {
@@ -106,27 +107,27 @@ const std::vector<double> kFiveBandX{150, 230, 310, 390, 500};
 
 }  // namespace
 
-BandedComponentView* CreateResistor::for4BandTPTfromValue(double value, double withTolerance, double alphaForText,
+BandedDrawing CreateResistor::for4BandTPTfromValue(double value, double withTolerance, double alphaForText,
                                                           double forResistorMinValue) {
     const auto r = do4BandCalculationWithValue(value);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->multiplier};
     writeRingKeys(ohm::Key::Resistor4Rings, rings, {withTolerance});
     const bool inRange = r && forResistorMinValue <= value && value < 1e9;
-    return resistorView(rings.value_or(std::vector<int>(3, -2)), inRange, withTolerance, kFourBandX, alphaForText);
+    return resistorDrawing(rings.value_or(std::vector<int>(3, -2)), inRange, withTolerance, kFourBandX, alphaForText);
 }
 
-BandedComponentView* CreateResistor::for5BandTPTfromValue(double value, double withTolerance, double alphaForText,
+BandedDrawing CreateResistor::for5BandTPTfromValue(double value, double withTolerance, double alphaForText,
                                                           double forResistorMinValue) {
     const auto r = do5BandCalculationWithValue(value);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->third, r->multiplier};
     writeRingKeys(ohm::Key::Resistor5Rings, rings, {withTolerance});
     const bool inRange = r && forResistorMinValue <= value && value < 1e9;
-    return resistorView(rings.value_or(std::vector<int>(4, -2)), inRange, withTolerance, kFiveBandX, alphaForText);
+    return resistorDrawing(rings.value_or(std::vector<int>(4, -2)), inRange, withTolerance, kFiveBandX, alphaForText);
 }
 
-BandedComponentView* CreateCapacitor::for4BandTPTfromValue(double value, double withTolerance) {
+BandedDrawing CreateCapacitor::for4BandTPTfromValue(double value, double withTolerance) {
     const auto r = do4BandCalculationWithValue(value * 1e12);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->multiplier};
@@ -134,10 +135,10 @@ BandedComponentView* CreateCapacitor::for4BandTPTfromValue(double value, double 
     // in range from 10 pF while the multiplier is a colour up to violet (below 1 mF)
     std::vector<Band> bands = reactiveBands(r.value_or(TwoDigitRings{-2, -2, -2}), withTolerance, kFourBandX);
     if (!r || r->multiplier > 8) clearAll(bands);
-    return new BandedComponentView(QStringLiteral("calc24_sub03_pic03"), std::move(bands), 1.0);
+    return {QStringLiteral("calc24_sub03_pic03"), std::move(bands), 1.0};
 }
 
-BandedComponentView* CreateCapacitor::for5BandTPTfromValue(double value, double withTolerance, double withVoltage) {
+BandedDrawing CreateCapacitor::for5BandTPTfromValue(double value, double withTolerance, double withVoltage) {
     const auto r = do5BandCalculationWithValue(value * 1e12);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->multiplier};
@@ -154,10 +155,10 @@ BandedComponentView* CreateCapacitor::for5BandTPTfromValue(double value, double 
     }
     bands.push_back(voltage);
     if (!r || r->multiplier > 8) clearAll(bands);
-    return new BandedComponentView(QStringLiteral("calc24_sub03_pic03"), std::move(bands), 1.0);
+    return {QStringLiteral("calc24_sub03_pic03"), std::move(bands), 1.0};
 }
 
-BandedComponentView* CreateInductor::for4BandTPTfromValue(double value, double withTolerance) {
+BandedDrawing CreateInductor::for4BandTPTfromValue(double value, double withTolerance) {
     const auto r = do4BandCalculationWithValue(value * 1e6);
     std::optional<std::vector<int>> rings;
     if (r) rings = std::vector<int>{r->first, r->second, r->multiplier};
@@ -165,5 +166,5 @@ BandedComponentView* CreateInductor::for4BandTPTfromValue(double value, double w
     // in range from 10 nH while the multiplier reaches yellow (below 1 H)
     std::vector<Band> bands = reactiveBands(r.value_or(TwoDigitRings{-2, -2, -2}), withTolerance, kFourBandX);
     if (!r || r->multiplier > 5) clearAll(bands);
-    return new BandedComponentView(QStringLiteral("calc24_sub05_pic03"), std::move(bands), 1.0);
+    return {QStringLiteral("calc24_sub05_pic03"), std::move(bands), 1.0};
 }

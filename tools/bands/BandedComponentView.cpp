@@ -3,9 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
+#include "tools/bands/BandArt.h"
 
 namespace {
 
@@ -27,14 +30,29 @@ double BandedComponentView::deviceScale() {
     return (w - 10) / 700.0;
 }
 
-BandedComponentView::BandedComponentView(const QString& bodyPicture, std::vector<Band> bands, double labelAlpha,
-                                         QWidget* parent)
-    : QWidget(parent), body_(bodyPicture), bands_(std::move(bands)), labelAlpha_(labelAlpha), t_(deviceScale()) {
-    const float t = float(t_);
-    bodyHeight_ = heightAt(ohm::Resources::image(body_), 500 * t, 0.32f);
-    leadHeight_ = heightAt(ohm::Resources::image(QStringLiteral("calc24_sub01_pic04")), 700 * t, 0.012f);
+BandedComponentView::BandedComponentView(BandedDrawing drawing, QWidget* parent)
+    : QWidget(parent), drawing_(std::move(drawing)), t_(deviceScale()) {
+    measure();
     const double bottom = std::max(60 * t_ + bodyHeight_, 140 * t_ + leadHeight_);
     resize(int(700 * t_ + 0.5), int(kTop * t_ + bottom + 0.5));
+}
+
+void BandedComponentView::measure() {
+    const float t = float(t_);
+    bodyHeight_ = heightAt(ohm::Resources::image(drawing_.body), 500 * t, 0.32f);
+    leadHeight_ = heightAt(ohm::Resources::image(QStringLiteral("calc24_sub01_pic04")), 700 * t, 0.012f);
+}
+
+bool BandedComponentView::setDrawing(BandedDrawing drawing) {
+    const double t = deviceScale();
+    if (drawing == drawing_ && t == t_) return false;
+    // The pictures are looked up again only for another body or scale.
+    const bool remeasure = drawing.body != drawing_.body || t != t_;
+    drawing_ = std::move(drawing);
+    t_ = t;
+    if (remeasure) measure();
+    update();
+    return true;
 }
 
 void BandedComponentView::paintEvent(QPaintEvent*) {
@@ -50,7 +68,7 @@ void BandedComponentView::paintEvent(QPaintEvent*) {
     else p.fillRect(lead, QColor(160, 160, 165));
 
     const QRectF body(100 * t, 60 * t, 500 * t, bodyHeight_);
-    const QImage bodyArt = ohm::Resources::image(body_);
+    const QImage bodyArt = ohm::Resources::image(drawing_.body);
     if (!bodyArt.isNull()) {
         p.drawImage(body, bodyArt);
     } else {
@@ -59,7 +77,7 @@ void BandedComponentView::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(body, body.height() / 3, body.height() / 3);
     }
 
-    for (const Band& b : bands_) {
+    for (const Band& b : drawing_.bands) {
         const QRectF r(b.x * t, 61 * t, 50 * t, bodyHeight_ - 3 * t);
         p.fillRect(r, b.fill);
         if (b.picture != BandArt::Picture::None)
@@ -69,13 +87,13 @@ void BandedComponentView::paintEvent(QPaintEvent*) {
     const QImage overlay = ohm::Resources::image(QStringLiteral("calc24_sub01_pic03"));
     if (!overlay.isNull()) p.drawImage(body, overlay);
 
-    if (labelAlpha_ <= 0) return;
+    if (drawing_.labelAlpha <= 0) return;
     const double fontSize = ohm::DeviceProfile::current().isPad() ? 18 * t : 18 * (t + 0.2);
     p.setFont(BandArt::font(fontSize));
     QColor text = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
-    text.setAlphaF(std::clamp(labelAlpha_, 0.0, 1.0));
+    text.setAlphaF(std::clamp(drawing_.labelAlpha, 0.0, 1.0));
     p.setPen(text);
-    for (const Band& b : bands_) {
+    for (const Band& b : drawing_.bands) {
         const QRectF r(b.x * t, -20 * t, 130 * t, 30 * t);
         p.save();
         p.translate(r.center());

@@ -1,33 +1,32 @@
 #pragma once
 // A drawn through-hole component: leads, body, one band per code band and
-// the colour names slanted above the bands. The makers build it (the
-// for…TPTfromValue operations); the caller places it and usually renders it
-// into a picture. Drawn at the device's scale t; the drawing's origin lies
-// 60t below the view's top so that the slanted names fit inside the view.
-#include <QColor>
-#include <QString>
+// the colour names slanted above the bands. The makers work out what it
+// shows (the for…TPTfromValue operations); the caller places it and usually
+// renders it into a picture. Drawn at the device's scale t; the drawing's
+// origin lies 60t below the view's top so that the slanted names fit inside
+// the view.
 #include <QWidget>
 #include <vector>
 
-#include "tools/bands/BandArt.h"
+#include "tools/bands/BandedDrawing.h"
 
 class BandedComponentView : public QWidget {
     Q_OBJECT
 public:
-    struct Band {
-        double x = 0;                    // left edge, unscaled points
-        QColor fill = Qt::transparent;   // beneath the picture, if any
-        BandArt::Picture picture = BandArt::Picture::None;
-        QString name;
-    };
+    using Band = BandedDrawing::Band;
 
-    BandedComponentView(const QString& bodyPicture, std::vector<Band> bands, double labelAlpha,
-                        QWidget* parent = nullptr);
+    explicit BandedComponentView(BandedDrawing drawing, QWidget* parent = nullptr);
 
-    const std::vector<Band>& bands() const { return bands_; }
-    double labelAlpha() const { return labelAlpha_; }
+    // Another drawing in the same view, at the device's scale now: false,
+    // and nothing repainted, when it draws as the one shown. The view keeps
+    // its geometry (a new view would be sized by its drawing).
+    bool setDrawing(BandedDrawing drawing);
+
+    const BandedDrawing& drawing() const { return drawing_; }
+    const std::vector<Band>& bands() const { return drawing_.bands; }
+    double labelAlpha() const { return drawing_.labelAlpha; }
     double scale() const { return t_; }
-    QString bodyPicture() const { return body_; }
+    QString bodyPicture() const { return drawing_.body; }
 
     // 1 on a pad; on a phone (start-up screen width − 10) / 700.
     static double deviceScale();
@@ -36,10 +35,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QString body_;
-    std::vector<Band> bands_;
-    double labelAlpha_;
+    // The body's and the leads' heights at the scale, from their pictures.
+    void measure();
+
+    BandedDrawing drawing_;
     double t_;
-    float bodyHeight_;
-    float leadHeight_;
+    float bodyHeight_ = 0;
+    float leadHeight_ = 0;
 };

@@ -11,7 +11,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/TextField.h"
-#include "tools/bands/BandedComponentView.h"
+#include "tools/bands/BandedDrawing.h"
 #include "tools/bands/formulas/CreateCapacitor.h"
 #include "tools/bands/formulas/CreateInductor.h"
 #include "tools/bands/formulas/CreateResistor.h"
@@ -234,14 +234,14 @@ void CodeConverterScreen::doCalculation() {
     keys().set(ohm::FieldKey::dVal, 1, code);
     keys().set(ohm::FieldKey::rVal, 1, v);
 
-    BandedComponentView* part = nullptr;
+    BandedDrawing part;
     switch (kind_) {
     case CodeKind::Resistor3: part = CreateResistor::for4BandTPTfromValue(v, 0.05, 1.0, 0.01); break;
     case CodeKind::Resistor4: part = CreateResistor::for5BandTPTfromValue(v, 0.05, 1.0, 0.01); break;
     case CodeKind::Capacitor: part = CreateCapacitor::for4BandTPTfromValue(v, tolerance_); break;
     case CodeKind::Inductor: part = CreateInductor::for4BandTPTfromValue(v, 0.05); break;
     }
-    codes_ui::showDrawnPart(holder_, part);
+    codes_ui::showDrawnPart(holder_, std::move(part));
 
     const auto lines = codes::conversionLines(componentOf(kind_), v);
     for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i) conversions_[i]->setText(q(lines[i]));

@@ -15,7 +15,7 @@
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/PageKit.h"
-#include "tools/bands/BandedComponentView.h"
+#include "tools/bands/BandedDrawing.h"
 #include "tools/bands/ColourBandPickers.h"
 #include "tools/bands/formulas/CreateCapacitor.h"
 #include "tools/bands/formulas/CreateEIA96Code.h"
@@ -269,19 +269,22 @@ void ColourCodeScreen::doCalculation() {
     const double v = four ? codes::twoDigitValue(typed) : typed;
     const bool rounded = std::isfinite(typed) && std::fabs(v - typed) > 1e-9 * std::fabs(typed);
     if (twoDigitsNote_) {
-        const Quantity qty = isResistor(kind_) ? Quantity::Resistance : isCapacitor(kind_) ? Quantity::Capacitance
-                                                                                          : Quantity::Inductance;
-        const QString nearest = resultTextFor(qty, v, 0).value_or(QString()) + " " + autoUnitFor(qty, v);
-        twoDigitsNote_->setText(rounded ? LangText{"Four bands show only two digits: shown is the nearest value they can "
-                                                   "give, %1.",
-                                                   "Vier Ringe zeigen nur zwei Ziffern: gezeigt ist der nächste Wert, "
-                                                   "den sie darstellen, %1."}
-                                              .text()
-                                              .arg(nearest)
-                                        : QString());
+        // Written only when shown: most values need no note.
+        QString note;
+        if (rounded) {
+            const Quantity qty = isResistor(kind_)    ? Quantity::Resistance
+                                 : isCapacitor(kind_) ? Quantity::Capacitance
+                                                      : Quantity::Inductance;
+            const QString nearest = resultTextFor(qty, v, 0).value_or(QString()) + " " + autoUnitFor(qty, v);
+            note = LangText{"Four bands show only two digits: shown is the nearest value they can give, %1.",
+                            "Vier Ringe zeigen nur zwei Ziffern: gezeigt ist der nächste Wert, den sie darstellen, %1."}
+                       .text()
+                       .arg(nearest);
+        }
+        twoDigitsNote_->setText(note);
         twoDigitsNote_->setVisible(rounded);
     }
-    BandedComponentView* part = nullptr;
+    BandedDrawing part;
     switch (kind_) {
     case ColourCodeKind::Resistor4: part = CreateResistor::for4BandTPTfromValue(v, t, 1.0, 1.0); break;
     case ColourCodeKind::Resistor5: part = CreateResistor::for5BandTPTfromValue(v, t, 1.0, 1.0); break;
@@ -289,7 +292,7 @@ void ColourCodeScreen::doCalculation() {
     case ColourCodeKind::Capacitor5: part = CreateCapacitor::for5BandTPTfromValue(v, t, voltage_); break;
     case ColourCodeKind::Inductor4: part = CreateInductor::for4BandTPTfromValue(v, t); break;
     }
-    codes_ui::showDrawnPart(holder_, part, [this] { showPickerView(); });
+    codes_ui::showDrawnPart(holder_, std::move(part), [this] { showPickerView(); });
 
     const bool german = ohm::AppState::isGerman();
     switch (kind_) {

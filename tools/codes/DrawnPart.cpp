@@ -60,25 +60,16 @@ private:
     bool stale_ = true;
 };
 
-bool sameDrawing(const BandedComponentView& a, const BandedComponentView& b) {
-    if (a.bodyPicture() != b.bodyPicture() || a.labelAlpha() != b.labelAlpha() || a.scale() != b.scale() ||
-        a.bands().size() != b.bands().size())
-        return false;
-    for (size_t i = 0; i < a.bands().size(); ++i) {
-        const auto &x = a.bands()[i], &y = b.bands()[i];
-        if (x.x != y.x || x.fill != y.fill || x.picture != y.picture || x.name != y.name) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-void showDrawnPart(QWidget* holder, BandedComponentView* part, const std::function<void()>& onTap) {
+void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void()>& onTap) {
     const double s = BandedComponentView::deviceScale();
     const QSize size(int(std::round(700 * s)), int(std::round(250 * s)));
-    // Container, reflection and tap button stay from one drawing to the
-    // next; only the part changes, and only when it draws differently.
-    auto* container = holder->findChild<QWidget*>("container", Qt::FindDirectChildrenOnly);
+    // Container, reflection, tap button and the part's view stay from one
+    // drawing to the next; the view draws again only when the drawing
+    // differs (a view made, shown and deleted on every key took a third of
+    // the key).
+    auto* container = holder->findChild<QWidget*>(QStringLiteral("container"), Qt::FindDirectChildrenOnly);
     if (!container) {
         container = new QWidget(holder);
         container->setObjectName("container");
@@ -95,18 +86,20 @@ void showDrawnPart(QWidget* holder, BandedComponentView* part, const std::functi
         mirror->show();
     }
     auto* shown = container->findChild<BandedComponentView*>(QString(), Qt::FindDirectChildrenOnly);
-    if (shown && sameDrawing(*shown, *part)) {
-        delete part;
+    bool drawn = true;
+    if (!shown) {
+        shown = new BandedComponentView(std::move(part), container);
+        shown->setGeometry(QRect(QPoint(0, 0), size));
+        shown->show();
     } else {
-        delete shown;
-        part->setParent(container);
-        part->setGeometry(QRect(QPoint(0, 0), size));
-        part->show();
-        if (auto* mirror = holder->findChild<QLabel*>("reflection", Qt::FindDirectChildrenOnly))
-            static_cast<Reflection*>(mirror)->sourceChanged();
+        drawn = shown->setDrawing(std::move(part));
+        shown->setGeometry(QRect(QPoint(0, 0), size));
     }
+    if (drawn)
+        if (auto* mirror = holder->findChild<QLabel*>(QStringLiteral("reflection"), Qt::FindDirectChildrenOnly))
+            static_cast<Reflection*>(mirror)->sourceChanged();
 
-    auto* tap = holder->findChild<QPushButton*>("tapButton", Qt::FindDirectChildrenOnly);
+    auto* tap = holder->findChild<QPushButton*>(QStringLiteral("tapButton"), Qt::FindDirectChildrenOnly);
     if (!onTap) {
         delete tap;
         return;

@@ -2,7 +2,8 @@
 // The drawn banded part of the code screens: the maker's component in a
 // container, its faded reflection under it and, where the screen opens a
 // picker, a clear tap button over it. All three carry the drawing tag and
-// stay from one drawing to the next; the reflection is made when painted.
+// stay from one drawing to the next, and so does the component's view: a
+// new drawing is drawn into it. The reflection is made when painted.
 #include <functional>
 
 #include "platform/ui/PageKit.h"
@@ -10,15 +11,15 @@
 class QLabel;
 class QString;
 class QWidget;
-class BandedComponentView;
+struct BandedDrawing;
 
 namespace codes_ui {
 
 inline constexpr int kDrawnTag = 748538;
 
-// Puts `part` (taken over) into `holder`, 700 × 250 points at the device
-// scale, with its reflection below; a tap button when onTap is given.
-void showDrawnPart(QWidget* holder, BandedComponentView* part, const std::function<void()>& onTap = {});
+// Shows `part` in `holder`, 700 × 250 points at the device scale, with its
+// reflection below; a tap button when onTap is given.
+void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void()>& onTap = {});
 int drawnViewCount(const QWidget* holder);
 // The height the holder needs: part and reflection.
 int holderHeight();

@@ -88,7 +88,7 @@ void ResistorHolder::showResistor(double ohms) {
     if (part_ && ohms == shown_) return;
     shown_ = ohms;
     delete part_;
-    part_ = CreateResistor::for4BandTPTfromValue(ohms, 0.05, 0.0, 1.0);
+    part_ = new BandedComponentView(CreateResistor::for4BandTPTfromValue(ohms, 0.05, 0.0, 1.0));
     part_->setParent(this);
     const double s = BandedComponentView::deviceScale();
     part_->setGeometry(0, 0, int(std::round(kDrawW * s)), int(std::round(kDrawH * s)));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QImage>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ struct Keys {
 
 struct Case {
     const char* what;
-    std::function<BandedComponentView*()> draw;
+    std::function<BandedDrawing()> draw;
     std::vector<Look> looks;
     Keys keys;
 };
@@ -110,11 +110,11 @@ TEST_F(BandDrawings, BandsNamesAndRingKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<BandedComponentView> view(c.draw());
-        ASSERT_EQ(view->bands().size(), c.looks.size());
+        const BandedDrawing drawing = c.draw();
+        ASSERT_EQ(drawing.bands.size(), c.looks.size());
         for (size_t i = 0; i < c.looks.size(); ++i) {
             SCOPED_TRACE(i);
-            const auto& band = view->bands()[i];
+            const auto& band = drawing.bands[i];
             EXPECT_EQ(band.fill.rgba(), c.looks[i].fill.rgba());
             EXPECT_EQ(band.picture, c.looks[i].picture);
             EXPECT_EQ(band.name.toStdString(), c.looks[i].name);
@@ -125,19 +125,39 @@ TEST_F(BandDrawings, BandsNamesAndRingKeys) {
 
 TEST_F(BandDrawings, NamesFollowTheLanguageAndTheLabelAlpha) {
     ohm::AppState::setLanguageCode("de");
-    std::unique_ptr<BandedComponentView> view(CreateResistor::for4BandTPTfromValue(5600, 0.01, 0, 1));
+    const BandedDrawing drawing = CreateResistor::for4BandTPTfromValue(5600, 0.01, 0, 1);
     std::vector<std::string> names;
-    for (const auto& b : view->bands()) names.push_back(b.name.toStdString());
+    for (const auto& b : drawing.bands) names.push_back(b.name.toStdString());
     EXPECT_EQ(names, (std::vector<std::string>{"grün", "blau", "rot", "braun"}));
-    EXPECT_EQ(view->labelAlpha(), 0);  // the LED calculators hide the names
+    EXPECT_EQ(drawing.labelAlpha, 0);  // the LED calculators hide the names
 }
 
 TEST_F(BandDrawings, EachDrawingReplacesTheKeysOfItsOwnKind) {
-    delete CreateResistor::for4BandTPTfromValue(4700, 0.05, 1, 1);
-    delete CreateResistor::for5BandTPTfromValue(1000, 0.01, 1, 1);
-    delete CreateResistor::for4BandTPTfromValue(0, 0.1, 1, 1);
+    CreateResistor::for4BandTPTfromValue(4700, 0.05, 1, 1);
+    CreateResistor::for5BandTPTfromValue(1000, 0.01, 1, 1);
+    CreateResistor::for4BandTPTfromValue(0, 0.1, 1, 1);
     expectKeys({"5BandResistor", {2, 1, 1, 2}, {0.01}});
     expectKeys({"4BandResistor", {std::nullopt, std::nullopt, std::nullopt}, {0.1}});
+}
+
+// A view given another drawing shows what a new view of it shows: other
+// bands, another body and hidden names.
+TEST_F(BandDrawings, ADrawingInPlaceLooksAsANewView) {
+    const auto look = [](BandedComponentView& v) {
+        v.setGeometry(0, 0, 700, 250);
+        return v.grab().toImage();
+    };
+    BandedComponentView shown(CreateCapacitor::for4BandTPTfromValue(4.7e-9, 0.1));
+    const BandedDrawing next[] = {CreateCapacitor::for4BandTPTfromValue(22e-9, 0.05),
+                                  CreateResistor::for4BandTPTfromValue(4700, 0.05, 1, 1),
+                                  CreateResistor::for4BandTPTfromValue(4700, 0.05, 0, 1)};
+    for (const BandedDrawing& d : next) {
+        SCOPED_TRACE(d.body.toStdString() + " " + std::to_string(d.labelAlpha));
+        EXPECT_TRUE(shown.setDrawing(d));
+        BandedComponentView fresh(d);
+        EXPECT_EQ(look(shown), look(fresh));
+    }
+    EXPECT_FALSE(shown.setDrawing(next[2]));  // the same drawing: nothing to repaint
 }
 
 }  // namespace

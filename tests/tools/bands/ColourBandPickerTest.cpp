@@ -18,7 +18,7 @@
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/WheelPicker.h"
-#include "tools/bands/BandedComponentView.h"
+#include "tools/bands/BandedDrawing.h"
 #include "tools/bands/ColourBandPickers.h"
 #include "tools/bands/formulas/CreateCapacitor.h"
 #include "tools/bands/formulas/CreateInductor.h"
@@ -68,28 +68,28 @@ std::unique_ptr<ColourBandPicker> openPicker(const Component& c, Recorder& rec, 
     std::unique_ptr<ColourBandPicker> p;
     switch (c.kind) {
     case Component::R4: {
-        delete CreateResistor::for4BandTPTfromValue(c.value, c.tolerance, 1, c.lowest);
+        CreateResistor::for4BandTPTfromValue(c.value, c.tolerance, 1, c.lowest);
         auto* r = new ResistorPicker4BandViewController;
         r->setDelegate(&rec);
         p.reset(r);
         break;
     }
     case Component::R5: {
-        delete CreateResistor::for5BandTPTfromValue(c.value, c.tolerance, 1, c.lowest);
+        CreateResistor::for5BandTPTfromValue(c.value, c.tolerance, 1, c.lowest);
         auto* r = new ResistorPicker5BandViewController;
         r->setDelegate(&rec);
         p.reset(r);
         break;
     }
     case Component::C4: {
-        delete CreateCapacitor::for4BandTPTfromValue(c.value, c.tolerance);
+        CreateCapacitor::for4BandTPTfromValue(c.value, c.tolerance);
         auto* r = new CapacitorPicker4BandViewController;
         r->setDelegate(&rec);
         p.reset(r);
         break;
     }
     case Component::C5: {
-        delete CreateCapacitor::for5BandTPTfromValue(c.value, c.tolerance, c.voltage);
+        CreateCapacitor::for5BandTPTfromValue(c.value, c.tolerance, c.voltage);
         auto* r = new CapacitorPicker5BandViewController;
         r->setDelegate(&rec);
         r->setVoltage(c.voltage);
@@ -97,7 +97,7 @@ std::unique_ptr<ColourBandPicker> openPicker(const Component& c, Recorder& rec, 
         break;
     }
     case Component::L4: {
-        delete CreateInductor::for4BandTPTfromValue(c.value, c.tolerance);
+        CreateInductor::for4BandTPTfromValue(c.value, c.tolerance);
         auto* r = new InductorPicker4BandViewController;
         r->setDelegate(&rec);
         p.reset(r);
@@ -409,7 +409,7 @@ struct ScreenDelegate : QObject, ResistorPicker4BandViewControllerDelegate {
 };
 
 TEST_F(ColourBandPickers, DelayedReportsNeverReachWhatIsGone) {
-    delete CreateResistor::for4BandTPTfromValue(4700, 0.05, 1, 1);
+    CreateResistor::for4BandTPTfromValue(4700, 0.05, 1, 1);
     {
         // the picker goes before its wheels report
         auto* p = new ResistorPicker4BandViewController;

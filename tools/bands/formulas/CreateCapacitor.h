@@ -7,14 +7,14 @@
 
 #include "tools/bands/formulas/ColourBands.h"
 
-class BandedComponentView;
+struct BandedDrawing;
 
 class CreateCapacitor {
 public:
     // The drawn capacitor, 10 pF to below 1 mF; writes the
     // "4BandCapacitorCodeRing…" or "5BandCapacitorCodeRing…" keys (see CreateResistor).
-    static BandedComponentView* for4BandTPTfromValue(double value, double withTolerance);
-    static BandedComponentView* for5BandTPTfromValue(double value, double withTolerance, double withVoltage);
+    static BandedDrawing for4BandTPTfromValue(double value, double withTolerance);
+    static BandedDrawing for5BandTPTfromValue(double value, double withTolerance, double withVoltage);
 
     // "472"; below 10 pF "479" (×0.1) and "478" (×0.01); "" outside 0.1 pF
     // to below 1 mF.

@@ -7,12 +7,12 @@
 
 #include "tools/bands/formulas/ColourBands.h"
 
-class BandedComponentView;
+struct BandedDrawing;
 
 class CreateInductor {
 public:
     // The drawn inductor, 10 nH to below 1 H; writes the "4BandInductorCodeRing…" keys.
-    static BandedComponentView* for4BandTPTfromValue(double value, double withTolerance);
+    static BandedDrawing for4BandTPTfromValue(double value, double withTolerance);
 
     // Three characters as the code reader takes them: "R01", "R47", "4R7",
     // "472"; "" outside 10 nH to below 1 kH and for 11..99 nH other than

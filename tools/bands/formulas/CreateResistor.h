@@ -8,19 +8,19 @@
 
 #include "tools/bands/formulas/ColourBands.h"
 
-class BandedComponentView;
+struct BandedDrawing;
 
 class CreateResistor {
 public:
-    // The drawn resistor (a new view; bands clear and names empty unless
+    // What the drawn resistor shows (bands clear and names empty unless
     // forResistorMinValue <= value < 1 GΩ). Writes the ring keys
     // "4BandResistorCodeRing1".."4" or "5BandResistorCodeRing1".."5" that the
     // picker of the same band count starts from, in range or not; a value
     // with no rings at all leaves no ring keys, the tolerance always.
-    static BandedComponentView* for4BandTPTfromValue(double value, double withTolerance, double alphaForText,
-                                                     double forResistorMinValue);
-    static BandedComponentView* for5BandTPTfromValue(double value, double withTolerance, double alphaForText,
-                                                     double forResistorMinValue);
+    static BandedDrawing for4BandTPTfromValue(double value, double withTolerance, double alphaForText,
+                                              double forResistorMinValue);
+    static BandedDrawing for5BandTPTfromValue(double value, double withTolerance, double alphaForText,
+                                              double forResistorMinValue);
 
     // "4R7", "472"; "" outside 1 Ω to below 1 GΩ.
     static std::string for3DigitSMDfromValue(double value);
