@@ -53,6 +53,9 @@ TEST(CodeTexts, ConversionLinesOfEachComponent) {
     EXPECT_EQ(codes::conversionLines(Component::Capacitor, 4.7e-9),
               (V{"4700 pF = 4.7 nF", "4.7 nF = 0.0047 µF", "0.0047 µF = 0.0000047 mF"}));
     EXPECT_EQ(codes::conversionLines(Component::Inductor, 10e-6), (V{"10 µH = 0.01 mH", "0.01 mH = 0.00001 H"}));
+    // a number of 200 digits: the line is cut at 159 bytes
+    const auto huge = codes::conversionLines(Component::Resistor, 1e200);
+    EXPECT_EQ(huge[0], std::string(codes::conversionNumber(1e200, 10)).substr(0, 159));
 }
 
 TEST(CodeTexts, PickedValuesLandInTheUnitThatShowsThem) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/values/Units.h"
@@ -28,11 +27,24 @@ double round12(double x) {
     return rounded;
 }
 
-std::string line(const char* format, double a, double b, int digits) {
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, format, conversionNumber(a, digits).c_str(),
-                  conversionNumber(b, digits).c_str());
-    return buffer;
+// "a Ω = b kΩ" for each unit and the next. Each number is written once (the
+// middle units stand in two lines); a line is held to 159 bytes, as it always was.
+struct Shown {
+    double number;
+    const char* unit;
+};
+template <size_t N>
+std::vector<std::string> lines(const Shown (&units)[N], int digits) {
+    std::string numbers[N];
+    for (size_t i = 0; i < N; ++i) numbers[i] = conversionNumber(units[i].number, digits);
+    std::vector<std::string> out;
+    out.reserve(N - 1);
+    for (size_t i = 0; i + 1 < N; ++i) {
+        std::string l = numbers[i] + ' ' + units[i].unit + " = " + numbers[i + 1] + ' ' + units[i + 1].unit;
+        if (l.size() > 159) l.resize(159);
+        out.push_back(std::move(l));
+    }
+    return out;
 }
 
 }  // namespace
@@ -65,13 +77,9 @@ std::string conversionNumber(double x, int maxFractionDigits) {
 
 std::vector<std::string> conversionLines(Component kind, double v) {
     switch (kind) {
-    case Component::Resistor:
-        return {line("%s Ω = %s kΩ", v, v / 1e3, 10), line("%s kΩ = %s MΩ", v / 1e3, v / 1e6, 10)};
-    case Component::Capacitor:
-        return {line("%s pF = %s nF", v * 1e12, v * 1e9, 16), line("%s nF = %s µF", v * 1e9, v * 1e6, 16),
-                line("%s µF = %s mF", v * 1e6, v * 1e3, 16)};
-    case Component::Inductor:
-        return {line("%s µH = %s mH", v * 1e6, v * 1e3, 16), line("%s mH = %s H", v * 1e3, v, 16)};
+    case Component::Resistor: return lines({{v, "Ω"}, {v / 1e3, "kΩ"}, {v / 1e6, "MΩ"}}, 10);
+    case Component::Capacitor: return lines({{v * 1e12, "pF"}, {v * 1e9, "nF"}, {v * 1e6, "µF"}, {v * 1e3, "mF"}}, 16);
+    case Component::Inductor: return lines({{v * 1e6, "µH"}, {v * 1e3, "mH"}, {v, "H"}}, 16);
     }
     return {};
 }
