@@ -307,15 +307,22 @@ void CutOffFinderScreen::applyColours() {
     // A rule of the field's own style sheet: the fields' flash after a load
     // paints through the palette and leaves it alone.
     const bool dark = ohm::AppState::useDarkMode();
-    const QString marker = QStringLiteral("/* role */");
+    static const QString marker = QStringLiteral("/* role */");
+    // By computed, dark: built once, not on every key.
+    static const QString rules[2][2] = {
+        {marker + QStringLiteral(" QLineEdit { color: %1; }").arg(QColor(Qt::black).name()),
+         marker + QStringLiteral(" QLineEdit { color: %1; }").arg(QColor(Qt::white).name())},
+        {marker + QStringLiteral(" QLineEdit { color: %1; }").arg(QColor::fromRgbF(0.498f, 0, 0).name()),
+         marker + QStringLiteral(" QLineEdit { color: %1; }").arg(QColor(Qt::yellow).name())}};
     for (int k = 1; k <= 2; ++k) {
         auto* f = textField(k);
-        const bool computed = k == computedField();
-        const QColor c = computed ? (dark ? QColor(Qt::yellow) : QColor::fromRgbF(0.498f, 0, 0))
-                                  : (dark ? QColor(Qt::white) : QColor(Qt::black));
+        const QString& rule = rules[k == computedField()][dark];
         QString sheet = f->styleSheet();
+        // The sheet as this left it, with the same rule: nothing to search.
+        if (sheet == sheetSet_[k] && sheet.endsWith(rule)) continue;
         if (const int at = sheet.indexOf(marker); at >= 0) sheet.truncate(at);
-        sheet += marker + QStringLiteral(" QLineEdit { color: %1; }").arg(c.name());
+        sheet += rule;
         if (sheet != f->styleSheet()) f->setStyleSheet(sheet);
+        sheetSet_[k] = sheet;
     }
 }

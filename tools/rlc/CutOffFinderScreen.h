@@ -52,6 +52,7 @@ private:
     int shownMark_ = 0;      // the computed field whose mark shows
     QString seen_[3];        // fields 1 and 2 as the last computation left them
     QString preset_[3];      // unit and decade their keyboards were last set to
+    QString sheetSet_[3];    // the style sheets applyColours() last gave fields 1 and 2
     QWidget* mark1_ = nullptr;
     QWidget* mark2_ = nullptr;
     QLabel* note1_ = nullptr;
