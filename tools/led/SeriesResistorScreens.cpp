@@ -194,11 +194,19 @@ void LedSeriesResistorScreen::doCalculation() {
     const bool number = std::isfinite(r.re);
     const QString v = QString::fromStdString(LedFormulas::seriesValueText(r.re));
     const QString unit = number ? QString::fromStdString(Quantities::autoUnit(Quantity::Resistance, r.re)) : QString();
-    const QString named = n8.isEmpty() ? QString() : n8 + " ";
-    if (auto* l = tLabel(0)) l->setText(Lang::text("Resistor (exact value)", "Widerstand (genauer Wert)"));
-    if (auto* l = tLabel(1))
-        l->setText(Lang::text("Calculation using the next higher " + named + "resistor",
-                              "Berechnung unter Verwendung des nächst größeren " + named + "Widerstands"));
+    // The first two titles change with the series (and language) alone:
+    // built again only then, not on every key.
+    const bool german = Lang::isGerman();
+    if (!titled_ || name != titledSeries_ || german != titledGerman_) {
+        titled_ = true;
+        titledSeries_ = name;
+        titledGerman_ = german;
+        const QString named = n8.isEmpty() ? QString() : n8 + " ";
+        if (auto* l = tLabel(0)) l->setText(Lang::text("Resistor (exact value)", "Widerstand (genauer Wert)"));
+        if (auto* l = tLabel(1))
+            l->setText(Lang::text("Calculation using the next higher " + named + "resistor",
+                                  "Berechnung unter Verwendung des nächst größeren " + named + "Widerstands"));
+    }
     const QString inner = number ? v + " " + unit + " " : QString();
     if (auto* l = tLabel(2)) l->setText(Lang::text("P (" + inner + "Resistor)", "P (" + inner + "Widerstand)"));
 

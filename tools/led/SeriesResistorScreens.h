@@ -60,6 +60,9 @@ private:
     QLabel* countLabel_ = nullptr;
     QPointer<ohm::ModalPopup> picker_;
     std::unique_ptr<ohm::Observation> hideObservation_;
+    bool titled_ = false;  // the series and language the result titles were made for
+    std::string titledSeries_;
+    bool titledGerman_ = false;
 };
 
 class Calc10ViewControllerSub1IPAD : public LedSeriesResistorScreen {
