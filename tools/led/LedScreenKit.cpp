@@ -87,12 +87,17 @@ void ResistorHolder::showResistor(double ohms) {
     // The same value draws the same resistor: keep it (its pictures load from disk).
     if (part_ && ohms == shown_) return;
     shown_ = ohms;
-    delete part_;
-    part_ = new BandedComponentView(CreateResistor::for4BandTPTfromValue(ohms, 0.05, 0.0, 1.0));
-    part_->setParent(this);
+    BandedDrawing drawing = CreateResistor::for4BandTPTfromValue(ohms, 0.05, 0.0, 1.0);
     const double s = BandedComponentView::deviceScale();
-    part_->setGeometry(0, 0, int(std::round(kDrawW * s)), int(std::round(kDrawH * s)));
-    part_->hide();  // painted scaled by the holder
+    const QRect box(0, 0, int(std::round(kDrawW * s)), int(std::round(kDrawH * s)));
+    if (part_) {
+        // Another value is drawn into the part already made, not into a new widget.
+        if (!part_->setDrawing(std::move(drawing)) && part_->geometry() == box) return;
+    } else {
+        part_ = new BandedComponentView(std::move(drawing), this);
+        part_->hide();  // painted scaled by the holder
+    }
+    part_->setGeometry(box);
     update();
 }
 

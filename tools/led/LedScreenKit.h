@@ -36,8 +36,8 @@ void applyDarkTint(ohm::SegmentedControl* segment, ohm::Switch* onOff = nullptr)
 
 }  // namespace LedKit
 
-// Holds exactly one drawn resistor and paints it scaled down; the previous
-// drawing goes when a new one comes.
+// Holds exactly one drawn resistor and paints it scaled down; a new value is
+// drawn into the same part.
 class ResistorHolder : public QWidget {
 public:
     explicit ResistorHolder(double scale, QWidget* parent = nullptr);

@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/bands/BandedComponentView.h"
+#include "tools/bands/formulas/CreateResistor.h"
 #include "tools/led/LedScreenKit.h"
 #include "tools/led/SeriesResistorScreens.h"
 
@@ -64,9 +65,10 @@ TEST(LedSeriesResistor, ExampleSeriesAndTitles) {
     EXPECT_EQ(result(s, 1), "390.0 Ω");
     EXPECT_EQ(result(s, 4), "17.18 mA");
     EXPECT_EQ(s->tLabel(1)->text(), "Calculation using the next higher E12 resistor");
-    // Many recalculations, one drawing.
+    // Many recalculations, one drawing, and it shows the last series value (E12: 390 Ω).
     for (int i = 0; i < 5; ++i) h.press(s->segmentedControl()->segment(i % 3));
     EXPECT_EQ(s->resistorView()->drawingCount(), 1);
+    EXPECT_TRUE(s->resistorView()->resistor()->drawing() == CreateResistor::for4BandTPTfromValue(390, 0.05, 0.0, 1.0));
 
     // Titles keep the series value's digits: 1.5 kΩ, not "2 kΩ".
     retype(h, s->textField(1), "31.3");  // (31.3 − 3.3) / 20 mA = 1.4 kΩ → E24 1.5 kΩ
