@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QWidgetItem>
 
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/MeasuredLabel.h"
+#include "tools/basics/NoteLine.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 #include "core/values/ResultConvert.h"
 
@@ -33,39 +33,6 @@ constexpr PictureLabelDecl at(int tag, Pad pad, int arm) {
     const auto& p = pad == Pad::T ? tee[arm] : pi[arm];
     return {tag, p[0], p[1]};
 }
-
-// The hint's place on the page. Showing a widget of a laid-out page lays
-// the page out there and then, and the hint comes and goes with the keys that
-// make a loss possible or not: on its own box without a layout it shows
-// without that, and its item takes room only while it shows, so the page is
-// laid out once, with the key's other changes.
-class HintBox : public QWidget {
-public:
-    HintBox(QLabel* hint, QWidget* page) : QWidget(page), hint_(hint) {
-        hint->setParent(this);
-        setSizePolicy(hint->sizePolicy());
-        setGeometry(QRect());  // no place until the hint shows
-    }
-    QSize sizeHint() const override { return hint_->sizeHint(); }
-    QSize minimumSizeHint() const override { return hint_->minimumSizeHint(); }
-    bool hasHeightForWidth() const override { return hint_->hasHeightForWidth(); }
-    int heightForWidth(int w) const override { return hint_->heightForWidth(w); }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { hint_->setGeometry(rect()); }
-
-private:
-    QLabel* hint_;
-};
-
-class HintItem : public QWidgetItem {
-public:
-    HintItem(HintBox* box, QLabel* hint) : QWidgetItem(box), hint_(hint) {}
-    bool isEmpty() const override { return hint_->isHidden() || QWidgetItem::isEmpty(); }
-
-private:
-    QLabel* hint_;
-};
 
 // The template puts the pictures in one row; a phone has room for the circuit only.
 bool onPhone() { return ohm::DeviceProfile::current().isPhone(); }
@@ -156,10 +123,7 @@ void PadDesignScreen::loadScreenKeys() {
         hint_->setObjectName("padHint");
         hint_->setAlignment(Qt::AlignCenter);
         hint_->setStyleSheet(QStringLiteral("color: rgb(230, 40, 40);"));
-        hint_->hide();
-        auto* box = new HintBox(hint_, extraArea()->parentWidget());
-        extraArea()->addItem(new HintItem(box, hint_));
-        hintBox_ = box;
+        extraArea()->addItem(NoteLine::place(hint_, extraArea()->parentWidget()));
     }
 }
 
@@ -181,11 +145,7 @@ void PadDesignScreen::doCalculation() {
     }
     if (hint_) {
         hint_->setText(text);
-        if (hint_->isHidden() != text.isEmpty()) {
-            hint_->setVisible(!text.isEmpty());
-            if (text.isEmpty()) hintBox_->setGeometry(QRect());
-            hintBox_->updateGeometry();
-        }
+        NoteLine::show(hint_, !text.isEmpty());
     }
     const int results = symmetric_ ? 2 : 3;
     for (int t = 0; t < results; ++t) showResult(t, d.r[size_t(t)]);

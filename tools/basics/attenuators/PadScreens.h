@@ -24,7 +24,6 @@ private:
     AttenuatorFormulas::Pad pad_;
     bool symmetric_;
     QLabel* hint_ = nullptr;
-    QWidget* hintBox_ = nullptr;  // the hint's place on the page
 };
 
 // Pad 3: return loss and attenuation of a pad of R1, R2 between Z0 ends.

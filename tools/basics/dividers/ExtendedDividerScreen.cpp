@@ -23,6 +23,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "tools/basics/NoteLine.h"
 #include "tools/basics/dividers/DividerTexts.h"
 #include "tools/basics/formulas/DividerFormulas.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
@@ -124,7 +125,7 @@ void Calc1ViewControllerSub3bIPAD::buildOwnWidgets() {
     invalid_->setObjectName("invalidEntryLabel");
     invalid_->setStyleSheet("color: red;");
     invalid_->setWordWrap(true);
-    extraArea()->addWidget(invalid_);
+    extraArea()->addItem(NoteLine::place(invalid_, extraArea()->parentWidget()));
     formula_ = new ohm::FitPicture(page);  // shrinks with a narrow phone
     formula_->setObjectName("modeFormula");
     extraArea()->addWidget(formula_, 0, Qt::AlignLeft);
@@ -188,7 +189,7 @@ void Calc1ViewControllerSub3bIPAD::doCalculation() {
     showValue(kDb, s.db);
     // The solved quantity in its unit; blank where it cannot be built.
     showValue(solvedResult(), s.solved);
-    if (invalid_) invalid_->setVisible(!s.valid);
+    if (invalid_) NoteLine::show(invalid_, !s.valid);
     setRLabel(0, resistanceLabel(r1));
     setRLabel(1, resistanceLabel(r2));
     setRLabel(2, voltageLabel(vin));

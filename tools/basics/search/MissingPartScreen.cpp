@@ -11,6 +11,7 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/TextField.h"
+#include "tools/basics/NoteLine.h"
 #include "tools/basics/PreferredSeries.h"
 #include "platform/foundation/NumberText.h"
 #include "tools/basics/search/ResultGrid.h"
@@ -131,7 +132,7 @@ void MissingPartScreen::buildOwnWidgets() {
         auto* l = new ohm::WrapLabel(warningFor(missing_.component, side == 0).text(), parent);
         l->setObjectName(side == 0 ? "seriesWarning" : "parallelWarning");
         l->setStyleSheet("color: red;");
-        ResultGrid::add(*this, l, top + 1, 3, 3);
+        ResultGrid::add(*this, NoteLine::place(l, parent), top + 1, 3, 3);
         warnings_[side] = l;
         QPushButton* button = choiceButton();
         if (side == 1 && button) {
@@ -168,7 +169,7 @@ void MissingPartScreen::doCalculation() {
         const auto& s = *sides[side];
         const int first = side == 0 ? kSeriesX : kParallelX;
         const int dev = kDeviation + 2 * side;
-        if (warnings_[side]) warnings_[side]->setVisible(!s.buildable);
+        if (warnings_[side]) NoteLine::show(warnings_[side], !s.buildable);
         if (!s.buildable) {
             for (int t : {first, first + 1, first + 2, dev, dev + 1}) setResultText(t, QString());
             continue;

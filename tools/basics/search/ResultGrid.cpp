@@ -39,4 +39,9 @@ void add(const CalculatorScreen& s, QWidget* w, int row, int col, int span) {
     if (QGridLayout* g = of(s)) g->addWidget(w, row, col, 1, span);
 }
 
+void add(const CalculatorScreen& s, QLayoutItem* item, int row, int col, int span) {
+    if (QGridLayout* g = of(s)) g->addItem(item, row, col, 1, span);
+    else delete item;
+}
+
 }  // namespace ResultGrid

@@ -3,6 +3,7 @@
 // deviation beside its value, headings and pair texts between blocks.
 class CalculatorScreen;
 class QGridLayout;
+class QLayoutItem;
 class QWidget;
 
 namespace ResultGrid {
@@ -14,5 +15,7 @@ QGridLayout* of(const CalculatorScreen& s);
 void place(const CalculatorScreen& s, int t, int row, int col = 0);
 // Puts a widget of the screen's own into the grid, spanning `span` columns.
 void add(const CalculatorScreen& s, QWidget* w, int row, int col, int span = 1);
+// The same for an item of the screen's own (a note line); deleted without a grid.
+void add(const CalculatorScreen& s, QLayoutItem* item, int row, int col, int span = 1);
 
 }  // namespace ResultGrid

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "tools/basics/NoteLine.h"
+
+namespace {
+
+// A page with a wrapping note between two lines, in a column or across a
+// grid's row, the note either a widget of the layout or a note line.
+struct Page {
+    QWidget page;
+    QLabel* note = new QLabel(QStringLiteral("A note long enough to wrap on a narrow page, and once more to be sure."));
+    QLabel* below = new QLabel(QStringLiteral("below"), &page);
+
+    Page(bool asNoteLine, bool grid) {
+        note->setWordWrap(true);
+        auto* above = new QLabel(QStringLiteral("above"), &page);
+        QLayoutItem* item = nullptr;
+        if (asNoteLine) item = NoteLine::place(note, &page);
+        else note->setParent(&page);
+        if (grid) {
+            auto* g = new QGridLayout(&page);
+            g->addWidget(above, 0, 0);
+            g->addWidget(new QLabel(QStringLiteral("beside"), &page), 0, 1);
+            if (item) g->addItem(item, 1, 0, 1, 3);
+            else g->addWidget(note, 1, 0, 1, 3);
+            g->addWidget(below, 2, 1);
+        } else {
+            auto* v = new QVBoxLayout(&page);
+            v->addWidget(above);
+            if (item) v->addItem(item);
+            else v->addWidget(note);
+            v->addWidget(below);
+            v->addStretch(1);
+        }
+        note->hide();
+        page.resize(160, 400);
+        page.show();
+    }
+    QRect noteOnPage() const { return {note->mapTo(&page, QPoint(0, 0)), note->size()}; }
+};
+
+}  // namespace
+
+TEST(NoteLine, IsLaidOutAsTheLabelItselfWouldBeShownOrHidden) {
+    for (bool grid : {false, true}) {
+        Page plain(false, grid), line(true, grid);
+        for (bool shown : {true, false, true, true, false}) {
+            plain.note->setVisible(shown);
+            NoteLine::show(line.note, shown);
+            QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(line.note->isVisibleTo(&line.page), shown);
+            EXPECT_EQ(line.page.layout()->sizeHint(), plain.page.layout()->sizeHint()) << grid << shown;
+            EXPECT_EQ(line.below->geometry(), plain.below->geometry()) << grid << shown;
+            if (shown) EXPECT_EQ(line.noteOnPage(), plain.noteOnPage()) << grid;
+            // Hidden, it leaves nothing on the page to cover another widget.
+            else EXPECT_TRUE(line.note->parentWidget()->geometry().isEmpty()) << grid;
+        }
+    }
+}
