@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/values/NearestSearcher.h"
 #include "tools/frequency/formulas/FrequencyFormulas.h"
 
 using namespace FrequencyFormulas;
@@ -189,6 +190,36 @@ TEST(FrequencyFormulas, CrystalPairIsNearestAndWithinRatio) {
         }
     }
     EXPECT_GT(found, 15);
+}
+
+TEST(FrequencyFormulas, CrystalPairAsAFullSearchOfEverySeriesPicksIt) {
+    // The pair is the first within the ratio of the ten nearest combinations
+    // (nearest first, ties by index) that a pass over the whole table finds;
+    // mirrored pairs tie everywhere.
+    const double p = 1e-12;
+    for (int series = 0; series < int(kCrystalSeries.size()); ++series) {
+        const auto& pairs = NearestSearcher::getResistorMatrixForParallelCalculationOf(kCrystalSeries[size_t(series)]);
+        const auto& combos = NearestSearcher::getParallelResistorMatrixFor(kCrystalSeries[size_t(series)]);
+        std::vector<double> targets = {1.0, 5.0, 9.99, combos[7], combos[combos.size() / 2], combos.back()};
+        for (double t = 1.01; t < 10; t += 0.173) targets.push_back(t);
+        for (double t : targets) {
+            const Crystal r = crystal(t * 1e-11 + 2 * p, 2 * p, series);
+            ASSERT_TRUE(r.searched);
+            const double given = (t * 1e-11 + 2 * p) - 2 * p;
+            const double scale = std::pow(10.0, NumberFormatter::returnPowerOfTenForValue(given));
+            double c1 = 0, c2 = 0;
+            for (int i : NearestSearcher::searchNearestValuesOf(NumberFormatter::returnFormattedValueForValue(given), combos, 10)) {
+                const double a = pairs[size_t(i)][0] * scale, b = pairs[size_t(i)][1] * scale;
+                if (std::fabs(a - b) < 2 * std::min(a, b)) {
+                    c1 = std::max(a, b);
+                    c2 = std::min(a, b);
+                    break;
+                }
+            }
+            EXPECT_EQ(r.c1, c1) << series << " " << t;
+            EXPECT_EQ(r.c2, c2) << series << " " << t;
+        }
+    }
 }
 
 TEST(FrequencyFormulas, CrystalRefusals) {

@@ -1,8 +1,11 @@
 #include "tools/frequency/formulas/FrequencyFormulas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <numeric>
 
 #include "core/values/ClosestEValue.h"
 #include "core/values/NearestSearcher.h"
@@ -14,6 +17,47 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 double finite(double v) { return std::isfinite(v) ? v : kNaN; }
 // A quantity that only exists when positive (a period, a length).
 double positive(double v) { return std::isfinite(v) && v > 0 ? v : kNaN; }
+
+// A series' parallel combinations by value (ties by index), sorted once: the
+// search below reads a few of them, not all (E96 has 82 944) on every key.
+const std::vector<int>& byValue(size_t series, const std::vector<double>& values) {
+    static std::array<std::vector<int>, kCrystalSeries.size()> orders;
+    static std::array<std::once_flag, kCrystalSeries.size()> made;
+    std::call_once(made[series], [&] {
+        std::vector<int>& order = orders[series];
+        order.resize(values.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return values[size_t(a)] < values[size_t(b)]; });
+    });
+    return orders[series];
+}
+
+// The `wanted` values nearest x, as NearestSearcher::searchNearestValuesOf
+// orders them (distance, then index). From where x would stand in the sorted
+// order the distances grow both ways, so the nearest are taken from the two
+// sides in turn, with every tie of the last one, and then put in that order.
+std::vector<int> nearestOf(double x, size_t series, const std::vector<double>& values, size_t wanted) {
+    if (!std::isfinite(x)) return NearestSearcher::searchNearestValuesOf(x, values, int(wanted));
+    const std::vector<int>& order = byValue(series, values);
+    const auto at = [&](size_t j) { return values[size_t(order[j])]; };
+    size_t right = size_t(std::partition_point(order.begin(), order.end(), [&](int i) { return values[size_t(i)] < x; }) -
+                          order.begin());
+    size_t left = right;  // order[left - 1] is the next on the left
+    std::vector<std::pair<double, int>> taken;
+    double last = 0;
+    while (left > 0 || right < order.size()) {
+        const double dl = left > 0 ? std::fabs(at(left - 1) - x) : std::numeric_limits<double>::infinity();
+        const double dr = right < order.size() ? std::fabs(at(right) - x) : std::numeric_limits<double>::infinity();
+        const double d = std::min(dl, dr);
+        if (taken.size() >= wanted && d > last) break;
+        taken.emplace_back(d, dl <= dr ? order[--left] : order[right++]);
+        last = d;
+    }
+    std::sort(taken.begin(), taken.end());
+    std::vector<int> out;
+    for (size_t i = 0; i < std::min(wanted, taken.size()); ++i) out.push_back(taken[i].second);
+    return out;
+}
 }  // namespace
 
 CutOff cutOff(double r, double c) {
@@ -94,7 +138,8 @@ Crystal crystal(double cl, double cstray, int seriesIndex) {
         return r;
     }
     r.searched = true;
-    const std::string series = kCrystalSeries[size_t(crystalSeriesIndex(seriesIndex))];
+    const size_t seriesAt = size_t(crystalSeriesIndex(seriesIndex));
+    const std::string series = kCrystalSeries[seriesAt];
     r.lower = ClosestEValueCapacitor::closestLowerEValueCapacitor(r.symmetric, series);
     r.higher = ClosestEValueCapacitor::closestHigherEValueCapacitor(r.symmetric, series);
 
@@ -105,7 +150,7 @@ Crystal crystal(double cl, double cstray, int seriesIndex) {
     const double scale = std::pow(10.0, p);
     // The nearest candidate whose larger part is under three times the
     // smaller; mirrored pairs tie, and the larger value is C1.
-    for (int i : NearestSearcher::searchNearestValuesOf(m, combos, 10)) {
+    for (int i : nearestOf(m, seriesAt, combos, 10)) {
         const double a = pairs[size_t(i)][0] * scale, b = pairs[size_t(i)][1] * scale;
         if (std::fabs(a - b) < 2 * std::min(a, b)) {
             r.c1 = std::max(a, b);
