@@ -41,6 +41,8 @@ void open(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     }
 }
 
+int keyPresses();
+
 void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     auto* s = openEntry(*e);
     ohm::TextField* f = firstInput(s);
@@ -61,6 +63,13 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     // runs only, so a fixed count measured another text than the timed runs.
     press(true);
     bool digit = true;
+    // Counted keys (callgrind) start once both texts have been laid out:
+    // the first shaping of a text is not what every key costs.
+    if (keyPresses() > 0)
+        for (int i = 0; i < 4; ++i) {
+            press(digit);
+            digit = !digit;
+        }
     // OHM_KEY_SETTLE: the event loop's work between two keys (layout, paint)
     // is done, untimed, as the app does it between a user's key presses.
     const bool settle = std::getenv("OHM_KEY_SETTLE") != nullptr;
