@@ -149,8 +149,12 @@ void Calc13ViewControllerIPAD::writeBack(int k, double v) {
     keys().set(ohm::FieldKey::rVal, k, v);
     keys().set(ohm::FieldKey::dVal, k, text.toStdString());
     keys().set(ohm::FieldKey::rF, k, s.factor);
-    if (auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(k)))
-        kb->setUnits(kUnits[k - 1], QString::fromStdString(s.unit));
+    // Its keyboard opens on that unit; set up again only when it shows another
+    // (every key wrote the same list and marks again).
+    auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(k));
+    const QString unit = QString::fromStdString(s.unit);
+    if (kb && !(kb->unitArray == kUnits[k - 1] && kb->unitArray.lastIndexOf(unit) == kb->selUnit))
+        kb->setUnits(kUnits[k - 1], unit);
 }
 
 void Calc13ViewControllerIPAD::doCalculation() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ScreenHarness.h"
+#include "core/keyboards/UnitListKeyboard.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
@@ -89,4 +90,19 @@ TEST(OhmsLawScreen, PairOnTheKeyboards) {
     EXPECT_EQ(s->calculationTypeSegment()->selectedSegmentIndex(), 2);  // R and P
     EXPECT_EQ(shown(s, 2), "2.0 A");
     EXPECT_EQ(shown(s, 3), "4.0 V");
+    // A computed field's keyboard opens on the unit the field shows, also
+    // after the user picked another one on it while it was given.
+    auto marked = [s](int k) {
+        auto* kb = qobject_cast<UnitListKeyboard*>(s->customKeyboard(k));
+        return kb ? kb->unitArray.value(int(kb->selUnit)) : QString();
+    };
+    EXPECT_EQ(marked(3), "V");
+    h.clear(s->textField(3));
+    h.type(s->textField(3), "4000");
+    ASSERT_TRUE(h.pressKey(s->textField(3), "mV"));
+    EXPECT_EQ(marked(3), "mV");
+    h.press(s->calculationTypeSegment()->segment(0));  // R and I: U computed again
+    EXPECT_TRUE(s->isComputed(3));
+    EXPECT_EQ(shown(s, 3), "4.0 V");
+    EXPECT_EQ(marked(3), "V");
 }
