@@ -87,6 +87,23 @@ TEST(TargetCircuitScreens, TargetsOnAPowerOfTenAndWithoutAValue) {
     s->closeMoreOverlayView();
 }
 
+TEST(TargetCircuitScreens, PairTextsFollowTheTargetThroughNoTarget) {
+    ScreenHarness h;
+    auto* s = h.open<Calc1ViewControllerSub17IPAD>();
+    QLabel* e6 = s->pairLabel(Combination::Sum, 0);
+    const QString example = e6->text();
+    typeInto(h, s->textField(1), "4");
+    const QString other = e6->text();
+    EXPECT_NE(other, example);
+    h.clear(s->textField(1));
+    EXPECT_EQ(e6->text(), "");
+    // The same parts as before the target was cleared, at the first key.
+    h.type(s->textField(1), "4");
+    EXPECT_EQ(e6->text(), other);
+    typeInto(h, s->textField(1), "35.7");
+    EXPECT_EQ(e6->text(), example);
+}
+
 TEST(TargetCircuitScreens, ShowMoreListsFurtherCircuitsFirstRowTheScreens) {
     ScreenHarness h(ScreenHarness::Mode::Touch);
     auto* s = h.open<Calc1ViewControllerSub17IPAD>();

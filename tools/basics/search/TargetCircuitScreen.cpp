@@ -111,17 +111,22 @@ void TargetCircuitScreen::doCalculation() {
             const int r = 3 * side + k;
             // No usable target (empty, zero, negative, unbounded): no circuit.
             const auto best = TargetSearch::bestPair(c, kSeries[k], t);
+            auto& shown = shownParts_[side][k];
             if (!best) {
                 setResultText(r, QString());
                 setResultText(kError + r, QString());
                 if (pairs_[side][k]) pairs_[side][k]->clear();
+                shown.shown = false;
                 continue;
             }
             setResult(r, best->value);
             setResult(kError + r, best->error);
-            if (pairs_[side][k])
+            // The text follows from the two parts alone; most keys leave them as they are.
+            if (pairs_[side][k] && !(shown.shown && best->a == shown.a && best->b == shown.b)) {
                 pairs_[side][k]->setText(QStringLiteral("%1: %2   %3: %4")
                                              .arg(letter + "1", partText(best->a, 1), letter + "2", partText(best->b, 1)));
+                shown = {true, best->a, best->b};
+            }
         }
     }
     if (!availability_) return;

@@ -53,6 +53,11 @@ private:
     TargetCircuitDecl target_;
     QLabel* availability_ = nullptr;
     QLabel* pairs_[2][3] = {};
+    struct Parts {
+        bool shown = false;
+        double a = 0, b = 0;
+    };
+    Parts shownParts_[2][3];  // the parts each pair label shows
     QPushButton* showMore_[3] = {};
     QPointer<QWidget> more_;  // the ohm::Popover while shown
 };
