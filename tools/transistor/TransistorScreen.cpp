@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Animations.h"
@@ -122,15 +123,37 @@ void TransistorScreen::setAnnotation(int tag, const QString& text) {
     l->adjustSize();
 }
 
+const QString* TransistorScreen::keptAnnotation(std::vector<Kept>& kept, int i, const QString& text,
+                                                const QString& unit, bool mac) {
+    if (i < 0 || i >= int(kept.size())) return nullptr;
+    const Kept& k = kept[size_t(i)];
+    return k.made && k.mac == mac && k.text == text && k.unit == unit ? &k.annotation : nullptr;
+}
+
+QString TransistorScreen::keepAnnotation(std::vector<Kept>& kept, int i, const QString& text, const QString& unit,
+                                         bool mac, QString annotation) {
+    if (i < 0) return annotation;
+    if (i >= int(kept.size())) kept.resize(size_t(i) + 1);
+    kept[size_t(i)] = {true, mac, text, unit, annotation};
+    return annotation;
+}
+
 QString TransistorScreen::resultAnnotation(int t) const {
     const QString text = resultTextField(t) ? resultTextField(t)->text() : QString();
+    const QString unit = resultUnitButton(t) ? resultUnitButton(t)->text() : QString();
+    if (const QString* kept = keptAnnotation(keptResults_, t, text, unit, false)) return *kept;
     bool ok = false;
     const double v = leadingNumber(text, &ok);
-    if (!ok) return QString::fromUtf8(TransistorTexts::kDash);
-    return labelNumber(v) + (resultUnitButton(t) ? resultUnitButton(t)->text() : QString());
+    return keepAnnotation(keptResults_, t, text, unit, false,
+                          ok ? labelNumber(v) + unit : QString::fromUtf8(TransistorTexts::kDash));
 }
 
 QString TransistorScreen::fieldAnnotation(int k) const {
+    // The number is read as the field reads it: in the mac notation there.
+    const QString text = textField(k) ? textField(k)->text() : QString();
+    const QString unit = unitButton(k) ? unitButton(k)->text() : QString();
+    const bool mac = ohm::AppState::macMode();
+    if (const QString* kept = keptAnnotation(keptFields_, k, text, unit, mac)) return *kept;
     const double v = shownNumber(k);
-    return labelNumber(std::isfinite(v) ? v : 0) + (unitButton(k) ? unitButton(k)->text() : QString());
+    return keepAnnotation(keptFields_, k, text, unit, mac, labelNumber(std::isfinite(v) ? v : 0) + unit);
 }

@@ -49,8 +49,20 @@ protected:
     QString fieldAnnotation(int k) const;
 
 private:
+    // An annotation made from a text and its unit, kept for the next key:
+    // most annotations repeat values the key did not change.
+    struct Kept {
+        bool made = false;
+        bool mac = false;  // a field read in the mac notation
+        QString text, unit, annotation;
+    };
+    static const QString* keptAnnotation(std::vector<Kept>& kept, int i, const QString& text, const QString& unit,
+                                         bool mac);
+    static QString keepAnnotation(std::vector<Kept>& kept, int i, const QString& text, const QString& unit, bool mac,
+                                  QString annotation);
     void toggleAnnotations(bool on);
     QCheckBox* propertySwitch_ = nullptr;
     std::vector<QLabel*> annotations_;
     std::vector<QPointF> annotationPlaces_;  // fractions of the picture, as laid over it
+    mutable std::vector<Kept> keptFields_, keptResults_;
 };

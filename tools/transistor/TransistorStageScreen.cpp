@@ -72,7 +72,12 @@ void Calc8ViewControllerSub1IPAD::doCalculation() {
         else show(t, values[t]);
     }
     show(6, st.alpha);
-    if (saturation_) ohm::Animations::fade(saturation_, 0, st.saturated && !st.outside ? 1 : 0, 0);
+    // Faded only when it changes: each fade makes and drops an opacity effect.
+    const int saturated = st.saturated && !st.outside ? 1 : 0;
+    if (saturation_ && saturated != saturationShown_) {
+        ohm::Animations::fade(saturation_, 0, saturated, 0);
+        saturationShown_ = saturated;
+    }
     setRLabel(0, repeatText(1));
     setRLabel(1, repeatText(2));
     for (int tag = 0; tag < 5; ++tag) setAnnotation(tag, resultAnnotation(tag));

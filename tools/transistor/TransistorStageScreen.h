@@ -14,4 +14,5 @@ protected:
 
 private:
     QLabel* saturation_ = nullptr;
+    int saturationShown_ = -1;  // as last faded to; -1 before the first
 };

@@ -67,3 +67,25 @@ TEST(TransistorBiasingScreen, DegenerateRatiosShowDashes) {
     EXPECT_EQ(s->resultTextField(0)->text(), QString::fromUtf8("–"));
     for (int t = 0; t < 11; ++t) EXPECT_FALSE(s->resultTextField(t)->text().contains("inf")) << t;
 }
+
+// The values over the circuit follow the units they are shown in, there and
+// back, also where the number itself stays the same.
+TEST(TransistorBiasingScreen, AnnotationsFollowTheirUnits) {
+    ScreenHarness h;
+    auto* s = h.open<Calc8ViewControllerSub4IPAD>();
+    ASSERT_EQ(s->annotation(7)->text(), "12.00V");  // VSS, field 1
+    ASSERT_EQ(s->annotation(0)->text(), QString::fromUtf8("50.00µA"));  // IB, result 0
+    for (const char* unit : {"mV", "V"}) {
+        store().setString(unit, "C8S4TF_1_dUnit");
+        store().setDouble(QString(unit) == "V" ? 12 : 0.012, "C8S4TF_1_rVal");
+        s->applyManualLoadChanges();
+        EXPECT_EQ(s->textField(1)->text(), "12");
+        EXPECT_EQ(s->annotation(7)->text(), QString("12.00") + unit);
+    }
+    s->showUnitSelectorPopover(s->resultUnitButton(0));
+    s->updateUnitAfterExitFromSelector(4);  // mA
+    EXPECT_EQ(s->annotation(0)->text(), "0.05mA");
+    s->showUnitSelectorPopover(s->resultUnitButton(0));
+    s->updateUnitAfterExitFromSelector(0);  // Auto
+    EXPECT_EQ(s->annotation(0)->text(), QString::fromUtf8("50.00µA"));
+}
