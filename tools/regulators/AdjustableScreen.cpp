@@ -278,6 +278,7 @@ void AdjustableScreen::buildOwnWidgets() {
         zoom(ohm::ImageOps::grabForZoom(nearby_, {}, ohm::PageKit::zoomGround()));
     };
     nearby_ = nearby;
+    nearbyShownFrom_.clear();
     area->addWidget(nearby_);
 
     // The sign shows once the entry is done.
@@ -536,6 +537,14 @@ void AdjustableScreen::showNearby(double vref, double iadj) {
     in.useR3 = useR3_;
     const auto pairs = AdjustableFormulas::nearbyPairs(in, storedText(key(TF::EVal1, 1)).toStdString(),
                                                        storedText(key(TF::EVal1, 2)).toStdString());
+    const int pt = ohm::DeviceProfile::current().isPad() ? 13 : 11;
+    const bool dark = ohm::AppState::useDarkMode();
+    std::string from(1, char(pt));
+    from += dark ? 'd' : 'l';
+    from += ohm::AppState::isGerman() ? 'g' : 'e';
+    if (pairs) from.append(reinterpret_cast<const char*>(pairs->data()), sizeof(*pairs));
+    if (from == nearbyShownFrom_) return;
+    nearbyShownFrom_ = std::move(from);
     QString body;
     if (pairs)
         for (const auto& p : *pairs) {
@@ -545,8 +554,7 @@ void AdjustableScreen::showNearby(double vref, double iadj) {
                                   : QString::fromUtf8(kNoValue);
             body += QStringLiteral("R1: %1, R2: %2, Vout: %3 \n").arg(ohms(p.r1), ohms(p.r2), v);
         }
-    const int pt = ohm::DeviceProfile::current().isPad() ? 13 : 11;
-    const QString ink = ohm::AppState::useDarkMode() ? "white" : "black";
+    const QString ink = dark ? "white" : "black";
     nearby_->setProperty("plainText", LangText{"Nearby results\n", "Ergebnisse in der Nähe\n"}.text() + body);
     nearby_->setText(QStringLiteral("<div style=\"color:%1; font-size:%2pt;\"><b>%3</b><br>%4</div>")
                          .arg(ink)

@@ -4,6 +4,8 @@
 // four nearby E-series pairs; the reference and pin current come from a list
 // of regulators or by hand. One class for the positive regulator and the
 // negative one, which works with a negative reference and pin current.
+#include <string>
+
 #include "core/services/JupPickerHelperViewController.h"
 #include "tools/regulators/RegulatorScreen.h"
 
@@ -81,6 +83,9 @@ private:
     QLabel* hint_ = nullptr;
     QLabel* formula_ = nullptr;
     QLabel* nearby_ = nullptr;
+    // What the nearby results were written from: the same pairs, language and
+    // look write the same text, and most keys leave the nearest pairs as they were.
+    std::string nearbyShownFrom_;
     QLabel* r3Image_ = nullptr;
     QPushButton* vrefR1_ = nullptr;
     QPushButton* vrefR2_ = nullptr;

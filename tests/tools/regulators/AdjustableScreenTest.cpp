@@ -67,6 +67,22 @@ TEST(AdjustableScreen, ExampleResultsAndNearbyPairs) {
     }
 }
 
+// Typed values move the nearby pairs as a screen opened on them shows them,
+// and typing the example back shows the example's pairs again.
+TEST(AdjustableScreen, NearbyPairsFollowTypedValues) {
+    ScreenHarness h;
+    auto* s = h.open<Calc23ViewControllerSub3IPAD>();
+    const std::string example = nearby(s);
+    set(h, s, 1, "4k7");
+    const std::string typed = nearby(s);
+    EXPECT_NE(typed, example);
+    s = h.open<Calc23ViewControllerSub3IPAD>();
+    EXPECT_EQ(nearby(s), typed);
+    set(h, s, 1, "2k2");
+    set(h, s, 1, "4k7");
+    EXPECT_EQ(nearby(s), typed);
+}
+
 // Off, R3 enters nothing and its controls are greyed; on again, it is back.
 TEST(AdjustableScreen, R3SwitchOffAndOn) {
     ScreenHarness h;
