@@ -80,18 +80,24 @@ void KirchhoffScreen::doCalculation() {
     if (!block_) return;
     // The other quantity and the power of every element, always with two
     // decimals; nothing while the network's split is undefined.
-    QString html;
+    // Built as one UTF-8 text: a QString per piece cost a sixth of the key.
+    std::string html;
     if (!std::isnan(n.current[RIN])) {
         const std::string first = currents ? voltageLetter() : "I";
         const auto& other = currents ? n.voltage : n.current;
+        html.reserve(64 * ElementCount);
         for (int e = 0; e < ElementCount; ++e) {
-            html += QString::fromStdString(sub(first, kElements[e])) + " = " +
-                    fixedTwo(other[size_t(e)], currents ? Quantity::Voltage : Quantity::Current) + "<br>";
-            html += QString::fromStdString(sub("P", kElements[e])) + " = " + fixedTwo(n.power[size_t(e)], Quantity::Power) +
-                    "<br><br>";
+            html += sub(first, kElements[e]);
+            html += " = ";
+            html += fixedTwoText(other[size_t(e)], currents ? Quantity::Voltage : Quantity::Current);
+            html += "<br>";
+            html += sub("P", kElements[e]);
+            html += " = ";
+            html += fixedTwoText(n.power[size_t(e)], Quantity::Power);
+            html += "<br><br>";
         }
     }
-    block_->setText(html);
+    block_->setText(QString::fromStdString(html));
 }
 
 Calc1ViewControllerSub19aIPAD::Calc1ViewControllerSub19aIPAD(QWidget* parent)

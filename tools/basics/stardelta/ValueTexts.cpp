@@ -32,10 +32,12 @@ void ValueTextScreen::syncGenericFactor(int k, bool unitless) {
     if (f && own.get(ohm::FieldKey::rF, k) != *f) own.set(ohm::FieldKey::rF, k, *f);
 }
 
-QString fixedTwo(double value, Quantity quantity) {
+std::string fixedTwoText(double value, Quantity quantity) {
     if (std::isnan(value)) return {};
     const Quantity q = quantity == Quantity::Voltage || quantity == Quantity::Current || quantity == Quantity::Power
                            ? quantity
                            : Quantity::Resistance;
-    return labelFor(q, value, 2, 2);
+    return Quantities::label(q, value, 2, " ", 2);
 }
+
+QString fixedTwo(double value, Quantity quantity) { return QString::fromStdString(fixedTwoText(value, quantity)); }

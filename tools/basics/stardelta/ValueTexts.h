@@ -27,3 +27,5 @@ std::optional<double> unitFactorOf(const QString& unit);
 // "%.2f %@" of a value scaled to its automatic prefix ("2.78 kΩ"); "∞ Ω"
 // for an infinite value and empty for one that is not a number.
 QString fixedTwo(double value, Quantity quantity);
+// The same in UTF-8, for a text built in one piece.
+std::string fixedTwoText(double value, Quantity quantity);
