@@ -1,5 +1,7 @@
 #include "tools/physics/SoundSpeedScreen.h"
 
+#include <utility>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -56,8 +58,7 @@ struct Medium {
     QString name, shortName, velocity, unit;
     bool air = false;  // follows the temperature above, as the first result does
 };
-Medium mediumAt(int index) {
-    const ohm::Dictionary list = ohm::Resources::propertyList("WaveVelocity");
+Medium mediumAt(const ohm::Dictionary& list, int index) {
     const int n = int(list.size());
     const int i = n == 0 ? 0 : std::clamp(index, 0, n - 1);
     Medium m;
@@ -76,7 +77,6 @@ Medium mediumAt(int index) {
     m.air = text("en_short") == QLatin1String("Air");
     return m;
 }
-int mediaCount() { return int(ohm::Resources::propertyList("WaveVelocity").size()); }
 
 }  // namespace
 
@@ -105,6 +105,11 @@ void Calc30ViewControllerIPAD::viewDidLoad() {
     doCalculation();
 }
 
+const ohm::Dictionary& Calc30ViewControllerIPAD::media() {
+    if (!std::exchange(mediaRead_, true)) media_ = ohm::Resources::propertyList("WaveVelocity");
+    return media_;
+}
+
 void Calc30ViewControllerIPAD::loadScreenKeys() {
     pickerVal01_ = int(keys().get(kMedium1));
     pickerVal02_ = int(keys().get(kMedium2));
@@ -124,8 +129,8 @@ void Calc30ViewControllerIPAD::showPickerHelperView(int medium) {
     v->setContentsMargins(10, 10, 10, 10);
     v->addWidget(new QLabel(Lang::text("Speed of sound in ...", "Schallgeschwindigkeit in ..."), content));
     const int current = medium == 1 ? pickerVal01_ : pickerVal02_;
-    for (int i = 0; i < mediaCount(); ++i) {
-        auto* b = new QPushButton(mediumAt(i).name, content);
+    for (int i = 0; i < int(media().size()); ++i) {
+        auto* b = new QPushButton(mediumAt(media(), i).name, content);
         b->setObjectName(QStringLiteral("pickerRow%1").arg(i));
         CustomView::forButtonPickerPopoverView(b);
         if (i == current) b->setStyleSheet(b->styleSheet() + " QPushButton { font-weight: bold; }");
@@ -143,14 +148,14 @@ void Calc30ViewControllerIPAD::showPickerHelperView(int medium) {
 
 void Calc30ViewControllerIPAD::returnFromJupPickerHelper(int medium, int row) {
     if (picker_) picker_->dismiss(true);
-    if (row < 0 || row >= mediaCount()) return;
+    if (row < 0 || row >= int(media().size())) return;
     keys().set((medium == 1 ? kMedium1 : kMedium2), row);
     (medium == 1 ? pickerVal01_ : pickerVal02_) = row;
     doCalculation();
 }
 
 void Calc30ViewControllerIPAD::updateMaterialSelector(int medium) {
-    const Medium m = mediumAt(medium == 1 ? pickerVal01_ : pickerVal02_);
+    const Medium m = mediumAt(media(), medium == 1 ? pickerVal01_ : pickerVal02_);
     const int k = medium == 1 ? 4 : 5;
     const bool custom = m.velocity == "custom";
     QString speed = m.velocity, unit = m.unit;
@@ -178,7 +183,7 @@ void Calc30ViewControllerIPAD::doCalculation() {
     // Air at the temperature typed, so that one speed of air stands on the
     // screen; the other media at the temperature their names give.
     auto speedOf = [this, &air](int medium) {
-        const Medium m = mediumAt(medium == 1 ? pickerVal01_ : pickerVal02_);
+        const Medium m = mediumAt(media(), medium == 1 ? pickerVal01_ : pickerVal02_);
         if (m.air) return air;
         // Not a number (a damaged entry) counts as 0.
         return Checked(m.velocity == "custom" ? value(medium == 1 ? 4 : 5) : m.velocity.toDouble());

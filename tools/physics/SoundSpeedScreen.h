@@ -1,5 +1,6 @@
 #pragma once
 #include "core/keyboards/CalculatorScreen.h"
+#include "platform/foundation/Value.h"
 
 class QPushButton;
 namespace ohm {
@@ -26,9 +27,13 @@ protected:
 
 private:
     void updateMaterialSelector(int medium);
+    // The media list, read once per screen: every key reads two media of it.
+    const ohm::Dictionary& media();
     double celsius() const;  // the temperature field in °C
     QPushButton* velocity1_ = nullptr;
     QPushButton* velocity2_ = nullptr;
     ohm::Popover* picker_ = nullptr;  // cleared when it goes
     int pickerVal01_ = 0, pickerVal02_ = 0;
+    ohm::Dictionary media_;
+    bool mediaRead_ = false;
 };
