@@ -1,5 +1,6 @@
 #include "tools/basics/NoteLine.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QWidgetItem>
 
@@ -19,6 +20,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { line_->setGeometry(rect()); }
+    // New words of the shown line ask the box, which has no layout, for room.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QWidget::event(e);
+    }
 
 private:
     QLabel* line_;

@@ -51,7 +51,7 @@ struct Page {
 TEST(NoteLine, IsLaidOutAsTheLabelItselfWouldBeShownOrHidden) {
     for (bool grid : {false, true}) {
         Page plain(false, grid), line(true, grid);
-        for (bool shown : {true, false, true, true, false}) {
+        for (bool shown : {true, false, true, true, false, true}) {
             plain.note->setVisible(shown);
             NoteLine::show(line.note, shown);
             QCoreApplication::sendPostedEvents();
@@ -61,6 +61,15 @@ TEST(NoteLine, IsLaidOutAsTheLabelItselfWouldBeShownOrHidden) {
             if (shown) EXPECT_EQ(line.noteOnPage(), plain.noteOnPage()) << grid;
             // Hidden, it leaves nothing on the page to cover another widget.
             else EXPECT_TRUE(line.note->parentWidget()->geometry().isEmpty()) << grid;
+        }
+        // New words while it shows: as many lines as they take.
+        for (const char* words : {"Short.", "Longer words again, so that the note takes three lines or more here."}) {
+            plain.note->setText(words);
+            line.note->setText(words);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(line.noteOnPage(), plain.noteOnPage()) << grid << words;
+            EXPECT_EQ(line.below->geometry(), plain.below->geometry()) << grid << words;
         }
     }
 }
