@@ -211,8 +211,8 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
     // carries the reason for the levels a field cannot show.
     bool levelsShown = true;
     for (double v : {l.power, l.dbw, l.dbm, l.dbuv, l.dbv, l.dbu, l.vrms}) levelsShown = levelsShown && std::isfinite(v);
-    setResult(0, levelsShown ? Checked(l.vrms) : Checked::none(kNoLevel));
-    setResult(1, l.vpp);
+    showVoltageResult(0, levelsShown ? Checked(l.vrms) : Checked::none(kNoLevel));
+    showVoltageResult(1, l.vpp);
     setResultText(2, number(l.ieff));
 
     // Given fields in the input colour, computed ones in the result colour;
@@ -228,6 +228,21 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
         }
     }
     animateFormula();
+}
+
+// A voltage result hidden behind its field keeps no text: it was laid out on
+// every key for nobody to see. Its automatic selector, in the field's row,
+// still takes its unit from the voltage, and a reason still goes to the
+// warning line.
+void Calc32ViewControllerSub1IPAD::showVoltageResult(int t, const Checked& v) {
+    ohm::TextField* f = resultTextField(t);
+    if (!f || !f->isHidden() || !v.hasValue() || !(v.value >= 0)) {
+        setResult(t, v);
+        return;
+    }
+    setResultText(t, QString());
+    if (QPushButton* u = resultUnitButton(t); u && shownUnitId(t) == 0 && unitListFor(Quantity::Voltage).value(0) == "Auto")
+        u->setText(autoUnitFor(Quantity::Voltage, v.value));
 }
 
 void Calc32ViewControllerSub1IPAD::animateFormula() {

@@ -65,6 +65,28 @@ TEST(CrossConverterScreen, AnyFieldBecomesTheSource) {
     EXPECT_EQ(text(s, 8), "6.02");
 }
 
+// Selectors on Auto take the unit of their voltage's size, key by key.
+TEST(CrossConverterScreen, AutoSelectorsFollowTheVoltages) {
+    ScreenHarness h;
+    h.open<Calc32ViewControllerSub1IPAD>();
+    ohm::SettingsStore::standard().setInteger(0, "C32S1US_0");
+    ohm::SettingsStore::standard().setInteger(0, "C32S1US_1");
+    auto* s = static_cast<Calc32ViewControllerSub1IPAD*>(h.restart());
+    const struct { const char* watts; const char* rms; const char* rmsUnit; const char* pp; const char* ppUnit; } cases[] = {
+        {"0.00001", "22.36", "mV", "63.25", "mV"},
+        {"5", "15.81", "V", "44.72", "V"},
+        {"0.00001", "22.36", "mV", "63.25", "mV"},
+    };
+    for (const auto& c : cases) {
+        retype(h, s->textField(1), c.watts);
+        EXPECT_EQ(text(s, 5), c.rms) << c.watts;
+        EXPECT_EQ(s->resultUnitButton(0)->text(), c.rmsUnit) << c.watts;
+        EXPECT_EQ(text(s, 6), c.pp) << c.watts;
+        EXPECT_EQ(s->resultUnitButton(1)->text(), c.ppUnit) << c.watts;
+        EXPECT_EQ(s->resultWarning(0), nullptr) << c.watts;
+    }
+}
+
 TEST(CrossConverterScreen, DamagedSourceIsThePower) {
     ScreenHarness h;
     h.open<Calc32ViewControllerSub1IPAD>();
