@@ -212,10 +212,10 @@ void CutOffFinderScreen::showFMHelperView() {
     RlcScreen::showFMHelperView();
 }
 
-QString CutOffFinderScreen::snapshot(int k) const {
+std::array<QString, 3> CutOffFinderScreen::snapshot(int k) const {
     auto* u = unitButton(k);
     auto* e = EButton(k);
-    return textField(k)->text() + '\n' + (u ? u->text() : QString()) + '\n' + (e ? e->text() : QString());
+    return {textField(k)->text(), u ? u->text() : QString(), e ? e->text() : QString()};
 }
 
 int CutOffFinderScreen::changedComponent() const {

@@ -3,6 +3,8 @@
 // filter, the one the user did not change last is computed for the wanted
 // cut-off frequency and written back into its own field, in the unit and
 // decade that show it. One screen class for the three.
+#include <array>
+
 #include "tools/rlc/RlcScreen.h"
 #include "tools/rlc/formulas/RlcFormulas.h"
 
@@ -39,7 +41,8 @@ protected:
     void presentMacUnitPopover(QPushButton* button, int field) override;
 
 private:
-    QString snapshot(int k) const;
+    // Field k's text, unit and decade as shown: compared part by part, not joined on every key.
+    std::array<QString, 3> snapshot(int k) const;
     int changedComponent() const;
     void writeBack(int k, double value);
     void applyColours();
@@ -50,7 +53,7 @@ private:
     bool fromStore_ = true;  // the next computation keeps the stored choice
     int macField_ = 0;       // the field whose Mac unit popover is open
     int shownMark_ = 0;      // the computed field whose mark shows
-    QString seen_[3];        // fields 1 and 2 as the last computation left them
+    std::array<QString, 3> seen_[3];  // fields 1 and 2 as the last computation left them
     QString preset_[3];      // unit and decade their keyboards were last set to
     QString sheetSet_[3];    // the style sheets applyColours() last gave fields 1 and 2
     QWidget* mark1_ = nullptr;
