@@ -351,8 +351,10 @@ void Calc12ViewControllerSub1IPAD::doCalculation() {
         const uint64_t v = numbers::readText(baseOf(source), storedText(source).toStdString());
         for (int k = 1; k <= 4; ++k) {
             if (k == source) continue;
-            store(k, QString::fromStdString(numbers::textOf(baseOf(k), v)));
-            fields_[size_t(k - 1)]->setText(storedText(k));
+            // The field shows the text just stored, not one read back from the keys.
+            const QString text = QString::fromStdString(numbers::textOf(baseOf(k), v));
+            store(k, text);
+            fields_[size_t(k - 1)]->setText(text);
             accepted_[size_t(k - 1)] = fields_[size_t(k - 1)]->text();
         }
     }
@@ -360,8 +362,10 @@ void Calc12ViewControllerSub1IPAD::doCalculation() {
 }
 
 void Calc12ViewControllerSub1IPAD::fillUpBinaryBar() {
+    // The two texts made once, not one for each of the 32 cells on every key.
+    static const QString one = QStringLiteral("1"), zero = QStringLiteral("0");
     const std::string binary = fields_[0]->text().toStdString();
-    for (int j = 0; j < 32; ++j) bits_[size_t(j)]->setText(numbers::barBit(binary, j) ? "1" : "0");
+    for (int j = 0; j < 32; ++j) bits_[size_t(j)]->setText(numbers::barBit(binary, j) ? one : zero);
 }
 
 void Calc12ViewControllerSub1IPAD::setDecimal(uint64_t value) {
