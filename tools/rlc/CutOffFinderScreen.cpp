@@ -120,9 +120,11 @@ private:
 };
 
 // Shows a mark by a 0.5-s fade, hides it at once; a mark that already is
-// as asked stays as it is.
-void setShown(QWidget* w, bool on) {
-    if (!w || w->property("ohmShown").toBool() == on) return;
+// as asked stays as it is. Its state is kept beside it (`shown`) and on it
+// as "ohmShown": looking a property up by name searches all of a widget's.
+void setShown(QWidget* w, bool& shown, bool on) {
+    if (!w || shown == on) return;
+    shown = on;
     w->setProperty("ohmShown", on);
     ohm::Animations::fade(w, 0, on ? 1 : 0, on ? 0.5 : 0);
 }
@@ -160,7 +162,8 @@ void CutOffFinderScreen::buildOwnWidgets() {
         row->addStretch();
         grid->addWidget(mark, 0, 0);
         mark->setProperty("ohmShown", true);
-        setShown(mark, false);
+        markShown_[k] = true;
+        setShown(mark, markShown_[k], false);
         (k == 1 ? mark1_ : mark2_) = mark;
 
         auto* field = textField(k);
@@ -171,7 +174,8 @@ void CutOffFinderScreen::buildOwnWidgets() {
         note->setStyleSheet(ohm::AppState::useDarkMode() ? "color: rgb(255, 120, 100);" : "color: rgb(200, 0, 0);");
         new NoteFollower(field, note);
         note->setProperty("ohmShown", true);
-        setShown(note, false);
+        noteShown_[k] = true;
+        setShown(note, noteShown_[k], false);
         (k == 1 ? note1_ : note2_) = note;
     }
     extraArea()->addWidget(marks);
@@ -253,8 +257,8 @@ void CutOffFinderScreen::doCalculation() {
     const double given = keys().get(ohm::FieldKey::rVal, in);
     writeBack(out, componentFor(outC, inC, given, value(3)));
     applyColours();
-    setShown(computedMark(in), false);
-    setShown(computedMark(out), true);
+    setShown(computedMark(in), markShown_[in], false);
+    setShown(computedMark(out), markShown_[out], true);
 
     for (int k = 1; k <= 2; ++k) {
         const QString text = textField(k)->text().isEmpty() ? QString() : repeatText(k);
@@ -299,8 +303,8 @@ void CutOffFinderScreen::writeBack(int k, double v) {
         if (hadPage) ohm::settings().set(ohm::Key::KeyBoardType, page);
     }
     // Only the computed field can be out of range; an input's note goes.
-    setShown(rangeNote(k), !w);
-    setShown(rangeNote(3 - k), false);
+    setShown(rangeNote(k), noteShown_[k], !w);
+    setShown(rangeNote(3 - k), noteShown_[3 - k], false);
 }
 
 void CutOffFinderScreen::applyColours() {
