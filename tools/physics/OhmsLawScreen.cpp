@@ -206,15 +206,17 @@ void Calc13ViewControllerIPAD::doCalculation() {
 
 void Calc13ViewControllerIPAD::doAnimation(int seg) {
     if (!explanation_) return;
-    explanation_->setText(withLetter(Lang::text(kExplanation[seg][0], kExplanation[seg][1])));
-    // The wheel with the pair's highlight laid over it, composed again only
-    // when it changes: most keys keep the pair.
+    // The explanation and the wheel with the pair's highlight laid over it,
+    // made again only when what they show changes: most keys keep the pair.
     ohm::Resources::Variant variant;
     variant.voltageLetter = letterV() ? 'v' : 'u';
-    const QString composed =
-        QStringLiteral("%1 %2 %3").arg(seg).arg(QLatin1Char(variant.voltageLetter)).arg(ohm::AppState::useDarkMode());
-    if (composed == composedFor_) return;
-    composedFor_ = composed;
+    const bool dark = ohm::AppState::useDarkMode();
+    const int look = ((seg * 2 + (variant.voltageLetter == 'v')) * 2 + dark) * 2 + Lang::isGerman();
+    if (look == shownLook_) return;
+    shownLook_ = look;
+    explanation_->setText(withLetter(Lang::text(kExplanation[seg][0], kExplanation[seg][1])));
+    if (look / 2 == composedFor_) return;  // another language alone: the same wheel
+    composedFor_ = look / 2;
     QImage img = ohm::Resources::image("Calc13_pic00", variant);
     const QImage over = ohm::Resources::image(QString("Calc13_pic0%1").arg(seg + 1), variant);
     if (!img.isNull() && !over.isNull()) {

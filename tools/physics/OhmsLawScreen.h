@@ -33,7 +33,8 @@ private:
     ohm::SegmentedControl* segment_ = nullptr;
     QLabel* explanation_ = nullptr;
     ohm::FitPicture* highlight_ = nullptr;
-    QString composedFor_;  // the segment, letter and appearance the wheel was composed for
+    int composedFor_ = -1;  // the segment, letter and appearance the wheel was composed for
+    int shownLook_ = -1;    // those and the language the explanation was written for
     int older_ = 0, newer_ = 0;  // the given pair, mirrored in the store
     int editing_ = 0;            // the field being edited, 0 for none
     bool computed_[5] = {};
