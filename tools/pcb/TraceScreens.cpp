@@ -1,5 +1,6 @@
 #include "tools/pcb/TraceScreens.h"
 
+#include "platform/store/Settings.h"
 #include "tools/pcb/PcbFields.h"
 #include "tools/pcb/WarningScreen.h"
 
@@ -67,10 +68,12 @@ TraceWidthScreen::TraceWidthScreen(Layer layer, QWidget* parent) : CalculatorScr
 void TraceWidthScreen::doCalculation() {
     using namespace TraceFormulas;
     // "F" and "K" arrive as typed (factor 1); the conversion is made here.
-    const double rise = riseCelsius(value(3), storedText(key(TF::dUnit, 3)).toStdString().c_str());
-    const double ambient = celsius(value(4), storedText(key(TF::dUnit, 4)).toStdString().c_str());
+    // The units as the store holds them, read as they are (no key or text made twice).
+    const ohm::ScreenSettings own = keys();
+    const double rise = riseCelsius(value(3), own.get(ohm::FieldKey::dUnit, 3).c_str());
+    const double ambient = celsius(value(4), own.get(ohm::FieldKey::dUnit, 4).c_str());
     // The relation wants mils: 25.4 µm each, and 1.378 mil for an ounce.
-    const bool ounces = storedText(key(TF::dUnit, 2)) == "oz";
+    const bool ounces = own.get(ohm::FieldKey::dUnit, 2) == "oz";
     const double hMil = ounces ? value(2) / Units::factor("oz").value_or(3.4798e-5) * kMilPerOunce : value(2) / kMetresPerMil;
     const Width w = traceWidth(layer_, value(1), value(2), hMil, rise, ambient, value(5), value(6), value(7));
     setResult(0, w.width);
@@ -86,7 +89,7 @@ Calc25ViewControllerSub2IPAD::Calc25ViewControllerSub2IPAD(QWidget* p) : TraceWi
 Calc25ViewControllerSub3IPAD::Calc25ViewControllerSub3IPAD(QWidget* parent) : CalculatorScreen(resistanceDecl(), parent) {}
 
 void Calc25ViewControllerSub3IPAD::doCalculation() {
-    const double t = TraceFormulas::celsius(value(4), storedText(key(TF::dUnit, 4)).toStdString().c_str());
+    const double t = TraceFormulas::celsius(value(4), keys().get(ohm::FieldKey::dUnit, 4).c_str());
     setResult(0, TraceFormulas::resistance(value(5), value(3), value(1), value(2), t));
 }
 
