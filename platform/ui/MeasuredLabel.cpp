@@ -5,25 +5,20 @@
 
 namespace ohm {
 
-namespace {
-// What a label's sizes depend on, and the question (-1 size hint, -2 minimum,
-// else the width). Compared, not formatted: a label set on every key asks
-// on every key.
-struct Key {
-    QFont font;
-    int format, align, margin, indent, question;
-    QMargins contents;
-    bool wrap;
-    QString sheet, text;
-    bool operator==(const Key& o) const {
-        return question == o.question && format == o.format && align == o.align && margin == o.margin &&
-               indent == o.indent && wrap == o.wrap && contents == o.contents && text == o.text &&
-               sheet == o.sheet && font == o.font;
-    }
-};
-size_t qHash(const Key& k, size_t seed = 0) {
-    return qHashMulti(seed, k.text, k.question, k.font, k.sheet, k.format, k.align, k.wrap);
+using Key = MeasuredLabel::Asked;
+
+bool MeasuredLabel::Asked::operator==(const Asked& o) const {
+    return question == o.question && format == o.format && align == o.align && margin == o.margin &&
+           indent == o.indent && wrap == o.wrap && contents == o.contents && text == o.text && sheet == o.sheet &&
+           font == o.font;
 }
+
+// Compared, not formatted: a label set on every key asks on every key. The
+// hash leaves the look out, which rarely differs between two of one text
+// and costs more to hash than the text.
+size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.question); }
+
+namespace {
 
 // The answers; the least recently used go first.
 struct Answers {
@@ -56,27 +51,43 @@ Key keyOf(const QLabel* l, int question) {
             l->contentsMargins(), l->wordWrap(), l->styleSheet(), l->text()};
 }
 
+// keyOf(l, k.question) == k, without copying the label's look.
+bool asks(const QLabel* l, const Key& k) {
+    // The text first: what changes from one key to the next.
+    return k.text == l->text() && k.format == int(l->textFormat()) && k.align == int(l->alignment()) &&
+           k.margin == l->margin() && k.indent == l->indent() && k.wrap == l->wordWrap() &&
+           k.contents == l->contentsMargins() && k.sheet == l->styleSheet() && k.font == l->font();
+}
+
 template <class F>
-QSize answer(const QLabel* l, int question, F ask) {
-    const Key k = keyOf(l, question);
+QSize answer(const Key& k, F ask) {
     if (const QSize* s = answers().find(k)) return *s;
     const QSize s = ask();
     answers().keep(k, s);
     return s;
 }
+
+template <class F>
+QSize answer(const QLabel* l, int question, Key& last, QSize& lastAnswer, F ask) {
+    if (last.question == question && asks(l, last)) return lastAnswer;
+    Key k = keyOf(l, question);
+    lastAnswer = answer(k, ask);
+    last = std::move(k);
+    return lastAnswer;
+}
 }  // namespace
 
 QSize MeasuredLabel::sizeHint() const {
-    return answer(this, -1, [this] { return QLabel::sizeHint(); });
+    return answer(this, -1, hinted_, hint_, [this] { return QLabel::sizeHint(); });
 }
 
 QSize MeasuredLabel::minimumSizeHint() const {
-    return answer(this, -2, [this] { return QLabel::minimumSizeHint(); });
+    return answer(this, -2, minimum_, least_, [this] { return QLabel::minimumSizeHint(); });
 }
 
 int MeasuredLabel::heightForWidth(int width) const {
     if (width < 0) return QLabel::heightForWidth(width);
-    return answer(this, width, [this, width] { return QSize(width, QLabel::heightForWidth(width)); }).height();
+    return answer(keyOf(this, width), [this, width] { return QSize(width, QLabel::heightForWidth(width)); }).height();
 }
 
 }  // namespace ohm

@@ -14,6 +14,23 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
+
+    // What a label's sizes depend on, and the question (-1 size hint, -2
+    // minimum, else the width).
+    struct Asked {
+        QFont font;
+        int format = -1, align = 0, margin = 0, indent = 0, question = 0;
+        QMargins contents;
+        bool wrap = false;
+        QString sheet, text;
+        bool operator==(const Asked& o) const;
+    };
+
+private:
+    // The last two hints, compared in place: a label set on every key (a
+    // value over a drawing) asks again for the same text on most keys.
+    mutable Asked hinted_, minimum_;
+    mutable QSize hint_, least_;
 };
 
 // The same, word-wrapped.

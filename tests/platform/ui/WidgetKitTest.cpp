@@ -9,6 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -529,4 +532,26 @@ TEST(MeasuredLabel, SizesFollowTextFontAndSheet) {
     b.setStyleSheet("font-size: 30px;");
     b.ensurePolished();
     EXPECT_GT(b.heightForWidth(200), tall);
+    // The hints asked again of one label after each change are a plain
+    // label's after the same change.
+    QLabel twin(longText);
+    twin.setWordWrap(true);
+    WrapLabel c(longText);
+    const std::vector<std::function<void(QLabel&)>> changes = {
+        [&](QLabel& l) { l.setText(shortText); },
+        [&](QLabel& l) { l.setFont(big); },
+        [&](QLabel& l) { l.setMargin(6); },
+        [&](QLabel& l) { l.setStyleSheet("font-size: 9px;"); },
+        [&](QLabel& l) { l.setText(longText); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        EXPECT_EQ(c.sizeHint(), twin.sizeHint()) << i;
+        EXPECT_EQ(c.minimumSizeHint(), twin.minimumSizeHint()) << i;
+        changes[i](c);
+        changes[i](twin);
+        c.ensurePolished();
+        twin.ensurePolished();
+        EXPECT_EQ(c.sizeHint(), twin.sizeHint()) << i;
+        EXPECT_EQ(c.minimumSizeHint(), twin.minimumSizeHint()) << i;
+    }
 }
