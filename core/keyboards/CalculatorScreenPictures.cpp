@@ -5,6 +5,7 @@
 #include "core/keyboards/CalculatorScreenParts.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <array>
 #include <list>
@@ -162,6 +163,42 @@ QPoint placeIn(QSize room, QPointF at, QSize size, bool hangs) {
     const double y = at.y() * room.height();
     return {int(at.x() * room.width() - size.width() / 2.0), int(hangs ? y : y - size.height() / 2.0)};
 }
+
+// Whether a child of the picture is another text there, in the way of `text`.
+const QLabel* otherText(const QObject* c, const QLabel* pic, const QLabel* text) {
+    const auto* o = qobject_cast<const QLabel*>(c);
+    return o && o != text && o->isVisibleTo(pic) && !blank(o->text()) ? o : nullptr;
+}
+
+// The last place found for each text, with the other texts that could have
+// changed it: those meeting the places tried on the way to it. A key moves a
+// few values and leaves the others; a value whose place depends on none of
+// the moved ones keeps its place without a look into the kept places.
+struct LastPlace {
+    Placing asked;
+    QRect reach;               // the places tried, bounded
+    std::vector<QRect> near;   // the other texts meeting `reach`, in order
+    QPoint place;
+};
+QHash<const QLabel*, LastPlace>& lastPlaces() {
+    static QHash<const QLabel*, LastPlace> last;
+    return last;
+}
+
+// How far a text may move off its place.
+constexpr int kStepsX = 36, kStepsY = 24;
+
+bool sameNear(const LastPlace& last, const QLabel* pic, const QLabel* text) {
+    size_t i = 0;
+    for (const QObject* c : pic->children()) {
+        if (!c->isWidgetType() || !static_cast<const QWidget*>(c)->geometry().intersects(last.reach)) continue;
+        const QLabel* o = otherText(c, pic, text);
+        if (!o) continue;
+        if (i == last.near.size() || last.near[i] != o->geometry()) return false;
+        ++i;
+    }
+    return i == last.near.size();
+}
 }  // namespace
 
 QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoint at, QSize size) {
@@ -169,37 +206,54 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
     if (pm.isNull() || blank(l->text())) return at;
     const QRect drawn = ohm::ImageOps::pixmapRect(pic);
     const QRect contents = QRect(QPoint(0, 0), size).marginsRemoved(l->contentsMargins());
-    QList<QRect> others;
-    others.reserve(pic->children().size());  // grown on every text placed, on every key
-    for (const QObject* c : pic->children()) {
-        const auto* o = qobject_cast<const QLabel*>(c);
-        if (o && o != l && o->isVisibleTo(pic) && !blank(o->text())) others.push_back(o->geometry());
-    }
-    const auto clearOfOthers = [&](QPoint p) {
-        return std::none_of(others.cbegin(), others.cend(), [&](const QRect& o) { return o.intersects(QRect(p, size)); });
-    };
     Placing key{pm.cacheKey(), drawn, contents, QRect(at, size), l->font(), int(l->alignment()),
                 int(l->layoutDirection()), l->wordWrap(), l->text()};
+    auto& lasts = lastPlaces();
+    if (const auto last = lasts.constFind(l); last != lasts.cend() && last->asked == key && sameNear(*last, pic, l))
+        return last->place;
+    // Only the texts within the steps' reach can be in the way.
+    const QRect area(at - QPoint(kStepsX, kStepsY), size + QSize(2 * kStepsX, 2 * kStepsY));
+    QVarLengthArray<QRect, 16> others;
+    for (const QObject* c : pic->children()) {
+        if (!c->isWidgetType() || !static_cast<const QWidget*>(c)->geometry().intersects(area)) continue;
+        if (const QLabel* o = otherText(c, pic, l)) others.push_back(o->geometry());
+    }
+    QRect reach;
+    const auto clearOfOthers = [&](QPoint p) {
+        reach |= QRect(p, size);
+        return std::none_of(others.cbegin(), others.cend(), [&](const QRect& o) { return o.intersects(QRect(p, size)); });
+    };
+    const auto keep = [&](QPoint p) {
+        if (lasts.size() > 1024) lasts.clear();
+        LastPlace& last = lasts[l];
+        last.asked = key;
+        last.reach = reach;
+        last.near.clear();
+        for (const QRect& o : others)
+            if (o.intersects(reach)) last.near.push_back(o);
+        last.place = p;
+        return p;
+    };
     auto& found = placesFound(pm.cacheKey());
     auto it = found.find(key);
     if (it == found.end()) {
         if (found.size() > 4096) found.clear();
-        it = found.insert(std::move(key), Places{ohm::ImageOps::glyphBox(l, contents), {}, 0});
+        it = found.insert(key, Places{ohm::ImageOps::glyphBox(l, contents), {}, 0});
     }
     Places& places = *it;
     for (QPoint p : places.clear)
-        if (clearOfOthers(p)) return p;
+        if (clearOfOthers(p)) return keep(p);
     // The nearest steps first; the same for every text, so sorted once.
     static const std::vector<QPoint> steps = [] {
         std::vector<QPoint> s;
-        for (int dy = -24; dy <= 24; dy += 2)
-            for (int dx = -36; dx <= 36; dx += 2) s.push_back({dx, dy});
+        for (int dy = -kStepsY; dy <= kStepsY; dy += 2)
+            for (int dx = -kStepsX; dx <= kStepsX; dx += 2) s.push_back({dx, dy});
         std::stable_sort(s.begin(), s.end(), [](QPoint a, QPoint b) {
             return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
         });
         return s;
     }();
-    if (places.tried > steps.size()) return at;
+    if (places.tried > steps.size()) return keep(at);
     const QImage& img = pixelsOf(pm);
     const double dpr = pm.devicePixelRatio();
     const QRgb ground = img.pixel(0, 0);
@@ -222,9 +276,9 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
         ++places.tried;
         if (!clearOfTheDrawing(p)) continue;
         places.clear.push_back(p);
-        if (clearOfOthers(p)) return p;
+        if (clearOfOthers(p)) return keep(p);
     }
-    return at;
+    return keep(at);
 }
 
 void CalculatorScreen::relabel(QLabel* l, const QString& words, QPointF at, bool hangs) {
@@ -238,7 +292,12 @@ void CalculatorScreen::relabel(QLabel* l, const QString& words, QPointF at, bool
     size = size.boundedTo(l->maximumSize()).expandedTo(l->minimumSize());
     const QPoint p = placeIn(parent->size(), at, size, hangs);
     const auto* pic = qobject_cast<const QLabel*>(parent);
-    l->setGeometry(QRect(pic ? offTheDrawing(pic, l, p, size) : p, size));
+    const QRect r(pic ? offTheDrawing(pic, l, p, size) : p, size);
+    // Most keys leave most values where they were; setting the same geometry
+    // again still costs. Set once it stands (made, sized and placed).
+    if (r != l->geometry() || !l->testAttribute(Qt::WA_WState_Created) || !l->testAttribute(Qt::WA_Resized) ||
+        !l->testAttribute(Qt::WA_Moved))
+        l->setGeometry(r);
 }
 
 void CalculatorScreen::placeOverPicture(QLabel* pic) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "ContractChecks.h"
@@ -206,6 +207,20 @@ TEST(ContractProof, ValueOverTheDrawing) {
     EXPECT_NE(aside, clear);
     other->move(aside);  // the other text moves on: the nearest place is clear again
     EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire, value->size()), clear);
+    // Nor past one that left the nearest place, whichever way it left: the
+    // place aside no longer meets it, yet the text goes back.
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> leavings = {
+        {[&] { other->move(picture->width() - other->width(), picture->height() - other->height()); }, [&] { other->move(clear); }},
+        {[&] { other->hide(); }, [&] { other->show(); }},
+        {[&] { other->setText(" "); }, [&] { other->setText("10 V"); }},
+    };
+    for (size_t i = 0; i < leavings.size(); ++i) {
+        other->move(clear);
+        EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire, value->size()), aside) << i;
+        leavings[i].first();
+        EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire, value->size()), clear) << i;
+        leavings[i].second();
+    }
     delete other;
     {
         QPainter p(&pm);  // wires every few pixels: no clear place near
