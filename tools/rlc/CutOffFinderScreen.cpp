@@ -292,8 +292,8 @@ void CutOffFinderScreen::writeBack(int k, double v) {
     // key being reported. Presetting stores its page name, which must stay
     // that of the field being edited. A keyboard not made yet (the system
     // keyboard's) is preset from these keys when it is.
-    const QString preset = storedText(key(TF::dUnit, k)) + '\n' + storedText(key(TF::EVal2, k));
     auto* kb = qobject_cast<ComponentKeyboard*>(madeKeyboard(k));
+    const QString preset = kb ? storedText(key(TF::dUnit, k)) + '\n' + storedText(key(TF::EVal2, k)) : QString();
     if (kb && preset != preset_[k]) {
         preset_[k] = preset;
         const bool hadPage = ohm::settings().has(ohm::Key::KeyBoardType);
