@@ -164,6 +164,13 @@ QPoint placeIn(QSize room, QPointF at, QSize size, bool hangs) {
     return {int(at.x() * room.width() - size.width() / 2.0), int(hangs ? y : y - size.height() / 2.0)};
 }
 
+// QRect::intersects, inline for rectangles with a size: asked of every text
+// over a picture for every text placed.
+bool meets(const QRect& a, const QRect& b) {
+    if (a.width() <= 0 || a.height() <= 0 || b.width() <= 0 || b.height() <= 0) return a.intersects(b);
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Whether a child of the picture is another text there, in the way of `text`.
 const QLabel* otherText(const QObject* c, const QLabel* pic, const QLabel* text) {
     const auto* o = qobject_cast<const QLabel*>(c);
@@ -176,6 +183,8 @@ const QLabel* otherText(const QObject* c, const QLabel* pic, const QLabel* text)
 // the moved ones keeps its place without a look into the kept places.
 struct LastPlace {
     Placing asked;
+    QRect frame;  // the picture's contents, alignment and direction `asked.drawn` follows from
+    int frameAlign, frameDirection;
     QRect reach;               // the places tried, bounded
     std::vector<QRect> near;   // the other texts meeting `reach`, in order
     QPoint place;
@@ -191,7 +200,7 @@ constexpr int kStepsX = 36, kStepsY = 24;
 bool sameNear(const LastPlace& last, const QLabel* pic, const QLabel* text) {
     size_t i = 0;
     for (const QObject* c : pic->children()) {
-        if (!c->isWidgetType() || !static_cast<const QWidget*>(c)->geometry().intersects(last.reach)) continue;
+        if (!c->isWidgetType() || !meets(static_cast<const QWidget*>(c)->geometry(), last.reach)) continue;
         const QLabel* o = otherText(c, pic, text);
         if (!o) continue;
         if (i == last.near.size() || last.near[i] != o->geometry()) return false;
@@ -204,33 +213,42 @@ bool sameNear(const LastPlace& last, const QLabel* pic, const QLabel* text) {
 QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoint at, QSize size) {
     const QPixmap pm = pic->pixmap();
     if (pm.isNull() || blank(l->text())) return at;
-    const QRect drawn = ohm::ImageOps::pixmapRect(pic);
+    auto& lasts = lastPlaces();
+    const auto last = lasts.constFind(l);
+    // Where the drawing stands follows from the pixmap and the picture's
+    // frame, which cost less to compare than to work it out from.
+    const QRect frame = pic->contentsRect();
+    const int frameAlign = int(pic->alignment()), frameDirection = int(pic->layoutDirection());
+    const bool sameFrame = last != lasts.cend() && last->asked.picture == pm.cacheKey() && last->frame == frame &&
+                           last->frameAlign == frameAlign && last->frameDirection == frameDirection;
+    const QRect drawn = sameFrame ? last->asked.drawn : ohm::ImageOps::pixmapRect(pic);
     const QRect contents = QRect(QPoint(0, 0), size).marginsRemoved(l->contentsMargins());
     Placing key{pm.cacheKey(), drawn, contents, QRect(at, size), l->font(), int(l->alignment()),
                 int(l->layoutDirection()), l->wordWrap(), l->text()};
-    auto& lasts = lastPlaces();
-    if (const auto last = lasts.constFind(l); last != lasts.cend() && last->asked == key && sameNear(*last, pic, l))
-        return last->place;
+    if (sameFrame && last->asked == key && sameNear(*last, pic, l)) return last->place;
     // Only the texts within the steps' reach can be in the way.
     const QRect area(at - QPoint(kStepsX, kStepsY), size + QSize(2 * kStepsX, 2 * kStepsY));
     QVarLengthArray<QRect, 16> others;
     for (const QObject* c : pic->children()) {
-        if (!c->isWidgetType() || !static_cast<const QWidget*>(c)->geometry().intersects(area)) continue;
+        if (!c->isWidgetType() || !meets(static_cast<const QWidget*>(c)->geometry(), area)) continue;
         if (const QLabel* o = otherText(c, pic, l)) others.push_back(o->geometry());
     }
     QRect reach;
     const auto clearOfOthers = [&](QPoint p) {
         reach |= QRect(p, size);
-        return std::none_of(others.cbegin(), others.cend(), [&](const QRect& o) { return o.intersects(QRect(p, size)); });
+        return std::none_of(others.cbegin(), others.cend(), [&](const QRect& o) { return meets(o, QRect(p, size)); });
     };
     const auto keep = [&](QPoint p) {
         if (lasts.size() > 1024) lasts.clear();
         LastPlace& last = lasts[l];
         last.asked = key;
+        last.frame = frame;
+        last.frameAlign = frameAlign;
+        last.frameDirection = frameDirection;
         last.reach = reach;
         last.near.clear();
         for (const QRect& o : others)
-            if (o.intersects(reach)) last.near.push_back(o);
+            if (meets(o, reach)) last.near.push_back(o);
         last.place = p;
         return p;
     };

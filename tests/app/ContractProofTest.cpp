@@ -222,6 +222,11 @@ TEST(ContractProof, ValueOverTheDrawing) {
         leavings[i].second();
     }
     delete other;
+    // A taller picture centres its drawing lower: the wire is no longer there.
+    picture->resize(200, 140);
+    EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire, value->size()), onTheWire);
+    picture->resize(200, 100);
+    EXPECT_EQ(Placer::offTheDrawing(picture, value, onTheWire, value->size()), clear);
     {
         QPainter p(&pm);  // wires every few pixels: no clear place near
         for (int y = 0; y < 100; y += 6) p.drawLine(0, y, 200, y);
