@@ -33,6 +33,10 @@ Chain chain(QObject* owner, std::vector<Step> steps) {
     return c;
 }
 
+namespace {
+constexpr const char* kFadeName = "ohmFade";
+}  // namespace
+
 void fade(QWidget* w, double from, double to, double seconds, std::function<void()> done) {
     if (!w) return;
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
@@ -40,8 +44,14 @@ void fade(QWidget* w, double from, double to, double seconds, std::function<void
         effect = new QGraphicsOpacityEffect(w);
         w->setGraphicsEffect(effect);
     }
-    // A running fade of the same widget gives way to the new one.
-    for (auto* old : effect->findChildren<QPropertyAnimation*>()) old->stop();
+    // A running fade of the same widget gives way to the new one. A stopped
+    // fade of ours waits for the event loop to delete it: it leaves the effect
+    // now, or fades asked for faster than the loop runs (a key each) pile up
+    // for every next search.
+    for (auto* old : effect->findChildren<QPropertyAnimation*>()) {
+        old->stop();
+        if (old->objectName() == QLatin1String(kFadeName)) old->setParent(nullptr);
+    }
     // Fully shown again, the widget drops the effect: Qt does not paint
     // children that carry effects of their own (shadows) under an opacity effect.
     auto settle = [w = QPointer<QWidget>(w), to] {
@@ -54,6 +64,7 @@ void fade(QWidget* w, double from, double to, double seconds, std::function<void
         return;
     }
     auto* anim = new QPropertyAnimation(effect, "opacity", effect);
+    anim->setObjectName(QLatin1String(kFadeName));
     anim->setDuration(clampInterval(seconds));
     anim->setStartValue(from);
     anim->setEndValue(to);

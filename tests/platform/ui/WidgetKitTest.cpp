@@ -1,9 +1,11 @@
 // The widget kit through its public faces, with simulated input.
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -463,6 +465,20 @@ TEST(Animations, NothingFiresAfterItsOwnerIsGone) {
     EXPECT_EQ(Animations::clampInterval(0), Animations::kFrameMs);
     EXPECT_EQ(Animations::clampInterval(1e12), INT_MAX);
     EXPECT_EQ(Animations::clampInterval(std::nan("")), Animations::kFrameMs);
+}
+
+// Fades asked for faster than the event loop runs (one a key): each gives
+// way to the next and only the last one runs to its end and reports.
+TEST(Animations, FadesFasterThanTheLoopLeaveOneRunning) {
+    QWidget w;
+    int done = 0;
+    for (int i = 0; i < 40; ++i) Animations::fade(&w, i % 2, 1 - i % 2, 0.5, [&] { ++done; });
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(w.graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->findChildren<QPropertyAnimation*>().size(), 1);
+    ScreenTimer::advance(600);
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(effect->opacity(), 0, 1e-9);  // the last one: 1 -> 0
 }
 
 TEST(Animations, ACancelledChainRunsNothingMore) {
