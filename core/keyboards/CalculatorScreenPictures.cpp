@@ -190,8 +190,8 @@ struct LastPlace {
     QPoint place;
 };
 QHash<const QLabel*, LastPlace>& lastPlaces() {
-    static QHash<const QLabel*, LastPlace> last;
-    return last;
+    static auto* last = new QHash<const QLabel*, LastPlace>;  // never destroyed: texts may go after it at exit
+    return *last;
 }
 
 // How far a text may move off its place.
@@ -239,7 +239,9 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
         return std::none_of(others.cbegin(), others.cend(), [&](const QRect& o) { return meets(o, QRect(p, size)); });
     };
     const auto keep = [&](QPoint p) {
-        if (lasts.size() > 1024) lasts.clear();
+        // A text's place goes with the text: one kept for a text gone would
+        // stay, and every visit of a screen makes its texts anew.
+        if (!lasts.contains(l)) QObject::connect(l, &QObject::destroyed, [l] { lastPlaces().remove(l); });
         LastPlace& last = lasts[l];
         last.asked = key;
         last.frame = frame;
