@@ -85,15 +85,19 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 // Any other text (or placeholder) is shaped, for its kerning.
 void TextField::fitShaping() {
     const bool plain = plainNumber(text().isEmpty() ? placeholderText() : text());
+    // A result that has shown words stays shaped: one that turns between a
+    // number and words on every key paid a font change and a second layout
+    // each time, more than shaping its numbers costs.
+    if (resultField_ && !plain) shapedForGood_ = true;
     const QFont now = font();
     const auto strategy = now.styleStrategy();
-    if (bool(strategy & QFont::PreferNoShaping) == plain) return;
+    if (bool(strategy & QFont::PreferNoShaping) == (plain && !shapedForGood_)) return;
     // Only the strategy becomes the field's own: what it inherits still follows its parent.
     const uint inherited = parentWidget() ? uint(parentWidget()->font().resolveMask()) : 0u;
     const bool ownFont = testAttribute(Qt::WA_SetFont) &&
                          (uint(now.resolveMask()) & ~inherited & ~uint(QFont::StyleStrategyResolved)) != 0;
     QFont f = ownFont ? now : QFont();
-    f.setStyleStrategy(plain ? QFont::StyleStrategy(strategy | QFont::PreferNoShaping)
+    f.setStyleStrategy(plain && !shapedForGood_ ? QFont::StyleStrategy(strategy | QFont::PreferNoShaping)
                              : QFont::StyleStrategy(strategy & ~QFont::PreferNoShaping));
     setFont(f);
 }

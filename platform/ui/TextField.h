@@ -88,6 +88,7 @@ private:
     bool resultField_ = false;
     bool reverting_ = false;
     bool decimalComma_ = false;
+    bool shapedForGood_ = false;  // a result that has shown words
     bool clearing_ = false;  // the clear button was pressed: its edit is the user's
     QString accepted_;       // the text as of the last accepted change
     int editHint_ = 0;       // where a user edit started (cursor or selection start before it)

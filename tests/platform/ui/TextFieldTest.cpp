@@ -235,9 +235,10 @@ TEST(TextField, ResultFieldIsSelectableButNeverChanges) {
     EXPECT_EQ(w.field->selectedText(), "42");
 }
 
-// Numbers are laid out unshaped, other texts shaped: either way a field
-// shows each text as a plain line edit does, and still takes its parent's
-// font and the font given to it.
+// Numbers are laid out unshaped, other texts shaped (and a result, once it
+// has shown words, shaped for good): either way a field shows each text as a
+// plain line edit does, and still takes its parent's font and the font given
+// to it.
 TEST(TextField, ShowsEveryTextAsAPlainLineEdit) {
     QWidget page;
     QFont big = page.font();
@@ -251,7 +252,12 @@ TEST(TextField, ShowsEveryTextAsAPlainLineEdit) {
     auto* plain = new QLineEdit(&page);
     auto* plainBold = new QLineEdit(&page);
     plainBold->setFont(b);
-    for (QLineEdit* e : {static_cast<QLineEdit*>(field), static_cast<QLineEdit*>(bold), plain, plainBold})
+    auto* result = new TextField(&page);
+    result->setResultField(true);
+    auto* plainResult = new QLineEdit(&page);
+    plainResult->setReadOnly(true);
+    for (QLineEdit* e : {static_cast<QLineEdit*>(field), static_cast<QLineEdit*>(bold), static_cast<QLineEdit*>(result),
+                         plain, plainBold, plainResult})
         e->resize(300, 36);
     page.show();
     const auto same = [](QLineEdit* a, QLineEdit* b, const QString& t) {
@@ -263,6 +269,7 @@ TEST(TextField, ShowsEveryTextAsAPlainLineEdit) {
         SCOPED_TRACE(t);
         EXPECT_TRUE(same(field, plain, t));
         EXPECT_TRUE(same(bold, plainBold, t));
+        EXPECT_TRUE(same(result, plainResult, t));
     }
     big.setPixelSize(25);
     page.setFont(big);
@@ -272,6 +279,7 @@ TEST(TextField, ShowsEveryTextAsAPlainLineEdit) {
         SCOPED_TRACE(t);
         EXPECT_TRUE(same(field, plain, t));
         EXPECT_TRUE(same(bold, plainBold, t));
+        EXPECT_TRUE(same(result, plainResult, t));
     }
 }
 
