@@ -94,7 +94,11 @@ void CalculatorScreen::showWarnings() {
 QString CalculatorScreen::repeatText(int k) const {
     auto* f = textField(k);
     auto* u = unitButton(k);
-    return QStringLiteral("%1 %2").arg(f ? f->text() : QString(), u ? u->text() : QString());
+    const QString number = f ? f->text() : QString(), unit = u ? u->text() : QString();
+    // Asked for on every key for every input over a drawing: joined, not read as a pattern.
+    QString s;
+    s.reserve(number.size() + 1 + unit.size());
+    return s.append(number).append(u' ').append(unit);
 }
 
 QLabel* CalculatorScreen::rLabel(int tag) const {

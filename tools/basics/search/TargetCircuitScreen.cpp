@@ -123,8 +123,11 @@ void TargetCircuitScreen::doCalculation() {
             setResult(kError + r, best->error);
             // The text follows from the two parts alone; most keys leave them as they are.
             if (pairs_[side][k] && !(shown.shown && best->a == shown.a && best->b == shown.b)) {
-                pairs_[side][k]->setText(QStringLiteral("%1: %2   %3: %4")
-                                             .arg(letter + "1", partText(best->a, 1), letter + "2", partText(best->b, 1)));
+                const QString a = partText(best->a, 1), b = partText(best->b, 1);
+                QString text;  // "R1: 4.7kΩ   R2: 10Ω", joined in place
+                text.reserve(2 * letter.size() + a.size() + b.size() + 9);
+                text.append(letter).append(u"1: ").append(a).append(u"   ").append(letter).append(u"2: ").append(b);
+                pairs_[side][k]->setText(text);
                 shown = {true, best->a, best->b};
             }
         }
