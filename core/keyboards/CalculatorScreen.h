@@ -188,6 +188,10 @@ protected:
     void setResult(int t, const Checked& result);
     // Shows a text of the screen's own (a warning, a value without unit).
     void setResultText(int t, const QString& text);
+    // A text and value the screen worked out for field k: stored under its
+    // keys and shown as initField would show them, without reading back
+    // what was just written.
+    void writeField(int k, const QString& text, double value);
     // Texts over the schematic that repeat inputs: "%@ %@" of field k.
     QString repeatText(int k) const;
     void setRLabel(int tag, const QString& text);
@@ -272,6 +276,8 @@ private:
     void readTypedField(int k, bool finished);
     bool acceptsTyped(int k, const QString& text) const;
     void markUnreadable(int k, bool on);
+    bool keepsTyped(const Field& f, int k, const QString& stored) const;
+    void showStored(Field& f, int k, const QString& text, double value);
     void followWithSlider(int k);
     void applyPicture(int index);
     void showRefusedHint(int field);

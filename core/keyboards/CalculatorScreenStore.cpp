@@ -48,24 +48,49 @@ void CalculatorScreen::initCalc() {
     }
 }
 
+namespace {
+// A field that already shows `text` as setText would leave it (nothing
+// selected, the cursor at the end, no edits to undo) is left alone: setText
+// lays the line out anew for nothing.
+void showText(ohm::TextField* f, const QString& text) {
+    if (f->text() == text && !f->hasSelectedText() && f->cursorPosition() == text.size() && !f->isModified() &&
+        !f->isUndoAvailable() && !f->isRedoAvailable())
+        return;
+    f->setText(text);
+}
+}  // namespace
+
+// A field being typed keeps its text while the store still holds what it
+// last read from it: a refresh never replaces the keys under the cursor.
+bool CalculatorScreen::keepsTyped(const Field& f, int k, const QString& stored) const {
+    return readsNotation(k) && f.text->isEditing() && stored == f.shown &&
+           (!f.unit || f.unit->text() == storedText(key(TF::dUnit, k)));
+}
+
+void CalculatorScreen::showStored(Field& f, int k, const QString& text, double value) {
+    showText(f.text, text);
+    f.shown = text;
+    f.editUnit.reset();
+    markUnreadable(k, false);
+    f.value = readsNotation(k) && text.trimmed().isEmpty() ? std::numeric_limits<double>::quiet_NaN() : value;
+}
+
+void CalculatorScreen::writeField(int k, const QString& text, double value) {
+    if (k < 1 || k > int(fields_.size())) return;
+    ohm::ScreenSettings s = keys();
+    s.set(ohm::FieldKey::dVal, k, text.toStdString());
+    s.set(ohm::FieldKey::rVal, k, value);
+    // The store gives back exactly what it was given.
+    auto& f = *fields_[size_t(k - 1)];
+    if (!keepsTyped(f, k, text)) showStored(f, k, text, value);
+}
+
 void CalculatorScreen::initField(int k) {
     if (k < 1 || k > int(fields_.size())) return;
     auto& f = *fields_[size_t(k - 1)];
     {
         const QString stored = storedText(key(TF::dVal, k));
-        // A field being typed keeps its text while the store still holds what
-        // it last read from it: a refresh never replaces the keys under the cursor.
-        const bool keep = readsNotation(k) && f.text->isEditing() && stored == f.shown &&
-                          (!f.unit || f.unit->text() == storedText(key(TF::dUnit, k)));
-        if (!keep) {
-            f.text->setText(stored);
-            f.shown = stored;
-            f.editUnit.reset();
-            markUnreadable(k, false);
-            f.value = readsNotation(k) && stored.trimmed().isEmpty()
-                          ? std::numeric_limits<double>::quiet_NaN()
-                          : keys().get(ohm::FieldKey::rVal, k);
-        }
+        if (!keepsTyped(f, k, stored)) showStored(f, k, stored, keys().get(ohm::FieldKey::rVal, k));
         if (f.unit) f.unit->setText(storedText(key(TF::dUnit, k)));
         if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(storedText(key(TF::EVal1, k)), storedText(key(TF::EVal2, k))));
         if (f.t) f.t->setText(storedText(key(TF::TVal, k)));

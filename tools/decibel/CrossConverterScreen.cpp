@@ -151,14 +151,6 @@ void Calc32ViewControllerSub1IPAD::exampleButtonPressed() {
     CalculatorScreen::exampleButtonPressed();
 }
 
-// A computed field: its text and stored value, and the template's copy of
-// both, so the field goes on with what it shows and a restart brings back.
-void Calc32ViewControllerSub1IPAD::writeField(int k, const QString& text, double v) {
-    keys().set(ohm::FieldKey::dVal, k, text.toStdString());
-    keys().set(ohm::FieldKey::rVal, k, v);
-    initField(k);
-}
-
 void Calc32ViewControllerSub1IPAD::doCalculation() {
     // Typing makes a field the source; the impedance is only the load.
     if (editing_ && editing_ != Impedance && editing_ != selectedField_) {
@@ -178,6 +170,8 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
     }
     const Levels l = fromSource(src, input, value(Impedance));
 
+    // Computed fields are stored as they show: the field goes on with what
+    // it shows and a restart brings it back.
     const double levels[10] = {0, l.power, l.dbw, l.dbm, 0, 0, 0, l.dbuv, l.dbv, l.dbu};
     for (int k : {2, 3, 7, 8, 9})
         if (k != src) writeField(k, number(levels[k]), levels[k]);

@@ -23,7 +23,6 @@ protected:
 private:
     void animateFormula();
     void showVoltageResult(int t, const Checked& v);
-    void writeField(int k, const QString& text, double value);
     void alignCurrentRow();
     QLabel* info_ = nullptr;
     QLabel* formula_ = nullptr;

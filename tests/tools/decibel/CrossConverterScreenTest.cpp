@@ -87,6 +87,23 @@ TEST(CrossConverterScreen, AutoSelectorsFollowTheVoltages) {
     }
 }
 
+// A computed field whose text stays (dBW does not follow the impedance)
+// ends as a fresh text leaves it: nothing selected, the cursor at the end.
+TEST(CrossConverterScreen, UnchangedComputedFieldEndsAsIfSetAgain) {
+    ScreenHarness h;
+    auto* s = h.open<Calc32ViewControllerSub1IPAD>();
+    s->textField(2)->setSelection(0, 2);
+    s->textField(3)->setCursorPosition(1);
+    retype(h, s->textField(4), "600");
+    for (int k : {2, 3}) {
+        EXPECT_FALSE(s->textField(k)->hasSelectedText()) << k;
+        EXPECT_EQ(s->textField(k)->cursorPosition(), text(s, k).size()) << k;
+    }
+    EXPECT_EQ(text(s, 2), "6.99");
+    EXPECT_EQ(text(s, 5), "54.77");
+    EXPECT_DOUBLE_EQ(s->value(2), h.storedDouble("C32S1TF_2_rVal"));
+}
+
 TEST(CrossConverterScreen, DamagedSourceIsThePower) {
     ScreenHarness h;
     h.open<Calc32ViewControllerSub1IPAD>();
