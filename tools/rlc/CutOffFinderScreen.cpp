@@ -281,12 +281,15 @@ void CutOffFinderScreen::writeBack(int k, double v) {
         own.set(ohm::FieldKey::EVal2, k, w->decade);
         own.set(ohm::SliderKey::dF, k, w->decadeFactor);
     }
-    const QString text = w ? QString::fromStdString(w->text) : QString();
-    own.set(ohm::FieldKey::dVal, k, text.toStdString());
-    own.set(ohm::FieldKey::rVal, k, v);
-    // Text, unit, decade and the value the template reads: all from the keys
-    // just written, so what the field shows is what a restart brings back.
-    initField(k);
+    // Text, unit, decade and the value the template reads: what the keys
+    // just written hold, so what the field shows is what a restart brings
+    // back. The field's other keys stay as they were.
+    writeField(k, w ? QString::fromStdString(w->text) : QString(), v);
+    if (w) {
+        if (auto* u = unitButton(k)) u->setText(QString::fromStdString(w->unit));
+        if (auto* e = EButton(k))
+            e->setText(storedText(key(TF::EVal1, k)) + QStringLiteral(": ") + QString::fromStdString(w->decade));
+    }
     // Its keyboard opens on the new unit and decade. Only when they change:
     // a preset in the middle of that keyboard's own reports would undo the
     // key being reported. Presetting stores its page name, which must stay
