@@ -235,7 +235,8 @@ void Calc32ViewControllerSub1IPAD::showVoltageResult(int t, const Checked& v) {
         return;
     }
     setResultText(t, QString());
-    if (QPushButton* u = resultUnitButton(t); u && shownUnitId(t) == 0 && unitListFor(Quantity::Voltage).value(0) == "Auto")
+    const auto units = Quantities::resultUnits(Quantity::Voltage);
+    if (QPushButton* u = resultUnitButton(t); u && !units.empty() && units.front() == "Auto" && shownUnitId(t) == 0)
         u->setText(autoUnitFor(Quantity::Voltage, v.value));
 }
 

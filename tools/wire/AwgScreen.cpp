@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/values/Units.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
@@ -129,7 +130,8 @@ void Calc27ViewControllerIPAD::showCurrent(int t, double amps, bool inTables) {
         setResult(t, amps);
         return;
     }
-    if (QPushButton* u = resultUnitButton(t); u && shownUnitId(t) == 0 && unitListFor(Quantity::Current).value(0) == "Auto")
+    const auto units = Quantities::resultUnits(Quantity::Current);
+    if (QPushButton* u = resultUnitButton(t); u && !units.empty() && units.front() == "Auto" && shownUnitId(t) == 0)
         u->setText(autoUnitFor(Quantity::Current, amps));
     setResultText(t, kNotAvailable.text());
 }
