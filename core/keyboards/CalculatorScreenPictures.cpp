@@ -302,8 +302,14 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
 }
 
 void CalculatorScreen::relabel(QLabel* l, const QString& words, QPointF at, bool hangs) {
-    l->setText(words);
     QWidget* parent = l->parentWidget();
+    // New words mostly move the text. Its updates stay off meanwhile:
+    // turning them back on marks it for repainting once, where it ends up;
+    // else the words marked it, and the move marked its new place again in
+    // the window's region to draw anew, which costs more the more it holds.
+    const bool quiet = parent && l->text() != words && l->updatesEnabled() && l->isVisible();
+    if (quiet) l->setUpdatesEnabled(false);
+    l->setText(words);
     if (!parent) return;
     // The size adjustSize() would give, bounded as resizing bounds it.
     l->ensurePolished();
@@ -318,6 +324,7 @@ void CalculatorScreen::relabel(QLabel* l, const QString& words, QPointF at, bool
     if (r != l->geometry() || !l->testAttribute(Qt::WA_WState_Created) || !l->testAttribute(Qt::WA_Resized) ||
         !l->testAttribute(Qt::WA_Moved))
         l->setGeometry(r);
+    if (quiet) l->setUpdatesEnabled(true);
 }
 
 void CalculatorScreen::placeOverPicture(QLabel* pic) {

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 #include "ScreenHarness.h"
 #include "platform/store/SettingsStore.h"
@@ -88,4 +90,36 @@ TEST(TransistorBiasingScreen, AnnotationsFollowTheirUnits) {
     s->showUnitSelectorPopover(s->resultUnitButton(0));
     s->updateUnitAfterExitFromSelector(0);  // Auto
     EXPECT_EQ(s->annotation(0)->text(), QString::fromUtf8("50.00µA"));
+}
+
+// What the window shows of the circuit after keys that move its values is
+// what drawing it afresh gives: no value left behind where it stood, none
+// missing where it went.
+TEST(TransistorBiasingScreen, TheCircuitShowsWhereItsValuesWent) {
+    ScreenHarness h;
+    auto* s = h.open<Calc8ViewControllerSub4IPAD>();
+    QWidget* window = h.window();
+    const QWidget* circuit = s->annotation(0)->parentWidget();
+    ASSERT_NE(circuit, nullptr);
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        const QRect area(circuit->mapTo(window, QPoint()), circuit->size());
+        const auto rgb = [&](const QPixmap& pm) { return pm.toImage().copy(area).convertToFormat(QImage::Format_RGB32); };
+        // The screen's picture of the window is what was painted into it.
+        return std::pair{rgb(window->screen()->grabWindow(window->winId())), rgb(window->grab())};
+    };
+    auto* vss = s->textField(1);
+    vss->setFocus();
+    vss->setCursorPosition(int(vss->text().size()));
+    const QRect before = s->annotation(7)->geometry();
+    bool moved = false;
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_1, Qt::Key_Backspace, Qt::Key_Backspace}) {
+        QTest::keyClick(vss, k, Qt::NoModifier);
+        moved |= s->annotation(7)->geometry() != before;
+        const auto [onScreen, afresh] = shown();
+        EXPECT_TRUE(onScreen == afresh) << "VSS " << vss->text().toStdString();
+        for (int tag = 0; tag < 9; ++tag) EXPECT_TRUE(s->annotation(tag)->updatesEnabled()) << tag;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(s->annotation(7)->geometry(), before);
 }
