@@ -154,9 +154,13 @@ struct SettingsStore::Impl {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
         if (!readOnlyMode && !isOurs(why)) return false;
+        // The journal is folded into the file when typing pauses: a fold
+        // inside a key's commit waits for two disk syncs. It holds a couple of
+        // thousand keys of uninterrupted typing first, and keeps its size
+        // while typing goes on instead of growing back from a cut.
         if (!readOnlyMode &&
             (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
-             !exec("PRAGMA wal_autocheckpoint=256") || !exec("PRAGMA journal_size_limit=1048576") ||
+             !exec("PRAGMA wal_autocheckpoint=2048") || !exec("PRAGMA journal_size_limit=8388608") ||
              !exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB)"
                    " WITHOUT ROWID")))
             return fail(why);
