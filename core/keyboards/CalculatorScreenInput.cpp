@@ -110,15 +110,11 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
             if (finished) f.editUnit.reset();
         }
     } endEdit{f, finished};
-    // Written only when changed: a key press costs one row, not five.
+    // The store writes a row only for a value that changed: a key press
+    // costs one row, not five.
     ohm::ScreenSettings s = keys();
-    auto putText = [&s, k](ohm::schema::FieldText name, const QString& v) {
-        const std::string t = v.toStdString();
-        if (!s.has(name, k) || s.get(name, k) != t) s.set(name, k, t);
-    };
-    auto putNumber = [&s, k](auto name, double v) {
-        if (!s.has(name, k) || s.get(name, k) != v) s.set(name, k, v);
-    };
+    auto putText = [&s, k](ohm::schema::FieldText name, const QString& v) { s.set(name, k, v.toStdString()); };
+    auto putNumber = [&s, k](auto name, double v) { s.set(name, k, v); };
     if (text.trimmed().isEmpty()) {
         // Cleared: no value, so the results that need it show none.
         markUnreadable(k, false);
