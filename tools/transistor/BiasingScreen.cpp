@@ -99,10 +99,15 @@ void Calc8ViewControllerSub4IPAD::doCalculation() {
                                                          "Die Temperatur liegt unter dem absoluten Nullpunkt."}
                                                     .text()
                                               : QString());
-    if (sci_)
-        sci_->setText(QString("(%1 %2 = %3 A)")
-                          .arg(textField(6)->text(), unitButton(6) ? unitButton(6)->text() : QString(),
-                               exponentText(value(6))));
+    if (sci_) {
+        const QString text = textField(6)->text(), unit = unitButton(6) ? unitButton(6)->text() : QString();
+        const double is = value(6);
+        if (!sciShown_.made || text != sciShown_.text || unit != sciShown_.unit ||
+            !TransistorTexts::sameBits(is, sciShown_.value)) {
+            sciShown_ = {true, text, unit, is};
+            sci_->setText(QString("(%1 %2 = %3 A)").arg(text, unit, exponentText(is)));
+        }
+    }
     const int shown[] = {0, 1, 2, 3, 6, 7, 8};
     for (int tag = 0; tag < 7; ++tag) setAnnotation(tag, resultAnnotation(shown[tag]));
     setAnnotation(7, fieldAnnotation(1));

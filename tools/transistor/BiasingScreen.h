@@ -17,5 +17,11 @@ protected:
 
 private:
     QLabel* sci_ = nullptr;
+    // What the exponent line was made from: IS changes on few keys.
+    struct SciShown {
+        bool made = false;
+        QString text, unit;
+        double value = 0;
+    } sciShown_;
     QLabel* warning_ = nullptr;
 };

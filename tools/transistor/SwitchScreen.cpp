@@ -148,6 +148,13 @@ void SwitchScreen::doSafetyButtonText() {
     safety_->setText(LangText{"Safety Factor: ", "Sicherheitsfaktor: "}.text() + f);
 }
 
+const QString& SwitchScreen::resistorText(int tag, double ohms) {
+    ResistorText& kept = resistorTexts_[tag];
+    if (!kept.made || !TransistorTexts::sameBits(kept.ohms, ohms))
+        kept = {true, ohms, resistorLabel(ohms)};
+    return kept.text;
+}
+
 void SwitchScreen::doCalculation() {
     const auto sw = TransistorFormulas::bjtSwitch(value(1), value(2), value(3), value(4), value(5), value(6), safetyFactor());
     show(0, sw.ic);
@@ -160,9 +167,9 @@ void SwitchScreen::doCalculation() {
     show(7, sw.gain5);
     if (error_) error_->setText(QString::fromStdString(TransistorFormulas::warningLine(sw, ohm::AppState::languageCode() == "de")));
     const bool e12 = keys().get(kE12) != "OFF";
-    setRLabel(0, resistorLabel(TransistorFormulas::diagramResistor(sw.rb, e12)));
-    setRLabel(1, resistorLabel(TransistorFormulas::diagramResistor(sw.rbe, e12)));
-    setRLabel(2, resistorLabel(value(2)));
+    setRLabel(0, resistorText(0, TransistorFormulas::diagramResistor(sw.rb, e12)));
+    setRLabel(1, resistorText(1, TransistorFormulas::diagramResistor(sw.rbe, e12)));
+    setRLabel(2, resistorText(2, value(2)));
     const int fields[] = {1, 3, 4, 5, 6};
     for (int tag = 0; tag < 5; ++tag) setAnnotation(tag, fieldAnnotation(fields[tag]));
     setAnnotation(5, resultAnnotation(0));

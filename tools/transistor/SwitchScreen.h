@@ -21,6 +21,15 @@ protected:
 
 private:
     void doSafetyButtonText();
+    // The text of a resistor drawn with its value, kept by the value: most
+    // keys leave the drawing's resistors as they were.
+    const QString& resistorText(int tag, double ohms);
+    struct ResistorText {
+        bool made = false;
+        double ohms = 0;
+        QString text;
+    };
+    ResistorText resistorTexts_[3];
     SwitchKind kind_;
     QLabel* error_ = nullptr;
     QPushButton* safety_ = nullptr;

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/foundation/AppState.h"
@@ -29,6 +31,8 @@ QStringList currentUnits() { return {" ", " ", "pA", "nA", "µA", "mA", "A", " "
 QStringList noUnits() { return {" ", " ", " ", " ", " ", " ", " ", " ", " "}; }
 
 QString twoDecimals(double v) { return std::isfinite(v) ? labelNumber(v) : QString::fromUtf8(kDash); }
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 }  // namespace TransistorTexts
 
@@ -73,6 +77,8 @@ void TransistorScreen::addAnnotations(int picture, const std::vector<std::pair<d
     for (size_t i = 0; i < places.size(); ++i) {
         auto* l = new ohm::MeasuredLabel;
         l->setObjectName(QString("annotation%1").arg(i));
+        // Numbers and units only: never read as rich text, on every key.
+        l->setTextFormat(Qt::PlainText);
         // Only the size, the rest from the page: a sheet here made placing the
         // label over the picture style it again.
         QFont small;

@@ -21,6 +21,9 @@ QStringList noUnits();
 inline constexpr const char* kDash = "–";
 // "%.2f" of a number, the dash for one that is not finite.
 QString twoDecimals(double v);
+// Whether a text made from `a` serves for `b`: the same bits (-0 and 0 read
+// differently).
+bool sameBits(double a, double b);
 }  // namespace TransistorTexts
 
 class TransistorScreen : public CalculatorScreen {

@@ -92,6 +92,24 @@ TEST(TransistorBiasingScreen, AnnotationsFollowTheirUnits) {
     EXPECT_EQ(s->annotation(0)->text(), QString::fromUtf8("50.00µA"));
 }
 
+// The exponent line follows IS as typed and its unit, also where the
+// number stays the same.
+TEST(TransistorBiasingScreen, TheExponentLineFollowsIS) {
+    ScreenHarness h;
+    auto* s = h.open<Calc8ViewControllerSub4IPAD>();
+    struct Case { const char* text; const char* unit; double amps; const char* line; };
+    const Case cases[] = {{"0.0001", "nA", 1e-13, "(0.0001 nA = 1e-13 A)"},
+                          {"2", "nA", 2e-9, "(2 nA = 2e-9 A)"},
+                          {"0.0001", "pA", 1e-16, "(0.0001 pA = 1e-16 A)"}};
+    for (const auto& c : cases) {
+        store().setString(c.unit, "C8S4TF_6_dUnit");
+        store().setString(c.text, "C8S4TF_6_dVal");
+        store().setDouble(c.amps, "C8S4TF_6_rVal");
+        s->applyManualLoadChanges();
+        EXPECT_EQ(s->sciLabel()->text(), c.line);
+    }
+}
+
 // What the window shows of the circuit after keys that move its values is
 // what drawing it afresh gives: no value left behind where it stood, none
 // missing where it went.

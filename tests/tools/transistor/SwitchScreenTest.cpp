@@ -107,3 +107,15 @@ TEST(TransistorSwitchScreens, SavedCalculationKeepsTheBaseCurrentUnit) {
     EXPECT_EQ(s->resultTextField(4)->text(), "240.0");
     EXPECT_TRUE(s->resultTextField(6)->text().startsWith("240.0"));
 }
+
+// The resistors drawn follow their values there and back, the load as typed.
+TEST(TransistorSwitchScreens, TheDrawnLoadFollowsItsValue) {
+    ScreenHarness h;
+    auto* s = h.open<Calc8ViewControllerSub2IPAD>();
+    for (const auto& [typed, drawn] : std::vector<std::pair<const char*, const char*>>{
+             {"47", "47.00 Ω"}, {"4700", "4.70 kΩ"}, {"100", "100.00 Ω"}}) {
+        h.clear(s->textField(2));
+        h.type(s->textField(2), typed);
+        EXPECT_EQ(s->rLabel(2)->text(), u8(drawn)) << typed;
+    }
+}
