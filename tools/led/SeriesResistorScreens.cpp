@@ -175,7 +175,8 @@ void LedSeriesResistorScreen::doCalculation() {
     if (r.warning) {
         const QString what = chain_ == LedChain::One ? QStringLiteral("Vf") : QStringLiteral("%1*Vf").arg(n);
         error_->setText(Lang::text(what + " cannot be larger than Vin!!!", what + " kann nicht größer als Vin sein!!!"));
-    } else {
+    } else if (!error_->text().isEmpty()) {
+        // Clearing an empty label still marks it and its layout anew.
         error_->clear();
     }
     error_->setVisible(r.warning);
