@@ -3,12 +3,15 @@
 // with and the store agree, and a restart brings back the same screen.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <functional>
 #include <string>
 
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
 #include "TestClock.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/dividers/DefaultDividerScreen.h"
 #include "tools/codes/CodeConverterScreens.h"
@@ -18,6 +21,7 @@
 #include "tools/numbers/DmxScreen.h"
 #include "tools/physics/NmColorScreen.h"
 #include "tools/physics/OhmsLawScreen.h"
+#include "tools/rlc/RlcScreens.h"
 #include "tools/wire/WireAmpacityScreen.h"
 
 using ohm::test::ScreenHarness;
@@ -52,6 +56,8 @@ const Case kCases[] = {
          typeInto(h, s, 1, "470");
          typeInto(h, s, 3, "12");
      }},
+    {"cut-off finder writes the computed part in its unit", opens<Calc2ViewControllerSub7IPAD>(),
+     [](ScreenHarness& h, CalculatorScreen& s) { typeInto(h, s, 2, "10"); }},
     {"wire input type writes its default size", opens<Calc26ViewControllerIPAD>(),
      [](ScreenHarness&, CalculatorScreen& s) { static_cast<Calc26ViewControllerIPAD&>(s).changeValueInputTypeSegment(1, 2); }},
     {"VSWR puts back a reflection above 1", opens<Calc32ViewControllerSub5IPAD>(),
@@ -78,6 +84,14 @@ TEST(ScreenWrittenFields, ShowStoreAndRestartAgree) {
         ohm::test::runFor(1100);  // past a reload's flash
         for (int k = 1; k <= s->numberOfTextFields(); ++k)
             for (const auto& problem : contract::storedValueProblems(*s, k)) ADD_FAILURE() << problem;
+        // A field shown from what the screen wrote, not read back: its unit
+        // button too shows what is stored.
+        for (int k = 1; k <= s->numberOfTextFields(); ++k) {
+            const auto dUnit = ohm::SettingsStore::standard().stringForKey(s->key(TF::dUnit, k).toStdString());
+            if (QPushButton* u = s->unitButton(k); u && dUnit && !s->textField(k)->isEditing()) {
+                EXPECT_EQ(u->text().toStdString(), *dUnit) << "field " << k;
+            }
+        }
         const auto before = contract::snapshot(*s);
         s = dynamic_cast<CalculatorScreen*>(h.restart());
         ASSERT_NE(s, nullptr);

@@ -97,9 +97,7 @@ double LedRsetScreen::rset() {
     const QString cut = parts[0] + "." + parts[1].left(2);
     const double factor = keys().get(ohm::FieldKey::rF, 1);
     const double v = cut.toDouble() * factor;
-    keys().set(ohm::FieldKey::dVal, 1, cut.toStdString());
-    keys().set(ohm::FieldKey::rVal, 1, v);
-    initField(1);  // the template's value too: what is shown is what a restart brings back
+    writeField(1, cut, v);  // the template's value too: what is shown is what a restart brings back
     return v;
 }
 

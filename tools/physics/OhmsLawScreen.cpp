@@ -138,21 +138,23 @@ void Calc13ViewControllerIPAD::writeBack(int k, double v) {
     const OhmsLaw::Shown s = OhmsLaw::show(OhmsLaw::Quantity(k), v);
     if (!s.valid) {
         // 0/0 has no value: the field is emptied rather than left with its old answer.
-        keys().set(ohm::FieldKey::dVal, k, "");
-        keys().set(ohm::FieldKey::rVal, k, 0);
+        writeField(k, QString(), 0);
+        if (auto* u = unitButton(k)) u->setText(storedText(key(TF::dUnit, k)));
         return;
     }
     // Past the field's units a power of ten ("1.0e28" Ω), never a row of digits.
     const QString text = QString::fromStdString(ResultConvert::numberText(s.scaled, false, 1e6, 12));
+    const QString unit = QString::fromStdString(s.unit);
+    // The unit first: a field being typed is kept only while it shows the stored unit.
     keys().set(ohm::FieldKey::dUnit, k, s.unit);
     keys().set(ohm::FieldKey::rUnit, k, s.baseUnit);
-    keys().set(ohm::FieldKey::rVal, k, v);
-    keys().set(ohm::FieldKey::dVal, k, text.toStdString());
+    // Shown from what is written, not read back: the field's other keys stay as they were.
+    writeField(k, text, v);
     keys().set(ohm::FieldKey::rF, k, s.factor);
+    if (auto* u = unitButton(k)) u->setText(unit);
     // Its keyboard opens on that unit; set up again only when it shows another
     // (every key wrote the same list and marks again).
     auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(k));
-    const QString unit = QString::fromStdString(s.unit);
     if (kb && !(kb->unitArray == kUnits[k - 1] && kb->unitArray.lastIndexOf(unit) == kb->selUnit))
         kb->setUnits(kUnits[k - 1], unit);
 }
@@ -177,13 +179,11 @@ void Calc13ViewControllerIPAD::doCalculation() {
     const OhmsLaw::Values out = OhmsLaw::solve(seg, {value(1), value(2), value(3), value(4)});
     const double values[5] = {0, out.r, out.i, out.u, out.p};
     const OhmsLaw::Pair p = OhmsLaw::pairOfSegment(seg);
-    // Only the computed fields are shown again from the keys: the given two
-    // already show what they hold, and each text set again is laid out anew.
+    // Only the computed fields are shown again: the given two already show
+    // what they hold, and each text set again is laid out anew.
     for (int k = 1; k <= 4; ++k) {
         computed_[k] = k != p.older && k != p.newer;
-        if (!computed_[k]) continue;
-        writeBack(k, values[k]);
-        initField(k);
+        if (computed_[k]) writeBack(k, values[k]);
     }
     // Given fields in the input colour, computed ones in the result colour;
     // the palette keeps the field's frame.

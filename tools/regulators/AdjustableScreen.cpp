@@ -496,9 +496,7 @@ void AdjustableScreen::doCalculation() {
                 ohm::TextField* f = textField(k);
                 if (f && !f->isEditing() && !f->text().startsWith('-')) {
                     if (ohm::AppState::macMode()) {
-                        keys().set(ohm::FieldKey::dVal, k, "-" + f->text().toStdString());
-                        keys().set(ohm::FieldKey::rVal, k, v);
-                        initField(k);
+                        writeField(k, "-" + f->text(), v);
                     } else {
                         f->setText("-" + f->text());
                     }
