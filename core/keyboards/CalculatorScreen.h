@@ -291,6 +291,8 @@ private:
     std::unique_ptr<Bridge> bridge_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Result>> results_;
+    // The keys of the results' unit choices, made once: read for every result shown.
+    mutable std::vector<std::string> unitKeys_;
     QLabel* mainHeading_ = nullptr;
     std::vector<QLabel*> pictures_;
     // Labels over the pictures with their tags and places (fractions of the

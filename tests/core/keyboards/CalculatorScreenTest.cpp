@@ -466,6 +466,14 @@ TEST(CalculatorScreen, ResultUnitPopoverStoresTheChoice) {
     s->doCalculation();
     EXPECT_EQ(s->resultTextField(0)->text(), "66.0");
     EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
+    // Each result follows its own choice, written straight into the store
+    // (as screens and saved calculations do), on the next calculation.
+    for (int id : {1, 2, 1}) {
+        ohm::SettingsStore::standard().setInteger(id, "C99S1US_4");
+        s->doCalculation();
+        EXPECT_EQ(s->resultTextField(4)->text(), resultTextFor(Quantity::Capacitance, 6.8e-8, id)) << id;
+        EXPECT_EQ(s->resultTextField(0)->text(), "66.0");
+    }
     s->exampleButtonPressed();
     EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C99S1US_0"), 0);
     // The titles flash after a reload and come back within 1.1 s.
