@@ -110,11 +110,10 @@ void Calc29ViewControllerIPAD::NanometerSliderValueChanged(double v) {
     const double nm = std::trunc(v);
     const QString text = QString::fromStdString(ohm::NumberText::format(nm, {0, 0, 10}));
     if (auto* f = textField(1)) f->setText(text);
-    keys().set(ohm::FieldKey::dVal, 1, text.toStdString());
-    keys().set(ohm::FieldKey::rVal, 1, nm);
+    // Stored and taken as the field's value from what is written, not read back.
+    writeField(1, text, nm);
     keys().set(ohm::FieldKey::rF, 1, 1);
     keys().set(kSlider, static_cast<long long>(nm));
-    initCalc();
     doNanometerToRGB(nm);
 }
 
