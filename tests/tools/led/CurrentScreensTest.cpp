@@ -23,10 +23,8 @@ namespace {
 
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
-struct ManualClock {
-    ManualClock() { ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 
 QString result(CalculatorScreen* s) { return s->resultTextField(0)->text() + " " + s->resultUnitButton(0)->text(); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ScreenHarness.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "tools/led/PwmWaveformView.h"
 
@@ -11,10 +12,8 @@ using ohm::ScreenTimer;
 
 namespace {
 
-struct ManualClock {
-    ManualClock() { ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 
 // The share of the drawn trace at the upper level over many periods.
 double drawnUpperShare(double d) {
