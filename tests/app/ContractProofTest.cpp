@@ -274,8 +274,7 @@ TEST(ContractProof, UntranslatedTexts) {
 
 class ManualClock : public ::testing::Test {
 protected:
-    void SetUp() override { ScreenTimer::setManualClock(true); }
-    void TearDown() override { ScreenTimer::setManualClock(false); }
+    ohm::test::ManualClock clock;  // left on when done, as every test program runs
     QObject owner;
 };
 

@@ -32,10 +32,8 @@ using ohm::test::ScreenHarness;
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
-struct ManualClock {
-    ManualClock() { ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 
 ohm::audio::NullStream* nullStream(FrequencyGeneratorViewController* g) {
     return dynamic_cast<ohm::audio::NullStream*>(g->generator().stream());

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ScreenHarness.h"
 #include "TempDataDir.h"
 #include "audio/engine/ToneGenerator.h"
 #include "audio/generator/GeneratorModel.h"
@@ -20,10 +21,8 @@
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
-struct ManualClock {
-    ManualClock() { ohm::ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ohm::ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 
 struct GateFixture {
     ohm::test::TempDataDir dir;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ScreenHarness.h"
 #include "TempDataDir.h"
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/extras/FineTunePanels.h"
@@ -18,10 +19,8 @@
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
-struct ManualClock {
-    ManualClock() { ohm::ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ohm::ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 
 void type(ohm::TextField* f, const char* t) {
     for (const char* c = t; *c; ++c) QTest::keyClick(f, *c);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ScreenHarness.h"
 #include "TempDataDir.h"
 #include "audio/generator/extras/NotesPopover.h"
 #include "platform/foundation/AppState.h"
@@ -14,10 +15,8 @@
 
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-struct ManualClock {
-    ManualClock() { ohm::ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ohm::ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 struct Notes {
     ohm::test::TempDataDir dir;
     ManualClock clock;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ScreenHarness.h"
 #include "TempDataDir.h"
 #include "audio/generator/extras/NoticePopover.h"
 #include "platform/foundation/AppState.h"
@@ -14,10 +15,8 @@
 
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-struct ManualClock {
-    ManualClock() { ohm::ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ohm::ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 }  // namespace
 
 TEST(NoticePopover, ClosesByItselfUnlessTheBalanceIsTouched) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ScreenHarness.h"
 #include "audio/scope/BrixAudioPlot.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -120,7 +121,7 @@ TEST(ScopePlot, RollingHistoryStartsFlatAndFillsFromTheRight) {
 }
 
 TEST(ScopePlot, RefreshTimerRunsOnlyWhileAllowed) {
-    ohm::ScreenTimer::setManualClock(true);
+    ohm::test::ManualClock clock;
     {
         BrixAudioPlot plot;
         int pulls = 0;
@@ -139,7 +140,6 @@ TEST(ScopePlot, RefreshTimerRunsOnlyWhileAllowed) {
         EXPECT_EQ(plot.displayLink(), nullptr);
         EXPECT_EQ(ohm::ScreenTimer::activeCount(), 0);
     }
-    ohm::ScreenTimer::setManualClock(false);
 }
 
 // The column-wise paint must show what the path describes: the lit extent

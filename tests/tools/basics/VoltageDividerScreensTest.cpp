@@ -99,7 +99,7 @@ TEST(DefaultDivider, ExampleResultsAndTheSwap) {
 }
 
 TEST(DefaultDivider, ZeroDbReferenceMovesTheChosenResistor) {
-    ohm::ScreenTimer::setManualClock(true);
+    ohm::test::ManualClock clock;
     ScreenHarness h;
     auto* s = h.open<Calc1ViewControllerSub3aIPAD>();
     s->showDBRefMenuView();
@@ -134,11 +134,10 @@ TEST(DefaultDivider, ZeroDbReferenceMovesTheChosenResistor) {
     s->dbPopup()->sliderMoved(1);
     EXPECT_TRUE(store().boolForKey("C1S3_DBrefErrorValue"));
     s->closeDBRefMenuView();
-    ohm::ScreenTimer::setManualClock(false);
 }
 
 TEST(DefaultDivider, PopupClosedBeforeItsFirstReferenceSetsNone) {
-    ohm::ScreenTimer::setManualClock(true);
+    ohm::test::ManualClock clock;
     ScreenHarness h;
     auto* s = h.open<Calc1ViewControllerSub3aIPAD>();
     s->showDBRefMenuView();
@@ -146,7 +145,6 @@ TEST(DefaultDivider, PopupClosedBeforeItsFirstReferenceSetsNone) {
     s->closeDBRefMenuView();
     ohm::ScreenTimer::advance(500);
     EXPECT_EQ(store().doubleForKey("C1S3_zeroDBrefValue"), 0);
-    ohm::ScreenTimer::setManualClock(false);
 }
 
 TEST(DefaultDivider, LoadsKeepTheSavedReference) {

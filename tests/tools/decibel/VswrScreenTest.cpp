@@ -29,7 +29,7 @@ TEST(VswrScreen, ExampleFourWays) {
 }
 
 TEST(VswrScreen, OutOfRangeInputsWarnAndShowNoReading) {
-    ohm::ScreenTimer::setManualClock(true);
+    ohm::test::ManualClock clock;
     ScreenHarness h;
     auto* s = h.open<Calc32ViewControllerSub5IPAD>();
     // Gamma above 1 falls back to zero, with the warning for 2.5 s.
@@ -53,5 +53,4 @@ TEST(VswrScreen, OutOfRangeInputsWarnAndShowNoReading) {
     EXPECT_EQ(s->resultTextField(9)->text(), "");
     retype(h, s->textField(4), "10");
     EXPECT_EQ(s->resultTextField(9)->text(), "∞");
-    ohm::ScreenTimer::setManualClock(false);
 }

@@ -22,10 +22,8 @@ using ohm::ScreenTimer;
 using ohm::test::ScreenHarness;
 
 namespace {
-struct ManualClock {
-    ManualClock() { ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 }  // namespace
 

@@ -22,10 +22,8 @@ using Screen = Calc6ViewControllerSub7IPAD;
 
 namespace {
 
-struct ManualClock {
-    ManualClock() { ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 
 // A torch that logs when it changes, on the test clock.
 struct Log {

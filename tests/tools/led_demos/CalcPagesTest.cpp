@@ -34,10 +34,8 @@ double opacity(QWidget* w) {
     auto* e = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
     return e ? e->opacity() : 1.0;
 }
-struct ManualClock {
-    ManualClock() { ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 }  // namespace
 
 TEST(LedSpectrum, MarkerTextRestartAndSavedWavelength) {

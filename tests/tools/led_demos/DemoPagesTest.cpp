@@ -23,10 +23,8 @@ namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 bool lit(QLabel* led) { return led->property("lit").toBool(); }
 
-struct ManualClock {
-    ManualClock() { ScreenTimer::setManualClock(true); }
-    ~ManualClock() { ScreenTimer::setManualClock(false); }
-};
+// The harness's: it leaves the manual clock on, as every test program runs.
+using ohm::test::ManualClock;
 
 void mouse(QWidget* w, QEvent::Type type, QPoint at) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;

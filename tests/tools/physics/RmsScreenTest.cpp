@@ -41,7 +41,7 @@ TEST(RmsScreen, ExampleAndEveryWaveform) {
 }
 
 TEST(RmsScreen, PeakToPeakOnlyForSymmetricWaves) {
-    ohm::ScreenTimer::setManualClock(true);
+    ohm::test::ManualClock clock;
     ScreenHarness h;
     auto* s = h.open<Calc28ViewControllerIPAD>();
     h.press(s->segControl()->segment(1));
@@ -53,7 +53,6 @@ TEST(RmsScreen, PeakToPeakOnlyForSymmetricWaves) {
     EXPECT_EQ(s->resultTextField(0)->text(), "70.71");
     ohm::ScreenTimer::advance(1600);
     EXPECT_FALSE(s->warningLabel()->isVisibleTo(s));
-    ohm::ScreenTimer::setManualClock(false);
 }
 
 // ti/T is a field only where the waveform has it; there a value outside 0..1
