@@ -315,8 +315,13 @@ TEST(ScreenRegistry, RefusesATakenAddress) {
     EXPECT_FALSE(ohm::ScreenFactory::add({99, 0, "ContractProbeB", std::nullopt, make}));  // same address
     EXPECT_FALSE(ohm::ScreenFactory::add({99, 1, "ContractProbeA", std::nullopt, make}));  // same layout
     EXPECT_TRUE(ohm::ScreenFactory::add({99, 0, "ContractProbeC", ohm::Idiom::Phone, make}));  // an idiom's own
-    EXPECT_EQ(ohm::ScreenFactory::entries().size(), n + 2);
+    // Pages known by layout only have no address to share.
+    EXPECT_TRUE(ohm::ScreenFactory::add({0, -1, "ContractProbeD", std::nullopt, make}));
+    EXPECT_TRUE(ohm::ScreenFactory::add({0, -1, "ContractProbeE", std::nullopt, make}));
+    EXPECT_EQ(ohm::ScreenFactory::entries().size(), n + 4);
     EXPECT_EQ(ohm::ScreenFactory::layoutName(1, 10), "Calc1ViewSub10_iphone");
+    EXPECT_EQ(ohm::ScreenFactory::layoutName(14, 3, ohm::Idiom::Pad), "Calc14ViewSub3_ipad");
+    EXPECT_EQ(ohm::ScreenFactory::layoutName(40, 1, ohm::Idiom::Phone), "Calc40ViewSub1_iphone");
 }
 
 }  // namespace
