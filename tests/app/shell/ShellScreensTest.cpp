@@ -36,6 +36,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SideBar.h"
@@ -733,6 +734,7 @@ TEST(PadMainScreen, IntroductionStartsOnNextAndNamesTheKeyboardInUse) {
     const Case cases[] = {{false, "en", "multi-function keyboard"}, {false, "de", "Multifunktionstastatur"},
                           {true, "en", "multi-function keyboard"}, {true, "de", "Multifunktionstastatur"}};
     const bool wasMac = AppState::macMode();
+    KeyNavigation::install();  // as the program's start does: Return presses the focused button
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + (c.desktop ? " desktop" : " touch"));
         test::TempDataDir dir;
@@ -746,6 +748,7 @@ TEST(PadMainScreen, IntroductionStartsOnNextAndNamesTheKeyboardInUse) {
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(focused->text(), Lang::text("Next", "Weiter"));
         QTest::keyClick(focused, Qt::Key_Return);
+        test::runFor(100);  // shown pressed for a moment first
         EXPECT_EQ(intro->panel(), 1);
         QString shown;
         for (QLabel* l : intro->findChildren<QLabel*>()) shown += l->text() + "\n";
