@@ -66,12 +66,10 @@ Fits& fits() {
 int largestOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
 
 QString fitKey(const FitAhead& f) {
+    // One pass over the pattern: a start makes one for every title on the first page, twice.
     return QStringLiteral("%1|%2|%3|%4x%5|%6")
-        .arg(f.text, f.font.key())
-        .arg(largestOf(f.font))
-        .arg(f.room.width())
-        .arg(f.room.height())
-        .arg(f.flags);
+        .arg(f.text, f.font.key(), QString::number(largestOf(f.font)), QString::number(f.room.width()),
+             QString::number(f.room.height()), QString::number(f.flags));
 }
 
 // A fit's size as the next start finds it kept.

@@ -191,8 +191,10 @@ QThreadPool& picturePool() {
 QString groupIconName(int group, int position, bool dark);
 QImage groupIconPicture(int group, int position, bool dark);
 
+// The keys are made for every icon of the first page before its first paint:
+// each in one pass over its pattern.
 QString faceKeyStart(int group, int position, bool dark) {
-    return QStringLiteral("face/%1/%2/%3/").arg(group).arg(position).arg(dark);
+    return QStringLiteral("face/%1/%2/%3/").arg(QString::number(group), QString::number(position), QString::number(dark));
 }
 
 // Everything a face is made from, its picture's file included.
@@ -201,15 +203,11 @@ QString faceKey(int group, int position, bool dark, QSize px, double dpr, QColor
     struct stat st {};
     const QByteArray file = Resources::path(name, {"png", "jpg"}).toLocal8Bit();
     if (file.isEmpty() || ::stat(file.constData(), &st) != 0) st = {};
-    return faceKeyStart(group, position, dark) + QStringLiteral("%1x%2@%3/%4/%5/%6/%7.%8/")
-                                                    .arg(px.width())
-                                                    .arg(px.height())
-                                                    .arg(dpr)
-                                                    .arg(frame.rgba())
-                                                    .arg(radius)
-                                                    .arg(qint64(st.st_size))
-                                                    .arg(qint64(st.st_mtim.tv_sec))
-                                                    .arg(qint64(st.st_mtim.tv_nsec)) +
+    return faceKeyStart(group, position, dark) +
+           QStringLiteral("%1x%2@%3/%4/%5/%6/%7.%8/")
+               .arg(QString::number(px.width()), QString::number(px.height()), QString::number(dpr),
+                    QString::number(frame.rgba()), QString::number(radius), QString::number(qint64(st.st_size)),
+                    QString::number(qint64(st.st_mtim.tv_sec)), QString::number(qint64(st.st_mtim.tv_nsec))) +
            QString::fromLocal8Bit(file);
 }
 
@@ -442,7 +440,7 @@ void GroupIcon::keyPressEvent(QKeyEvent* e) {
 namespace {
 QString groupIconName(int group, int position, bool dark) {
     const auto look = ToolCatalog::mainScreenIcons[size_t(position)].dark;
-    QString name = QString("%1_icon_ipad").arg(group);
+    QString name = QString::number(group) + QLatin1String("_icon_ipad");
     if (dark && look == ToolCatalog::IconLook::DarkPicture) name += "_dark";
     return name;
 }

@@ -117,11 +117,8 @@ void draw(Slot& slot, const Text& text) {
 namespace {
 QString keptKey(const Text& t) {
     return QStringLiteral("text/%1x%2/%3/%4/%5/")
-               .arg(t.size.width())
-               .arg(t.size.height())
-               .arg(t.flags)
-               .arg(t.colour)
-               .arg(t.font.toString()) +
+               .arg(QString::number(t.size.width()), QString::number(t.size.height()), QString::number(t.flags),
+                    QString::number(t.colour), t.font.toString()) +
            t.text;
 }
 }  // namespace
