@@ -1,6 +1,7 @@
 #include "platform/ui/MeasuredLabel.h"
 
 #include <QHash>
+#include <QPixmap>
 #include <list>
 
 namespace ohm {
@@ -67,8 +68,12 @@ QSize answer(const Key& k, F ask) {
     return s;
 }
 
+// A picture's size is not in the key: such a label is asked every time.
+bool showsText(const QLabel* l) { return l->pixmap().isNull() && !l->movie(); }
+
 template <class F>
 QSize answer(const QLabel* l, int question, Key& last, QSize& lastAnswer, F ask) {
+    if (!showsText(l)) return ask();
     if (last.question == question && asks(l, last)) return lastAnswer;
     Key k = keyOf(l, question);
     lastAnswer = answer(k, ask);
@@ -86,7 +91,7 @@ QSize MeasuredLabel::minimumSizeHint() const {
 }
 
 int MeasuredLabel::heightForWidth(int width) const {
-    if (width < 0) return QLabel::heightForWidth(width);
+    if (width < 0 || !showsText(this)) return QLabel::heightForWidth(width);
     return answer(keyOf(this, width), [this, width] { return QSize(width, QLabel::heightForWidth(width)); }).height();
 }
 

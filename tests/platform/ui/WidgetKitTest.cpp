@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -522,6 +523,29 @@ TEST(GlidingValue, ANewGlideStartsFromWhatIsShown) {
         if (shown[i - 1] <= mid && shown[i] > mid + 1) ADD_FAILURE() << "jumped back up to " << shown[i];
     v.jumpTo(7);
     EXPECT_DOUBLE_EQ(v.value(), 7);
+}
+
+// A label showing a picture has no text to tell one picture from another:
+// its sizes follow the picture it shows, not one measured for another label
+// of the same look or for its own earlier picture.
+TEST(MeasuredLabel, PictureSizesFollowThePicture) {
+    QPixmap wide(393, 72), narrow(340, 62);
+    wide.fill(Qt::black);
+    narrow.fill(Qt::black);
+    MeasuredLabel a, b;
+    a.setPixmap(wide);
+    const QSize wideHint = a.sizeHint();
+    a.setPixmap(narrow);
+    QLabel plain;
+    plain.setPixmap(narrow);
+    EXPECT_EQ(a.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(a.minimumSizeHint(), plain.minimumSizeHint());
+    EXPECT_NE(a.sizeHint(), wideHint);
+    b.setPixmap(wide);
+    EXPECT_EQ(b.sizeHint(), wideHint);
+    b.setText("x");  // text again: measured and kept as before
+    plain.setText("x");
+    EXPECT_EQ(b.sizeHint(), plain.sizeHint());
 }
 
 // The kept sizes follow the label: a new text, font or sheet is measured
