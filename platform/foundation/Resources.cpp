@@ -45,6 +45,9 @@ struct Kept {
     std::optional<std::string> env;
     const QCoreApplication* app = nullptr;
     QStringList dirs;
+    // The folders looked in: an install folder that is not there is left
+    // out, else every name was looked for in it at each first lookup.
+    QStringList existing;
     QHash<QString, QString> paths;
     QHash<QString, QString> imagePaths;  // by name alone: the common lookup
     // KiB of pixels: the largest board picture and an open screen's pictures
@@ -68,13 +71,16 @@ void followDirectories(Kept& k) {
     QStringList now = searchDirectories();
     if (now == k.dirs) return;
     k.dirs = std::move(now);
+    k.existing.clear();
+    for (const QString& dir : k.dirs)
+        if ((env && dir == QString::fromLocal8Bit(env)) || QFileInfo(dir).isDir()) k.existing << dir;
     k.paths.clear();
     k.imagePaths.clear();
     k.images.clear();
     k.lists.clear();
     k.arrays.clear();
 }
-QString findPath(const QString& name, const QStringList& extensions);
+QString findPath(const Kept& k, const QString& name, const QStringList& extensions);
 }  // namespace
 
 QString path(const QString& name, const QStringList& extensions) {
@@ -84,15 +90,16 @@ QString path(const QString& name, const QStringList& extensions) {
     followDirectories(k);
     const QString key = name + QChar(0) + extensions.join(QChar(1));
     if (auto it = k.paths.constFind(key); it != k.paths.constEnd()) return *it;
-    QString p = findPath(name, extensions);
+    QString p = findPath(k, name, extensions);
     k.paths.insert(key, p);
     return p;
 }
 
 namespace {
-QString findPath(const QString& name, const QStringList& extensions) {
+// Called with the lock held.
+QString findPath(const Kept& k, const QString& name, const QStringList& extensions) {
     const bool hasExtension = !QFileInfo(name).suffix().isEmpty() || extensions.isEmpty();
-    for (const QString& dir : searchDirectories()) {
+    for (const QString& dir : k.existing) {
         if (hasExtension) {
             QString p = dir + '/' + name;
             if (QFileInfo(p).isFile()) return p;
@@ -133,7 +140,7 @@ static QString imagePath(Kept& k, const QString& name) {
     followDirectories(k);
     auto it = k.imagePaths.constFind(name);
     if (it == k.imagePaths.constEnd())
-        it = k.imagePaths.insert(name, name.isEmpty() || name.contains("..") ? QString() : findPath(name, kImageExtensions));
+        it = k.imagePaths.insert(name, name.isEmpty() || name.contains("..") ? QString() : findPath(k, name, kImageExtensions));
     return *it;
 }
 
