@@ -92,13 +92,26 @@ double median(std::vector<double> v) {
 
 const QString kOhmquill = QStringLiteral(OHM_BUILD_DIR "/ohmquill");
 
-// A data folder past the first start: the program opens on the icon grid.
+// A data folder past the first start: the program opens on the icon grid,
+// with the pictures an earlier run keeps for the next start. A run that
+// quits at its first paint keeps none, so one run is left to save them.
 QStringList normalStart(const QTemporaryDir& dir) {
     ohm::SettingsStore::openStandard(dir.path().toStdString());
     ohm::settings().set(ohm::Key::ShowIntroductionAtStartup, "NO");
     ohm::SettingsStore::standard().synchronize();
     ohm::SettingsStore::closeStandard();
-    return {"--data-dir", dir.path()};
+    const QStringList args{"--data-dir", dir.path()};
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(kOhmquill, args);
+    const QString kept = dir.filePath(QStringLiteral("start-pictures"));
+    for (int i = 0; i < 100 && !QFile::exists(kept); ++i) QThread::msleep(50);
+    p.terminate();
+    if (!p.waitForFinished(5000)) p.kill();
+    p.waitForFinished(5000);
+    return args;
 }
 const QString kBare = QStringLiteral(OHM_BUILD_DIR "/bench/bare_window");
 
