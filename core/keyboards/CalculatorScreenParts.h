@@ -70,6 +70,15 @@ inline QString fromStd(const std::string& s) { return QString::fromStdString(s);
 // A damaged saved calculation may hold a row outside the list: the nearest row.
 inline ohm::schema::ScreenInt choiceKey(const ChoiceDecl& c) { return {{c.suffix, 0, 0, std::max(0, c.rows - 1), true}}; }
 inline QString fromOpt(const std::optional<std::string>& s) { return s ? fromStd(*s) : QString(); }
+// A field that already shows `text` as setText would leave it (nothing
+// selected, the cursor at the end, no edits to undo) is left alone: setText
+// lays the line out anew for nothing.
+inline void showText(ohm::TextField* f, const QString& text) {
+    if (f->text() == text && !f->hasSelectedText() && f->cursorPosition() == text.size() && !f->isModified() &&
+        !f->isUndoAvailable() && !f->isRedoAvailable())
+        return;
+    f->setText(text);
+}
 
 using PictureLabel = ohm::ClickableLabel;
 }  // namespace calcscreen

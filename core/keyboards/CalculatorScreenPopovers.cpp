@@ -18,13 +18,6 @@ QWidget* popoverContent() {
     return content;
 }
 
-// Setting the text a result already shows lays its line out anew for
-// nothing: left alone when setText would change nothing (no selection to
-// clear, the cursor already at the end).
-void showResultText(ohm::TextField* f, const QString& text) {
-    if (f->text() == text && !f->hasSelectedText() && f->cursorPosition() == text.size() && !f->isModified()) return;
-    f->setText(text);
-}
 }  // namespace
 
 void CalculatorScreen::setResult(int t, double v) { setResult(t, Checked(v)); }
@@ -38,7 +31,7 @@ void CalculatorScreen::setResult(int t, const Checked& result) {
     const double v = c.value;
     // No value (0/0 and kin): an empty result, never "NaN".
     if (std::isnan(v)) {
-        showResultText(r.text, QString());
+        calcscreen::showText(r.text, QString());
         showWarnings();
         return;
     }
@@ -53,13 +46,13 @@ void CalculatorScreen::setResult(int t, const Checked& result) {
     } else if (r.unit && id == 0 && !units.empty() && units.front() == "Auto") {
         r.unit->setText(autoUnitFor(q, v));
     }
-    showResultText(r.text, text.value_or(QString()));
+    calcscreen::showText(r.text, text.value_or(QString()));
     showWarnings();
 }
 
 void CalculatorScreen::setResultText(int t, const QString& text) {
     if (t < 0 || t >= int(results_.size())) return;
-    showResultText(results_[size_t(t)]->text, text);
+    calcscreen::showText(results_[size_t(t)]->text, text);
     results_[size_t(t)]->warning = nullptr;
     showWarnings();
 }

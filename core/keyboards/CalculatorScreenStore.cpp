@@ -48,18 +48,6 @@ void CalculatorScreen::initCalc() {
     }
 }
 
-namespace {
-// A field that already shows `text` as setText would leave it (nothing
-// selected, the cursor at the end, no edits to undo) is left alone: setText
-// lays the line out anew for nothing.
-void showText(ohm::TextField* f, const QString& text) {
-    if (f->text() == text && !f->hasSelectedText() && f->cursorPosition() == text.size() && !f->isModified() &&
-        !f->isUndoAvailable() && !f->isRedoAvailable())
-        return;
-    f->setText(text);
-}
-}  // namespace
-
 // A field being typed keeps its text while the store still holds what it
 // last read from it: a refresh never replaces the keys under the cursor.
 bool CalculatorScreen::keepsTyped(const Field& f, int k, const QString& stored) const {
@@ -68,7 +56,7 @@ bool CalculatorScreen::keepsTyped(const Field& f, int k, const QString& stored) 
 }
 
 void CalculatorScreen::showStored(Field& f, int k, const QString& text, double value) {
-    showText(f.text, text);
+    calcscreen::showText(f.text, text);
     f.shown = text;
     f.editUnit.reset();
     markUnreadable(k, false);
