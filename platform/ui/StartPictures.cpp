@@ -13,6 +13,7 @@
 #include <QThreadPool>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <string>
@@ -44,6 +45,11 @@ struct State {
     std::filesystem::path file;
     int fd = -1;
     QHash<QString, Entry> kept;
+    // The same keys in order: a prefix is looked up by halves, not over them all.
+    QStringList keptInOrder;
+    // Pictures being mapped outside the lock: the file stays open for them.
+    int mapping = 0;
+    QWaitCondition mapsDone;
     QStringList wanted;
     QSet<QString> wantedSet;
     QHash<QString, Made> made;
@@ -286,6 +292,8 @@ bool open(const std::filesystem::path& file) {
         closeFile(s);
         return false;
     }
+    s.keptInOrder = s.kept.keys();
+    s.keptInOrder.sort();
     return !s.kept.isEmpty();
 }
 
@@ -293,8 +301,10 @@ void close() {
     waitForSave();
     State& s = state();
     QMutexLocker hold(&s.lock);
+    while (s.mapping > 0) s.mapsDone.wait(&s.lock);
     closeFile(s);
     s.kept.clear();
+    s.keptInOrder.clear();
     s.wanted.clear();
     s.wantedSet.clear();
     s.made.clear();
@@ -313,9 +323,8 @@ bool hasKeyStarting(const QString& prefix) {
     State& s = state();
     QMutexLocker hold(&s.lock);
     if (s.saved) return false;
-    for (auto it = s.kept.cbegin(); it != s.kept.cend(); ++it)
-        if (it.key().startsWith(prefix)) return true;
-    return false;
+    const auto it = std::lower_bound(s.keptInOrder.cbegin(), s.keptInOrder.cend(), prefix);
+    return it != s.keptInOrder.cend() && it->startsWith(prefix);
 }
 
 namespace {
@@ -338,7 +347,14 @@ QImage find(const QString& key) {
     QMutexLocker hold(&s.lock);
     const Entry* e = want(s, key);
     if (!e || !e->isPicture() || s.fd < 0) return QImage();  // an expected key stays expected: it is to be made
-    QImage kept = mapped(s.fd, *e);
+    // Mapped with the lock let go: the GUI thread asks for keys meanwhile.
+    const Entry entry = *e;
+    const int fd = s.fd;
+    ++s.mapping;
+    hold.unlock();
+    QImage kept = mapped(fd, entry);
+    hold.relock();
+    if (--s.mapping == 0) s.mapsDone.wakeAll();
     arrived(s, key);
     return kept;
 }
