@@ -132,7 +132,12 @@ DataFolderLock::DataFolderLock(const fs::path& dir) : impl_(std::make_unique<Imp
     impl_->lockFd = fd;
     // Who holds it, for a person who looks.
     const QByteArray who = QByteArray::number(qint64(getpid())) + "\nohmquill\n";
-    if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, who.constData(), size_t(who.size()), 0);
+    // Written over the last holder's words, cut only if theirs were longer:
+    // emptying the file first frees its block, which waits on the disk.
+    if (::pwrite(fd, who.constData(), size_t(who.size()), 0) == ssize_t(who.size())) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size != off_t(who.size())) (void)!::ftruncate(fd, off_t(who.size()));
+    }
 }
 
 DataFolderLock::~DataFolderLock() = default;
