@@ -120,16 +120,21 @@ void expectFits(const QList<FitAhead>& ahead) {
 
 int findFitAhead(const FitAhead& ahead) {
     const QString key = fitKey(ahead);
+    int px = 0;
     {
         Fits& f = fits();
         QMutexLocker hold(&f.lock);
         if (auto it = f.sizes.constFind(key); it != f.sizes.constEnd()) {
             if (f.ahead.remove(key)) f.found.wakeAll();
-            return *it;
+            px = *it;
         }
     }
-    const int px = findFit(ahead);
-    if (largestOf(ahead.font) > 7) keep(key, px, true);
+    if (px <= 0) {
+        px = findFit(ahead);
+        if (largestOf(ahead.font) > 7) keep(key, px, true);
+    }
+    // Kept also when found earlier in this run: the next start takes its
+    // titles' sizes from the file only when it holds every one of them.
     StartPictures::madeNumber(keptKey(key), px);
     return px;
 }

@@ -241,6 +241,27 @@ TEST(PadMainScreen, OtherPageAfterTheFirstFrameEndsAsABuildAtOnce) {
     Shell::otherPagesAfterFirstFrame() = false;
 }
 
+namespace {
+// A pad start on the pictures kept in `file` (`kept`: the file has them): its
+// first frame, and the grid it ends as once it has kept its pictures.
+struct Start {
+    QImage firstFrame;
+    GridState grid;
+};
+Start padStart(const std::filesystem::path& file, bool kept) {
+    EXPECT_EQ(StartPictures::open(file), kept);
+    Shell::otherPagesAfterFirstFrame() = true;
+    PadWindow w;
+    Start s{w.window.grab().toImage(), {}};
+    test::runFor(50);
+    QThreadPool::globalInstance()->waitForDone();  // the kept titles found again
+    test::runFor(450);
+    StartPictures::waitForSave();
+    s.grid = gridState(w.main(), w.window);
+    return s;
+}
+}  // namespace
+
 // A start whose first frame comes from the pictures the last start kept
 // paints that frame and ends as a start that made them itself.
 TEST(PadMainScreen, AStartFromTheLastStartsPicturesLooksAsOneWithout) {
@@ -248,26 +269,10 @@ TEST(PadMainScreen, AStartFromTheLastStartsPicturesLooksAsOneWithout) {
     LanguageBundle::setLanguage("en");
     Shell::rememberedPadPage() = 0;
     const auto file = Paths::dataDirectory() / "start-pictures";
-    struct Start {
-        QImage firstFrame;
-        GridState grid;
-    };
-    auto start = [&](bool kept) {
-        EXPECT_EQ(StartPictures::open(file), kept);
-        Shell::otherPagesAfterFirstFrame() = true;
-        PadWindow w;
-        Start s{w.window.grab().toImage(), {}};
-        test::runFor(50);
-        QThreadPool::globalInstance()->waitForDone();  // the kept titles found again
-        test::runFor(450);
-        StartPictures::waitForSave();
-        s.grid = gridState(w.main(), w.window);
-        return s;
-    };
-    const Start made = start(false);
+    const Start made = padStart(file, false);
     ASSERT_TRUE(std::filesystem::exists(file));
     const auto written = std::filesystem::last_write_time(file);
-    const Start kept = start(true);
+    const Start kept = padStart(file, true);
     EXPECT_EQ(kept.firstFrame, made.firstFrame);
     EXPECT_EQ(kept.grid, made.grid);
     // Found the same again: not written again.
@@ -287,7 +292,7 @@ TEST(PadMainScreen, AStartFromTheLastStartsPicturesLooksAsOneWithout) {
     }
     StartPictures::save();
     StartPictures::waitForSave();
-    EXPECT_NE(start(true).firstFrame, made.firstFrame);
+    EXPECT_NE(padStart(file, true).firstFrame, made.firstFrame);
 
     // Another window size wants other pictures: made, and kept for the next start.
     StartPictures::open(file);
@@ -298,6 +303,29 @@ TEST(PadMainScreen, AStartFromTheLastStartsPicturesLooksAsOneWithout) {
     }
     StartPictures::waitForSave();
     EXPECT_NE(std::filesystem::last_write_time(file), written);
+    StartPictures::close();
+    Shell::otherPagesAfterFirstFrame() = false;
+}
+
+// Titles a grid built earlier in the same run had already sized are kept
+// too: a start that kept none of their sizes had the next one size them all
+// again and write the file again.
+TEST(PadMainScreen, TitlesSizedBeforeTheStartAreKeptForTheNext) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    Shell::rememberedPadPage() = 0;
+    {
+        PadWindow w;
+        test::runFor(500);
+    }
+    const auto file = Paths::dataDirectory() / "start-pictures";
+    const Start made = padStart(file, false);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto written = std::filesystem::last_write_time(file);
+    const Start kept = padStart(file, true);
+    EXPECT_EQ(kept.firstFrame, made.firstFrame);
+    EXPECT_EQ(kept.grid, made.grid);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
     StartPictures::close();
     Shell::otherPagesAfterFirstFrame() = false;
 }
