@@ -70,6 +70,8 @@ TEST(StartPictures, TheNextStartFindsWhatThisOneMade) {
     EXPECT_EQ(StartPictures::findNumber("n", -1), 14);
     EXPECT_TRUE(StartPictures::hasKeyStarting("b"));
     EXPECT_FALSE(StartPictures::hasKeyStarting("c"));
+    EXPECT_FALSE(StartPictures::hasKeyStarting("m"));  // between two keys, the start of neither
+    EXPECT_TRUE(StartPictures::hasKeyStarting(""));
     // A picture found is the caller's to change: the file is not.
     QImage changed = foundA;
     changed.fill(Qt::blue);
