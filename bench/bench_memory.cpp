@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -43,8 +44,10 @@ std::atomic<long long> liveCount{0};
 
 // OHM_MEM_TRACE=1: every allocation of the measured visits is kept with its
 // call stack until it is freed, and what the visits leave is printed to
-// stderr by stack. A stack left about once per visit is growth; one left once
-// is the last visit's or a cache's. Frames of this binary print as offsets
+// stderr by stack, with what they freed of what was made before them (the
+// last warm-up visit's): left less freed is what they kept, live_per_visit
+// times the visits. A stack left about once per visit is growth; one left
+// once is the last visit's or a cache's. Frames of this binary print as offsets
 // (llvm-symbolizer --obj=build/bench/bench_memory 0x...); the table's own
 // pages count in rss_per_visit.
 namespace trace {
@@ -59,6 +62,9 @@ constexpr size_t kBits = 20, kSlots = size_t(1) << kBits;
 Slot* table = nullptr;
 size_t used = 0;
 bool full = false;  // more allocations alive than the table takes: some went untraced
+// Freed while tracing, made before it: what the visits left less these is
+// what they kept.
+long long beforeBytes = 0, beforeCount = 0;
 std::atomic<bool> on{false};
 std::atomic_flag busy = ATOMIC_FLAG_INIT;
 thread_local bool inside = false;
@@ -66,12 +72,17 @@ size_t home(void* p) { return size_t((uintptr_t(p) >> 4) * 0x9E3779B97F4A7C15ull
 void lock() { while (busy.test_and_set(std::memory_order_acquire)) {} }
 void unlock() { busy.clear(std::memory_order_release); }
 void add(void* p, size_t n) {
-    if (inside) return;
-    inside = true;
     Slot s;
     s.p = p;
     s.n = n;
-    s.depth = backtrace(s.stack, kFrames);
+    s.depth = 0;
+    // One made while a stack is taken is kept without its own, so that what
+    // the visits left and what they freed still sum to what they kept.
+    if (!inside) {
+        inside = true;
+        s.depth = backtrace(s.stack, kFrames);
+        inside = false;
+    }
     lock();
     if (table && used < kSlots / 2) {
         size_t i = home(p);
@@ -82,13 +93,16 @@ void add(void* p, size_t n) {
         full = true;
     }
     unlock();
-    inside = false;
 }
-void remove(void* p) {
+void remove(void* p, size_t n) {
     lock();
     if (!table) return unlock();
     size_t i = home(p);
     while (table[i].p && table[i].p != p) i = (i + 1) & (kSlots - 1);
+    if (!table[i].p && on.load(std::memory_order_relaxed)) {
+        beforeBytes += static_cast<long long>(n);
+        ++beforeCount;
+    }
     if (table[i].p) {
         --used;
         // Backward-shift deletion keeps every probe run unbroken.
@@ -120,8 +134,9 @@ void* counted(void* p) {
 }
 void uncount(void* p) {
     if (p) {
-        liveCount.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-        if (trace::table) trace::remove(p);
+        const size_t n = malloc_usable_size(p);
+        liveCount.fetch_sub(static_cast<long long>(n), std::memory_order_relaxed);
+        if (trace::table) trace::remove(p, n);
     }
 }
 }  // namespace
@@ -138,7 +153,7 @@ void* realloc(void* p, size_t n) {
     void* q = __libc_realloc(p, n);
     if (q || n == 0) {
         liveCount.fetch_sub(before, std::memory_order_relaxed);
-        if (p && trace::table) trace::remove(p);
+        if (p && trace::table) trace::remove(p, size_t(before));
     }
     return counted(q);
 }
@@ -179,6 +194,19 @@ double anonymousBytes() {
 }
 
 double heapBytes() { return double(mallinfo2().uordblks); }
+
+// The threads running, by name: one still running at a count holds its stack
+// and its event dispatcher.
+QStringList threadNames() {
+    QStringList names;
+    const QString tasks = QStringLiteral("/proc/self/task/");
+    for (const QString& t : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + t + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly)) names << QString::fromUtf8(comm.readAll().trimmed());
+    }
+    names.sort();
+    return names;
+}
 
 // OHM_MEM_VISITS lowers the 200 visits for a quicker run.
 int visitCount() {
@@ -229,26 +257,34 @@ void printTrace(const std::string& name) {
     trace::table = table;
     if (std::exchange(trace::full, false)) std::fprintf(stderr, "=== %s: the trace table was full\n", name.c_str());
     for (const auto& s : left) {
-        Sum& sum = sums[std::vector<void*>(s.stack + 1, s.stack + s.depth)];
+        Sum& sum = sums[std::vector<void*>(s.stack + std::min(s.depth, 1), s.stack + s.depth)];
         sum.bytes += s.n;
         ++sum.count;
     }
     std::vector<std::pair<Sum, std::vector<void*>>> sorted;
     for (const auto& [k, v] : sums) sorted.push_back({v, k});
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first.bytes > b.first.bytes; });
-    std::fprintf(stderr, "=== %s: %zu allocations left by %zu stacks\n", name.c_str(), left.size(), sorted.size());
+    long long leftBytes = 0;
+    for (const auto& s : left) leftBytes += static_cast<long long>(s.n);
+    const long long freed = std::exchange(trace::beforeBytes, 0), freedCount = std::exchange(trace::beforeCount, 0);
+    std::fprintf(stderr, "=== %s: %zu allocations left by %zu stacks, %lld bytes; %lld bytes freed of %lld made before: %lld kept\n",
+                 name.c_str(), left.size(), sorted.size(), leftBytes, freed, freedCount, leftBytes - freed);
     for (const auto& [sum, st] : sorted) {
         std::fprintf(stderr, "--- %lld bytes in %d\n", sum.bytes, sum.count);
+        if (st.empty()) std::fprintf(stderr, "  (made while a stack was taken)\n");
         char** names = backtrace_symbols(st.data(), int(st.size()));
         for (size_t i = 0; i < st.size(); ++i) std::fprintf(stderr, "  %s\n", names ? names[i] : "?");
         std::free(names);
     }
 }
 
-// Both counts are taken with the pool's threads ended: one still idling from
-// a visit holds its event dispatcher and heap caches, a few KB that are no
+// Both counts are taken with the events the last visit posted delivered (a
+// call queued by an animation's timer, a window's update) and then the pool's
+// threads ended: one still idling from a visit, or started by such an event's
+// painting, holds its event dispatcher and heap caches, a few KB that are no
 // growth but read as such when it started after the first count.
 void settle() {
+    QCoreApplication::sendPostedEvents();
     QThreadPool::globalInstance()->waitForDone();
     malloc_trim(0);
 }
@@ -258,15 +294,25 @@ void repeatedVisits(benchmark::State& state, const ohm::ScreenFactory::Entry* e)
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) visit(*e);
         settle();
+        const QStringList threads0 = threadNames();
         const double rss0 = residentBytes(), heap0 = heapBytes();
         const long long live0 = liveCount.load();
         startTrace();
         for (int i = 0; i < n; ++i) visit(*e);
         settle();
-        state.counters["live_per_visit"] = double(liveCount.load() - live0) / n;
-        state.counters["heap_per_visit"] = (heapBytes() - heap0) / n;
-        state.counters["rss_per_visit"] = (residentBytes() - rss0) / n;
-        printTrace(std::to_string(e->group) + "." + std::to_string(e->subtool + 1));
+        const long long live = liveCount.load();
+        trace::on = false;  // what the counts themselves make is not the visits'
+        const double heap = heapBytes(), rss = residentBytes();
+        const QStringList threads = threadNames();
+        const std::string name = std::to_string(e->group) + "." + std::to_string(e->subtool + 1);
+        printTrace(name);
+        state.counters["live_per_visit"] = double(live - live0) / n;
+        state.counters["heap_per_visit"] = (heap - heap0) / n;
+        state.counters["rss_per_visit"] = (rss - rss0) / n;
+        state.counters["threads_left"] = double(threads.size() - threads0.size());
+        if (threads != threads0)
+            std::fprintf(stderr, "%s: threads %s before, %s after\n", name.c_str(), qPrintable(threads0.join(u',')),
+                         qPrintable(threads.join(u',')));
     }
 }
 
