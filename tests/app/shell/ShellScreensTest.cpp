@@ -260,6 +260,26 @@ Start padStart(const std::filesystem::path& file, bool kept) {
     s.grid = gridState(w.main(), w.window);
     return s;
 }
+
+struct MadeThenKept {
+    Start made;
+    std::filesystem::file_time_type written;
+};
+// A start that makes its pictures, then one from what it kept: the second
+// looks as the first and leaves the file as it was.
+MadeThenKept madeThenKept(const std::filesystem::path& file) {
+    MadeThenKept t{padStart(file, false), {}};
+    if (!std::filesystem::exists(file)) {
+        ADD_FAILURE() << "the first start kept no pictures";
+        return t;
+    }
+    t.written = std::filesystem::last_write_time(file);
+    const Start kept = padStart(file, true);
+    EXPECT_EQ(kept.firstFrame, t.made.firstFrame);
+    EXPECT_EQ(kept.grid, t.made.grid);
+    EXPECT_EQ(std::filesystem::last_write_time(file), t.written);
+    return t;
+}
 }  // namespace
 
 // A start whose first frame comes from the pictures the last start kept
@@ -269,14 +289,8 @@ TEST(PadMainScreen, AStartFromTheLastStartsPicturesLooksAsOneWithout) {
     LanguageBundle::setLanguage("en");
     Shell::rememberedPadPage() = 0;
     const auto file = Paths::dataDirectory() / "start-pictures";
-    const Start made = padStart(file, false);
+    const auto [made, written] = madeThenKept(file);
     ASSERT_TRUE(std::filesystem::exists(file));
-    const auto written = std::filesystem::last_write_time(file);
-    const Start kept = padStart(file, true);
-    EXPECT_EQ(kept.firstFrame, made.firstFrame);
-    EXPECT_EQ(kept.grid, made.grid);
-    // Found the same again: not written again.
-    EXPECT_EQ(std::filesystem::last_write_time(file), written);
 
     // It shows what was kept: pictures changed in the file are what its first frame shows.
     ASSERT_TRUE(StartPictures::open(file));
@@ -318,14 +332,7 @@ TEST(PadMainScreen, TitlesSizedBeforeTheStartAreKeptForTheNext) {
         PadWindow w;
         test::runFor(500);
     }
-    const auto file = Paths::dataDirectory() / "start-pictures";
-    const Start made = padStart(file, false);
-    ASSERT_TRUE(std::filesystem::exists(file));
-    const auto written = std::filesystem::last_write_time(file);
-    const Start kept = padStart(file, true);
-    EXPECT_EQ(kept.firstFrame, made.firstFrame);
-    EXPECT_EQ(kept.grid, made.grid);
-    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+    madeThenKept(Paths::dataDirectory() / "start-pictures");
     StartPictures::close();
     Shell::otherPagesAfterFirstFrame() = false;
 }
