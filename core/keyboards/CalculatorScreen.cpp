@@ -24,7 +24,7 @@ std::optional<QString> resultTextFor(Quantity q, double v, int id) {
 
 QString autoUnitFor(Quantity q, double v) { return fromStd(Quantities::autoUnit(q, v)); }
 
-QString labelNumber(double v) { return fromStd(ResultConvert::numberText(v, false, 1e6, 2, 0, 2)); }
+QString labelNumber(double v) { return fromStd(ResultConvert::numberText(v, false, 1e6, 2, 1, 2)); }
 
 QString labelFor(Quantity q, double v, int maxDigits, int minDigits, const char* separator) {
     return fromStd(Quantities::label(q, v, maxDigits, separator, minDigits));

@@ -87,7 +87,12 @@ void CalculatorScreen::showWarnings() {
 QString CalculatorScreen::repeatText(int k) const {
     auto* f = textField(k);
     auto* u = unitButton(k);
-    const QString number = f ? f->text() : QString(), unit = u ? u->text() : QString();
+    QString number = f ? f->text() : QString();
+    const QString unit = u ? u->text() : QString();
+    // While typed, the value as read ("4k7" is 4.7 kΩ, "50 Hz" no "Hz Hz"),
+    // the last one read while the text cannot be.
+    if (f && f->isEditing() && readsNotation(k) && !number.trimmed().isEmpty() && !readOwnNotation(k, number).own)
+        number = fields_[size_t(k - 1)]->shown;
     // Asked for on every key for every input over a drawing: joined, not read as a pattern.
     QString s;
     s.reserve(number.size() + 1 + unit.size());

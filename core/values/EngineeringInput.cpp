@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cfloat>
 #include <cstdlib>
 
 #include "core/values/Units.h"
@@ -92,14 +93,30 @@ std::string withoutBlanks(std::string_view s) {
     return out;
 }
 
-// A number with `digits` significant digits at most, no exponent, no
-// trailing zeros: 4.7 / 0.001 shows "4700", not "4699.999999999999".
+// The number as a field shows it: at most 12 significant digits, no
+// trailing zeros (4.7 / 0.001 shows "4700", not "4699.999999999999"), and a
+// power of ten outside the everyday sizes ("1e30", "4.7e-30"), so the text
+// read again is the value kept, however large or small.
 std::string shown(double v) {
     if (v == 0 || !std::isfinite(v)) return ohm::NumberText::format(v, {1, 0, 0});
-    const int magnitude = int(std::floor(std::log10(std::fabs(v))));
-    const int fraction = std::clamp(11 - magnitude, 0, 20);
-    return ohm::NumberText::format(v, {1, 0, fraction});
+    const double a = std::fabs(v);
+    if (a < 1e-4 || a >= 1e9) return ohm::NumberText::withExponent(v, {1, 0, 11});
+    const int magnitude = int(std::floor(std::log10(a)));
+    return ohm::NumberText::format(v, {1, 0, std::clamp(11 - magnitude, 0, 15)});
 }
+
+// Whether the digits name a number other than zero ("0.000", "0e5" do not).
+bool namesNonZero(std::string_view digits) {
+    for (char c : digits) {
+        if (c == 'e' || c == 'E') break;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+
+// Magnitudes a double cannot hold with its full precision: beyond its
+// range either way, as "1e400" is.
+bool beyondRange(double v) { return !std::isfinite(v) || (v != 0 && std::fabs(v) < DBL_MIN); }
 
 }  // namespace
 
@@ -163,7 +180,7 @@ std::optional<Reading> read(std::string_view typed, const Field& field) {
         }
     }
     const double mantissa = (minus ? -1.0 : 1.0) * ohm::NumberText::leadingDouble(digits);
-    if (!std::isfinite(mantissa)) return std::nullopt;
+    if (beyondRange(mantissa) || (mantissa == 0 && namesNonZero(digits))) return std::nullopt;
 
     // What the rest names: a listed unit, a prefix with or without the base
     // unit, or the base unit alone.
@@ -198,8 +215,11 @@ std::optional<Reading> read(std::string_view typed, const Field& field) {
     Reading r;
     const double now = field.units.empty() ? 1.0 : currentFactor(field);
     const double wanted = named ? *named : now;
-    if (!std::isfinite(mantissa * wanted)) return std::nullopt;
-    const UnitOption* unit = titled;
+    if (beyondRange(mantissa * wanted) || (mantissa != 0 && mantissa * wanted == 0)) return std::nullopt;
+    // A power of ten with the base unit named ("4.7e-9 F") still shows in
+    // the unit that suits its size; a prefixed unit named is the user's choice.
+    const bool baseNamed = titled && Units::find(titled->title) && Units::find(titled->title)->base == titled->title;
+    const UnitOption* unit = exponent && baseNamed ? nullptr : titled;
     if (!unit && (named || exponent)) {
         // The prefixed unit named, else the nearest one; an exponent form
         // takes the largest unit that keeps the number at 1 or more.
@@ -215,6 +235,14 @@ std::optional<Reading> read(std::string_view typed, const Field& field) {
                 score = n >= 1 ? std::log10(n) : 100 - std::log10(n);
             }
             if (!unit || score < bestScore - 1e-9) unit = &u, bestScore = score;
+        }
+        // Past the prefixes (a million of the largest, below one of the
+        // smallest) a power of ten in the base unit, as results are written.
+        if (exponent && unit && value != 0) {
+            const double n = std::fabs(value) / unit->factor;
+            if (n < 1 || n >= 1e6)
+                for (const UnitOption& u : field.units)
+                    if (u.title == base && u.factor == 1) unit = &u;
         }
     }
     if (!unit)
@@ -243,7 +271,7 @@ std::optional<Reading> read(std::string_view typed, const Field& field) {
         r.number = ohm::NumberText::leadingDouble(r.text);
     }
     r.value = r.number * r.factor;
-    if (!std::isfinite(r.value)) return std::nullopt;
+    if (beyondRange(r.value) || (r.value == 0 && mantissa != 0)) return std::nullopt;
     return r;
 }
 

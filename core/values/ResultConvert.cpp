@@ -10,15 +10,17 @@
 
 namespace {
 
+// A unit the user chose keeps the fraction digits, but a value too small
+// for them is written with a power of ten rather than as a zero.
 std::optional<std::string> text(std::optional<double> scaled) {
     if (!scaled) return std::nullopt;
-    return ResultConvert::numberText(*scaled);
+    return ResultConvert::numberText(*scaled, false, 1e15, -1, 1);
 }
 
 std::optional<std::string> autoText(Quantity q, double x) {
     const ValueConvert::Scaled s = ValueConvert::scaled(q, x);
     // Units without a smaller one (Hz, m/s) never read "0.0" for a value.
-    return ResultConvert::numberText(s.value, s.beyond, 1e15, -1, 1);
+    return ResultConvert::numberText(s.value, s.beyond, 1e15, -1, ResultConvert::autoSignificant(q));
 }
 
 }  // namespace
@@ -37,6 +39,10 @@ std::optional<std::string> ResultConvert::forValue(Quantity q, double x, int id)
     return text(Units::fromBase(from ? Units::toBase(x, *from) : x, *to));
 }
 
+// Square millimetres reach down to 0.01 mm² (wire sections): there the
+// automatic unit keeps three digits, where the other units' numbers start at 1.
+int ResultConvert::autoSignificant(Quantity q) { return q == Quantity::Area ? 3 : 1; }
+
 // The fraction digits are read at every call so that a change of the
 // setting applies to the next result. A power of ten where the digits would
 // run long or keep fewer significant digits than asked.
@@ -47,9 +53,18 @@ std::string ResultConvert::numberText(double v, bool exponent, double exponentFr
     f.maxFractionDigits = maxFractionDigits >= 0 ? std::max(1, maxFractionDigits) : ohm::ValuesContext::decimalPoints();
     f.minFractionDigits = std::clamp(minFractionDigits, 0, f.maxFractionDigits);
     const double a = std::fabs(v);
-    const bool tiny = significant > 0 && a > 0 && a < std::pow(10.0, significant - 1 - f.maxFractionDigits);
-    if (exponent || a >= exponentFrom || tiny)
+    if (exponent || a >= exponentFrom) return ohm::NumberText::withExponent(v, f);
+    if (significant > 0 && a > 0 && std::isfinite(a) && a < std::pow(10.0, significant - 1 - f.maxFractionDigits)) {
+        // Too few significant digits at the fraction digits: two more digits
+        // where they are enough ("0.0501"), else a power of ten ("2.51e-3").
+        const int digits = significant - 1 - int(std::floor(std::log10(a)));
+        f.maxFractionDigits = std::max(f.maxFractionDigits, significant - 1);
+        if (significant > 1 && digits <= f.maxFractionDigits + 2) {
+            f.maxFractionDigits = digits;
+            return ohm::NumberText::format(v, f);
+        }
         return ohm::NumberText::withExponent(v, f);
+    }
     return ohm::NumberText::format(v, f);
 }
 

@@ -17,13 +17,16 @@ public:
     static std::optional<std::string> forValue(Quantity q, double value, int withUnitID);
 
     // A number in the result form: 1..setting fraction digits, with a power
-    // of ten when asked, from exponentFrom up, or when the fraction digits
-    // would keep fewer than `significant` digits of it (0: rounded as it is,
-    // for a unit the user chose and for plain numbers, where a computed zero
-    // with noise must still read "0.0"). Fraction digits from the setting
-    // unless given.
+    // of ten when asked or from exponentFrom up. Where the fraction digits
+    // would keep fewer than `significant` digits of it, more fraction digits
+    // (up to two more) or else a power of ten keep them: 1 keeps any nonzero
+    // value from reading as zero, 3 is the rule for plain numbers and fixed
+    // units; 0 rounds as it is. Fraction digits from the setting unless given.
     static std::string numberText(double value, bool exponent = false, double exponentFrom = 1e15,
                                   int maxFractionDigits = -1, int significant = 0, int minFractionDigits = 1);
+
+    // The significant digits an automatic unit keeps (numberText).
+    static int autoSignificant(Quantity q);
 
     // A number shown in "kV", "V", "mV" or "µV" back in volts; 0.0 for any
     // other unit text.

@@ -55,9 +55,10 @@ Row rowOf(Quantity q) {
 
 }  // namespace
 
-// A number without unit; from 1e21 up in exponent form, so a huge ratio
-// reads "1.0e43" instead of forty-odd digits.
-static std::string plainNumber(double value) { return ResultConvert::numberText(value, false, 1e21); }
+// A number without unit, or in a unit that does not change with its size;
+// from 1e21 up in exponent form, so a huge ratio reads "1.0e43" instead of
+// forty-odd digits, and with three significant digits however small.
+static std::string plainNumber(double value) { return ResultConvert::numberText(value, false, 1e21, -1, 3); }
 
 std::span<const std::string_view> resultUnits(Quantity q) { return rowOf(q).units; }
 
@@ -76,9 +77,10 @@ double autoValue(Quantity q, double value) { return rowOf(q).hasAuto ? ValueConv
 
 std::string label(Quantity q, double value, int maxFractionDigits, std::string_view separator, int minFractionDigits) {
     if (std::isnan(value)) return "–";
-    if (!rowOf(q).hasAuto) return ResultConvert::numberText(value, false, 1e21, maxFractionDigits, 0, minFractionDigits);
+    if (!rowOf(q).hasAuto) return ResultConvert::numberText(value, false, 1e21, maxFractionDigits, 3, minFractionDigits);
     const ValueConvert::Scaled s = ValueConvert::scaled(q, value, maxFractionDigits);
-    return ResultConvert::numberText(s.value, s.beyond, 1e15, maxFractionDigits, 1, minFractionDigits) +
+    return ResultConvert::numberText(s.value, s.beyond, 1e15, maxFractionDigits, ResultConvert::autoSignificant(q),
+                                     minFractionDigits) +
            std::string(separator) + s.unit;
 }
 

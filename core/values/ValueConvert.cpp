@@ -92,11 +92,11 @@ constexpr std::array<Row, 6> kLength{{
     {kInf, U("m")},
 }};
 
-// The largest unit in which the number is at least 1, so that the fraction
-// digits keep the significant ones: 5.26 mm², not 0.05 cm². The units lie a
-// hundred or a million apart, so the number reaches 10000 (cm²) or 1e6 (µm²).
+// Square millimetres from 1 µm² up, as wire sections are given (0.82 mm²,
+// not 823046.83 µm²), and on to 1000 mm², so that the fraction digits keep
+// the significant ones: 5.26 mm², not 0.05 cm².
 constexpr std::array<Row, 4> kArea{{
-    {1e-6, U("µm²")},
+    {1e-12, U("µm²")},
     {1e-3, U("mm²")},
     {1.0, U("cm²")},
     {kInf, U("m²")},
@@ -219,7 +219,13 @@ ValueConvert::Scaled ValueConvert::scaled(Quantity q, double x, int d) {
         case Quantity::Current: return scaleBy(kCurrent, "A", x, d);
         case Quantity::Power: return scaleBy(kPower, "W", x, d);
         case Quantity::Length: return scaleBy(kLength, "m", x, d);
-        case Quantity::Area: return scaleBy(kArea, "m²", x, d);
+        case Quantity::Area: {
+            // Square millimetres down to where they still read at the fraction
+            // digits (0.01 mm² at two); below, square micrometres.
+            const double a = std::fabs(x);
+            if (a >= kArea[0].below && a < 1e-6 * smallestShown(d)) return {std::string(kArea[0].unit()), kArea[0].scale(x), false};
+            return scaleBy(kArea, "m²", x, d);
+        }
         case Quantity::Capacitance: return scaleBy(kCapacitor, "F", x, d);
         case Quantity::Inductance: return scaleBy(kInductor, "H", x, d);
         case Quantity::SlewRate: return slewRateScaled(x);

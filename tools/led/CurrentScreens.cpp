@@ -91,10 +91,13 @@ double LedRsetScreen::rset() {
     auto* f = textField(1);
     if (!f) return value(1);
     const QString text = f->text();
-    const QStringList parts = text.split('.');
+    // A power of ten stays: the digits cut are the number's before it.
+    const qsizetype e = std::max(text.indexOf(u'e'), text.indexOf(u'E'));
+    const QString exponent = e < 0 ? QString() : text.mid(e);
+    const QStringList parts = text.left(e < 0 ? text.size() : e).split('.');
     if (parts.size() != 2 || parts[1].size() <= 2) return value(1);
     // At most two fraction digits: the field, its keys and the value follow the cut text.
-    const QString cut = parts[0] + "." + parts[1].left(2);
+    const QString cut = parts[0] + "." + parts[1].left(2) + exponent;
     const double factor = keys().get(ohm::FieldKey::rF, 1);
     const double v = cut.toDouble() * factor;
     writeField(1, cut, v);  // the template's value too: what is shown is what a restart brings back

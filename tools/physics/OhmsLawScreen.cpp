@@ -143,7 +143,7 @@ void Calc13ViewControllerIPAD::writeBack(int k, double v) {
         return;
     }
     // Past the field's units a power of ten ("1.0e28" Ω), never a row of digits.
-    const QString text = QString::fromStdString(ResultConvert::numberText(s.scaled, false, 1e6, 12));
+    const QString text = QString::fromStdString(ResultConvert::numberText(s.scaled, false, 1e6, -1, 1));
     const QString unit = QString::fromStdString(s.unit);
     // The unit first: a field being typed is kept only while it shows the stored unit.
     keys().set(ohm::FieldKey::dUnit, k, s.unit);

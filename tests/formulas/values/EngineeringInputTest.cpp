@@ -62,7 +62,15 @@ TEST(EngineeringInput, ReadsWhatEngineersType) {
         {"2.2u", nf, "2.2u", "2.2", "µF", 2.2e-6},
         {"greek mu", nf, "2.2\u03bcF", "2.2", "µF", 2.2e-6},
         {"100 nF", nf, "100 nF", "100", "nF", 1e-7},
-        {"4.7E-9 in nF", nf, "4.7E-9", "0.0000047", "pF", 4.7e-18},
+        {"4.7E-9 in nF", nf, "4.7E-9", "4.7e-18", "F", 4.7e-18},  // below the prefixes: a power of ten in farads
+        {"an exponent with the base unit named", nf, "4.7e-9 F", "4.7", "nF", 4.7e-9},
+        {"a prefixed unit named is kept", nf, "4700e-3 nF", "4.7", "nF", 4.7e-9},
+        {"far above the prefixes", ohm, "1e30", "1e30", "Ω", 1e30},
+        {"far below the prefixes", ohm, "1e-30", "1e-30", "Ω", 1e-30},
+        {"the largest double", ohm, "1e308", "1e308", "Ω", 1e308},
+        {"underflow", ohm, "1e-400", nullptr, nullptr, 0},
+        {"underflow by the prefix", ohm, "1e-300f", nullptr, nullptr, 0},
+        {"a zero with an exponent", ohm, "0e5", "0", "Ω", 0},
         {"farad", nf, "1F", "1", "F", 1},
         {"femto to the nearest", nf, "10f", "0.01", "pF", 1e-14},
         // Inductance, voltage, frequency, time.
@@ -134,3 +142,29 @@ TEST(EngineeringInput, TellsAnUnfinishedTextFromAWrongOne) {
 }
 
 }  // namespace
+
+// A value typed in any size, read again as the field then shows it, is the
+// value kept: no size is cut to 0 or written as a row of thirty digits.
+TEST(EngineeringInput, WhatAFieldShowsReadsBackAsTheValueKept) {
+    const Field fields[] = {{kOhm, "kΩ"}, {kFarad, "nF"}, {kVolt, "V", true}, {kHertz, "Hz"}, {kTime, "ms"}, {{}, ""}};
+    for (const Field& f : fields)
+        for (int k = -30; k <= 30; ++k)
+            for (const char* m : {"1", "4.7", "-2.2"}) {
+                const std::string typed = std::string(m) + "e" + std::to_string(k);
+                SCOPED_TRACE(typed + " in " + std::string(f.current));
+                const auto r = EngineeringInput::read(typed, f);
+                if (m[0] == '-' && !f.negative) {
+                    EXPECT_FALSE(r.has_value());
+                    continue;
+                }
+                ASSERT_TRUE(r.has_value());
+                EXPECT_NEAR(r->value, std::stod(typed) * (f.units.empty() ? 1 : EngineeringInput::read("1", f)->factor),
+                            std::fabs(r->value) * 1e-11);
+                EXPECT_LE(r->text.size(), 12u) << r->text;
+                const Field again{f.units, r->unit, f.negative, f.prefixes};
+                const auto back = EngineeringInput::read(r->text, again);
+                ASSERT_TRUE(back.has_value()) << r->text;
+                EXPECT_EQ(back->value, r->value) << r->text << " " << r->unit;
+                EXPECT_EQ(back->unit, r->unit);
+            }
+}

@@ -41,9 +41,9 @@ TEST_F(ResultConvertTest, FixedUnitsAndAutoAtTwoDigits) {
         {RC(Resistance), 4.7e9, 5, "4.7"},
         {RC(Resistance), 1234.5678, 2, "1234.57"},
         {RC(Resistance), 1234567, 2, "1234567.0"},
-        {RC(Resistance), 0.004, 2, "0.0"},
+        {RC(Resistance), 0.004, 2, "4.0e-3"},  // never a zero for a value
         {RC(Time), 0.0015, 0, "1.5"},
-        {RC(Time), 0.0015, 7, "0.0"},
+        {RC(Time), 0.0015, 7, "4.17e-7"},
         {RC(Time), 90, 6, "1.5"},
         {RC(Time), 5400, 7, "1.5"},
         {RC(Time), 2e-12, 1, "2.0"},

@@ -106,7 +106,7 @@ TEST_P(ResultFormattingTable, FixedUnitsAndPlainNumbersRoundAtTheirDigits) {
             EXPECT_LE(std::fabs(ohm::NumberText::leadingDouble(number) - v), std::max(0.51 * lastDigit, v * 1e-14));
             EXPECT_LE(parts[1].length(), 22u);
         }
-        EXPECT_EQ(Quantities::resultText(q, 1e-17, 0), std::optional<std::string>("0.0"));
+        EXPECT_EQ(Quantities::resultText(q, 1e-17, 0), std::optional<std::string>("1.0e-17"));
         EXPECT_EQ(Quantities::resultText(q, 0.0, 0), std::optional<std::string>("0.0"));
     }
 }

@@ -125,7 +125,9 @@ TEST_F(ValueConvertTest, RangesInsideTheirBounds) {
         {VC(Time), 2.5e-12, "ps", 2.5},
         // the largest unit in which the number is at least 1
         {VC(Area), 5.26e-6, "mm²", 5.26},   // AWG 10
-        {VC(Area), 5e-7, "µm²", 500000},
+        {VC(Area), 5e-7, "mm²", 0.5},       // AWG 18 reads 0.82 mm²
+        {VC(Area), 1e-8, "mm²", 0.01},      // the smallest that reads at two digits
+        {VC(Area), 9e-9, "µm²", 9000},
         {VC(Area), 1e-6, "mm²", 1},
         {VC(Area), 9.99e-4, "mm²", 999},
         {VC(Area), 2e-3, "cm²", 20},

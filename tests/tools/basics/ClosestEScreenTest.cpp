@@ -37,7 +37,7 @@ TEST(ClosestEScreen, ExampleNeighboursDistancesAndAvailability) {
     auto* s = h.open<Calc1ViewControllerSub9IPAD>();
     expectColumn(s, 0, {"33.0", "33.0", "33.0", "34.8", "35.7"});
     expectColumn(s, 5, {"47.0", "39.0", "39.0", "36.5", "36.5"}, {"Ω", "Ω", "Ω", "Ω", "Ω"});
-    expectColumn(s, 10, {"8.33", "8.33", "8.33", "3.33", "0.83"});
+    expectColumn(s, 10, {"8.33", "8.33", "8.33", "3.33", "0.833"});
     expectColumn(s, 15, {"30.56", "8.33", "8.33", "1.39", "1.39"});
     EXPECT_EQ(s->availabilityLine()->text(), "This value is available in the E24 series.");
     EXPECT_EQ(s->tLabel(0)->text(), "E6 Series:");

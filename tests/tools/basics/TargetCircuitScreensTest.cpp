@@ -41,7 +41,7 @@ TEST(TargetCircuitScreens, ExamplesForResistorsAndCapacitors) {
         ScreenHarness h;
         auto* s = h.open<Calc1ViewControllerSub17IPAD>();
         // Series E6, E12, E24, then parallel.
-        expectRows(s, {"35.2", "35.7", "35.7", "35.79", "35.79", "35.7"}, {"1.4", "0.0", "0.0", "0.24", "0.24", "0.0"});
+        expectRows(s, {"35.2", "35.7", "35.7", "35.79", "35.79", "35.7"}, {"1.4", "0.0", "0.0", "0.243", "0.243", "3.1e-3"});
         EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
         EXPECT_EQ(s->availabilityLine()->text(), "");
         const QString e6 = s->pairLabel(Combination::Sum, 0)->text();
@@ -53,7 +53,7 @@ TEST(TargetCircuitScreens, ExamplesForResistorsAndCapacitors) {
         ScreenHarness h;
         auto* s = h.open<Calc1ViewControllerSub18IPAD>();
         // Parallel (the sum) E6, E12, E24, then series; in the unit keys' order.
-        expectRows(s, {"18.3", "18.2", "18.0", "18.03", "18.03", "18.0"}, {"1.67", "1.11", "0.0", "0.18", "0.18", "0.0"});
+        expectRows(s, {"18.3", "18.2", "18.0", "18.03", "18.03", "18.0"}, {"1.67", "1.11", "0.0", "0.182", "0.182", "0.0"});
         EXPECT_EQ(s->resultUnitButton(3)->text(), "µF");
         EXPECT_EQ(s->availabilityLine()->text(), "This value is available in the E12, E24 series.");
         EXPECT_EQ(s->tLabel(0)->text(), "Parallel Value (E6):");

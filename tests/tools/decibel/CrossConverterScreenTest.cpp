@@ -31,7 +31,7 @@ TEST(CrossConverterScreen, ExampleFiveWattsInto50Ohms) {
     EXPECT_EQ(text(s, 7), "143.98");
     EXPECT_EQ(text(s, 8), "23.98");
     EXPECT_EQ(text(s, 9), "26.2");  // referred to sqrt(0.6) V
-    EXPECT_EQ(s->resultTextField(2)->text(), "0.32");
+    EXPECT_EQ(s->resultTextField(2)->text(), "0.316");
     EXPECT_TRUE(s->isInput(1));
     EXPECT_TRUE(s->isInput(4));
     EXPECT_FALSE(s->isInput(2));

@@ -22,8 +22,8 @@ TEST(GainLossScreen, ExampleAndALoss) {
     h.clear(s->textField(5));
     h.type(s->textField(5), "-3");
     EXPECT_EQ(s->textField(5)->text(), "-3");
-    EXPECT_EQ(s->resultTextField(4)->text(), "0.71");
-    EXPECT_EQ(s->resultTextField(5)->text(), "0.5");
+    EXPECT_EQ(s->resultTextField(4)->text(), "0.708");
+    EXPECT_EQ(s->resultTextField(5)->text(), "0.501");
     EXPECT_EQ(h.storedDouble("C32S2TF_5_rVal"), -3);
     // Voltages and powers are never negative: a minus there cannot be read.
     h.clear(s->textField(1));

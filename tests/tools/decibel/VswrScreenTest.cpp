@@ -24,7 +24,7 @@ void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
 TEST(VswrScreen, ExampleFourWays) {
     ScreenHarness h;
     auto* s = h.open<Calc32ViewControllerSub5IPAD>();
-    EXPECT_EQ(results(s), (QStringList{"0.67", "3.52", "2.55", "3.0", "6.02", "1.25", "0.71", "5.85", "3.02", "5.83"}));
+    EXPECT_EQ(results(s), (QStringList{"0.667", "3.52", "2.55", "3.0", "6.02", "1.25", "0.708", "5.85", "3.02", "5.83"}));
     EXPECT_FALSE(s->rangeLabel()->isVisible());
 }
 

@@ -68,21 +68,21 @@ struct Screen {
 // The screens of the group that are built, with their first visit.
 std::vector<Screen> screens() {
     return {
-        {make<Calc38ViewControllerSub1IPAD>(), {{"338.63", "Hz"}, {"-0.69", ""}, {"-0.49", ""}},
+        {make<Calc38ViewControllerSub1IPAD>(), {{"338.63", "Hz"}, {"-0.691", ""}, {"-0.489", ""}},
          {"68 kΩ", "10 nF", "47 kΩ"}, {10, 0, 8}},
         // The high-pass takes its cut-off from R1 and C.
-        {make<Calc38ViewControllerSub2IPAD>(), {{"234.05", "Hz"}, {"-0.69", ""}, {"-0.49", ""}},
+        {make<Calc38ViewControllerSub2IPAD>(), {{"234.05", "Hz"}, {"-0.691", ""}, {"-0.489", ""}},
          {"68 kΩ", "10 nF", "47 kΩ"}, {10, 0, 8}},
-        {make<Calc38ViewControllerSub4IPAD>(), {{"234.05", "Hz"}, {"1.21", ""}, {"0.86", ""}},
+        {make<Calc38ViewControllerSub4IPAD>(), {{"234.05", "Hz"}, {"1.21", ""}, {"0.858", ""}},
          {"68 kΩ", "10 nF", "47 kΩ", "10 kΩ"}, {10, 0, 8, 0}},
-        {make<Calc38ViewControllerSub5IPAD>(), {{"234.05", "Hz"}, {"1.21", ""}, {"0.86", ""}},
+        {make<Calc38ViewControllerSub5IPAD>(), {{"234.05", "Hz"}, {"1.21", ""}, {"0.858", ""}},
          {"68 kΩ", "10 nF", "47 kΩ", "10 kΩ"}, {10, 0, 8, 0}},
         // Band-passes: result 0 the R2·C2 corner, the upper one on the
         // inverting circuit and the lower one on the non-inverting; the gains
         // of corners this close lie well below A and A/√2.
-        {make<Calc38ViewControllerSub3IPAD>(), {{"234.05", "Hz"}, {"338.63", "Hz"}, {"-0.59", ""}, {"-0.58", ""}},
+        {make<Calc38ViewControllerSub3IPAD>(), {{"234.05", "Hz"}, {"338.63", "Hz"}, {"-0.591", ""}, {"-0.582", ""}},
          {"47 kΩ", "10 nF", "68 kΩ", "10 nF"}, {8, 0, 10, 0}},
-        {make<Calc38ViewControllerSub6IPAD>(), {{"234.05", "Hz"}, {"338.63", "Hz"}, {"0.74", ""}, {"0.74", ""}},
+        {make<Calc38ViewControllerSub6IPAD>(), {{"234.05", "Hz"}, {"338.63", "Hz"}, {"0.743", ""}, {"0.738", ""}},
          {"47 kΩ", "10 nF", "68 kΩ", "10 nF", "47 kΩ", "47 kΩ"}, {8, 0, 10, 0, 8, 8}},
     };
 }
@@ -134,7 +134,7 @@ TEST(FilterScreens, TouchKeyboardSlidersAndRestart) {
     h.type(s->textField(3), "68");
     ASSERT_TRUE(h.pressKey(s->textField(3), "kΩ"));
     EXPECT_DOUBLE_EQ(s->value(3), 68000);
-    expectResults(s, {{"234.05", "Hz"}, {"-1.0", ""}, {"-0.71", ""}});
+    expectResults(s, {{"234.05", "Hz"}, {"-1.0", ""}, {"-0.707", ""}});
     EXPECT_EQ(s->rLabel(2)->text(), "68 kΩ");
     // C's slider over E12 in nF, decade 10-100: notch 4 is 22 nF.
     h.moveSlider(s->slider(2), 4);
@@ -166,7 +166,7 @@ TEST(FilterScreens, SavedCalculationRestoresUnits) {
     h.press(s->resultUnitButton(0));
     s->updateUnitAfterExitFromSelector(2);
     const std::string saved = savedString("C38S1");
-    const Shown before = {{"0.34", "kHz"}, {"-0.69", ""}, {"-0.49", ""}};
+    const Shown before = {{"0.34", "kHz"}, {"-0.691", ""}, {"-0.489", ""}};
     expectResults(s, before);
 
     h.tap(s->textField(2));
@@ -219,7 +219,7 @@ TEST(FilterScreens, DamagedStoreAndEmptySliderReport) {
     s->sliderMinValue(0, 0, {}, 0, 1000);
     EXPECT_FALSE(s->slider(3)->isEnabled());
     EXPECT_DOUBLE_EQ(s->value(3), 47000);
-    EXPECT_EQ(s->resultTextField(1)->text(), "-0.69");
+    EXPECT_EQ(s->resultTextField(1)->text(), "-0.691");
 }
 
 // Loads and appearances never move the screen's widgets.
@@ -252,7 +252,7 @@ TEST(FilterScreens, NonInvertingTwinsKeepSeparateKeys) {
     EXPECT_EQ(low->resultTextField(1)->text(), "∞");
     EXPECT_EQ(low->resultTextField(0)->text(), "0.23");
     auto* high = open(h, make<Calc38ViewControllerSub5IPAD>());
-    expectResults(high, {{"234.05", "Hz"}, {"1.21", ""}, {"0.86", ""}});
+    expectResults(high, {{"234.05", "Hz"}, {"1.21", ""}, {"0.858", ""}});
     EXPECT_EQ(h.storedText("C38S4US_0"), "2");
     EXPECT_EQ(h.storedText("C38S5US_0"), "0");
     EXPECT_NE(savedString("C38S4"), savedString("C38S5"));
@@ -281,7 +281,7 @@ TEST(FilterScreens, BandPassWarnsOfCornersInTheWrongOrder) {
     h.clear(inv->textField(3));
     h.type(inv->textField(3), "4.7");  // upper corner ten times the lower
     EXPECT_TRUE(inv->warningLabel()->isHidden());
-    EXPECT_EQ(inv->resultTextField(2)->text(), "-0.09");
+    EXPECT_EQ(inv->resultTextField(2)->text(), "-0.0909");
 
     auto* non = open(h, make<Calc38ViewControllerSub6IPAD>());
     EXPECT_TRUE(non->warningLabel()->isHidden());

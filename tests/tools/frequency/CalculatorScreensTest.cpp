@@ -69,7 +69,7 @@ TEST(CutOffScreen, ExampleTypingUnitsAndRestart) {
         chooseUnit(s, 0, 0);
         EXPECT_EQ(result(s, 0), "15.39 kHz");
         chooseUnit(s, 1, 7);
-        EXPECT_EQ(result(s, 1), "0.0 hours");
+        EXPECT_EQ(result(s, 1), "2.87e-9 hours");
         EXPECT_EQ(stored("C6S1US_1"), 7);
         chooseUnit(s, 1, 0);
     }
@@ -234,7 +234,7 @@ TEST(PpmScreen, ExampleAndEmptyInputs) {
     ScreenHarness h;
     auto* s = h.open<Calc6ViewControllerSub3IPAD>();
     chooseUnit(s, 3, 3);
-    EXPECT_EQ(result(s, 3), "0.0 µs");
+    EXPECT_EQ(result(s, 3), "2.0e-3 µs");
     retype(h, s->textField(4), "9999.9");
     EXPECT_EQ(s->resultTextField(6)->text(), "10.0");
     retype(h, s->textField(4), "25000");  // beyond 2·f0: no period, never a negative one
@@ -277,7 +277,7 @@ TEST(CentreFrequencyScreen, ExampleGuardsAndWideBands) {
         auto* s = h.open<Calc6ViewControllerSub9IPAD>();
         EXPECT_EQ(result(s, 0), "2.24 kHz");
         EXPECT_EQ(result(s, 1), "4.0 kHz");
-        EXPECT_EQ(s->resultTextField(4)->text(), "0.56");
+        EXPECT_EQ(s->resultTextField(4)->text(), "0.559");
         EXPECT_EQ(s->resultTextField(5)->text(), "15.0");
         EXPECT_EQ(result(s, 2), "1.45 kHz");
         EXPECT_EQ(result(s, 3), "1.55 kHz");

@@ -64,12 +64,16 @@ TEST(LedConstantCurrent, SwitchCurrentAndTwoDecimals) {
         EXPECT_EQ(s->resultTextField(0)->text(), "–");
         EXPECT_EQ(s->resultText()->text(), "I = –");
         if (mode == ScreenHarness::Mode::Mac) {
-            // 2.2 nΩ cut to two digits is 0.00: the screen goes on with the 0 it stores.
+            // 2.2 nΩ is below the field's units: written with a power of ten, never cut to 0.
             retype(h, s->textField(1), "2n2");
             h.endEditing(s->textField(1));
-            EXPECT_EQ(s->textField(1)->text(), "0.00");
-            EXPECT_DOUBLE_EQ(h.storedDouble("C10S4TF_1_rVal"), 0);
-            EXPECT_DOUBLE_EQ(s->value(1), 0);
+            EXPECT_EQ(s->textField(1)->text(), "2.2e-6");
+            EXPECT_DOUBLE_EQ(h.storedDouble("C10S4TF_1_rVal"), 2.2e-9);
+            EXPECT_DOUBLE_EQ(s->value(1), 2.2e-9);
+            // The cut keeps the power of ten.
+            retype(h, s->textField(1), "1.2345e-6");
+            h.endEditing(s->textField(1));
+            EXPECT_TRUE(s->textField(1)->text().startsWith("1.23e-")) << s->textField(1)->text().toStdString();
         }
         s = static_cast<Calc10ViewControllerSub4IPAD*>(h.restart());
         EXPECT_TRUE(s->switchClosed());

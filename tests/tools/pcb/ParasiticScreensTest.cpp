@@ -19,7 +19,7 @@ ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 TEST(ViaScreen, ExampleAntipadCapacitanceAndWarning) {
     ScreenHarness h(ScreenHarness::Mode::Touch);
     auto* s = h.open<Calc5ViewControllerSub8IPAD>();
-    const char* expected[][2] = {{"46335.35", "µm²"}, {"0.56", "mΩ"}, {"1.2", "nH"}, {"1.05", "pF"}};
+    const char* expected[][2] = {{"0.0463", "mm²"}, {"0.56", "mΩ"}, {"1.2", "nH"}, {"1.05", "pF"}};
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(s->resultTextField(t)->text(), expected[t][0]) << t;
         EXPECT_EQ(s->resultUnitButton(t)->text(), expected[t][1]) << t;

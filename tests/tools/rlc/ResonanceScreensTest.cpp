@@ -25,7 +25,7 @@ TEST(RlcScreens, FirstVisitShowsTheExample) {
     ScreenHarness h;
     auto* series = h.open<Calc2ViewControllerSub5IPAD>();
     expectResults(series, {{"2.34", "kΩ"}, {"2.34", "kΩ"}, {"295.31", "mΩ"}, {"89.03", "kHz"}, {"111.75", "kHz"},
-                           {"49.23", "kHz"}, {"160.98", "kHz"}, {"-89.19", ""}, {"0.8", ""}});
+                           {"49.23", "kHz"}, {"160.98", "kHz"}, {"-89.19", ""}, {"0.797", ""}});
     const char* labels[] = {"33 Ω", "47 µH", "68 nF", "f = 1 kHz"};
     for (int tag = 0; tag < 4; ++tag) EXPECT_EQ(series->rLabel(tag)->text(), QString::fromUtf8(labels[tag]));
     EXPECT_EQ(h.storedText("C2S5TF_3_rUnit"), "H");
@@ -45,7 +45,7 @@ TEST(RlcScreens, BandEdgesStayPositiveBelowQOfOneHalf) {
     auto* s = h.open<Calc2ViewControllerSub5IPAD>();
     h.clear(s->textField(1));
     h.type(s->textField(1), "200");
-    EXPECT_EQ(s->resultTextField(8)->text(), "0.13");
+    EXPECT_EQ(s->resultTextField(8)->text(), "0.131");
     EXPECT_EQ(s->resultTextField(5)->text(), "11.51");
     EXPECT_EQ(s->resultUnitButton(5)->text(), "kHz");
     EXPECT_EQ(s->resultTextField(6)->text(), "688.76");

@@ -36,8 +36,8 @@ TEST(WireAmpacityScreen, ExampleInCopperOverATwoWireCable) {
     EXPECT_TRUE(s->choiceButton()->text().startsWith("Copper (16.8 nΩm @ 20°C)"));
     // 2 A out and back over 5 m with 0.5 V: 0.672 mm², 925 µm, at least AWG 18.
     // Auto takes the largest unit in which the number is at least 1.
-    EXPECT_EQ(s->resultTextField(0)->text(), "672000.0");
-    EXPECT_EQ(s->resultUnitButton(0)->text(), "µm²");
+    EXPECT_EQ(s->resultTextField(0)->text(), "0.672");
+    EXPECT_EQ(s->resultUnitButton(0)->text(), "mm²");
     EXPECT_EQ(s->resultTextField(1)->text(), "925.0");
     EXPECT_EQ(s->resultTextField(4)->text(), "18");  // raw 18.87: never the thinner 19
     EXPECT_EQ(s->resultTextField(2)->text(), "2.5");
@@ -84,7 +84,7 @@ TEST(WireAmpacityScreen, CustomResistivityAndNoDrop) {
     EXPECT_TRUE(s->textField(9)->isEnabled());
     EXPECT_TRUE(s->choiceButton()->text().endsWith("(18 nΩm)"));
     // 18 nΩm: 0.72 mm² for the example's cable.
-    EXPECT_EQ(s->resultTextField(0)->text(), "720000.0");
+    EXPECT_EQ(s->resultTextField(0)->text(), "0.72");
     retype(h, s->textField(3), "0");
     EXPECT_EQ(s->resultTextField(4)->text(), "out of range");
 }

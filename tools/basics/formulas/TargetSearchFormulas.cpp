@@ -36,7 +36,8 @@ Circuit circuitAt(const Tables& t, int index, const Window& w, double target) {
     c.a = t.pairs[idx][0] * f;
     c.b = t.pairs[idx][1] * f;
     c.value = t.values[idx] * f;
-    c.error = std::fabs(100.0 - 100.0 * c.value / target);
+    // A sum that meets the target but for the last bits of a double meets it.
+    c.error = std::fabs(c.value - target) <= 1e-12 * std::fabs(target) ? 0.0 : std::fabs(100.0 - 100.0 * c.value / target);
     return c;
 }
 

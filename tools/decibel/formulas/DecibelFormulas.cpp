@@ -19,6 +19,12 @@ int sourceField(int stored) {
     }
 }
 
+namespace {
+// A level converted there and back lands a few 1e-16 dB off its reference:
+// that is the reference itself, not a level a nanodecibel beside it.
+double level(double db) { return std::fabs(db) < 1e-9 ? 0.0 : db; }
+}  // namespace
+
 Levels fromSource(int source, double value, double z) {
     double p = 0;
     double v = 0;
@@ -34,15 +40,15 @@ Levels fromSource(int source, double value, double z) {
     }
     Levels l;
     l.power = p;
-    l.dbw = 10 * std::log10(p);
-    l.dbm = 10 * std::log10(p / 0.001);
+    l.dbw = level(10 * std::log10(p));
+    l.dbm = level(10 * std::log10(p / 0.001));
     l.vrms = v;
     // From the RMS voltage for every source: with no load the power is
     // infinite and would leave the peak-to-peak voltage undefined.
     l.vpp = 2 * kSqrt2 * v;
-    l.dbuv = 20 * std::log10(v / 1e-6);
-    l.dbv = 20 * std::log10(v);
-    l.dbu = 20 * std::log10(v / kDbuReference);
+    l.dbuv = level(20 * std::log10(v / 1e-6));
+    l.dbv = level(20 * std::log10(v));
+    l.dbu = level(20 * std::log10(v / kDbuReference));
     l.ieff = v / z;
     return l;
 }
