@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/values/ESeriesTables.h"
 
@@ -38,10 +39,41 @@ const std::vector<double>* seriesList(const std::string& name) {
 
 enum class Step { Lower, Higher };
 
+// Above the list the series goes on in every decade up to the largest
+// double: the neighbour of x among the decade table scaled to x's decade and
+// the two beside it (0 when it would be infinite).
+double decadeNeighbour(std::span<const double> decade, double x, Step step) {
+    const int k = int(std::floor(std::log10(x)));
+    double best = 0.0;
+    for (int d = k - 1; d <= k + 1; ++d) {
+        const double scale = ESeriesTables::pow10(d);
+        for (double v : decade) {
+            const double p = scale * v;
+            if (!std::isfinite(p) || sameValue(p, x)) continue;
+            if (step == Step::Higher ? p > x && (best == 0.0 || p < best) : p < x && p > best) best = p;
+        }
+    }
+    return best;
+}
+
+bool decadeHolds(std::span<const double> decade, double x) {
+    const int k = int(std::floor(std::log10(x)));
+    for (int d = k - 1; d <= k + 1; ++d)
+        for (double v : decade)
+            if (sameValue(ESeriesTables::pow10(d) * v, x)) return true;
+    return false;
+}
+
+bool beyondList(const std::vector<double>& list, double x) {
+    return std::isfinite(x) && (x > list.back() || sameValue(x, list.back()));
+}
+
 // Neighbour of x in an ascending list whose steps are far wider than the
 // tolerance, so at most one entry can be x itself.
-double neighbour(const std::vector<double>& list, double x, Step step) {
-    if (std::isnan(x)) return 0.0;
+double neighbour(const std::vector<double>& list, std::span<const double> decade, double x, Step step) {
+    if (std::isnan(x) || x == std::numeric_limits<double>::infinity()) return 0.0;
+    if (beyondList(list, x) && (step == Step::Higher || !sameValue(x, list.back())))
+        return decadeNeighbour(decade, x, step);
     if (step == Step::Higher) {
         auto it = std::upper_bound(list.begin(), list.end(), x);
         if (it != list.end() && sameValue(*it, x)) ++it;
@@ -86,6 +118,10 @@ double windowSearch(double x, const std::string& series, Step step) {
     return found * back;
 }
 
+std::span<const double> decadeTable(const std::string& name) {
+    return ESeriesTables::table(ESeriesTables::seriesIndex(name));
+}
+
 }  // namespace
 
 std::optional<std::vector<double>> ClosestEValue::allValuesForSeries(const std::string& series) {
@@ -95,17 +131,18 @@ std::optional<std::vector<double>> ClosestEValue::allValuesForSeries(const std::
 
 double ClosestEValue::closestHigherEValue(double x, const std::string& ESeries) {
     const auto* list = seriesList(ESeries);
-    return list ? neighbour(*list, x, Step::Higher) : 0.0;
+    return list ? neighbour(*list, decadeTable(ESeries), x, Step::Higher) : 0.0;
 }
 
 double ClosestEValue::closestLowerEValue(double x, const std::string& ESeries) {
     const auto* list = seriesList(ESeries);
-    return list ? neighbour(*list, x, Step::Lower) : 0.0;
+    return list ? neighbour(*list, decadeTable(ESeries), x, Step::Lower) : 0.0;
 }
 
 bool ClosestEValue::isValueAvailable(double x, const std::string& inESeries) {
     const auto* list = seriesList(inESeries);
     if (!list || std::isnan(x)) return false;
+    if (beyondList(*list, x)) return decadeHolds(decadeTable(inESeries), x);
     auto it = std::lower_bound(list->begin(), list->end(), x);
     if (it != list->end() && sameValue(*it, x)) return true;
     return it != list->begin() && sameValue(*(it - 1), x);

@@ -1,6 +1,7 @@
 #pragma once
-// Standard values of the E series over forty-one decades (1e-20 to 1e20):
-// the next value below and above a given one, and whether it is one itself.
+// Standard values of the E series from 1e-20 on, in every decade up to the
+// largest double: the next value below and above a given one, and whether it
+// is one itself.
 // Values are matched up to rounding (relative 1e-9), so 2.2 x 10^2 and 220
 // are the same series value. 0.0 means there is no such value; a series name
 // other than "E6", "E12", "E24", "E48", "E96" has no list.
@@ -13,7 +14,8 @@ public:
     ClosestEValue() = delete;
 
     // The ascending list 10^k x v (k = -20..20, v of the decade table) that
-    // lies in [1e-20, 1e20]; nullopt for a name without a list.
+    // lies in [1e-20, 1e20]; nullopt for a name without a list. The
+    // neighbours go on above it.
     static std::optional<std::vector<double>> allValuesForSeries(const std::string& series);
 
     // The smallest list value above x that is not x itself.

@@ -38,6 +38,18 @@ const DomainWarning& negativeWarning(Quantity q);
 // A value of a never-negative quantity: none below zero.
 Checked nonNegative(Quantity q, double value);
 
+// A dielectric slower than vacuum: εr below 1 has no medium.
+inline constexpr DomainWarning kPermittivityBelowOne{
+    "permittivityBelowOne", "The dielectric constant εr is at least 1, that of vacuum.",
+    "Die Dielektrizitätszahl εr ist mindestens 1, die des Vakuums."};
+
+// A result of finite inputs that went past the largest double: a number
+// this program cannot hold, not a quantity without bound.
+inline constexpr DomainWarning kBeyondDoubles{
+    "beyondDoubles", "The result is larger than the largest number this program can hold (about 1.8e308).",
+    "Das Ergebnis ist größer als die größte Zahl, die dieses Programm darstellen kann (etwa 1,8e308)."};
+inline Checked finiteOrBeyond(double v) { return std::isinf(v) ? Checked::none(kBeyondDoubles) : Checked(v); }
+
 // |a + jb| without overflow or underflow where the result is finite.
 inline double magnitude(double a, double b) { return std::hypot(a, b); }
 

@@ -41,6 +41,11 @@ const Case kCases[] = {
     {25, 2, {{1, "1e19"}}, {0, 1, 2, 3}, "Outside the IPC-2221 charts"},
     // A dielectric below vacuum's.
     {7, 1, {{4, "0.01"}}, {2}, "faster than light"},
+    {6, 2, {{3, "0.5"}}, {0, 2, 3, 4, 5}, "at least 1, that of vacuum"},  // f => λ
+    {6, 2, {{4, "0.5"}}, {1}, "at least 1, that of vacuum"},              // λ => f
+    {5, 9, {{4, "0.5"}}, {0}, "at least 1, that of vacuum"},              // plane pair C
+    // A sum past the largest double: no "∞ Ω".
+    {1, 1, {{1, "1e308"}, {2, "1e308"}}, {0, 1, 2, 3, 4}, "larger than the largest number"},
     // Air below absolute zero: no speed, and no time or distance in air.
     {30, 1, {{1, "-300"}}, {0, 1, 2}, "below absolute zero"},
     // The transistor stage with its base below the drop, and above the supply.

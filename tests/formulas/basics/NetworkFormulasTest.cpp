@@ -22,10 +22,20 @@ TEST(NetworkFormulas, TotalsAndToleranceBounds) {
     };
     for (const auto& c : cases) {
         const Totals t = totals(c.c, c.v1, c.t1, c.v2, c.t2);
-        EXPECT_NEAR(t.total, c.total, 1e-12 * c.total) << c.v1 << " " << c.v2;
-        EXPECT_NEAR(t.min, c.min, 1e-12 * c.min) << c.v1 << " " << c.v2;
-        EXPECT_NEAR(t.max, c.max, 1e-12 * c.max) << c.v1 << " " << c.v2;
+        EXPECT_NEAR(t.total.value, c.total, 1e-12 * c.total) << c.v1 << " " << c.v2;
+        EXPECT_NEAR(t.min.value, c.min, 1e-12 * c.min) << c.v1 << " " << c.v2;
+        EXPECT_NEAR(t.max.value, c.max, 1e-12 * c.max) << c.v1 << " " << c.v2;
     }
+    // A sum past the largest double is no number, with the reason, not "∞";
+    // just below it the bounds that fit keep their values.
+    const Totals huge = totals(Combination::Sum, 1e308, 0.05, 1e308, 0.05);
+    EXPECT_EQ(huge.total.warning, &Domain::kBeyondDoubles);
+    EXPECT_EQ(huge.max.warning, &Domain::kBeyondDoubles);
+    EXPECT_EQ(huge.min.warning, &Domain::kBeyondDoubles);
+    const Totals edge = totals(Combination::Sum, 0.8e308, 0.05, 0.8e308, 0.2);
+    EXPECT_TRUE(edge.total.hasValue() && edge.min.hasValue());
+    EXPECT_EQ(edge.max.warning, &Domain::kBeyondDoubles);
+    EXPECT_NEAR(totals(Combination::Reciprocal, 1e308, 0, 1e308, 0).total.value, 0.5e308, 1e294);
 }
 
 TEST(NetworkFormulas, NeighboursNeverTheValueItself) {

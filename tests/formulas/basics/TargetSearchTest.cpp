@@ -47,7 +47,8 @@ TEST(ClosestSeries, AvailabilityLists) {
 }
 
 TEST(ClosestSeries, MissingNeighbourIsNoneNotMinusHundredPercent) {
-    const Neighbour top = neighbour(Component::Resistor, 2e20, "E12");
+    // The series go on in every decade; past 1.5e308 the next E12 value, 1.8e308, is no double.
+    const Neighbour top = neighbour(Component::Resistor, 1.7e308, "E12");
     EXPECT_GT(top.lower, 0);
     EXPECT_EQ(top.higher, 0);
     EXPECT_FALSE(top.higherDeviation);

@@ -21,7 +21,12 @@ TEST(FrequencyFormulas, CutOffAndTimeConstant) {
     const CutOff k = cutOff(1000, 1e-6);
     EXPECT_NEAR(k.fc, 159.1549, 1e-4);
     EXPECT_DOUBLE_EQ(k.tau, 1e-3);
-    for (auto [r, c] : {std::pair{0.0, 1e-6}, {1e3, 0.0}, {0.0, 0.0}, {-5.0, 1e-6}}) {
+    // No R or no C: τ is 0, fc has no value; a negative part has neither.
+    for (auto [r, c] : {std::pair{0.0, 1e-6}, {1e3, 0.0}, {0.0, 0.0}}) {
+        const CutOff z = cutOff(r, c);
+        EXPECT_TRUE(std::isnan(z.fc) && z.tau == 0) << r << " " << c;
+    }
+    for (auto [r, c] : {std::pair{-5.0, 1e-6}, {1e3, -1e-9}}) {
         const CutOff z = cutOff(r, c);
         EXPECT_TRUE(std::isnan(z.fc) && std::isnan(z.tau)) << r << " " << c;
     }
@@ -34,22 +39,31 @@ TEST(FrequencyFormulas, WavelengthInEachMedium) {
                           {2, 1e9, 4, 0.149896229}};
     for (const Case& c : cases) {
         const Wavelength w = wavelength(*mediumVelocity(c.medium), c.f, 1, c.eps, 1);
-        EXPECT_NEAR(w.lambda, c.lambda, 1e-9) << c.medium;
-        EXPECT_NEAR(w.threeQuarters, 0.75 * c.lambda, 1e-9);
-        EXPECT_NEAR(w.fiveEighths, 0.625 * c.lambda, 1e-9);
-        EXPECT_NEAR(w.quarter, 0.25 * c.lambda, 1e-9);
+        EXPECT_NEAR(w.lambda.value, c.lambda, 1e-9) << c.medium;
+        EXPECT_NEAR(w.threeQuarters.value, 0.75 * c.lambda, 1e-9);
+        EXPECT_NEAR(w.fiveEighths.value, 0.625 * c.lambda, 1e-9);
+        EXPECT_NEAR(w.quarter.value, 0.25 * c.lambda, 1e-9);
     }
-    EXPECT_NEAR(wavelength(299792458, 300e6, 1, 1, 1).frequency, 299792458, 1e-6);
+    EXPECT_NEAR(wavelength(299792458, 300e6, 1, 1, 1).frequency.value, 299792458, 1e-6);
     EXPECT_FALSE(mediumVelocity(3));
     EXPECT_FALSE(mediumVelocity(-1));
     // A zero frequency, εr 0 or a negative εr: no value, in its section only.
     for (auto [f, eps] : {std::pair{0.0, 1.0}, {1e3, 0.0}, {1e3, -2.0}}) {
         const Wavelength w = wavelength(343, f, 2, eps, 1);
-        EXPECT_TRUE(std::isnan(w.lambda) && std::isnan(w.half)) << f << " " << eps;
-        EXPECT_NEAR(w.frequency, 171.5, 1e-9);
+        EXPECT_TRUE(std::isnan(w.lambda.value) && std::isnan(w.half.value)) << f << " " << eps;
+        EXPECT_NEAR(w.frequency.value, 171.5, 1e-9);
     }
-    EXPECT_TRUE(std::isnan(wavelength(343, 1e3, 0, 1, 1).frequency));
-    EXPECT_TRUE(std::isnan(wavelength(343, 1e3, 1, 1, -1).frequency));
+    EXPECT_TRUE(std::isnan(wavelength(343, 1e3, 0, 1, 1).frequency.value));
+    EXPECT_TRUE(std::isnan(wavelength(343, 1e3, 1, 1, -1).frequency.value));
+    // εr below 1 in either section: no value there, with the reason; 1 is vacuum.
+    struct Er { double epsF, epsL; bool lambda, frequency; };
+    for (const Er e : {Er{0.5, 1, false, true}, Er{1, 0.5, true, false}, Er{0.999, 0.999, false, false}, Er{1, 1, true, true}}) {
+        const Wavelength w = wavelength(299792458, 100e6, 1, e.epsF, e.epsL);
+        for (const Checked* c : {&w.lambda, &w.threeQuarters, &w.fiveEighths, &w.half, &w.quarter}) {
+            EXPECT_EQ(c->warning, e.lambda ? nullptr : &Domain::kPermittivityBelowOne) << e.epsF;
+        }
+        EXPECT_EQ(w.frequency.warning, e.frequency ? nullptr : &Domain::kPermittivityBelowOne) << e.epsL;
+    }
 }
 
 TEST(FrequencyFormulas, PartsPerMillion) {

@@ -30,10 +30,11 @@ struct AmpCase {
 void expectResult(const Result& r, const AmpCase& c) {
     SCOPED_TRACE(testing::Message() << "R1 " << c.r1 << " R2 " << c.r2 << " VIN " << c.vin);
     expectValue(r.gain, c.gain, "gain");
-    expectValue(r.gainMin, c.gainMin, "gainMin");
-    expectValue(r.gainMax, c.gainMax, "gainMax");
     expectValue(r.vout, c.vout, "vout");
-    // The rows name the two corner values; "Min." is the lower of them by value.
+    // The rows name the two corner values, of gains and voltages alike;
+    // "Min." is the lower of them by value.
+    expectValue(r.gainMin, std::fmin(c.gainMin, c.gainMax), "gainMin");
+    expectValue(r.gainMax, std::fmax(c.gainMin, c.gainMax), "gainMax");
     expectValue(r.voutMin, std::fmin(c.voutMin, c.voutMax), "voutMin");
     expectValue(r.voutMax, std::fmax(c.voutMin, c.voutMax), "voutMax");
 }
@@ -133,8 +134,11 @@ TEST(AmplifierFormulas, SummingOverEightCornersWithMixedSigns) {
         SCOPED_TRACE(testing::Message() << "V1 " << c.v1 << " V2 " << c.v2);
         const SummingResult s = summing(10e3, 0.05, 10e3, 0.05, 10e3, 0.05, c.v1, c.v2);
         expectValue(s.beta1, -1, "beta1");
-        expectValue(s.beta1Min, -lo / hi, "beta1Min");
-        expectValue(s.beta2Max, -hi / lo, "beta2Max");
+        // By value: Min. is the gain of larger magnitude.
+        expectValue(s.beta1Min, -hi / lo, "beta1Min");
+        expectValue(s.beta1Max, -lo / hi, "beta1Max");
+        expectValue(s.beta2Min, -hi / lo, "beta2Min");
+        expectValue(s.beta2Max, -lo / hi, "beta2Max");
         expectValue(s.vout, c.vout, "vout");
         expectValue(s.voutMin, std::fmin(c.vmin, c.vmax), "voutMin");
         expectValue(s.voutMax, std::fmax(c.vmin, c.vmax), "voutMax");
@@ -150,7 +154,7 @@ TEST(AmplifierFormulas, SummingOverEightCornersWithMixedSigns) {
     // Only R3's tolerance changed: nominals stay, bounds move.
     const SummingResult t3 = summing(10e3, 0.05, 10e3, 0.05, 10e3, 0.2, 5, 5);
     expectValue(t3.vout, -10, "vout");
-    expectValue(t3.beta1Max, -12e3 / 9.5e3, "beta1Max");
+    expectValue(t3.beta1Min, -12e3 / 9.5e3, "beta1Min");
     // Zero resistors: infinite where an input feeds it, 0/0 where none does.
     const SummingResult r1zero = summing(0, 0.05, 10e3, 0.05, 10e3, 0.05, 5, 5);
     expectValue(r1zero.beta1, -kInf, "beta1");

@@ -48,14 +48,19 @@ TEST(ViaFormulas, DomainEdges) {
 
 TEST(ViaFormulas, PlanePair) {
     const PlanePair p = planePair(0.01, 0.01, 0.001, 4.2, 1);
-    EXPECT_NEAR(p.capacitance, 3.7188e-12, 1e-16);
+    EXPECT_NEAR(p.capacitance.value, 3.7188e-12, 1e-16);
     EXPECT_NEAR(p.inductance, 1.2566e-9, 1e-13);
     // Longer and narrower: more inductance; doubled height halves C, doubles L.
     EXPECT_NEAR(planePair(0.005, 0.02, 0.001, 4.2, 1).inductance, 4 * p.inductance, 1e-15);
     const PlanePair twice = planePair(0.01, 0.01, 0.002, 4.2, 1);
-    EXPECT_NEAR(twice.capacitance, p.capacitance / 2, 1e-18);
+    EXPECT_NEAR(twice.capacitance.value, p.capacitance.value / 2, 1e-18);
     EXPECT_NEAR(twice.inductance, 2 * p.inductance, 1e-18);
-    EXPECT_TRUE(std::isinf(planePair(0.01, 0.01, 0, 4.2, 1).capacitance));
+    EXPECT_TRUE(std::isinf(planePair(0.01, 0.01, 0, 4.2, 1).capacitance.value));
+    // εr below 1: no capacitance, with the reason; L does not depend on it.
+    const PlanePair belowOne = planePair(0.01, 0.01, 0.001, 0.5, 1);
+    EXPECT_EQ(belowOne.capacitance.warning, &kPermittivityBelowOne);
+    EXPECT_NEAR(belowOne.inductance, p.inductance, 1e-18);
+    EXPECT_TRUE(planePair(0.01, 0.01, 0.001, 1, 1).capacitance.hasValue());
 }
 
 TEST(ViaFormulas, Coax) {

@@ -63,8 +63,8 @@ TEST(TransistorSwitch, NpnAndPnpExamples) {
         EXPECT_NEAR(s.rbe, 10 * c.rb, 1e-8);
         EXPECT_NEAR(diagramResistor(s.rb, true), c.rbDrawn, 1e-9);
         EXPECT_NEAR(diagramResistor(s.rbe, true), 10 * c.rbDrawn, 1e-8);
-        // The load sees 11.4 V: 1.2996 W, not 0.12 A x 11.4 V.
-        EXPECT_NEAR(s.pLoad, 11.4 * 11.4 / 100, 1e-12);
+        // The worst-case 0.12 A through the load's 11.4 V.
+        EXPECT_NEAR(s.pLoad, 1.368, 1e-12);
         EXPECT_NEAR(s.icRated, 0.24, 1e-15);
         EXPECT_NEAR(s.pTransistor, 0.072, 1e-15);
         EXPECT_EQ(warningLine(s, false), "   ");
@@ -93,10 +93,22 @@ TEST(TransistorSwitch, WarningLine) {
         EXPECT_EQ(warningLine(s, true), c.de);
     }
     const Switch forced = bjtSwitch(12, 100, 5e-3, 0.5, 0.7, 13, 2);
-    EXPECT_EQ(forced.rb, 0);
-    EXPECT_EQ(forced.rbe, 0);
+    EXPECT_TRUE(std::isnan(forced.rb));
+    EXPECT_TRUE(std::isnan(forced.rbe));
     EXPECT_EQ(forced.pLoad, 0);
     EXPECT_NEAR(forced.pTransistor, 0.12 * 13, 1e-12);
+}
+
+// Every figure uses the one collector current the base is sized for: the
+// powers over IC agree with the voltages the screen was given.
+TEST(TransistorSwitch, EveryFigureUsesTheOneCollectorCurrent) {
+    struct Case { double vss, rLoad, vce; };
+    for (const Case c : {Case{12, 100, 2}, Case{12, 100, 0}, Case{5, 47, 0.3}, Case{24, 1e3, 12}}) {
+        const Switch s = bjtSwitch(c.vss, c.rLoad, 5e-3, 5, 0.7, c.vce, 2);
+        EXPECT_NEAR(s.pLoad / s.ic, c.vss - c.vce, 1e-12) << c.vss << " " << c.vce;
+        EXPECT_NEAR(s.pTransistor / s.ic, c.vce, 1e-12);
+        EXPECT_NEAR(s.gain * 5e-3, s.ic, 1e-15);
+    }
 }
 
 TEST(TransistorSwitch, DiagramResistorsRoundDownToE12) {

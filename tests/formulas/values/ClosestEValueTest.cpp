@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/values/ClosestEValue.h"
+#include "core/values/ESeriesTables.h"
 
 namespace {
 
@@ -87,11 +88,16 @@ TEST(ClosestEValue, NeighboursAndAvailability) {
         {"E6", 999.99, 680, 1000, false},
         {"E12", 5000, 4700, 5600, false},
         {"E96", 9.8, 9.76, 10, false},
-        {"E24", 1e20, 1e19 * 9.1, 0.0, true},
+        {"E24", 1e20, 1e19 * 9.1, 1e20 * 1.1, true},
         {"E24", 1e-20, 0.0, 1e-20 * 1.1, true},
         {"E6", 0, 0.0, 1e-20, false},
         {"E6", -3, 0.0, 1e-20, false},
-        {"E6", 1e21, 1e20, 0.0, false},
+        {"E6", 1e21, 1e20 * 6.8, 1e21 * 1.5, true},
+        // Every series repeats in each decade, also above the list.
+        {"E6", 1.1e25, 1e25, 1.5e25, false},
+        {"E12", 4.7e33, 3.9e33, 5.6e33, true},
+        {"E96", 9.8e200, 9.76e200, 1e201, false},
+        {"E6", 1.7e308, 1.5e308, 0.0, false},  // 2.2e308 is no double
         {"E6", 1e-21, 0.0, 1e-20, false},
     };
     for (const auto& c : cases) {
@@ -109,7 +115,7 @@ TEST(ClosestEValue, NotANumberAndInfinities) {
     EXPECT_EQ(ClosestEValue::closestLowerEValue(nan, "E12"), 0.0);
     EXPECT_FALSE(ClosestEValue::isValueAvailable(nan, "E12"));
     EXPECT_EQ(ClosestEValue::closestHigherEValue(inf, "E12"), 0.0);
-    EXPECT_EQ(ClosestEValue::closestLowerEValue(inf, "E12"), 1e20);
+    EXPECT_EQ(ClosestEValue::closestLowerEValue(inf, "E12"), 0.0);
     EXPECT_EQ(ClosestEValue::closestHigherEValue(-inf, "E12"), 1e-20);
     EXPECT_FALSE(ClosestEValue::isValueAvailable(inf, "E12"));
     EXPECT_EQ(ClosestEValueCapacitor::closestLowerEValueCapacitor(nan, "E12"), 0.0);
@@ -164,7 +170,8 @@ TEST(ClosestEValue, RoundTripOverAllDecades) {
             const double viaMilli = (typed * 1000.0) / 1000.0;
             const double viaSteps = std::strtod(text, nullptr) * 10.0 * 0.1;
             const double lower = i > 0 ? list[i - 1] : 0.0;
-            const double higher = i + 1 < list.size() ? list[i + 1] : 0.0;
+            // Above the list the next decade goes on.
+            const double higher = i + 1 < list.size() ? list[i + 1] : 1e20 * ESeriesTables::table(ESeriesTables::seriesIndex(series))[1];
             for (double x : {typed, viaMilli, viaSteps, list[i]}) {
                 ASSERT_TRUE(ClosestEValue::isValueAvailable(x, series)) << text;
                 ASSERT_EQ(ClosestEValue::closestLowerEValue(x, series), lower) << text;

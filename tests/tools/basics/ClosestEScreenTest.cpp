@@ -58,12 +58,14 @@ TEST(ClosestEScreen, ValuesInEverySeriesNoneAndOutOfRange) {
     typeInto(h, s->textField(1), "1.234");
     EXPECT_EQ(s->availabilityLine()->text(), "");
 
-    // Above the top of every series: no higher value and no -100 %.
-    typeInto(h, s->textField(1), "500000000000000000");
-    ASSERT_TRUE(h.pressKey(s->textField(1), "kΩ"));
-    expectColumn(s, 5, {"", "", "", "", ""});
-    expectColumn(s, 15, {"", "", "", "", ""});
-    EXPECT_FALSE(s->resultTextField(0)->text().isEmpty());
+    // Every series repeats in each decade, far above 1e20 Ω too.
+    typeInto(h, s->textField(1), "11000000000000000");
+    ASSERT_TRUE(h.pressKey(s->textField(1), "GΩ"));
+    expectColumn(s, 0, {"1.0e25"}, {"Ω"});
+    expectColumn(s, 5, {"1.5e25"}, {"Ω"});
+    expectColumn(s, 10, {"9.09"});
+    expectColumn(s, 15, {"36.36"});
+    EXPECT_EQ(s->availabilityLine()->text(), "This value is available in the E24, E48, E96 series.");
 
     // Nothing typed: nothing to divide by.
     h.clear(s->textField(1));

@@ -266,12 +266,17 @@ TEST(NetworkScreens, EmptyFieldsGiveZeroWithoutFault) {
     }
 }
 
-// Beyond the series tables there is no higher neighbour: it shows empty, never "0.0".
+// The series go on in every decade; only past the largest double is there no
+// higher neighbour: it shows empty, never "0.0".
 TEST(NetworkScreens, MissingNeighbourShowsEmpty) {
     ScreenHarness h;
     auto* s = openNetwork(h, make<Calc1ViewControllerSub1IPAD>());
     typeInto(h, s->textField(1), "7800000000000000000000");  // 7.8e21 Ω
     ASSERT_DOUBLE_EQ(s->value(1), 7.8e21);
+    EXPECT_EQ(s->resultTextField(2)->text(), "8.2e21");
+    h.paste(s->textField(1), "1.79e308");
+    h.endEditing(s->textField(1));
+    ASSERT_DOUBLE_EQ(s->value(1), 1.79e308);
     EXPECT_EQ(s->resultTextField(2)->text(), "");
     EXPECT_FALSE(s->resultTextField(1)->text().isEmpty());
 }

@@ -87,6 +87,11 @@ TEST(CutOffScreen, ExampleTypingUnitsAndRestart) {
     EXPECT_EQ(s->resultTextField(0)->text(), "");
     EXPECT_EQ(s->resultTextField(1)->text(), "");
     EXPECT_EQ(s->filterViewLP()->labelText(), "");
+    // No C: nothing to charge, τ = 0 s, and no cut-off to show.
+    retype(h, s->textField(1), "1000");
+    retype(h, s->textField(2), "0");
+    EXPECT_EQ(result(s, 1), "0.0 s");
+    EXPECT_EQ(s->resultTextField(0)->text(), "");
 }
 
 TEST(CutOffScreen, SliderMovesTheCurves) {

@@ -50,9 +50,10 @@ void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
 TEST(AmplifierScreens, FirstVisitShowsTheExamples) {
     struct Case { Make make; const char* prefix; Want results; };
     const Case cases[] = {
-        // Min. is the lower value: -5.53 V below -4.52 V.
+        // Min. is the lower value, of voltages and gains alike: -5.53 V below
+        // -4.52 V, a gain of -1.11 below -0.905.
         {make<Calc3ViewControllerSub1IPAD>(), "C3S1",
-         {{"-5.0", "V"}, {"-5.53", "V"}, {"-4.52", "V"}, {"-1.0", ""}, {"-0.905", ""}, {"-1.11", ""}}},
+         {{"-5.0", "V"}, {"-5.53", "V"}, {"-4.52", "V"}, {"-1.0", ""}, {"-1.11", ""}, {"-0.905", ""}}},
         {make<Calc3ViewControllerSub2IPAD>(), "C3S2",
          {{"10.0", "V"}, {"9.52", "V"}, {"10.53", "V"}, {"2.0", ""}, {"6.02", ""}, {"1.9", ""}, {"2.11", ""}}},
         // Four separate resistors: the input divider's mismatch lowers the smallest output.
@@ -60,7 +61,7 @@ TEST(AmplifierScreens, FirstVisitShowsTheExamples) {
          {{"5.0", "V"}, {"4.47", "V"}, {"5.53", "V"}, {"1.0", ""}, {"0.905", ""}, {"1.11", ""}}},
         {make<Calc3ViewControllerSub4IPAD>(), "C3S4",
          {{"-10.0", "V"}, {"-11.05", "V"}, {"-9.05", "V"}, {"-1.0", ""}, {"-1.0", ""},
-          {"-0.905", ""}, {"-1.11", ""}, {"-0.905", ""}, {"-1.11", ""}}},
+          {"-1.11", ""}, {"-0.905", ""}, {"-1.11", ""}, {"-0.905", ""}}},
     };
     for (const auto& c : cases) {
         ScreenHarness h;

@@ -40,6 +40,7 @@ TEST(TransistorSwitchScreens, ExamplesDiagramAndSafetyFactor) {
             auto* s = static_cast<SwitchScreen*>(h.openWith(c.make));
             EXPECT_EQ(result(s, 0), "120.0 mA");
             EXPECT_EQ(result(s, 1), u8(c.rb));
+            EXPECT_EQ(result(s, 3), "1.37 W");
             EXPECT_EQ(result(s, 4), "240.0 mA");
             EXPECT_EQ(result(s, 5), "72.0 mW");
             EXPECT_TRUE(s->resultTextField(6)->text().startsWith("24.0"));
@@ -84,6 +85,26 @@ TEST(TransistorSwitchScreens, WarningsAndDamagedInputs) {
     for (int t : {0, 3, 4, 5}) EXPECT_EQ(s->resultTextField(t)->text(), u8("–")) << t;
     for (int tag = 0; tag < 3; ++tag) EXPECT_FALSE(s->rLabel(tag)->text().contains("inf")) << tag;
     for (int tag = 0; tag < 6; ++tag) EXPECT_FALSE(s->annotation(tag)->text().contains("nan")) << tag;
+}
+
+// The screen agrees with itself: the load power is the shown IC through the
+// load's VSS - VCE, and a base drive below VBE gives no base resistors.
+TEST(TransistorSwitchScreens, OneCollectorCurrentAndNoResistorsBelowVbe) {
+    for (const Make& make : {make<Calc8ViewControllerSub2IPAD>(), make<Calc8ViewControllerSub3IPAD>()}) {
+        ScreenHarness h;
+        auto* s = static_cast<SwitchScreen*>(h.openWith(make));
+        h.clear(s->textField(6));
+        h.type(s->textField(6), "2");
+        EXPECT_EQ(result(s, 0), "120.0 mA");
+        EXPECT_EQ(result(s, 3), "1.2 W");
+        EXPECT_EQ(result(s, 5), "240.0 mW");
+        h.clear(s->textField(4));
+        h.type(s->textField(4), "0.5");
+        EXPECT_TRUE(s->errorLabel()->text().contains("Ube cannot be higher than Usw!"));
+        for (int t : {1, 2}) EXPECT_EQ(s->resultTextField(t)->text(), u8("–")) << t;
+        for (int tag : {0, 1}) EXPECT_EQ(s->rLabel(tag)->text(), u8("–")) << tag;
+        EXPECT_EQ(result(s, 0), "120.0 mA");
+    }
 }
 
 TEST(TransistorSwitchScreens, SavedCalculationKeepsTheBaseCurrentUnit) {

@@ -13,7 +13,9 @@ double combine(Combination c, double a, double b) {
 }
 
 Totals totals(Combination c, double v1, double t1, double v2, double t2) {
-    return {combine(c, v1, v2), combine(c, v1 * (1 - t1), v2 * (1 - t2)), combine(c, v1 * (1 + t1), v2 * (1 + t2))};
+    using Domain::finiteOrBeyond;
+    return {finiteOrBeyond(combine(c, v1, v2)), finiteOrBeyond(combine(c, v1 * (1 - t1), v2 * (1 - t2))),
+            finiteOrBeyond(combine(c, v1 * (1 + t1), v2 * (1 + t2)))};
 }
 
 Neighbours neighbours(Component c, double total, const std::string& series) {

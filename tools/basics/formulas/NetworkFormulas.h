@@ -4,6 +4,8 @@
 // neighbours in an E series. Values in ohms, farads or henries.
 #include <string>
 
+#include "core/values/Domain.h"
+
 namespace NetworkFormulas {
 
 // How two parts combine: their values add (resistors and inductors in
@@ -13,15 +15,15 @@ enum class Combination { Sum, Reciprocal };
 enum class Component { Resistor, Capacitor, Inductor };
 
 struct Totals {
-    double total = 0;
-    double min = 0;  // both parts at their lower limits
-    double max = 0;  // both parts at their upper limits
-    bool operator==(const Totals&) const = default;
+    Checked total = 0.0;
+    Checked min = 0.0;  // both parts at their lower limits
+    Checked max = 0.0;  // both parts at their upper limits
 };
 
 // a + b, or 1 / (1/a + 1/b) where a part of 0 makes the total 0.
 double combine(Combination c, double a, double b);
-// Each tolerance (a fraction) acts on its own part only.
+// Each tolerance (a fraction) acts on its own part only; a sum past the
+// largest double is none, with the reason.
 Totals totals(Combination c, double v1, double t1, double v2, double t2);
 
 struct Neighbours {

@@ -92,7 +92,7 @@ void NetworkScreen::setHeadingLabels() {
 
 void NetworkScreen::doCalculation() {
     const auto t = NetworkFormulas::totals(combination(), value(1), tol(1), value(2), tol(2));
-    const auto n = NetworkFormulas::neighbours(network_.component, t.total, NetworkFormulas::seriesForRow(pickerVal_));
+    const auto n = NetworkFormulas::neighbours(network_.component, t.total.value, NetworkFormulas::seriesForRow(pickerVal_));
     setResult(0, t.total);
     // A neighbour the series tables do not hold (0) shows empty, never as a value.
     setResult(1, n.lower > 0 ? n.lower : std::nan(""));

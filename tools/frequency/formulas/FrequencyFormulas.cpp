@@ -61,7 +61,9 @@ std::vector<int> nearestOf(double x, size_t series, const std::vector<double>& v
 }  // namespace
 
 CutOff cutOff(double r, double c) {
-    if (!(r > 0) || !(c > 0)) return {kNaN, kNaN};
+    if (!(r >= 0) || !(c >= 0)) return {kNaN, kNaN};
+    // No resistance or no capacitance: nothing to charge, τ = 0, and no cut-off.
+    if (r == 0 || c == 0) return {kNaN, 0.0};
     return {positive(1.0 / ((r * kTwoPi) * c)), positive(r * c)};
 }
 
@@ -74,7 +76,9 @@ std::optional<double> mediumVelocity(int index) {
 Wavelength wavelength(double velocity, double f, double lambda, double epsF, double epsL) {
     const double l = positive(velocity / (f * std::sqrt(epsF)));
     const double fr = positive(velocity / (lambda * std::sqrt(epsL)));
-    return {l, fr, (l * 3) * 0.25, (l * 5) * 0.125, l * 0.5, l * 0.25};
+    const auto ofF = [&](double v) { return Checked(v).unless(epsF < 1, Domain::kPermittivityBelowOne); };
+    return {ofF(l), Checked(fr).unless(epsL < 1, Domain::kPermittivityBelowOne),
+            ofF((l * 3) * 0.25), ofF((l * 5) * 0.125), ofF(l * 0.5), ofF(l * 0.25)};
 }
 
 Ppm ppm(double f, double p, double f0, double fx) {

@@ -5,20 +5,24 @@
 #include <optional>
 #include <string>
 
+#include "core/values/Domain.h"
+
 namespace FrequencyFormulas {
 
 inline constexpr double kTwoPi = 6.283185307179586;
 
-// First-order RC filter: fc = 1/(2πRC), τ = RC.
+// First-order RC filter: fc = 1/(2πRC), τ = RC (0 with R or C at 0, where
+// fc has no value).
 struct CutOff {
     double fc, tau;
 };
 CutOff cutOff(double r, double c);
 
 // Wavelength of a frequency and frequency of a wavelength in a medium of
-// speed c, each divided by √εr of its own section, and fractions of λ.
+// speed c, each divided by √εr of its own section, and fractions of λ;
+// none for an εr below 1 in its section.
 struct Wavelength {
-    double lambda, frequency, threeQuarters, fiveEighths, half, quarter;
+    Checked lambda, frequency, threeQuarters, fiveEighths, half, quarter;
 };
 // Speed of the medium by its segment: air 20 °C, water 25 °C, light; none outside 0..2.
 std::optional<double> mediumVelocity(int index);

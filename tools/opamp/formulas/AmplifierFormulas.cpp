@@ -18,10 +18,12 @@ Span spanOf(std::initializer_list<double> corners) {
 namespace {
 
 // Each value's voltage bounds are its gain bounds times one input, which
-// leaves no mixed corners to search.
-Result fromGains(double gain, double gainMin, double gainMax, double vin) {
-    const Span v = spanOf({gainMin * vin, gainMax * vin});
-    return {gain, gainMin, gainMax, gain * vin, v.min, v.max};
+// leaves no mixed corners to search. Gains and voltages alike are ordered by
+// value, so a negative gain's Min. is the one of larger magnitude.
+Result fromGains(double gain, double cornerA, double cornerB, double vin) {
+    const Span g = spanOf({cornerA, cornerB});
+    const Span v = spanOf({cornerA * vin, cornerB * vin});
+    return {gain, g.min, g.max, gain * vin, v.min, v.max};
 }
 
 }  // namespace
@@ -72,11 +74,13 @@ SummingResult summing(double r1, double t1, double r2, double t2, double r3, dou
     const double r3lo = r3 - r3 * t3, r3hi = r3 + r3 * t3;
     SummingResult s;
     s.beta1 = -r3 / r1;
-    s.beta1Min = -r3lo / r1hi;
-    s.beta1Max = -r3hi / r1lo;
+    const Span b1 = spanOf({-r3lo / r1hi, -r3hi / r1lo});
+    s.beta1Min = b1.min;
+    s.beta1Max = b1.max;
     s.beta2 = -r3 / r2;
-    s.beta2Min = -r3lo / r2hi;
-    s.beta2Max = -r3hi / r2lo;
+    const Span b2 = spanOf({-r3lo / r2hi, -r3hi / r2lo});
+    s.beta2Min = b2.min;
+    s.beta2Max = b2.max;
     s.vout = -r3 * (v1 / r1 + v2 / r2);
     // Inputs of opposite sign pull the corners apart unevenly: search all eight.
     auto out = [&](double a, double b, double f) { return -f * (v1 / a + v2 / b); };

@@ -8,8 +8,9 @@
 
 namespace AmplifierFormulas {
 
-// The two rows "Min." and "Max.": the lowest and the highest value the
-// resistor corners reach, by value (-11 V is the minimum beside -9 V).
+// The two rows "Min." and "Max." of gains and voltages alike: the lowest and
+// the highest value the resistor corners reach, by value (-11 V is the
+// minimum beside -9 V, a gain of -1.11 beside -0.9).
 struct Span {
     double min = 0;
     double max = 0;

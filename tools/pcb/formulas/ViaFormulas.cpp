@@ -18,7 +18,8 @@ Via via(double d, double t, double h, double d1, double d2, double er) {
 }
 
 PlanePair planePair(double w, double l, double h, double er, double mur) {
-    return {er * kVacuumPermittivity * w * l / h, kVacuumPermeability * mur * h * l / w};
+    return {Checked(er * kVacuumPermittivity * w * l / h).unless(er < 1, kPermittivityBelowOne),
+            kVacuumPermeability * mur * h * l / w};
 }
 
 Coax coax(double di, double dout, double er) {

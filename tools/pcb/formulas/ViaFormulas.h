@@ -11,9 +11,7 @@ inline constexpr DomainWarning kInnerNotSmaller{"innerNotSmaller", "", ""};
 inline constexpr DomainWarning kBoardTooThin{
     "boardTooThin", "The via inductance needs a board thicker than about a tenth of the hole diameter.",
     "Die Via-Induktivität braucht eine Platine dicker als etwa ein Zehntel des Bohrdurchmessers."};
-inline constexpr DomainWarning kPermittivityBelowOne{
-    "permittivityBelowOne", "The dielectric constant εr is at least 1, that of vacuum.",
-    "Die Dielektrizitätszahl εr ist mindestens 1, die des Vakuums."};
+inline constexpr const DomainWarning& kPermittivityBelowOne = Domain::kPermittivityBelowOne;
 
 inline constexpr double kCopperResistivity = 1.724e-8;     // Ω·m, annealed copper at 20 °C
 inline constexpr double kVacuumPermittivity = 8.8541878128e-12;  // F/m
@@ -33,7 +31,8 @@ struct Via {
 Via via(double d, double t, double h, double d1, double d2, double er);
 
 struct PlanePair {
-    double capacitance, inductance;
+    Checked capacitance;  // none for εr below 1
+    double inductance;
 };
 // Two planes w wide, l long, h apart: the parallel-plate C and the L of the
 // loop between them along l.

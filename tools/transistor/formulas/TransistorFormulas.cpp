@@ -42,15 +42,15 @@ Switch bjtSwitch(double vss, double rLoad, double ibMax, double vsw, double vbe,
     s.gain = quotient(s.ic, ibMax);
     s.vbeAboveVsw = vbe > vsw;
     if (s.vbeAboveVsw) {
-        s.rb = s.rbe = 0;
+        s.rb = s.rbe = kNaN;  // no base resistor can give a negative drop
     } else {
         s.rb = quotient(vsw - vbe, ibMax);
         s.rbe = 10 * s.rb;
     }
     s.gain5 = 5 * s.gain;
     s.vceAboveVss = vce > vss;
-    // The load sees VSS - VCE while the switch conducts.
-    s.pLoad = s.vceAboveVss ? 0 : quotient((vss - vce) * (vss - vce), rLoad);
+    // The one collector current the base is sized for, through the load's VSS - VCE.
+    s.pLoad = s.vceAboveVss ? 0 : finiteOr(s.ic * (vss - vce));
     s.icRated = s.ic * safetyFactor;
     s.pTransistor = s.ic * vce;
     return s;

@@ -34,11 +34,11 @@ struct Switch {
     double gain = 0;      // minimum current gain IC/IB(max)
     double rb = 0, rbe = 0;
     double gain5 = 0;     // gain to look for, 5 x minimum
-    double pLoad = 0;     // power in the load
+    double pLoad = 0;     // power in the load, IC x (VSS - VCE)
     double icRated = 0;   // IC x safety factor
     double pTransistor = 0;
     bool unrealisticVbe = false;  // VBE > 1 V
-    bool vbeAboveVsw = false;     // RB, RBE forced to 0
+    bool vbeAboveVsw = false;     // no RB, RBE (NaN)
     bool vceAboveVss = false;     // load power forced to 0
 };
 Switch bjtSwitch(double vss, double rLoad, double ibMax, double vsw, double vbe, double vce, double safetyFactor);
