@@ -34,6 +34,9 @@ public:
     // `replacement`. Returning false refuses the edit.
     using ChangeFilter = std::function<bool(int start, int length, const QString& replacement)>;
     void setChangeFilter(ChangeFilter f) { filter_ = std::move(f); }
+    // The text a filter's range refers to: while a typed key is asked
+    // about, text() already shows it.
+    const QString& textBeforeEdit() const { return accepted_; }
 
     // Number fields: a "," typed or pasted is taken as the decimal point "."
     // (German keyboards and the keypad's decimal key type ",").

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -10,6 +11,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/TextField.h"
 #include "tools/bands/BandedDrawing.h"
 #include "tools/bands/formulas/CreateCapacitor.h"
@@ -94,6 +96,48 @@ private:
     QPointer<QWidget> w_;
 };
 
+// A click on the chip takes the whole code, so the next key starts a new
+// one rather than joining the old characters.
+class ClickSelectsAll : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
+        auto* field = static_cast<ohm::TextField*>(o);
+        field->becomeFirstResponder();
+        field->selectAll();
+        return true;
+    }
+};
+
+// Why a code of this kind cannot be read: what such a code is.
+LangText unreadableText(CodeKind k) {
+    switch (k) {
+    case CodeKind::Resistor3:
+        return {"This code cannot be read: a 3-character resistor code is three digits (472) or digits with R as "
+                "the decimal point (4R7, R47).",
+                "Dieser Code ist nicht lesbar: ein 3-stelliger Widerstandscode besteht aus drei Ziffern (472) oder "
+                "Ziffern mit R als Komma (4R7, R47)."};
+    case CodeKind::Resistor4:
+        return {"This code cannot be read: a 4-character resistor code is four digits (4702) or digits with R as "
+                "the decimal point (4R70, 47R5, R047).",
+                "Dieser Code ist nicht lesbar: ein 4-stelliger Widerstandscode besteht aus vier Ziffern (4702) oder "
+                "Ziffern mit R als Komma (4R70, 47R5, R047)."};
+    case CodeKind::Capacitor:
+        return {"This code cannot be read: a capacitor code is three digits, the last the multiplier, and may end "
+                "in a tolerance letter (104, 105M).",
+                "Dieser Code ist nicht lesbar: ein Kondensatorcode besteht aus drei Ziffern, die letzte der "
+                "Multiplikator, und kann mit einem Toleranzbuchstaben enden (104, 105M)."};
+    case CodeKind::Inductor:
+        break;
+    }
+    return {"This code cannot be read: an inductor code is three digits in µH (100 is 10 µH) or digits with R as "
+            "the decimal point (4R7, R47).",
+            "Dieser Code ist nicht lesbar: ein Spulencode besteht aus drei Ziffern in µH (100 sind 10 µH) oder "
+            "Ziffern mit R als Komma (4R7, R47)."};
+}
+
 codes::Component componentOf(CodeKind k) {
     if (k == CodeKind::Capacitor) return codes::Component::Capacitor;
     if (k == CodeKind::Inductor) return codes::Component::Inductor;
@@ -124,11 +168,15 @@ void CodeConverterScreen::viewDidLoad() {
 void CodeConverterScreen::buildExtras() {
     const CodeTexts t = textsOf(kind_);
     ohm::TextField* field = textField(1);
-    field->setChangeFilter([this](int, int, const QString& replacement) { return acceptsEdit(replacement); });
-    // The template's hint names letters in general; this field takes only a few of them.
-    connect(field, &ohm::TextField::editRefused, this, [this] {
-        if (QLabel* hint = inputHint()) hint->setText(refusedText());
+    field->setChangeFilter([this, field](int, int length, const QString& replacement) {
+        return acceptsEdit(replacement) && field->textBeforeEdit().size() - length + replacement.size() <= maxLength();
     });
+    // The template's hint names letters in general; this field takes only a few of them.
+    connect(field, &ohm::TextField::editRefused, this, [this](const QString& replacement) {
+        if (QLabel* hint = inputHint()) hint->setText(refusedText(replacement));
+    });
+    field->installEventFilter(new ClickSelectsAll(field));
+    connect(field, &ohm::TextField::editingDidBegin, field, &QLineEdit::selectAll);
     field->setClearButtonShown(false);
     field->setAlignment(Qt::AlignCenter);
     QFont f = field->font();
@@ -143,6 +191,13 @@ void CodeConverterScreen::buildExtras() {
     QVBoxLayout* v = extraArea();
     QWidget* page = v->parentWidget() ? v->parentWidget() : this;
     const bool dark = ohm::AppState::useDarkMode();
+    reasonLabel_ = new QLabel(page);
+    reasonLabel_->setObjectName("unreadableCode");
+    reasonLabel_->setWordWrap(true);
+    ohm::PageKit::showAsError(reasonLabel_);
+    reasonLabel_->hide();
+    if (QVBoxLayout* notes = inputNotes()) notes->addWidget(reasonLabel_);
+    else v->addWidget(reasonLabel_);
     infoLabel_ = new QLabel(t.info.text(), page);
     infoLabel_->setObjectName("infoLabel");
     infoLabel_->setWordWrap(true);
@@ -192,7 +247,15 @@ bool CodeConverterScreen::acceptsEdit(const QString& replacement) const {
     return true;
 }
 
-QString CodeConverterScreen::refusedText() const {
+int CodeConverterScreen::maxLength() const {
+    return kind_ == CodeKind::Resistor4 || kind_ == CodeKind::Capacitor ? 4 : 3;
+}
+
+QString CodeConverterScreen::refusedText(const QString& replacement) const {
+    if (!replacement.isEmpty() && acceptsEdit(replacement))
+        return ::Lang::text("A code of this part has at most %1 characters: click it to type a new one.",
+                            "Ein Code dieses Bauteils hat höchstens %1 Zeichen: zum Eingeben eines neuen darauf klicken.")
+            .arg(maxLength());
     if (kind_ == CodeKind::Capacitor)
         return ::Lang::text("This field takes digits and the tolerance letters D, F, G, J, K and M.",
                                "Dieses Feld nimmt nur Ziffern und die Toleranzbuchstaben D, F, G, J, K und M.");
@@ -229,6 +292,12 @@ void CodeConverterScreen::doCalculation() {
     case CodeKind::Inductor: v = RLCValueFromCode::createLValueFromCode(code); break;
     }
     if (jumperLabel_) codes_ui::setAlpha(jumperLabel_, v == RLCValueFromCode::kZeroOhmLink ? 1 : 0);
+    // A code that cannot be read has no value to convert: its reason instead.
+    const bool unreadable = v == RLCValueFromCode::kNotValid;
+    if (reasonLabel_) {
+        reasonLabel_->setText(unreadable && !text.isEmpty() ? unreadableText(kind_).text() : QString());
+        reasonLabel_->setVisible(!reasonLabel_->text().isEmpty());
+    }
     if (!(v >= 0)) v = 0;
     value_ = v;
     keys().set(ohm::FieldKey::dVal, 1, code);
@@ -244,7 +313,8 @@ void CodeConverterScreen::doCalculation() {
     codes_ui::showDrawnPart(holder_, std::move(part));
 
     const auto lines = codes::conversionLines(componentOf(kind_), v);
-    for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i) conversions_[i]->setText(q(lines[i]));
+    for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i)
+        conversions_[i]->setText(unreadable ? QString() : q(lines[i]));
     const bool inRange = kind_ == CodeKind::Capacitor  ? codes::kCapacitorCodes.contains(v)
                          : kind_ == CodeKind::Inductor ? codes::kInductorCodes.contains(v)
                                                        : codes::kResistorCodes.contains(v);

@@ -22,14 +22,18 @@ public:
     // Whether the code field takes an edit: digits, "R" (resistors and
     // inductors) or the tolerance letters (capacitors); a deletion always.
     bool acceptsEdit(const QString& replacement) const;
-    // What the hint says when a key is refused: the characters this code takes.
-    QString refusedText() const;
+    // The most characters a code of this kind has: the field takes no more.
+    int maxLength() const;
+    // What the hint says when `replacement` is refused: the characters this
+    // code takes, or its length when they were right.
+    QString refusedText(const QString& replacement = {}) const;
 
     // The decoded value (0 for an invalid code) and the tolerance of its letter.
     double decodedValue() const { return value_; }
     double decodedTolerance() const { return tolerance_; }
 
     QLabel* rangeLabel() const { return rangeLabel_; }
+    QLabel* reasonLabel() const { return reasonLabel_; }  // why a code cannot be read
     QLabel* infoLabel() const { return infoLabel_; }
     QLabel* jumperLabel() const { return jumperLabel_; }
     QLabel* conversionLabel(int tag) const;
@@ -48,6 +52,7 @@ private:
     QLabel* infoLabel_ = nullptr;
     QLabel* jumperLabel_ = nullptr;
     QLabel* rangeLabel_ = nullptr;
+    QLabel* reasonLabel_ = nullptr;
     std::vector<QLabel*> conversions_;
     QWidget* holder_ = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 
 #include <functional>
 
@@ -56,22 +57,22 @@ TEST(CodeConverterScreens, CodesBecomeValuesLinesAndRangeTexts) {
           {"R00", 0, "0 Ω = 0 kΩ", false},
           {"107", 100e6, "100000000 Ω = 100000 kΩ", true},
           {"108", 1e9, "1000000000 Ω = 1000000 kΩ", false},
-          {"1002", 0, "0 Ω = 0 kΩ", false}}},
+          {"RR1", 0, "", false}}},
         {make<Calc24ViewControllerSub6bIPAD>(), "C24S11", "1002",
-         {{"1002", 10000, "10000 Ω = 10 kΩ", true}, {"102", 0, "0 Ω = 0 kΩ", false}, {"12R0", 12, "12 Ω = 0.012 kΩ", true}}},
+         {{"1002", 10000, "10000 Ω = 10 kΩ", true}, {"102", 0, "", false}, {"12R0", 12, "12 Ω = 0.012 kΩ", true}}},
         {make<Calc24ViewControllerSub7IPAD>(), "C24S7", "105M",
          {{"105M", 1e-6, "1000000 pF = 1000 nF", true},
           {"100J", 10e-12, "10 pF = 0.01 nF", true},
           {"104", 100e-9, "100000 pF = 100 nF", true},   // letterless codes are read
           {"229J", 2.2e-12, "2.2 pF = 0.0022 nF", false},  // 9 is ×0.1, not ×10^9
-          {"33J", 0, "0 pF = 0 nF", false}}},
+          {"33J", 0, "", false}}},
         {make<Calc24ViewControllerSub8IPAD>(), "C24S8", "100",
          {{"100", 10e-6, "10 µH = 0.01 mH", true},
           {"4R7", 4.7e-6, "4.7 µH = 0.0047 mH", true},
           {"R01", 10e-9, "0.01 µH = 0.00001 mH", true},
           {"104", 0.1, "100000 µH = 100 mH", true},
           {"105", 1, "1000000 µH = 1000 mH", false},
-          {"0", 0, "0 µH = 0 mH", false}}},
+          {"0", 0, "", false}}},
     };
     for (const auto& sc : screens) {
         SCOPED_TRACE(sc.prefix);
@@ -85,7 +86,9 @@ TEST(CodeConverterScreens, CodesBecomeValuesLinesAndRangeTexts) {
             EXPECT_DOUBLE_EQ(s->decodedValue(), c.value);
             EXPECT_DOUBLE_EQ(h.storedDouble(QString(sc.prefix) + "TF_1_rVal"), c.value);
             EXPECT_EQ(h.storedText(QString(sc.prefix) + "TF_1_dVal"), c.code);
+            // A code that cannot be read shows no value, and says why.
             EXPECT_EQ(s->conversionLabel(0)->text(), QString::fromUtf8(c.line0));
+            EXPECT_EQ(s->reasonLabel()->isVisibleTo(s), *c.line0 == '\0');
             EXPECT_EQ(codes_ui::alpha(s->rangeLabel()), c.inRange ? 0.0 : 1.0);
         }
     }
@@ -119,6 +122,41 @@ TEST(CodeConverterScreens, ZeroOhmLinkAndTheTypingFilter) {
     EXPECT_EQ(c->textField(1)->text(), "472K");
     EXPECT_TRUE(c->inputHint()->text().contains("D, F, G, J, K")) << c->inputHint()->text().toStdString();
     EXPECT_DOUBLE_EQ(c->decodedTolerance(), 0.1);
+}
+
+// A click takes the whole code, so a new one replaces it; the chip takes no
+// more characters than a code of its kind has, and says so.
+TEST(CodeConverterScreens, AClickSelectsTheCodeAndTheChipTakesNoMore) {
+    struct Case { Make make; const char* code; const char* again; int most; };
+    const Case cases[] = {
+        {make<Calc24ViewControllerSub6aIPAD>(), "472", "4R7", 3},
+        {make<Calc24ViewControllerSub6bIPAD>(), "4702", "47R5", 4},
+        {make<Calc24ViewControllerSub7IPAD>(), "472J", "104", 4},
+        {make<Calc24ViewControllerSub8IPAD>(), "4R7", "101", 3},
+    };
+    for (auto mode : {ScreenHarness::Mode::Mac, ScreenHarness::Mode::Touch})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.code);
+            ScreenHarness h(mode);
+            auto* s = openConverter(h, c.make);
+            ohm::TextField* f = s->textField(1);
+            const QString old = f->text();
+            QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() / 2, f->height() / 2));
+            EXPECT_EQ(f->selectedText(), old);
+            h.type(f, c.code);
+            EXPECT_EQ(f->text(), c.code);
+            if (QString(c.code).size() == c.most) {
+                h.type(f, "1");
+                EXPECT_EQ(f->text(), c.code);
+                EXPECT_TRUE(s->inputHint()->text().contains(QString("at most %1 characters").arg(c.most)))
+                    << s->inputHint()->text().toStdString();
+            }
+            // Clicked again while typing: the whole code again, not a caret inside it.
+            QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(2, f->height() / 2));
+            h.type(f, c.again);
+            EXPECT_EQ(f->text(), c.again);
+            EXPECT_FALSE(s->conversionLabel(0)->text().isEmpty());
+        }
 }
 
 TEST(RCodeHost, RemembersItsSegmentAndPassesTheSideBarOn) {
