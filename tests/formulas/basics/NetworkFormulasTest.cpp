@@ -36,6 +36,9 @@ TEST(NetworkFormulas, TotalsAndToleranceBounds) {
     EXPECT_TRUE(edge.total.hasValue() && edge.min.hasValue());
     EXPECT_EQ(edge.max.warning, &Domain::kBeyondDoubles);
     EXPECT_NEAR(totals(Combination::Reciprocal, 1e308, 0, 1e308, 0).total.value, 0.5e308, 1e294);
+    // Reciprocals of parts this small overflow: the pair is still half of one.
+    EXPECT_DOUBLE_EQ(combine(Combination::Reciprocal, 1e-308, 1e-308), 0.5e-308);
+    EXPECT_DOUBLE_EQ(combine(Combination::Reciprocal, 1e-300, 1e300), 1e-300);
 }
 
 TEST(NetworkFormulas, NeighboursNeverTheValueItself) {

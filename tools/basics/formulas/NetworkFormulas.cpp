@@ -8,6 +8,12 @@ namespace NetworkFormulas {
 
 double combine(Combination c, double a, double b) {
     if (c == Combination::Sum) return a + b;
+    // lo / (1 + lo/hi) is 1/(1/a + 1/b) without its reciprocals, which
+    // overflow for parts below 1e-308 and made two of them read 0.
+    if (a > 0 && b > 0) {
+        const double lo = std::min(a, b), hi = std::max(a, b);
+        return lo / (1 + lo / hi);
+    }
     // 1/0 is infinite and 1/infinity is 0: an empty part shorts the pair.
     return 1.0 / (1.0 / a + 1.0 / b);
 }
