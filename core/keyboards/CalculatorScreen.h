@@ -138,6 +138,8 @@ public:
     QLabel* warningLine() const { return warningLine_; }
     // The reason result t has no value, or none.
     const DomainWarning* resultWarning(int t) const;
+    // The value result t shows, in its base unit; NaN for none or a text of the screen's own.
+    double resultValue(int t) const;
     // Timers the screen owns: stopped in its disappear step.
     const std::vector<ohm::ScreenTimer*>& timers() const { return timers_; }
 

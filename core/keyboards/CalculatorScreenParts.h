@@ -199,4 +199,5 @@ struct CalculatorScreen::Result {
     QPushButton* unit = nullptr;
     QLabel* fixedUnit = nullptr;
     const DomainWarning* warning = nullptr;  // why the result has no value
+    double value = std::numeric_limits<double>::quiet_NaN();  // what the text shows, in the base unit
 };

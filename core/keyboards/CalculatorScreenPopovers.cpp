@@ -29,6 +29,7 @@ void CalculatorScreen::setResult(int t, const Checked& result) {
     const Checked c = result.hasValue() ? Domain::nonNegative(q, result.value) : result;
     r.warning = c.warning;
     const double v = c.value;
+    r.value = v;
     // No value (0/0 and kin): an empty result, never "NaN".
     if (std::isnan(v)) {
         calcscreen::showText(r.text, QString());
@@ -43,6 +44,7 @@ void CalculatorScreen::setResult(int t, const Checked& result) {
     if (text && text->startsWith('-') && Domain::neverNegative(q)) {
         r.warning = &Domain::negativeWarning(q);
         text.reset();
+        r.value = std::numeric_limits<double>::quiet_NaN();
     } else if (r.unit && id == 0 && !units.empty() && units.front() == "Auto") {
         r.unit->setText(autoUnitFor(q, v));
     }
@@ -54,7 +56,12 @@ void CalculatorScreen::setResultText(int t, const QString& text) {
     if (t < 0 || t >= int(results_.size())) return;
     calcscreen::showText(results_[size_t(t)]->text, text);
     results_[size_t(t)]->warning = nullptr;
+    results_[size_t(t)]->value = std::numeric_limits<double>::quiet_NaN();
     showWarnings();
+}
+
+double CalculatorScreen::resultValue(int t) const {
+    return t >= 0 && t < int(results_.size()) ? results_[size_t(t)]->value : std::numeric_limits<double>::quiet_NaN();
 }
 
 const DomainWarning* CalculatorScreen::resultWarning(int t) const {

@@ -23,6 +23,7 @@ FitPicture::FitPicture(QWidget* parent) : QLabel(parent) {
 }
 
 void FitPicture::setImage(const QImage& img) {
+    newImage_ = newImage_ || img.cacheKey() != image_.cacheKey();
     image_ = img;
     updateGeometry();
     fit();
@@ -69,7 +70,8 @@ void FitPicture::fit() {
         return;
     }
     const QSize pixels = r.size() * devicePixelRatioF();
-    if (pixmap().size() != pixels) {
+    if (newImage_ || pixmap().size() != pixels) {
+        newImage_ = false;
         // Shown larger than drawn (a high-density screen): our drawings are
         // drawn anew at that size rather than enlarged.
         QImage shown;

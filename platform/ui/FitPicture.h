@@ -33,6 +33,7 @@ protected:
 private:
     void fit();
     QImage image_;
+    bool newImage_ = false;  // the pixmap shows an earlier image, even at the same size
 };
 
 }  // namespace ohm

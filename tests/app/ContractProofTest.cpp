@@ -323,3 +323,19 @@ TEST(ScreenTimerIntervals, ClampedToAFrameAndToWhatATimerHolds) {
 }
 
 }  // namespace
+
+// A result whose text reads zero while its value is not (a cut formatter) is found.
+TEST(ContractProof, AValueShownAsZero) {
+    ScreenHarness h;
+    auto* s = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None); }));
+    for (int k : {1, 2}) {
+        h.clear(s->textField(k));
+        h.type(s->textField(k), "0.002");
+        h.endEditing(s->textField(k));
+    }
+    ASSERT_DOUBLE_EQ(s->resultValue(0), 0.004);
+    EXPECT_TRUE(contract::shownValueProblems(*s, 0).empty());
+    s->resultTextField(0)->setText("0.0");
+    EXPECT_FALSE(contract::shownValueProblems(*s, 0).empty());
+    EXPECT_FALSE(contract::resultProblems(*s).empty());
+}

@@ -1,5 +1,7 @@
 #include "ContractChecks.h"
 
+#include "platform/foundation/NumberText.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -145,7 +147,24 @@ Problems resultProblems(const CalculatorScreen& s) {
             p.push_back(str(s.prefix()) + " result " + std::to_string(t) + " reads \"" + str(text.left(60)) + "\"");
         else if (text.startsWith('-') && Domain::neverNegative(results[size_t(t)].quantity))
             p.push_back(str(s.prefix()) + " result " + std::to_string(t) + " is never negative, reads \"" + str(text) + "\"");
+        for (const auto& problem : shownValueProblems(s, t)) p.push_back(problem);
     }
+    return p;
+}
+
+// A value never reads as zero, and without a unit that changes with its
+// size (a plain number, a fixed unit) it keeps three significant digits.
+Problems shownValueProblems(const CalculatorScreen& s, int t) {
+    Problems p;
+    const double v = s.resultValue(t);
+    auto* f = s.resultTextField(t);
+    if (!f || !std::isfinite(v) || v == 0 || !NumberText::isNumber(f->text().toStdString())) return p;
+    const double shown = NumberText::leadingDouble(f->text().toStdString());
+    const std::string what = str(s.prefix()) + " result " + std::to_string(t) + " reads \"" + str(f->text()) +
+                             "\" for " + QString::number(v, 'g', 6).toStdString();
+    if (shown == 0) p.push_back(what + ": a value shown as zero");
+    else if (!s.resultUnitButton(t) && std::fabs(shown - v) > 5e-3 * std::fabs(v))
+        p.push_back(what + ": fewer than three significant digits");
     return p;
 }
 
@@ -748,8 +767,9 @@ Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s) {
         const QString was = f->text();
         QStringList values = {"0", huge, tiny};
         if (kind == KeyboardClass::MainMinus) values.insert(1, "-1");
-        if (AppState::macMode()) values << "4k7" << "1e3";
+        if (AppState::macMode()) values << "4k7" << "1e3" << "1e-30" << "1e30";
         for (const QString& v : values) {
+            const QString before = f->text();
             paste(h, f, v);
             s.hideKeyboards();
             h.settle();
@@ -758,6 +778,13 @@ Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s) {
             for (const auto& problem : signProblems(s)) p.push_back(what + ": " + problem);
             for (const auto& problem : wordProblems(s)) p.push_back(what + ": " + problem);
             for (const auto& problem : storedValueProblems(s, k)) p.push_back(what + ": " + problem);
+            // A power of ten taken is kept as a value, and written back short.
+            // (A screen that refuses an input resets it to "0.0" and says so.)
+            if (v.contains('e') && f->text() != before && !s.isUnreadable(k) && !f->text().trimmed().isEmpty() &&
+                !std::isnan(s.value(k))) {
+                if (s.value(k) == 0 && f->text() != "0.0") p.push_back(what + ": kept as 0, shows \"" + str(f->text()) + "\"");
+                if (f->text().size() > 24) p.push_back(what + ": written back as \"" + str(f->text().left(40)) + "…\"");
+            }
         }
         if (AppState::macMode()) {
             // Text that cannot be read gives no number that depends on it.

@@ -44,6 +44,9 @@ Problems resultUnitProblems(const CalculatorScreen& s);
 // ended, "dVal" is its text); when it cannot be read it has no value.
 Problems storedValueProblems(const CalculatorScreen& s, int k);
 bool validResultText(const CalculatorScreen& s, const QString& text);
+// Result t reads as the value behind it: never as zero, and with three
+// significant digits where its unit does not change with its size.
+Problems shownValueProblems(const CalculatorScreen& s, int t);
 // Declared result texts that are words for no number ("NaN", "inf").
 Problems declarationProblems(const CalculatorScreen& s);
 // "nan" or "inf", in any letter case, in a field, label or picture caption.

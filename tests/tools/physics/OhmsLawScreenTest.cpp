@@ -7,6 +7,7 @@
 #include "ScreenHarness.h"
 #include "core/keyboards/UnitListKeyboard.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/foundation/Resources.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "tools/physics/OhmsLawScreen.h"
@@ -105,4 +106,35 @@ TEST(OhmsLawScreen, PairOnTheKeyboards) {
     EXPECT_TRUE(s->isComputed(3));
     EXPECT_EQ(shown(s, 3), "4.0 V");
     EXPECT_EQ(marked(3), "V");
+}
+
+// Each pair lights its own two formulas on the wheel, and only those: the
+// wheel the highlights are laid over stays as it was drawn.
+TEST(OhmsLawScreen, TheWheelLightsTheChosenPairOnly) {
+    ScreenHarness h;
+    auto* s = h.open<Calc13ViewControllerIPAD>();
+    const QImage wheel = ohm::Resources::image("Calc13_pic00", {}).copy();
+    std::vector<QImage> lit;
+    for (int seg = 0; seg < 6; ++seg) {
+        h.press(s->calculationTypeSegment()->segment(seg));
+        // As shown: a new image of the same size once kept the first one's pixels.
+        lit.push_back(s->highlightPicture()->grab().toImage());
+    }
+    h.press(s->calculationTypeSegment()->segment(0));
+    EXPECT_EQ(s->highlightPicture()->grab().toImage(), lit[0]) << "the first pair's wheel came back otherwise";
+    for (int a = 0; a < 6; ++a)
+        for (int b = a + 1; b < 6; ++b) EXPECT_NE(lit[size_t(a)], lit[size_t(b)]) << a << " and " << b;
+    EXPECT_EQ(ohm::Resources::image("Calc13_pic00", {}), wheel);
+}
+
+// Computed fields at the fraction digits of the setting, as every result.
+TEST(OhmsLawScreen, ComputedFieldsFollowTheFractionDigits) {
+    ScreenHarness h;
+    auto* s = h.open<Calc13ViewControllerIPAD>();
+    h.press(s->calculationTypeSegment()->segment(5));  // U and P
+    retype(h, s->textField(3), "230");
+    retype(h, s->textField(4), "60");
+    EXPECT_EQ(shown(s, 1), "881.67 Ω");
+    EXPECT_EQ(shown(s, 2), "260.87 mA");
+    EXPECT_NEAR(s->value(1), 230.0 * 230.0 / 60.0, 1e-9);  // the value behind the text stays exact
 }

@@ -1,0 +1,110 @@
+// The numbers a screen shows are the values it holds: small results are not
+// cut to zero, a typed value of any size is written back as itself, and the
+// labels over a drawing repeat a field as it reads while it is typed.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ScreenHarness.h"
+#include "core/keyboards/CalculatorScreen.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/ui/TextField.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+CalculatorScreen* open(ScreenHarness& h, int group, int subtool) {
+    return dynamic_cast<CalculatorScreen*>(h.openWith([=] { return ohm::ScreenFactory::create(group, subtool, ohm::Idiom::Pad); }));
+}
+
+void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
+    h.clear(f);
+    h.type(f, text);
+    h.endEditing(f);
+}
+
+// The first field whose unit button shows `unit`.
+int fieldIn(const CalculatorScreen* s, const QString& unit) {
+    for (int k = 1; k <= s->numberOfTextFields(); ++k)
+        if (s->unitButton(k) && s->unitButton(k)->text() == unit) return k;
+    return 0;
+}
+
+}  // namespace
+
+TEST(ShownValues, SmallResultsKeepTheirDigits) {
+    struct Case {
+        const char* what;
+        int group, subtool, field;
+        const char* typed;
+        int result;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"−26 dB power ratio", 32, 1, 5, "-26", 5, "2.51e-3"},
+        {"−26 dB voltage ratio", 32, 1, 5, "-26", 4, "0.0501"},
+        {"−60 dB power ratio", 32, 1, 5, "-60", 5, "1.0e-6"},
+        {"−60 dB voltage ratio", 32, 1, 5, "-60", 4, "1.0e-3"},
+        {"0 dBm into 50 Ω: I_eff in A", 32, 0, 3, "0", 2, "4.47e-3"},
+        {"1 W into 50 Ω: I_eff in A", 32, 0, 1, "1", 2, "0.141"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenHarness h;
+        CalculatorScreen* s = open(h, c.group, c.subtool);
+        ASSERT_TRUE(s);
+        retype(h, s->textField(c.field), c.typed);
+        EXPECT_EQ(s->resultTextField(c.result)->text(), c.shown);
+    }
+}
+
+TEST(ShownValues, TypedValuesOfAnySizeStayTheirValue) {
+    ScreenHarness h;
+    CalculatorScreen* s = open(h, 4, 0);  // the 555 monostable: T = R·C·ln 3
+    ASSERT_TRUE(s);
+    const int r = fieldIn(s, "kΩ"), c = fieldIn(s, "µF");
+    ASSERT_TRUE(r && c);
+    // Without a unit a power of ten is in the unit shown (1e30 kΩ); with one, in that.
+    retype(h, s->textField(r), "1e27");
+    EXPECT_DOUBLE_EQ(s->value(r), 1e30);
+    retype(h, s->textField(r), "1e30 Ω");
+    retype(h, s->textField(c), "1e-30 F");
+    EXPECT_EQ(s->textField(r)->text(), "1e30");
+    EXPECT_EQ(s->unitButton(r)->text(), "Ω");
+    EXPECT_EQ(s->textField(c)->text(), "1e-30");
+    EXPECT_EQ(s->unitButton(c)->text(), "F");
+    EXPECT_DOUBLE_EQ(s->value(r), 1e30);
+    EXPECT_DOUBLE_EQ(s->value(c), 1e-30);
+    EXPECT_EQ(s->resultTextField(0)->text(), "1.1");
+    // Beyond a double's range either way: not read, the last value kept.
+    for (const char* beyond : {"1e-400", "1e400"}) {
+        h.paste(s->textField(c), beyond);
+        EXPECT_EQ(s->textField(c)->text(), "1e-30") << beyond;
+        EXPECT_DOUBLE_EQ(s->value(c), 1e-30) << beyond;
+    }
+    // An exponent with the base unit named shows in the unit of its size.
+    retype(h, s->textField(c), "4.7e-9 F");
+    EXPECT_EQ(s->textField(c)->text(), "4.7");
+    EXPECT_EQ(s->unitButton(c)->text(), "nF");
+}
+
+TEST(ShownValues, LabelsRepeatAFieldAsItReadsWhileTyped) {
+    ScreenHarness h;
+    CalculatorScreen* s = open(h, 4, 0);
+    ASSERT_TRUE(s);
+    const int r = fieldIn(s, "kΩ");
+    ASSERT_TRUE(r);
+    const auto labelled = [&](const QString& text) {
+        for (int tag = 0; tag < 4; ++tag)
+            if (s->rLabel(tag) && s->rLabel(tag)->text() == text) return true;
+        return false;
+    };
+    h.clear(s->textField(r));
+    h.type(s->textField(r), "2k2");
+    EXPECT_TRUE(labelled(QString::fromUtf8("2.2 kΩ")));
+    h.type(s->textField(r), "x");  // unreadable: the last value read stays
+    EXPECT_TRUE(labelled(QString::fromUtf8("2.2 kΩ")));
+    h.endEditing(s->textField(r));
+}
