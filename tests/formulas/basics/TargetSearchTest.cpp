@@ -53,6 +53,7 @@ TEST(ClosestSeries, MissingNeighbourIsNoneNotMinusHundredPercent) {
     EXPECT_EQ(top.higher, 0);
     EXPECT_FALSE(top.higherDeviation);
     ASSERT_TRUE(top.lowerDeviation);
+    EXPECT_NEAR(*top.lowerDeviation, 100 - 100 * 1.5 / 1.7, 1e-9);
 
     for (double x : {0.0, -5.0, double(INFINITY), double(NAN)}) {
         const Neighbour n = neighbour(Component::Resistor, x, "E12");

@@ -62,12 +62,12 @@ int seriesPosition(double mantissa, const std::string& series) {
 
 std::optional<double> lowerDeviation(double x, double lower) {
     if (!positiveFinite(x) || !(lower > 0.0)) return std::nullopt;
-    return 100.0 - 100.0 * lower / x;
+    return 100.0 - 100.0 * (lower / x);  // the ratio first: 100·L overflows near the largest double
 }
 
 std::optional<double> higherDeviation(double x, double higher) {
     if (!positiveFinite(x) || !(higher > 0.0)) return std::nullopt;
-    return 100.0 * higher / x - 100.0;
+    return 100.0 * (higher / x) - 100.0;
 }
 
 Neighbour neighbour(Component c, double x, const std::string& series) {
