@@ -74,6 +74,17 @@ TEST(LedSeriesResistor, NoCurrentOrNoSeries) {
     const auto z = seriesResistor(10, 3.3, 0, 1, "E6");
     EXPECT_FALSE(z.warning);
     for (double v : {z.r, z.re, z.ia, z.pr, z.pled, z.pt}) EXPECT_TRUE(std::isnan(v));
+    // A voltage without a value (a field emptied or unreadable), or a resistor
+    // past the series' largest value: nothing is worked out from a stand-in.
+    const double nan = std::nan("");
+    for (auto [vin, vf, iF, all] : {std::tuple{nan, 3.3, 0.02, true}, {10.0, nan, 0.02, true}, {nan, nan, 0.02, true},
+                                    {10.0, 3.3, nan, true}, {10.0, 3.3, 1e-310, false}}) {
+        SCOPED_TRACE(testing::Message() << vin << " V, " << vf << " V, " << iF << " A");
+        const auto s = seriesResistor(vin, vf, iF, 1, "E6");
+        EXPECT_FALSE(s.warning);
+        EXPECT_EQ(std::isnan(s.r), all);
+        for (double v : {s.re, s.ia, s.pr, s.pled, s.pt}) EXPECT_TRUE(std::isnan(v));
+    }
     // A stored choice outside 0..2: no series, R still shown, the rest 0.
     EXPECT_EQ(seriesName(5), "");
     EXPECT_EQ(seriesName(-1), "");

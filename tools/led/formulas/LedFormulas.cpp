@@ -39,15 +39,21 @@ SeriesResistor seriesResistor(double vin, double vf, double iF, int n, const std
         return s;
     }
     const double h = headroom(vin, vf, n);
-    if (!(iF > 0)) {
-        // Nothing to divide by: no resistor sets a current of 0.
+    // Nothing to divide by (no resistor sets a current of 0), or a voltage
+    // without a value: no resistor, and nothing worked out from one.
+    if (!(iF > 0) || std::isnan(h) || std::isnan(vf)) {
         s.r = s.re = s.ia = s.pr = s.pled = s.pt = kNaN;
         return s;
     }
     s.r = h / iF;
     if (series.empty()) return s;  // no series: the rest stays 0
     s.re = ClosestEValue::closestHigherEValue(s.r, series);
-    s.ia = s.re > 0 ? h / s.re : 0;
+    if (!(s.re > 0)) {
+        // Above the series' largest value: no resistor of it to work with.
+        s.re = s.ia = s.pr = s.pled = s.pt = kNaN;
+        return s;
+    }
+    s.ia = h / s.re;
     s.pr = s.ia * h;
     s.pled = s.ia * vf;
     s.pt = double(n) * s.pled + s.pr;
