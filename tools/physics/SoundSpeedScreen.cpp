@@ -1,5 +1,6 @@
 #include "tools/physics/SoundSpeedScreen.h"
 
+#include <cmath>
 #include <utility>
 
 #include <QHBoxLayout>
@@ -165,7 +166,7 @@ void Calc30ViewControllerIPAD::updateMaterialSelector(int medium) {
     } else if (m.air) {
         // The speed the results use: the one of the temperature above.
         const Checked c = SoundSpeed::inAir(celsius());
-        speed = c.hasValue() ? resultTextFor(Quantity::None, c.value, 0).value_or(QString()) : QStringLiteral("–");
+        speed = std::isfinite(c.value) ? resultTextFor(Quantity::None, c.value, 0).value_or(QString()) : QStringLiteral("–");
         unit = QStringLiteral("m/s");
     }
     if (auto* f = textField(k)) f->setEnabled(custom);

@@ -152,6 +152,7 @@ TEST(SoundSpeed, AirAndMedia) {
     EXPECT_DOUBLE_EQ(SoundSpeed::inAir(0).value, 331.3);
     EXPECT_EQ(SoundSpeed::inAir(-273.15).value, 0);
     EXPECT_EQ(SoundSpeed::inAir(-300).warning, &SoundSpeed::kBelowAbsoluteZero);
+    EXPECT_TRUE(std::isnan(SoundSpeed::inAir(std::nan("")).value));  // no temperature is not absolute zero
     EXPECT_NEAR(SoundSpeed::toCelsius(68, "F"), 20, 1e-12);
     EXPECT_NEAR(SoundSpeed::toCelsius(293.15, "K"), 20, 1e-12);
     EXPECT_EQ(SoundSpeed::toCelsius(20, "°C"), 20);

@@ -167,6 +167,7 @@ double toCelsius(double value, const std::string& unit) {
 }
 
 Checked inAir(double c) {
+    if (std::isnan(c)) return c;  // no temperature, no speed (not that of absolute zero)
     return Checked(331.3 * std::sqrt(std::max(0.0, c + 273.15) / 273.15)).unless(c < -273.15, kBelowAbsoluteZero);
 }
 double travelTime(double distance, double speed) { return distance / speed; }
