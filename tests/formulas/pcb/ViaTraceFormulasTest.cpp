@@ -136,4 +136,7 @@ TEST(TraceFormulas, SpacingRowEdges) {
         EXPECT_NEAR(minSpacing(Layer::External, r.v), r.external / 1000, 1e-12) << r.v;
         EXPECT_NEAR(minSpacing(Layer::Internal, r.v), r.internal / 1000, 1e-12) << r.v;
     }
+    // No voltage (a field emptied or unreadable) is no row's.
+    EXPECT_TRUE(std::isnan(minSpacing(Layer::External, std::nan(""))));
+    EXPECT_TRUE(std::isnan(minSpacing(Layer::Internal, std::nan(""))));
 }

@@ -28,6 +28,7 @@ double resistance(double rho, double length, double width, double thickness, dou
 }
 
 double minSpacing(Layer layer, double v) {
+    if (std::isnan(v)) return v;  // no voltage: no clearance, not the lowest band's
     double mm;
     if (layer == Layer::External) {
         if (v > 500) mm = 2.5 + (v - 500) * 0.005;
