@@ -282,23 +282,29 @@ void ComparatorScreen::setLEDState(bool on) {
 
 void ComparatorScreen::doCalculation() {
     const double vPlus = value(supplyField());
-    // The input never leaves 0..V+; a value pulled down with V+ is what is kept.
-    const float vinF = clampInput(sliderValue_, vPlus);
+    // The input never leaves 0..V+; a value pulled down with V+ is what is
+    // kept. Without a V+ the range is not known: the input stays where it is.
+    const bool supplied = !std::isnan(vPlus);
+    const float vinF = supplied ? clampInput(sliderValue_, vPlus) : sliderValue_;
     if (vinF != sliderValue_) {
         sliderValue_ = vinF;
         keys().set(kSlider, vinF);
     }
-    if (inputSlider_) {
+    if (inputSlider_ && supplied) {
         inputSlider_->setMinimumValue(0);
         inputSlider_->setMaximumValue(inputMaximum(vPlus));
         inputSlider_->setValue(vinF);
     }
     const double vin = vinF;
     double reference = 0;
+    // Whether the output is known: a threshold without a value decides
+    // nothing, and a trigger keeps the state it had.
+    bool decided = supplied;
     switch (kind_) {
         case ComparatorKind::Comparator: {
             reference = ComparatorFormulas::reference(value(1), value(2), vPlus);
-            high_ = comparatorHigh(configurationOf(configuration_), vin, reference);
+            decided = decided && !std::isnan(reference);
+            if (decided) high_ = comparatorHigh(configurationOf(configuration_), vin, reference);
             show(1, reference);
             show(2, vin);
             setRLabel(2, repeatText(1));
@@ -312,11 +318,14 @@ void ComparatorScreen::doCalculation() {
                                            : nonInvertingThresholds(value(1), value(2), value(3), value(4), vPlus);
             if (errorLabel_) errorLabel_->setVisible(t.clamped);
             const Decision d = inverting ? invertingStep(high_, t, vin) : nonInvertingStep(high_, t, vin);
-            high_ = d.high;
-            const bool flip = inverting ? !high_ : high_;
-            if (!keys().has(kFlip) || keys().get(kFlip) != flip) keys().set(kFlip, flip);
+            decided = decided && !std::isnan(d.comparedWith);
+            if (decided) {
+                high_ = d.high;
+                const bool flip = inverting ? !high_ : high_;
+                if (!keys().has(kFlip) || keys().get(kFlip) != flip) keys().set(kFlip, flip);
+            }
             // The line and the text both name the threshold now in effect.
-            reference = d.inEffect;
+            reference = decided ? d.inEffect : std::nan("");
             show(1, t.low);
             show(2, t.high);
             show(3, vin);
@@ -330,8 +339,8 @@ void ComparatorScreen::doCalculation() {
             break;
         }
     }
-    setLEDState(high_);
-    show(0, high_ ? vPlus : 0.0);
+    setLEDState(decided && high_);
+    show(0, !decided ? std::nan("") : high_ ? vPlus : 0.0);
     for (int k = 1; k < supplyField(); ++k) setRLabel(k - 1, repeatText(k));
     placeLines(reference, vin, vPlus);
 }

@@ -176,13 +176,19 @@ TEST(ComparatorScreens, DamagedAndDegenerateInputs) {
 
     ScreenHarness h9;
     auto* s = openCmp(h9, make<Calc3ViewControllerSub9IPAD>());
-    h9.clear(s->textField(1));
-    h9.clear(s->textField(2));
-    // 0/0 thresholds: empty results, high output, reference line on the bottom edge.
-    EXPECT_EQ(s->resultTextField(1)->text(), "");
-    EXPECT_EQ(s->resultTextField(2)->text(), "");
-    EXPECT_TRUE(s->ledLit());
-    EXPECT_EQ(s->refLine()->y(), s->graphView()->height() - 1);
+    const bool memory = store().boolForKey("C3S9HysteresisFlip");
+    // No thresholds (both resistors emptied, or 0 and 0): empty results, no
+    // output and a dark LED, the memory kept, the reference line on the bottom edge.
+    for (const char* r : {"", "0"}) {
+        retype(h9, s->textField(1), r);
+        retype(h9, s->textField(2), r);
+        EXPECT_EQ(s->resultTextField(1)->text(), "") << r;
+        EXPECT_EQ(s->resultTextField(2)->text(), "") << r;
+        EXPECT_EQ(s->resultTextField(0)->text(), "") << r;
+        EXPECT_FALSE(s->ledLit()) << r;
+        EXPECT_EQ(store().boolForKey("C3S9HysteresisFlip"), memory) << r;
+        EXPECT_EQ(s->refLine()->y(), s->graphView()->height() - 1) << r;
+    }
     retype(h9, s->textField(1), "100");
     retype(h9, s->textField(2), "100");
     // A memory stored as another type still reads as a boolean.
