@@ -101,25 +101,34 @@ void Calc27ViewControllerIPAD::doCalculation() {
         textField(2)->setText("0");
         gauge = "0";
     }
-    // A gauge that cannot be read gives no gauge results, never those of a part of it.
+    // A gauge that cannot be read, or none, gives no gauge results, never
+    // those of a part of it or of 0.
     const auto read = AwgConvert::readGauge(gauge.toStdString());
-    const std::string g = read ? *read : gauge.toStdString();
-    const bool unread = isUnreadable(2) || (!gauge.trimmed().isEmpty() && !read);
-    // Only the tables' gauges carry a current.
+    const bool noGauge = isUnreadable(2) || !read;
+    const std::string g = read ? *read : std::string();
+    // Only the tables' gauges carry a current; no diameter, none at all.
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     const double raw = AwgConvert::diameterToAwgRaw(d);
     const bool rawInTables = raw >= -4 && raw < 33;
-    showCurrent(0, AwgConvert::maxOpenAirAmpForRawAWG(d), rawInTables);
-    showCurrent(1, AwgConvert::maxConduitAmpForRawAWG(d), rawInTables);
-    setResult(2, AwgConvert::awgToDiameter(g));
-    setResult(3, AwgConvert::awgToArea(g));
-    const double n = AwgConvert::decimalValue(g);
-    const bool gaugeInTables = !(n < 0 || n >= 33 || g == "00000" || g == "000000");
-    showCurrent(4, AwgConvert::maxOpenAirAmpForAWG(g), unread || gaugeInTables);
-    showCurrent(5, AwgConvert::maxConduitAmpForAWG(g), unread || gaugeInTables);
+    if (std::isnan(d)) {
+        setResult(0, kNone);
+        setResult(1, kNone);
+    } else {
+        showCurrent(0, AwgConvert::maxOpenAirAmpForRawAWG(d), rawInTables);
+        showCurrent(1, AwgConvert::maxConduitAmpForRawAWG(d), rawInTables);
+    }
+    if (noGauge) {
+        for (int t = 2; t <= 5; ++t) setResult(t, kNone);
+    } else {
+        setResult(2, AwgConvert::awgToDiameter(g));
+        setResult(3, AwgConvert::awgToArea(g));
+        const double n = AwgConvert::decimalValue(g);
+        const bool gaugeInTables = !(n < 0 || n >= 33 || g == "00000" || g == "000000");
+        showCurrent(4, AwgConvert::maxOpenAirAmpForAWG(g), gaugeInTables);
+        showCurrent(5, AwgConvert::maxConduitAmpForAWG(g), gaugeInTables);
+    }
     if (d > 0) setResultText(6, QString::fromStdString(AwgConvert::diameterToAwg(d, lang())));
     else setResult(6, Checked::none(AwgConvert::kNoSize));
-    if (unread)
-        for (int t = 2; t <= 5; ++t) setResult(t, std::numeric_limits<double>::quiet_NaN());
 }
 
 // A current the tables do not give shows that at once: its number set first

@@ -107,27 +107,32 @@ TEST(AwgConvert, AmpacityByGaugeText) {
     }
 }
 
-TEST(AwgConvert, AmpacityByDiameterTakesTheThinnerNeighbour) {
+TEST(AwgConvert, AmpacityByDiameterIsThatOfTheGaugeItIsNamed) {
     auto dOf = [](double raw) { return 0.000127 * std::pow(92.0, (36 - raw) / 39); };
     const struct { double raw; double air, conduit; } cases[] = {
-        {0.9, 211, 125},     // between 0 and 1: rated as AWG 1
+        {0.3, 245, 150},     // named "0"
+        {0.9, 211, 125},     // named "1"
         {1.0, 211, 125},     // exactly a gauge
-        {18.2, 11, 7.5},     // 1 mm: rated as AWG 19 (band of 20)
-        {-0.7, 245, 150},    // between 00 and 0: rated as 0
-        {-3.2, 380, 225},    // between 00000 and 0000
+        {18.2, 16, 10},      // 1 mm: AWG 18
+        {18.6, 11, 7.5},     // AWG 19
+        {-0.7, 245, 150},    // between 00 and 0: named 0
+        {-3.2, 380, 225},    // between 00000 and 0000: named 0000
         {-4.2, 0, 0},        // thicker than the table
-        {32.9, 0.53, 0.32}, {33.2, 0, 0},
+        {32.9, 0.53, 0.32}, {33.6, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(maxOpenAirAmpForRawAWG(dOf(c.raw)), c.air) << c.raw;
         EXPECT_EQ(maxConduitAmpForRawAWG(dOf(c.raw)), c.conduit) << c.raw;
+        const std::string named = diameterToAwg(dOf(c.raw), "en");
+        EXPECT_EQ(maxOpenAirAmpForRawAWG(dOf(c.raw)), maxOpenAirAmpForAWG(named)) << c.raw;
     }
-    for (const char* g : {"0000", "0", "1", "14", "33"}) {
+    for (const char* g : {"0000", "0", "1", "14", "18", "33"}) {
         EXPECT_EQ(maxOpenAirAmpForRawAWG(awgToDiameter(g)), maxOpenAirAmpForAWG(g)) << g;
         EXPECT_EQ(maxConduitAmpForRawAWG(awgToDiameter(g)), maxConduitAmpForAWG(g)) << g;
     }
     EXPECT_EQ(maxOpenAirAmpForRawAWG(0), 0);
     EXPECT_EQ(maxConduitAmpForRawAWG(-1), 0);
+    EXPECT_EQ(maxConduitAmpForRawAWG(std::nan("")), 0);
 }
 
 TEST(WireFormulas, TwoWireCableAndOneConductor) {

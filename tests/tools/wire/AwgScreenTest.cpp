@@ -21,10 +21,10 @@ void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
 TEST(AwgScreen, ExampleBothWays) {
     ScreenHarness h;
     auto* s = h.open<Calc27ViewControllerIPAD>();
-    // 1 mm is AWG 18.2: its gauge text is the nearest, its current that of the thinner AWG 19/20 row.
+    // 1 mm is AWG 18.2: named AWG 18, and rated as AWG 18 is.
     EXPECT_EQ(s->resultTextField(6)->text(), "18");
-    EXPECT_EQ(s->resultTextField(0)->text(), "11.0");
-    EXPECT_EQ(s->resultTextField(1)->text(), "7.5");
+    EXPECT_EQ(s->resultTextField(0)->text(), "16.0");
+    EXPECT_EQ(s->resultTextField(1)->text(), "10.0");
     // Gauge 5 after ASTM B258: 4.62 mm, 16.77 mm² (Auto keeps the digits).
     EXPECT_EQ(s->resultTextField(2)->text(), "4.62");
     EXPECT_EQ(s->resultUnitButton(2)->text(), "mm");
@@ -69,10 +69,10 @@ TEST(AwgScreen, CurrentsInAndOutOfTheTable) {
     const QString unit = s->resultUnitButton(0)->text();
     const struct { const char* mm; const char* air; const char* conduit; } cases[] = {
         {"20", "value not available", "value not available"},
-        {"1", "11.0", "7.5"},
+        {"1", "16.0", "10.0"},
         {"200", "value not available", "value not available"},
         {"20", "value not available", "value not available"},
-        {"1", "11.0", "7.5"},
+        {"1", "16.0", "10.0"},
     };
     for (const auto& c : cases) {
         retype(h, s->textField(1), c.mm);
@@ -96,4 +96,20 @@ TEST(AwgScreen, AreaModePersists) {
     s = static_cast<Calc27ViewControllerIPAD*>(h.restart());
     EXPECT_EQ(s->inputTypeSegment()->selectedSegmentIndex(), 1);
     EXPECT_EQ(s->resultTextField(6)->text(), "17");
+}
+
+// The gauge a diameter is named and the currents beside it are one gauge's:
+// typed as a gauge it gives the same currents. No gauge gives no gauge results.
+TEST(AwgScreen, ShownGaugeAndItsCurrentsAgree) {
+    ScreenHarness h;
+    auto* s = h.open<Calc27ViewControllerIPAD>();
+    for (const char* mm : {"1", "0.95", "0.9", "2.5", "0.3"}) {
+        retype(h, s->textField(1), mm);
+        const QString gauge = s->resultTextField(6)->text();
+        retype(h, s->textField(2), gauge);
+        EXPECT_EQ(s->resultTextField(0)->text(), s->resultTextField(4)->text()) << mm << " mm, AWG " << gauge.toStdString();
+        EXPECT_EQ(s->resultTextField(1)->text(), s->resultTextField(5)->text()) << mm << " mm, AWG " << gauge.toStdString();
+    }
+    retype(h, s->textField(2), "");
+    for (int t = 2; t <= 5; ++t) EXPECT_EQ(s->resultTextField(t)->text(), "") << t;
 }

@@ -155,11 +155,9 @@ double diameterToArea(double d) { return d * d * (kPi / 4); }
 double areaToDiameter(double a) { return 2 * std::sqrt(a / kPi); }
 
 namespace {
-const Row* rowOfDiameter(double d) {
-    const double c = diameterToAwgRaw(d);
-    if (!std::isfinite(c)) return nullptr;
-    return rowOfWholeGauge(std::ceil(c - 1e-9));
-}
+// The row of the gauge the diameter is named, so that a screen showing the
+// gauge beside its currents shows one gauge's figures.
+const Row* rowOfDiameter(double d) { return rowOfText(diameterToAwg(d, "en")); }
 }  // namespace
 
 double maxOpenAirAmpForRawAWG(double d) {

@@ -43,8 +43,8 @@ double awgToArea(const std::string& text);
 double diameterToArea(double d);
 double areaToDiameter(double a);
 
-// By a diameter: the table row of the next thinner whole gauge, so the
-// answer never exceeds what the wire is rated for. 0 outside the table.
+// By a diameter: the table row of the gauge it is named (diameterToAwg), 0
+// outside the table.
 double maxOpenAirAmpForRawAWG(double d);
 double maxConduitAmpForRawAWG(double d);
 // By a gauge text: the named gauges "0" .. "0000" and the bands of 1 .. 33.
