@@ -167,6 +167,15 @@ struct CalculatorScreen::Field {
         return EngineeringInput::read(std::string_view(t.constData(), size_t(t.size())),
                                       {options, current, negative, prefixes});
     }
+    // A number field whose text holds no digit (empty, "-", ".") has no
+    // value, whatever its keyboard or the store last held: no result is
+    // worked out from a 0 in its place. Codes are read by their screens.
+    double valueOfText(double v) const {
+        if (decl.keyboard == KeyboardClass::HexOctDecBin || decl.keyboard == KeyboardClass::RLCCode) return v;
+        for (QChar c : text->text())
+            if (c.isDigit()) return v;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     bool incomplete(const QString& typed) const {
         const std::string current = readingUnit().toStdString();
         const QByteArray t = typed.toUtf8();

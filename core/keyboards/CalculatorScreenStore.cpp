@@ -60,7 +60,7 @@ void CalculatorScreen::showStored(Field& f, int k, const QString& text, double v
     f.shown = text;
     f.editUnit.reset();
     markUnreadable(k, false);
-    f.value = readsNotation(k) && text.trimmed().isEmpty() ? std::numeric_limits<double>::quiet_NaN() : value;
+    f.value = f.valueOfText(value);
 }
 
 void CalculatorScreen::writeField(int k, const QString& text, double value) {
@@ -130,7 +130,7 @@ void CalculatorScreen::displayedValue(double, const QString& displayedUnit, doub
             keys().set(ohm::FieldKey::rUnit, k, realUnit.toStdString());
             f.unit->setText(displayedUnit);
         }
-        f.value = realValue;
+        f.value = f.valueOfText(realValue);
     });
 }
 
@@ -146,7 +146,7 @@ void CalculatorScreen::mainKeyboardDisplayedValue(double, const QString& display
             keys().set(ohm::FieldKey::rUnit, k, realUnit.toStdString());
             f.unit->setText(displayedUnit);
         }
-        f.value = realValue;
+        f.value = f.valueOfText(realValue);
     });
 }
 
@@ -226,7 +226,7 @@ void CalculatorScreen::editingChanged() {
         if (readsNotation(k)) continue;  // read as it is typed
         const double factor = isGeneric(k) ? keys().get(ohm::FieldKey::rF, k)
                                            : keys().get(ohm::SliderKey::rF, k);
-        f.value = ohm::NumberText::leadingDouble(f.text->text().toStdString()) * factor;
+        f.value = f.valueOfText(ohm::NumberText::leadingDouble(f.text->text().toStdString()) * factor);
         keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
         keys().set(ohm::FieldKey::rVal, k, f.value);
     }

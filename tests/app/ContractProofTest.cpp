@@ -36,7 +36,7 @@ ScreenDecl decl(const char* prefix, int fields) {
 
 class Probe : public CalculatorScreen {
 public:
-    enum class Fault { None, NaNResult, RawTimer, OwnTimer, DeclaresNaN, RawText, Relation };
+    enum class Fault { None, NaNResult, RawTimer, OwnTimer, DeclaresNaN, RawText, Relation, StandIn, Flips };
     explicit Probe(Fault f, const char* prefix = "C1S7", int fields = 3) : CalculatorScreen(declFor(f, prefix, fields)), fault_(f) {}
     void doCalculation() override {
         setResult(0, value(1) + value(2));
@@ -44,6 +44,8 @@ public:
         if (fault_ == Fault::NaNResult) setResultText(2, QString::number(std::numeric_limits<double>::quiet_NaN()));
         else if (fault_ == Fault::RawText) setResultText(2, textField(1)->text() == "0" ? "-1.0" : "1.0");
         else if (fault_ == Fault::Relation) setResultText(2, value(1) > value(2) ? "-1.0" : "1.0");
+        else if (fault_ == Fault::StandIn) setResult(2, std::isnan(value(1)) ? 0.0 : value(1));
+        else if (fault_ == Fault::Flips) setResult(2, std::isnan(value(2)) ? 5.0 : 0.0);
         else setResult(2, 0);
     }
     static ScreenDecl declFor(Fault f, const char* prefix, int fields) {
@@ -119,6 +121,28 @@ TEST(ContractProof, EachCheckFindsItsFault) {
         EXPECT_EQ(contract::pairSweepProblems(h, *pair).empty(), fault == Probe::Fault::None);
         EXPECT_EQ(pair->textField(1)->text(), "10");
     }
+
+    // A field that cannot be read or is emptied: a result computed from 0 in
+    // its place is found, and so is one that the field's valid values never
+    // change but its lack does; on both keyboards, with the field put back.
+    for (auto mode : {ScreenHarness::Mode::Mac, ScreenHarness::Mode::Touch}) {
+        ScreenHarness hm(mode);
+        for (auto fault : {Probe::Fault::None, Probe::Fault::StandIn, Probe::Fault::Flips}) {
+            auto* probe = static_cast<Probe*>(hm.openWith([fault] { return make(fault); }));
+            for (int k = 1; k <= 3; ++k) {
+                hm.clear(probe->textField(k));
+                hm.type(probe->textField(k), "10");
+            }
+            probe->hideKeyboards();
+            hm.settle();
+            const auto problems = contract::unreadableFieldProblems(hm, *probe);
+            EXPECT_EQ(problems.empty(), fault == Probe::Fault::None) << int(mode) << " " << int(fault) << ": "
+                                                                    << (problems.empty() ? "" : problems.front());
+            EXPECT_EQ(probe->textField(1)->text(), "10");
+        }
+    }
+    for (const char* none : {"", "–", "Vf > Vin"}) EXPECT_TRUE(contract::showsNoNumber(none)) << none;
+    for (const char* number : {"0.0", "∞", "-∞", "5.0 V"}) EXPECT_FALSE(contract::showsNoNumber(number)) << number;
 
     auto* leaky = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::RawTimer); }));
     EXPECT_FALSE(contract::timerProblemsAfterLeaving(h, *leaky).empty());

@@ -864,4 +864,95 @@ Problems pairSweepProblems(ScreenHarness& h, CalculatorScreen& s) {
     return p;
 }
 
+bool showsNoNumber(const QString& text) {
+    if (text.contains(QStringLiteral("∞"))) return false;
+    for (QChar c : text)
+        if (c.isDigit()) return false;
+    return true;
+}
+
+namespace {
+
+std::vector<QString> resultTexts(const CalculatorScreen& s) {
+    std::vector<QString> out;
+    for (int t = 0; t < int(s.declaration().results.size()); ++t) {
+        auto* f = s.resultTextField(t);
+        out.push_back(f ? f->text() : QString());
+    }
+    return out;
+}
+
+// Field k given `text` as a user gives it, editing ended: pasted on the
+// system keyboard, typed on our own (an empty text clears the field).
+void enter(ScreenHarness& h, CalculatorScreen& s, TextField* f, const QString& text) {
+    if (AppState::macMode()) {
+        paste(h, f, text);
+        if (text.isEmpty()) {
+            f->selectAll();
+            QTest::keyClick(f, Qt::Key_Backspace);
+        }
+    } else {
+        h.clear(f);
+        if (!text.isEmpty()) h.type(f, text);
+    }
+    s.hideKeyboards();
+    h.settle();
+}
+
+}  // namespace
+
+Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s) {
+    Problems p;
+    const auto& results = s.declaration().results;
+    for (int k = 1; k <= s.numberOfTextFields() && p.size() < 20; ++k) {
+        auto* f = s.textField(k);
+        const auto kind = s.declaration().fields[size_t(k - 1)].keyboard;
+        if (!f || !f->isEnabled() || kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) continue;
+        const QString was = f->text();
+        // The field as the user left it, typed anew: the screen's own state
+        // (which field was typed last) is then that of the cases below.
+        enter(h, s, f, was);
+        const std::vector<QString> base = resultTexts(s);
+        // Which results the field drives: those whose text changes when it
+        // holds other valid values.
+        std::vector<bool> depends(results.size(), false);
+        const double n = s.shownNumber(k);
+        const double from = std::isfinite(n) ? n : 1;
+        for (double other : {from + 1, from * 2}) {
+            const QString text = QString::number(other, 'g', 12);
+            if (text.contains('e') && !AppState::macMode()) continue;  // our keyboards have no exponent
+            enter(h, s, f, text);
+            const auto now = resultTexts(s);
+            for (size_t t = 0; t < results.size(); ++t) depends[t] = depends[t] || now[t] != base[t];
+        }
+        std::vector<std::pair<QString, std::string>> cases = {{QString(), "empty"}};
+        if (AppState::macMode()) cases.insert(cases.begin(), {QStringLiteral("4x7"), "at 4x7"});
+        for (const auto& [text, name] : cases) {
+            if (text.isEmpty()) {
+                enter(h, s, f, QString());
+            } else {
+                h.tap(f);
+                f->setFocus();
+                f->selectAll();
+                typeKeys(f, text);
+                h.endEditing(f);
+                s.hideKeyboards();
+                h.settle();
+            }
+            const auto now = resultTexts(s);
+            for (size_t t = 0; t < results.size(); ++t) {
+                if (showsNoNumber(now[t])) continue;
+                const std::string what = str(s.prefix()) + " field " + std::to_string(k) + " " + name + ": result " +
+                                         std::to_string(t) + " \"" + str(results[t].title.text()) + "\"";
+                if (depends[t])
+                    p.push_back(what + " depends on it and reads \"" + str(now[t]) + "\"");
+                else if (now[t] != base[t])
+                    p.push_back(what + " reads \"" + str(now[t]) + "\", with the field readable \"" + str(base[t]) + "\"");
+            }
+        }
+        enter(h, s, f, was);
+    }
+    return p;
+}
+
 }  // namespace ohm::test::contract

@@ -105,7 +105,10 @@ TEST(TraceResistanceScreen, ExampleTemperaturesAndOunces) {
     h.type(s->textField(2), "1");
     ASSERT_TRUE(h.pressKey(s->textField(2), "oz"));
     EXPECT_EQ(s->resultTextField(0)->text(), "48.28");
+    // No width: no resistance; a width of 0: an unbounded one.
     h.clear(s->textField(1));
+    EXPECT_EQ(s->resultTextField(0)->text(), "");
+    h.type(s->textField(1), "0");
     EXPECT_EQ(s->resultTextField(0)->text(), "∞");
 }
 

@@ -64,7 +64,9 @@ TEST(SoundSpeedScreen, CustomMediaAndRestart) {
     s = static_cast<Calc30ViewControllerIPAD*>(h.restart());
     EXPECT_TRUE(s->textField(4)->isEnabled());
     EXPECT_EQ(s->resultTextField(1)->text(), "9.72");
-    // A custom speed of 0: the time is unbounded.
+    // No custom speed: no time; a custom speed of 0: the time is unbounded.
     h.clear(s->textField(4));
+    EXPECT_EQ(s->resultTextField(1)->text(), "");
+    h.type(s->textField(4), "0");
     EXPECT_EQ(s->resultTextField(1)->text(), "∞");
 }
