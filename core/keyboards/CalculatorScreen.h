@@ -261,6 +261,7 @@ private:
     void buildField(Field& f, int k, QWidget* page, QGridLayout* inputs, int& row);
     void filterField(Field& f, int k);
     void connectField(Field& f, int k);
+    void chainFieldKeys();
     void buildNotes(QWidget* page, QVBoxLayout* v);
     void buildChoice(QWidget* page, QVBoxLayout* v);
     void buildResults(QWidget* page, QVBoxLayout* v);

@@ -13,6 +13,25 @@ namespace {
 bool phonePage() { return ohm::DeviceProfile::current().isPhone(); }
 int columnGap() { return phonePage() ? 4 : 8; }
 
+// Key presses on a widget handed to a function first; true takes them.
+class KeyHook : public QObject {
+public:
+    KeyHook(QObject* parent, std::function<bool(QKeyEvent*)> take) : QObject(parent), take_(std::move(take)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::KeyPress && take_(static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    std::function<bool(QKeyEvent*)> take_;
+};
+
+// A key that writes a character: what a button that has the focus would throw away.
+bool writesText(const QKeyEvent* k) {
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString t = k->text();
+    return !t.isEmpty() && t != QStringLiteral(" ") && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPrint(); });
+}
+
 }  // namespace
 
 void CalculatorScreen::buildWidgets() {
@@ -108,6 +127,46 @@ void CalculatorScreen::buildFields(QWidget* page, QVBoxLayout* v) {
         setUpNotation(k);
     }
     v->addLayout(inputs);
+    chainFieldKeys();
+}
+
+// Tab walks the number fields in their order, as Return does; the fields'
+// buttons and sliders follow the last field. Alt+Down opens a field's
+// first list from the field, and a character typed on one of its buttons
+// goes on into the field instead of being lost.
+void CalculatorScreen::chainFieldKeys() {
+    QWidget* last = nullptr;
+    const auto chain = [&last](QWidget* w) {
+        if (!w) return;
+        if (last) QWidget::setTabOrder(last, w);
+        last = w;
+    };
+    for (auto& f : fields_) chain(f->text);
+    for (auto& f : fields_) {
+        for (QWidget* w : {static_cast<QWidget*>(f->unit), static_cast<QWidget*>(f->e), static_cast<QWidget*>(f->t),
+                           static_cast<QWidget*>(f->slider)})
+            chain(w);
+        Field* field = f.get();
+        f->text->installEventFilter(new KeyHook(f->text, [this, field](QKeyEvent* k) {
+            if (k->key() != Qt::Key_Down || (k->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return false;
+            QPushButton* list = field->unit ? field->unit : field->e ? field->e : field->t;
+            if (!list || !list->isEnabled()) return false;
+            unitButtonPressed(list);
+            return true;
+        }));
+        for (QPushButton* b : {f->unit, f->e, f->t}) {
+            if (!b) continue;
+            b->installEventFilter(new KeyHook(b, [field](QKeyEvent* k) {
+                if (!writesText(k) || !field->text->isEnabled()) return false;
+                field->text->becomeFirstResponder();
+                field->text->setFocus(Qt::OtherFocusReason);
+                field->text->end(false);
+                QKeyEvent again(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+                QCoreApplication::sendEvent(field->text, &again);
+                return true;
+            }));
+        }
+    }
 }
 
 // One field's rows: section heading, caption, text and buttons, hint, slider.

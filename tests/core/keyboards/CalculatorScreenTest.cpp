@@ -718,3 +718,36 @@ TEST(CalculatorScreen, OneActionIsOneStoreUpdateAndOneCalculation) {
         EXPECT_EQ(ohm::SettingsStore::standard().commits(), commits + 1);
     }
 }
+
+// "12 Tab 3.2 Tab 20": Tab goes from field to field, never into a button, and
+// back with Shift+Tab; the buttons follow the last field. Alt+Down opens a
+// field's list, and a character typed on a button goes on into its field.
+TEST(CalculatorScreen, TabWalksTheFieldsAndButtonsKeepNoKeys) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    const auto focused = [] { return QApplication::focusWidget(); };
+    h.tap(s->textField(1));
+    s->textField(1)->selectAll();
+    for (const char* typed : {"12", "3.2", "20"}) {
+        ohm::test::typeKeys(focused(), typed);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    }
+    h.settle();
+    EXPECT_EQ(s->textField(1)->text(), "12");
+    EXPECT_EQ(s->textField(2)->text(), "3.2");
+    EXPECT_EQ(s->textField(3)->text(), "20");
+    EXPECT_EQ(focused(), s->unitButton(1)) << "after the last field the first field's buttons";
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), s->textField(3));
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), s->textField(2));
+    // A key on a button is not lost: it goes on into the button's field.
+    s->EButton(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(s->EButton(2), "7");
+    EXPECT_EQ(focused(), s->textField(2));
+    EXPECT_EQ(s->textField(2)->text(), "3.27");
+    // Alt+Down: the field's unit list.
+    QTest::keyClick(s->textField(1), Qt::Key_Down, Qt::AltModifier);
+    h.settle();
+    EXPECT_TRUE(s->macUnitPopover());
+}
