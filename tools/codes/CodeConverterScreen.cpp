@@ -253,8 +253,8 @@ int CodeConverterScreen::maxLength() const {
 
 QString CodeConverterScreen::refusedText(const QString& replacement) const {
     if (!replacement.isEmpty() && acceptsEdit(replacement))
-        return ::Lang::text("A code of this part has at most %1 characters: click it to type a new one.",
-                            "Ein Code dieses Bauteils hat höchstens %1 Zeichen: zum Eingeben eines neuen darauf klicken.")
+        return ::Lang::text("A code of this part has at most %1 characters: tap on the part to type a new one.",
+                            "Ein Code dieses Bauteils hat höchstens %1 Zeichen: tippe auf das Bauteil, um einen neuen einzugeben.")
             .arg(maxLength());
     if (kind_ == CodeKind::Capacitor)
         return ::Lang::text("This field takes digits and the tolerance letters D, F, G, J, K and M.",

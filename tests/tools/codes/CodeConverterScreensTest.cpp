@@ -150,6 +150,7 @@ TEST(CodeConverterScreens, AClickSelectsTheCodeAndTheChipTakesNoMore) {
                 EXPECT_EQ(f->text(), c.code);
                 EXPECT_TRUE(s->inputHint()->text().contains(QString("at most %1 characters").arg(c.most)))
                     << s->inputHint()->text().toStdString();
+                EXPECT_TRUE(s->inputHint()->text().contains(mode == ScreenHarness::Mode::Mac ? "click on" : "tap on"));
             }
             // Clicked again while typing: the whole code again, not a caret inside it.
             QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(2, f->height() / 2));
