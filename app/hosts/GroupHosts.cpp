@@ -43,7 +43,7 @@ void sendPadSideBarCommand(ViewController* page, PadSideBarCommand command) {
     if (!screen) return;
     switch (command) {
     case PadSideBarCommand::SavedCalculations: screen->showFMHelperView(); break;
-    case PadSideBarCommand::ExampleValues: screen->exampleButtonPressed(); break;
+    case PadSideBarCommand::ExampleValues: screen->loadExample(); break;
     case PadSideBarCommand::Datasheet: screen->openDatasheet(); break;
     }
 }

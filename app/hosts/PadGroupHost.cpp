@@ -592,7 +592,7 @@ void PadGroupHost::pushFMHelperView() {
 void PadGroupHost::pushExampleHelper() {
     const int p = rememberedSubtool();
     if (!reachesScreen(p)) return;
-    if (auto* s = dynamic_cast<ToolScreen*>(screenInSlot(p))) s->exampleButtonPressed();
+    if (auto* s = dynamic_cast<ToolScreen*>(screenInSlot(p))) s->loadExample();
 }
 
 void PadGroupHost::openDatasheet() {

@@ -37,6 +37,7 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/SideBar.h"
 #include "platform/ui/KeyNavigation.h"
+#include "platform/ui/PageKit.h"
 
 namespace ohm {
 
@@ -178,6 +179,7 @@ void ToolHost::viewDidLoad() {
     contentView_ = new QWidget;
     contentView_->setAutoFillBackground(false);
     scrollView_->setWidget(contentView_);
+    ohm::PageKit::stepByLines(scrollView_);
     if (selectedTool_ == 22 && style_.kind == HostKind::Group) {
         // The board lists scroll themselves.
         scrollView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -415,7 +417,7 @@ void ToolHost::perform(Action action) {
         if (auto* s = toolScreen()) s->showFMHelperView();
         break;
     case Action::Examples:
-        if (auto* s = toolScreen()) s->exampleButtonPressed();
+        if (auto* s = toolScreen()) s->loadExample();
         break;
     case Action::Notes: showNotesHelperView(); break;
     case Action::Information: loadInfoView(); break;

@@ -26,6 +26,7 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 
 using namespace ohm;
 
@@ -336,6 +337,7 @@ void MoreAppsViewController::viewDidLoad() {
         row->addWidget(page);
     }
     scroll_->setWidget(pages);
+    ohm::PageKit::stepByLines(scroll_);
     pages->setAutoFillBackground(false);
     l->addWidget(scroll_, 1);
 }

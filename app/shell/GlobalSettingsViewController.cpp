@@ -24,6 +24,7 @@
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/PageKit.h"
 
 using namespace ohm;
 
@@ -77,6 +78,7 @@ void GlobalSettingsViewController::viewDidLoad() {
     col->setContentsMargins(10, 10, 10, 10);
     col->setSpacing(10);
     scroll_->setWidget(content);
+    ohm::PageKit::stepByLines(scroll_);
     content->setAutoFillBackground(false);
     outer->addWidget(scroll_, 1);
 

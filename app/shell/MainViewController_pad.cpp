@@ -664,7 +664,7 @@ void MainViewController_pad::groupSideBarTapped(int i) {
     struct Forward : GroupScreenActions {
         ToolScreen* screen = nullptr;
         void pushFMHelperView() override { screen->showFMHelperView(); }
-        void pushExampleHelper() override { screen->exampleButtonPressed(); }
+        void pushExampleHelper() override { screen->loadExample(); }
         void openDatasheet() override { screen->openDatasheet(); }
     } forward;
     GroupScreenActions* actions = nullptr;

@@ -4,6 +4,8 @@
 
 #include "core/keyboards/CalculatorScreenParts.h"
 
+#include <QShortcut>
+
 using ohm::SettingsStore;
 using namespace calcscreen;
 
@@ -211,6 +213,8 @@ int CalculatorScreen::editingField() const {
 
 void CalculatorScreen::viewDidLoad() {
     buildWidgets();
+    auto* undo = new QShortcut(QKeySequence::Undo, this, [this] { undoExample(); });
+    undo->setContext(Qt::WindowShortcut);  // the side menu that loaded the example may hold the focus
     holdResultUnitsWithin();
     loadScreenKeys();
     // First visit: the example values, before the keyboards exist.

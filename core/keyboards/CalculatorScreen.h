@@ -77,6 +77,9 @@ public:
 
     // What hosts call.
     void exampleButtonPressed() override;
+    // The example, undoable with Ctrl+Z until the next change (a note says so).
+    void loadExample() override;
+    bool undoExample();
     void showFMHelperView() override;
 
     // Input side.
@@ -328,4 +331,5 @@ private:
     bool reportCalculates_ = false;
     bool warningsPending_ = false;  // shown once the report ends
     std::unique_ptr<ohm::BatchWrite> reportBatch_;
+    std::optional<std::string> beforeExample_;  // the inputs the example replaced, while it can be undone
 };

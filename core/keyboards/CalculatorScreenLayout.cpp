@@ -61,6 +61,7 @@ QVBoxLayout* CalculatorScreen::buildPage() {
     outer->addWidget(scroll);
     auto* page = new QWidget;
     scroll->setWidget(page);
+    ohm::PageKit::stepByLines(scroll);
     auto* v = new QVBoxLayout(page);
     const bool phone = phonePage();
     v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);

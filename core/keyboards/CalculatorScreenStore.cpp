@@ -3,6 +3,8 @@
 #include "core/keyboards/CalculatorScreen.h"
 
 #include "core/keyboards/CalculatorScreenParts.h"
+#include "core/services/RetrieveStorageString.h"
+#include "platform/ui/Toast.h"
 
 using namespace calcscreen;
 
@@ -98,7 +100,10 @@ void CalculatorScreen::initField(int k) {
 // ---- Reports --------------------------------------------------------------
 
 void CalculatorScreen::beginReport() {
-    if (reportDepth_++ == 0) reportBatch_ = std::make_unique<ohm::BatchWrite>();
+    if (reportDepth_++ == 0) {
+        reportBatch_ = std::make_unique<ohm::BatchWrite>();
+        beforeExample_.reset();  // a change after the example: Ctrl+Z no longer goes back past it
+    }
 }
 
 void CalculatorScreen::endReport() {
@@ -231,4 +236,31 @@ void CalculatorScreen::editingChanged() {
         keys().set(ohm::FieldKey::rVal, k, f.value);
     }
     report.calculate();
+}
+
+// ---- The example, undoable ---------------------------------------------------
+
+void CalculatorScreen::loadExample() {
+    const auto tokens = RetrieveStorageString::getArrayForCalc(decl_.prefix.toStdString());
+    hideKeyboards();  // Ctrl+Z then reaches the screen, not a field's own undo
+    exampleButtonPressed();
+    QCoreApplication::sendPostedEvents();
+    beforeExample_.reset();
+    if (!tokens) return;
+    std::string joined;
+    for (size_t i = 0; i < tokens->size(); ++i) joined += (*tokens)[i] + (i + 1 < tokens->size() ? ";" : "");
+    beforeExample_ = joined;
+    ohm::Toast::show(this, Lang::text("Example loaded. Ctrl+Z brings your values back.",
+                                      "Beispiel geladen. Strg+Z holt Ihre Werte zurück."), 4.0);
+}
+
+bool CalculatorScreen::undoExample() {
+    if (!beforeExample_) return false;
+    const std::string before = *beforeExample_;
+    beforeExample_.reset();
+    hideKeyboards();
+    ManageStorageString::setStringForCalc(decl_.prefix.toStdString(), before, numberOfTextFields());
+    applyManualLoadChanges();
+    ohm::Toast::show(this, Lang::text("Your values are back.", "Ihre Werte sind zurück."));
+    return true;
 }

@@ -6,6 +6,8 @@ class ToolScreen {
 public:
     virtual ~ToolScreen() = default;
     virtual void exampleButtonPressed() {}
+    // The side menu's Example: a screen that can take it back offers to.
+    virtual void loadExample() { exampleButtonPressed(); }
     virtual void showFMHelperView() {}
     virtual void openDatasheet() {}
 };

@@ -1,5 +1,10 @@
 #include "platform/ui/PageKit.h"
 
+#include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
 #include <QStyle>
@@ -95,6 +100,13 @@ QLabel* sectionHeading(const QString& text, QWidget* parent) {
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+void stepByLines(QAbstractScrollArea* area) {
+    if (!area) return;
+    const int line = std::max(1, QFontMetrics(area->font()).lineSpacing());
+    area->verticalScrollBar()->setSingleStep(line);
+    area->horizontalScrollBar()->setSingleStep(line);
 }
 
 }  // namespace ohm::PageKit

@@ -3,6 +3,7 @@
 // the headings and the zoom of a picture.
 #include <QColor>
 
+class QAbstractScrollArea;
 class QImage;
 class QLabel;
 class QString;
@@ -35,5 +36,9 @@ void setSheet(QWidget* w, const QString& sheet);
 QLabel* heading(const QString& text, QWidget* parent);
 // A bold heading over the rows of a section, wrapping ("sectionHeading").
 QLabel* sectionHeading(const QString& text, QWidget* parent);
+// A wheel notch moves a page by the platform's lines (three by default) of
+// its text; call once its widget is set: QScrollArea then makes a line a
+// twentieth of the page's first height, a few pixels.
+void stepByLines(QAbstractScrollArea* area);
 
 }  // namespace ohm::PageKit

@@ -22,6 +22,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/decibel/formulas/DecibelFormulas.h"
+#include "platform/ui/PageKit.h"
 
 using namespace DecibelFormulas;
 
@@ -127,6 +128,7 @@ void NomogramScreen::viewDidLoad() {
         row->addWidget(scale_);
         row->addWidget(padRight_);
         scrollView_->setWidget(content);
+        ohm::PageKit::stepByLines(scrollView_);
         readingLine_ = new QFrame(scrollView_);
         readingLine_->setObjectName("readingLine");
         readingLine_->setStyleSheet(lineColour);

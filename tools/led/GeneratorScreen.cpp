@@ -16,6 +16,7 @@
 #include "platform/ui/Switch.h"
 #include "tools/led/LedCircuitView.h"
 #include "tools/led/LedScreenKit.h"
+#include "platform/ui/PageKit.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     scroll->setWidgetResizable(false);
     circuit_ = new LedCircuitView;
     scroll->setWidget(circuit_);
+    ohm::PageKit::stepByLines(scroll);
     area->addWidget(scroll);
 
     loadScreenKeys();

@@ -95,6 +95,7 @@ void ReferenceListScreen::viewDidLoad() {
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableView_ = new ListTableView;
     scroll_->setWidget(tableView_);
+    ohm::PageKit::stepByLines(scroll_);
     l->addWidget(scroll_, 1);
     connect(tableView_, &ListTableView::pictureTapped, this, [this](const QImage& img) { ohm::PageKit::zoom(this, img); });
 }

@@ -16,6 +16,7 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/PageKit.h"
 
 namespace LogicKit {
 
@@ -53,6 +54,7 @@ QVBoxLayout* pageColumn(QWidget* page) {
     auto* column = new QWidget;
     column->setObjectName("pageColumn");
     scroll->setWidget(column);
+    ohm::PageKit::stepByLines(scroll);
     // The page's ground shows through, as without the area.
     scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget#pageColumn { background: transparent; }");
     scroll->viewport()->setAutoFillBackground(false);

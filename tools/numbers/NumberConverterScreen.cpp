@@ -117,6 +117,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     outer->addWidget(scroll_);
     auto* page = new QWidget;
     scroll_->setWidget(page);
+    ohm::PageKit::stepByLines(scroll_);
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
     auto* heading = codes_ui::heading(LangText{"Number Converter", "Zahlenkonverter"}.text(), this);

@@ -40,6 +40,7 @@ QWidget* OpAmpPage::makePage() {
     outer->addWidget(scroll);
     auto* page = new QWidget;
     scroll->setWidget(page);
+    ohm::PageKit::stepByLines(scroll);
     auto* v = new QVBoxLayout(page);
     const bool phone = ohm::DeviceProfile::current().isPhone();
     v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);

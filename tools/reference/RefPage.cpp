@@ -161,6 +161,7 @@ void RefPage::buildFrame(const Text& heading, bool rule) {
     layout_->setContentsMargins(side, 10, side, 30);
     layout_->setSpacing(10);
     scroll_->setWidget(column_);
+    ohm::PageKit::stepByLines(scroll_);
     outer->addWidget(scroll_, 1);
     // The pad's heading rule: a 3-point line under the title, topmost.
     if (pad() && rule) {

@@ -28,6 +28,7 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Popover.h"
+#include "platform/ui/PageKit.h"
 
 using PageStrings::text;
 namespace Record = ohm::Key::Record;
@@ -397,6 +398,7 @@ void SequenceViewController::viewDidLoad() {
     bv->addWidget(info_);
     bv->addStretch(1);
     scroll_->setWidget(body);
+    ohm::PageKit::stepByLines(scroll_);
     v->addWidget(scroll_, 1);
     setStyleSheet(QString("QLabel { color: %1; }").arg(plain()));
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, sep, x](int y) {

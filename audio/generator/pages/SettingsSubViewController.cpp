@@ -27,6 +27,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/WheelPicker.h"
+#include "platform/ui/PageKit.h"
 
 using PageStrings::text;
 
@@ -431,6 +432,7 @@ void SettingsSubViewController::viewDidLoad() {
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     content_ = new SettingsViewController;
     scroll_->setWidget(content_);
+    ohm::PageKit::stepByLines(scroll_);
     v->addWidget(scroll_, 1);
     // The light look's labels are black by the palette: no page-wide sheet there.
     if (dark()) setStyleSheet("QLabel { color: white; }");

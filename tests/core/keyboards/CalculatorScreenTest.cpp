@@ -11,7 +11,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "ScreenHarness.h"
 #include "core/keyboards/CalculatorScreen.h"
@@ -751,3 +754,21 @@ TEST(CalculatorScreen, TabWalksTheFieldsAndButtonsKeepNoKeys) {
     h.settle();
     EXPECT_TRUE(s->macUnitPopover());
 }
+
+// A wheel notch moves the page by three lines of its text, not a few pixels.
+TEST(CalculatorScreen, AWheelNotchScrollsThreeLines) {
+    ScreenHarness h;
+    h.window()->resize(800, 160);
+    auto* s = h.open<TestScreen>();
+    h.settle();
+    auto* area = s->findChild<QScrollArea*>();
+    ASSERT_TRUE(area);
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 150);
+    const QPointF at(area->viewport()->width() / 2.0, area->viewport()->height() / 2.0);
+    QWheelEvent notch(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(area->viewport(), &notch);
+    EXPECT_GE(bar->value(), 3 * QFontMetrics(area->font()).lineSpacing() * QApplication::wheelScrollLines() / 3);
+}
+

@@ -127,6 +127,7 @@ void DemoPage::buildPage(const QString& heading) {
     outer->addWidget(scroll);
     auto* page = new QWidget;
     scroll->setWidget(page);
+    ohm::PageKit::stepByLines(scroll);
     body_ = new QVBoxLayout(page);
     const bool phone = ohm::DeviceProfile::current().isPhone();
     body_->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
