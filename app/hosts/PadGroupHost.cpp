@@ -31,6 +31,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
@@ -368,14 +369,14 @@ void PadGroupHost::createScrollView() {
         titles = ToolCatalog::inAppLanguage(ToolCatalog::namesShort(row_.group));
     else if (row_.titles == PadHostRow::Titles::TwoLine)
         titles = ToolCatalog::inAppLanguage(ToolCatalog::namesPhone(row_.group));
-    const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::namesShort(row_.group));
+    // Every tile says which subtool it opens, whether or not a caption shows.
+    const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::names(row_.group));
     tilesLarge_ = large_;
     for (int i = 0; i < n_; ++i) {
         auto* b = SelectorButtonPad::createSelectorButton(new QPushButton(strip_->content()), i, row_.group);
         SelectorButtonPad::placeButton(b, i, large_);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setToolTip(names.value(i));
-        b->setAccessibleName(names.value(i));
+        nameButton(b, names.value(i));
         connect(b, &QPushButton::clicked, this, [this, b] { CalcViewLoading(b); });
         if (dark && i < 32 && (row_.darkPictures >> i & 1u)) {
             const QImage img = Resources::image(QStringLiteral("Calc%1Item%2_dark").arg(row_.group).arg(i + 1));

@@ -18,6 +18,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/ButtonName.h"
 #include "platform/ui/KeyNavigation.h"
 
 namespace ohm {
@@ -146,7 +147,8 @@ void PhoneGroupMenu::viewDidLoad() {
 void PhoneGroupMenu::updateScrollView() {
     const int n = ToolHasSubtools::nrOfToolsForCalc(group_);
     const MenuExtras extras = extrasFor(group_);
-    const QStringList texts = extras.texts ? extras.texts() : ToolCatalog::inAppLanguage(ToolCatalog::names(group_));
+    const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::names(group_));
+    const QStringList texts = extras.texts ? extras.texts() : names;
     const bool dark = AppState::useDarkMode();
     const DeviceProfile& p = DeviceProfile::current();
     const bool narrow = p.isPhone() && p.width >= 320 && p.width < 375;
@@ -154,6 +156,7 @@ void PhoneGroupMenu::updateScrollView() {
         auto* tile = new QPushButton;
         connect(tile, &QPushButton::clicked, this, [this, tile] { buttonClicked(tile); });
         SelectorButton::createSelectorButton(tile, i, group_);
+        nameButton(tile, names.value(i));  // the caption is a label of its own: the tile names itself too
         if (extras.insetsTop >= 0) {
             if (narrow) setImageInsets(tile, 10, 25, 20, 20);
             else {

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <cmath>
 #include <set>
 
 #include "app/hosts/CalcHeadings.h"
+#include "app/hosts/ToolCatalog.h"
 #include "app/shell/ShellLook.h"
 #include "app/shell/ShellState.h"
 #include "core/keyboards/InvertImage.h"
@@ -103,9 +105,13 @@ QString FavoritesSequenceViewController::tileTitle(int g, int s) {
     case 24: t = Calc24Headings::calcNamesPhone(); break;
     case 25: t = Calc25Headings::calcNames(); break;
     case 38: t = Calc38Headings::calcNamesShort(); break;
-    default: return {};
+    default: return tileName(g, s);
     }
     return t.value(s);
+}
+
+QString FavoritesSequenceViewController::tileName(int g, int s) {
+    return ToolCatalog::inAppLanguage(ToolCatalog::names(g)).value(s);
 }
 
 // ---- screen ----
@@ -432,8 +438,21 @@ void FavoritesGridView::paintEvent(QPaintEvent* e) {
             p.drawImage(QRect(box.center() - QPoint(s.width() / 2, s.height() / 2), s), img);
         }
         if (!titles_[size_t(i)].isEmpty()) {
+            // Under the picture, in two lines at most: a long name takes a smaller font.
+            const QRect box = r.adjusted(4, r.height() - 36, -4, -2);
+            const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+            QFont fitted = f;
+            const bool points = f.pixelSize() <= 0;
+            for (int size = points ? f.pointSize() : f.pixelSize(); size > 7; --size) {
+                if (points) fitted.setPointSize(size);
+                else fitted.setPixelSize(size);
+                const QRect need = QFontMetrics(fitted).boundingRect(box, flags, titles_[size_t(i)]);
+                if (need.height() <= box.height() && need.width() <= box.width()) break;
+            }
+            p.setFont(fitted);
             p.setPen(d ? Qt::white : Qt::black);
-            p.drawText(r.adjusted(4, 4, -4, -4), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, titles_[size_t(i)]);
+            p.drawText(box, flags, titles_[size_t(i)]);
+            p.setFont(f);
         }
         p.setOpacity(1.0);
     }
@@ -449,6 +468,24 @@ void FavoritesGridView::paintEvent(QPaintEvent* e) {
             p.drawImage(QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s), img);
         }
     }
+}
+
+QStringList FavoritesGridView::tileNames() const {
+    QStringList out;
+    for (const auto& [g, s] : owner_->orderArray()) out << FavoritesSequenceViewController::tileName(g, s);
+    return out;
+}
+
+bool FavoritesGridView::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int i = indexAt(help->pos());
+        const QStringList names = tileNames();
+        if (i >= 0 && i < names.size()) QToolTip::showText(help->globalPos(), names[i], this, tileRect(i));
+        else QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void FavoritesGridView::mousePressEvent(QMouseEvent* e) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -51,9 +52,11 @@ public:
     QString emptyText() const;
     QLabel* headingLabel() const { return heading_; }
 
-    // The tile picture and title of a pair.
+    // The tile picture and title of a pair (a group's caption, else the subtool's
+    // name), and the subtool's name as the tile's tooltip gives it.
     static QImage tileIcon(int group, int subtool);
     static QString tileTitle(int group, int subtool);
+    static QString tileName(int group, int subtool);
 
 protected:
     void viewDidLoad() override;
@@ -86,7 +89,10 @@ namespace ohm::library {
 // The tiles; drags report to the grid screen.
 class FavoritesGridView : public QWidget {
     Q_OBJECT
+    // The tiles are drawn, not widgets: their names, in tile order, for tooltips and checks.
+    Q_PROPERTY(QStringList tileNames READ tileNames)
 public:
+    QStringList tileNames() const;
     explicit FavoritesGridView(FavoritesSequenceViewController* owner);
     struct Metrics {
         int side, inset, spacing;
@@ -102,6 +108,7 @@ public:
     void invalidateIcons() { icons_.clear(); }
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

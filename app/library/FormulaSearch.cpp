@@ -1,5 +1,6 @@
 #include "app/library/FormulaSearch.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/hosts/PhonePageLook.h"
+#include "app/hosts/ToolCatalog.h"
 #include "app/library/SearchListView.h"
 #include "app/shell/ShellLook.h"
 #include "app/shell/ShellState.h"
@@ -74,6 +76,43 @@ Parsed parse(const QString& name) {
 
 QString FormulaRecord::name() const { return ::Lang::text(english, german); }
 
+QString FormulaRecord::searchWords() const {
+    QStringList out;
+    const auto names = ToolCatalog::names(group);
+    const ToolCatalog::Text groupTitle = ToolCatalog::groupTitle(group);
+    if (number >= 1 && number <= int(names.size()))
+        out << ::Lang::text(QString::fromUtf8(names[size_t(number - 1)].english), QString::fromUtf8(names[size_t(number - 1)].german));
+    out << ::Lang::text(QString::fromUtf8(groupTitle.english), QString::fromUtf8(groupTitle.german));
+    out << (::Lang::isGerman() ? keywordsGerman : keywordsEnglish);
+    return out.join(' ');
+}
+
+std::vector<FormulaKeywords> parseFormulaKeywords(const QString& table) {
+    std::vector<FormulaKeywords> out;
+    for (const QString& line : table.split('\n')) {
+        if (line.startsWith('#') || line.trimmed().isEmpty()) continue;
+        const QStringList c = line.split('\t');
+        bool g = false, n = false;
+        FormulaKeywords k{c.value(0).toInt(&g), c.value(1).toInt(&n)};
+        if (!g || !n || c.size() != 4) continue;
+        k.english = c[2].split(',', Qt::SkipEmptyParts);
+        k.german = c[3].split(',', Qt::SkipEmptyParts);
+        for (QStringList* l : {&k.english, &k.german})
+            for (QString& w : *l) w = w.trimmed();
+        out.push_back(std::move(k));
+    }
+    return out;
+}
+
+void addKeywords(std::vector<FormulaRecord>& records, const std::vector<FormulaKeywords>& table) {
+    for (FormulaRecord& r : records)
+        for (const FormulaKeywords& k : table)
+            if (k.group == r.group && (k.number == 0 || k.number == r.number)) {
+                r.keywordsEnglish << k.english;
+                r.keywordsGerman << k.german;
+            }
+}
+
 std::vector<FormulaRecord> parseFormulaDatabase(const Value& top) {
     std::vector<FormulaRecord> out;
     const Dictionary* d = top.dictionary();
@@ -99,7 +138,11 @@ std::vector<FormulaRecord> parseFormulaDatabase(const Value& top) {
 }
 
 const std::vector<FormulaRecord>& formulaDatabase() {
-    if (!cache()) cache() = new std::vector<FormulaRecord>(parseFormulaDatabase(Value(Resources::propertyList("formula_database"))));
+    if (!cache()) {
+        cache() = new std::vector<FormulaRecord>(parseFormulaDatabase(Value(Resources::propertyList("formula_database"))));
+        QFile table(Resources::path("formula_keywords", {"tsv"}));
+        if (table.open(QIODevice::ReadOnly)) addKeywords(*cache(), parseFormulaKeywords(QString::fromUtf8(table.readAll())));
+    }
     return *cache();
 }
 
@@ -320,8 +363,8 @@ FormulaSequenceViewController::~FormulaSequenceViewController() = default;
 void FormulaSequenceViewController::viewDidLoad() {
     std::vector<library::SearchEntry> entries;
     const auto& db = library::formulaDatabase();
-    for (int i = 0; i < int(db.size()); ++i) entries.push_back({db[size_t(i)].name(), i, i, -1});
-    index_ = library::SearchIndex(std::move(entries));
+    for (int i = 0; i < int(db.size()); ++i) entries.push_back({db[size_t(i)].name(), i, i, -1, db[size_t(i)].searchWords()});
+    index_ = library::SearchIndex(std::move(entries), library::SearchIndex::Match::WordBeginnings);
 
     PhonePageLook::applyBackground(this);
     stack_ = new QStackedWidget(this);
@@ -334,6 +377,7 @@ void FormulaSequenceViewController::viewDidLoad() {
     search_ = new library::SearchListView(searchPage_);
     search_->setPlaceholder(::Lang::text("Search", "Suche"));
     search_->setLook(dark(), pad() ? 16 : 14);
+    search_->setNoResultsText(::Lang::text("No formulas found", "Keine Formeln gefunden"));
     search_->setIndex(&index_);
     search_->textChanged = [](const QString& t) { ohm::settings().set(ohm::Key::FormulaSearchString, t.toStdString()); };
     search_->picked = [this](int e) { pickEntry(e); };

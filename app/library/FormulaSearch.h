@@ -1,6 +1,7 @@
 #pragma once
 // The formula search over our formula database: every formula a calculator
-// computes, by name in the app language. A pick shows its circuit and
+// computes, found by the beginnings of the words of its name, its tool's and
+// group's names and its keywords, in the app language. A pick shows its circuit and
 // formula pictures in the variants the symbol settings choose; "OPEN TOOL"
 // opens the subtool that computes it.
 #include <QString>
@@ -31,10 +32,22 @@ struct FormulaRecord {
     QString english, german;
     int group = 0, number = 0;  // "calc": group and 1-based subtool, 0 for the whole group
     QStringList diagrams, formulas;
+    QStringList keywordsEnglish, keywordsGerman;  // from the keyword table
     QString name() const;  // in the app language
+    // What else the search finds it by: its tool's and group's names and its keywords, in the app language.
+    QString searchWords() const;
 };
 
-// The records of "formula_database" in record order; read once.
+// A row of the keyword table "formula_keywords": the formulas of one "calc"
+// ([g, 0]: every formula of group g) and their keywords in both languages.
+struct FormulaKeywords {
+    int group = 0, number = 0;
+    QStringList english, german;
+};
+std::vector<FormulaKeywords> parseFormulaKeywords(const QString& table);
+void addKeywords(std::vector<FormulaRecord>& records, const std::vector<FormulaKeywords>& table);
+
+// The records of "formula_database" in record order, with their keywords; read once.
 const std::vector<FormulaRecord>& formulaDatabase();
 void clearFormulaCache();
 std::vector<FormulaRecord> parseFormulaDatabase(const ohm::Value& top);

@@ -18,7 +18,32 @@ QString SearchIndex::sectionTitle(const QString& text) {
     return QString(c.toUpper());
 }
 
-SearchIndex::SearchIndex(std::vector<SearchEntry> entries) : entries_(std::move(entries)) {
+QStringList SearchIndex::words(const QString& text) {
+    QString plain;
+    const QString split = text.normalized(QString::NormalizationForm_D);
+    plain.reserve(split.size());
+    for (const QChar c : split)
+        if (c.category() != QChar::Mark_NonSpacing) plain += c;
+    plain = plain.toCaseFolded();
+    QStringList out;
+    qsizetype from = -1;
+    for (qsizetype i = 0; i <= plain.size(); ++i) {
+        const bool inWord = i < plain.size() && plain.at(i).isLetterOrNumber();
+        if (inWord && from < 0) from = i;
+        if (!inWord && from >= 0) {
+            out << plain.mid(from, i - from);
+            from = -1;
+        }
+    }
+    return out;
+}
+
+SearchIndex::SearchIndex(std::vector<SearchEntry> entries, Match match) : entries_(std::move(entries)), match_(match) {
+    if (match_ == Match::WordBeginnings)
+        for (const SearchEntry& e : entries_) {
+            ownWords_.push_back(words(e.text));
+            allWords_.push_back(ownWords_.back() + words(e.also));
+        }
     starts_.reserve(entries_.size() + 1);
     std::map<QString, std::vector<int>> groups;
     for (size_t i = 0; i < entries_.size(); ++i) {
@@ -47,9 +72,41 @@ SearchIndex::SearchIndex(std::vector<SearchEntry> entries) : entries_(std::move(
     }
 }
 
+std::vector<int> SearchIndex::filterWords(const QString& text) const {
+    // "or" between words starts another alternative; one last "or" may still
+    // be a word being typed ("orange"), so it is an alternative of its own too.
+    const QStringList tokens = words(text);
+    std::vector<QStringList> alternatives(1);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const bool separator = (tokens[i] == u"or" || tokens[i] == u"oder") && !alternatives.back().isEmpty();
+        if (!separator) alternatives.back() << tokens[i];
+        else alternatives.push_back(i + 1 == tokens.size() ? QStringList{tokens[i]} : QStringList{});
+    }
+    auto begins = [](const QStringList& in, const QString& word) {
+        return std::any_of(in.begin(), in.end(), [&word](const QString& w) { return w.startsWith(word); });
+    };
+    auto all = [&begins](const QStringList& in, const QStringList& alternative) {
+        return !alternative.isEmpty() && std::all_of(alternative.begin(), alternative.end(),
+                                                     [&](const QString& w) { return begins(in, w); });
+    };
+    std::vector<int> own, other;
+    for (size_t e = 0; e < entries_.size(); ++e) {
+        int rank = 2;
+        for (const QStringList& a : alternatives) {
+            if (all(ownWords_[e], a)) rank = 0;
+            else if (rank > 1 && all(allWords_[e], a)) rank = 1;
+        }
+        if (rank == 0) own.push_back(int(e));
+        else if (rank == 1) other.push_back(int(e));
+    }
+    own.insert(own.end(), other.begin(), other.end());
+    return own;
+}
+
 std::vector<int> SearchIndex::filter(const QString& text) const {
     std::vector<int> out;
     if (text.isEmpty()) return out;
+    if (match_ == Match::WordBeginnings) return filterWords(text);
     const QString needle = text.toCaseFolded();
     const QStringView all(folded_), rest = QStringView(needle).sliced(1);
     const QChar first = needle.at(0);
@@ -77,6 +134,13 @@ bool SearchIndex::holds(size_t entry, QStringView needle) const {
 std::vector<int> SearchIndex::filter(const QString& text, const std::vector<int>& rows) const {
     std::vector<int> out;
     if (text.isEmpty()) return out;
+    if (!narrowsAsTyped()) {
+        std::vector<int> among = rows;
+        std::sort(among.begin(), among.end());
+        for (int r : filter(text))
+            if (std::binary_search(among.begin(), among.end(), r)) out.push_back(r);
+        return out;
+    }
     // Over most of the rows one scan of every text is cheaper than a search per row.
     if (rows.size() * 8 > entries_.size() && std::is_sorted(rows.begin(), rows.end(), std::less_equal<>())) {
         const std::vector<int> all = filter(text);

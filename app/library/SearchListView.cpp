@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPaintEngine>
@@ -612,6 +613,8 @@ void SearchListView::setLook(bool dark, int fontSize) {
     field_->setFont(f);
     const QString fg = dark ? "white" : "black", bg = dark ? "black" : "white";
     list_->setStyleSheet(QStringLiteral("QListView { color: %1; background: %2; }").arg(fg, bg));
+    dark_ = dark;
+    updateNoResults();
 }
 
 void SearchListView::refilter() {
@@ -633,12 +636,41 @@ void SearchListView::refilter() {
         lastRows_.clear();
     } else {
         const QString folded = t.toCaseFolded();
-        std::vector<int> rows2 = !lastText_.isEmpty() && folded.startsWith(lastText_) ? index_->filter(t, lastRows_)
-                                                                                        : index_->filter(t);
+        const bool narrower = index_->narrowsAsTyped() && !lastText_.isEmpty() && folded.startsWith(lastText_);
+        std::vector<int> rows2 = narrower ? index_->filter(t, lastRows_) : index_->filter(t);
         lastText_ = folded;
         lastRows_ = rows2;
         model_->show(std::move(rows2), true);
     }
+    updateNoResults();
+}
+
+void SearchListView::setNoResultsText(const QString& text) {
+    if (!noResults_) {
+        noResults_ = new QLabel(list_->viewport());
+        noResults_->setObjectName("noResults");
+        noResults_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        noResults_->setWordWrap(true);
+        noResults_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        list_->viewport()->installEventFilter(this);
+    }
+    noResults_->setText(text);
+    updateNoResults();
+}
+
+bool SearchListView::showingNoResults() const { return noResults_ && !noResults_->isHidden(); }
+
+void SearchListView::updateNoResults() {
+    if (!noResults_) return;
+    const bool none = model_->results && model_->rows.empty() && !noResults_->text().isEmpty();
+    // In the list's own text colour, a line below its top.
+    const QString sheet = QStringLiteral("color: %1; background: transparent;").arg(dark_ ? "white" : "black");
+    if (noResults_->styleSheet() != sheet) noResults_->setStyleSheet(sheet);
+    if (noResults_->font() != list_->font()) noResults_->setFont(list_->font());
+    const QWidget* v = list_->viewport();
+    const int h = noResults_->heightForWidth(std::max(1, v->width() - 24));
+    noResults_->setGeometry(12, 16, std::max(1, v->width() - 24), std::max(h, noResults_->sizeHint().height()));
+    noResults_->setVisible(none);
 }
 
 int SearchListView::rowCount() const { return int(model_->rows.size()); }
@@ -669,6 +701,7 @@ void SearchListView::moveSelection(int step) {
 }
 
 bool SearchListView::eventFilter(QObject* o, QEvent* e) {
+    if (noResults_ && o == list_->viewport() && e->type() == QEvent::Resize) updateNoResults();
     if (o == list_ && (e->type() == QEvent::StyleChange || e->type() == QEvent::PaletteChange ||
                        e->type() == QEvent::FontChange || e->type() == QEvent::LayoutDirectionChange))
         rows_->forget();

@@ -9,6 +9,7 @@
 
 #include "app/library/SearchIndex.h"
 
+class QLabel;
 class QLineEdit;
 class QListView;
 
@@ -28,6 +29,9 @@ public:
     void setText(const QString& text);        // filters at once
     QString text() const;
     void setLook(bool dark, int fontSize);
+    // Said over the list while a search finds nothing; without it the list stays blank.
+    void setNoResultsText(const QString& text);
+    bool showingNoResults() const;
 
     // What is shown: entry indexes, -1 for a section heading.
     int rowCount() const;
@@ -48,12 +52,15 @@ protected:
 
 private:
     void refilter();
+    void updateNoResults();
     void moveSelection(int step);
     QLineEdit* field_;
     QListView* list_;
     SearchRowModel* model_;
     SearchRowDelegate* rows_;
     const SearchIndex* index_ = nullptr;
+    QLabel* noResults_ = nullptr;
+    bool dark_ = false;
     QString lastText_;  // folded, with its results below
     std::vector<int> lastRows_;
 };

@@ -190,6 +190,27 @@ TEST(ContractProof, CharactersNoFontDraws) {
     EXPECT_EQ(contract::glyphProblems(page).size(), 2u);
 }
 
+// A subtool tile named in one way only, or by its number, is found; a drawn
+// tile without a name too; named tiles and untagged buttons pass.
+TEST(ContractProof, TilesWithoutNames) {
+    QWidget page;
+    auto tile = [&page](int tag, const QString& tip, const QString& name) {
+        auto* b = new QPushButton(&page);
+        b->setProperty("tag", tag);
+        b->setToolTip(tip);
+        b->setAccessibleName(name);
+    };
+    tile(0, "Voltage Divider Calculator", "Voltage Divider Calculator");
+    new QPushButton(&page);
+    EXPECT_TRUE(contract::tileNameProblems(page).empty());
+    tile(1, "", "Pi");
+    tile(2, "3", " 3 ");
+    EXPECT_EQ(contract::tileNameProblems(page).size(), 3u);
+    auto* drawn = new QWidget(&page);
+    drawn->setProperty("tileNames", QStringList{"Ohm's Law Calculator", "1", ""});
+    EXPECT_EQ(contract::tileNameProblems(page).size(), 5u);
+}
+
 // A value written over a circuit's wire: found, and moved off it the least
 // by the template; one boxed in by the drawing stays and is found.
 struct Placer : CalculatorScreen {

@@ -492,6 +492,34 @@ Problems iconButtonProblems(const QWidget& screen) {
     return p;
 }
 
+Problems tileNameProblems(const QWidget& page) {
+    Problems p;
+    auto names = [](const QString& name) {
+        const QString t = name.trimmed();
+        bool number = false;
+        t.toDouble(&number);
+        return !t.isEmpty() && !number;
+    };
+    for (const QAbstractButton* b : page.findChildren<QAbstractButton*>()) {
+        if (!b->property("tag").isValid()) continue;
+        const std::string tile = "tile " + std::to_string(b->property("tag").toInt());
+        if (!names(b->toolTip())) p.push_back(tile + " has no tooltip that names it (\"" + str(b->toolTip()) + "\")");
+        if (!names(b->accessibleName()))
+            p.push_back(tile + " has no accessible name that names it (\"" + str(b->accessibleName()) + "\")");
+    }
+    const QList<QWidget*> children = page.findChildren<QWidget*>();
+    std::vector<const QWidget*> drawers(children.begin(), children.end());
+    drawers.push_back(&page);
+    for (const QWidget* w : drawers) {
+        const QVariant list = w->property("tileNames");
+        if (!list.isValid()) continue;
+        const QStringList tiles = list.toStringList();
+        for (qsizetype i = 0; i < tiles.size(); ++i)
+            if (!names(tiles[i])) p.push_back(widgetName(w) + " draws tile " + std::to_string(i) + " without a name");
+    }
+    return p;
+}
+
 Problems glyphProblems(const QWidget& screen) {
     Problems p;
     auto check = [&p](const QWidget* w, const QString& text) {

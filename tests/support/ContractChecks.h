@@ -109,6 +109,11 @@ Problems labelTextProblems(const QWidget& screen);
 Problems labelInkProblems(const QWidget& screen);
 // Every shown button that is only a picture has a tooltip and an accessible name.
 Problems iconButtonProblems(const QWidget& screen);
+// Every tile that opens a tool names it: a subtool tile (a button with a
+// "tag", as the strips and group menus make them) by its tooltip and its
+// accessible name, a widget that draws tiles of its own by its "tileNames",
+// one per tile; a bare number names nothing.
+Problems tileNameProblems(const QWidget& page);
 // No label or button, shown or kept for later, holds a character that none
 // of the fonts on the machine draws (it would show as an empty box).
 Problems glyphProblems(const QWidget& screen);

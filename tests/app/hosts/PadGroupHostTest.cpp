@@ -17,6 +17,7 @@
 #include "TempDataDir.h"
 #include "app/hosts/CalcHeadings.h"
 #include "app/hosts/GroupHosts.h"
+#include "ContractChecks.h"
 #include "app/hosts/PadGroupHosts.h"
 #include "core/keyboards/SelectorButton.h"
 #include "core/services/ToolHasSubtools.h"
@@ -484,6 +485,33 @@ TEST_F(PadGroupHostTest, ScreensLeftBehindStopBeforeTheyWait) {
     delete gates;
     delete connectors;
     EXPECT_EQ(StandIn::leftOnDisplay, 0);
+}
+
+// Every tile of every strip names its subtool by the catalog's title, in
+// both languages, whether or not a caption shows on it.
+TEST_F(PadGroupHostTest, EveryTileNamesItsSubtool) {
+    const struct {
+        const char* lang;
+        int group, tile;
+        const char* name;
+    } spots[] = {{"en", 1, 2, "Voltage Divider Calculator"}, {"de", 1, 2, "Spannungsteiler"},
+                 {"en", 22, 1, "Raspberry Pi"},              {"en", 38, 0, "Active Low-Pass Filter (Inv.)"},
+                 {"de", 38, 3, "Aktiver Tiefpassfilter (Nicht-Inv.)"}};
+    for (const char* lang : {"en", "de"}) {
+        AppState::setLanguageCode(lang);
+        for (int g = 1; g <= 40; ++g) {
+            if (ToolHasSubtools::nrOfToolsForCalc(g) < 2) continue;
+            SCOPED_TRACE(std::string(lang) + " group " + std::to_string(g));
+            StandInHost* host = showStandIn(g);
+            for (const auto& problem : test::contract::tileNameProblems(*host)) ADD_FAILURE() << problem;
+            for (const auto& s : spots) {
+                if (s.group != g || std::string(s.lang) != lang) continue;
+                EXPECT_EQ(button(host, s.tile)->accessibleName().toStdString(), s.name);
+            }
+            delete host;
+        }
+    }
+    AppState::setLanguageCode("en");
 }
 
 TEST_F(PadGroupHostTest, StripTitles) {

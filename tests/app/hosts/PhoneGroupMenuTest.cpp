@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "ContractChecks.h"
 #include "PhoneHostTestSupport.h"
 #include "app/hosts/CalcHeadings.h"
 #include "core/keyboards/SelectorButton.h"
@@ -17,6 +18,7 @@
 #include "app/hosts/PhoneHosts.h"
 #include "app/hosts/PhonePresenter.h"
 #include "app/hosts/PhoneToolHosts.h"
+#include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
@@ -127,6 +129,28 @@ TEST(PhoneGroupMenu, CaptionsInsetsAndDarkPictures) {
         SettingsStore::standard().setBool(false, "UseDarkMode");
     }
     flush();
+}
+
+// The caption is a label beside the button: every tile names itself too, by
+// the catalog's title, in both languages.
+TEST(PhoneGroupMenu, EveryTileNamesItsSubtool) {
+    test::TempDataDir dir;
+    test::Phone phone(375);
+    for (const char* lang : {"en", "de"}) {
+        AppState::setLanguageCode(lang);
+        for (int g = 1; g <= 40; ++g) {
+            if (ToolHasSubtools::nrOfToolsForCalc(g) < 2) continue;
+            auto* m = static_cast<PhoneGroupMenu*>(openPhoneGroup(g, &phone.window));
+            ASSERT_NE(m, nullptr) << g;
+            for (const auto& problem : test::contract::tileNameProblems(*m)) ADD_FAILURE() << lang << " group " << g << ": " << problem;
+            const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::names(g));
+            for (int i = 0; i < int(m->tiles().size()); ++i)
+                EXPECT_EQ(m->tiles()[i]->toolTip(), names.value(i)) << lang << " group " << g << " tile " << i;
+            m->viewDone();
+            flush();
+        }
+    }
+    AppState::setLanguageCode("en");
 }
 
 TEST(PhoneGroupMenu, TilesOpenTheGroupHostAndTheMainScreenOpensMenusOrHosts) {

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ContractChecks.h"
 #include "ScreenHarness.h"
 #include "TempDataDir.h"
 #include "app/library/FavoritesGrid.h"
 #include "app/shell/ShellState.h"
 #include "core/services/Favorites.h"
+#include "platform/foundation/AppState.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
@@ -83,7 +85,39 @@ TEST(FavoritesGrid, ClickOpensAndReorderKeepsTheRest) {
     EXPECT_TRUE(Favorites::isFavoriteForTool(1, 0));
     EXPECT_FALSE(s->dropDownVisible());
     EXPECT_EQ(FavoritesSequenceViewController::tileTitle(24, 1).count('\n'), 1);
-    EXPECT_TRUE(FavoritesSequenceViewController::tileTitle(1, 0).isEmpty());
+    EXPECT_EQ(FavoritesSequenceViewController::tileTitle(1, 0), "Serial Resistor Calculator");
+}
+
+// A tile shows its tool's name under its picture (a group's short caption
+// where it has one) and names it for tooltips, in both languages.
+TEST(FavoritesGrid, EveryTileNamesItsTool) {
+    test::ScreenHarness h;
+    mark({{1, 2}, {13, 0}, {22, 1}, {38, 0}, {24, 1}});
+    const struct {
+        const char* lang;
+        QStringList names, titles;
+    } cases[] = {
+        {"en",
+         {"Voltage Divider Calculator", "Ohm's Law Calculator", "Raspberry Pi", "Active Low-Pass Filter (Inv.)",
+          "5 Band Resistor Color Code"},
+         {"Voltage Divider Calculator", "Ohm's Law Calculator", "Raspberry Pi", "Active LP (Inv.)"}},
+        {"de",
+         {"Spannungsteiler", "Ohmsches Gesetz", "Raspberry Pi", "Aktiver Tiefpassfilter (Inv.)"},
+         {"Spannungsteiler", "Ohmsches Gesetz", "Raspberry Pi", "Aktiver LP (Inv.)"}},
+    };
+    for (const auto& c : cases) {
+        AppState::setLanguageCode(c.lang);
+        auto* s = open(h);
+        for (const auto& problem : test::contract::tileNameProblems(*s)) ADD_FAILURE() << c.lang << ": " << problem;
+        const QStringList names = s->grid()->property("tileNames").toStringList();
+        ASSERT_EQ(names.size(), 5);
+        for (int i = 0; i < c.names.size(); ++i) EXPECT_EQ(names[i], c.names[i]) << c.lang << " " << i;
+        for (int i = 0; i < c.titles.size(); ++i) {
+            const auto [g, sub] = s->orderArray()[size_t(i)];
+            EXPECT_EQ(FavoritesSequenceViewController::tileTitle(g, sub), c.titles[i]) << c.lang << " " << i;
+        }
+    }
+    AppState::setLanguageCode("en");
 }
 
 TEST(FavoritesGrid, OnlyTheTrashCanDeletesAndEveryCopyGoes) {

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -15,6 +17,7 @@
 #include "ScreenHarness.h"
 #include "app/hosts/ToolCatalog.h"
 #include "app/library/FormulaSearch.h"
+#include "app/library/SearchIndex.h"
 #include "app/library/SearchListView.h"
 #include "app/shell/ShellState.h"
 #include "core/keyboards/CalculatorScreen.h"
@@ -116,7 +119,7 @@ TEST(FormulaSearchScreen, SearchDetailAndOpenTool) {
     EXPECT_EQ(opened, (std::vector<int>{23, 2}));
 
     s->goBack();
-    s->searchView()->setText("laufzeit");
+    s->searchView()->setText("signal");  // a word's beginning, not its middle
     s->searchView()->pickRow(0);
     s->detail()->buttonClicked();
     EXPECT_EQ(opened, (std::vector<int>{7, 0}));
@@ -156,7 +159,21 @@ TEST(FormulaDatabaseData, CalcsNamesAndPictures) {
         ASSERT_TRUE(pair) << r.english.toStdString();
         EXPECT_TRUE(ScreenFactory::has(pair->first, pair->second, Idiom::Pad)) << r.english.toStdString();
         covered.insert(*pair);
+        // An entry shows its formula or is not listed.
+        EXPECT_FALSE((r.diagrams + r.formulas).isEmpty()) << r.english.toStdString();
         for (const QString& p : r.diagrams + r.formulas) EXPECT_TRUE(Resources::hasImage(p)) << p.toStdString();
+    }
+    // Each row of the keyword table reaches a formula and has words in both languages.
+    library::clearFormulaCache();
+    QFile table(Resources::path("formula_keywords", {"tsv"}));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const auto keywords = library::parseFormulaKeywords(QString::fromUtf8(table.readAll()));
+    EXPECT_GE(keywords.size(), 5u);
+    for (const auto& k : keywords) {
+        EXPECT_FALSE(k.english.isEmpty() || k.german.isEmpty()) << k.group << "," << k.number;
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&k](const library::FormulaRecord& r) {
+            return r.group == k.group && (k.number == 0 || r.number == k.number);
+        })) << k.group << "," << k.number;
     }
     // Calculators that came after the database was written are named here, to
     // be added by the writer below; they do not fail the build of others.
@@ -170,7 +187,9 @@ TEST(FormulaDatabaseData, CalcsNamesAndPictures) {
 }
 
 // Writes resources/formula_database.plist from the registered calculators'
-// own pictures and resources/tools/formula_names.tsv; run by hand with
+// own pictures, resources/tools/formula_names.tsv and, for the tools that
+// choose their pictures themselves, resources/tools/formula_pictures.tsv; a
+// tool without a formula picture gets no record. Run by hand with
 // --gtest_also_run_disabled_tests --gtest_filter='*WriteFormulaDatabase*'.
 TEST(FormulaDatabaseData, DISABLED_WriteFormulaDatabase) {
     const QString src = QStringLiteral(OHM_SOURCE_RESOURCES);
@@ -183,6 +202,17 @@ TEST(FormulaDatabaseData, DISABLED_WriteFormulaDatabase) {
             const QStringList c = line.split('\t');
             ASSERT_EQ(c.size(), 4) << line.toStdString();
             names[{c[0].toInt(), c[1].toInt()}].push_back({c[2], c[3]});
+        }
+    }
+    std::map<std::pair<int, int>, std::pair<QStringList, QStringList>> ownPictures;  // diagrams, formulas
+    {
+        QFile f(src + "/tools/formula_pictures.tsv");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+            if (line.startsWith('#') || line.trimmed().isEmpty()) continue;
+            const QStringList c = line.split('\t');
+            ASSERT_EQ(c.size(), 4) << line.toStdString();
+            ownPictures[{c[0].toInt(), c[1].toInt()}] = {c[2].split(' ', Qt::SkipEmptyParts), c[3].split(' ', Qt::SkipEmptyParts)};
         }
     }
     test::TempDataDir dir;
@@ -206,18 +236,26 @@ TEST(FormulaDatabaseData, DISABLED_WriteFormulaDatabase) {
             s->loadViewIfNeeded();
             calc = s->findChild<CalculatorScreen*>();
         }
-        if (!calc) continue;
+        const auto own = ownPictures.find({e.group, e.subtool + 1});
+        if (!calc && own == ownPictures.end()) continue;
         QStringList diagrams, formulas;
-        const auto& pics = calc->declaration().pictures;
-        for (size_t i = 0; i < pics.size(); ++i) {
-            const bool diagram = pics[i].schematic || pics[i].resistors || i == 0;
-            (diagram ? diagrams : formulas) << variants(pics[i]);
+        if (own != ownPictures.end()) {
+            for (const QString& p : own->second.first) diagrams << variants(PictureDecl{p});
+            for (const QString& p : own->second.second) formulas << variants(PictureDecl{p});
+        } else {
+            const auto& pics = calc->declaration().pictures;
+            for (size_t i = 0; i < pics.size(); ++i) {
+                const bool diagram = pics[i].schematic || pics[i].resistors || i == 0;
+                (diagram ? diagrams : formulas) << variants(pics[i]);
+            }
         }
+        // An entry shows its formula or is not listed.
+        if (diagrams.isEmpty() && formulas.isEmpty()) continue;
         auto rows = names[{e.group, e.subtool + 1}];
         if (rows.empty()) {
-            const auto& h = calc->declaration().heading;
             const auto cat = ToolCatalog::names(e.group);
-            QString en = QString::fromStdString(h.en), de = QString::fromStdString(h.de);
+            QString en, de;
+            if (calc) en = QString::fromStdString(calc->declaration().heading.en), de = QString::fromStdString(calc->declaration().heading.de);
             if (en.isEmpty() || usedEn.count(en.toLower()) || usedDe.count(de.toLower())) {
                 en = QString::fromUtf8(cat[size_t(e.subtool)].english);
                 de = QString::fromUtf8(cat[size_t(e.subtool)].german);
@@ -272,4 +310,116 @@ TEST(FormulaSearchScreen, KeysWalkTheHitsFromTheBoxAndEnterOpensTheOneShown) {
     EXPECT_EQ(s->detail()->nameText(), "Zener reference with transistor");
     s->goBack();
     EXPECT_EQ(h.window()->focusWidget(), box);
+}
+
+// Words and their beginnings, case and marks ignored; all words of an
+// alternative must be found; the row's own text ranks first.
+TEST(FormulaSearchWords, BeginningsAlternativesAndRank) {
+    using library::SearchIndex;
+    const SearchIndex index({{"Buck converter feedback divider", 0, 0, -1, "Voltage Regulators"},
+                             {"Decibel conversion", 1, 1, -1, "Decibel Tools dB"},
+                             {"Voltage standing wave ratio (VSWR)", 2, 2, -1, "Decibel Tools dB"},
+                             {"Resistors in series", 3, 3, -1, "Basics"},
+                             {"Resistors in parallel", 4, 4, -1, "Basics"},
+                             {QString::fromUtf8("Binär-, Oktal- und Hexadezimalzahlen"), 5, 5, -1, "Zahlensysteme"}},
+                            SearchIndex::Match::WordBeginnings);
+    const struct {
+        const char* query;
+        std::vector<int> rows;
+    } cases[] = {
+        {"dB", {1, 2}},               // never inside "feedback"
+        {"back", {}},
+        {"DECIBEL", {1, 2}},          // the title hit first
+        {"volt", {2, 0}},             // "Voltage standing" before the group "Voltage Regulators"
+        {"ratio decib", {2}},         // words found in the title and beside it
+        {"decibel series", {}},       // every word must be found
+        {"series or parallel", {3, 4}},
+        {"parallel oder series", {3, 4}},
+        {"series or", {3}},           // "or" may still be a word being typed
+        {"or", {}},
+        {"binar", {5}},
+        {"BINÄR", {5}},
+        {"hex", {5}},
+        {"-", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(index.filter(QString::fromUtf8(c.query)), c.rows) << c.query;
+    EXPECT_FALSE(index.narrowsAsTyped());
+    EXPECT_EQ(index.filter("series or parallel", {4, 0}), (std::vector<int>{4}));
+}
+
+// The shipped formulas as a user looks for them, in both languages: the
+// first hit of each query, its page with a formula, and the empty case.
+TEST(FormulaSearchScreen, FirstHitsOfTheShippedDatabase) {
+    library::clearFormulaCache();
+    test::ScreenHarness h;
+    const struct {
+        const char* lang;
+        const char* query;
+        const char* first;  // "": nothing found
+    } cases[] = {
+        {"en", "decibel", "Decibel conversion"},
+        {"en", "hex", "Binary, octal, decimal and hexadecimal numbers"},
+        {"en", "binary", "Binary, octal, decimal and hexadecimal numbers"},
+        {"en", "E24", "Closest E series resistor"},
+        {"en", "E-series", "Closest E series resistor"},
+        {"en", "ohm", "Ohm's law"},
+        {"en", "voltage divider", "Voltage divider"},
+        {"en", "xyzzy", ""},
+        {"de", "Dezibel", "Dezibel-Umrechnung"},
+        {"de", "binär", "Binär-, Oktal-, Dezimal- und Hexadezimalzahlen"},
+        {"de", "hex", "Binär-, Oktal-, Dezimal- und Hexadezimalzahlen"},
+        {"de", "E-Reihe", "Nächster E-Reihen-Widerstand"},
+        {"de", "xyzzy", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " \"" + c.query + "\"");
+        AppState::setLanguageCode(c.lang);
+        library::clearFormulaCache();
+        auto* s = static_cast<FormulaSequenceViewController*>(h.openWith([] { return new FormulaSequenceViewController; }));
+        s->searchView()->setText(QString::fromUtf8(c.query));
+        if (!*c.first) {
+            EXPECT_EQ(s->searchView()->rowCount(), 0);
+            EXPECT_TRUE(s->searchView()->showingNoResults());
+            const auto* note = s->searchView()->findChild<QLabel*>("noResults");
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->text(), std::string(c.lang) == "de" ? "Keine Formeln gefunden" : "No formulas found");
+            continue;
+        }
+        EXPECT_FALSE(s->searchView()->showingNoResults());
+        ASSERT_GT(s->searchView()->rowCount(), 0);
+        EXPECT_EQ(s->searchView()->textAt(0), QString::fromUtf8(c.first));
+        s->searchView()->pickRow(0);
+        ASSERT_NE(s->detail(), nullptr);
+        EXPECT_FALSE(s->detail()->shownPictures().isEmpty());
+    }
+    AppState::setLanguageCode("en");
+    library::clearFormulaCache();
+    auto* s = static_cast<FormulaSequenceViewController*>(h.openWith([] { return new FormulaSequenceViewController; }));
+    const auto& db = library::formulaDatabase();
+    auto hits = [&](const char* query) {
+        s->searchView()->setText(query);
+        std::vector<const library::FormulaRecord*> out;
+        for (int row = 0; row < s->searchView()->rowCount(); ++row)
+            out.push_back(&db[size_t(s->index().entry(s->searchView()->entryAt(row)).record)]);
+        return out;
+    };
+    // "dB" finds the decibel tools, all five of them, and nothing else.
+    std::set<int> decibelTools;
+    for (const auto* r : hits("dB")) {
+        EXPECT_EQ(r->group, 32) << r->english.toStdString();
+        decibelTools.insert(r->number);
+    }
+    EXPECT_EQ(decibelTools, (std::set<int>{1, 2, 3, 4, 5}));
+    // Either word; those whose names hold one come before those found by their tool.
+    bool byName = true;
+    QStringList names;
+    for (const auto* r : hits("series or parallel")) {
+        const QStringList words = library::SearchIndex::words(r->english);
+        const bool own = words.contains("series") || words.contains("parallel");
+        EXPECT_TRUE(!own || byName) << r->english.toStdString() << " after a hit by its tool";
+        if (!own) byName = false;
+        names << r->english;
+    }
+    EXPECT_TRUE(names.contains("Resistors in series") && names.contains("Capacitors in parallel")) << names.join(", ").toStdString();
 }
