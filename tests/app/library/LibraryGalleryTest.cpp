@@ -54,6 +54,10 @@ std::vector<Page> pages() {
              s->searchView()->pickRow(0);
              EXPECT_NE(s->detail(), nullptr);
          }},
+        {"FormulaHits", [] { return new FormulaSequenceViewController; },
+         [](ViewController* v) { static_cast<FormulaSequenceViewController*>(v)->searchView()->setText("dB"); }},
+        {"FormulaNotFound", [] { return new FormulaSequenceViewController; },
+         [](ViewController* v) { static_cast<FormulaSequenceViewController*>(v)->searchView()->setText("xyzzy"); }},
         {"Datasheet", [] { return new MyPDFViewController; }},
         {"ComponentDatabase", [] { return new CustomDatabaseViewController; }},
         {"Documents", [] { return new DropboxViewControllerIPAD; }},
