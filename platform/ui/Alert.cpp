@@ -15,6 +15,9 @@ namespace ohm {
 
 Alert::Alert(const QString& title, const QString& message, QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A sheet over the window it asks for, as the app's other sheets: no
+    // title bar of the system's to cut its title, which stands whole inside.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(title);
     auto* l = new QVBoxLayout(this);
     auto* heading = new QLabel(title, this);
@@ -94,7 +97,7 @@ void Alert::applyLook() {
     const QString button = dark ? "rgb(58, 58, 60)" : "white";
     setObjectName("OhmAlert");
     setStyleSheet(QStringLiteral(
-                      "QDialog#OhmAlert { background: %1; }"
+                      "QDialog#OhmAlert { background: %1; border: 1px solid %4; border-radius: 10px; }"
                       " QLabel { color: %2; background: transparent; }"
                       " QLineEdit { background: %3; color: %2; border: 1px solid %4; border-radius: 5px; padding: 4px;"
                       " selection-background-color: %5; selection-color: white; }"
@@ -138,6 +141,16 @@ void Alert::present() {
     if (!defaultButton() && buttons_.size() == 1) buttons_.first()->setDefault(true);
     applyLook();
     setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    setMinimumWidth(std::max(minimumWidth(), 300));
+    adjustSize();
+    // Centred over the window it belongs to, inside it where it fits.
+    if (QWidget* over = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QRect w = over->frameGeometry();
+        QPoint at = w.center() - QPoint(width() / 2, height() / 2);
+        at.setX(std::max(w.left(), std::min(at.x(), w.right() - width())));
+        at.setY(std::max(w.top(), std::min(at.y(), w.bottom() - height())));
+        move(at);
+    }
     show();
     if (!fields_.isEmpty()) {
         fields_.first()->setFocus();

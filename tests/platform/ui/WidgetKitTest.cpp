@@ -197,6 +197,25 @@ TEST(Alert, TextFieldsButtonsAndCompletion) {
     EXPECT_TRUE(a.isNull());
 }
 
+// A sheet over its window: no system title bar to cut its title, placed
+// inside the window, the title whole in its own heading.
+TEST(Alert, StandsInsideItsWindowWithItsTitleWhole) {
+    Win win;
+    win.w.resize(800, 600);
+    win.w.show();
+    auto* a = new Alert("Add Component", QString(), &win.w);
+    a->addTextField();
+    a->addButton("Cancel", Alert::Style::Cancel);
+    a->present();
+    EXPECT_TRUE(a->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(win.w.frameGeometry().contains(a->frameGeometry())) << "outside its window";
+    bool whole = false;
+    for (auto* l : a->findChildren<QLabel*>())
+        if (l->text() == "Add Component") whole = l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+    EXPECT_TRUE(whole);
+    a->close();
+}
+
 TEST(TableView, RowActionsByKeyAndMenu) {
     Win win;
     auto* t = new TableView(&win.w);
