@@ -82,12 +82,14 @@ void CustomDatabaseViewController::loadTableData() {
     } else {
         // Shown, not stored, until the first change.
         stored_ = {valueOf({"NE555", "LED Timer", "https://www.ti.com/lit/ds/symlink/ne555.pdf", "My Notes"}, {})};
+        seedShown_ = true;
     }
     isFiltered_ = false;
     filtered_.clear();
 }
 
 void CustomDatabaseViewController::saveTableData() {
+    seedShown_ = false;
     settings().set(Key::PDFTableData, Value(stored_));
     SettingsStore::standard().synchronize();
 }
@@ -137,6 +139,14 @@ void CustomDatabaseViewController::viewDidLoad() {
     status_->setFont(RichTextView::fontFor("HelveticaNeue-Medium", 16));
     status_->setStyleSheet("color: rgb(220,40,40);");
     status_->hide();
+    // The first opening's row is ours: the user is told it is an example.
+    sampleNote_ = new QLabel(::Lang::text("NE555 is an example entry: delete it, or add your own with +.",
+                                          "NE555 ist ein Beispieleintrag: Löschen Sie ihn oder legen Sie mit + Ihre eigenen an."),
+                             this);
+    sampleNote_->setObjectName("sampleNote");
+    sampleNote_->setWordWrap(true);
+    sampleNote_->setAlignment(Qt::AlignCenter);
+    sampleNote_->setStyleSheet(dark ? "color: rgb(200,200,200);" : "color: rgb(90,90,90);");
     reload();
 }
 
@@ -144,8 +154,13 @@ void CustomDatabaseViewController::resizeEvent(QResizeEvent*) {
     if (!bar_) return;
     bar_->setGeometry(0, 0, width(), 44);
     if (auto* f = bar_->findChild<QPushButton*>("filterButton")) f->setGeometry(width() - 120, 0, 70, 44);
-    table_->setGeometry(0, 44, width() - 20, height() - 44 - (status_->isVisible() ? 60 : 0));
+    const bool note = sampleNote_ && !sampleNote_->isHidden() && status_->isHidden();
+    table_->setGeometry(0, 44, width() - 20, height() - 44 - (!status_->isHidden() || note ? 60 : 0));
     status_->setGeometry(10, height() - 58, width() - 20, 56);
+    if (sampleNote_) {
+        sampleNote_->setGeometry(10, height() - 58, width() - 20, 56);
+        if (!status_->isHidden()) sampleNote_->hide();
+    }
 }
 
 void CustomDatabaseViewController::reload() {
@@ -159,6 +174,10 @@ void CustomDatabaseViewController::reload() {
     QList<TableView::Row> rows;
     for (int r = 0; r < numberOfRows(); ++r) rows.append({shown(entryAtRow(r).title), shown(detailText(r)), {}});
     if (table_) table_->reloadData(rows);
+    if (sampleNote_ && sampleNote_->isVisibleTo(this) != seedShown_) {
+        sampleNote_->setVisible(seedShown_);
+        resizeEvent(nullptr);
+    }
 }
 
 CustomDatabaseViewController::Entry CustomDatabaseViewController::entryAtRow(int row) const {

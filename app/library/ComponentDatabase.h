@@ -70,4 +70,6 @@ private:
     ohm::TableView* table_ = nullptr;
     ohm::TitleBar* bar_ = nullptr;
     QLabel* status_ = nullptr;
+    bool seedShown_ = false;         // the first opening's example row, not the user's, stands in the list
+    QLabel* sampleNote_ = nullptr;   // says so
 };

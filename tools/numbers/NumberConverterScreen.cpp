@@ -126,6 +126,13 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     auto* pic = codes_ui::zoomablePicture("Calc12_sub01_pic01", this);
     pic->setObjectName("imgView01");
     v->addWidget(pic);
+    // The picture shows one worked number, not the one typed: it says so.
+    auto* example = new QLabel(LangText{"Example: how the binary number 11001 reads as 25",
+                                        "Beispiel: So wird die Binärzahl 11001 zu 25"}.text(), this);
+    example->setObjectName("pictureIsAnExample");
+    example->setAlignment(Qt::AlignCenter);
+    example->setWordWrap(true);
+    v->addWidget(example);
 
     auto* grid = new QGridLayout;
     const LangText captions[] = {{"Binary", "Binär"}, {"Octal", "Oktal"}, {"Decimal", "Dezimal"}, {"Hexadecimal", "Hexadezimal"}};

@@ -1,6 +1,7 @@
 // The user's component list: the seed row, changes that address exactly
 // their row (equal entries and filters included), damaged stored lists, and
 // which links open where.
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -50,8 +51,14 @@ TEST(ComponentDatabase, SeedRowShownButNotStoredAndEmptyListStaysEmpty) {
     EXPECT_EQ(d->entryAtRow(0).title, "NE555");
     EXPECT_EQ(d->detailText(0), "Project: LED Timer | Notes: My Notes");
     EXPECT_FALSE(store().hasObject("PDFTableData"));
+    // The row is ours, not the user's: a note says it is an example.
+    auto* note = d->findChild<QLabel*>("sampleNote");
+    ASSERT_TRUE(note);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().contains("example"));
     d->deleteRow(0);
     EXPECT_EQ(store().arrayForKey("PDFTableData")->size(), 0u);
+    EXPECT_TRUE(note->isHidden());
     d = static_cast<CustomDatabaseViewController*>(h.restart());
     EXPECT_EQ(d->numberOfRows(), 0);
 }
