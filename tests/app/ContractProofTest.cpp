@@ -36,7 +36,7 @@ ScreenDecl decl(const char* prefix, int fields) {
 
 class Probe : public CalculatorScreen {
 public:
-    enum class Fault { None, NaNResult, RawTimer, OwnTimer, DeclaresNaN, RawText, Relation, StandIn, Flips };
+    enum class Fault { None, NaNResult, RawTimer, OwnTimer, DeclaresNaN, RawText, Relation, StandIn, Flips, StoredInput };
     explicit Probe(Fault f, const char* prefix = "C1S7", int fields = 3) : CalculatorScreen(declFor(f, prefix, fields)), fault_(f) {}
     void doCalculation() override {
         setResult(0, value(1) + value(2));
@@ -47,6 +47,11 @@ public:
         else if (fault_ == Fault::StandIn) setResult(2, std::isnan(value(1)) ? 0.0 : value(1));
         else if (fault_ == Fault::Flips) setResult(2, std::isnan(value(2)) ? 5.0 : 0.0);
         else setResult(2, 0);
+        if (fault_ == Fault::StoredInput && !textField(3)->isEditing()) {
+            // Field 3 worked out from what the store last read from field 1.
+            const double given = 2 * ohm::SettingsStore::standard().doubleForKey(key(TF::rVal, 1).toStdString());
+            writeField(3, QString::number(given), given);
+        }
     }
     static ScreenDecl declFor(Fault f, const char* prefix, int fields) {
         ScreenDecl d = decl(prefix, fields);
@@ -123,11 +128,12 @@ TEST(ContractProof, EachCheckFindsItsFault) {
     }
 
     // A field that cannot be read or is emptied: a result computed from 0 in
-    // its place is found, and so is one that the field's valid values never
-    // change but its lack does; on both keyboards, with the field put back.
+    // its place is found, so is one that the field's valid values never
+    // change but its lack does, and a field written from the value the store
+    // last read; on both keyboards, with the field put back.
     for (auto mode : {ScreenHarness::Mode::Mac, ScreenHarness::Mode::Touch}) {
         ScreenHarness hm(mode);
-        for (auto fault : {Probe::Fault::None, Probe::Fault::StandIn, Probe::Fault::Flips}) {
+        for (auto fault : {Probe::Fault::None, Probe::Fault::StandIn, Probe::Fault::Flips, Probe::Fault::StoredInput}) {
             auto* probe = static_cast<Probe*>(hm.openWith([fault] { return make(fault); }));
             for (int k = 1; k <= 3; ++k) {
                 hm.clear(probe->textField(k));

@@ -901,12 +901,15 @@ bool showsNoNumber(const QString& text) {
 
 namespace {
 
-std::vector<QString> resultTexts(const CalculatorScreen& s) {
+// The results' texts, then the other fields' (a field the screen works out
+// from field k is one of its results).
+std::vector<QString> resultTexts(const CalculatorScreen& s, int k) {
     std::vector<QString> out;
     for (int t = 0; t < int(s.declaration().results.size()); ++t) {
         auto* f = s.resultTextField(t);
         out.push_back(f ? f->text() : QString());
     }
+    for (int j = 1; j <= s.numberOfTextFields(); ++j) out.push_back(j == k ? QString() : s.textField(j)->text());
     return out;
 }
 
@@ -940,18 +943,18 @@ Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s) {
         // The field as the user left it, typed anew: the screen's own state
         // (which field was typed last) is then that of the cases below.
         enter(h, s, f, was);
-        const std::vector<QString> base = resultTexts(s);
+        const std::vector<QString> base = resultTexts(s, k);
         // Which results the field drives: those whose text changes when it
         // holds other valid values.
-        std::vector<bool> depends(results.size(), false);
+        std::vector<bool> depends(base.size(), false);
         const double n = s.shownNumber(k);
         const double from = std::isfinite(n) ? n : 1;
         for (double other : {from + 1, from * 2}) {
             const QString text = QString::number(other, 'g', 12);
             if (text.contains('e') && !AppState::macMode()) continue;  // our keyboards have no exponent
             enter(h, s, f, text);
-            const auto now = resultTexts(s);
-            for (size_t t = 0; t < results.size(); ++t) depends[t] = depends[t] || now[t] != base[t];
+            const auto now = resultTexts(s, k);
+            for (size_t t = 0; t < base.size(); ++t) depends[t] = depends[t] || now[t] != base[t];
         }
         std::vector<std::pair<QString, std::string>> cases = {{QString(), "empty"}};
         if (AppState::macMode()) cases.insert(cases.begin(), {QStringLiteral("4x7"), "at 4x7"});
@@ -967,11 +970,12 @@ Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s) {
                 s.hideKeyboards();
                 h.settle();
             }
-            const auto now = resultTexts(s);
-            for (size_t t = 0; t < results.size(); ++t) {
+            const auto now = resultTexts(s, k);
+            for (size_t t = 0; t < base.size(); ++t) {
                 if (showsNoNumber(now[t])) continue;
-                const std::string what = str(s.prefix()) + " field " + std::to_string(k) + " " + name + ": result " +
-                                         std::to_string(t) + " \"" + str(results[t].title.text()) + "\"";
+                const std::string what = str(s.prefix()) + " field " + std::to_string(k) + " " + name + ": " +
+                                         (t < results.size() ? "result " + std::to_string(t) + " \"" + str(results[t].title.text()) + "\""
+                                                             : "field " + std::to_string(t - results.size() + 1));
                 if (depends[t])
                     p.push_back(what + " depends on it and reads \"" + str(now[t]) + "\"");
                 else if (now[t] != base[t])

@@ -67,9 +67,10 @@ Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s);
 Problems pairSweepProblems(ScreenHarness& h, CalculatorScreen& s);
 // Every number field in turn made unreadable ("4x7" typed, Mac mode) and
 // emptied, editing ended: each result that depends on it (whose text changes
-// when the field holds other valid values) shows no number, and the others
-// show what they showed with the field readable or none; "0" or "∞" in a
-// dependent result's place is a value the field does not have.
+// when the field holds other valid values), and each other field the screen
+// writes from it, shows no number, and the others show what they showed
+// with the field readable or none; "0" or "∞" in a dependent result's place
+// is a value the field does not have.
 Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s);
 // Whether a result text carries no number: empty, "–" or words without digits.
 bool showsNoNumber(const QString& text);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 #include <functional>
 
 #include "core/keyboards/ComponentKeyboard.h"
@@ -253,8 +254,9 @@ void CutOffFinderScreen::doCalculation() {
     const int out = computedField(), in = 3 - out;
     const Component outC = out == 1 ? finder_.first : finder_.second;
     const Component inC = in == 1 ? finder_.first : finder_.second;
-    // The input as stored: a value written back earlier, or the user's.
-    const double given = keys().get(ohm::FieldKey::rVal, in);
+    // The input as stored: a value written back earlier, or the user's; none
+    // while its text cannot be read (the store keeps the last value read).
+    const double given = isUnreadable(in) ? std::numeric_limits<double>::quiet_NaN() : keys().get(ohm::FieldKey::rVal, in);
     writeBack(out, componentFor(outC, inC, given, value(3)));
     applyColours();
     setShown(computedMark(in), markShown_[in], false);
