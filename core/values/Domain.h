@@ -49,6 +49,9 @@ inline constexpr DomainWarning kBeyondDoubles{
     "beyondDoubles", "The result is larger than the largest number this program can hold (about 1.8e308).",
     "Das Ergebnis ist größer als die größte Zahl, die dieses Programm darstellen kann (etwa 1,8e308)."};
 inline Checked finiteOrBeyond(double v) { return std::isinf(v) ? Checked::none(kBeyondDoubles) : Checked(v); }
+// "∞" only where the quantity has no bound (`unbounded`: a division by a true
+// zero, a short or an open circuit); any other infinity is an overflow.
+inline Checked finiteOrBeyond(double v, bool unbounded) { return unbounded ? Checked(v) : finiteOrBeyond(v); }
 
 // |a + jb| without overflow or underflow where the result is finite.
 inline double magnitude(double a, double b) { return std::hypot(a, b); }

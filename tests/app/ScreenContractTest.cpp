@@ -247,6 +247,15 @@ TEST_P(ScreenDomain, ZeroNegativeHugeAndTinyInputs) {
     for (const auto& problem : contract::sweepProblems(h, *s)) ADD_FAILURE() << problem;
 }
 
+// A field near the largest double: "∞" only where a quantity has no bound.
+TEST_P(ScreenDomain, OverflowIsNoInfinity) {
+    const auto& p = GetParam();
+    ScreenHarness h(p.config.mode, p.config.idiom);
+    auto* s = dynamic_cast<CalculatorScreen*>(open(h));
+    if (!s) GTEST_SKIP() << "not a calculator";
+    for (const auto& problem : contract::overflowProblems(h, *s)) ADD_FAILURE() << problem;
+}
+
 // A field that cannot be read (typed on the system keyboard) or is emptied
 // (on both keyboards) drives no number: the results that depend on it show none.
 TEST_P(ScreenContract, UnreadableOrEmptyFieldDrivesNoResult) {

@@ -829,6 +829,30 @@ Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s) {
     return p;
 }
 
+// A result that reads a number with field k at 1e290 and "∞" at 1e300
+// went past the largest double: no bound lies between the two.
+Problems overflowProblems(ScreenHarness& h, CalculatorScreen& s) {
+    Problems p;
+    const int results = int(s.declaration().results.size());
+    auto text = [&s](int t) { return s.resultTextField(t) ? s.resultTextField(t)->text() : QString(); };
+    for (int k = 1; k <= s.numberOfTextFields(); ++k) {
+        auto* f = s.textField(k);
+        const auto kind = s.declaration().fields[size_t(k - 1)].keyboard;
+        if (!f || !f->isEnabled() || kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) continue;
+        const QString was = f->text();
+        setField(h, s, f, QStringLiteral("1e290"));
+        std::vector<bool> finite;
+        for (int t = 0; t < results; ++t) finite.push_back(NumberText::isNumber(text(t).toStdString()));
+        setField(h, s, f, QStringLiteral("1e300"));
+        for (int t = 0; t < results; ++t)
+            if (finite[size_t(t)] && (text(t) == QStringLiteral("∞") || text(t) == QStringLiteral("-∞")))
+                p.push_back(str(s.prefix()) + " result " + std::to_string(t) + " reads \"" + str(text(t)) + "\" with field " +
+                            std::to_string(k) + " at 1e300, a number at 1e290: beyond doubles, not unbounded");
+        setField(h, s, f, was);
+    }
+    return p;
+}
+
 // The powers and currents of these screens are dissipations, losses and
 // flows one way: none is ever below zero.
 Problems signProblems(const CalculatorScreen& s) {

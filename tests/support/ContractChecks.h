@@ -74,6 +74,10 @@ Problems pairSweepProblems(ScreenHarness& h, CalculatorScreen& s);
 Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s);
 // Whether a result text carries no number: empty, "–" or words without digits.
 bool showsNoNumber(const QString& text);
+// Every number field in turn at 1e290, then 1e300 (Mac mode): a result that
+// is a number at the first and "∞" or "-∞" at the second is a finite value
+// past the largest double, which shows no number and the reason instead.
+Problems overflowProblems(ScreenHarness& h, CalculatorScreen& s);
 // A power or current that reads negative where it cannot be.
 Problems signProblems(const CalculatorScreen& s);
 

@@ -46,6 +46,19 @@ const Case kCases[] = {
     {5, 9, {{4, "0.5"}}, {0}, "at least 1, that of vacuum"},              // plane pair C
     // A sum past the largest double: no "∞ Ω".
     {1, 1, {{1, "1e308"}, {2, "1e308"}}, {0, 1, 2, 3, 4}, "larger than the largest number"},
+    // Finite results past the largest double, none of them unbounded: V²/R,
+    // star sides, X_L, an op-amp's output, energy, a 555's time, a ratio.
+    {1, 4, {{3, "1e308 V"}}, {5, 6, 7}, "larger than the largest number"},
+    {1, 5, {{1, "1e308 Ω"}}, {0, 3, 6}, "larger than the largest number"},  // R_AB 1.21e308 stays
+    {2, 3, {{2, "1e299 H"}, {3, "1e308 Hz"}}, {0, 1}, "larger than the largest number"},
+    {2, 5, {{3, "1e3 H"}, {4, "1e308 Hz"}}, {0, 2}, "larger than the largest number"},
+    {3, 2, {{3, "1e308 V"}}, {0, 1, 2}, "larger than the largest number"},
+    {3, 7, {{4, "1e308 V"}}, {0}, "larger than the largest number"},
+    {4, 1, {{1, "1e308 Ω"}, {2, "10 F"}}, {0}, "larger than the largest number"},
+    {5, 10, {{3, "1e308"}}, {1}, "larger than the largest number"},
+    {32, 2, {{5, "1e308"}}, {4, 5}, "larger than the largest number"},
+    {35, 2, {{3, "1e308 V"}}, {2, 5}, "larger than the largest number"},
+    {39, 1, {{1, "1e308 V"}}, {4}, "larger than the largest number"},
     // Air below absolute zero: no speed, and no time or distance in air.
     {30, 1, {{1, "-300"}}, {0, 1, 2}, "below absolute zero"},
     // The transistor stage with its base below the drop, and above the supply.
@@ -76,5 +89,38 @@ TEST(ImpossibleInputs, NoValueAndTheReasonBesideTheInputs) {
         ASSERT_NE(reason, nullptr) << "no shown text gives the reason";
         EXPECT_LT(top(reason, s), top(s->resultTextField(0), s)) << "the reason stands below the results";
         EXPECT_GT(top(reason, s), top(s->textField(1), s));
+    }
+}
+
+// Where the value is within a double, only the order of the steps overflowed:
+// the number shows.
+TEST(ImpossibleInputs, NoOverflowOnTheWayToAFiniteValue) {
+    struct Finite {
+        int group, subtool;
+        std::vector<std::pair<int, const char*>> set;
+        std::vector<int> results;
+    };
+    const Finite cases[] = {
+        {1, 6, {{1, "1e308 Ω"}}, {0, 2}},        // R1·R2 / ΣR, the product first
+        {1, 17, {{1, "1e308 Ω"}}, {6, 7, 8}},    // the error of a pair, 100·R first
+        {32, 5, {{1, "1e308"}}, {2}},            // mismatch loss near total reflection
+        {35, 2, {{1, "1e200 Ω"}, {3, "1e200 V"}}, {2}},  // V² over R
+        {5, 3, {{4, "1e290"}}, {0}},             // a cover far thinner than the height
+    };
+    ohm::AppState::setLanguageCode("en");
+    for (const Finite& c : cases) {
+        SCOPED_TRACE("group " + std::to_string(c.group) + ", subtool " + std::to_string(c.subtool));
+        ScreenHarness h;
+        auto* s = dynamic_cast<CalculatorScreen*>(
+            h.openWith([&c] { return ohm::ScreenFactory::create(c.group, c.subtool - 1, ohm::Idiom::Pad); }));
+        ASSERT_NE(s, nullptr);
+        for (const auto& [k, text] : c.set) {
+            h.paste(s->textField(k), QString::fromUtf8(text));
+            h.endEditing(s->textField(k));
+        }
+        for (int t : c.results) {
+            const QString shown = s->resultTextField(t)->text();
+            EXPECT_TRUE(!shown.isEmpty() && !shown.contains(QStringLiteral("∞"))) << "result " << t << " reads \"" << shown.toStdString() << "\"";
+        }
     }
 }

@@ -43,15 +43,18 @@ Calc35ViewControllerSub2IPAD::Calc35ViewControllerSub2IPAD(QWidget* parent) : Ca
 
 void Calc35ViewControllerSub2IPAD::doCalculation() {
     const auto e = CapChargeFormulas::energy(value(1), value(2), value(3), value(4));
-    setResult(0, e.i0);
-    setResult(1, e.tau);
-    setResult(2, e.p0);
+    // "∞" only through a shorted resistor; any other infinity is beyond doubles.
+    using Domain::finiteOrBeyond;
+    const bool shorted = value(1) == 0;
+    setResult(0, finiteOrBeyond(e.i0, shorted));
+    setResult(1, finiteOrBeyond(e.tau));
+    setResult(2, finiteOrBeyond(e.p0, shorted));
     setResult(3, e.vt);
     const auto q = CapChargeFormulas::chargePrefix(e.q);
     const auto w = CapChargeFormulas::energyPrefix(e.e);
     // The prefix goes into the title: the result fields hold numbers only.
-    setResult(4, q.value);
-    setResult(5, w.value);
+    setResult(4, finiteOrBeyond(q.value));
+    setResult(5, finiteOrBeyond(w.value));
     tLabel(4)->setText(CapChargeTexts::titleWithUnit(kChargeTitle, q.value, q.prefix, "C"));
     tLabel(5)->setText(CapChargeTexts::titleWithUnit(kEnergyTitle, w.value, w.prefix, "J"));
 }

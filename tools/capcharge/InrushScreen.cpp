@@ -102,14 +102,18 @@ void Calc35ViewControllerSub3IPAD::viewDidLoad() {
 
 void Calc35ViewControllerSub3IPAD::doCalculation() {
     const auto r = CapChargeFormulas::inrush(value(1), value(2), value(3), value(4), value(5));
-    setResult(0, r.vout);
-    setResult(1, r.iload);
-    setResult(2, r.vdrop);
-    setResult(3, r.riseTime);
+    // "∞" only with nothing to limit the current (no resistance, or no
+    // current accepted); any other infinity is beyond doubles.
+    using Domain::finiteOrBeyond;
+    setResult(0, finiteOrBeyond(r.vout));
+    setResult(1, finiteOrBeyond(r.iload, r.unlimited));
+    setResult(2, finiteOrBeyond(r.vdrop));
+    const Checked rise = finiteOrBeyond(r.riseTime, value(5) == 0);
+    setResult(3, rise);
     if (!info_ || !warning_) return;
     const auto* limit = textField(5);
     const auto* unit = unitButton(5);
-    info_->setText(adviceText(r.riseTime, (limit ? limit->text() : QString()) + (unit ? unit->text() : QString())));
+    info_->setText(adviceText(rise.value, (limit ? limit->text() : QString()) + (unit ? unit->text() : QString())));
     warning_->setText(warningText(r));
     warning_->setVisible(!warning_->text().isEmpty());
 }

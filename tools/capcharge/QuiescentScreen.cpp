@@ -74,7 +74,7 @@ void Calc35ViewControllerSub6IPAD::doCalculation() {
     setResult(0, r.iq);
     setResult(1, r.power);
     const auto e = CapChargeFormulas::energyPrefix(r.energy);
-    setResult(2, e.value);
+    setResult(2, Domain::finiteOrBeyond(e.value));
     tLabel(2)->setText(CapChargeTexts::titleWithUnit(kEnergyTitle, e.value, e.prefix, "J"));
 }
 

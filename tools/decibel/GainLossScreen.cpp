@@ -48,12 +48,14 @@ ScreenDecl declare() {
 Calc32ViewControllerSub2IPAD::Calc32ViewControllerSub2IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
 
 void Calc32ViewControllerSub2IPAD::doCalculation() {
+    // A ratio has no bound over a true zero only; any other "∞" is beyond doubles.
+    using Domain::finiteOrBeyond;
     setResult(0, voltageGainDb(value(1), value(2)));
-    setResult(1, value(1) / value(2));
+    setResult(1, finiteOrBeyond(value(1) / value(2), value(2) == 0));
     setResult(2, powerGainDb(value(3), value(4)));
-    setResult(3, value(3) / value(4));
-    setResult(4, voltageRatioOfGain(value(5)));
-    setResult(5, powerRatioOfGain(value(5)));
+    setResult(3, finiteOrBeyond(value(3) / value(4), value(4) == 0));
+    setResult(4, finiteOrBeyond(voltageRatioOfGain(value(5))));
+    setResult(5, finiteOrBeyond(powerRatioOfGain(value(5))));
 }
 
 OHM_SCREEN(Calc32ViewControllerSub2IPAD, 32, 2);

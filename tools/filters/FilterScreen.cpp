@@ -166,16 +166,20 @@ void FilterScreen::exampleButtonPressed() {
 
 void FilterScreen::doCalculation() {
     using namespace FilterFormulas;
+    using Domain::finiteOrBeyond;
     const double v1 = value(1), v2 = value(2), v3 = value(3);
     if (isBandPass()) {
         const double v4 = value(4);
         const bool inv = filter_.kind == FilterKind::InvertingBandPass;
         const BandPass b = inv ? invertingBandPass(v1, v2, v3, v4) : nonInvertingBandPass(v1, v2, v3, v4, value(5), value(6));
-        // Result 0 is the R2·C2 corner on both.
-        setResult(0, inv ? b.upper : b.lower);
-        setResult(1, inv ? b.lower : b.upper);
-        setResult(2, b.gain);
-        setResult(3, b.gainAtCorners);
+        // Result 0 is the R2·C2 corner on both. "∞" only over a true zero
+        // (a corner of no R or C; the gain with R1 and C2 of zero, or R3 of
+        // zero); any other infinity is beyond doubles.
+        const bool openGain = inv ? v1 == 0 && v4 == 0 : value(5) == 0;
+        setResult(0, finiteOrBeyond(inv ? b.upper : b.lower, v3 == 0 || v4 == 0));
+        setResult(1, finiteOrBeyond(inv ? b.lower : b.upper, v1 == 0 || v2 == 0));
+        setResult(2, finiteOrBeyond(b.gain, openGain));
+        setResult(3, finiteOrBeyond(b.gainAtCorners, openGain));
         if (warning_) warning_->setVisible(b.wrongOrder);
     } else {
         FirstOrder r{};
@@ -184,9 +188,12 @@ void FilterScreen::doCalculation() {
             case FilterKind::InvertingHighPass: r = invertingHighPass(v1, v2, v3); break;
             default: r = nonInverting(v1, v2, v3, value(4)); break;
         }
-        setResult(0, r.fc);
-        setResult(1, r.gain);
-        setResult(2, r.gainAtCutOff);
+        const bool lowPass = filter_.kind == FilterKind::InvertingLowPass;
+        const bool nonInv = filter_.kind != FilterKind::InvertingLowPass && filter_.kind != FilterKind::InvertingHighPass;
+        const bool openGain = nonInv ? v3 == 0 : v1 == 0;
+        setResult(0, finiteOrBeyond(r.fc, v2 == 0 || (lowPass ? v3 : v1) == 0));
+        setResult(1, finiteOrBeyond(r.gain, openGain));
+        setResult(2, finiteOrBeyond(r.gainAtCutOff, openGain));
     }
     for (int k = 1; k <= numberOfTextFields(); ++k) {
         setRLabel(k - 1, repeatText(k));

@@ -148,15 +148,19 @@ void AmplifierScreen::doCalculation() {
                              : kind_ == AmplifierKind::NonInverting
                                  ? nonInverting(value(1), tol(1), value(2), tol(2), value(3))
                                  : differential(value(1), tol(1), value(2), tol(2), value(3), value(4));
+            // "∞" only where R1 is a short (at its lower limit for the
+            // extremes); any other infinity is beyond doubles.
+            using Domain::finiteOrBeyond;
+            const bool shorted = value(1) == 0, lowShorted = value(1) * (1 - tol(1)) == 0;
             // The voltages first: their unit keys are US_0 .. US_2.
-            show(0, r.vout);
-            show(1, r.voutMin);
-            show(2, r.voutMax);
+            show(0, finiteOrBeyond(r.vout, shorted));
+            show(1, finiteOrBeyond(r.voutMin, lowShorted));
+            show(2, finiteOrBeyond(r.voutMax, lowShorted));
             int t = 3;
-            show(t++, r.gain);
-            if (kind_ == AmplifierKind::NonInverting) show(t++, gainDecibels(r.gain));
-            show(t++, r.gainMin);
-            show(t, r.gainMax);
+            show(t++, finiteOrBeyond(r.gain, shorted));
+            if (kind_ == AmplifierKind::NonInverting) show(t++, finiteOrBeyond(gainDecibels(r.gain), shorted));
+            show(t++, finiteOrBeyond(r.gainMin, shorted));
+            show(t, finiteOrBeyond(r.gainMax, lowShorted));
             setRLabel(0, repeatText(1));
             if (kind_ == AmplifierKind::Differential) {
                 // Each value stands at two resistors of the drawing.
@@ -170,8 +174,15 @@ void AmplifierScreen::doCalculation() {
         }
         case AmplifierKind::Summing: {
             const SummingResult r = summing(value(1), tol(1), value(2), tol(2), value(3), tol(3), value(4), value(5));
-            const double shown[] = {r.vout,    r.voutMin,  r.voutMax,  r.beta1,    r.beta2,
-                                    r.beta1Min, r.beta1Max, r.beta2Min, r.beta2Max};
+            // "∞" only through a shorted input resistor; any other is beyond doubles.
+            using Domain::finiteOrBeyond;
+            const bool open1 = value(1) == 0, open2 = value(2) == 0;
+            const bool low1 = value(1) * (1 - tol(1)) == 0, low2 = value(2) * (1 - tol(2)) == 0;
+            const Checked shown[] = {finiteOrBeyond(r.vout, open1 || open2),   finiteOrBeyond(r.voutMin, low1 || low2),
+                                     finiteOrBeyond(r.voutMax, low1 || low2),  finiteOrBeyond(r.beta1, open1),
+                                     finiteOrBeyond(r.beta2, open2),           finiteOrBeyond(r.beta1Min, low1),
+                                     finiteOrBeyond(r.beta1Max, low1),         finiteOrBeyond(r.beta2Min, low2),
+                                     finiteOrBeyond(r.beta2Max, low2)};
             for (int t = 0; t < 9; ++t) show(t, shown[t]);
             for (int k = 1; k <= 3; ++k) setRLabel(k - 1, repeatText(k));
             break;

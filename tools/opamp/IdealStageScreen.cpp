@@ -76,8 +76,11 @@ void IdealStageScreen::doCalculation() {
     const double r = value(1), c = value(2), f = value(3), vin = value(4);
     const auto stage = kind_ == StageKind::Integrator ? IdealStageFormulas::integrator(r, c, f, vin)
                                                       : IdealStageFormulas::differentiator(r, c, f, vin);
-    show(0, stage.vout);
-    show(1, stage.tau);
+    // The integrator's gain has no bound at DC or with no R or C; any other
+    // infinity is beyond doubles.
+    const bool open = kind_ == StageKind::Integrator && (r == 0 || c == 0 || f == 0);
+    show(0, Domain::finiteOrBeyond(stage.vout, open));
+    show(1, Domain::finiteOrBeyond(stage.tau));
     // The value of the part at the input first, then the one in the feedback.
     const bool integrator = kind_ == StageKind::Integrator;
     setRLabel(0, repeatText(integrator ? 1 : 2));

@@ -129,9 +129,9 @@ void OpAmpScreen::placeUnitList(QWidget* button) {
                          left ? ohm::Popover::Arrow::Right : ohm::Popover::Arrow::Left, false);
 }
 
-void OpAmpScreen::show(int t, double value) {
+void OpAmpScreen::show(int t, const Checked& value) {
     setResult(t, value);
-    if (std::isnan(value)) setResultText(t, QString());
+    if (value.hasValue() && std::isnan(value.value)) setResultText(t, QString());
 }
 
 void OpAmpScreen::layVoltagePicture(int index, const QString& name) {

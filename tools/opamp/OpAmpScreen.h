@@ -58,7 +58,7 @@ protected:
     void viewDidLoad() override;
     bool landscape() const;
     // A result that is not a number shows nothing rather than "NaN".
-    void show(int t, double value);
+    void show(int t, const Checked& value);
     // Lays the voltage picture `name` (letter variant) over picture `index`.
     void layVoltagePicture(int index, const QString& name);
 

@@ -70,8 +70,9 @@ Calc5ViewControllerSub8IPAD::Calc5ViewControllerSub8IPAD(QWidget* parent) : Warn
 
 void Calc5ViewControllerSub8IPAD::doCalculation() {
     const auto v = ViaFormulas::via(value(1), value(2), value(3), value(4), value(5), value(6));
-    setResult(0, v.area);
-    setResult(1, v.resistance);
+    // A barrel of no copper has no bound on its resistance; any other "∞" is beyond doubles.
+    setResult(0, Domain::finiteOrBeyond(v.area));
+    setResult(1, Domain::finiteOrBeyond(v.resistance, v.area == 0));
     setResult(2, v.inductance);
     setResult(3, v.capacitance);
     animateWarningLabel(value(5) > value(4) ? QString()

@@ -241,7 +241,7 @@ void Calc28ViewControllerIPAD::doCalculation() {
     const auto checked = [&](double v, bool fromRms) {
         if (outside) return Checked::none(Rms::kDutyOutside);
         if (duty && fromRms && d == 0) return Checked::none(Rms::kNoPulse);
-        return Checked(v);
+        return Domain::finiteOrBeyond(v);  // a finite input has a finite RMS, peak and swing
     };
     setResult(0, checked(r.vrms, false));
     setResult(1, checked(r.vpeak, true));

@@ -190,8 +190,9 @@ void Calc30ViewControllerIPAD::doCalculation() {
         return Checked(m.velocity == "custom" ? value(medium == 1 ? 4 : 5) : m.velocity.toDouble());
     };
     const Checked s1 = speedOf(1), s2 = speedOf(2);
-    setResult(1, s1.hasValue() ? Checked(SoundSpeed::travelTime(value(2), s1.value)) : s1);
-    setResult(2, s2.hasValue() ? Checked(SoundSpeed::travelDistance(s2.value, value(3))) : s2);
+    // Only a medium without speed takes forever; any other "∞" is beyond doubles.
+    setResult(1, s1.hasValue() ? Domain::finiteOrBeyond(SoundSpeed::travelTime(value(2), s1.value), s1.value == 0) : s1);
+    setResult(2, s2.hasValue() ? Domain::finiteOrBeyond(SoundSpeed::travelDistance(s2.value, value(3))) : s2);
     updateMaterialSelector(1);
     updateMaterialSelector(2);
 }

@@ -51,8 +51,23 @@ ResonanceScreen::ResonanceScreen(const ResonanceDecl& decl, QWidget* parent)
     : RlcScreen(declare(decl), {{1, 3.3}, {2, 6.8}, {3, 4.7}}, parent), resonance_(decl) {}
 
 void ResonanceScreen::doCalculation() {
-    const auto r = RlcFormulas::rlc(resonance_.connection, value(1), value(2), value(3), value(4));
-    const double shown[] = {r.z, r.xc, r.xl, r.f0, r.bw, r.fl, r.fh, r.phiDeg, r.q};
+    const double res = value(1), c = value(2), l = value(3), f = value(4);
+    const bool series = resonance_.connection == RlcFormulas::Connection::Series;
+    const auto r = RlcFormulas::rlc(resonance_.connection, res, c, l, f);
+    // "∞" only where a true zero divides: X_C with no C or at DC, f0 with no
+    // L or C, Q and the band with no R or C in their denominators. Any other
+    // infinity is beyond doubles.
+    using Domain::finiteOrBeyond;
+    const bool openC = c == 0 || f == 0, noQ = !series && res == 0;
+    const Checked shown[] = {finiteOrBeyond(r.z, series && openC),
+                             finiteOrBeyond(r.xc, openC),
+                             finiteOrBeyond(r.xl),
+                             finiteOrBeyond(r.f0, c == 0 || l == 0),
+                             finiteOrBeyond(r.bw, noQ),
+                             r.fl,
+                             finiteOrBeyond(r.fh, noQ),
+                             r.phiDeg,
+                             finiteOrBeyond(r.q, series ? res == 0 || c == 0 : l == 0)};
     for (int t = 0; t < 9; ++t) showResult(t, shown[t]);
     // The labels run R, L, C as the parts do.
     setRLabel(0, repeatText(1));

@@ -58,10 +58,10 @@ void RlcScreen::loadScreenKeys() {
     }
 }
 
-void RlcScreen::showResult(int t, double value) {
+void RlcScreen::showResult(int t, const Checked& value) {
     setResult(t, value);
-    if (!std::isnan(value)) return;
-    setResultText(t, QString());
+    if (!std::isnan(value.value)) return;
+    if (value.hasValue()) setResultText(t, QString());
     // Auto names the base unit for a result without a value (1 in base units shows in it).
     auto* b = resultUnitButton(t);
     if (b && shownUnitId(t) == 0) b->setText(autoUnitFor(declaration().results[size_t(t)].quantity, 1.0));

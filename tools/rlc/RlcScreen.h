@@ -22,7 +22,7 @@ public:
 protected:
     // setResult, but an undefined value shows an empty text (its Auto unit
     // the quantity's base unit) instead of "NaN".
-    void showResult(int t, double value);
+    void showResult(int t, const Checked& value);
     void loadScreenKeys() override;
 
 private:

@@ -46,12 +46,17 @@ TwoPartScreen::TwoPartScreen(const TwoPartDecl& decl, QWidget* parent)
     : RlcScreen(declare(decl), {{1, 3.3}, {2, decl.inductor ? 4.7 : 6.8}}, parent), twoPart_(decl) {}
 
 void TwoPartScreen::doCalculation() {
-    const auto r = twoPart_.inductor ? RlcFormulas::rl(twoPart_.connection, value(1), value(2), value(3))
-                                     : RlcFormulas::rc(twoPart_.connection, value(1), value(2), value(3));
-    showResult(0, r.z);
-    showResult(1, r.x);
-    showResult(2, r.fc);
-    showResult(3, r.tau);
+    const double res = value(1), part = value(2), f = value(3);
+    const auto r = twoPart_.inductor ? RlcFormulas::rl(twoPart_.connection, res, part, f)
+                                     : RlcFormulas::rc(twoPart_.connection, res, part, f);
+    // "∞" only where a true zero divides: no capacitance or DC for X_C, no
+    // L or C for the cut-off, no R for L/R. Any other is beyond doubles.
+    using Domain::finiteOrBeyond;
+    const bool openC = !twoPart_.inductor && (part == 0 || f == 0);
+    showResult(0, finiteOrBeyond(r.z, openC));
+    showResult(1, finiteOrBeyond(r.x, openC));
+    showResult(2, finiteOrBeyond(r.fc, part == 0 || (!twoPart_.inductor && res == 0)));
+    showResult(3, finiteOrBeyond(r.tau, twoPart_.inductor && res == 0));
     showResult(4, r.phiDeg);
     setRLabel(0, repeatText(1));
     setRLabel(1, "f = " + repeatText(3));

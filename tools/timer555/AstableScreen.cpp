@@ -125,9 +125,11 @@ void Calc4ViewControllerSub3IPAD::doCalculation() {
     const auto a = Timer555Formulas::astable(value(1), value(2), value(3), diode_);
     timing01_ = a.tHigh;
     timing02_ = a.tLow;
-    setResult(0, a.tLow);
-    setResult(1, a.tHigh);
-    setResult(2, a.frequency);
+    // The times are products: any "∞" is beyond doubles; the frequency has
+    // no bound only with no R·C at all.
+    setResult(0, Domain::finiteOrBeyond(a.tLow));
+    setResult(1, Domain::finiteOrBeyond(a.tHigh));
+    setResult(2, Domain::finiteOrBeyond(a.frequency, a.tHigh == 0 && a.tLow == 0));
     if (std::isnan(a.frequency)) setResultText(2, QString());
     if (std::isnan(a.dutyPercent)) setResultText(3, QString());
     else setResult(3, a.dutyPercent);

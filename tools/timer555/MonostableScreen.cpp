@@ -51,7 +51,7 @@ void Calc4ViewControllerSub1IPAD::viewDidLoad() {
 void Calc4ViewControllerSub1IPAD::doCalculation() {
     // A running pulse keeps the length it started with.
     timing01_ = Timer555Formulas::pulseTime(value(1), value(2));
-    setResult(0, timing01_);
+    setResult(0, Domain::finiteOrBeyond(timing01_));  // R·C·ln 3: any "∞" is beyond doubles
     setRLabel(0, repeatText(2));
     setRLabel(1, repeatText(1));
 }

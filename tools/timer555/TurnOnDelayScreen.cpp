@@ -72,7 +72,7 @@ void Calc4ViewControllerSub11IPAD::doCalculation() {
     setSupply(false);
     timing01_ = Timer555Formulas::pulseTime(value(1), value(2));
     if (warning_) warning_->setVisible(Timer555Formulas::largeCapacitor(value(2)));
-    setResult(0, timing01_);
+    setResult(0, Domain::finiteOrBeyond(timing01_));  // R·C·ln 3: any "∞" is beyond doubles
     setRLabel(0, repeatText(2));
     setRLabel(1, repeatText(1));
 }

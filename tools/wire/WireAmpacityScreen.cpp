@@ -239,14 +239,17 @@ void Calc26ViewControllerIPAD::doCalculation() {
 
     const double rho = WireFormulas::resistivityFromNanoOhmMetres(nOhmM);
     const double area = WireFormulas::requiredArea(rho, value(1), value(2), value(3));
-    setResult(0, area);
-    setResult(1, AwgConvert::areaToDiameter(area));
+    // "∞" only for no drop allowed or a wire of no diameter; any other is beyond doubles.
+    using Domain::finiteOrBeyond;
+    const bool noDrop = value(3) == 0;
+    setResult(0, finiteOrBeyond(area, noDrop));
+    setResult(1, finiteOrBeyond(AwgConvert::areaToDiameter(area), noDrop));
     if (area > 0) setResultText(4, QString::fromStdString(AwgConvert::requiredAwg(AwgConvert::areaToDiameter(area), lang())));
     else setResult(4, Checked::none(AwgConvert::kNoSize));
     if (out1) setResultText(2, QString());
-    else setResult(2, WireFormulas::conductorResistance(rho, value(5), d4));
+    else setResult(2, finiteOrBeyond(WireFormulas::conductorResistance(rho, value(5), d4), d4 == 0));
     if (out2) setResultText(3, QString());
-    else setResult(3, WireFormulas::cableVoltageDrop(rho, value(8), value(7), d6));
+    else setResult(3, finiteOrBeyond(WireFormulas::cableVoltageDrop(rho, value(8), value(7), d6), d6 == 0));
 }
 
 OHM_SCREEN(Calc26ViewControllerIPAD, 26, 1);

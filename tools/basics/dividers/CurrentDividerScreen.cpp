@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/values/Domain.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "tools/basics/dividers/DividerTexts.h"
 #include "tools/basics/dividers/ResistorFields.h"
@@ -48,8 +49,18 @@ void Calc1ViewControllerSub4IPAD::loadScreenKeys() {
 
 void Calc1ViewControllerSub4IPAD::doCalculation() {
     const auto c = DividerFormulas::currentDivider(value(1), tol(1), value(2), tol(2), value(3));
-    const double values[] = {c.itot, c.i1, c.i2, c.imin, c.imax, c.p1, c.p2, c.ptot};
-    for (int t = 0; t < 8; ++t) showValue(t, values[t]);
+    // "∞" only through a shorted branch (at its lower limit for the maximum);
+    // any other infinity is a current or power beyond doubles.
+    const bool short1 = value(1) == 0, short2 = value(2) == 0;
+    const bool low1 = value(1) * (1 - tol(1)) == 0, low2 = value(2) * (1 - tol(2)) == 0;
+    const Checked values[] = {Domain::finiteOrBeyond(c.itot, short1 || short2), Domain::finiteOrBeyond(c.i1, short1),
+                              Domain::finiteOrBeyond(c.i2, short2),            Domain::finiteOrBeyond(c.imin, short1 || short2),
+                              Domain::finiteOrBeyond(c.imax, low1 || low2),    Domain::finiteOrBeyond(c.p1, short1),
+                              Domain::finiteOrBeyond(c.p2, short2),            Domain::finiteOrBeyond(c.ptot, short1 || short2)};
+    for (int t = 0; t < 8; ++t) {
+        if (values[t].hasValue() && std::isnan(values[t].value)) setResultText(t, QString());
+        else setResult(t, values[t]);
+    }
     setRLabel(0, repeatText(1));
     setRLabel(1, repeatText(2));
     setRLabel(2, repeatText(3));

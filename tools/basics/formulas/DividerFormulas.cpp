@@ -120,9 +120,10 @@ CurrentDivider currentDivider(double r1, double t1, double r2, double t2, double
     c.itot = c.i1 + c.i2;
     c.imin = v / (r1 * (1 + t1)) + v / (r2 * (1 + t2));
     c.imax = v / (r1 * (1 - t1)) + v / (r2 * (1 - t2));
-    // V²/R: a shorted branch takes unbounded power, not 0 x infinity.
-    c.p1 = v * v / r1;
-    c.p2 = v * v / r2;
+    // V²/R: a shorted branch takes unbounded power, not 0 x infinity; V
+    // times V/R, as V² overflows where the power does not.
+    c.p1 = v * (v / r1);
+    c.p2 = v * (v / r2);
     c.ptot = c.p1 + c.p2;
     return c;
 }

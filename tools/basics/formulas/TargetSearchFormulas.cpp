@@ -37,7 +37,8 @@ Circuit circuitAt(const Tables& t, int index, const Window& w, double target) {
     c.b = t.pairs[idx][1] * f;
     c.value = t.values[idx] * f;
     // A sum that meets the target but for the last bits of a double meets it.
-    c.error = std::fabs(c.value - target) <= 1e-12 * std::fabs(target) ? 0.0 : std::fabs(100.0 - 100.0 * c.value / target);
+    // The ratio first: 100·value overflows near the largest double.
+    c.error = std::fabs(c.value - target) <= 1e-12 * std::fabs(target) ? 0.0 : std::fabs(100.0 - 100.0 * (c.value / target));
     return c;
 }
 

@@ -174,12 +174,15 @@ void MissingPartScreen::doCalculation() {
             for (int t : {first, first + 1, first + 2, dev, dev + 1}) setResultText(t, QString());
             continue;
         }
+        // A series value past the largest double is no "∞": it has none here.
+        using Domain::finiteOrBeyond;
         setResult(first, s.value);
         const auto& n = s.neighbours;
         if (n.lower > 0) setResult(first + 1, n.lower); else setResultText(first + 1, QString());
-        if (n.higher > 0) setResult(first + 2, n.higher); else setResultText(first + 2, QString());
+        if (n.higher > 0) setResult(first + 2, finiteOrBeyond(n.higher)); else setResultText(first + 2, QString());
         if (n.lowerDeviation) setResult(dev, *n.lowerDeviation); else setResultText(dev, QString());
-        if (n.higherDeviation) setResult(dev + 1, *n.higherDeviation); else setResultText(dev + 1, QString());
+        if (n.higherDeviation) setResult(dev + 1, finiteOrBeyond(*n.higherDeviation));
+        else setResultText(dev + 1, QString());
     }
     auto shown = [this](int t) {
         const QString text = resultTextField(t)->text();

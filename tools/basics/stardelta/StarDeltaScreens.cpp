@@ -68,11 +68,18 @@ void StarDeltaScreen::doCalculation() {
     const StarDeltaFormulas::Triple r{value(1), value(2), value(3)};
     const auto b = StarDeltaFormulas::withTolerances(direction_, r, {tol(1), tol(2), tol(3)});
     for (int k = 1; k <= 3; ++k) setRLabel(k - 1, repeatText(k));
+    // A delta side is unbounded only over a star arm of zero (the arm at its
+    // lower limit for the bounds); any other infinity is beyond doubles.
+    const bool star = direction_ == Direction::StarToDelta;
+    const int arm[3] = {2, 3, 1};
     for (int i = 0; i < 3; ++i) {
-        showResult(i, b.nominal[size_t(i)]);
-        showResult(i + 3, b.min[size_t(i)]);
-        showResult(i + 6, b.max[size_t(i)]);
-        setRLabel(i + 3, fixedTwo(b.nominal[size_t(i)], Quantity::Resistance));
+        const int k = arm[i];
+        const bool open = star && value(k) == 0, lowOpen = star && value(k) * (1 - tol(k)) == 0;
+        const Checked nominal = Domain::finiteOrBeyond(b.nominal[size_t(i)], open);
+        showResult(i, nominal);
+        showResult(i + 3, Domain::finiteOrBeyond(b.min[size_t(i)], lowOpen));
+        showResult(i + 6, Domain::finiteOrBeyond(b.max[size_t(i)], lowOpen));
+        setRLabel(i + 3, fixedTwo(nominal.value, Quantity::Resistance));
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include "platform/store/Settings.h"
 
-void ValueTextScreen::showResult(int t, double value) {
-    if (std::isnan(value)) {
+void ValueTextScreen::showResult(int t, const Checked& value) {
+    if (value.hasValue() && std::isnan(value.value)) {
         setResultText(t, QString());
         return;
     }

@@ -14,7 +14,7 @@ public:
 
 protected:
     // setResult, but empty for a value that is not a number.
-    void showResult(int t, double value);
+    void showResult(int t, const Checked& value);
     // A generic keyboard field's factor as its displayed unit says (a saved
     // calculation carries the unit but not the factor), or always 1 for a
     // field without units; an unknown unit keeps the stored factor.

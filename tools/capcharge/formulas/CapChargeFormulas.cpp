@@ -30,7 +30,7 @@ Energy energy(double r, double c, double v, double t) {
     e.q = v * c;
     e.e = v * v * c * 0.5;
     e.i0 = v / r;
-    e.p0 = v * v / r;
+    e.p0 = v * (v / r);  // V² overflows where V²/R may not
     if (e.tau == 0)
         e.vt = t > 0 ? v : (t == 0 ? 0 : kNaN);
     else

@@ -8,8 +8,10 @@ Results results(double c, double vi, double vf, double vfull, double dt) {
     Results r;
     r.energy = 0.5 * c * vfull * vfull;
     const double iq = c * (vi - vf) / dt;
-    r.iq = Checked(iq).unless(vf > vi, kFinalAboveInitial);
-    r.power = Checked((vi + vf) * 0.5 * iq).unless(vf > vi, kFinalAboveInitial);
+    // "∞" only for a discharge in no time; any other infinity is beyond doubles.
+    const bool charging = vf > vi;
+    r.iq = charging ? Checked::none(kFinalAboveInitial) : Domain::finiteOrBeyond(iq, dt == 0);
+    r.power = charging ? Checked::none(kFinalAboveInitial) : Domain::finiteOrBeyond((vi + vf) * 0.5 * iq, dt == 0);
     return r;
 }
 

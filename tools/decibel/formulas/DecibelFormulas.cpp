@@ -131,6 +131,9 @@ Reflection fromVswr(double s) {
     if (!(s >= 1)) return refused();
     Reflection r = fromValidGamma((s - 1) / (s + 1));
     r.vswr = s;  // exact even where (1 + g) / (1 - g) loses digits
+    // A finite S has Γ below 1, but 1 − Γ² can be lost in Γ's last digit:
+    // there (1 − Γ)(1 + Γ), with 1 − Γ = 2 / (S + 1).
+    if (std::isinf(r.mismatchLoss)) r.mismatchLoss = -10 * (std::log10(2 / (s + 1)) + std::log10(1 + r.gamma));
     return r;
 }
 

@@ -29,7 +29,10 @@ float clampInput(float vin, double vPlus) {
 
 Thresholds nonInvertingThresholds(double r1, double r2, double r3, double r4, double vPlus) {
     const double vref = reference(r1, r2, vPlus);
-    Thresholds t{((r3 + r4) * vref - r3 * vPlus) / r4, vref * (r3 + r4) / r4, false};
+    // ((R3 + R4)·VREF − R3·V+) / R4 with the ratio R3/R4 taken first, so
+    // that a V+ near the largest double does not overflow on the way.
+    const double k = r3 / r4;
+    Thresholds t{vref + (vref - vPlus) * k, vref * (1 + k), false};
     if (t.high > vPlus) {
         t.high = vPlus;
         t.clamped = true;
@@ -44,7 +47,8 @@ Thresholds nonInvertingThresholds(double r1, double r2, double r3, double r4, do
 Thresholds invertingThresholds(double r1, double r2, double r3, double vPlus) {
     const double r1r3 = 1 / (1 / r1 + 1 / r3);
     const double r2r3 = 1 / (1 / r3 + 1 / r2);
-    return {vPlus * r2r3 / (r1 + r2r3), vPlus * r2 / (r2 + r1r3), false};
+    // The dividers' ratios first: V+ times a resistance overflows where the threshold does not.
+    return {vPlus * (r2r3 / (r1 + r2r3)), vPlus * (r2 / (r2 + r1r3)), false};
 }
 
 Decision nonInvertingStep(bool wasHigh, const Thresholds& t, double vin) {

@@ -7,9 +7,13 @@ namespace ImpedanceFormulas {
 
 namespace {
 
-double microstripLog(const Geometry& g) { return std::log(5.98 * g.h / (0.8 * g.w + g.t)); }
+// The logarithms from their parts: 5.98·h overflows near the largest double
+// where the impedance does not.
+double microstripLog(const Geometry& g) { return std::log(5.98) + std::log(g.h) - std::log(0.8 * g.w + g.t); }
 // The plane spacing b of the striplines is 2h + t.
-double striplineLog(const Geometry& g) { return std::log(1.9 * (2 * g.h + g.t) / (0.8 * g.w + g.t)); }
+double striplineLog(const Geometry& g) {
+    return std::log(3.8) + std::log(g.h + 0.5 * g.t) - std::log(0.8 * g.w + g.t);
+}
 
 std::string fill(const char* format, double r) {
     std::string out = format;
@@ -63,7 +67,8 @@ double impedance(Structure s, const Geometry& g) {
     case Structure::EdgeCoupledMicrostrip:
         return 174 / std::sqrt(g.er + 1.41) * microstripLog(g) * (1 - 0.48 * std::exp(-0.96 * g.x / g.h));
     case Structure::EmbeddedMicrostrip: {
-        const double eeff = g.er * (1 - std::exp(-1.55 * g.x / g.h));
+        // expm1: for a cover far thinner than the height 1 − e^−u is u, not 0.
+        const double eeff = g.er * -std::expm1(-1.55 * g.x / g.h);
         return 60 / std::sqrt(eeff) * microstripLog(g);
     }
     case Structure::SymmetricStripline: return 60 / std::sqrt(g.er) * striplineLog(g);

@@ -6,7 +6,9 @@ namespace RectifierFormulas {
 
 namespace {
 // V² / R rather than R · I²: a short (R = 0) dissipates without bound, not 0 · ∞.
-double powerOf(double v, double r) { return v * (v / r); }
+// Only a short gives "∞"; any other infinity is beyond doubles.
+Checked powerOf(double v, double r) { return Domain::finiteOrBeyond(v * (v / r), r == 0); }
+Checked currentOf(double v, double r) { return Domain::finiteOrBeyond(v / r, r == 0); }
 }  // namespace
 
 Plain halfWave(double vin, double vf, double r) {
@@ -16,7 +18,7 @@ Plain halfWave(double vin, double vf, double r) {
         return {none, none, none, none, none};
     }
     const double vdc = peak / std::numbers::pi;
-    return {peak, vdc, 1.21 * vdc, vdc / r, powerOf(vdc, r)};
+    return {peak, vdc, 1.21 * vdc, currentOf(vdc, r), powerOf(vdc, r)};
 }
 
 Smoothed smoothed(Kind kind, double vin, double vf, double r, double c, double f) {
@@ -29,11 +31,11 @@ Smoothed smoothed(Kind kind, double vin, double vf, double r, double c, double f
         break;
     case Kind::Bridge:
         peak = vin - 2 * vf;  // two diodes in the current path
-        vdcNoC = 2 * peak / std::numbers::pi;
+        vdcNoC = peak * (2 / std::numbers::pi);  // 2·peak overflows where the mean does not
         break;
     case Kind::CentreTap:
         peak = vin * 0.5 - vf;  // each half of the winding gives half
-        vdcNoC = 2 * peak / std::numbers::pi;
+        vdcNoC = peak * (2 / std::numbers::pi);
         break;
     }
     if (peak < 0) {
@@ -48,7 +50,7 @@ Smoothed smoothed(Kind kind, double vin, double vf, double r, double c, double f
             vdcNoC,
             Checked(vpp).unless(tooSmall, kRippleAbovePeak),
             Checked(peak - 0.5 * vpp).unless(tooSmall, kRippleAbovePeak),
-            current,
+            currentOf(peak, r),
             powerOf(peak, r)};
 }
 

@@ -55,7 +55,7 @@ TwoPart rl(Connection c, double r, double l, double f) {
 BandEdges bandEdges(double f0, double q) {
     if (!std::isfinite(f0)) return {kNaN, kNaN};
     const double a = 1 / (2 * q);
-    const double k = a + std::sqrt(1 + a * a);
+    const double k = a + std::hypot(1.0, a);  // no overflow of a² for a small Q
     if (std::isinf(k)) return {0, f0 > 0 ? std::numeric_limits<double>::infinity() : kNaN};
     return {f0 / k, f0 * k};
 }

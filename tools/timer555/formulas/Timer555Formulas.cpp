@@ -14,17 +14,20 @@ Astable astable(double r1, double r2, double c, bool diode) {
     Astable a{};
     double dutyDen = 0;
     double dutyNum = 0;
+    // The duty cycle from quarters of the resistors (exact) and its ratio
+    // first: near the largest double their sums and 100·R overflow.
+    const double q1 = 0.25 * r1, q2 = 0.25 * r2;
     if (diode) {
         a.tHigh = (r1 * c) * kLn2;
-        dutyNum = r1 * 100;
-        dutyDen = r1 + r2;
+        dutyNum = q1;
+        dutyDen = q1 + q2;
     } else {
         a.tHigh = ((r1 + r2) * c) * kLn2;
-        dutyNum = (r1 + r2) * 100;
-        dutyDen = r1 + 2 * r2;
+        dutyNum = q1 + q2;
+        dutyDen = q1 + 2 * q2;
     }
     a.tLow = (r2 * c) * kLn2;
-    a.dutyPercent = dutyDen != 0 && std::isfinite(dutyDen) ? dutyNum / dutyDen : kNaN;
+    a.dutyPercent = dutyDen != 0 && std::isfinite(dutyDen) ? 100 * (dutyNum / dutyDen) : kNaN;
     a.frequency = frequency(a.tHigh, a.tLow);
     return a;
 }
