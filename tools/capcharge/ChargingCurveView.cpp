@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/keyboards/CalculatorScreen.h"
+#include "core/values/ResultConvert.h"
+#include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "tools/capcharge/CapChargeTexts.h"
@@ -67,7 +69,16 @@ QString ChargingCurveView::message() const {
 
 QStringList ChargingCurveView::timeLabels() const {
     QStringList l;
-    for (int k = 1; k <= 5; ++k) l << QString("%1τ\n%2").arg(k).arg(timeNumber(k * tau_));
+    // One unit along the axis, 1τ's: each tick in the unit of its own size
+    // put "1000 ms" (0.99999 s) beside "2 s".
+    const ValueConvert::Scaled first = ValueConvert::scaled(Quantity::Time, tau_);
+    const double factor = tau_ > 0 && std::isfinite(tau_) && !first.beyond ? first.value / tau_ : 0;
+    for (int k = 1; k <= 5; ++k) {
+        const QString t = factor > 0 ? QString::fromStdString(ResultConvert::numberText(k * tau_ * factor, false, 1e15, 1, 1, 0) +
+                                                             " " + first.unit)
+                                     : timeNumber(k * tau_);
+        l << QString("%1τ\n%2").arg(k).arg(t);
+    }
     return l;
 }
 

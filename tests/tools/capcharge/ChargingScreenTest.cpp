@@ -113,4 +113,7 @@ TEST(ChargingCapacitor, HugeValuesKeepShortAxisLabels) {
     c->setCurve(1e16 / 5, 5, false);
     EXPECT_EQ(c->timeLabels().last(), "5τ\n1e16 s");
     ohm::AppState::setLanguageCode("en");
+    // One unit along the axis: 1τ just under a second is not "1000 ms" beside "2 s".
+    c->setCurve(0.99999, 5, false);
+    EXPECT_EQ(c->timeLabels(), QStringList({"1τ\n1000 ms", "2τ\n2000 ms", "3τ\n3000 ms", "4τ\n4000 ms", "5τ\n5000 ms"}));
 }
