@@ -1,5 +1,7 @@
 #include "core/services/NotesHelperViewController.h"
 
+#include <functional>
+
 #include <QBuffer>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -59,6 +61,8 @@ void paintStroke(QPainter& p, const NotesHelperViewController::Stroke& s) {
 class RuledTextView : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
+    // Drawn under the text, in the text view's coordinates: the note's drawing.
+    std::function<void(QPainter&)> underlay;
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -72,6 +76,13 @@ protected:
             const double y = 5 + i * (line + 0.5) - verticalScrollBar()->value();
             p.fillRect(QRectF(5, y, viewport()->width() - 10, 1), c);
         }
+        if (underlay) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(-viewport()->geometry().topLeft());
+            underlay(p);
+            p.restore();
+        }
         p.end();
         QTextEdit::paintEvent(e);
     }
@@ -79,12 +90,8 @@ protected:
 
 }  // namespace
 
-NotesBoard::NotesBoard(NotesHelperViewController* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-}
+// Without a ground of its own: the note's text stands under the drawing, as one note.
+NotesBoard::NotesBoard(NotesHelperViewController* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
 
 void NotesBoard::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -138,7 +145,14 @@ void NotesHelperViewController::viewDidLoad() {
     exitButton->setStyleSheet("color: white;");
     connect(exitButton, &QPushButton::clicked, this, [this] { closePopup(); });
 
-    textView = new RuledTextView(this);
+    auto* ruled = new RuledTextView(this);
+    textView = ruled;
+    // With the pen put away the drawing stays in sight under the text.
+    ruled->underlay = [this](QPainter& p) {
+        if (mainDrawView && mainDrawView->isVisible()) return;  // the board draws it then
+        if (!picture_.isNull()) p.drawImage(QPointF(0, 0), picture_);
+        for (const auto& s : strokes_) paintStroke(p, s);
+    };
     textView->setAcceptRichText(false);
     // Black ink on the light paper in both appearances. Through the palette
     // only: a style sheet re-polished the pane with the dark page's base colour.
@@ -306,6 +320,7 @@ void NotesHelperViewController::viewDidAppear(bool) {
     else
         picture_ = std::filesystem::exists(file, ec) ? QImage(QString::fromStdString(file.string())) : QImage();
     mainDrawView->update();
+    textView->viewport()->update();
     setFocus(Qt::OtherFocusReason);
     if (topDrawButton->isChecked()) {
         ohm::ScreenTimer::once(this, 0.25, [this] {
@@ -379,6 +394,7 @@ void NotesHelperViewController::drawButtonPressed() {
     const bool on = !topDrawButton->isChecked();
     topDrawButton->setChecked(on);
     mainDrawView->setVisible(on);
+    textView->viewport()->update();  // the drawing under the text, or the board's own
     if (on) {
         mainDrawView->setGraphicsEffect(nullptr);
         mainDrawView->raise();

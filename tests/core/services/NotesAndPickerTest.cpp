@@ -340,3 +340,31 @@ TEST(PictureHelpers, ScaleAndFit) {
 }
 
 }  // namespace
+
+// The text and the drawing are one note: with the pen put away the drawing
+// stays in sight under the text, and while drawing the text shows under it.
+TEST_F(Notes, TheDrawingAndTheTextShowTogether) {
+    auto* n = open();
+    n->textView->setPlainText("WWWWWWWWWWWWWWWWWWWW");
+    QTest::mouseClick(n->topDrawButton, Qt::LeftButton);
+    n->colorButtonPressed(2);  // red
+    drag(n, {30, 200}, {220, 200});
+    const auto reddish = [](const QImage& img, int y) {
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).red() - img.pixelColor(x, y).green() > 60) return true;
+        return false;
+    };
+    const auto inked = [](const QImage& img, int rows) {  // dark text pixels near the top
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).lightness() < 90) return true;
+        return false;
+    };
+    const int top = n->textView->y();
+    QImage whole = n->grab().toImage();
+    EXPECT_TRUE(inked(whole.copy(0, top, whole.width(), 40), 40)) << "the text is hidden while drawing";
+    QTest::mouseClick(n->topDrawButton, Qt::LeftButton);
+    ASSERT_FALSE(n->drawingPaneShown());
+    whole = n->grab().toImage();
+    EXPECT_TRUE(reddish(whole, top + 200)) << "the drawing is hidden with the text shown";
+}
