@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/keyboards/KeyboardBase.h"
+#include "core/services/ScreenFactory.h"
 #include "core/keyboards/KeyboardKey.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
@@ -68,6 +69,10 @@ ScreenHarness::~ScreenHarness() {
 }
 
 QWidget* ScreenHarness::window() const { return window_.get(); }
+
+ViewController* ScreenHarness::openTool(int group, int subtool) {
+    return openWith([=] { return ScreenFactory::create(group, subtool, Idiom::Pad); });
+}
 
 ViewController* ScreenHarness::openWith(std::function<ViewController*()> make) {
     close();
@@ -152,6 +157,12 @@ void ScreenHarness::paste(TextField* field, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     settle();
+}
+
+void ScreenHarness::retype(TextField* field, const QString& text) {
+    clear(field);
+    if (!text.isEmpty()) type(field, text);
+    endEditing(field);
 }
 
 void ScreenHarness::endEditing(TextField* field) {

@@ -47,6 +47,8 @@ public:
         return static_cast<S*>(openWith([] { return static_cast<ViewController*>(new S()); }));
     }
     ViewController* openWith(std::function<ViewController*()> make);
+    // The pad screen registered for a tool address (0-based subtool); null when none.
+    ViewController* openTool(int group, int subtool);
     ViewController* screen() const { return screen_; }
     QWidget* window() const;
     void close();
@@ -62,6 +64,8 @@ public:
     // as a click elsewhere would.
     void paste(TextField* field, const QString& text);
     void endEditing(TextField* field);
+    // The field emptied, `text` typed (none: left empty) and editing ended.
+    void retype(TextField* field, const QString& text);
     // Presses the key titled `title` on the field's keyboard (top line or
     // characters), or "del", "hide", "page".
     bool pressKey(TextField* field, const QString& title);

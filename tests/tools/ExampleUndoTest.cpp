@@ -15,13 +15,8 @@
 using ohm::test::ScreenHarness;
 
 namespace {
-void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
-    h.clear(f);
-    h.type(f, text);
-    h.endEditing(f);
-}
 CalculatorScreen* monostable(ScreenHarness& h) {
-    return dynamic_cast<CalculatorScreen*>(h.openWith([] { return ohm::ScreenFactory::create(4, 0, ohm::Idiom::Pad); }));
+    return dynamic_cast<CalculatorScreen*>(h.openTool(4, 0));
 }
 }  // namespace
 
@@ -31,7 +26,7 @@ TEST(ExampleUndo, CtrlZBringsTheValuesBackUntilTheNextChange) {
         CalculatorScreen* s = monostable(h);
         ASSERT_TRUE(s);
         const QString example = s->textField(1)->text();
-        retype(h, s->textField(1), "12");
+        h.retype(s->textField(1), "12");
         ASSERT_EQ(s->textField(1)->text(), "12");
         s->loadExample();
         EXPECT_EQ(s->textField(1)->text(), example);
@@ -45,7 +40,7 @@ TEST(ExampleUndo, CtrlZBringsTheValuesBackUntilTheNextChange) {
         EXPECT_EQ(s->textField(1)->text(), "12");
         // A change after the example: it stays.
         s->loadExample();
-        retype(h, s->textField(2), "22");
+        h.retype(s->textField(2), "22");
         EXPECT_FALSE(s->undoExample());
         EXPECT_EQ(s->textField(1)->text(), example);
     }

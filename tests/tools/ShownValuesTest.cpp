@@ -16,14 +16,9 @@ using ohm::test::ScreenHarness;
 namespace {
 
 CalculatorScreen* open(ScreenHarness& h, int group, int subtool) {
-    return dynamic_cast<CalculatorScreen*>(h.openWith([=] { return ohm::ScreenFactory::create(group, subtool, ohm::Idiom::Pad); }));
+    return dynamic_cast<CalculatorScreen*>(h.openTool(group, subtool));
 }
 
-void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
-    h.clear(f);
-    h.type(f, text);
-    h.endEditing(f);
-}
 
 // The first field whose unit button shows `unit`.
 int fieldIn(const CalculatorScreen* s, const QString& unit) {
@@ -55,7 +50,7 @@ TEST(ShownValues, SmallResultsKeepTheirDigits) {
         ScreenHarness h;
         CalculatorScreen* s = open(h, c.group, c.subtool);
         ASSERT_TRUE(s);
-        retype(h, s->textField(c.field), c.typed);
+        h.retype(s->textField(c.field), c.typed);
         EXPECT_EQ(s->resultTextField(c.result)->text(), c.shown);
     }
 }
@@ -67,10 +62,10 @@ TEST(ShownValues, TypedValuesOfAnySizeStayTheirValue) {
     const int r = fieldIn(s, "kΩ"), c = fieldIn(s, "µF");
     ASSERT_TRUE(r && c);
     // Without a unit a power of ten is in the unit shown (1e30 kΩ); with one, in that.
-    retype(h, s->textField(r), "1e27");
+    h.retype(s->textField(r), "1e27");
     EXPECT_DOUBLE_EQ(s->value(r), 1e30);
-    retype(h, s->textField(r), "1e30 Ω");
-    retype(h, s->textField(c), "1e-30 F");
+    h.retype(s->textField(r), "1e30 Ω");
+    h.retype(s->textField(c), "1e-30 F");
     EXPECT_EQ(s->textField(r)->text(), "1e30");
     EXPECT_EQ(s->unitButton(r)->text(), "Ω");
     EXPECT_EQ(s->textField(c)->text(), "1e-30");
@@ -85,7 +80,7 @@ TEST(ShownValues, TypedValuesOfAnySizeStayTheirValue) {
         EXPECT_DOUBLE_EQ(s->value(c), 1e-30) << beyond;
     }
     // An exponent with the base unit named shows in the unit of its size.
-    retype(h, s->textField(c), "4.7e-9 F");
+    h.retype(s->textField(c), "4.7e-9 F");
     EXPECT_EQ(s->textField(c)->text(), "4.7");
     EXPECT_EQ(s->unitButton(c)->text(), "nF");
 }

@@ -16,14 +16,9 @@ using ohm::test::ScreenHarness;
 namespace {
 
 CalculatorScreen* open(ScreenHarness& h, int group, int subtool) {
-    return dynamic_cast<CalculatorScreen*>(h.openWith([=] { return ohm::ScreenFactory::create(group, subtool, ohm::Idiom::Pad); }));
+    return dynamic_cast<CalculatorScreen*>(h.openTool(group, subtool));
 }
 
-void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
-    h.clear(f);
-    if (!text.isEmpty()) h.type(f, text);
-    h.endEditing(f);
-}
 
 }  // namespace
 
@@ -56,7 +51,7 @@ TEST(UnreadableFields, DriveNoResult) {
             ScreenHarness h;
             CalculatorScreen* s = open(h, c.group, c.subtool);
             ASSERT_TRUE(s);
-            retype(h, s->textField(c.field), text);
+            h.retype(s->textField(c.field), text);
             for (int t : c.none)
                 EXPECT_TRUE(ohm::test::contract::showsNoNumber(s->resultTextField(t)->text()))
                     << "result " << t << " reads " << s->resultTextField(t)->text().toStdString();
@@ -72,10 +67,10 @@ TEST(UnreadableFields, ComparatorInputKeepsItsSetting) {
         const QString was = s->resultTextField(input)->text();
         ASSERT_NE(was, "0.0");
         for (const char* text : {"4x7", ""}) {
-            retype(h, s->textField(supply), text);
+            h.retype(s->textField(supply), text);
             EXPECT_EQ(s->resultTextField(input)->text(), was) << subtool << " \"" << text << "\"";
         }
-        retype(h, s->textField(supply), "5");
+        h.retype(s->textField(supply), "5");
         EXPECT_EQ(s->resultTextField(input)->text(), was) << subtool;
     }
 }
