@@ -44,6 +44,7 @@ PagedArea::PagedArea(QWidget* parent) : QScrollArea(parent), content_(new QWidge
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
+    setProperty("scrollsSideways", true);  // a pager: its other pages lie beside the window on purpose
     viewport()->setAutoFillBackground(false);
     content_->setAutoFillBackground(false);
     setWidget(content_);

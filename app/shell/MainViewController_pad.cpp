@@ -54,6 +54,7 @@ namespace {
 int selected() { return int(ohm::settings().get(ohm::Key::SelectedCalculator)); }
 int previousTool(int g) { return int(ohm::settings().get(ohm::Key::PreviousTool, g)); }
 constexpr int kIconsPerPage = 20;
+constexpr int kOneLine = 14;  // the least a title's box keeps, where the rows leave no room
 float W() { return AppState::screenMetrics().width; }
 float H() { return AppState::screenMetrics().height; }
 bool portrait() { return !(W() > H()); }
@@ -366,6 +367,15 @@ QRect MainViewController_pad::titleRect(int i) const {
     const QRect dots = PageDots::dotsArea(strip.size(), 2).translated(strip.topLeft()).adjusted(-4, -3, 4, 0);
     const int pageX = i >= 20 ? int(W()) : 0;
     if (text.translated(-pageX, 0).intersects(dots)) text.setBottom(dots.top() - 1);
+    // A low window leaves less than two lines between the rows: the title
+    // stops above the next row's icon and takes a smaller font there.
+    const int columns = W() > H() ? 5 : 4;
+    if (i % kIconsPerPage + columns < kIconsPerPage)
+        text.setBottom(std::min(text.bottom(), std::max(iconRect(i + columns).top() - 3, text.top() + kOneLine)));
+    // The outer columns' titles keep clear of the window's edges, centred under their icons.
+    const int margin = 6;
+    const int over = std::max(pageX + margin - text.left(), text.right() - (pageX + int(W()) - 1 - margin));
+    if (over > 0) text.adjust(over, 0, -over, 0);
     return text;
 }
 

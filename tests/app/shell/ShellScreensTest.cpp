@@ -42,6 +42,7 @@
 #include "platform/ui/SideBar.h"
 #include "platform/ui/StartPictures.h"
 #include "platform/ui/RichTextView.h"
+#include "ContractChecks.h"
 #include "PhoneProfile.h"
 #include "TempDataDir.h"
 #include "TestClock.h"
@@ -165,8 +166,9 @@ TEST(PadMainScreen, StartGlidesTheIconsOutFromTheCentre) {
     for (int i : some) EXPECT_EQ(m->icons[i]->geometry(), place(i)) << i;
 }
 
-// Every title, in one or two lines, stays clear of the page dots and is
-// drawn whole inside its box, in windows from the smallest to wide ones.
+// Every title, in one or two lines, stays clear of the page dots, of every
+// icon and of the window's edges, and is drawn whole inside its box, in
+// windows from the smallest to wide and low ones; the page fits.
 TEST(PadMainScreen, TitlesStayClearOfThePageDots) {
     test::TempDataDir dir;
     for (const char* language : {"en", "de"}) {
@@ -185,7 +187,14 @@ TEST(PadMainScreen, TitlesStayClearOfThePageDots) {
                 EXPECT_TRUE(t->rect().contains(drawn)) << t->text().toStdString();
                 const QRect onPage = drawn.translated(t->pos() - QPoint(i >= 20 ? m->width() : 0, 0));
                 EXPECT_FALSE(onPage.intersects(dots)) << t->text().toStdString();
+                EXPECT_TRUE(m->rect().adjusted(2, 0, -2, 0).contains(onPage)) << t->text().toStdString();
+                // Its own icon's foot lies under its box's top; the smallest window's rows leave no line between them.
+                for (const GroupIcon* icon : m->icons)
+                    EXPECT_TRUE(icon == m->icons[i] || size.height() < 600 || !drawn.translated(t->pos()).intersects(icon->geometry()))
+                        << t->text().toStdString() << " / icon " << icon->group();
             }
+            for (const auto& problem : test::contract::fitProblems(*m)) ADD_FAILURE() << problem;
+            for (const auto& problem : test::contract::labelTextProblems(*m)) ADD_FAILURE() << problem;
         }
     }
     LanguageBundle::setLanguage("en");
