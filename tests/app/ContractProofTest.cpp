@@ -36,7 +36,7 @@ ScreenDecl decl(const char* prefix, int fields) {
 
 class Probe : public CalculatorScreen {
 public:
-    enum class Fault { None, NaNResult, RawTimer, OwnTimer, DeclaresNaN, RawText, Relation, StandIn, Flips, StoredInput };
+    enum class Fault { None, NaNResult, RawTimer, OwnTimer, DeclaresNaN, RawText, Relation, StandIn, Flips, StoredInput, Overflow };
     explicit Probe(Fault f, const char* prefix = "C1S7", int fields = 3) : CalculatorScreen(declFor(f, prefix, fields)), fault_(f) {}
     void doCalculation() override {
         setResult(0, value(1) + value(2));
@@ -46,6 +46,7 @@ public:
         else if (fault_ == Fault::Relation) setResultText(2, value(1) > value(2) ? "-1.0" : "1.0");
         else if (fault_ == Fault::StandIn) setResult(2, std::isnan(value(1)) ? 0.0 : value(1));
         else if (fault_ == Fault::Flips) setResult(2, std::isnan(value(2)) ? 5.0 : 0.0);
+        else if (fault_ == Fault::Overflow) setResult(2, value(1) * 1e10);  // "∞" once R1 passes 1.8e298
         else setResult(2, 0);
         if (fault_ == Fault::StoredInput && !textField(3)->isEditing()) {
             // Field 3 worked out from what the store last read from field 1.
@@ -116,6 +117,14 @@ TEST(ContractProof, EachCheckFindsItsFault) {
     EXPECT_EQ(raw->textField(1)->text(), "");  // put back after the sweep
     auto* swept = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None); }));
     EXPECT_TRUE(contract::sweepProblems(h, *swept).empty());
+
+    // A finite result past the largest double shown as "∞": the overflow check finds it, and puts R1 back.
+    for (auto fault : {Probe::Fault::Overflow, Probe::Fault::None}) {
+        auto* big = static_cast<Probe*>(h.openWith([fault] { return make(fault); }));
+        const QString was = big->textField(1)->text();
+        EXPECT_EQ(contract::overflowProblems(h, *big).size(), fault == Probe::Fault::None ? 0u : 1u);
+        EXPECT_EQ(big->textField(1)->text(), was);
+    }
 
     // Wrong only while R1 is above R2: the pair sweep finds it, and puts R1 back.
     for (auto fault : {Probe::Fault::Relation, Probe::Fault::None}) {

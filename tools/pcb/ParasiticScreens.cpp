@@ -85,7 +85,7 @@ Calc5ViewControllerSub9IPAD::Calc5ViewControllerSub9IPAD(QWidget* parent) : Calc
 void Calc5ViewControllerSub9IPAD::doCalculation() {
     const auto p = ViaFormulas::planePair(value(1), value(2), value(3), value(4), value(5));
     setResult(0, p.capacitance);
-    setResult(1, p.inductance);
+    setResult(1, Domain::finiteOrBeyond(p.inductance, value(1) == 0));
 }
 
 Calc5ViewControllerSub10IPAD::Calc5ViewControllerSub10IPAD(QWidget* parent) : WarningScreen(coaxDecl(), parent) {}

@@ -39,8 +39,8 @@ ScreenDecl declare() {
 Calc7ViewControllerIPAD::Calc7ViewControllerIPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
 
 void Calc7ViewControllerIPAD::doCalculation() {
-    setResult(0, PropagationDelay::innerLayerDelay(value(1)));
-    setResult(1, PropagationDelay::outerLayerDelay(value(2)));
+    setResult(0, Domain::finiteOrBeyond(PropagationDelay::innerLayerDelay(value(1))));
+    setResult(1, Domain::finiteOrBeyond(PropagationDelay::outerLayerDelay(value(2))));
     setResult(2, PropagationDelay::checkedDelay(value(3), value(4)));
 }
 

@@ -23,7 +23,8 @@ Via via(double d, double t, double h, double d1, double d2, double er) {
 }
 
 PlanePair planePair(double w, double l, double h, double er, double mur) {
-    return {Checked(er * kVacuumPermittivity * w * l / h).unless(er < 1, kPermittivityBelowOne),
+    // "∞" only for planes with no gap (C) or of no width (L); any other is beyond doubles.
+    return {er < 1 ? Checked::none(kPermittivityBelowOne) : Domain::finiteOrBeyond(er * kVacuumPermittivity * w * l / h, h == 0),
             kVacuumPermeability * mur * h * l / w};
 }
 

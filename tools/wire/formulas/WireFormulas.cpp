@@ -44,7 +44,10 @@ namespace PropagationDelay {
 
 double velocity(double er) { return kSpeedOfLight / std::sqrt(er); }
 double delay(double length, double er) { return length / velocity(er); }
-Checked checkedDelay(double length, double er) { return Checked(delay(length, er)).unless(er < 1, kPermittivityBelowOne); }
+// A finite length and εr take a finite time: any "∞" is beyond doubles.
+Checked checkedDelay(double length, double er) {
+    return er < 1 ? Checked::none(kPermittivityBelowOne) : Domain::finiteOrBeyond(delay(length, er));
+}
 double innerLayerDelay(double length) { return delay(length, kInnerLayerEr); }
 double outerLayerDelay(double length) { return delay(length, kOuterLayerEr); }
 
