@@ -256,6 +256,12 @@ void FrequencyGeneratorViewController::buildPlayRow(QVBoxLayout* column) {
     timedPlaybackLabel_->setAlignment(Qt::AlignCenter);
     timedPlaybackLabel_->hide();
     row->addWidget(playPauseButton_);
+    // What keeps the tone from sounding stands beside Play, where the user looks on pressing it.
+    noticeLabel_ = new QLabel(this);
+    noticeLabel_->setObjectName("noticeLabel");
+    noticeLabel_->setWordWrap(true);
+    noticeLabel_->hide();
+    row->addWidget(noticeLabel_, 1);
     row->addWidget(timedPlaybackLabel_, 1);
     const bool dark = ohm::AppState::useDarkMode();
     openSequencesButton_ = new QPushButton(this);
@@ -271,11 +277,6 @@ void FrequencyGeneratorViewController::buildPlayRow(QVBoxLayout* column) {
         connect(b, &QPushButton::clicked, this, [this, tag] { openOrSaveSequencesButtonPressed(tag); });
     }
     column->addLayout(row);
-    noticeLabel_ = new QLabel(this);
-    noticeLabel_->setObjectName("noticeLabel");
-    noticeLabel_->setWordWrap(true);
-    noticeLabel_->hide();
-    column->addWidget(noticeLabel_);
     if (ohm::audio::backend() == ohm::audio::Backend::Null && ohm::audio::backendChosen())
         showNotice(text("nullDeviceText"));
     timedPlayback_ = std::make_unique<ZelkTimerLabel>(this, timedPlaybackLabel_);

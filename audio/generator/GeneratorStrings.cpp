@@ -85,7 +85,7 @@ const Entry kTable[] = {
     {"autoText", "AUTO", "AUTO"},
     {"noDeviceText", "No sound device: the generator runs without sound.",
      "Kein Audiogerät: der Generator läuft ohne Ton."},
-    {"nullDeviceText", "Sound output is off (--audio null).", "Tonausgabe ist aus (--audio null)."},
+    {"nullDeviceText", "No sound device: the tone is not played.", "Kein Audiogerät: der Ton wird nicht abgespielt."},
     {"deviceLostText", "The sound device was lost; playback stopped.",
      "Das Audiogerät ist weggefallen; die Wiedergabe wurde beendet."},
     {"emptyPageText", "This page is not available yet.", "Diese Seite ist noch nicht verfügbar."},

@@ -704,6 +704,10 @@ TEST(GeneratorTone, ALostDeviceStopsWithANotice) {
     EXPECT_FALSE(g->isPlaying());
     EXPECT_TRUE(g->noticeLabel()->isVisibleTo(g));
     EXPECT_FALSE(g->noticeLabel()->text().isEmpty());
+    QApplication::processEvents();  // the layout places the shown notice
+    EXPECT_LE(std::abs(g->noticeLabel()->geometry().center().y() - g->playPauseButton()->geometry().center().y()),
+              g->playPauseButton()->height() / 2)
+        << "the notice stands beside Play, in sight on pressing it";
     EXPECT_EQ(ScreenTimer::activeCount(), 0);
     h.press(g->playPauseButton());
     EXPECT_TRUE(g->generator().getPlayState()) << "a new start opens a new stream";
