@@ -12,7 +12,6 @@
 
 #include "ScreenHarness.h"
 #include "core/keyboards/CalculatorScreen.h"
-#include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/ui/TextField.h"
 
@@ -68,6 +67,17 @@ const Case kCases[] = {
 
 int top(const QWidget* w, const QWidget* in) { return w->mapTo(in, QPoint(0, 0)).y(); }
 
+// The screen of a tool (1-based subtool) with the given fields pasted.
+CalculatorScreen* openWith(ScreenHarness& h, int group, int subtool, const std::vector<std::pair<int, const char*>>& set) {
+    auto* s = dynamic_cast<CalculatorScreen*>(h.openTool(group, subtool - 1));
+    if (!s) return nullptr;
+    for (const auto& [k, text] : set) {
+        h.paste(s->textField(k), QString::fromUtf8(text));
+        h.endEditing(s->textField(k));
+    }
+    return s;
+}
+
 }  // namespace
 
 TEST(ImpossibleInputs, NoValueAndTheReasonBesideTheInputs) {
@@ -75,13 +85,8 @@ TEST(ImpossibleInputs, NoValueAndTheReasonBesideTheInputs) {
     for (const Case& c : kCases) {
         SCOPED_TRACE("group " + std::to_string(c.group) + ", subtool " + std::to_string(c.subtool) + ": " + c.reason);
         ScreenHarness h;
-        auto* s = dynamic_cast<CalculatorScreen*>(
-            h.openWith([&c] { return ohm::ScreenFactory::create(c.group, c.subtool - 1, ohm::Idiom::Pad); }));
+        auto* s = openWith(h, c.group, c.subtool, c.set);
         ASSERT_NE(s, nullptr);
-        for (const auto& [k, text] : c.set) {
-            h.paste(s->textField(k), QString::fromUtf8(text));
-            h.endEditing(s->textField(k));
-        }
         for (int t : c.noValue) EXPECT_EQ(s->resultTextField(t)->text(), "") << "result " << t;
         const QLabel* reason = nullptr;
         for (const QLabel* l : s->findChildren<QLabel*>())
@@ -111,13 +116,8 @@ TEST(ImpossibleInputs, NoOverflowOnTheWayToAFiniteValue) {
     for (const Finite& c : cases) {
         SCOPED_TRACE("group " + std::to_string(c.group) + ", subtool " + std::to_string(c.subtool));
         ScreenHarness h;
-        auto* s = dynamic_cast<CalculatorScreen*>(
-            h.openWith([&c] { return ohm::ScreenFactory::create(c.group, c.subtool - 1, ohm::Idiom::Pad); }));
+        auto* s = openWith(h, c.group, c.subtool, c.set);
         ASSERT_NE(s, nullptr);
-        for (const auto& [k, text] : c.set) {
-            h.paste(s->textField(k), QString::fromUtf8(text));
-            h.endEditing(s->textField(k));
-        }
         for (int t : c.results) {
             const QString shown = s->resultTextField(t)->text();
             EXPECT_TRUE(!shown.isEmpty() && !shown.contains(QStringLiteral("∞"))) << "result " << t << " reads \"" << shown.toStdString() << "\"";
