@@ -2,6 +2,7 @@
 #include "app/shell/WindowPlace.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QThreadPool>
@@ -34,6 +35,7 @@
 #include "app/shell/MemoryUse.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/StartUp.h"
+#include "app/shell/QuitGuard.h"
 #include "app/shell/WriteFailureLine.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -88,10 +90,20 @@ private:
 class RootWindow : public QWidget {
 public:
     QWidget* splash = nullptr;
+    SettingsStore* store = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent*) override {
         if (splash) splash->setGeometry(rect());
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (store && !QuitGuard::mayClose(this, *store)) return e->ignore();
+        e->accept();
+    }
+    // Back at the front: the settings file may have been removed or replaced meanwhile.
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && store) store->checkFile();
+        QWidget::changeEvent(e);
     }
 };
 }  // namespace
@@ -221,6 +233,15 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     splash->loadViewIfNeeded();
     // A failed write is told at once, not at the next start.
     new WriteFailureLine(store, &window);
+    window.store = &store;
+    QuitGuard::watchSessionEnd(&window, store);
+    store.setFileHandler([&window](const std::string& message) {
+        std::fprintf(stderr, "ohmquill: %s\n", message.c_str());
+        auto* box = new QMessageBox(QMessageBox::Information, "Ohmquill", QString::fromStdString(message),
+                                    QMessageBox::Ok, &window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     folderLock.onRaiseRequest([&window] {
         window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window.raise();
@@ -263,7 +284,9 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     // says so before the work that waits for that paint runs.
     if (opts.exitAfterShow) app.installEventFilter(&watcher);
     watcher.loopStarts();
-    return app.exec();
+    const int rc = app.exec();
+    store.setFileHandler({});
+    return rc;
 }
 
 }  // namespace ohm

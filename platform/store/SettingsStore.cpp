@@ -10,6 +10,8 @@
 #include <set>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Salvage.h"
@@ -41,6 +43,7 @@ struct SettingsStore::Impl {
     bool batchFailed = false;
     std::set<std::string, std::less<>> batchKeys;  // written in the open batch
     bool readOnly = false;  // loaded from a file this process cannot write
+    bool readOnlyPlace = false;  // because of its permissions: tried again once they allow writing
     bool retryOpen = false;  // the file could not be opened for now: tried again with each write
     bool held = false;       // the file has held data (marked beside it)
     int openCode = SQLITE_OK;  // why the last open failed
@@ -53,13 +56,86 @@ struct SettingsStore::Impl {
     std::function<void(const SettingsStore::WriteState&)> stateHandler;
     std::unique_ptr<QObject> timerOwner;
     ScreenTimer* pause = nullptr;  // checkpoints the journal once writes pause
+    std::function<void(const std::string&)> fileHandler;
+    // The file as this connection last left it: another one in its place, or
+    // none, means every write would go where nobody reads it again.
+    struct FileId {
+        bool known = false;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = 0;
+        long long mtimeNs = 0;
+        bool operator==(const FileId&) const = default;
+    } seen;
+    bool checkingFile = false;
 
     ~Impl() {
         // One last try at quitting: space may have been freed since the last retry.
         errorHandler = {};
         stateHandler = {};
+        fileHandler = {};
+        fileChanged();
         if ((!unsynced.empty() || !unsavedFiles.empty()) && batchDepth == 0) flushUnsynced();
         close();
+    }
+
+    FileId onDisk() const {
+        struct stat st {};
+        FileId id;
+        if (::stat(file.c_str(), &st) != 0) return id;
+        id.known = true;
+        id.dev = st.st_dev;
+        id.ino = st.st_ino;
+        id.size = st.st_size;
+        id.mtimeNs = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+        return id;
+    }
+    // After every step of this connection that may change the file itself.
+    void noteFile() {
+        if (db) seen = onDisk();
+    }
+
+    // The file was removed or another put in its place while it was open: a
+    // fresh file at its place gets every value held in memory. The one put
+    // there is kept aside.
+    bool fileChanged() {
+        if (!db || !seen.known || batchDepth > 0 || checkingFile) return false;
+        const FileId now = onDisk();
+        if (now == seen) return false;
+        checkingFile = true;
+        const bool vanished = !now.known;
+        // The old connection must not fold its journal into whatever now stands at the path.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        close();
+        std::error_code ec;
+        fs::path aside;
+        if (!vanished) {
+            aside = store::freeAsideName(file, "replaced");
+            fs::rename(file, aside, ec);
+            if (ec) aside.clear();
+        }
+        // This connection's journal holds nothing memory does not, and must
+        // not be read into the fresh file.
+        for (const char* side : {"-wal", "-shm", "-journal"}) {
+            fs::path p = file;
+            p += side;
+            fs::remove(p, ec);
+        }
+        fs::create_directories(file.parent_path(), ec);
+        held = false;
+        for (const auto& kv : values) unsynced.insert(kv.first);
+        retryOpen = true;
+        std::string message = "The settings file " + file.string() +
+                              (vanished ? " was removed while Ohmquill was running."
+                                        : " was replaced while Ohmquill was running.");
+        message += flushUnsynced() ? " It was made again with every setting shown."
+                                   : " It is made again with every setting shown as soon as it can be written.";
+        if (!aside.empty())
+            message += " The file put in its place was kept as " + aside.filename().string() + ".";
+        checkingFile = false;
+        if (fileHandler) fileHandler(message);
+        else notices.push_back(message);
+        return true;
     }
 
     void close() {
@@ -80,7 +156,7 @@ struct SettingsStore::Impl {
     }
 
     void recovered() {
-        if (!state.failing || !unsavedFiles.empty()) return;
+        if (!state.failing || !unsavedFiles.empty() || readOnly) return;
         state = {};
         if (stateHandler) stateHandler(state);
     }
@@ -192,6 +268,7 @@ struct SettingsStore::Impl {
             return fail(why);
         values = std::move(loaded);
         changed();
+        noteFile();
         return true;
     }
 
@@ -256,6 +333,10 @@ struct SettingsStore::Impl {
     // and keep changes in memory. Never set such a file aside.
     void openReadOnly() {
         std::string why = "no settings file";
+        readOnlyPlace = true;
+        // Told on the write-failure line from the start, and with every change.
+        state.failing = true;
+        state.why = readOnlyWhy();
         if (loadReadOnly(why)) {
             notices.push_back((store::folderWritable(file) ? "The settings file " + file.string()
                                                            : "The settings folder " + file.parent_path().string()) +
@@ -265,6 +346,12 @@ struct SettingsStore::Impl {
         }
         notices.push_back("The settings file " + file.string() + " cannot be used (" + why +
                           "). Settings will not be kept after Ohmquill ends.");
+    }
+
+    std::string readOnlyWhy() const {
+        if (readOnlyPlace) return store::folderWritable(file) ? "the settings file is read-only"
+                                                              : "the settings folder is read-only";
+        return "the settings file cannot be used";
     }
 
     // Only what SQLite calls damaged (or a folder where the file belongs) is
@@ -326,6 +413,8 @@ struct SettingsStore::Impl {
             return;
         }
         readOnly = true;
+        state.failing = true;
+        state.why = readOnlyWhy();
         notices.push_back("The settings file " + file.string() + " cannot be used (" + why + ")." +
                           (aside.empty() ? "" : " It was kept as " + aside.filename().string() + " in " +
                                                     aside.parent_path().string() + ".") +
@@ -352,11 +441,18 @@ struct SettingsStore::Impl {
     }
 
     bool write(std::string_view key) {
+        // Every value, this one with them, went into a fresh file.
+        if (batchDepth == 0 && fileChanged()) return unsynced.empty();
         if (!db && retryOpen) {
             unsynced.emplace(key);
             return batchDepth == 0 && flushUnsynced();
         }
-        if (!db) return !readOnly;  // memory-only store
+        if (!db) {
+            if (!readOnly) return true;  // memory-only store
+            unsynced.emplace(key);
+            report(readOnlyWhy());
+            return false;
+        }
         if (batchDepth > 0) {
             batchKeys.emplace(key);
             beginTransaction();
@@ -375,6 +471,7 @@ struct SettingsStore::Impl {
         }
         noteHeld();
         if (batchDepth == 0) {
+            noteFile();
             ++commits;
             if (unsynced.empty()) recovered();
             checkpointLater();
@@ -395,8 +492,9 @@ struct SettingsStore::Impl {
 
     bool checkpoint() {
         if (pause) pause->stop();
-        if (!db || batchDepth > 0) return true;
+        if (!db || batchDepth > 0 || fileChanged()) return true;
         const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        noteFile();
         return rc == SQLITE_OK || rc == SQLITE_BUSY;
     }
 
@@ -426,6 +524,11 @@ struct SettingsStore::Impl {
     bool flushUnsynced() {
         if (batchDepth > 0) return false;
         if (!writeKeptFiles()) return false;
+        // Permissions given back: the file opens for writing.
+        if (!db && readOnlyPlace && !store::isReadOnlyPlace(file)) {
+            readOnlyPlace = readOnly = false;
+            retryOpen = true;
+        }
         if (!db && retryOpen && !reopen()) return false;
         if (!db) return unsynced.empty();
         if (unsynced.empty()) {
@@ -445,11 +548,13 @@ struct SettingsStore::Impl {
         unsynced.clear();
         ++commits;
         noteHeld();
+        noteFile();
         recovered();
         return true;
     }
 
     void beginBatch() {
+        if (batchDepth == 0) fileChanged();
         if (batchDepth++ == 0) {
             batchFailed = false;
             batchBegun = false;
@@ -488,6 +593,7 @@ struct SettingsStore::Impl {
         if (!ok) unsynced.insert(batchKeys.begin(), batchKeys.end());
         else if (!batchKeys.empty()) {
             ++commits;
+            noteFile();
             checkpointLater();
         }
         batchKeys.clear();
@@ -583,10 +689,19 @@ void SettingsStore::registerDefaults(const Dictionary& defaults) {
 }
 
 bool SettingsStore::synchronize() {
-    if (!impl_->db || impl_->batchDepth > 0) return true;
+    if (!impl_->db || impl_->batchDepth > 0 || impl_->fileChanged()) return true;
     int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    impl_->noteFile();
     return rc == SQLITE_OK || rc == SQLITE_BUSY;
 }
+
+bool SettingsStore::checkFile() { return impl_->fileChanged(); }
+
+void SettingsStore::setFileHandler(std::function<void(const std::string&)> handler) {
+    impl_->fileHandler = std::move(handler);
+}
+
+size_t SettingsStore::unsavedCount() const { return impl_->unsynced.size() + impl_->unsavedFiles.size(); }
 
 uint64_t SettingsStore::revision() { return gRevision; }
 

@@ -88,6 +88,8 @@ public:
     WriteState writeState() const;
     // True when every value (and every kept file) is durable (again).
     bool retryUnsaved();
+    // Values and files changed in this run that are not on the disk.
+    size_t unsavedCount() const;
 
     // A file of the data folder (a note's drawing) written through the store:
     // when the write fails its bytes are kept, told like a failed setting and
@@ -99,6 +101,13 @@ public:
     // Called when writes start failing, on each further failure, and once
     // when they work again.
     void setWriteStateHandler(std::function<void(const WriteState&)> handler);
+
+    // A file removed, or another put in its place, while the store is open
+    // is noticed at the next write (or by checkFile): a fresh file gets every
+    // value held, the one put there is kept aside, and the handler (else the
+    // notices) is told. checkFile answers whether that happened.
+    bool checkFile();
+    void setFileHandler(std::function<void(const std::string&)> handler);
 
     struct Impl;
 

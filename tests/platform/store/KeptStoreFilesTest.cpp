@@ -7,6 +7,7 @@
 #include <iterator>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "ReadOnlyFolder.h"
@@ -303,10 +304,46 @@ TEST(KeptStoreFiles, ReadOnlyFileIsNamedNotItsFolder) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("The settings file " + settingsFile.string() + " is read-only"), std::string::npos)
         << notices[0];
+    // Told on the write-failure line as long as changes cannot be kept.
+    EXPECT_TRUE(s.writeState().failing);
+    EXPECT_FALSE(s.setString("5.6", "C1S1TF_1_dVal"));
+    EXPECT_EQ(s.unsavedCount(), 1u);
+    EXPECT_FALSE(s.retryUnsaved());
+    EXPECT_TRUE(s.writeState().failing);
     ObjectStore c(calcFile);
     EXPECT_TRUE(c.isReadOnly());
     const auto calcNotices = c.takeNotices();
     ASSERT_EQ(calcNotices.size(), 1u);
     EXPECT_NE(calcNotices[0].find("their file " + calcFile.string()), std::string::npos) << calcNotices[0];
     EXPECT_EQ(calcNotices[0].find("folder"), std::string::npos) << calcNotices[0];
+}
+
+// Changes made while the file was read-only are written once it may be
+// written again, and the line saying they cannot be kept goes.
+TEST(KeptStoreFiles, ReadOnlyFileTakesTheChangesOnceItMayBeWritten) {
+    QTemporaryDir dir;
+    const fs::path file = tempPath(dir) / "settings.sqlite";
+    {
+        SettingsStore s(file);
+        s.setString("4.7", "C1S1TF_1_dVal");
+    }
+    sql(file, "PRAGMA journal_mode=DELETE");
+    std::optional<SettingsStore> s;
+    {
+        test::ReadOnlyFolder readOnly(file);
+        if (!readOnly.holds()) GTEST_SKIP() << "the file stays writable here";
+        s.emplace(file);
+        EXPECT_TRUE(s->writeState().failing);
+        EXPECT_FALSE(s->setString("5.6", "C1S1TF_1_dVal"));
+        EXPECT_FALSE(s->setString("12", "C1S2TF_1_dVal"));
+        EXPECT_EQ(s->unsavedCount(), 2u);
+        EXPECT_FALSE(s->retryUnsaved());
+    }
+    EXPECT_TRUE(s->retryUnsaved());
+    EXPECT_FALSE(s->writeState().failing);
+    EXPECT_EQ(s->unsavedCount(), 0u);
+    s.reset();
+    SettingsStore reread(file);
+    EXPECT_EQ(reread.stringForKey("C1S1TF_1_dVal"), "5.6");
+    EXPECT_EQ(reread.stringForKey("C1S2TF_1_dVal"), "12");
 }

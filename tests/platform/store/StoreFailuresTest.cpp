@@ -324,3 +324,67 @@ TEST(StoreFailures, JournalIsCheckpointedWhenTypingPauses) {
     ScreenTimer::advance(int(SettingsStore::checkpointPauseSeconds() * 1000));
     EXPECT_EQ(fs::file_size(wal), 0u);
 }
+
+// The file removed (with its folder) or another copy put in its place while
+// the store is open: the next write, a check when the window comes to the
+// front, or closing the store makes a fresh file with every value held, keeps
+// the copy put there aside and tells what happened.
+TEST(StoreFailures, FileRemovedOrReplacedWhileOpenGetsEveryValueBack) {
+    enum class Change { FolderRemoved, CopiedOver, MovedOver };
+    enum class Noticed { NextWrite, Check, Close };
+    for (Change change : {Change::FolderRemoved, Change::CopiedOver, Change::MovedOver})
+        for (Noticed noticed : {Noticed::NextWrite, Noticed::Check, Noticed::Close}) {
+            SCOPED_TRACE(int(change) * 10 + int(noticed));
+            QTemporaryDir root;
+            const fs::path dir = tempPath(root) / "data";
+            const fs::path file = dir / "settings.sqlite";
+            const fs::path older = tempPath(root) / "older.sqlite";
+            std::vector<std::string> told;
+            {
+                SettingsStore s(file);
+                s.setFileHandler([&](const std::string& m) { told.push_back(m); });
+                ASSERT_TRUE(s.setString("old", "C1S1TF_1_dVal"));
+                {
+                    SettingsStore copy(older);
+                    copy.setString("old", "C1S1TF_1_dVal");
+                    copy.setString("gone", "C2S1TF_1_dVal");
+                }
+                ASSERT_TRUE(s.setString("4.7", "C1S1TF_1_dVal"));
+                ASSERT_TRUE(s.setString("12", "C1S2TF_1_dVal"));
+                EXPECT_FALSE(s.checkFile());  // nothing changed yet
+                std::error_code ec;
+                if (change == Change::FolderRemoved) fs::remove_all(dir, ec);
+                else if (change == Change::CopiedOver)
+                    fs::copy_file(older, file, fs::copy_options::overwrite_existing, ec);
+                else fs::rename(older, file, ec);
+                ASSERT_FALSE(ec) << ec.message();
+                if (noticed == Noticed::NextWrite) {
+                    EXPECT_TRUE(s.setString("3", "C1S3TF_1_dVal"));
+                }
+                if (noticed == Noticed::Check) {
+                    EXPECT_TRUE(s.checkFile());
+                }
+                if (noticed != Noticed::Close) {
+                    ASSERT_EQ(told.size(), 1u);
+                    EXPECT_NE(told[0].find(change == Change::FolderRemoved ? "was removed" : "was replaced"),
+                              std::string::npos)
+                        << told[0];
+                    EXPECT_EQ(s.unsavedCount(), 0u);
+                    EXPECT_FALSE(s.writeState().failing);
+                    EXPECT_TRUE(s.setString("5", "C1S4TF_1_dVal"));  // the fresh file takes writes
+                    EXPECT_FALSE(s.checkFile());
+                }
+            }
+            SettingsStore reread(file);
+            EXPECT_EQ(reread.stringForKey("C1S1TF_1_dVal"), "4.7");
+            EXPECT_EQ(reread.stringForKey("C1S2TF_1_dVal"), "12");
+            EXPECT_FALSE(reread.hasObject("C2S1TF_1_dVal"));  // only what was held
+            if (noticed == Noticed::NextWrite) {
+                EXPECT_EQ(reread.stringForKey("C1S3TF_1_dVal"), "3");
+            }
+            if (noticed != Noticed::Close) {
+                EXPECT_EQ(reread.stringForKey("C1S4TF_1_dVal"), "5");
+            }
+            EXPECT_EQ(keptFiles(dir, "settings.sqlite.replaced-").size(), change == Change::FolderRemoved ? 0u : 1u);
+        }
+}
