@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 #include "app/hosts/GroupHosts.h"
 #include "app/shell/FirstFrame.h"
@@ -165,6 +166,12 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
         if (!opts.exitAfterShow) QMessageBox::warning(nullptr, "Ohmquill", text);
         return 1;
     }
+    // Listening at once: a start at the same instant waits for the answer,
+    // which comes once the window exists.
+    std::function<void()> raiseWindow;
+    folderLock.onRaiseRequest([&raiseWindow] {
+        if (raiseWindow) raiseWindow();
+    });
     SettingsStore& store = SettingsStore::openStandard(Paths::dataDirectory());
     // No group reopens after a restart.
     ohm::Settings(store).set(ohm::Key::SelectedCalculator, 0);
@@ -242,11 +249,11 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
-    folderLock.onRaiseRequest([&window] {
+    raiseWindow = [&window] {
         window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window.raise();
         window.activateWindow();
-    });
+    };
 
     FirstShowWatcher watcher(start, opts.exitAfterShow);
     window.windowHandle();

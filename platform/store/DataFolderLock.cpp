@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -33,6 +34,7 @@ QString serverName(const fs::path& dir) {
 
 constexpr char kRaise[] = "raise\n";
 constexpr int kAnswerMs = 2000;
+constexpr int kRetryConnectMs = 25;
 
 // The sockets live in a folder only this user can enter, so no other user
 // can listen in the holder's place or reach it.
@@ -172,11 +174,24 @@ void DataFolderLock::onRaiseRequest(std::function<void()> raise) {
 bool DataFolderLock::askHolderToRaise(const fs::path& dir) {
     const std::string path = socketPath(dir);
     if (path.empty()) return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
     const sockaddr_un a = address(path);
-    bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 &&
-              ::send(fd, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL) == ssize_t(sizeof kRaise - 1);
+    // A holder that started a moment ago may not listen yet: it is given
+    // the same time to begin as to answer.
+    const auto since = [start = std::chrono::steady_clock::now()] {
+        return int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                       .count());
+    };
+    int fd = -1;
+    while (true) {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) break;
+        const int err = errno;
+        ::close(fd);
+        if ((err != ENOENT && err != ECONNREFUSED) || since() >= kAnswerMs) return false;
+        ::usleep(kRetryConnectMs * 1000);
+    }
+    bool ok = ::send(fd, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL) == ssize_t(sizeof kRaise - 1);
     // The holder answers once its window is asked forward.
     QByteArray answer;
     while (ok && !answer.contains('\n')) {

@@ -22,9 +22,11 @@ public:
     static std::filesystem::path lockFile(const std::filesystem::path& dir);
 
     // In the holder: called when a later start asks (needs the event loop).
+    // Listening starts with the first call: make it as soon as the lock is
+    // held, so a start at the same instant finds the holder.
     void onRaiseRequest(std::function<void()> raise);
     // In a later start: asks the holder to raise its window; false when no
-    // holder answers within a moment.
+    // holder listens or answers within about two seconds.
     static bool askHolderToRaise(const std::filesystem::path& dir);
 
     struct Impl;

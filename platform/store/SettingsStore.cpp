@@ -28,6 +28,7 @@ void changed() { ++gRevision; }
 
 struct SettingsStore::Impl {
     static constexpr double kPauseSeconds = 1.0;
+    static constexpr int kOpenBusyMs = 50;
     fs::path file;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
@@ -228,7 +229,9 @@ struct SettingsStore::Impl {
             return false;
         }
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 2000);
+        // A file another program holds locked is not waited for here: the
+        // start (or a retry on the main thread) goes on, the retries open it later.
+        sqlite3_busy_timeout(db, kOpenBusyMs);
         if (!readOnlyMode && !isOurs(why)) return false;
         // The journal is folded into the file when typing pauses: a fold
         // inside a key's commit waits for two disk syncs. It holds a couple of
@@ -269,6 +272,7 @@ struct SettingsStore::Impl {
         values = std::move(loaded);
         changed();
         noteFile();
+        sqlite3_busy_timeout(db, 2000);
         return true;
     }
 

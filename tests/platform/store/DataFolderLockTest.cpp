@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,13 +78,19 @@ TEST(DataFolderLock, ReadOnlyFolderIsNotInUse) {
 // when nobody answers it says the folder is in use. It opens no store either way.
 TEST(DataFolderLock, SecondProgramRaisesTheFirstOrSaysTheFolderIsInUse) {
     if (qEnvironmentVariable("OHM_BUILD_DIR").isEmpty()) GTEST_SKIP() << "OHM_BUILD_DIR not set";
-    for (bool answers : {true, false}) {
-        SCOPED_TRACE(answers);
+    // A holder that begins to listen a moment after the second start (both
+    // started at the same instant) is still found.
+    enum class Holder { Listens, ListensLate, Silent };
+    for (Holder h : {Holder::Listens, Holder::ListensLate, Holder::Silent}) {
+        const bool answers = h != Holder::Silent;
+        SCOPED_TRACE(int(h));
         QTemporaryDir dir;
         DataFolderLock holder(tempPath(dir));
         ASSERT_FALSE(holder.inUse());
         int raised = 0;
-        if (answers) holder.onRaiseRequest([&] { ++raised; });
+        if (h == Holder::Listens) holder.onRaiseRequest([&] { ++raised; });
+        if (h == Holder::ListensLate)
+            QTimer::singleShot(700, [&] { holder.onRaiseRequest([&] { ++raised; }); });
         const ProgramRun second = startProgram(tempPath(dir));
         EXPECT_EQ(second.exitCode, answers ? 0 : 1) << second.err.toStdString();
         EXPECT_EQ(raised, answers ? 1 : 0);

@@ -5,7 +5,10 @@
 
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <fstream>
+#include <optional>
 #include <iterator>
 
 #include "FailingDisk.h"
@@ -387,4 +390,38 @@ TEST(StoreFailures, FileRemovedOrReplacedWhileOpenGetsEveryValueBack) {
             }
             EXPECT_EQ(keptFiles(dir, "settings.sqlite.replaced-").size(), change == Change::FolderRemoved ? 0u : 1u);
         }
+}
+
+// A settings file another program holds locked: the store opens at once
+// without it (the window must not wait), says so, keeps what is typed and
+// reads the file with the first retry after the lock goes, the typed values
+// over it.
+TEST(StoreFailures, LockedFileAtStartIsReadOnceTheLockGoes) {
+    QTemporaryDir dir;
+    const fs::path file = tempPath(dir) / "settings.sqlite";
+    {
+        SettingsStore s(file);
+        s.setString("4.7", "C1S1TF_1_dVal");
+        s.setString("12", "C1S2TF_1_dVal");
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::optional<SettingsStore> s(std::in_place, file);
+    EXPECT_TRUE(s->writeState().failing);
+    EXPECT_NE(joined(s->takeNotices()).find("locked"), std::string::npos);
+    EXPECT_FALSE(s->setString("5.6", "C1S1TF_1_dVal"));
+    EXPECT_FALSE(s->retryUnsaved());
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(s->retryUnsaved());
+    EXPECT_FALSE(s->writeState().failing);
+    EXPECT_EQ(s->stringForKey("C1S1TF_1_dVal"), "5.6");
+    EXPECT_EQ(s->stringForKey("C1S2TF_1_dVal"), "12");
+    s.reset();
+    SettingsStore reread(file);
+    EXPECT_EQ(reread.stringForKey("C1S1TF_1_dVal"), "5.6");
+    EXPECT_EQ(reread.stringForKey("C1S2TF_1_dVal"), "12");
 }
