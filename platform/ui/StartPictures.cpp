@@ -23,7 +23,7 @@
 namespace ohm::StartPictures {
 namespace {
 constexpr char kMagic[8] = {'O', 'H', 'M', 'S', 'T', 'P', 'I', 'C'};
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
 constexpr int kLargest = 16384;
 
 struct Entry {
@@ -32,6 +32,7 @@ struct Entry {
     qint64 bytesPerLine = 0;
     double dpr = 1;
     quint64 offset = 0, bytes = 0;
+    quint64 sum = 0;  // of the picture's bytes: a page written over shows
     bool isPicture() const { return bytes > 0; }
 };
 
@@ -73,6 +74,8 @@ bool usableFormat(int f) {
     return f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
 }
 
+quint64 checksum(const void* bytes, size_t n) { return quint64(qHashBits(bytes, n, 0)); }
+
 // Reads the file's list, trusting nothing in it.
 class Reader {
 public:
@@ -85,6 +88,7 @@ public:
     }
     template <class T>
     bool value(T& v) { return take(&v, sizeof v); }
+    qsizetype at() const { return at_; }
     bool bytes(QByteArray& out) {
         quint32 n = 0;
         if (!value(n) || n > quint32(b_.size() - at_)) return false;
@@ -129,7 +133,8 @@ bool readList(const QByteArray& head, quint64 size, QHash<QString, Entry>& kept)
         QByteArray key;
         Entry e;
         if (!r.bytes(key) || !r.value(e.number) || !r.value(e.width) || !r.value(e.height) || !r.value(e.format) ||
-            !r.value(e.bytesPerLine) || !r.value(e.dpr) || !r.value(e.offset) || !r.value(e.bytes))
+            !r.value(e.bytesPerLine) || !r.value(e.dpr) || !r.value(e.offset) || !r.value(e.bytes) ||
+            !r.value(e.sum))
             return false;
         if (e.isPicture()) {
             const bool fits = e.width > 0 && e.height > 0 && e.width <= kLargest && e.height <= kLargest &&
@@ -141,7 +146,10 @@ bool readList(const QByteArray& head, quint64 size, QHash<QString, Entry>& kept)
         }
         kept.insert(QString::fromUtf8(key), e);
     }
-    return true;
+    // The list's own sum: a number or size written over is not believed.
+    const quint64 listSum = checksum(head.constData(), size_t(r.at()));
+    quint64 sum = 0;
+    return r.value(sum) && sum == listSum;
 }
 
 bool readList(int fd, QHash<QString, Entry>& kept) {
@@ -227,6 +235,7 @@ std::string fileBytes(const QStringList& keys, const QHash<QString, Made>& value
             e.dpr = p.devicePixelRatio();
             e.bytes = quint64(p.sizeInBytes());
             e.offset = at;
+            e.sum = checksum(p.constBits(), size_t(e.bytes));
             at += (e.bytes + page - 1) / page * page;
         }
         placed.push_back({key, e, &m.picture});
@@ -249,7 +258,9 @@ std::string fileBytes(const QStringList& keys, const QHash<QString, Made>& value
             put(out, e.dpr);
             put(out, e.offset);
             put(out, e.bytes);
+            put(out, e.sum);
         }
+        put(out, checksum(out.data(), out.size()));
         return out;
     };
     const quint64 listSize = writeList(0, 0).size();
@@ -353,8 +364,15 @@ QImage find(const QString& key) {
     ++s.mapping;
     hold.unlock();
     QImage kept = mapped(fd, entry);
+    // Pixels changed on the disk are made again, and the file written anew.
+    const bool sound = !kept.isNull() && checksum(kept.constBits(), size_t(entry.bytes)) == entry.sum;
+    if (!sound) kept = QImage();
     hold.relock();
     if (--s.mapping == 0) s.mapsDone.wakeAll();
+    if (!sound) {
+        s.kept.remove(key);
+        return kept;
+    }
     arrived(s, key);
     return kept;
 }

@@ -200,3 +200,32 @@ TEST(StartPictures, ADamagedOrForeignFileIsNotTrusted) {
         }
     }
 }
+
+// Random bytes written into a picture's pages: that picture is not shown but
+// made again, the others still come from the file, and the next start finds
+// the file written anew. A byte of the list changed refuses the whole file.
+TEST(StartPictures, PixelsWrittenOverAreMadeAgain) {
+    Kept k;
+    const QImage a = drawn(Qt::red, {64, 64}), b = drawn(Qt::green, {64, 64});
+    k.firstStart(a, b);
+    std::string bad = k.bytes();
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    ASSERT_GT(bad.size(), page + 64 * 64 * 4);
+    // Pictures follow the list, each on pages of its own; "a" comes first.
+    for (size_t i = 0; i < 16; ++i) bad[page + 1000 + i] = char(0x5A + i);
+    k.write(bad);
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    EXPECT_TRUE(StartPictures::find("a").isNull());
+    EXPECT_EQ(StartPictures::find("b"), b);
+    StartPictures::made("a", a);
+    StartPictures::save();
+    StartPictures::waitForSave();
+    ASSERT_TRUE(StartPictures::open(k.file()));
+    EXPECT_EQ(StartPictures::find("a"), a);
+    EXPECT_EQ(StartPictures::find("b"), b);
+
+    std::string list = k.bytes();
+    list[40] = char(list[40] ^ 0x01);
+    k.write(list);
+    EXPECT_FALSE(StartPictures::open(k.file()));
+}
