@@ -13,6 +13,7 @@
 
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
+#include "platform/ui/Slider.h"
 #include "core/keyboards/CalculatorScreen.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
@@ -190,6 +191,20 @@ TEST(ContractProof, OverlapCutTextAndHeight) {
     EXPECT_TRUE(contract::fitProblems(page).empty());
     b->move(10, 190);
     EXPECT_EQ(contract::fitProblems(page).size(), 1u);
+}
+
+// A slider between two titles that leave it only its handle; given the row, it passes.
+TEST(ContractProof, SliderSqueezedToItsHandle) {
+    QWidget page;
+    page.resize(180, 40);
+    auto* slider = new ohm::Slider(&page);
+    slider->setGeometry(80, 10, 20, 20);
+    page.show();
+    const auto problems = contract::fitProblems(page);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().find("squeezed"), std::string::npos) << problems.front();
+    slider->setGeometry(10, 10, 160, 20);
+    EXPECT_TRUE(contract::fitProblems(page).empty());
 }
 
 // Texts the fonts draw pass, a hidden label's too; an emoji no font has is

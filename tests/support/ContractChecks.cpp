@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSlider>
 #include <QStyle>
 #include <QTest>
 #include <QTextDocument>
@@ -385,6 +386,15 @@ Problems fitProblems(const QWidget& screen) {
         if (!scrolls && !parentBelow && r.bottom() > screen.height() + 1)
             p.push_back(name(w) + " lies below the height (" + std::to_string(r.top()) + ".." +
                         std::to_string(r.bottom()) + " of " + std::to_string(screen.height()) + ")");
+        // A slider squeezed to little more than its handle cannot be moved.
+        if (auto* s = qobject_cast<const QSlider*>(w)) {
+            const int handle = s->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, s);
+            const int length = s->orientation() == Qt::Horizontal ? s->width() : s->height();
+            const QWidget* named = qobject_cast<const ohm::Slider*>(s->parentWidget()) ? s->parentWidget() : s;
+            if (length < 4 * handle)
+                p.push_back(name(named) + " is squeezed to " + std::to_string(length) + " px, its handle " +
+                            std::to_string(handle) + " px");
+        }
     }
     return p;
 }

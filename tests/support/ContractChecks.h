@@ -102,8 +102,9 @@ Problems unknownKeyProblems();
 
 // Whether a page fits the width it is given: no horizontal scroll range and
 // no shown widget beyond the screen's left or right edge, nor below its
-// bottom where nothing scrolls. A scroll area with the property
-// "scrollsSideways" is a control that does so on purpose.
+// bottom where nothing scrolls, nor a slider squeezed to a few lengths of its
+// handle. A scroll area with the property "scrollsSideways" is a control that
+// does so on purpose.
 Problems fitProblems(const QWidget& screen);
 // No two shown widgets of one parent cover each other.
 Problems overlapProblems(const QWidget& screen);

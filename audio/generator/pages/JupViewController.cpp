@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@
 #include "core/values/Units.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -188,9 +190,18 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     maxButtons_[s]->setFlat(true);
     frequencySliders_[s] = new ohm::Slider(this);
     frequencySliders_[s]->setObjectName(s ? "frequencySliderChR" : "frequencySliderChL");
-    sliderRow->addWidget(minButtons_[s]);
-    sliderRow->addWidget(frequencySliders_[s], 1);
-    sliderRow->addWidget(maxButtons_[s]);
+    if (ohm::DeviceProfile::current().isPhone()) {
+        // Half a phone's width leaves the slider no room between its range
+        // titles: it takes the whole column, the titles stand under its ends.
+        grid->addWidget(frequencySliders_[s], row++, col);
+        sliderRow->addWidget(minButtons_[s]);
+        sliderRow->addStretch(1);
+        sliderRow->addWidget(maxButtons_[s]);
+    } else {
+        sliderRow->addWidget(minButtons_[s]);
+        sliderRow->addWidget(frequencySliders_[s], 1);
+        sliderRow->addWidget(maxButtons_[s]);
+    }
     grid->addLayout(sliderRow, row++, col);
     connect(frequencySliders_[s], &ohm::Slider::valueChanged, this, [this, s](double p) { frequencySliderChanged(s, p); });
     connect(minButtons_[s], &QPushButton::clicked, this, [this] { minMaxFrequencyLabelButtonPressed(0); });
@@ -253,9 +264,20 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
         playButtons_[s]->setChecked(!playButtons_[s]->isChecked());
         playPause(s);
     });
-    const auto title = [this, s] { playButtons_[s]->setText(playButtons_[s]->isChecked() ? "❚❚" : "▶"); };
-    connect(playButtons_[s], &QPushButton::toggled, this, title);
-    title();
+    {
+        // Play while off, pause while on; dark pages draw them light.
+        QIcon face;
+        for (const auto& [picture, on] : {std::pair{"PlayImage", QIcon::Off}, std::pair{"PauseImage", QIcon::On}}) {
+            QImage img = ohm::Resources::image(picture);
+            if (dark()) img = ohm::ImageOps::invertedImage(img);
+            face.addPixmap(QPixmap::fromImage(img), QIcon::Normal, on);
+        }
+        playButtons_[s]->setIcon(face);
+        playButtons_[s]->setIconSize({26, 26});
+    }
+    const auto name = [this, s] { ohm::nameButton(playButtons_[s], text(playButtons_[s]->isChecked() ? "pauseText" : "playText")); };
+    connect(playButtons_[s], &QPushButton::toggled, this, name);
+    name();
 
     countdowns_[s] = std::make_unique<ZelkTimerLabel>(this, countdownLabels_[s]);
     countdowns_[s]->tag = s;

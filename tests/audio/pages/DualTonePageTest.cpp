@@ -3,6 +3,8 @@
 // panel, the records it plays (and those it must not), restarts.
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -75,10 +77,16 @@ TEST(DualTone, FirstBuildAndEachChannelInItsOwnOutput) {
         h.clear(d->textField(1));
         h.type(d->textField(1), "3000");
         EXPECT_EQ(h.storedText("QovTF_DF_2_dVal"), "3000");
+        QPushButton* left = d->playPauseButton(0);
+        EXPECT_TRUE(left->text().isEmpty()) << "the play and pause pictures, not glyphs";
+        EXPECT_NE(left->icon().pixmap(26, QIcon::Normal, QIcon::Off).toImage(),
+                  left->icon().pixmap(26, QIcon::Normal, QIcon::On).toImage());
+        EXPECT_EQ(left->accessibleName(), "Play");
         h.press(d->playPauseButton(0));
         h.press(d->playPauseButton(1));
         ScreenTimer::advance(250);
         ASSERT_TRUE(d->playPauseButton(0)->isChecked() && d->playPauseButton(1)->isChecked());
+        EXPECT_EQ(left->accessibleName(), "Pause");
         auto* s = streamOf(d);
         ASSERT_NE(s, nullptr);
         s->clear();

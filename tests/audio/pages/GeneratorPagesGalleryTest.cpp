@@ -19,6 +19,7 @@
 #include "audio/generator/extras/PhasePopover.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/pages/JupViewController.h"
+#include "app/shell/StartUp.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/SettingsStore.h"
@@ -73,6 +74,7 @@ TEST(GeneratorPagesGallery, EveryPageFitsItsHostInBothLanguagesAppearancesAndIdi
                     h.window()->resize(1024, 768 - 50 - 120);
                 }
                 ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+                ohm::AppDelegate::applyGlobalLook();  // the app's palette, so a dark page is seen dark
                 auto* c = pad ? h.open<Calc6ViewControllerSub4IPAD>() : h.open<Calc6ViewControllerSub4IPHONE>();
                 for (int page = 0; page < 5; ++page) {
                     c->segmentedControlClicked(page);
@@ -101,5 +103,7 @@ TEST(GeneratorPagesGallery, EveryPageFitsItsHostInBothLanguagesAppearancesAndIdi
                 for (const auto& w : contract::WarningTrap::take()) ADD_FAILURE() << "Qt warning: " << w;
             }
     ohm::AppState::setLanguageCode(savedLanguage);
+    ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
+    ohm::AppDelegate::applyGlobalLook();
     contract::WarningTrap::remove();
 }
