@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +28,7 @@
 #include "core/services/ScreenFactory.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/PageKit.h"
 
@@ -352,16 +354,16 @@ void SequenceViewController::viewDidLoad() {
     saved_->setStyleSheet("font-weight: bold;");
     saved_->hide();
     v->addWidget(saved_);
-    // The bin: a strip above the first row, always in sight, as the help
-    // says; it turns red while a dragged card is over it.
+    // The bin: out of the way until a card is dragged, then it slides in at
+    // the top right of the cards and turns red while the card is over it.
     trash_ = new QLabel(this);
     trash_->setObjectName("trashArea");
     trash_->setAlignment(Qt::AlignCenter);
-    trash_->setFixedHeight(44);
+    trash_->setFixedSize(40, 40);
     trash_->setToolTip(text("binText"));
     trash_->setAccessibleName(text("binText"));
+    trash_->hide();
     showBin(false);
-    v->addWidget(trash_);
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -546,8 +548,31 @@ void SequenceViewController::showBin(bool over) {
     trash_->setStyleSheet(over ? "background: rgba(255, 59, 48, 0.35); border-radius: 5px;" : QString());
 }
 
+void SequenceViewController::slideBinIn() {
+    dropDownVisible_ = true;
+    // At the right of the cards' visible top, sliding down into place.
+    const QPoint rest(scroll_->x() + scroll_->viewport()->width() - trash_->width() - 10, scroll_->y() + 10);
+    trash_->move(rest - QPoint(0, 10));
+    trash_->show();
+    trash_->raise();
+    auto* slide = new QPropertyAnimation(trash_, "pos", trash_);
+    slide->setDuration(500);
+    slide->setEndValue(rest);
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    ohm::Animations::fade(trash_, 0, 1, 0.5);
+}
+
+void SequenceViewController::fadeBinOut() {
+    dropDownVisible_ = false;
+    ohm::Animations::fade(trash_, 1, 0, 0.5, [this] {
+        if (!dropDownVisible_) trash_->hide();
+    });
+}
+
 void SequenceViewController::dragMoved(int, const QPoint& global) {
     dragging_ = true;
+    if (!dropDownVisible_) slideBinIn();
     confirmDelete_ = trash_->rect().contains(trash_->mapFromGlobal(global));
     showBin(confirmDelete_);
 }
@@ -558,6 +583,7 @@ void SequenceViewController::dragEnded(int i, const QPoint& global) {
     dragging_ = false;
     confirmDelete_ = false;
     showBin(false);
+    fadeBinOut();
     if (i < 0 || i >= int(filtered_.size())) return;
     const int64_t dragged = filtered_[size_t(i)];
     if (remove) return removeAfterAsking(dragged);

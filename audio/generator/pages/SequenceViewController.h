@@ -1,7 +1,8 @@
 #pragma once
 // The saved configurations of the current generator page as a grid of cards:
 // a click plays a card (a second click stops it), a drag moves it, a drop on
-// the bin strip above the grid deletes it after asking, and a button under
+// the bin that slides in at the top right while a card is dragged deletes it
+// after asking, and a button under
 // the last card deletes all of the page's cards after asking. A text says
 // how many configurations the other pages hold.
 #include <QFrame>
@@ -81,6 +82,7 @@ public:
     void showBin(bool over);
     void dragEnded(int i, const QPoint& global);
     bool isDragging() const { return dragging_; }
+    bool binShown() const { return dropDownVisible_; }
     bool confirmDelete() const { return confirmDelete_; }
 
     ohm::Alert* deleteConfigurationAction();
@@ -98,6 +100,8 @@ private:
     int visibleCards() const;
     void fillCard(SequenceCell* c, int64_t id);
     void markPlaying();
+    void slideBinIn();
+    void fadeBinOut();
     void removeAfterAsking(int64_t id);
     QString composeInfo() const;
 
@@ -119,6 +123,7 @@ private:
     bool playState_ = false;
     bool dragging_ = false;
     bool confirmDelete_ = false;
+    bool dropDownVisible_ = false;
     int columns_ = 0;
     int cardSize_ = 120;
 };

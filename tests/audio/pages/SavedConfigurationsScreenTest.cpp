@@ -14,6 +14,7 @@
 #include "ContractChecks.h"
 #include "PageTestSupport.h"
 #include "ScreenHarness.h"
+#include "TestClock.h"
 #include "audio/engine/AudioOutput.h"
 #include "audio/engine/ToneGenerator.h"
 #include "audio/generator/FrequencyGeneratorViewController.h"
@@ -148,20 +149,31 @@ TEST(SavedConfigurations, DragMovesBinAsksDeleteAllAsks) {
     auto* list = listOf(c->generatorPage()->sequencePopover());
     ASSERT_EQ(list->cardCount(), 4);
     h.settle();
-    // The bin the help speaks of is in sight before any drag, and after one.
+    // No bin until a card is dragged; then it slides in at the top right of
+    // the cards, and it goes once the card is dropped.
     const auto binShown = [list] { auto* bin = qobject_cast<QLabel*>(list->trashArea());
         return bin && bin->isVisibleTo(list) && !bin->pixmap().isNull(); };
+    EXPECT_FALSE(binShown());
+    QWidget* first = list->card(0);
+    sendMouse(first, QEvent::MouseButtonPress, centreOf(first), Qt::LeftButton);
+    sendMouse(first, QEvent::MouseMove, centreOf(first) + QPoint(30, 30), Qt::LeftButton);
     EXPECT_TRUE(binShown());
-
-    drag(list, 0, centreOf(list->card(2)));
-    EXPECT_TRUE(binShown());
+    const int startY = list->trashArea()->y();
+    ohm::test::runFor(600);
+    EXPECT_GT(list->trashArea()->y(), startY) << "it slides down into place";
+    EXPECT_GT(list->trashArea()->x(), list->width() * 2 / 3) << "at the right";
+    EXPECT_LT(list->trashArea()->mapTo(list, QPoint()).y(), list->card(0)->mapTo(list, QPoint()).y() + 40)
+        << "by the cards' top";
+    sendMouse(first, QEvent::MouseMove, centreOf(list->card(2)), Qt::LeftButton);
+    sendMouse(first, QEvent::MouseButtonRelease, centreOf(list->card(2)), Qt::NoButton);
+    ohm::test::runFor(600);
+    EXPECT_FALSE(binShown());
     EXPECT_EQ(SavedConfigurations::identifiers(), (std::vector<int64_t>{2, 3, 1, 4, 5}));
     EXPECT_EQ(list->orderArrayFiltered(), (std::vector<int64_t>{2, 3, 1, 4}));
     drag(list, 1, centreOf(list->card(1)));
     EXPECT_EQ(SavedConfigurations::identifiers(), (std::vector<int64_t>{2, 3, 1, 4, 5})) << "its own place stores nothing";
 
-    // The bin is a strip of its own above the first row: a reorder over the
-    // first row never deletes, a drop on the bin asks first.
+    // A reorder over the first row does not delete; a drop on the bin asks first.
     drag(list, 3, centreOf(list->card(0)) - QPoint(0, list->card(0)->height() / 3));
     EXPECT_EQ(SavedConfigurations::identifiers(), (std::vector<int64_t>{4, 2, 3, 1, 5}));
     EXPECT_EQ(list->lastAlert(), nullptr);
