@@ -289,7 +289,8 @@ private:
     void showRefusedHint(int field);
     void showWarnings();
     void avoidKeyboard(QWidget* keyboard);
-    QSize pictureBox() const;
+    int pictureRow() const;
+    QSize pictureBox(int index) const;
     void placeOverPicture(QLabel* picture);
 
     ScreenDecl decl_;
@@ -323,7 +324,7 @@ private:
     std::vector<ohm::ScreenTimer*> timers_;
     QLabel* inputHint_ = nullptr;
     ohm::ScreenTimer* hintTimer_ = nullptr;
-    QSize shownBox_;  // the picture box the pictures were last scaled to
+    int shownRow_ = 0;  // the row width the pictures were last scaled to
     QLabel* warningLine_ = nullptr;
     QVBoxLayout* inputNotes_ = nullptr;
     // The user action being reported (see Report).

@@ -68,28 +68,46 @@ void CalculatorScreen::addOverPicture(int picture, QWidget* widget, double x, do
     widget->show();
 }
 
-// The room a picture may take: its share of a row that fits the page's
-// width, and at most 560 x 320. Before the page is shown its width is the
-// room its host gives it: the window on a phone, the pad host's canvas
-// (1024 points wide in landscape, 768 upright; a narrower window's own width
-// down to 800) within the window.
-QSize CalculatorScreen::pictureBox() const {
+// The width a row of pictures may take: the page's width less its margins.
+// Before the page is shown its width is the room its host gives it: the
+// window on a phone, the pad host's canvas (1024 points wide in landscape,
+// 768 upright; a narrower window's own width down to 800) within the window.
+int CalculatorScreen::pictureRow() const {
     const auto& p = ohm::DeviceProfile::current();
-    const int n = p.isPhone() ? 1 : std::max<int>(1, int(decl_.pictures.size()));
-    const int margins = p.isPhone() ? 16 : 32;
     int page = p.pageWidth();
     // Shown: the page's own width. Either way less a scroll bar, whether it
     // shows or not, so that the pictures never grow and shrink with the bar.
     if (scroll_ && isVisible() && scroll_->width() > 100) page = scroll_->width();
-    page -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int width = std::clamp((page - margins) / n - 8, 80, 560);
-    return {width, 320};
+    return page - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - (p.isPhone() ? 16 : 32);
+}
+
+// The room picture `index` may take, at most 560 x 320: a phone stacks its
+// pictures, each the row's width; a pad's row shows each at its own size
+// where they all fit, else shrinks them all by one factor, so a wide
+// schematic beside short formulas is not cut to an equal share of the row.
+QSize CalculatorScreen::pictureBox(int index) const {
+    constexpr int kMaxWidth = 560, kMaxHeight = 320, kGap = 8;
+    const int row = pictureRow();
+    if (ohm::DeviceProfile::current().isPhone() || decl_.pictures.size() < 2)
+        return {std::clamp(row - kGap, 80, kMaxWidth), kMaxHeight};
+    std::vector<double> widths;
+    double total = 0;
+    for (const auto& d : decl_.pictures) {
+        const QSize own = ohm::Resources::imageSize(d.name);
+        const QSize shown = own.isEmpty() ? QSize() : own.scaled(own.boundedTo({kMaxWidth, kMaxHeight}), Qt::KeepAspectRatio);
+        widths.push_back(shown.width());
+        total += shown.width();
+    }
+    const double room = row - kGap * double(widths.size());
+    if (total <= room) return {kMaxWidth, kMaxHeight};
+    const double width = widths[size_t(index)] * room / total;
+    return {std::clamp(int(width), 80, kMaxWidth), kMaxHeight};
 }
 
 void CalculatorScreen::resizeEvent(QResizeEvent* e) {
     ohm::ViewController::resizeEvent(e);
     // Pictures follow the page's width: they shrink before anything is cut.
-    if (pictures_.empty() || pictureBox() == shownBox_) return;
+    if (pictures_.empty() || pictureRow() == shownRow_) return;
     for (int i = 0; i < int(pictures_.size()); ++i) applyPicture(i);
 }
 
@@ -352,7 +370,7 @@ void CalculatorScreen::applyPicture(int index) {
     ohm::Resources::Variant variant;
     variant.usSymbol = d.resistors && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
     if (d.voltageLetter) variant.voltageLetter = ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? 'v' : 'u';
-    const ShownPicture& shown = shownPicture(ohm::Resources::image(d.name, variant), pictureBox());
+    const ShownPicture& shown = shownPicture(ohm::Resources::image(d.name, variant), pictureBox(index));
     const QImage img = shown.image;
     QLabel* pic = pictures_[size_t(index)];
     pic->setProperty("image", img);
@@ -369,5 +387,5 @@ void CalculatorScreen::applyPicture(int index) {
             placeOverPicture(pic);
         }
     }
-    shownBox_ = pictureBox();
+    shownRow_ = pictureRow();
 }

@@ -92,11 +92,12 @@ constexpr QSize kNonInvertingSize(480, 295);
 
 void nonInverting(QPainter& p, const Look& l) {
     const OpAmpPins o = opAmp(p, QPointF(300, 105), false);
-    const QPointF vin(30, 85), m(200, 165), out(450, 105), back(400, 105);
+    // The feedback resistor hangs low enough that its name keeps clear of the op-amp.
+    const QPointF vin(30, 85), m(200, 185), out(450, 105), back(400, 105);
     wire(p, vin, o.plus);
     wire(p, {o.minus, QPointF(200, 125), m});
-    resistor(p, m, QPointF(400, 165), l.style);
-    wire(p, {QPointF(400, 165), back});
+    resistor(p, m, QPointF(400, 185), l.style);
+    wire(p, {QPointF(400, 185), back});
     wire(p, o.out, out);
     resistor(p, m, QPointF(200, 265), l.style);
     wire(p, QPointF(30, 265), QPointF(450, 265));
@@ -105,8 +106,8 @@ void nonInverting(QPainter& p, const Look& l) {
     dot(p, QPointF(200, 265));
     ground(p, QPointF(200, 265));
     for (QPointF t : {vin, out, QPointF(30, 265), QPointF(450, 265)}) terminal(p, t);
-    name(p, l, QPointF(300, 142), "R_2");
-    name(p, l, QPointF(185, 215), "R_1", Qt::AlignRight | Qt::AlignVCenter);
+    name(p, l, QPointF(300, 162), "R_2");
+    name(p, l, QPointF(185, 225), "R_1", Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void nonInvertingLayer(QPainter& p, const Look& l) {

@@ -68,7 +68,7 @@ ScreenDecl declare(AmplifierKind kind) {
                          number(minCaption("β")),
                          number(maxCaption("β"))};
             s.example = {tenKilohm(), tenKilohm(), volts("5", 5)};
-            s.pictures = {circuit("Calc3_sub02_pic01", {{0, 250 / 480.0, 206 / 295.0}, {1, 300 / 480.0, 178 / 295.0}}),
+            s.pictures = {circuit("Calc3_sub02_pic01", {{0, 250 / 480.0, 216 / 295.0}, {1, 300 / 480.0, 198 / 295.0}}),
                           formula("Calc3_sub02_pic02"), formula("Calc3_sub02_pic03"), formula("Calc3_sub02_pic04")};
             break;
         case AmplifierKind::Differential:

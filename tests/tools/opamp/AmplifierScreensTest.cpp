@@ -73,6 +73,34 @@ TEST(AmplifierScreens, FirstVisitShowsTheExamples) {
     }
 }
 
+// On a pad's page the circuit and its formulas share one row: where they do
+// not all fit at their own size, every one shrinks by the same factor, so the
+// circuit (whose names are drawn into it) keeps legible, never cut to an
+// equal share of the row beside short formulas.
+TEST(AmplifierScreens, CircuitKeepsItsShareOfThePictureRow) {
+    const Make screens[] = {make<Calc3ViewControllerSub1IPAD>(), make<Calc3ViewControllerSub2IPAD>(),
+                            make<Calc3ViewControllerSub3IPAD>(), make<Calc3ViewControllerSub4IPAD>()};
+    for (const Make& m : screens) {
+        ScreenHarness h;
+        auto* s = openAmp(h, m);
+        s->window()->resize(1024, 768);
+        h.settle();
+        SCOPED_TRACE(s->prefix().toStdString());
+        std::vector<double> scales;
+        for (int i = 0;; ++i) {
+            auto* pic = s->findChild<QLabel*>(QStringLiteral("picture%1").arg(i));
+            if (!pic) break;
+            const QImage own = pic->property("image").value<QImage>();
+            ASSERT_FALSE(own.isNull()) << i;
+            scales.push_back(double(pic->pixmap().width()) / own.width());
+        }
+        ASSERT_GE(scales.size(), 3u);
+        EXPECT_GE(scales[0], 0.66);  // the drawn names 10 px at least
+        for (double k : scales) EXPECT_NEAR(k, scales[0], 0.02);
+        for (const auto& problem : ohm::test::contract::labelInkProblems(*s)) ADD_FAILURE() << problem;
+    }
+}
+
 TEST(AmplifierScreens, SummingBoundsOverTheCornersWithInputsOfOppositeSign) {
     ScreenHarness h;
     auto* s = openAmp(h, make<Calc3ViewControllerSub4IPAD>());
