@@ -38,12 +38,22 @@ FilterView::AxisLabels FilterView::axisLabels() const {
     AxisLabels a;
     const double w3 = fm.horizontalAdvance(kMinus3);
     a.minus3 = QRectF(g.x0 - w3 - 5 * s, m.y - fm.height() / 2, w3, fm.height());
-    // Centred on the axis below the -3 dB text; a long title (German) would
-    // otherwise run through it.
-    const double len = fm.horizontalAdvance(yTitle());
-    const double from = a.minus3.bottom() + 5 * s;
-    const double top = std::max(from, (from + g.yB - len) / 2);
-    a.yTitle = QRectF(g.x0 - fm.height() - 5 * s, top, fm.height(), len);
+    // Centred on the axis between the -3 dB text and the frequency axis; a
+    // title longer than that room (German on a low view) is set smaller
+    // rather than run through the axis.
+    const double from = a.minus3.bottom() + 5 * s, to = g.yB - 5 * s;
+    const double room = std::max(1.0, to - from);
+    a.yTitlePx = 14 * s;
+    double len = fm.horizontalAdvance(yTitle());
+    if (len > room) {
+        // Small sizes do not scale evenly: step down until it fits.
+        a.yTitlePx = std::floor(a.yTitlePx * room / len) + 1;
+        do len = QFontMetricsF(light(--a.yTitlePx)).horizontalAdvance(yTitle());
+        while (len > room && a.yTitlePx > 1);
+    }
+    const QFontMetricsF tm(light(a.yTitlePx));
+    const double top = std::max(from, (from + to - len) / 2);
+    a.yTitle = QRectF(g.x0 - tm.height() - 5 * s, top, tm.height(), len);
     return a;
 }
 
@@ -120,9 +130,11 @@ void FilterView::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(g.x0 + (g.w - fm.horizontalAdvance(xTitle)) / 2, height() - 20 * s + fm.ascent()), xTitle);
     const AxisLabels axis = axisLabels();
     p.save();
+    const QFont upright = light(axis.yTitlePx);
+    p.setFont(upright);
     p.translate(axis.yTitle.left(), axis.yTitle.bottom());
     p.rotate(-90);
-    p.drawText(QPointF(0, fm.ascent()), yTitle());
+    p.drawText(QPointF(0, QFontMetricsF(upright).ascent()), yTitle());
     p.restore();
 
     QPen dash(dashed, 2 * s);

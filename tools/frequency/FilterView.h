@@ -23,9 +23,11 @@ public:
     QString readOut() const;
     int paintCount() const { return paints_; }
     // Where the paint puts the "-3dB" text and the upright gain title (its
-    // turned box): the title keeps below the -3 dB text.
+    // turned box, and its font's pixel size): the title keeps below the
+    // -3 dB text and above the frequency axis.
     struct AxisLabels {
         QRectF minus3, yTitle;
+        double yTitlePx = 0;
     };
     AxisLabels axisLabels() const;
 

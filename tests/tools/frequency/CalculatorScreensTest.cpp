@@ -15,6 +15,7 @@
 #include "tools/frequency/CutOffScreen.h"
 #include "tools/frequency/FilterView.h"
 #include "tools/frequency/FrequencyScreens.h"
+#include "tools/frequency/formulas/FilterCurve.h"
 #include "TestClock.h"
 
 using ohm::test::ScreenHarness;
@@ -133,19 +134,23 @@ TEST(CutOffScreen, EnlargeShrinkAndOutsideTouch) {
     EXPECT_EQ(s->activeFilterView(), nullptr);
 }
 
-// The upright gain title kept clear of the "-3dB" text, in both languages,
-// at a phone's and a pad's width.
+// The upright gain title whole: clear of the "-3dB" text, above the
+// frequency axis (not run through it) and inside the view, in both
+// languages, at a phone's and a pad's width, and in views lower than they ask for.
 TEST(CutOffScreen, GainTitleKeepsClearOfTheMinus3dBText) {
     const std::string saved = ohm::AppState::languageCode();
     for (const char* lang : {"en", "de"})
-        for (int width : {180, 320, 560}) {
+        for (QSize size : {QSize(180, 112), QSize(320, 200), QSize(560, 350), QSize(320, 160), QSize(560, 280)}) {
+            const int width = size.width(), height = size.height();
+            SCOPED_TRACE(std::string(lang) + " " + std::to_string(width) + "x" + std::to_string(height));
             ohm::AppState::setLanguageCode(lang);
             FilterView v;
-            v.resize(width, width * 5 / 8);
+            v.resize(width, height);
             const auto a = v.axisLabels();
-            EXPECT_FALSE(a.yTitle.intersects(a.minus3)) << lang << " " << width;
-            EXPECT_GE(a.minus3.left(), 0) << lang << " " << width;
-            EXPECT_GE(a.yTitle.left(), 0) << lang << " " << width;
+            EXPECT_FALSE(a.yTitle.intersects(a.minus3));
+            EXPECT_LE(a.yTitle.bottom(), FilterCurve::geometry(width, height).yB);
+            EXPECT_TRUE(QRectF(v.rect()).contains(a.yTitle));
+            EXPECT_TRUE(QRectF(v.rect()).contains(a.minus3));
         }
     ohm::AppState::setLanguageCode(saved);
 }
