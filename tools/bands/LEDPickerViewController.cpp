@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
@@ -60,6 +64,13 @@ QLabel* addLabel(QWidget* parent, const QRectF& r, const QString& text, double s
     return l;
 }
 
+// The three lines beside colour r: material, wavelength, forward voltage.
+std::array<QString, 3> facts(int r) {
+    return {QStringLiteral("Material: %1").arg(LEDPickerViewController::getMaterialForRow(r)),
+            QStringLiteral("λ [nm]: %1").arg(LEDPickerViewController::getWavelengthForRow(r)),
+            QStringLiteral("Vf [V]: %1").arg(LEDPickerViewController::getForwardVoltageForRow(r))};
+}
+
 }  // namespace
 
 LEDPickerViewController::LEDPickerViewController(QWidget* parent) : ohm::ViewController(parent) {}
@@ -89,7 +100,7 @@ void LEDPickerViewController::viewDidLoad() {
     resize(int(viewWidth_), int(viewHeight_));
     setPreferredContentSize(size());
 
-    auto* heading = addLabel(this, QRectF(0, pad() ? 5 * s : 0, viewWidth_, 24),
+    auto* heading = addLabel(this, QRectF(0, pad() ? 5 * s : 0, viewWidth_, std::max(24.0, 26 * s)),
                              Lang::text("Pick the typical forward voltage for the color ...",
                                         "Wähle die typische Flussspannung für die Farbe ..."),
                              18 * s);
@@ -103,6 +114,16 @@ void LEDPickerViewController::viewDidLoad() {
     close->setGeometry(close->geometry().adjusted(int(viewWidth_ - 60), 0, 0, 0));
     connect(close, &QPushButton::clicked, this, [this] { closePopup(); });
     closeButton_ = close;
+
+    // The facts beside a colour stay inside its frame: one size for all of
+    // them, smaller where the widest ("broad spectrum") needs it.
+    const double textRoom = (250 - 110 - 5) * s;
+    double factsPx = 14 * s, widest = 0;
+    const QFontMetricsF fm(BandArt::font(factsPx));
+    for (int i = 0; i < kRows; ++i)
+        for (const QString& text : facts(i)) widest = std::max(widest, fm.horizontalAdvance(text));
+    const double fitRoom = std::floor(textRoom) - 1;  // the label's whole pixels
+    if (widest > fitRoom) factsPx = std::floor(std::lround(factsPx) * fitRoom / widest);
 
     for (int i = 0; i < kRows; ++i) {
         const int c = i < 5 ? 0 : 1;
@@ -128,11 +149,8 @@ void LEDPickerViewController::viewDidLoad() {
         connect(button, &QPushButton::clicked, this, [this, i] { doCalculation(i); });
 
         const double lx = x + 110 * s;
-        addLabel(this, QRectF(lx, y, 150 * s, 20 * s), QStringLiteral("Material: %1").arg(getMaterialForRow(i)), 14 * s);
-        addLabel(this, QRectF(lx, y + 20 * s, 150 * s, 20 * s),
-                 QStringLiteral("λ [nm]: %1").arg(getWavelengthForRow(i)), 14 * s);
-        addLabel(this, QRectF(lx, y + 40 * s, 150 * s, 20 * s),
-                 QStringLiteral("Vf [V]: %1").arg(getForwardVoltageForRow(i)), 14 * s);
+        for (int line = 0; line < 3; ++line)
+            addLabel(this, QRectF(lx, y + 20 * s * line, textRoom, 20 * s), facts(i)[line], factsPx);
     }
     // built after the root may already be on display
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->show();

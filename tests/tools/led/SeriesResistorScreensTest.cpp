@@ -2,15 +2,18 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
+#include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/bands/BandedComponentView.h"
+#include "tools/bands/LEDPickerViewController.h"
 #include "tools/bands/formulas/CreateResistor.h"
 #include "tools/led/LedScreenKit.h"
 #include "tools/led/SeriesResistorScreens.h"
@@ -93,6 +96,36 @@ TEST(LedSeriesResistor, HeadroomTypedInMillivoltsIsNone) {
     EXPECT_EQ(s->resultTextField(4)->text(), "0.0");
     EXPECT_EQ(s->resultTextField(5)->text(), "0.0");
     EXPECT_EQ(s->rLabel(0)->text(), "0.00 Ω");
+}
+
+// The facts beside each colour of the picker stand whole inside its frame
+// ("λ [nm]: broad spectrum" the widest), in both languages, pad and phone.
+TEST(LedSeriesResistor, PickerTextsStayInsideTheirFrames) {
+    for (ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone})
+        for (const char* lang : {"en", "de"}) {
+            SCOPED_TRACE(std::string(lang) + (idiom == ohm::Idiom::Pad ? " pad" : " phone"));
+            ohm::AppState::setLanguageCode(lang);
+            ScreenHarness h(ScreenHarness::Mode::Touch, idiom);
+            LedSeriesResistorScreen* s = h.open<Calc10ViewControllerSub1IPAD>();
+            s->showLEDPickerView();
+            LEDPickerViewController* picker = s->ledPicker();
+            ASSERT_TRUE(picker);
+            for (const auto& problem : ohm::test::contract::labelTextProblems(*picker)) ADD_FAILURE() << problem;
+            std::vector<QRect> frames;
+            for (QWidget* w : picker->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (QString(w->metaObject()->className()) == "QWidget") frames.push_back(w->geometry());
+            ASSERT_EQ(frames.size(), 10u);
+            int facts = 0;
+            for (QLabel* l : picker->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+                const QRect drawn(l->pos(), QSize(l->fontMetrics().horizontalAdvance(l->text()), l->height()));
+                const auto frame = std::find_if(frames.begin(), frames.end(), [&](QRect f) { return f.contains(l->pos()); });
+                if (frame == frames.end()) continue;  // the heading
+                ++facts;
+                EXPECT_TRUE(frame->contains(drawn)) << l->text().toStdString();
+            }
+            EXPECT_EQ(facts, 30);
+        }
+    ohm::AppState::setLanguageCode("en");
 }
 
 TEST(LedSeriesResistor, PickerCloseKeepsTheFieldAColourWritesIt) {
