@@ -21,6 +21,9 @@ using namespace ChargingCurveFormulas;
 namespace {
 
 constexpr double kLeft = 50, kEdge = 50;
+// The percentages end this far from the right edge, which leaves room to
+// lead a label moved off its line back to it.
+constexpr double kPercentRight = 12;
 
 QString timeNumber(double t) { return CapChargeTexts::axisNumber(Quantity::Time, t, 1, "0 s"); }
 QString voltNumber(double v) { return CapChargeTexts::axisNumber(Quantity::Voltage, v, 1, "0 V"); }
@@ -37,6 +40,9 @@ QFont emphasisFont() {
     f.setPixelSize(ohm::DeviceProfile::current().isPhone() ? 12 : 16);
     return f;
 }
+
+// Percentage labels stand a line and a pixel apart.
+double percentLine() { return QFontMetricsF(labelFont()).height() + 1; }
 
 }  // namespace
 
@@ -92,11 +98,22 @@ QStringList ChargingCurveView::voltageLabels() const {
 }
 
 QStringList ChargingCurveView::percentLabels() const {
-    const LevelLayout lay = levelLayout(kEdge, height() - kEdge, rampDown_);
+    const LevelLayout lay = levelLayout(kEdge, height() - kEdge, rampDown_, percentLine());
     QStringList l;
-    for (int i = 0; i < 7; ++i)
-        if (lay.percentShown[size_t(i)]) l << QString("%1%").arg(lay.percent[size_t(i)]);
+    for (int i = 0; i < 7; ++i) l << QString("%1%").arg(lay.percent[size_t(i)]);
     return l;
+}
+
+std::vector<QRectF> ChargingCurveView::percentBoxes() const {
+    const QFontMetricsF fm(labelFont());
+    const LevelLayout lay = levelLayout(kEdge, height() - kEdge, rampDown_, percentLine());
+    const QStringList texts = percentLabels();
+    std::vector<QRectF> boxes;
+    for (int i = 0; i < 7; ++i) {
+        const double w = fm.horizontalAdvance(texts[i]);
+        boxes.emplace_back(width() - kPercentRight - w, lay.percentY[size_t(i)] - fm.height() / 2, w, fm.height());
+    }
+    return boxes;
 }
 
 QString ChargingCurveView::readOut() const {
@@ -134,25 +151,16 @@ void ChargingCurveView::paintEvent(QPaintEvent*) {
         const double x0 = std::min(gx - 10, w - box.width() - 2);
         p.drawText(QRectF(x0, h - 40, box.width() + 1, 40), Qt::AlignLeft | Qt::AlignTop, times[k - 1]);
     }
-    const LevelLayout lay = levelLayout(kEdge, h - kEdge, rampDown_);
-    const QStringList volts = voltageLabels();
-    // The percent labels one under the other, each at least a line apart.
-    std::array<double, 7> percentY{};
-    {
-        std::vector<int> order;
-        for (int i = 0; i < 7; ++i)
-            if (lay.percentShown[size_t(i)]) order.push_back(i);
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return lay.y[size_t(a)] < lay.y[size_t(b)]; });
-        double last = -1e9;
-        for (int i : order) last = percentY[size_t(i)] = std::max(lay.y[size_t(i)], last + fm.height());
-    }
+    const LevelLayout lay = levelLayout(kEdge, h - kEdge, rampDown_, percentLine());
+    const QStringList volts = voltageLabels(), percents = percentLabels();
+    const std::vector<QRectF> percentBox = percentBoxes();
     for (int i = 0; i < 7; ++i) {
         const double yi = lay.y[size_t(i)], bi = lay.label[size_t(i)];
+        const QRectF& box = percentBox[size_t(i)];
         p.drawLine(QPointF(kLeft, yi), QPointF(w - 60, yi));
-        if (lay.percentShown[size_t(i)]) {
-            const QString t = QString("%1%").arg(lay.percent[size_t(i)]);
-            p.drawText(QPointF(w - fm.horizontalAdvance(t) - 25, percentY[size_t(i)] + fm.ascent() - fm.height() / 2), t);
-        }
+        // A label moved off its crowded line is led back to it, as the voltages are.
+        if (std::fabs(box.center().y() - yi) > 0.5) p.drawLine(QPointF(w - 60, yi), QPointF(box.left() - 3, box.center().y()));
+        p.drawText(QPointF(box.left(), box.top() + fm.ascent()), percents[i]);
         if (i < 6) {
             const QString t = volts[i];
             p.drawText(QPointF(std::max(2.0, 40 - fm.horizontalAdvance(t)), bi - 7 + fm.ascent()), t);
@@ -163,7 +171,7 @@ void ChargingCurveView::paintEvent(QPaintEvent*) {
             const QFontMetricsF bold(emphasisFont());
             p.save();
             p.setFont(emphasisFont());
-            const double top = std::min(yi, percentY[size_t(i)]) - fm.height() / 2 - 2;
+            const double top = std::min(yi, box.center().y()) - fm.height() / 2 - 2;
             p.drawText(QPointF(w - bold.horizontalAdvance(t) - 10, top - bold.descent()), t);
             p.restore();
         }

@@ -2,9 +2,12 @@
 // The voltage of a capacitor charging towards V0 (or discharging from it)
 // through R over five τ: level lines at whole τ with their voltages and
 // percentages, and a read-out under the pointer while a button is held.
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class ChargingCurveView : public QWidget {
 public:
@@ -19,7 +22,8 @@ public:
     QString message() const;
     QStringList timeLabels() const;
     QStringList voltageLabels() const;
-    QStringList percentLabels() const;
+    QStringList percentLabels() const;  // every line's, from 0τ up
+    std::vector<QRectF> percentBoxes() const;  // where they are drawn
     QString readOut() const;
     QSize sizeHint() const override { return {600, 320}; }
 

@@ -22,31 +22,39 @@ TEST(ChargingCurveFormulas, PercentagesBothDirections) {
 }
 
 // The close upper lines: labels step 20 apart, upwards when charging and
-// downwards when discharging; crowded percentages are left out but 100% stays.
+// downwards when discharging. Every percentage stays, a line apart at least,
+// at its line or pushed off the end where the curve settles (its first
+// label there at its line): 98% and 99% are no longer left out.
 TEST(ChargingCurveFormulas, LabelStepping) {
     for (bool discharging : {false, true}) {
-        const LevelLayout l = levelLayout(50, 350, discharging);
+        SCOPED_TRACE(discharging);
+        const LevelLayout l = levelLayout(50, 350, discharging, 15);
         for (int i = 1; i < 7; ++i) {
-            EXPECT_GE(std::fabs(l.label[i] - l.label[i - 1]), 20 - 1e-9) << i << " " << discharging;
+            EXPECT_GE(std::fabs(l.label[i] - l.label[i - 1]), 20 - 1e-9) << i;
             if (std::fabs(l.y[i] - l.label[i - 1]) < 20) {
                 EXPECT_DOUBLE_EQ(l.label[i], l.label[i - 1] + (discharging ? 20 : -20));
             } else {
                 EXPECT_DOUBLE_EQ(l.label[i], l.y[i]);
             }
         }
-        EXPECT_TRUE(l.percentShown[0]);
-        for (int i = 0; i < 7; ++i) {
-            if (l.percent[i] == 100) {
-                EXPECT_TRUE(l.percentShown[i]);
+        EXPECT_DOUBLE_EQ(l.percentY[6], l.y[6]);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_GE(std::fabs(l.percentY[i] - l.percentY[i + 1]), 15 - 1e-9) << i;
+            // Moved only away from the settled end, and only as far as it must.
+            const double moved = (l.percentY[i] - l.y[i]) * (discharging ? -1 : 1);
+            EXPECT_GE(moved, 0) << i;
+            if (moved > 0) {
+                EXPECT_NEAR(std::fabs(l.percentY[i] - l.percentY[i + 1]), 15, 1e-9) << i;
             }
         }
     }
-    // 300 pt: charging 98% (y 56) and 99% (y 52) crowd each other and 95% (y 65).
-    const LevelLayout c = levelLayout(50, 350, false);
-    EXPECT_TRUE(c.percentShown[3]);
-    EXPECT_FALSE(c.percentShown[4]);
-    EXPECT_FALSE(c.percentShown[5]);
-    EXPECT_TRUE(c.percentShown[6]);
+    // 300 pt: charging 95% (y 65), 98% (y 56) and 99% (y 52) under 100% (y 51).
+    const LevelLayout c = levelLayout(50, 350, false, 15);
+    EXPECT_NEAR(c.percentY[5], c.y[6] + 15, 1e-9);
+    EXPECT_NEAR(c.percentY[4], c.y[6] + 30, 1e-9);
+    EXPECT_NEAR(c.percentY[3], c.y[6] + 45, 1e-9);
+    EXPECT_DOUBLE_EQ(c.percentY[1], c.y[1]);
+    EXPECT_DOUBLE_EQ(c.percentY[0], c.y[0]);
 }
 
 TEST(ChargingCurveFormulas, Refusals) {

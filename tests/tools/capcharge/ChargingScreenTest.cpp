@@ -27,17 +27,14 @@ TEST(ChargingCapacitor, ExampleCurveLabelsBothDirections) {
     EXPECT_DOUBLE_EQ(c->tau(), 1e-4);
     EXPECT_EQ(c->timeLabels(), QStringList({"1τ\n100 µs", "2τ\n200 µs", "3τ\n300 µs", "4τ\n400 µs", "5τ\n500 µs"}));
     EXPECT_EQ(c->voltageLabels(), QStringList({"0 V", "3.2 V", "4.3 V", "4.8 V", "4.9 V", "5 V"}));
-    const QStringList up = c->percentLabels();
-    ASSERT_GE(up.size(), 5);
-    EXPECT_EQ(up.mid(0, 4), QStringList({"0%", "63%", "86%", "95%"}));
-    EXPECT_EQ(up.last(), "100%");
+    EXPECT_EQ(c->percentLabels(), QStringList({"0%", "63%", "86%", "95%", "98%", "99%", "100%"}));
     EXPECT_EQ(s->formulaName(), "Calc35Sub1_pic03-u");
 
     s->triggerSegmentedControlChanged(1);
     EXPECT_EQ(store().integerForKey("C35S1SegControl"), 1);
     EXPECT_TRUE(c->shouldRampDown());
     EXPECT_EQ(c->voltageLabels(), QStringList({"5 V", "1.8 V", "676.7 mV", "248.9 mV", "91.6 mV", "33.7 mV"}));
-    EXPECT_EQ(c->percentLabels().first(), "100%");
+    EXPECT_EQ(c->percentLabels(), QStringList({"100%", "37%", "14%", "5%", "2%", "1%", "0%"}));
     EXPECT_EQ(s->formulaName(), "Calc35Sub1_pic04-u");
     // The formula picture is there for either voltage letter.
     for (const char* letter : {"U", "V"}) {
@@ -62,6 +59,28 @@ TEST(ChargingCapacitor, ExampleCurveLabelsBothDirections) {
     s->exampleButtonPressed();
     EXPECT_FALSE(s->curveView()->shouldRampDown());
     EXPECT_EQ(s->triggerSegmentedControl()->selectedSegmentIndex(), 0);
+}
+
+// Every τ step's percentage is drawn inside the view, none on another nor
+// on the time labels below the plot, charging and discharging, on a pad's
+// and a phone's width.
+TEST(ChargingCapacitor, PercentLabelsStandApart) {
+    ScreenHarness h;
+    auto* s = h.open<Calc35ViewControllerSub1IPAD>();
+    ChargingCurveView* c = s->curveView();
+    for (int width : {360, 700, 1100})
+        for (bool down : {false, true}) {
+            SCOPED_TRACE(std::to_string(width) + (down ? " discharging" : " charging"));
+            c->resize(width, 280);
+            c->setCurve(1e-4, 5, down);
+            const std::vector<QRectF> boxes = c->percentBoxes();
+            ASSERT_EQ(boxes.size(), 7u);
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_TRUE(QRectF(c->rect()).contains(boxes[i])) << i;
+                EXPECT_LE(boxes[i].bottom(), c->height() - 40) << i;  // the time labels' top
+                for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+            }
+        }
 }
 
 TEST(ChargingCapacitor, RefusalsAndReadOut) {

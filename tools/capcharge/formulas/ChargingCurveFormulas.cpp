@@ -20,10 +20,9 @@ Refusal refusal(double v0, double tau) {
     return Refusal::None;
 }
 
-LevelLayout levelLayout(double plotTop, double plotBottom, bool discharging) {
+LevelLayout levelLayout(double plotTop, double plotBottom, bool discharging, double percentLine) {
     LevelLayout l;
     const double h = plotBottom - plotTop;
-    double lastShown = 0;
     for (int i = 0; i < 7; ++i) {
         const double v = levelLine(i, discharging);
         l.y[i] = plotBottom - h * v;
@@ -31,9 +30,11 @@ LevelLayout levelLayout(double plotTop, double plotBottom, bool discharging) {
         if (i > 0 && std::fabs(l.y[i] - l.label[i - 1]) < 20)
             l.label[i] = l.label[i - 1] + (discharging ? 20 : -20);
         l.percent[i] = int(std::lround(100 * v));
-        l.percentShown[i] = i == 0 || l.percent[i] == 100 || std::fabs(l.y[i] - lastShown) >= 15;
-        if (l.percentShown[i]) lastShown = l.y[i];
     }
+    // The lines crowd where the curve settles, at line 6: from there on.
+    const double away = discharging ? -1 : 1;
+    for (int i = 6; i >= 0; --i)
+        l.percentY[i] = i == 6 ? l.y[i] : away * std::max(away * l.y[i], away * l.percentY[i + 1] + percentLine);
     return l;
 }
 

@@ -19,12 +19,14 @@ struct LevelLayout {
     std::array<double, 7> y{};       // the lines
     std::array<double, 7> label{};   // voltage-label positions, 20 apart at least
     std::array<int, 7> percent{};    // rounded percentages
-    std::array<bool, 7> percentShown{};
+    std::array<double, 7> percentY{};  // percentage-label centres, a line apart at least
 };
 // Lines between plotBottom (0) and plotTop (V0), y growing downwards. Labels
 // closer than 20 to the previous one step up (charging) or down
-// (discharging); a percentage is left out when within 15 of the last one
-// shown, unless it is 100%.
-LevelLayout levelLayout(double plotTop, double plotBottom, bool discharging);
+// (discharging). Every percentage is shown: from the line where the curve
+// settles (the top when charging, the bottom when discharging) each label
+// keeps at its line or `percentLine` away from the one before, pushed off
+// that end.
+LevelLayout levelLayout(double plotTop, double plotBottom, bool discharging, double percentLine = 15);
 
 }  // namespace ChargingCurveFormulas
