@@ -235,6 +235,35 @@ TEST_P(ScreenContract, SeededMonkey) {
         for (const auto& problem : contract::timerProblemsAfterLeaving(h, *h.screen())) ADD_FAILURE() << "after the monkey: " << problem;
 }
 
+// Longer monkeys that once found a fault, kept as cases: a preview's glide
+// timer running on after the generator's pad page was left, and a Kirchhoff
+// current of "-∞" after a pasted 1e308.
+TEST(ScreenContractSeeds, MonkeysThatFoundFaults) {
+    struct Case {
+        const char* layout;
+        unsigned seed;
+        int actions;
+    };
+    const Case cases[] = {{"Calc6ViewPortraitSub4_5_ipad", 987654321u, 200}, {"Calc1ViewSub19a_iphone", 20261227u, 1000}};
+    contract::WarningTrap::install();
+    ohm::AppState::setLanguageCode("en");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const ohm::ScreenFactory::Entry* entry = nullptr;
+        for (const auto& e : ohm::ScreenFactory::entries())
+            if (e.layout == QLatin1String(c.layout)) entry = &e;
+        ASSERT_NE(entry, nullptr);
+        ScreenHarness h(ScreenHarness::Mode::Mac, ohm::Idiom::Pad);
+        ASSERT_NE(h.openWith([entry] { return entry->make(); }), nullptr);
+        for (const auto& problem : contract::runMonkey(h, c.actions, c.seed)) ADD_FAILURE() << problem;
+        if (h.screen())
+            for (const auto& problem : contract::timerProblemsAfterLeaving(h, *h.screen()))
+                ADD_FAILURE() << "after the monkey: " << problem;
+    }
+    for (const auto& w : contract::WarningTrap::take()) ADD_FAILURE() << "Qt warning: " << w;
+    contract::WarningTrap::remove();
+}
+
 // Zero, a negative, 1e300 and 1e-300 in every field: no result a user cannot
 // trust. The results do not depend on the idiom, so the Mac run does.
 class ScreenDomain : public ScreenContract {};

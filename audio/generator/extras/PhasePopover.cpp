@@ -58,7 +58,20 @@ void PVSineWaveView::glide(int property, double to) {
     for (int i = 0; i < 4; ++i) from_[i] = shown_[i];
     to_[property] = to;
     elapsedMs_ = 0;
+    // Nobody sees a glide of a trace not on the screen.
+    if (!isVisible()) return finishGlide();
     if (!frames_->isActive()) frames_->start(1.0 / 60.0, true);
+}
+
+void PVSineWaveView::finishGlide() {
+    frames_->stop();
+    for (int i = 0; i < 4; ++i) shown_[i] = to_[i];
+    update();
+}
+
+void PVSineWaveView::hideEvent(QHideEvent* e) {
+    if (frames_->isActive()) finishGlide();
+    QWidget::hideEvent(e);
 }
 
 void PVSineWaveView::frame() {

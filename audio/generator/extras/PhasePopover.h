@@ -36,9 +36,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
     void glide(int property, double to);
+    void finishGlide();
     void frame();
     double from_[4] = {}, to_[4] = {}, shown_[4] = {};
     bool started_[4] = {};

@@ -113,3 +113,22 @@ TEST(KirchhoffFormulas, NoElementRunsBackwards) {
             }
         }
 }
+
+// A source or resistors near the largest double: every current and voltage
+// stays finite and runs the source's way (the products used to overflow,
+// IRIN read -inf for 1e308 V).
+TEST(KirchhoffFormulas, HugeSourceOrResistorsStayFinite) {
+    const std::array<double, 5> cases[] = {
+        {100, 100, 100, 100, 1e308}, {1e308, 1e308, 1e308, 1e308, 5}, {1e308, 1, 1e308, 1, 1e308}, {47e3, 0, 1e308, 0, 5}};
+    for (const auto& c : cases) {
+        const Network n = solve(c[0], c[1], c[2], c[3], c[4]);
+        for (int e = 0; e < ElementCount; ++e) {
+            EXPECT_TRUE(std::isfinite(n.current[size_t(e)])) << c[0] << " " << c[4] << " element " << e;
+            EXPECT_TRUE(std::isfinite(n.voltage[size_t(e)])) << c[0] << " " << c[4] << " element " << e;
+            EXPECT_FALSE(n.current[size_t(e)] < 0) << e;
+        }
+    }
+    // 1e308 V into 10 Ω and 50 Ω: nearly all of it across the pair.
+    const Network big = solve(100, 100, 100, 100, 1e308);
+    EXPECT_NEAR(big.current[RIN] / 1e308, solve(100, 100, 100, 100, 1).current[RIN], 1e-15);
+}

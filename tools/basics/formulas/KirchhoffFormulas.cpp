@@ -6,7 +6,9 @@ namespace KirchhoffFormulas {
 
 Network solve(double r1, double r2, double r3, double r4, double u) {
     Network n;
-    const double r3l = r3 * kLoadResistance / (r3 + kLoadResistance);
+    // Parallel pairs and divider ratios as reciprocals and fractions: the
+    // plain products overflow long before the values they stand for do.
+    const double r3l = r3 == 0 ? 0.0 : 1.0 / (1.0 / r3 + 1.0 / kLoadResistance);
     const double chain = r2 + r3l + r4;
     if (r1 == 0 && chain == 0) {
         n.voltage.fill(NAN);
@@ -15,9 +17,9 @@ Network solve(double r1, double r2, double r3, double r4, double u) {
         return n;
     }
     // R1 || chain; a zero side shorts the pair to exactly 0.
-    const double req = (r1 == 0 || chain == 0) ? 0.0 : r1 * chain / (r1 + chain);
-    const double ur1 = u * req / (req + kSourceResistance);
-    const double urin = u - ur1;
+    const double req = (r1 == 0 || chain == 0) ? 0.0 : 1.0 / (1.0 / r1 + 1.0 / chain);
+    const double ur1 = u * (req / (req + kSourceResistance));
+    const double urin = u * (kSourceResistance / (req + kSourceResistance));
     const double irin = urin / kSourceResistance;
 
     // Ohm's law where the branch has resistance, the junction's remainder
