@@ -1,6 +1,7 @@
 #include "app/shell/GlobalSettingsViewController.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -19,6 +20,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/RichTextView.h"
@@ -111,14 +113,9 @@ void GlobalSettingsViewController::viewDidLoad() {
     addPanel(SegmentLanguage);
     SegmentResistorSymbolType = segmented({"", ""}, &GlobalSettingsViewController::changeSegmentResistorSymbolType);
     for (int i = 0; i < 2; ++i) {
-        const QImage img = Resources::image(i == 0 ? "resistor_symbol_us" : "resistor_symbol_eu");
         if (auto* b = SegmentResistorSymbolType->segment(i)) {
-            if (!img.isNull()) {
-                b->setIcon(QIcon(QPixmap::fromImage(img)));
-                b->setIconSize(QSize(90, 36));
-            } else {
-                b->setText(i == 0 ? "US" : "EU");
-            }
+            if (Resources::image(i == 0 ? "resistor_symbol_us" : "resistor_symbol_eu").isNull()) b->setText(i == 0 ? "US" : "EU");
+            else b->setIconSize(QSize(90, 36));
             b->setAccessibleName(i == 0 ? "US" : "EU");
         }
     }
@@ -139,6 +136,7 @@ void GlobalSettingsViewController::viewDidLoad() {
     decimalSlider = new Slider(sliderRow);
     decimalSlider->setMinimumValue(1);
     decimalSlider->setMaximumValue(10);
+    decimalSlider->setKeyStep(1);
     decimalSlider->setValue(double(ohm::settings().get(ohm::Key::DecimalPointsGlobal)));
     decimalLabel = new QLabel(sliderRow);
     decimalLabel->setFixedWidth(24);
@@ -239,6 +237,8 @@ void GlobalSettingsViewController::changePreferredResistorTolerance(int segment)
 
 void GlobalSettingsViewController::decimalPointSliderChanged(double value) {
     const int n = int(std::lround(value));
+    // The thumb rests on the digits it stands for, so the next arrow press is one more or less.
+    decimalSlider->setValue(n);
     decimalLabel->setText(QString::number(n));
     ohm::settings().set(ohm::Key::DecimalPointsGlobal, n);
     outputExampleNumber();
@@ -304,6 +304,17 @@ void GlobalSettingsViewController::setUIMode() {
     for (SegmentedControl* s : {SegmentLanguage, SegmentResistorSymbolType, SegmentVoltageCharacterType, SegmentUiMode,
                                 SegmentESeries, SegmentResistorTolerance}) {
         CustomControls::setSegmentControlLook(s, false, false, 14);
+    }
+    // The symbols take the colours of the titles beside them, chosen or not.
+    const SegmentedControl::Look& look = SegmentResistorSymbolType->look();
+    for (int i = 0; i < 2; ++i) {
+        const QImage img = Resources::image(i == 0 ? "resistor_symbol_us" : "resistor_symbol_eu");
+        auto* b = SegmentResistorSymbolType->segment(i);
+        if (img.isNull() || !b) continue;
+        QIcon face;
+        face.addPixmap(QPixmap::fromImage(ImageOps::tinted(img, look.tint)), QIcon::Normal, QIcon::Off);
+        face.addPixmap(QPixmap::fromImage(ImageOps::tinted(img, look.selectedTitle)), QIcon::Normal, QIcon::On);
+        b->setIcon(face);
     }
     if (bar_) {
         ViewHandler::setNavigationBarAppearance(bar_);

@@ -30,9 +30,7 @@ Slider::Slider(QWidget* parent) : QWidget(parent), slider_(new Track(Qt::Horizon
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(slider_);
     slider_->setRange(0, kSteps);
-    // Arrow keys move a hundredth of the track, Page Up/Down a tenth.
-    slider_->setSingleStep(kSteps / 100);
-    slider_->setPageStep(kSteps / 10);
+    applyKeyStep();
     connect(slider_, &QSlider::valueChanged, this, [this](int pos) {
         if (syncing_) return;
         value_ = max_ > min_ ? min_ + (max_ - min_) * pos / kSteps : min_;
@@ -45,6 +43,7 @@ void Slider::setMinimumValue(double v) {
     min_ = v;
     if (max_ < min_) max_ = min_;
     value_ = std::clamp(value_, min_, max_);
+    applyKeyStep();
     sync();
 }
 
@@ -53,7 +52,22 @@ void Slider::setMaximumValue(double v) {
     max_ = v;
     if (min_ > max_) min_ = max_;
     value_ = std::clamp(value_, min_, max_);
+    applyKeyStep();
     sync();
+}
+
+void Slider::setKeyStep(double step) {
+    keyStep_ = std::isfinite(step) && step > 0 ? step : 0;
+    applyKeyStep();
+}
+
+void Slider::applyKeyStep() {
+    // Arrow keys move a hundredth of the track or the slider's own step,
+    // Page Up/Down a tenth, or one step where that is more.
+    int single = kSteps / 100;
+    if (keyStep_ > 0 && max_ > min_) single = int(std::clamp(std::lround(keyStep_ / (max_ - min_) * kSteps), 1L, long(kSteps)));
+    slider_->setSingleStep(single);
+    slider_->setPageStep(std::max(single, kSteps / 10));
 }
 
 void Slider::setValue(double v, bool) {

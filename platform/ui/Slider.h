@@ -16,6 +16,9 @@ public:
     void setMaximumValue(double v);
     double minimumValue() const { return min_; }
     double maximumValue() const { return max_; }
+    // One arrow key press moves the value by `step` (a slider of whole
+    // steps: digits, counts); without one, by a hundredth of the range.
+    void setKeyStep(double step);
     void setValue(double v, bool animated = false);
     double value() const { return value_; }
     QSlider* track() const { return slider_; }
@@ -25,8 +28,9 @@ signals:
 
 private:
     void sync();
+    void applyKeyStep();
     QSlider* slider_;
-    double min_ = 0, max_ = 1, value_ = 0;
+    double min_ = 0, max_ = 1, value_ = 0, keyStep_ = 0;
     bool syncing_ = false;
 };
 

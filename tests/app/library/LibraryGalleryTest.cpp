@@ -1,4 +1,4 @@
-// Every library screen opens in both languages, both appearances and both
+// Every library screen, and the settings page, opens in both languages, both appearances and both
 // idioms without a Qt warning, and leaves its picture in the build tree
 // (gallery/library-*.png) for a look by eye.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "app/library/FavoritesGrid.h"
 #include "app/library/FormulaSearch.h"
 #include "app/library/SearchListView.h"
+#include "app/shell/GlobalSettingsViewController.h"
 #include "app/shell/StartUp.h"
 #include "core/services/Favorites.h"
 #include "platform/foundation/AppState.h"
@@ -59,6 +60,7 @@ std::vector<Page> pages() {
         {"FormulaNotFound", [] { return new FormulaSequenceViewController; },
          [](ViewController* v) { static_cast<FormulaSequenceViewController*>(v)->searchView()->setText("xyzzy"); }},
         {"Datasheet", [] { return new MyPDFViewController; }},
+        {"Settings", [] { return new GlobalSettingsViewController; }},
         {"ComponentDatabase", [] { return new CustomDatabaseViewController; }},
         {"Documents", [] { return new DropboxViewControllerIPAD; }},
         {"DocumentViewer",

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QThreadPool>
 
+#include <cmath>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -44,6 +46,7 @@
 #include "platform/ui/RichTextView.h"
 #include "ContractChecks.h"
 #include "PhoneProfile.h"
+#include "ScreenHarness.h"
 #include "TempDataDir.h"
 #include "TestClock.h"
 
@@ -604,6 +607,55 @@ TEST(SettingsScreen, WritesItsKeysAndRewritesStoredInputs) {
 
     EXPECT_EQ(GlobalSettingsViewController::toleranceTitles(375).value(6), "5");
     AppState::screenMetrics() = {};
+}
+
+// Each resistor symbol stands out from its segment's ground, chosen or not,
+// in both appearances; one arrow press moves the digits by one.
+TEST(SettingsScreen, SymbolsReadInEitherStateAndDigitsStepByOnePress) {
+    const auto luminance = [](QRgb c) {
+        const auto lin = [](int v) { const double x = v / 255.0; return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+    };
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        test::ScreenHarness h;
+        LanguageBundle::setLanguage("en");
+        store().setBool(dark, "UseDarkMode");
+        store().setInteger(2, "DecimalPointsGlobal");
+        AppDelegate::applyGlobalLook();
+        auto& s = *static_cast<GlobalSettingsViewController*>(h.openWith([] { return new GlobalSettingsViewController; }));
+        const QImage shot = s.grab().toImage();
+        for (int i = 0; i < 2; ++i) {
+            QAbstractButton* b = s.SegmentResistorSymbolType->segment(i);
+            ASSERT_NE(b, nullptr);
+            SCOPED_TRACE(b->isChecked() ? "chosen" : "not chosen");
+            // Inside the segment's border: its ground and the symbol's strongest ink.
+            QRect area(QPoint(), b->iconSize());
+            area.moveCenter(QRect(b->mapTo(&s, QPoint()), b->size()).center());
+            area &= QRect(b->mapTo(&s, QPoint()), b->size()).adjusted(3, 3, -3, -3);
+            double lo = 1, hi = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const double l = luminance(shot.pixel(x, y));
+                    lo = std::min(lo, l);
+                    hi = std::max(hi, l);
+                }
+            EXPECT_GE((hi + 0.05) / (lo + 0.05), 3.0);
+        }
+        QSlider* track = s.decimalSlider->track();
+        track->setFocus();
+        QTest::keyClick(track, Qt::Key_Right);
+        EXPECT_EQ(store().integerForKey("DecimalPointsGlobal"), 3);
+        QTest::keyClick(track, Qt::Key_Left);
+        QTest::keyClick(track, Qt::Key_Left);
+        EXPECT_EQ(store().integerForKey("DecimalPointsGlobal"), 1);
+        QTest::keyClick(track, Qt::Key_Left);
+        EXPECT_EQ(store().integerForKey("DecimalPointsGlobal"), 1) << "the least is one digit";
+        for (int k = 0; k < 9; ++k) QTest::keyClick(track, Qt::Key_Right);
+        EXPECT_EQ(store().integerForKey("DecimalPointsGlobal"), 10);
+    }
+    store().setBool(false, "UseDarkMode");
+    AppDelegate::applyGlobalLook();
 }
 
 TEST(AboutScreen, TextsVersionAndMail) {
