@@ -145,7 +145,14 @@ void ReferenceListScreen::storeKeys() {
 }
 
 void ReferenceListScreen::reloadColumn(int c) {
-    if (picker_) picker_->setRows(c, model_->rows(c, stored_), stored_[size_t(c)]);
+    if (!picker_) return;
+    const QStringList rows = model_->rows(c, stored_);
+    picker_->setRows(c, rows, stored_[size_t(c)]);
+    // A column without a key of its own and nothing to show (the lists of two
+    // keyed columns) takes no room: the others share the width, no empty box stands.
+    const bool keyed = std::find(model_->keyed.begin(), model_->keyed.end(), c) != model_->keyed.end();
+    const bool shows = std::any_of(rows.begin(), rows.end(), [](const QString& r) { return !r.trimmed().isEmpty(); });
+    if (QWidget* w = picker_->wheel(c)) w->setVisible(keyed || shows);
 }
 
 void ReferenceListScreen::reloadAll() {

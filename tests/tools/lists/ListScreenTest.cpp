@@ -330,3 +330,27 @@ TEST(ListScreen, WheelsShowWholeRowsAndSayWhenTheyScroll) {
             EXPECT_TRUE(some && none);  // both kinds are on each screen
         }
 }
+
+// The lists of two keyed columns (MOSFETs, SMD packages) keep a third column
+// of one empty row: it takes no room, and no empty black box stands beside
+// the wheels, which share the picker's width.
+TEST(ListScreen, AColumnWithNothingToShowTakesNoRoom) {
+    for (auto idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone})
+        for (int group : {20, 21}) {
+            SCOPED_TRACE(group);
+            ScreenHarness h(ScreenHarness::Mode::Touch, idiom);
+            auto* s = openList(h, group, idiom);
+            ASSERT_NE(s, nullptr);
+            h.settle();
+            ohm::WheelPicker* p = s->picker();
+            ASSERT_EQ(p->numberOfWheels(), 3);
+            EXPECT_EQ(p->numberOfRows(2), 1);
+            EXPECT_FALSE(p->wheel(2)->isVisibleTo(s));
+            for (int c = 0; c < 2; ++c) {
+                EXPECT_TRUE(p->wheel(c)->isVisibleTo(s)) << c;
+                EXPECT_GT(p->wheel(c)->width(), p->width() * 2 / 5) << c;
+            }
+            p->selectRow(1, 0, false, true);  // another channel type or kind: still none
+            EXPECT_FALSE(p->wheel(2)->isVisibleTo(s));
+        }
+}
