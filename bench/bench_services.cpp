@@ -1,13 +1,24 @@
 // Page services: opening the saved-calculations list over 5,000 and 50,000 records
-// (and shown in Edit mode),
+// (and shown in Edit mode), a long list (50,000 and 200,000 rows) opened and
+// scrolled to its end, its last row deleted and renamed there,
 // the global series rewrite over every stored input, and one saved string
 // written and read back.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <thread>
+#include <unistd.h>
 
 #include "core/services/ApplyGlobalSetting.h"
 #include "core/services/FMHelperViewController.h"
@@ -17,6 +28,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/store/ObjectStore.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/TableView.h"
 
 namespace {
@@ -64,6 +76,79 @@ void storeSavedCalculations(int count) {
     std::this_thread::sleep_for(std::chrono::seconds(3));
 }
 
+// A store of `count` records is written once per size and copied into each
+// benchmark's data folder: 200,000 saves take a while.
+void copyLongStore(int count) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> made;
+    namespace fs = std::filesystem;
+    // The store file with its journal and marks.
+    const auto copyStore = [](const fs::path& from, const fs::path& to) {
+        for (const auto& e : fs::directory_iterator(from))
+            if (e.path().filename().string().rfind("Ohmquill.sqlite", 0) == 0)
+                fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
+    };
+    auto& kept = made[count];
+    const fs::path here = ohm::ObjectStore::defaultFile().parent_path();
+    if (!kept) {
+        kept = std::make_unique<QTemporaryDir>();
+        storeSavedCalculations(count);
+        copyStore(here, kept->path().toStdString());
+    } else {
+        copyStore(kept->path().toStdString(), here);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+    }
+}
+
+double medianMs(std::vector<double> seconds) {
+    if (seconds.empty()) return 0;
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2] * 1000;
+}
+
+long residentKb() {
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, resident = 0;
+    f >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The list in Edit mode, shown and scrolled to its end.
+struct LongList {
+    FMHelperViewController popup;
+    LongList() {
+        popup.setCalcName("C2S1");
+        popup.setEditing(true, false);
+        popup.resize(popup.preferredContentSize());
+        popup.loadViewIfNeeded();
+        popup.show();
+        QApplication::processEvents();
+        popup.tableView->list()->scrollToBottom();
+        QApplication::processEvents();
+    }
+    ~LongList() { popup.setEditing(false, false); }
+    // Presses the last row's button (0 Rename, 1 Delete), then the dialog's
+    // second button (Delete, Save) after `answer` has had the dialog.
+    void pressOnLastRow(int button, const std::function<void(ohm::Alert&)>& answer = {}) {
+        QWidget* w = popup.tableView->rowWidget(popup.numberOfRows() - 1);
+        if (!w) return;
+        w->findChildren<QPushButton*>()[button]->click();
+        ohm::Alert* a = popup.findChild<ohm::Alert*>();
+        if (!a) return;
+        if (answer) answer(*a);
+        a->button(1)->click();
+        delete a;
+        QApplication::processEvents();
+        // What the event loop deletes once back at its top: the dropped row buttons.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+double secondsOf(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 }  // namespace
 
 // Opens the list over `count` records of this calculator.
@@ -101,6 +186,77 @@ static void SavedCalculationsShowEditing50000(benchmark::State& state) {
     FMHelperViewController().setEditing(false, false);
 }
 BENCHMARK(SavedCalculationsShowEditing50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Opens the list in Edit mode and scrolls it to its end.
+static void openLongListAtItsEnd(benchmark::State& state, int count) {
+    DataDir d;
+    copyLongStore(count);
+    std::vector<double> times;
+    for (auto _ : state) {
+        times.push_back(secondsOf([] {
+            LongList l;
+            benchmark::DoNotOptimize(l.popup.numberOfRows());
+        }));
+    }
+    state.counters["median_ms"] = medianMs(times);
+}
+static void SavedCalculationsOpenAtTheEnd50000(benchmark::State& state) { openLongListAtItsEnd(state, 50000); }
+BENCHMARK(SavedCalculationsOpenAtTheEnd50000)->Unit(benchmark::kMillisecond)->Iterations(5);
+static void SavedCalculationsOpenAtTheEnd200000(benchmark::State& state) { openLongListAtItsEnd(state, 200000); }
+BENCHMARK(SavedCalculationsOpenAtTheEnd200000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Deletes the last row of the list scrolled to its end (the Delete button,
+// then the confirmation) until the list shows the store's rows again. The
+// resident memory's growth over the deletes is a counter, over all and per
+// delete after the first five (which fill the file's page cache).
+static void deleteAtTheEnd(benchmark::State& state, int count) {
+    DataDir d;
+    copyLongStore(count);
+    LongList l;
+    const long before = residentKb();
+    long warm = before;
+    int deleted = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        times.push_back(secondsOf([&] { l.pressOnLastRow(1); }));
+        state.SetIterationTime(times.back());
+        if (++deleted == 5) warm = residentKb();
+    }
+    state.counters["median_ms"] = medianMs(times);
+    state.counters["rss_growth_kb"] = double(residentKb() - before);
+    if (deleted > 5) state.counters["rss_kb_per_delete_warm"] = double(residentKb() - warm) / (deleted - 5);
+    state.counters["rows_left"] = l.popup.numberOfRows();
+    if (l.popup.numberOfRows() != count - deleted) state.SkipWithError("the list does not show the store's rows");
+}
+static void SavedCalculationsDeleteAtTheEnd50000(benchmark::State& state) { deleteAtTheEnd(state, 50000); }
+BENCHMARK(SavedCalculationsDeleteAtTheEnd50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+static void SavedCalculationsDeleteAtTheEnd200000(benchmark::State& state) { deleteAtTheEnd(state, 200000); }
+BENCHMARK(SavedCalculationsDeleteAtTheEnd200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+
+// Renames the last row of the list scrolled to its end.
+static void renameAtTheEnd(benchmark::State& state, int count) {
+    DataDir d;
+    copyLongStore(count);
+    LongList l;
+    const long before = residentKb();
+    int k = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("Renamed %1").arg(++k);
+        times.push_back(secondsOf([&] {
+            l.pressOnLastRow(0, [&](ohm::Alert& a) { a.textField(0)->setText(name); });
+        }));
+        state.SetIterationTime(times.back());
+    }
+    state.counters["median_ms"] = medianMs(times);
+    state.counters["rss_growth_kb"] = double(residentKb() - before);
+    if (l.popup.savedNameAt(l.popup.numberOfRows() - 1) != QStringLiteral("Renamed %1").arg(k))
+        state.SkipWithError("the list does not show the new name");
+}
+static void SavedCalculationsRenameAtTheEnd50000(benchmark::State& state) { renameAtTheEnd(state, 50000); }
+BENCHMARK(SavedCalculationsRenameAtTheEnd50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+static void SavedCalculationsRenameAtTheEnd200000(benchmark::State& state) { renameAtTheEnd(state, 200000); }
+BENCHMARK(SavedCalculationsRenameAtTheEnd200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 static void GlobalSeriesRewrite(benchmark::State& state) {
     DataDir d;

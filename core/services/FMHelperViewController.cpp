@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/keyboards/InvertImage.h"
 #include "core/services/GradientLayers.h"
@@ -55,6 +56,8 @@ ohm::ObjectStore& FMHelperViewController::store() {
     }
     return *store_;
 }
+
+bool FMHelperViewController::keepsNothing() { return store().isReadOnly() && !store().triesAgain(); }
 
 void FMHelperViewController::showStoreNotices() {
     if (!store_) return;
@@ -138,7 +141,9 @@ void FMHelperViewController::viewDidLoad() {
     buildLists();
     reloadTable(false);
     // Nothing can be kept in a read-only store: saving and editing are off.
-    if (store().isReadOnly()) {
+    // One that cannot be written only for now (a full disk) tries again at
+    // each change.
+    if (keepsNothing()) {
         saveButton->setEnabled(false);
         editButton->setEnabled(false);
         gEditFlag = false;
@@ -207,15 +212,8 @@ void FMHelperViewController::reloadTable(bool fade) {
 void FMHelperViewController::showRowButtons() {
     constexpr int kButtonBand = 34;
     tableView->setAccessoryHeight(gEditFlag ? kButtonBand : 0);
-    QListView* list = tableView->list();
     int first = 0, last = -1;
-    if (gEditFlag && tableView->numberOfRows() > 0) {
-        const QRect sight = list->viewport()->rect();
-        const QModelIndex top = list->indexAt(sight.topLeft());
-        const QModelIndex bottom = list->indexAt(sight.bottomLeft());
-        first = top.isValid() ? top.row() : 0;
-        last = bottom.isValid() ? bottom.row() : tableView->numberOfRows() - 1;
-    }
+    if (gEditFlag) std::tie(first, last) = tableView->rowsInSight();
     for (auto it = buttonRows_.begin(); it != buttonRows_.end();) {
         if (*it >= first && *it <= last) {
             ++it;
@@ -358,7 +356,7 @@ void FMHelperViewController::setEditing(bool editing, bool) {
 
 void FMHelperViewController::rowAction(int action, int row) {
     if (row < 0 || row >= numberOfRows()) return;
-    if (store().isReadOnly()) {
+    if (keepsNothing()) {
         // Refused at once, with the store's reason, instead of asking first.
         store().remove(identifierAt(row));
         showStoreNotices();
@@ -383,11 +381,21 @@ void FMHelperViewController::deleteRow(int row) {
     alert->addButton(Lang::text("Cancel", "Abbrechen"), ohm::Alert::Style::Cancel);
     alert->addButton(Lang::text("Delete", "Löschen"), ohm::Alert::Style::Destructive,
                      [self = QPointer<FMHelperViewController>(this), id](ohm::Alert&) {
-                         if (self && !self->store().remove(id)) self->showStoreNotices();
+                         if (!self) return;
+                         if (self->store().remove(id)) self->dropIfGone(id);
+                         else self->showStoreNotices();
                      });
     // Asked for by the Delete key or button already: Enter confirms.
     alert->setDefaultButton(1);
     alert->present();
+}
+
+// A record another program removed changes nothing in the store, so no
+// change is announced: the list is read again all the same.
+void FMHelperViewController::dropIfGone(int64_t id) {
+    if (std::find(ids_.begin(), ids_.end(), id) == ids_.end() || store().savedData(id)) return;
+    buildLists();
+    reloadTable(true);
 }
 
 void FMHelperViewController::renameRow(int row) {
@@ -399,8 +407,9 @@ void FMHelperViewController::renameRow(int row) {
     alert->addButton(Lang::text("Save", "Speichern"), ohm::Alert::Style::Default,
                      [self = QPointer<FMHelperViewController>(this), id](ohm::Alert& a) {
                          // An empty name stays empty.
-                         if (self && !self->store().rename(id, a.textOfField(0).toStdString()))
-                             self->showStoreNotices();
+                         if (!self) return;
+                         if (self->store().rename(id, a.textOfField(0).toStdString())) self->dropIfGone(id);
+                         else self->showStoreNotices();
                      });
     alert->present();
 }

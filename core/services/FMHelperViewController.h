@@ -89,11 +89,13 @@ protected:
 
 private:
     ohm::ObjectStore& store();
+    bool keepsNothing();
     void buildLists();
     void reloadTable(bool fade);
     void rowAction(int action, int row);
     void renameRow(int row);
     void deleteRow(int row);
+    void dropIfGone(int64_t id);
     void showRowButtons();
     void showStoreNotices();
 

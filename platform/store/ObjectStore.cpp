@@ -559,6 +559,10 @@ bool ObjectStore::isReadOnly() const {
     return impl_->readOnly;
 }
 
+bool ObjectStore::triesAgain() const {
+    return impl_->retryOpen;
+}
+
 fs::path ObjectStore::file() const {
     return impl_->file;
 }

@@ -46,6 +46,9 @@ public:
     // Opened from a place this process cannot write: records are listed, every
     // change is refused and reported.
     bool isReadOnly() const;
+    // Not writable for now only (a full disk or a disk error at opening): each
+    // change tries to open it for writing again.
+    bool triesAgain() const;
     std::filesystem::path file() const;
 
     // Every record, newest (highest identifier) first; empty when the store is not open.

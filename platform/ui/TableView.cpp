@@ -219,6 +219,23 @@ void TableView::dropRowWidgets() {
 
 QRect TableView::rowRect(int row) const { return list_->visualRect(model_->index(row)); }
 
+std::pair<int, int> TableView::rowsInSight() const {
+    if (count_ == 0) return {0, -1};
+    const QRect sight = list_->viewport()->rect();
+    QModelIndex top = list_->indexAt(sight.topLeft());
+    // Right after new rows the list has placed none yet: where none is
+    // placed, every row would count as in sight.
+    if (!top.isValid()) {
+        list_->doItemsLayout();
+        top = list_->indexAt(sight.topLeft());
+    }
+    const int first = top.isValid() ? top.row() : 0;
+    const QModelIndex bottom = list_->indexAt(sight.bottomLeft());
+    const int fits = sight.height() / (kRowHeight + accessory_) + 1;
+    const int last = std::min({bottom.isValid() ? bottom.row() : count_ - 1, first + fits, count_ - 1});
+    return {first, last};
+}
+
 void TableView::setAccessoryHeight(int height) {
     if (height == accessory_) return;
     accessory_ = std::max(0, height);

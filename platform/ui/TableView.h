@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <unordered_map>
 
 class QListView;
@@ -66,6 +67,9 @@ public:
     QWidget* rowWidget(int row) const;
     // Where row `row` stands in the list's viewport; empty for no such row.
     QRect rowRect(int row) const;
+    // The first and last row in sight (last below first: none), never more
+    // rows than the viewport holds, also while a new layout is pending.
+    std::pair<int, int> rowsInSight() const;
     // A band of `height` below every row's texts, for widgets set over the
     // rows (their buttons), so that they never cover the name or the time.
     void setAccessoryHeight(int height);

@@ -12,6 +12,7 @@
 #include <QTimeZone>
 #include <QRegularExpression>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "FailingDisk.h"
 #include "ScreenHarness.h"
 #include "TempDataDir.h"
 #include "TestClock.h"
@@ -56,6 +58,14 @@ protected:
         ASSERT_NE(popup, nullptr);
     }
     ohm::Alert* alert() { return popup->findChild<ohm::Alert*>(); }
+    // The alert in sight, if any (a closed one goes at the next loop turn).
+    ohm::Alert* shownAlert() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (ohm::Alert* a : popup->findChildren<ohm::Alert*>())
+            if (a->isVisible()) return a;
+        return nullptr;
+    }
     // Answers the open alert: types `text` into its field (when it has one) and presses button `index`.
     void answer(int index, const QString* text = nullptr) {
         ohm::Alert* a = alert();
@@ -242,6 +252,69 @@ TEST_F(SavedCalculationsPopup, EditModeRowsCarryRenameAndDelete) {
     EXPECT_FALSE(FMHelperViewController::sharedEditFlag());
 }
 
+// A save refused by a full disk is tried again at every press of Save, and the
+// first one after space returns is kept: whether the disk filled while the
+// list was open or was full when it opened (a file of the version before,
+// which the full disk does not let it bring up to date, so it opens it
+// read-only for now).
+TEST_F(SavedCalculationsPopup, SaveAfterAFailedSaveTriesAgain) {
+    for (const bool fullAtOpening : {false, true}) {
+        SCOPED_TRACE(fullAtOpening);
+        const std::filesystem::path file = ohm::ObjectStore::defaultFile();
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + end);
+        if (fullAtOpening) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db,
+                                   "CREATE TABLE CalcData (id INTEGER PRIMARY KEY NOT NULL, savedName TEXT NOT NULL"
+                                   " DEFAULT '', savedData TEXT NOT NULL DEFAULT '', timeStamp INTEGER NOT NULL"
+                                   " DEFAULT 0); INSERT INTO CalcData VALUES (1, 'kept', 'C2S1;', 0);"
+                                   " PRAGMA user_version = 2;",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(db);
+        } else {
+            ohm::ObjectStore().insert("kept", "C2S1;");
+        }
+        ohm::test::FailingDisk disk;
+        if (fullAtOpening) disk.set(ohm::test::FailingDisk::State::Full);
+        open();
+        if (fullAtOpening) {
+            ohm::Alert* told = shownAlert();  // cannot be written now
+            ASSERT_NE(told, nullptr);
+            QTest::mouseClick(told->button(0), Qt::LeftButton);
+            EXPECT_TRUE(popup->editButton->isEnabled());
+        }
+        disk.set(ohm::test::FailingDisk::State::Full);
+        const QStringList kept = titles();
+        ASSERT_EQ(kept, QStringList{"kept"});
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ASSERT_TRUE(popup->saveButton->isEnabled());
+            QTest::mouseClick(popup->saveButton, Qt::LeftButton);
+            ohm::Alert* name = shownAlert();
+            ASSERT_NE(name, nullptr) << attempt;
+            ASSERT_EQ(name->textFieldCount(), 1);
+            QTest::mouseClick(name->button(1), Qt::LeftButton);
+            ohm::Alert* told = shownAlert();
+            ASSERT_NE(told, nullptr) << attempt;  // the save failed, and says so
+            EXPECT_EQ(told->textFieldCount(), 0);
+            QTest::mouseClick(told->button(0), Qt::LeftButton);
+            EXPECT_EQ(titles(), kept);
+        }
+        ASSERT_EQ(shownAlert(), nullptr);
+        disk.set(ohm::test::FailingDisk::State::Healthy);
+        save("after");
+        EXPECT_EQ(titles(), QStringList{"after"} + kept);
+        EXPECT_EQ(shownAlert(), nullptr);
+        EXPECT_EQ(ohm::ObjectStore().allRecords().size(), size_t(kept.size() + 1));
+        // The popup's store closes before the disk layer goes.
+        QPointer<FMHelperViewController> gone = popup;
+        FMHelperViewController::dismiss(popup, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(gone.isNull());
+    }
+}
+
 // A read-only data folder: the saved calculations are listed, saving is off
 // and the popup says why.
 TEST_F(SavedCalculationsPopup, ReadOnlyStoreListsAndSaysChangesAreNotKept) {
@@ -369,6 +442,84 @@ TEST_F(SavedCalculationsPopup, LongListInEditModeGivesRowsInSightTheirButtons) {
     answer(0);
     QTest::mouseClick(popup->editButton, Qt::LeftButton);
     EXPECT_TRUE(buttonsOf(0).isEmpty());
+}
+
+// A list far longer than its window, in Edit mode: only the rows in sight
+// carry buttons, also after a delete rebuilt the list; a delete at its end
+// takes exactly that row from list and store; a rename in its middle names
+// that row; a row that another program removed goes from the list when it is
+// deleted or renamed again.
+TEST_F(SavedCalculationsPopup, LongListEditsAtAnyScrollPosition) {
+    constexpr int kRows = 2000;
+    {
+        ohm::ObjectStore s;
+        for (int i = 0; i < kRows; ++i) s.insert("n" + std::to_string(i), "C2S1;");
+    }
+    open();
+    QTest::mouseClick(popup->editButton, Qt::LeftButton);
+    QListView* list = popup->tableView->list();
+    auto buttonBoxes = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return list->viewport()->findChildren<QWidget*>("FMRowButtons", Qt::FindDirectChildrenOnly).size();
+    };
+    const int fits = list->viewport()->height() / popup->tableView->rowRect(0).height() + 2;
+    auto press = [&](int row, int button) {
+        QWidget* w = popup->tableView->rowWidget(row);
+        ASSERT_NE(w, nullptr) << row;
+        QTest::mouseClick(w->findChildren<QPushButton*>()[button], Qt::LeftButton);
+    };
+    auto storedNames = [] {
+        QStringList names;
+        for (const auto& r : ohm::ObjectStore().allRecords()) names << QString::fromStdString(r.savedName);
+        return names;
+    };
+    EXPECT_LE(buttonBoxes(), fits);
+
+    list->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_LE(buttonBoxes(), fits);
+    press(kRows - 1, 1);  // Delete "n0"
+    answer(1);
+    QApplication::processEvents();
+    EXPECT_LE(buttonBoxes(), fits);
+    ASSERT_EQ(popup->numberOfRows(), kRows - 1);
+    EXPECT_EQ(popup->savedNameAt(kRows - 2), "n1");
+    QStringList names = storedNames();
+    EXPECT_EQ(names.size(), kRows - 1);
+    EXPECT_FALSE(names.contains("n0"));
+    EXPECT_EQ(names.last(), "n1");
+
+    const int middle = kRows / 2;  // "n999"
+    list->scrollTo(list->model()->index(middle, 0), QAbstractItemView::PositionAtCenter);
+    QApplication::processEvents();
+    EXPECT_LE(buttonBoxes(), fits);
+    press(middle, 0);
+    EXPECT_EQ(alert()->textOfField(0), "n999");
+    const QString renamed = "renamed";
+    answer(1, &renamed);
+    EXPECT_EQ(popup->savedNameAt(middle), "renamed");
+    names = storedNames();
+    EXPECT_EQ(names.indexOf("renamed"), middle);
+    EXPECT_FALSE(names.contains("n999"));
+
+    // Removed by another program: the store announces nothing.
+    for (const int button : {1, 0}) {
+        const int64_t id = popup->identifierAt(middle);
+        press(middle, button);
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(ohm::ObjectStore::defaultFile().c_str(), &db), SQLITE_OK);
+            const std::string sql = "DELETE FROM CalcData WHERE id = " + std::to_string(id);
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        answer(1, button == 0 ? &renamed : nullptr);
+        EXPECT_NE(popup->identifierAt(middle), id) << button;
+        EXPECT_EQ(popup->numberOfRows(), int(storedNames().size()));
+        EXPECT_EQ(shownAlert(), nullptr);
+    }
+    EXPECT_LE(buttonBoxes(), fits);
+    QTest::mouseClick(popup->editButton, Qt::LeftButton);
 }
 
 TEST_F(SavedCalculationsPopup, TimeStampsShowMonthBeforeDay) {
