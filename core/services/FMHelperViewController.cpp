@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -35,6 +36,33 @@ namespace {
 bool gEditFlag = false;  // shared by every popup for the life of the app
 
 bool usSymbols() { return ohm::settings().get(ohm::Key::ResistorSymbolType) == "US"; }
+
+// As long a name as a list shows whole.
+constexpr int kLongestName = 200;
+
+QString keptName(const QString& typed) {
+    return ohm::cutBetweenCharacters(ohm::withoutControls(typed), kLongestName);
+}
+
+// The name field takes no control characters and no more than the longest
+// name; a text cut short says so under the field until the next edit.
+void takeNamesOnly(ohm::Alert* alert, QLineEdit* field) {
+    QObject::connect(field, &QLineEdit::textEdited, alert, [alert, field](const QString& typed) {
+        const QString clean = ohm::withoutControls(typed);
+        const QString kept = ohm::cutBetweenCharacters(clean, kLongestName);
+        if (kept != typed) {
+            const int at = field->cursorPosition() - int(typed.size() - kept.size());
+            field->setText(kept);
+            field->setCursorPosition(std::clamp(at, 0, int(kept.size())));
+        }
+        alert->setFieldNote(kept.size() < clean.size()
+                                ? Lang::text("A name is at most %1 characters long; the rest of your text was left out.",
+                                             "Ein Name ist höchstens %1 Zeichen lang; der Rest deines Textes wurde "
+                                             "weggelassen.")
+                                      .arg(kLongestName)
+                                : QString());
+    });
+}
 
 }  // namespace
 
@@ -177,7 +205,7 @@ int FMHelperViewController::numberOfRows() const { return int(ids_.size()); }
 
 QString FMHelperViewController::savedNameAt(int row) const {
     const ohm::CalcRecord* r = recordAt(row);
-    return r ? ohm::shownName(QString::fromStdString(r->savedName)) : QString();
+    return r ? ohm::shownLine(QString::fromStdString(r->savedName)) : QString();
 }
 
 int64_t FMHelperViewController::identifierAt(int row) const {
@@ -295,19 +323,19 @@ QString FMHelperViewController::defaultName() const {
     QString name = QStringLiteral("%1 %2").arg(Lang::text("Example", "Beispiel")).arg(k);
     if (store_)
         for (const std::string& n : store_->namesHolding(calcName_.toStdString(), name.toStdString()))
-            if (ohm::shownName(QString::fromStdString(n)) == name) return name + QStringLiteral("-%1").arg(k);
+            if (ohm::shownLine(QString::fromStdString(n)) == name) return name + QStringLiteral("-%1").arg(k);
     return name;
 }
 
 void FMHelperViewController::insertNewObject() {
     auto* alert = new ohm::Alert(Lang::text("Saving ...", "Speichern ..."),
                                  Lang::text("Save your calculation", "Speichere deine Berechnung"), this);
-    alert->addTextField(QString(), defaultName());
+    takeNamesOnly(alert, alert->addTextField(QString(), defaultName()));
     alert->addButton(Lang::text("Cancel", "Abbrechen"), ohm::Alert::Style::Cancel);
     alert->addButton(Lang::text("Save", "Speichern"), ohm::Alert::Style::Default,
                      [self = QPointer<FMHelperViewController>(this)](ohm::Alert& a) {
                          if (!self) return;
-                         QString name = a.textOfField(0);
+                         QString name = keptName(a.textOfField(0));
                          if (name.isEmpty()) name = self->defaultName();
                          std::string saved;
                          if (auto tokens = RetrieveStorageString::getArrayForCalc(self->calcName_.toStdString())) {
@@ -402,13 +430,14 @@ void FMHelperViewController::renameRow(int row) {
     const int64_t id = identifierAt(row);
     auto* alert = new ohm::Alert(Lang::text("Rename ...", "Umbenennen ..."),
                                  Lang::text("Rename saved calculation", "Umbenennen deiner Berechnung"), this);
-    alert->addTextField(savedNameAt(row));
+    takeNamesOnly(alert, alert->addTextField(savedNameAt(row)));
     alert->addButton(Lang::text("Cancel", "Abbrechen"), ohm::Alert::Style::Cancel);
     alert->addButton(Lang::text("Save", "Speichern"), ohm::Alert::Style::Default,
                      [self = QPointer<FMHelperViewController>(this), id](ohm::Alert& a) {
                          // An empty name stays empty.
                          if (!self) return;
-                         if (self->store().rename(id, a.textOfField(0).toStdString())) self->dropIfGone(id);
+                         if (self->store().rename(id, keptName(a.textOfField(0)).toStdString()))
+                             self->dropIfGone(id);
                          else self->showStoreNotices();
                      });
     alert->present();

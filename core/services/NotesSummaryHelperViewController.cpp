@@ -159,9 +159,11 @@ void NotesSummaryHelperViewController::reload() {
         // The tool's title says whose note it is; the note (or "Drawing") stands below.
         int g = 0, n = 0;
         const QString title = toolTitles() && parsePrefix(e.value(0), g, n) ? toolTitles()(g, n) : QString();
-        const QString note = ohm::shownName(e.value(1));
-        if (title.isEmpty()) rows.push_back({note, QString(), iconForNote(e.value(0))});
-        else rows.push_back({title, note.section(QLatin1Char('\n'), 0, 0), iconForNote(e.value(0))});
+        // Its lines without control characters, which a list shows as boxes.
+        QStringList lines = ohm::shownName(e.value(1)).split(QLatin1Char('\n'));
+        for (QString& line : lines) line = ohm::withoutControls(line);
+        if (title.isEmpty()) rows.push_back({lines.join(QLatin1Char('\n')), QString(), iconForNote(e.value(0))});
+        else rows.push_back({title, lines.first(), iconForNote(e.value(0))});
     }
     tableView->reloadData(rows);
 }

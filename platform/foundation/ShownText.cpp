@@ -19,4 +19,18 @@ QString shownName(const QString& name) {
     return kept;
 }
 
+QString withoutControls(const QString& text) {
+    QString kept = text;
+    kept.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return kept;
+}
+
+QString shownLine(const QString& name) { return shownName(withoutControls(name)); }
+
+QString cutBetweenCharacters(const QString& text, int length) {
+    if (text.size() <= length) return text;
+    const int cut = length > 0 && text.at(length - 1).isHighSurrogate() ? length - 1 : std::max(0, length);
+    return text.left(cut);
+}
+
 }  // namespace ohm

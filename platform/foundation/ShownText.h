@@ -8,5 +8,12 @@ namespace ohm {
 
 bool isFormatCharacter(char32_t c);
 QString shownName(const QString& name);
+// Without control characters (NUL, line breaks, tabs), which a list of
+// one-line names shows as boxes.
+QString withoutControls(const QString& text);
+// A one-line name as it is shown: shownName without control characters.
+QString shownLine(const QString& name);
+// At most `length` UTF-16 units of `text`, never half a character.
+QString cutBetweenCharacters(const QString& text, int length);
 
 }  // namespace ohm

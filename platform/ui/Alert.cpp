@@ -34,6 +34,11 @@ Alert::Alert(const QString& title, const QString& message, QWidget* parent) : QD
     l->addWidget(message_);
     fieldsBox_ = new QVBoxLayout;
     l->addLayout(fieldsBox_);
+    fieldNote_ = new QLabel(this);
+    fieldNote_->setObjectName("AlertFieldNote");
+    fieldNote_->setWordWrap(true);
+    fieldNote_->hide();
+    l->addWidget(fieldNote_);
     buttonsBox_ = new QHBoxLayout;
     l->addLayout(buttonsBox_);
     // Closing by the window (Escape) counts as the cancel button when there is one.
@@ -69,6 +74,15 @@ QPushButton* Alert::addButton(const QString& title, Style style, std::function<v
     handlers_.push_back(std::move(handler));
     return b;
 }
+
+void Alert::setFieldNote(const QString& text) {
+    if (text == fieldNote_->text()) return;
+    fieldNote_->setText(text);
+    fieldNote_->setVisible(!text.isEmpty());
+    if (isVisible()) adjustSize();
+}
+
+QString Alert::fieldNote() const { return fieldNote_->text(); }
 
 QLineEdit* Alert::textField(int i) const { return i >= 0 && i < fields_.size() ? fields_[i] : nullptr; }
 QString Alert::textOfField(int i) const { return textField(i) ? textField(i)->text() : QString(); }

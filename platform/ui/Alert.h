@@ -32,6 +32,11 @@ public:
     QString textOfField(int i) const;
     int buttonCount() const { return int(buttons_.size()); }
     QPushButton* button(int i) const;
+    // A line under the text fields that says what became of what was typed
+    // (a paste cut short); empty: none.
+    void setFieldNote(const QString& text);
+    QString fieldNote() const;
+
     // The button Enter answers with; a destructive one only when named here.
     void setDefaultButton(int i);
     QPushButton* defaultButton() const;
@@ -46,6 +51,7 @@ private:
     void applyLook();
     QLabel* message_;
     QVBoxLayout* fieldsBox_;
+    QLabel* fieldNote_;
     QHBoxLayout* buttonsBox_;
     QList<QLineEdit*> fields_;
     QList<QPushButton*> buttons_;

@@ -262,10 +262,11 @@ TEST_F(Notes, SummaryRowsNameTheirTool) {
     m->dismiss(false);
 }
 
-// A note's first line stands in the summary without bidirectional controls.
+// A note's first line stands in the summary without bidirectional controls
+// or control characters (NUL, tabs), which a list shows as boxes.
 TEST_F(Notes, SummaryShowsNoBidirectionalControls) {
-    settings().setString("\u202Eexe.gnp-rlo\nsecond", "C4S1Notes");
-    settings().setString("\u2066\u202Etxt.ton\u2069", "C2S2Notes");
+    settings().setString("\u202Eexe.gnp-rlo\nsec\tond\x7f", "C4S1Notes");
+    settings().setString(std::string("\u2066\u202Etxt\0.t\x01on\u2069\x1b", 19), "C2S2Notes");
     NotesSummaryHelperViewController::setToolTitles(
         [](int g, int n) { return g == 4 ? QString() : QStringLiteral("Tool %1.%2").arg(g).arg(n); });
     auto* summary = new NotesSummaryHelperViewController;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -142,6 +143,54 @@ TEST_F(SavedCalculationsPopup, NamesShowNoBidirectionalControls) {
     open();
     EXPECT_EQ(titles(), (QStringList{"abcd", "exe.gnp-rlo"}));
     EXPECT_EQ(QString::fromStdString(ohm::ObjectStore().allRecords()[1].savedName), given);
+}
+
+// A name takes no control characters and at most 200 characters: a paste cut
+// short says so under the field until the next edit; names kept before with
+// control characters are shown without them.
+TEST_F(SavedCalculationsPopup, NamesTakeNoControlsAndAtMost200Characters) {
+    { ohm::ObjectStore s; s.insert(std::string("old\0na\x01me", 10), "C2S1;"); }
+    open();
+    EXPECT_EQ(titles(), QStringList{"oldname"});
+    const QString smile = QString::fromUtf8("\U0001F600");
+    struct Case {
+        QString pasted, kept;
+        bool told;
+    };
+    const Case cases[] = {
+        {QString("12") + QChar(0) + "34\t\n5", "12345", false},
+        {QString(1000000, 'x'), QString(200, 'x'), true},
+        {QString(199, 'a') + smile, QString(199, 'a'), true},  // never half a character
+        {QString(198, 'a') + smile, QString(198, 'a') + smile, false},
+    };
+    for (const bool rename : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.kept.left(12).toStdString());
+            if (rename) {
+                popup->tableView->selectRow(0);
+                pressOnRow(0, Qt::Key_F2);
+            } else {
+                QTest::mouseClick(popup->saveButton, Qt::LeftButton);
+            }
+            ohm::Alert* a = shownAlert();
+            ASSERT_NE(a, nullptr);
+            a->textField(0)->selectAll();
+            QApplication::clipboard()->setText(c.pasted);
+            a->textField(0)->paste();
+            EXPECT_EQ(a->textOfField(0), c.kept);
+            EXPECT_EQ(a->fieldNote().contains("at most 200 characters"), c.told) << a->fieldNote().toStdString();
+            if (c.told) {
+                QTest::keyClick(a->textField(0), Qt::Key_Backspace);  // the note goes with the next edit
+                EXPECT_TRUE(a->fieldNote().isEmpty());
+                QTest::keyClick(a->textField(0), Qt::Key_A);
+            }
+            QTest::mouseClick(a->button(1), Qt::LeftButton);
+            ASSERT_EQ(shownAlert(), nullptr);
+            const QString expected = c.told ? c.kept.chopped(1) + "a" : c.kept;
+            EXPECT_EQ(popup->savedNameAt(0), expected);
+            EXPECT_EQ(QString::fromStdString(ohm::ObjectStore().allRecords()[0].savedName), expected);
+        }
+    }
 }
 
 // A name counts as taken as it is shown, and only among this calculator's rows.
