@@ -1,13 +1,19 @@
 // Every registered screen, from the registry rather than a list by hand, so
 // none escapes: opening it again (the first visit with its example values is
 // not measured) and, in the system-keyboard mode, a key in its first number
-// field through to the stored keys and every result.
+// field through to the stored keys and every result, laid out and painted
+// (the handler's own share beside it, as handler_us).
 #include "bench/bench_stage.h"
 #include "bench/support/pad_screens.h"
 
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -43,6 +49,47 @@ void open(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
 
 int keyPresses();
 
+// Per screen, a key's mean time to its results painted and its handler's.
+std::map<std::string, std::pair<double, double>>& keyTimes() {
+    static std::map<std::string, std::pair<double, double>> m;
+    return m;
+}
+
+// How many screens miss 0.2 ms a key, painted and by the handler alone.
+void printKeySummary() {
+    const auto& m = keyTimes();
+    if (m.empty()) return;
+    std::vector<double> painted, handler;
+    for (const auto& [name, t] : m) {
+        painted.push_back(t.first);
+        handler.push_back(t.second);
+    }
+    const auto over = [](const std::vector<double>& v) { return std::count_if(v.begin(), v.end(), [](double t) { return t > 200e-6; }); };
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    std::fprintf(stderr, "Key to painted: %ld of %zu screens over 0.2 ms, median %.3f ms; handler alone: %ld over, median %.3f ms\n",
+                 long(over(painted)), m.size(), median(painted) * 1e3, long(over(handler)), median(handler) * 1e3);
+}
+
+// The event loop's work until nothing is left: what a posted event posts
+// (a layout request's resize, then the window's update request) runs too.
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+// The window's update requests: each one paints its widgets' dirty regions.
+struct PaintCounter : QObject {
+    long count = 0, late = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::UpdateRequest) ++count;
+        return false;
+    }
+};
+
 void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     auto* s = openEntry(*e);
     ohm::TextField* f = firstInput(s);
@@ -69,26 +116,48 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
         for (int i = 0; i < 4; ++i) {
             press(digit);
             digit = !digit;
+            settle();
         }
-    // OHM_KEY_SETTLE: the event loop's work between two keys (layout, paint)
-    // is done, untimed, as the app does it between a user's key presses.
-    const bool settle = std::getenv("OHM_KEY_SETTLE") != nullptr;
-    if (settle) QCoreApplication::processEvents();
+    // Each key is timed to its results laid out and painted: the key, then
+    // the event loop's work it leaves (layout requests, timers due at once,
+    // the window's update request and its paint). The handler alone is kept
+    // beside it; paints left for after the timed part are counted.
+    settle();
+    PaintCounter paints;
+    stage->window->installEventFilter(&paints);
+    double handler = 0, total = 0;
+    long painted = 0;
     CALLGRIND_TOGGLE_COLLECT;  // with --collect-atstart=no: the key loop alone
     for (auto _ : state) {
+        paints.count = 0;
         const auto start = std::chrono::steady_clock::now();
         press(digit);
         benchmark::ClobberMemory();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto handled = std::chrono::steady_clock::now();
+        settle();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        handler += std::chrono::duration<double>(handled - start).count();
+        total += std::chrono::duration<double>(end - start).count();
+        painted += paints.count > 0;
         digit = !digit;
-        if (settle) {
-            CALLGRIND_TOGGLE_COLLECT;
-            QCoreApplication::processEvents();
-            CALLGRIND_TOGGLE_COLLECT;
-        }
+        paints.count = 0;
+        CALLGRIND_TOGGLE_COLLECT;
+        settle();
+        CALLGRIND_TOGGLE_COLLECT;
+        paints.late += paints.count;
     }
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(bench::screenName(*e).c_str());  // a profile per screen from one run of them all
+    const double n = double(state.iterations());
+    if (n > 0) {
+        // The last run of a screen is the one reported.
+        keyTimes()[bench::screenName(*e)] = {total / n, handler / n};
+        state.counters["handler_us"] = handler / n * 1e6;
+        state.counters["painted"] = double(painted) / n;  // keys whose paint fell inside the timed part
+        state.counters["late_paints"] = double(paints.late) / n;
+    }
+    stage->window->removeEventFilter(&paints);
     if (!digit) press(false);
     press(false);
     closeScreen(s);
@@ -116,6 +185,9 @@ const bool registered = [] {
             else k->MinTime(0.05);
         }
     });
-    bench::hooks().atEnd.push_back([] { stage.reset(); });
+    bench::hooks().atEnd.push_back([] {
+        stage.reset();
+        printKeySummary();
+    });
     return true;
 }();
