@@ -186,8 +186,9 @@ void PhoneGroupMenu::updateScrollView() {
             caption->setPalette(cp);
             const QRect t = tile->geometry();
             if (extras.caption == Caption::OverBottomFifth) {
-                caption->setFont(lightFont(14));
                 caption->setGeometry(t.x(), t.y() + t.height() - t.height() / 5, t.width(), t.height() / 5);
+                // A long name takes a smaller type rather than losing its last words below the fifth.
+                PhonePageLook::fitFont(caption, lightFont(14));
             }
             captions_.push_back(caption);
         }

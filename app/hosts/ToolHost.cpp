@@ -221,6 +221,7 @@ void ToolHost::buildBar() {
 
     title_ = new QLabel(navigationBar_);
     title_->setAlignment(Qt::AlignCenter);
+    title_->setWordWrap(true);
     title_->setFont(titleFont());
     if (selectedTool_ == 22) {
         buildTitlePicture();
@@ -325,6 +326,8 @@ void ToolHost::resizeEvent(QResizeEvent* e) {
     leftBarButton_->setGeometry(4, 0, 80, kBarHeight);
     rightBarButton_->setGeometry(width() - 48, 0, 44, kBarHeight);
     title_->setGeometry(88, 0, std::max(0, width() - 176), kBarHeight);
+    // A long name takes two lines and, where needed, a smaller type, every word whole.
+    if (!title_->text().isEmpty()) PhonePageLook::fitFont(title_, titleFont());
     if (divider_) {
         divider_->setGeometry(0, top + kBarHeight - 1, width(), 2);
         divider_->raise();

@@ -132,24 +132,51 @@ TEST(PhoneGroupMenu, CaptionsInsetsAndDarkPictures) {
 }
 
 // The caption is a label beside the button: every tile names itself too, by
-// the catalog's title, in both languages.
+// the catalog's title, in both languages; on the narrowest phone and a usual
+// one each caption shows its name whole ("LED with const. current source").
 TEST(PhoneGroupMenu, EveryTileNamesItsSubtool) {
     test::TempDataDir dir;
-    test::Phone phone(375);
-    for (const char* lang : {"en", "de"}) {
-        AppState::setLanguageCode(lang);
-        for (int g = 1; g <= 40; ++g) {
-            if (ToolHasSubtools::nrOfToolsForCalc(g) < 2) continue;
-            auto* m = static_cast<PhoneGroupMenu*>(openPhoneGroup(g, &phone.window));
-            ASSERT_NE(m, nullptr) << g;
-            for (const auto& problem : test::contract::tileNameProblems(*m)) ADD_FAILURE() << lang << " group " << g << ": " << problem;
-            const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::names(g));
-            for (int i = 0; i < int(m->tiles().size()); ++i)
-                EXPECT_EQ(m->tiles()[i]->toolTip(), names.value(i)) << lang << " group " << g << " tile " << i;
-            m->viewDone();
-            flush();
+    for (int width : {320, 375}) {
+        test::Phone phone(width);
+        for (const char* lang : {"en", "de"}) {
+            AppState::setLanguageCode(lang);
+            for (int g = 1; g <= 40; ++g) {
+                if (ToolHasSubtools::nrOfToolsForCalc(g) < 2) continue;
+                SCOPED_TRACE(std::string(lang) + " group " + std::to_string(g) + " width " + std::to_string(width));
+                auto* m = static_cast<PhoneGroupMenu*>(openPhoneGroup(g, &phone.window));
+                ASSERT_NE(m, nullptr);
+                for (const auto& problem : test::contract::tileNameProblems(*m)) ADD_FAILURE() << problem;
+                for (const auto& problem : test::contract::labelTextProblems(*m)) ADD_FAILURE() << problem;
+                const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::names(g));
+                for (int i = 0; i < int(m->tiles().size()); ++i) EXPECT_EQ(m->tiles()[i]->toolTip(), names.value(i)) << i;
+                m->viewDone();
+                flush();
+            }
         }
     }
+    AppState::setLanguageCode("en");
+}
+
+// A long subtool name stands whole in its host's bar too, on the narrowest phone.
+TEST(PhoneGroupMenu, TheHostsBarShowsALongNameWhole) {
+    test::TempDataDir dir;
+    for (int width : {320, 375})
+        for (const char* lang : {"en", "de"}) {
+            SCOPED_TRACE(std::string(lang) + " width " + std::to_string(width));
+            AppState::setLanguageCode(lang);
+            test::Phone phone(width);
+            auto* menu = static_cast<PhoneGroupMenu*>(openPhoneGroup(10, &phone.window));
+            menu->tiles()[3]->click();
+            auto* host = dynamic_cast<ToolHost*>(PhonePresenter::topPage(&phone.window));
+            ASSERT_NE(host, nullptr);
+            EXPECT_EQ(host->titleText(), ToolCatalog::inAppLanguage(ToolCatalog::names(10)).value(3));
+            for (QLabel* l : host->findChildren<QLabel*>())
+                if (l->text() == host->titleText())
+                    for (const auto& problem : test::contract::labelTextProblems(*l->parentWidget())) ADD_FAILURE() << problem;
+            host->viewDone();
+            menu->viewDone();
+            flush();
+        }
     AppState::setLanguageCode("en");
 }
 
