@@ -237,8 +237,6 @@ void GlobalSettingsViewController::changePreferredResistorTolerance(int segment)
 
 void GlobalSettingsViewController::decimalPointSliderChanged(double value) {
     const int n = int(std::lround(value));
-    // The thumb rests on the digits it stands for, so the next arrow press is one more or less.
-    decimalSlider->setValue(n);
     decimalLabel->setText(QString::number(n));
     ohm::settings().set(ohm::Key::DecimalPointsGlobal, n);
     outputExampleNumber();
