@@ -324,6 +324,7 @@ private:
     std::vector<ohm::ScreenTimer*> timers_;
     QLabel* inputHint_ = nullptr;
     ohm::ScreenTimer* hintTimer_ = nullptr;
+    int hintField_ = 0;  // the field the refused-edit hint speaks of
     int shownRow_ = 0;  // the row width the pictures were last scaled to
     QLabel* warningLine_ = nullptr;
     QVBoxLayout* inputNotes_ = nullptr;

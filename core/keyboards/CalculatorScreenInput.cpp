@@ -317,5 +317,6 @@ void CalculatorScreen::showRefusedHint(int k) {
                           "Dieses Feld nimmt eine Zahl: Ziffern und ein Dezimalpunkt.");
     inputHint_->setText(hint);
     inputHint_->show();
+    hintField_ = k;
     hintTimer_->start(3.0, false);
 }

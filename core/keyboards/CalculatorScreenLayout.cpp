@@ -250,6 +250,11 @@ void CalculatorScreen::filterField(Field& f, int k) {
 // A field's editing events: each edit read and reported, Enter moving on.
 void CalculatorScreen::connectField(Field& f, int k) {
     connect(f.text, &ohm::TextField::editingChanged, this, [this, k] {
+        // The field took an edit: what the hint said of it no longer holds.
+        if (hintField_ == k && inputHint_ && !inputHint_->isHidden()) {
+            inputHint_->hide();
+            hintTimer_->stop();
+        }
         if (!readsNotation(k)) return editingChanged();
         Report report(this);
         readTypedField(k, false);

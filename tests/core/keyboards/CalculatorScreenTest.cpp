@@ -363,6 +363,29 @@ TEST(CalculatorScreen, PasteIsReadOrRefusedWhole) {
     EXPECT_EQ(s->unitButton(1)->text(), "kΩ");
 }
 
+// "Not pasted: ..." goes as soon as its field takes a later paste or key; a
+// change of another field leaves it standing.
+TEST(CalculatorScreen, RefusedPasteHintGoesWithTheNextChangeOfItsField) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    auto* f = s->textField(1);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey);
+        h.paste(f, "4x7");
+        ASSERT_TRUE(s->inputHint()->isVisibleTo(s));
+        h.paste(s->textField(2), "3");
+        EXPECT_TRUE(s->inputHint()->isVisibleTo(s));
+        if (byKey) {
+            f->setFocus();
+            f->setCursorPosition(int(f->text().size()));
+            ohm::test::typeKeys(f, "1");
+        } else {
+            h.paste(f, "5");
+        }
+        EXPECT_FALSE(s->inputHint()->isVisibleTo(s));
+    }
+}
+
 TEST(CalculatorScreen, TypedUnitsSurviveSaveLoadAndRestart) {
     ScreenHarness h;
     auto* s = h.open<TestScreen>();
