@@ -73,6 +73,13 @@ private:
 class RowList : public QListView {
 public:
     using QListView::QListView;
+    // Qt makes the first row current when the focus comes in without one
+    // (back from a popover the row opened): no choice of the user's, and it
+    // would open that row again.
+    void focusInEvent(QFocusEvent* e) override {
+        QAbstractScrollArea::focusInEvent(e);
+        viewport()->update();
+    }
     void place(QWidget* w, const QModelIndex& index) const {
         QStyleOptionViewItem option;
         initViewItemOption(&option);

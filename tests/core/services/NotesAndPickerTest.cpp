@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include <QApplication>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 
 #include "ScreenHarness.h"
 #include "TempDataDir.h"
+#include "TestClock.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "core/services/JupPickerHelperViewController.h"
 #include "core/services/NotesHelperViewController.h"
@@ -24,6 +26,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/ModalPopup.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/WheelPicker.h"
 #include "FailingDisk.h"
 #include "app/shell/WriteFailureLine.h"
@@ -242,6 +245,53 @@ TEST_F(Notes, SummaryListsNotesInMainScreenOrder) {
     QTest::mouseClick(summary->openNote()->exitButton, Qt::LeftButton);
     EXPECT_EQ(summary->openNote(), nullptr);
     m->dismiss(false);
+}
+
+// A note opened from the summary, by a click or by a drag across a row,
+// closes with its ×, with Escape and with a click outside it.
+TEST_F(Notes, NoteOpenedFromTheSummaryCloses) {
+    settings().setString("first", "C4S1Notes");
+    settings().setString("second", "C2S2Notes");
+    enum class Open { Click, Drag };
+    enum class Close { Cross, Escape, Outside };
+    for (const Open how : {Open::Click, Open::Drag})
+        for (const Close way : {Close::Cross, Close::Escape, Close::Outside}) {
+            SCOPED_TRACE(int(how) * 10 + int(way));
+            auto* summary = new NotesSummaryHelperViewController;
+            ohm::ModalPopup* m = ohm::ModalPopup::present(summary, &host, false);
+            ohm::test::runFor(100);
+            QWidget* rows = summary->tableView->list()->viewport();
+            const QPoint first = summary->tableView->rowRect(0).center();
+            const QPoint second = summary->tableView->rowRect(1).center();
+            if (how == Open::Click) {
+                QTest::mouseClick(rows, Qt::LeftButton, {}, first);
+            } else {
+                QTest::mousePress(rows, Qt::LeftButton, {}, first);
+                QTest::mouseMove(rows, (first + second) / 2);
+                QTest::mouseMove(rows, second);
+                QTest::mouseRelease(rows, Qt::LeftButton, {}, second);
+            }
+            ohm::test::runFor(400);
+            NotesHelperViewController* note = summary->openNote();
+            ASSERT_NE(note, nullptr);
+            ASSERT_TRUE(note->isVisible());
+            EXPECT_EQ(note->calcName(), how == Open::Click ? "C2S2" : "C4S1");
+            switch (way) {
+            case Close::Cross: QTest::mouseClick(note->exitButton, Qt::LeftButton); break;
+            case Close::Escape: {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : note, Qt::Key_Escape);
+                break;
+            }
+            case Close::Outside: QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(3, 3)); break;
+            }
+            ohm::test::runFor(400);
+            EXPECT_EQ(summary->openNote(), nullptr);
+            for (auto* p : host.findChildren<ohm::Popover*>()) EXPECT_FALSE(p->isVisible());
+            EXPECT_TRUE(summary->isVisible());  // only the note closed
+            m->dismiss(false);
+            ohm::test::runFor(100);
+        }
 }
 
 // Each row names the tool whose note it is; the note, or what it holds, stands below.
