@@ -242,7 +242,9 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     new WriteFailureLine(store, &window);
     window.store = &store;
     QuitGuard::watchSessionEnd(&window, store);
-    store.setFileHandler([&window](const std::string& message) {
+    store.setFileHandler([&window, &folderLock](const std::string& message) {
+        // The folder may have gone with its lock: a later start must still find it held.
+        folderLock.holdAgain();
         std::fprintf(stderr, "ohmquill: %s\n", message.c_str());
         auto* box = new QMessageBox(QMessageBox::Information, "Ohmquill", QString::fromStdString(message),
                                     QMessageBox::Ok, &window);

@@ -77,6 +77,7 @@ struct DataFolderLock::Impl {
         // file while another still holds the old one.
         if (lockFd >= 0) ::close(lockFd);
     }
+    void hold(int fd);
     void drop(Caller* c) {
         delete c->notifier;
         ::close(c->fd);
@@ -131,7 +132,31 @@ DataFolderLock::DataFolderLock(const fs::path& dir) : impl_(std::make_unique<Imp
         ::close(fd);
         return;
     }
-    impl_->lockFd = fd;
+    impl_->hold(fd);
+}
+
+bool DataFolderLock::holdAgain() {
+    if (impl_->lockFd < 0) return false;
+    struct stat held {}, there {};
+    const fs::path file = lockFile(impl_->dir);
+    if (::fstat(impl_->lockFd, &held) == 0 && ::stat(file.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+        held.st_ino == there.st_ino)
+        return true;
+    std::error_code ec;
+    fs::create_directories(impl_->dir, ec);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    ::close(impl_->lockFd);
+    impl_->hold(fd);
+    return true;
+}
+
+void DataFolderLock::Impl::hold(int fd) {
+    lockFd = fd;
     // Who holds it, for a person who looks.
     const QByteArray who = QByteArray::number(qint64(getpid())) + "\nohmquill\n";
     // Written over the last holder's words, cut only if theirs were longer:

@@ -20,6 +20,10 @@ public:
     // be made at all (read-only) is not in use: the stores open it read-only.
     bool inUse() const;
     static std::filesystem::path lockFile(const std::filesystem::path& dir);
+    // The folder removed (or its lock file) while the program runs: takes the
+    // lock again on a new file, so a later start still finds the folder held.
+    // False when the lock is not held now.
+    bool holdAgain();
 
     // In the holder: called when a later start asks (needs the event loop).
     // Listening starts with the first call: make it as soon as the lock is

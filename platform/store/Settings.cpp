@@ -324,6 +324,7 @@ std::string Settings::get(const schema::TextByName& k, std::string_view word) co
 
 Value Settings::get(const schema::ValueKey& k) const { return store_.objectForKey(k.name); }
 Value Settings::get(const schema::ValueGrid& k, int a, int b) const { return store_.objectForKey(k.name(a, b)); }
+Value Settings::storedValueNamed(std::string_view name) const { return store_.objectForKey(name); }
 
 bool Settings::set(const schema::BoolKey& k, bool v) { return store_.setBool(v, k.name); }
 bool Settings::set(const schema::IntKey& k, int64_t v) { return store_.setInteger(v, k.name); }

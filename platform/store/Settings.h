@@ -488,6 +488,8 @@ public:
     std::string get(const schema::TextByName& k, std::string_view word) const;
     Value get(const schema::ValueKey& k) const;
     Value get(const schema::ValueGrid& k, int a, int b) const;
+    // storedValue's reading, out of line: a header of this size does not need Value's definition.
+    Value storedValueNamed(std::string_view name) const;
 
     // Each returns false when the write could not be made durable.
     bool set(const schema::BoolKey& k, bool v);
@@ -511,7 +513,7 @@ public:
     // version kept in another type ("ON" for a switch).
     template <class K>
     auto storedValue(const K& k) const {
-        return get(schema::ValueKey{k.name});
+        return storedValueNamed(k.name);
     }
 
     // A saved record's field.

@@ -484,8 +484,11 @@ TEST(ToneEngine, TheCallbackNeverAllocatesOnAnyPath) {
     const long before = ohm::test::watchedAllocations();
     {
         ohm::test::AllocationWatch watch;
-        auto* p = new std::vector<float>(8);
-        delete p;
+        // Through a volatile pointer: a new and delete the compiler can see
+        // through may be left out altogether.
+        static std::vector<float>* volatile escaped = nullptr;
+        escaped = new std::vector<float>(8);
+        delete escaped;
     }
     EXPECT_EQ(ohm::test::watchedAllocations() - before, 2);
 }

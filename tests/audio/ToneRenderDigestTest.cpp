@@ -155,7 +155,7 @@ std::vector<Case> cases() {
             [](ToneGenerator& g) { g.noise = 11, g.mode = 1, g.channel(0).phaseOffset = NAN; },
         };
         for (int k = 0; k < 6; ++k)
-            out.push_back({"out of range", [k, f = broken[k]] {
+            out.push_back({"out of range", [f = broken[k]] {
                                ToneGenerator g;
                                tone(g, 0, 12000.0, 0.5, 1, 0.7, 1, 1.0);
                                f(g);

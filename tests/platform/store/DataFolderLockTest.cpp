@@ -66,6 +66,19 @@ TEST(DataFolderLock, OneHolderPerFolder) {
     EXPECT_FALSE(DataFolderLock(tempPath(dir)).inUse());
 }
 
+// The folder removed while the program runs: the lock is taken again on a
+// new file, so a later start still finds the folder held.
+TEST(DataFolderLock, HeldAgainAfterTheFolderWasRemoved) {
+    QTemporaryDir root;
+    const fs::path dir = tempPath(root) / "data";
+    DataFolderLock holder(dir);
+    ASSERT_FALSE(holder.inUse());
+    EXPECT_TRUE(holder.holdAgain());  // nothing changed
+    fs::remove_all(dir);
+    EXPECT_TRUE(holder.holdAgain());
+    EXPECT_TRUE(DataFolderLock(dir).inUse());
+}
+
 // A folder where no lock can be made is not "in use": the stores open it read-only.
 TEST(DataFolderLock, ReadOnlyFolderIsNotInUse) {
     QTemporaryDir dir;

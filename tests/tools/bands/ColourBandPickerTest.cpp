@@ -52,7 +52,9 @@ struct Recorder : ResistorPicker4BandViewControllerDelegate,
     void capacitorPickerViewDismissedWithValue(double v, double t, double u) override { dismissed = {v, t, u}; }
     void inductorPickerViewDismissedWithValue(double v, double t) override { dismissed = {v, t}; }
     void cancelButtonClicked(ResistorPicker4BandViewController*) override { ++cancels; }
+    void cancelButtonClicked(ResistorPicker5BandViewController*) override { ++cancels; }
     void cancelButtonClicked(CapacitorPicker4BandViewController*) override { ++cancels; }
+    void cancelButtonClicked(CapacitorPicker5BandViewController*) override { ++cancels; }
     void cancelButtonClicked(InductorPicker4BandViewController*) override { ++cancels; }
 };
 
