@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
@@ -300,3 +301,43 @@ static void SavedStringWriteOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(snapshot("C39S3"));
 }
 BENCHMARK(SavedStringWriteOnly)->Unit(benchmark::kMicrosecond);
+
+// The list's first opening in a run, on a file this process has not seen:
+// as the program has it, with the whole-file check started beside the start
+// ("beside"), as before that check moved there ("inline"), and the opening
+// right after a save once the start's check is over ("after_save").
+enum class FirstOpening { Inline, Beside, AfterSave };
+static void firstOpening(benchmark::State& state, int count, FirstOpening how) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        DataDir d;
+        copyLongStore(count);
+        if (how != FirstOpening::Inline) ohm::ObjectStore::checkInBackground();
+        if (how == FirstOpening::AfterSave) {
+            QThreadPool::globalInstance()->waitForDone();
+            ohm::ObjectStore s;
+            s.insert("Saved now", snapshot("C2S1"));
+        }
+        times.push_back(secondsOf([&] {
+            FMHelperViewController popup;
+            popup.setCalcName("C2S1");
+            popup.loadViewIfNeeded();
+            benchmark::DoNotOptimize(popup.tableView->numberOfRows());
+        }));
+        state.SetIterationTime(times.back());
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    state.counters["median_ms"] = medianMs(times);
+}
+static void SavedCalculationsFirstOpeningInline50000(benchmark::State& s) { firstOpening(s, 50000, FirstOpening::Inline); }
+static void SavedCalculationsFirstOpening50000(benchmark::State& s) { firstOpening(s, 50000, FirstOpening::Beside); }
+static void SavedCalculationsOpeningAfterASave50000(benchmark::State& s) { firstOpening(s, 50000, FirstOpening::AfterSave); }
+static void SavedCalculationsFirstOpeningInline200000(benchmark::State& s) { firstOpening(s, 200000, FirstOpening::Inline); }
+static void SavedCalculationsFirstOpening200000(benchmark::State& s) { firstOpening(s, 200000, FirstOpening::Beside); }
+static void SavedCalculationsOpeningAfterASave200000(benchmark::State& s) { firstOpening(s, 200000, FirstOpening::AfterSave); }
+BENCHMARK(SavedCalculationsFirstOpeningInline50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(SavedCalculationsFirstOpening50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(SavedCalculationsOpeningAfterASave50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(SavedCalculationsFirstOpeningInline200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(SavedCalculationsFirstOpening200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(SavedCalculationsOpeningAfterASave200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -44,6 +44,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/DataFolderLock.h"
+#include "platform/store/ObjectStore.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/StartPictures.h"
@@ -272,6 +273,8 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     // Tell the user once about a store that had to be set aside or is read-only:
     // after the first frame, which does not need the calculations' store.
     FirstFrame::whenPainted(&window, [&store, &window, quiet = opts.exitAfterShow] {
+        // The saved calculations' whole-file check runs beside the start, not in an opening.
+        ObjectStore::checkInBackground();
         std::vector<std::string> notices = startUpNotices(store);
         if (!notices.empty() && !quiet) {
             QString text;

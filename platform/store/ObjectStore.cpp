@@ -8,9 +8,13 @@
 #include <climits>
 #include <initializer_list>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
+
+#include <QThreadPool>
 
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Paths.h"
@@ -152,7 +156,8 @@ struct FileStamp {
     // as it was; a file written in the two seconds before the stamp (the
     // coarsest clock a file system keeps) is therefore never taken as unchanged.
     bool settled() const {
-        auto old = [&](const Part& p) { return p.size < 0 || p.mtime.tv_sec + 2 < taken.tv_sec; };
+        // An empty journal holds no write.
+        auto old = [&](const Part& p) { return p.size <= 0 || p.mtime.tv_sec + 2 < taken.tv_sec; };
         return old(db) && old(wal);
     }
 
@@ -167,12 +172,17 @@ private:
 };
 
 // The files this process found sound, by path: the whole-file check reads
-// every page (about 10 ms at 50,000 records), so a file is checked once per
-// run, and again whenever anything has changed it since.
+// every page (about 30 ms at 50,000 records), so a file is checked once per
+// run, in the background after the start, and again whenever anything but
+// this process has changed it since.
 class CheckedFiles {
 public:
+    // Sound as it stands, or being checked in the background now: an
+    // opening does not check it again.
     static bool passed(const std::string& path, const FileStamp& stamp) {
         std::lock_guard lock(mutex());
+        if (checking().count(path))
+            return true;
         const auto it = map().find(path);
         return it != map().end() && it->second == stamp;
     }
@@ -183,8 +193,34 @@ public:
         else
             map().erase(path);
     }
+    // After this process's own write to a file it held sound: sound still.
+    static void wroteSound(const std::string& path, const FileStamp& stamp) {
+        std::lock_guard lock(mutex());
+        map().insert_or_assign(path, stamp);
+    }
+    // What was known before is what this check finds out again.
+    static bool begin(const std::string& path) {
+        std::lock_guard lock(mutex());
+        if (!checking().insert(path).second)
+            return false;
+        map().erase(path);
+        return true;
+    }
+    // The background check's answer; a stamp this process wrote meanwhile stays.
+    static void finish(const std::string& path, const std::optional<FileStamp>& stamp, bool sound) {
+        std::lock_guard lock(mutex());
+        checking().erase(path);
+        if (!sound)
+            map().erase(path);
+        else if (stamp && !map().count(path) && stamp->settled())
+            map().insert_or_assign(path, *stamp);
+    }
 
 private:
+    static std::set<std::string>& checking() {
+        static std::set<std::string> s;
+        return s;
+    }
     static std::mutex& mutex() {
         static std::mutex m;
         return m;
@@ -207,6 +243,7 @@ struct ObjectStore::Impl {
     bool readOnly = false;  // a file this process may read but not write
     bool prefixColumn = false;  // version 3 on; a file opened read-only may be older
     bool retryOpen = false;  // could not be opened for writing now: tried again with each change
+    bool sound = false;      // found sound (or being checked) when it opened: its own writes keep it so
     std::string lastOpenError;
     int lastOpenCode = SQLITE_OK;
     std::vector<std::string> notices;
@@ -215,10 +252,26 @@ struct ObjectStore::Impl {
     ~Impl() { close(); }
 
     void close() {
-        if (db)
-            sqlite3_close_v2(db);
+        if (!db)
+            return;
+        // Closing folds the journal into the file: still the file found sound.
+        sqlite3_close_v2(db);
         db = nullptr;
+        if (std::exchange(sound, false) && !readOnly)
+            if (const auto after = FileStamp::of(file))
+                CheckedFiles::wroteSound(fileKey, *after);
     }
+
+    // After each write of this store: a file found sound when it opened stays so.
+    struct OwnWrite {
+        explicit OwnWrite(Impl& impl) : impl_(impl) {}
+        ~OwnWrite() {
+            if (impl_.sound)
+                if (const auto after = FileStamp::of(impl_.file))
+                    CheckedFiles::wroteSound(impl_.fileKey, *after);
+        }
+        Impl& impl_;
+    };
 
     void report(const std::string& message) {
         notices.push_back(message);
@@ -294,6 +347,7 @@ struct ObjectStore::Impl {
         // reported.
         exec("PRAGMA cache_size = -32768");
         if (!checked) {
+            wholeFileChecks().fetch_add(1);
             Statement st(db, "PRAGMA quick_check");
             if (!st.ok())
                 return isDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
@@ -305,6 +359,7 @@ struct ObjectStore::Impl {
             if (before)
                 CheckedFiles::remember(fileKey, *before);
         }
+        sound = true;
         if (version > schemaVersion)
             return OpenResult::TooNew;
         if (hasTable() ? !hasKnownColumns() : hasOtherTables())
@@ -547,6 +602,49 @@ ObjectStore::ObjectStore(const fs::path& file) : impl_(std::make_unique<Impl>())
 
 ObjectStore::~ObjectStore() = default;
 
+void ObjectStore::checkInBackground(const fs::path& file) {
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(file, ec);
+    const std::string key = (ec ? file : canonical).string();
+    if (!fs::is_regular_file(file, ec) || !CheckedFiles::begin(key))
+        return;
+    QThreadPool::globalInstance()->start([file, key] {
+        const std::optional<FileStamp> before = FileStamp::of(file);
+        bool sound = true;
+        sqlite3* db = nullptr;
+        // Read-only and apart from every store: what it finds damaged is set
+        // aside by the next opening, which checks again.
+        if (sqlite3_open_v2(store::readOnlyUri(file, "ro").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 2000);
+            wholeFileChecks().fetch_add(1);
+            Statement st(db, "PRAGMA quick_check");
+            sound = st.ok() && st.step() == SQLITE_ROW && columnText(st.get(), 0) == "ok";
+        } else {
+            sound = false;
+        }
+        if (db)
+            sqlite3_close_v2(db);
+        const std::optional<FileStamp> after = FileStamp::of(file);
+        // Changed by another while it ran: not known either way. The
+        // reading connection leaves an empty journal beside the file.
+        const bool same = before && after && before->db == after->db &&
+                          (before->wal == after->wal || (before->wal.size < 0 && after->wal.size == 0));
+        CheckedFiles::finish(key, same ? after : std::nullopt, sound);
+        checksDone().fetch_add(1);
+    });
+}
+
+std::atomic<int>& ObjectStore::wholeFileChecks() {
+    static std::atomic<int> n{0};
+    return n;
+}
+
+std::atomic<int>& ObjectStore::checksDone() {
+    static std::atomic<int> n{0};
+    return n;
+}
+
 fs::path ObjectStore::defaultFile() {
     return Paths::dataDirectory() / "Ohmquill.sqlite";
 }
@@ -669,6 +767,7 @@ std::optional<int64_t> ObjectStore::insert(const std::string& savedName, const s
                                            std::chrono::system_clock::time_point timeStamp) {
     if (!impl_->writable())
         return std::nullopt;
+    const Impl::OwnWrite own(*impl_);
     Statement st(impl_->db,
                  "INSERT INTO CalcData (id, savedName, savedData, timeStamp, prefix)"
                  " VALUES ((SELECT COALESCE(MAX(id), 0) + 1 FROM CalcData), ?1, ?2, ?3, ?4)");
@@ -687,6 +786,7 @@ std::optional<int64_t> ObjectStore::insert(const std::string& savedName, const s
 bool ObjectStore::rename(int64_t identifier, const std::string& savedName) {
     if (!impl_->writable())
         return false;
+    const Impl::OwnWrite own(*impl_);
     Statement st(impl_->db, "UPDATE CalcData SET savedName = ?1 WHERE id = ?2");
     if (!st.ok() || !st.bindText(1, savedName) || !st.bindInt(2, identifier) || st.step() != SQLITE_DONE) {
         impl_->writeFailed();
@@ -700,6 +800,7 @@ bool ObjectStore::rename(int64_t identifier, const std::string& savedName) {
 bool ObjectStore::remove(int64_t identifier) {
     if (!impl_->writable())
         return false;
+    const Impl::OwnWrite own(*impl_);
     Statement st(impl_->db, "DELETE FROM CalcData WHERE id = ?1");
     if (!st.ok() || !st.bindInt(1, identifier) || st.step() != SQLITE_DONE) {
         impl_->writeFailed();

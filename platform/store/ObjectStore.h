@@ -6,6 +6,7 @@
 // user info "file": the store file's path as std::string), so every store
 // open on the same file can refresh; observeChanges() wraps that. A store is
 // used by one thread at a time.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -41,6 +42,16 @@ public:
 
     // Paths::dataDirectory()/"Ohmquill.sqlite".
     static std::filesystem::path defaultFile();
+
+    // Reads the whole file once on a thread of its own, after the start: an
+    // opening meanwhile does not check it, and none after this process's
+    // own writes does. What fails the check is checked (and set aside) by
+    // the next opening.
+    static void checkInBackground(const std::filesystem::path& file = defaultFile());
+    // For tests and benchmarks: whole-file checks begun, and background
+    // checks ended, in this process.
+    static std::atomic<int>& wholeFileChecks();
+    static std::atomic<int>& checksDone();
 
     bool isOpen() const;
     // Opened from a place this process cannot write: records are listed, every

@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <QThreadPool>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -317,6 +321,59 @@ TEST_F(ObjectStoreTest, DamageAfterACheckedOpenIsFound) {
         EXPECT_TRUE(store.allRecords().empty()) << int(damage);
         EXPECT_EQ(setAside(folder).size(), 1u) << int(damage);
     }
+}
+
+// The whole file is read once, beside the start: not by an opening meanwhile
+// or after this process's own writes, again after another program's write,
+// and damage the background check finds is set aside by the next opening.
+TEST_F(ObjectStoreTest, TheWholeFileIsCheckedBesideTheStartNotInOpenings) {
+    const auto fill = [](const fs::path& f) {
+        {
+            ObjectStore store(f);
+            for (int i = 0; i < 200; ++i) store.insert("Example " + std::to_string(i), std::string(100, 'x'));
+        }
+        fs::last_write_time(f, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    };
+    const auto checked = [](const fs::path& f) {
+        ObjectStore::checkInBackground(f);
+        QThreadPool::globalInstance()->waitForDone();
+    };
+    std::atomic<int>& checks = ObjectStore::wholeFileChecks();
+    const fs::path f = dir.path() / "sound.sqlite";
+    fill(f);
+    const int before = checks.load();
+    checked(f);
+    EXPECT_EQ(checks.load(), before + 1);
+    {
+        ObjectStore store(f);
+        ASSERT_TRUE(store.isOpen());
+        const auto id = store.insert("new", "C1S1;");
+        ASSERT_TRUE(id);
+        EXPECT_TRUE(store.rename(*id, "renamed"));
+        EXPECT_TRUE(store.remove(1));
+    }
+    {
+        ObjectStore again(f);
+        EXPECT_EQ(again.allRecords().size(), 200u);
+    }
+    EXPECT_EQ(checks.load(), before + 1);  // none on the openings
+
+    sql(f, "UPDATE CalcData SET savedName = 'changed elsewhere' WHERE id = 2");
+    {
+        ObjectStore store(f);
+        EXPECT_TRUE(store.isOpen());
+    }
+    EXPECT_EQ(checks.load(), before + 2);
+
+    const fs::path g = dir.path() / "damaged.sqlite";
+    fill(g);
+    const std::string junk(512, '\xa5');
+    std::fstream(g, std::ios::binary | std::ios::in | std::ios::out).seekp(2 * 4096).write(junk.data(), 512);
+    checked(g);
+    ObjectStore store(g);
+    EXPECT_TRUE(store.isOpen());
+    EXPECT_EQ(store.takeNotices().size(), 1u);
+    EXPECT_TRUE(store.allRecords().empty());
 }
 
 TEST_F(ObjectStoreTest, UnopenablePathIsSetAside) {
