@@ -163,7 +163,6 @@ public:
     // Settings key of field k or its slider.
     QString key(TF name, int k) const;
     QString key(SL name, int k) const;
-    QString usKey(int t) const { return decl_.prefix + "US_" + QString::number(t); }
     // The screen's keys in the store: its own under its prefix and its fields'.
     ohm::ScreenSettings keys() const;
     // Whether the screen was opened before (its first visit writes the example).
