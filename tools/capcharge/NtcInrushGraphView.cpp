@@ -23,9 +23,10 @@ QPainterPath smoothPath(const std::vector<Sample>& s, const Model& m, double w, 
     for (size_t k = 0; k < s.size(); ++k) {
         const QPointF pt(kM + s[k].t * (w - 2 * kM) / m.timeMax, (h - kM - 1) - s[k].i * (h - 2 * kM) / m.currentMax);
         if (!std::isfinite(pt.x()) || !std::isfinite(pt.y())) continue;
-        // Samples closer than half a point to the last one add nothing visible.
+        // Samples closer than a point to the last one add nothing visible,
+        // and every quad more makes the 3 pt stroke dearer on every key.
         const bool last = k + 1 == s.size();
-        if (p.elementCount() > 0 && !last && std::fabs(pt.x() - prev.x()) < 0.5 && std::fabs(pt.y() - prev.y()) < 0.5)
+        if (p.elementCount() > 0 && !last && std::fabs(pt.x() - prev.x()) < 1 && std::fabs(pt.y() - prev.y()) < 1)
             continue;
         if (p.elementCount() == 0) p.moveTo(pt);
         else p.quadTo(prev, (prev + pt) / 2);
