@@ -57,6 +57,11 @@ bool BandedComponentView::setDrawing(BandedDrawing drawing) {
 
 void BandedComponentView::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    paintDrawing(p);
+}
+
+void BandedComponentView::paintDrawing(QPainter& p) const {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double t = t_;
@@ -87,7 +92,10 @@ void BandedComponentView::paintEvent(QPaintEvent*) {
     const QImage overlay = ohm::Resources::image(QStringLiteral("calc24_sub01_pic03"));
     if (!overlay.isNull()) p.drawImage(body, overlay);
 
-    if (drawing_.labelAlpha <= 0) return;
+    if (drawing_.labelAlpha <= 0) {
+        p.restore();
+        return;
+    }
     const double fontSize = ohm::DeviceProfile::current().isPad() ? 18 * t : 18 * (t + 0.2);
     p.setFont(BandArt::font(fontSize));
     QColor text = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
@@ -99,8 +107,9 @@ void BandedComponentView::paintEvent(QPaintEvent*) {
         p.translate(r.center());
         p.rotate(-50);
         const QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
-        p.setClipRect(local);
+        p.setClipRect(local, Qt::IntersectClip);
         p.drawText(local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
         p.restore();
     }
+    p.restore();
 }

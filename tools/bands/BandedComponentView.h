@@ -10,6 +10,8 @@
 
 #include "tools/bands/BandedDrawing.h"
 
+class QPainter;
+
 class BandedComponentView : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,10 @@ public:
 
     // 1 on a pad; on a phone (start-up screen width − 10) / 700.
     static double deviceScale();
+
+    // The drawing in view coordinates, as the view paints it; a painter
+    // clipped to a part of the view draws that part only (the reflection's).
+    void paintDrawing(QPainter& p) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

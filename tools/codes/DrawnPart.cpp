@@ -2,8 +2,11 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 
 #include "core/keyboards/InvertImage.h"
@@ -35,29 +38,66 @@ QLabel* zoomablePicture(const QString& name, QWidget* screen) {
 
 namespace {
 
-// The faded mirror of the drawn part, made from the part when it is next
-// painted: a run of keys draws one reflection per frame, not one per key.
-class Reflection final : public QLabel {
+// The faded mirror of the drawn part at half its alpha, made from the part
+// when it is next painted: a run of keys draws one reflection per frame, not
+// one per key. Only the part's bottom rows are drawn again for it, straight
+// from its drawing (a grab drew the whole part a second time).
+class Reflection final : public QWidget {
 public:
-    Reflection(QWidget* source, int fade, QWidget* parent) : QLabel(parent), source_(source), fade_(fade) {}
+    Reflection(QWidget* source, int fade, QWidget* parent) : QWidget(parent), source_(source), fade_(fade) {}
     void sourceChanged() {
         stale_ = true;
         update();
     }
+    const QImage& picture() const { return picture_; }
 
 protected:
-    void paintEvent(QPaintEvent* e) override {
+    void paintEvent(QPaintEvent*) override {
         if (stale_) {
             stale_ = false;
-            setPixmap(QPixmap::fromImage(ohm::ImageOps::reflection(ohm::ImageOps::grabWidget(source_), fade_)));
+            picture_ = mirrored();
         }
-        QLabel::paintEvent(e);
+        if (picture_.isNull()) return;
+        QPainter p(this);
+        p.setOpacity(0.5);
+        p.drawImage(0, 0, picture_);
     }
 
 private:
+    // The source's last fade_ rows upside down, fading out downwards.
+    QImage mirrored() const {
+        const int w = source_->width(), h = source_->height(), rows = std::min(fade_, h);
+        if (w <= 0 || rows <= 0) return {};
+        QImage strip(w, rows, QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        {
+            QPainter p(&strip);
+            const QRect bottom(0, h - rows, w, rows);
+            for (auto* part : source_->findChildren<BandedComponentView*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (part->isHidden()) continue;
+                p.save();
+                p.translate(part->pos() - bottom.topLeft());
+                p.setClipRect(part->rect() & bottom.translated(-part->pos()));
+                part->paintDrawing(p);
+                p.restore();
+            }
+        }
+        QImage out(w, fade_, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        p.drawImage(0, 0, strip.mirrored(false, true));
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QLinearGradient g(0, 0, 0, fade_);
+        g.setColorAt(0, QColor(0, 0, 0, 255));
+        g.setColorAt(1, QColor(0, 0, 0, 0));
+        p.fillRect(out.rect(), g);
+        return out;
+    }
+
     QWidget* source_;
     int fade_;
     bool stale_ = true;
+    QImage picture_;
 };
 
 }  // namespace
@@ -81,8 +121,6 @@ void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void
         mirror->setObjectName("reflection");
         mirror->setProperty("tag", kDrawnTag);
         mirror->setGeometry(0, size.height(), size.width(), int(std::round(70 * s)));
-        mirror->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setAlpha(mirror, 0.5);
         mirror->show();
     }
     auto* shown = container->findChild<BandedComponentView*>(QString(), Qt::FindDirectChildrenOnly);
@@ -96,7 +134,7 @@ void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void
         shown->setGeometry(QRect(QPoint(0, 0), size));
     }
     if (drawn)
-        if (auto* mirror = holder->findChild<QLabel*>(QStringLiteral("reflection"), Qt::FindDirectChildrenOnly))
+        if (auto* mirror = holder->findChild<QWidget*>(QStringLiteral("reflection"), Qt::FindDirectChildrenOnly))
             static_cast<Reflection*>(mirror)->sourceChanged();
 
     auto* tap = holder->findChild<QPushButton*>(QStringLiteral("tapButton"), Qt::FindDirectChildrenOnly);

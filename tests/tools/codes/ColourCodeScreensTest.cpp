@@ -2,6 +2,8 @@
 // the start hint, the picker flow and the hand-back of a pick.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -283,15 +285,32 @@ TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
     ScreenHarness h;
     auto* s = openCode(h, make<Calc24ViewControllerSub1IPAD>());
     QWidget* holder = s->drawingHolder();
-    auto painted = [holder] {
-        holder->grab();  // the reflection is made when painted
-        return holder->findChild<QLabel*>("reflection")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QWidget* mirror = holder->findChild<QWidget*>("reflection");
+    ASSERT_NE(mirror, nullptr);
+    // As it paints over the page: no window background of its own.
+    auto painted = [mirror] {
+        QImage img(mirror->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        mirror->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+        return img.convertToFormat(QImage::Format_ARGB32);
     };
     const QImage before = painted();
     s->doReturnFromPicker(4.7e3, 0.05, 0);
     const QImage after = painted();
     EXPECT_NE(after, before);
-    const QImage expected = ohm::ImageOps::reflection(ohm::ImageOps::grabWidget(holder->findChild<QWidget*>("container")), 50);
+    // The part as drawn now (without a window background), mirrored and
+    // fading over 50 points, at half alpha.
+    auto* container = holder->findChild<QWidget*>("container");
+    QImage part(container->size(), QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::transparent);
+    container->render(&part, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage expected(mirror->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter p(&expected);
+        p.setOpacity(0.5);
+        p.drawImage(0, 0, ohm::ImageOps::reflection(part, 50));
+    }
     EXPECT_EQ(after, expected.convertToFormat(QImage::Format_ARGB32));
 }
 
