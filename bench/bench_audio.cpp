@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/store/Settings.h"
 #include "audio/engine/ToneGenerator.h"
 #include "audio/generator/FrequencyGeneratorViewController.h"
 #include "audio/generator/FunctionGeneratorContainer.h"
@@ -241,8 +242,8 @@ BENCHMARK(SweepTick)->Unit(benchmark::kNanosecond);
 void SweepTickOnScreen(benchmark::State& state) {
     bench::Stage stage(false);
     auto* c = stage.open<Calc6ViewControllerSub4IPAD>();
-    ohm::SettingsStore::standard().setDouble(600, "CalcSweepTimeValue");
-    ohm::SettingsStore::standard().setBool(true, "repeatIsOn");
+    ohm::settings().set(ohm::Key::CalcSweepTimeValue, 600.0);
+    ohm::settings().set(ohm::Key::RepeatIsOn, true);
     c->segmentedControlClicked(1);
     auto* g = c->generatorPage();
     ohm::ScreenTimer::setManualClock(true);

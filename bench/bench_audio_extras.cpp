@@ -1,6 +1,7 @@
 // Generator extras: a key in the BPM field to the stored tempo and the
 // rescheduled gate, the history popover with 30 entries, the saved
 // configurations read over 1,000 records, the note tables.
+#include "platform/store/Settings.h"
 #include "bench/bench_stage.h"
 
 #include "audio/engine/ToneGenerator.h"
@@ -12,13 +13,12 @@
 #include "platform/foundation/ScreenTimer.h"
 
 namespace {
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 void BpmKeyPressToGate(benchmark::State& state) {
     bench::Stage stage(false);
     ohm::audio::ToneGenerator engine;
     QObject owner;
-    store().setBool(true, "QovAppBPMSwitch");
+    ohm::settings().set(ohm::Key::QovAppBPMSwitch, true);
     auto* gate = new BpmGate(&owner, &engine, [] { return true; }, [] {});
     auto* pop = new WYBPMButtonPopoverViewController(QSize(500, 300), stage.window.get());
     pop->updateBPMValue = [gate](WYBPMButtonPopoverViewController*, float v) { gate->updateBPMValue(v); };
@@ -39,8 +39,8 @@ BENCHMARK(BpmKeyPressToGate)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 
 void OpenHistoryWith30(benchmark::State& state) {
     bench::Stage stage(false);
-    store().setInteger(0, "FuncGenTabBarSetting");
-    store().setString("440", "QovTF_1_dVal");
+    ohm::settings().set(ohm::Key::FuncGenTabBarSetting, 0);
+    ohm::settings().set(ohm::Key::QovTF1DVal, "440");
     const QDateTime t0 = QDateTime::currentDateTime().addDays(-20);
     for (int i = 0; i < 30; ++i) GeneratorHistory::save(t0.addSecs(3600 * 13 * i));
     for (auto _ : state) {
@@ -58,9 +58,9 @@ BENCHMARK(OpenHistoryWith30)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void ReadThousandConfigurations(benchmark::State& state) {
     bench::Stage stage(false);
     {
-        ohm::BatchWrite batch(store());
+        ohm::BatchWrite batch;
         for (int i = 0; i < 1000; ++i) {
-            store().setInteger(i % 4, "FuncGenTabBarSetting");
+            ohm::settings().set(ohm::Key::FuncGenTabBarSetting, i % 4);
             SaveToSequenceViewController::save();
         }
     }

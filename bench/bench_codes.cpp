@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/store/Settings.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Paths.h"
@@ -37,10 +38,11 @@ struct Stage {
         const std::filesystem::path p(dir.path().toStdString());
         ohm::Paths::setDataDirectory(p);
         ohm::SettingsStore::openStandard(p);
-        ohm::SettingsStore::standard().registerDefaults({{"PreferredESeries", ohm::Value("E12")},
-                                                        {"PreferredESeriesRange", ohm::Value(11.0)},
-                                                        {"PreferredResistorTolerance", ohm::Value("5%")},
-                                                        {"PreferredResistorToleranceDouble", ohm::Value(0.05)}});
+        // What the program's first start writes.
+        ohm::settings().set(ohm::Key::PreferredESeries, "E12");
+        ohm::settings().set(ohm::Key::PreferredESeriesRange, 11.0);
+        ohm::settings().set(ohm::Key::PreferredResistorTolerance, "5%");
+        ohm::settings().set(ohm::Key::PreferredResistorToleranceDouble, 0.05);
         ohm::DeviceProfile prof;
         prof.idiom = ohm::Idiom::Pad;
         prof.macMode = true;

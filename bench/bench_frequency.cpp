@@ -17,6 +17,7 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/store/Settings.h"
 #include "bench_stage.h"
 #include "platform/ui/TextField.h"
 #include "tools/frequency/CutOffScreen.h"
@@ -32,7 +33,7 @@ BENCHMARK(CutOffKeyPressToResults)->Unit(benchmark::kMicrosecond)->Repetitions(5
 
 void CrystalE96KeyPressToResults(benchmark::State& state) {
     bench::Stage stage(true);
-    ohm::SettingsStore::standard().setInteger(4, "C6S10Picker");
+    ohm::ScreenSettings("C6S10").set(ohm::schema::ScreenInt{{"Picker"}}, 4);
     auto* s = stage.open<Calc6ViewControllerSub10IPAD>();
     ohm::TextField* f = s->textField(1);
     f->becomeFirstResponder();

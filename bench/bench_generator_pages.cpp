@@ -2,6 +2,7 @@
 // opening the configurations with 1,000 records, opening the dual page, a
 // key in a settings field to its stored keys, and the dual render callback
 // at 64 frames as a share of its period.
+#include "platform/store/Settings.h"
 #include "bench/bench_stage.h"
 
 #include <algorithm>
@@ -15,16 +16,15 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 void OpenConfigurationsWith1000(benchmark::State& state) {
     bench::Stage stage(false);
     QovInit::initializeAtStart();
     {
-        ohm::BatchWrite batch(store());
+        ohm::BatchWrite batch;
         for (int i = 0; i < 1000; ++i) {
-            store().setInteger(i % 4, "FuncGenTabBarSetting");
+            ohm::settings().set(ohm::Key::FuncGenTabBarSetting, i % 4);
             SaveToSequenceViewController::save();
         }
     }
@@ -85,7 +85,7 @@ void SettingsKeyPressToStore(benchmark::State& state) {
         if (digit) one->click();
         else f->deleteBackward();
         digit = !digit;
-        benchmark::DoNotOptimize(store().doubleForKey("MaxFrequencyUser"));
+        benchmark::DoNotOptimize(ohm::settings().get(ohm::Key::MaxFrequencyUser));
     }
 }
 BENCHMARK(SettingsKeyPressToStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

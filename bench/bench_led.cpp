@@ -11,6 +11,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/store/Settings.h"
 #include "bench_stage.h"
 #include "tools/led/GeneratorScreen.h"
 #include "tools/led/PwmWaveformView.h"
@@ -60,7 +61,7 @@ BENCHMARK(GeneratorKeyPressAtSixty)->Unit(benchmark::kMicrosecond)->Iterations(3
 void GeneratorOpenAtSixty(benchmark::State& state) {
     bench::Stage stage(true);
     delete stage.open<Calc10ViewControllerSub6IPAD>();
-    ohm::SettingsStore::standard().setInteger(60, "C10S6SliderValue");
+    ohm::ScreenSettings("C10S6").set(ohm::schema::ScreenInt{{"SliderValue"}}, 60);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto* s = stage.open<Calc10ViewControllerSub6IPAD>();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/store/Settings.h"
 #include "app/library/ComponentCatalog.h"
 #include "app/library/ComponentSearch.h"
 #include "app/library/DatasheetViewer.h"
@@ -81,7 +82,7 @@ void OpenComponentSearchLargestGroup(benchmark::State& state) {
     bench::Stage stage(false);
     const int g = largestGroup();
     ohm::library::ComponentCatalog::entries(g);  // the shared cache holds the parsed lists
-    ohm::SettingsStore::standard().setInteger(g, "SelectedCalculator");
+    ohm::settings().set(ohm::Key::SelectedCalculator, g);
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         auto* s = stage.open<ComponentSequenceViewController>();
@@ -98,7 +99,7 @@ void OpenGridOfHundredFavorites(benchmark::State& state) {
     for (int g = 1; g <= 40 && pairs.size() < 100; ++g)
         for (int s = 0; s < ToolHasSubtools::nrOfToolsForCalc(g) && pairs.size() < 100; ++s)
             pairs.push_back(ohm::Value(ohm::Array{ohm::Value(g), ohm::Value(s)}));
-    ohm::SettingsStore::standard().setObject(ohm::Value(pairs), "SelectedFavToolsForAllCalcs");
+    ohm::settings().set(ohm::Key::SelectedFavTools, pairs);
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         auto* s = stage.open<FavoritesSequenceViewController>();
@@ -114,7 +115,7 @@ BENCHMARK(OpenGridOfHundredFavorites)->UseManualTime()->Unit(benchmark::kMillise
 // the longest gap between two runs of a 1 ms timer meanwhile.
 void SlowProbeLongestStall(benchmark::State& state) {
     bench::Stage stage(false);
-    ohm::SettingsStore::standard().setString("https://example.com/a.pdf", "RefToolsWebLink");
+    ohm::settings().set(ohm::Key::RefToolsWebLink, "https://example.com/a.pdf");
     auto& h = ohm::library::LibraryHooks::current();
     const auto saved = h;
     h.openUrl = [](const QUrl&) { return true; };

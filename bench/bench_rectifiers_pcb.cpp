@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <chrono>
 
+#include "platform/store/Settings.h"
 #include "bench_stage.h"
 #include "platform/ui/TextField.h"
 #include "tools/pcb/ParasiticScreens.h"
@@ -18,7 +19,7 @@ BENCHMARK(TraceWidthKeyPressToResults)->Unit(benchmark::kMicrosecond)->Repetitio
 
 void OpenViaScreenDark(benchmark::State& state) {
     bench::Stage stage(true);
-    ohm::SettingsStore::standard().setBool(true, "UseDarkMode");
+    ohm::settings().set(ohm::Key::UseDarkMode, true);
     delete stage.open<Calc5ViewControllerSub8IPAD>();  // the first visit (example values) is not what is measured
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QListWidget>
 
+#include "platform/store/Settings.h"
 #include "bench_stage.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/RichTextView.h"
@@ -37,7 +38,7 @@ OHM_BENCH_OPEN(Calc22ViewControllerSub2IPHONE);
 // The USB page in the dark appearance: every picture inverted.
 void UsbPageDark(benchmark::State& state) {
     bench::Stage stage(false);
-    ohm::SettingsStore::standard().setBool(true, "UseDarkMode");
+    ohm::settings().set(ohm::Key::UseDarkMode, true);
     for (auto _ : state) {
         auto* s = stage.open<Calc14ViewControllerSub2IPAD>();
         benchmark::DoNotOptimize(s);

@@ -28,6 +28,7 @@
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/Paths.h"
 #include "platform/store/ObjectStore.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/TableView.h"
@@ -52,16 +53,16 @@ std::string snapshot(const std::string& prefix) {
 
 // Every laid-out field as a resistance field with series, tolerance and slider.
 void storeEveryInput() {
-    ohm::SettingsStore& st = ohm::SettingsStore::standard();
-    ohm::BatchWrite batch(st);
+    ohm::BatchWrite batch;
     for (int g = 1; g <= 40; ++g)
         for (int n = 1; n <= 20; ++n) {
             const std::string p = "C" + std::to_string(g) + "S" + std::to_string(n);
+            ohm::ScreenSettings keys(p);
             for (int k = 1; k <= RetrieveStorageString::numberOfTxtFieldsForCalc(p); ++k) {
-                st.setString("kΩ", ManageStorageString::fieldKey(p, "TF", k, "dUnit"));
-                st.setString("E96", ManageStorageString::fieldKey(p, "TF", k, "EVal1"));
-                st.setString("1%", ManageStorageString::fieldKey(p, "TF", k, "TVal"));
-                st.setInteger(80, ManageStorageString::fieldKey(p, "SL", k, "SndVal"));
+                keys.set(ohm::FieldKey::dUnit, k, "kΩ");
+                keys.set(ohm::FieldKey::EVal1, k, "E96");
+                keys.set(ohm::FieldKey::TVal, k, "1%");
+                keys.set(ohm::SliderKey::SndVal, k, 80);
             }
         }
 }
@@ -280,13 +281,14 @@ static void SavedStringReadChangingEveryKey(benchmark::State& state) {
     DataDir d;
     storeEveryInput();
     const std::string a = snapshot("C39S3");
+    ohm::ScreenSettings keys("C39S3");
     for (int k = 1; k <= 5; ++k) {
-        for (const char* suffix : {"dVal", "dUnit", "rUnit", "EVal1", "EVal2", "TVal"})
-            ohm::SettingsStore::standard().setString("x", ManageStorageString::fieldKey("C39S3", "TF", k, suffix));
-        for (const char* suffix : {"MinVal", "MaxVal", "dF", "rF", "SndVal"})
-            ohm::SettingsStore::standard().setDouble(7, ManageStorageString::fieldKey("C39S3", "SL", k, suffix));
-        for (const char* suffix : {"rVal", "TrVal"})
-            ohm::SettingsStore::standard().setDouble(7, ManageStorageString::fieldKey("C39S3", "TF", k, suffix));
+        using namespace ohm;
+        for (auto text : {FieldKey::dVal, FieldKey::dUnit, FieldKey::rUnit, FieldKey::EVal1, FieldKey::EVal2, FieldKey::TVal})
+            keys.set(text, k, "x");
+        for (auto number : {SliderKey::MinVal, SliderKey::MaxVal, SliderKey::dF, SliderKey::rF}) keys.set(number, k, 7.0);
+        keys.set(SliderKey::SndVal, k, 7);
+        for (auto number : {FieldKey::rVal, FieldKey::TrVal}) keys.set(number, k, 7.0);
     }
     const std::string b = snapshot("C39S3");
     bool flip = false;
