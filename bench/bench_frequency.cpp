@@ -138,8 +138,9 @@ void StrobePhasesShortest(benchmark::State& state) {
     bench::Stage stage(false);
     auto* s = stage.open<Calc6ViewControllerSub7IPAD>();
     for (int k : {1, 2}) {
+        // As typed: the field reads its text with its notation then.
         s->textField(k)->setText(k == 1 ? "0.025" : "25");
-        s->editingChanged();
+        emit s->textField(k)->editingChanged();
     }
     for (auto _ : state) {
         log.clear();

@@ -71,6 +71,11 @@ BENCHMARK(BM_LibmAfterPainting);
 // The plain process has no application until the second benchmark makes one.
 const bool plain = [] {
     bench::hooks().plainProcess = true;
-    bench::hooks().atEnd.push_back([] { stage.reset(); });
+    // The application made here ends before main() returns, as bench_main's
+    // own does; left to the static destructors it outlived what it uses.
+    bench::hooks().atEnd.push_back([] {
+        stage.reset();
+        app.reset();
+    });
     return true;
 }();
