@@ -1,5 +1,6 @@
 #include "tools/frequency/FilterView.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +25,8 @@ FilterView::FilterView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(160, 100);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
+
+FilterView::~FilterView() = default;
 
 void FilterView::setupFilterView() {
     // Mouse presses are the zero-duration long press: nothing to install.
@@ -83,11 +86,54 @@ void FilterView::mouseReleaseEvent(QMouseEvent* e) {
 
 void FilterView::paintEvent(QPaintEvent*) {
     ++paints_;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const bool dark = ohm::AppState::useDarkMode();
     const auto g = FilterCurve::geometry(width(), height());
     scaleFactor_ = g.s;
+    const double s = g.s;
+    const QColor ink = dark ? Qt::white : Qt::black;
+    const QColor red(255, 0, 0);
+    // The curve is the same for every R and C: it, the axes and the titles
+    // are drawn once per size, appearance, language and kind; a key draws
+    // the cut-off label over them.
+    const qreal dpr = devicePixelRatioF();
+    const QString key = QStringLiteral("%1x%2@%3 %4%5 ").arg(width()).arg(height()).arg(dpr).arg(int(dark)).arg(int(isLowPass_)) + yTitle();
+    if (!plot_ || plotKey_ != key) {
+        plot_ = std::make_unique<QImage>(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        plot_->setDevicePixelRatio(dpr);
+        plot_->fill(Qt::transparent);
+        QPainter q(plot_.get());
+        paintPlot(q, dark);
+        plotKey_ = key;
+        ++plotDraws_;
+    }
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), *plot_);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const auto m = FilterCurve::marker(g);
+    const QFont title = light(14 * s);
+    p.setFont(title);
+    const QFontMetricsF fm(title);
+    p.setPen(ink);
+    const QString label = labelText();
+    if (!label.isEmpty()) p.drawText(QPointF(m.x + 10 * s, m.y - 10 * s + fm.ascent()), label);
+
+    if (const auto k = FilterCurve::cursor(g, touchX_, R_, C_, isLowPass_)) {
+        p.setPen(QPen(red, 2 * s));
+        p.drawLine(QPointF(k->t, g.yB), QPointF(k->t, k->yt));
+        QFont bold = light(12 * s);
+        bold.setBold(true);
+        p.setFont(bold);
+        const QFontMetricsF bm(bold);
+        const QString text = QString::fromStdString(k->text);
+        p.setPen(ink);
+        p.drawText(QPointF(k->t - bm.horizontalAdvance(text) / 2, k->yt - 5 * s - bm.height() + bm.ascent()), text);
+    }
+}
+
+void FilterView::paintPlot(QPainter& p, bool dark) const {
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto g = FilterCurve::geometry(width(), height());
     const double s = g.s;
     const QColor curve = dark ? QColor(255, 255, 0) : QColor(0, 0, 255);
     const QColor ink = dark ? Qt::white : Qt::black;
@@ -124,8 +170,6 @@ void FilterView::paintEvent(QPaintEvent*) {
     p.setFont(title);
     const QFontMetricsF fm(title);
     p.setPen(ink);
-    const QString label = labelText();
-    if (!label.isEmpty()) p.drawText(QPointF(m.x + 10 * s, m.y - 10 * s + fm.ascent()), label);
     const QString xTitle = Lang::text("Frequency [Hz]", "Frequenz [Hz]");
     p.drawText(QPointF(g.x0 + (g.w - fm.horizontalAdvance(xTitle)) / 2, height() - 20 * s + fm.ascent()), xTitle);
     const AxisLabels axis = axisLabels();
@@ -143,16 +187,4 @@ void FilterView::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(m.x, m.y), QPointF(g.x0, m.y));
     p.setPen(ink);
     p.drawText(QPointF(axis.minus3.left(), axis.minus3.top() + fm.ascent()), kMinus3);
-
-    if (const auto k = FilterCurve::cursor(g, touchX_, R_, C_, isLowPass_)) {
-        p.setPen(QPen(red, 2 * s));
-        p.drawLine(QPointF(k->t, g.yB), QPointF(k->t, k->yt));
-        QFont bold = light(12 * s);
-        bold.setBold(true);
-        p.setFont(bold);
-        const QFontMetricsF bm(bold);
-        const QString text = QString::fromStdString(k->text);
-        p.setPen(ink);
-        p.drawText(QPointF(k->t - bm.horizontalAdvance(text) / 2, k->yt - 5 * s - bm.height() + bm.ascent()), text);
-    }
 }

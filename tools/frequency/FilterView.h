@@ -5,10 +5,16 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <memory>
+
+class QImage;
+class QPainter;
+
 class FilterView : public QWidget {
     Q_OBJECT
 public:
     explicit FilterView(QWidget* parent = nullptr);
+    ~FilterView() override;
 
     void setR(double r) { R_ = r; }
     void setC(double c) { C_ = c; }
@@ -22,6 +28,9 @@ public:
     QString labelText() const;
     QString readOut() const;
     int paintCount() const { return paints_; }
+    // How often the curve, axes and titles were drawn anew (not on a key:
+    // they depend on the size, appearance, language and kind only).
+    int plotDrawCount() const { return plotDraws_; }
     // Where the paint puts the "-3dB" text and the upright gain title (its
     // turned box, and its font's pixel size): the title keeps below the
     // -3 dB text and above the frequency axis.
@@ -45,9 +54,13 @@ protected:
 
 private:
     void handleLongPress(double x, bool down);
+    void paintPlot(QPainter& p, bool dark) const;
     double R_ = 0, C_ = 0;
     bool isLowPass_ = true;
     double touchX_ = -1;
     double scaleFactor_ = 1;
     int paints_ = 0;
+    int plotDraws_ = 0;
+    std::unique_ptr<QImage> plot_;
+    QString plotKey_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -153,6 +154,44 @@ TEST(CutOffScreen, GainTitleKeepsClearOfTheMinus3dBText) {
             EXPECT_TRUE(QRectF(v.rect()).contains(a.minus3));
         }
     ohm::AppState::setLanguageCode(saved);
+}
+
+// The curve drawn once serves every R and C, and is drawn anew for another
+// kind, size or appearance: each paint shows what a fresh view shows.
+TEST(CutOffScreen, CachedCurveFollowsItsInputs) {
+    ScreenHarness h;
+    const auto shot = [](FilterView& v) {
+        QImage img(v.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        v.render(&img);
+        return img;
+    };
+    const auto fresh = [&shot](QSize size, double r, double c, bool low) {
+        FilterView v;
+        v.resize(size);
+        v.setR(r);
+        v.setC(c);
+        v.setIsLowPass(low);
+        return shot(v);
+    };
+    FilterView v;
+    v.resize(320, 200);
+    v.setR(1e3);
+    v.setC(10e-9);
+    const QImage first = shot(v);
+    EXPECT_EQ(first, fresh({320, 200}, 1e3, 10e-9, true));
+    v.setR(4.7e3);
+    EXPECT_EQ(shot(v), fresh({320, 200}, 4.7e3, 10e-9, true));
+    EXPECT_NE(shot(v), first);  // the label follows R
+    EXPECT_EQ(v.plotDrawCount(), 1);
+    v.setIsLowPass(false);
+    EXPECT_EQ(shot(v), fresh({320, 200}, 4.7e3, 10e-9, false));
+    v.resize(480, 300);
+    EXPECT_EQ(shot(v), fresh({480, 300}, 4.7e3, 10e-9, false));
+    ohm::SettingsStore::standard().setBool(true, "UseDarkMode");
+    EXPECT_EQ(shot(v), fresh({480, 300}, 4.7e3, 10e-9, false));
+    ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
+    EXPECT_EQ(v.plotDrawCount(), 4);
 }
 
 TEST(CutOffScreen, CursorFollowsPressAndDrag) {
