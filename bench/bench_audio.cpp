@@ -1,8 +1,8 @@
 // The Function Generator: the render callback per buffer size (median, 99.9th
 // percentile and worst of 10 streams of 1000 calls against the buffer's period,
-// the engine's own worst and the machine's gaps beside them), CPU per second of audio,
-// a key press to channel, slider and keys, opening page 0 and a page switch,
-// a sweep tick and a waveform repaint at 1280 points.
+// the engine's own worst and the machine's gaps beside them), CPU per second of audio
+// (and of a 1 kHz sine as the app plays it), a key press to channel, slider and keys,
+// opening page 0 and a page switch, a sweep tick and a waveform repaint at 1280 points.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -178,6 +178,27 @@ void OneSecondOfAudio(benchmark::State& state) {
     }
 }
 BENCHMARK(OneSecondOfAudio)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// CPU time for one second of a 1 kHz sine as the app plays it: single tone,
+// sustained, both outputs; arg 1 with a phase offset between them (two sines a frame).
+void OneSecondOfSine(benchmark::State& state) {
+    ohm::audio::ToneGenerator g;
+    auto& c = g.channel(0);
+    c.frequency = 1000;
+    c.amplitude = 1;
+    c.waveform = ohm::audio::Sine;
+    c.envelopeGain = 1;
+    c.envelopeState = ohm::audio::Sustain;
+    c.phaseOffset = state.range(0) != 0 ? 0.5 : 0.0;
+    std::vector<float> l(512), r(512);
+    float* bufs[2] = {l.data(), r.data()};
+    for (auto _ : state) {
+        for (int k = 0; k < 44100 / 512 + 1; ++k) g.render(bufs, 2, 512);
+        benchmark::DoNotOptimize(l.data());
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+BENCHMARK(OneSecondOfSine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A key press in the frequency field: channel, slider and stored keys.
 void KeyPressToChannel(benchmark::State& state) {

@@ -70,14 +70,31 @@ inline int highestHarmonic(double f, bool limit, int top) {
     return n >= top ? top : std::max(1, int(n));
 }
 
-// One additive sample per frame of a block, harmonics by the angle-addition
-// recurrence sin((n+k)t) = 2cos(kt)·sin(nt) - sin((n-k)t) in double. The
-// recurrence runs over the block in its inner loop, which the compiler
-// vectorises; each frame keeps its own chain, so the rounding is the same.
+// A block's phases t0 + k·δ as sines and cosines: the rotations by k·δ
+// once per buffer, then per block one sine and cosine of t0 and the angle
+// addition. Re-anchored on every block, the error stays that of a few roundings.
 constexpr int kBlock = 16;
-inline void waveBlock(Waveform waveform, const double* t, int count, int nmax, double* out) {
+struct Rotations {
+    double c[kBlock], s[kBlock];  // cos(k·δ), sin(k·δ)
+    explicit Rotations(double delta) {
+        const double cd = std::cos(delta), sd = std::sin(delta);
+        c[0] = 1.0;
+        s[0] = 0.0;
+        for (int k = 1; k < kBlock; ++k) {
+            c[k] = c[k - 1] * cd - s[k - 1] * sd;
+            s[k] = s[k - 1] * cd + c[k - 1] * sd;
+        }
+    }
+};
+
+// One additive sample per frame of a block whose first phase is t0, harmonics
+// by the angle-addition recurrence sin((n+k)t) = 2cos(kt)·sin(nt) - sin((n-k)t)
+// in double. The recurrence runs over the block in its inner loop, which the
+// compiler vectorises; each frame keeps its own chain, so the rounding is the same.
+inline void waveBlock(Waveform waveform, double t0, const Rotations& rot, int count, int nmax, double* out) {
     double s1[kBlock], c2[kBlock], prev[kBlock], cur[kBlock], sum[kBlock];
-    for (int k = 0; k < kBlock; ++k) s1[k] = std::sin(t[k]);
+    const double s0 = std::sin(t0), c0 = std::cos(t0);
+    for (int k = 0; k < kBlock; ++k) s1[k] = s0 * rot.c[k] + c0 * rot.s[k];
     if (waveform == Sine || nmax <= 1) {
         for (int k = 0; k < count; ++k) out[k] = s1[k];
         return;
@@ -85,7 +102,7 @@ inline void waveBlock(Waveform waveform, const double* t, int count, int nmax, d
     const Tables& tb = tables();
     if (waveform == Sawtooth) {
         for (int k = 0; k < kBlock; ++k) {
-            c2[k] = 2.0 * std::cos(t[k]);
+            c2[k] = 2.0 * (c0 * rot.c[k] - s0 * rot.s[k]);
             prev[k] = 0.0;
             cur[k] = sum[k] = s1[k];
         }
@@ -501,21 +518,19 @@ void ToneGenerator::renderChannel(ToneChannel& ch, const Snapshot& s, float* out
 
     const bool noise = s.mode == NoiseOnly, dual = s.mode == DualTone;
     const bool tone = !noise && !c.silent && c.knownWave;
-    double xs[kBlock], ys[kBlock], tx[kBlock], ty[kBlock];
+    double xs[kBlock], ys[kBlock];
+    const Rotations rot(tone ? c.delta : 0.0);
     for (unsigned j0 = 0; j0 < frames; j0 += kBlock) {
         const int count = int(std::min<unsigned>(kBlock, frames - j0));
-        // The phases of the block, advanced as frame by frame.
+        const double tx = c.theta, ty = c.theta + c.phi;
+        // The phase advanced frame by frame, as it is stored.
         for (int k = 0; k < count; ++k) {
-            tx[k] = c.theta;
-            ty[k] = c.theta + c.phi;
             c.theta += c.delta;
             if (c.theta > kTwoPi) c.theta -= kTwoPi;
         }
         if (tone) {
-            // Unused lanes of a short block keep finite values.
-            for (int k = count; k < kBlock; ++k) tx[k] = ty[k] = 0.0;
-            waveBlock(c.waveform, ty, count, c.nmax, ys);
-            if (c.needX) waveBlock(c.waveform, tx, count, c.nmax, xs);
+            waveBlock(c.waveform, ty, rot, count, c.nmax, ys);
+            if (c.needX) waveBlock(c.waveform, tx, rot, count, c.nmax, xs);
         }
         for (int k = 0; k < count; ++k) {
             const unsigned j = j0 + unsigned(k);

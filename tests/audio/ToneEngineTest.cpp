@@ -3,11 +3,13 @@
 // that the callback never allocates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AllocationHook.h"
@@ -147,6 +149,39 @@ TEST(ToneEngine, BalancePhaseOffsetAndFullScale) {
             ASSERT_NEAR(r.left[j], c.leftScale * s, 1e-5) << c.balance << " " << c.amplitude;
             ASSERT_NEAR(r.right[j], (c.rightNegated ? -1 : 1) * c.rightScale * s, 1e-5) << c.balance;
         }
+    }
+}
+
+// The sine against the math library's at the exact phase of each frame
+// (whole hertz: the phase of frame j is 2π·(f·j mod 44100)/44100), on both
+// outputs with a phase offset, through an hour of audio in buffers of an odd
+// length: an hour at 1 kHz, a minute at the ends of the range. Every 97th
+// buffer and the last are compared in full: an error that grew with the
+// frames rendered would pass -120 dBFS somewhere.
+TEST(ToneEngine, TheSineHoldsToTheMathLibrarysThroughAnHour) {
+    for (const auto& [f, seconds] : {std::pair{1000L, 3600L}, {17L, 60L}, {19997L, 60L}}) {
+        ToneGenerator g;
+        constexpr double kOffset = 1.2;
+        sustain(g, 0, double(f), 1.0, 0, kOffset);
+        constexpr unsigned kBuffer = 4093;
+        const long kFrames = seconds * 44100;
+        std::vector<float> l(kBuffer), r(kBuffer);
+        float* bufs[2] = {l.data(), r.data()};
+        double worst = 0;
+        long checked = 0;
+        for (long j0 = 0, n = 0; j0 < kFrames; j0 += kBuffer, ++n) {
+            const unsigned count = unsigned(std::min<long>(kBuffer, kFrames - j0));
+            g.render(bufs, 2, count);
+            if (n % 97 != 0 && j0 + kBuffer < kFrames) continue;
+            for (unsigned k = 0; k < count; ++k) {
+                const double t = kTwoPi * double((f * (j0 + k)) % 44100) / 44100.0;
+                worst = std::max(worst, std::fabs(l[k] - std::sin(t)));
+                worst = std::max(worst, std::fabs(r[k] - std::sin(t + kOffset)));
+            }
+            checked += count;
+        }
+        EXPECT_GT(checked, kFrames / 100);
+        EXPECT_LE(worst, 1e-6) << f << " Hz: " << 20 * std::log10(worst) << " dBFS";
     }
 }
 

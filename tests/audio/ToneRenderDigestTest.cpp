@@ -1,7 +1,9 @@
 // The tone engine's output, sample for sample: each configuration renders a
 // run of buffers of uneven lengths and is reduced to a digest of every sample's
 // bits and the channels' end states. The digests were taken from the engine as
-// it rendered before its render step was taken apart; a change that moves one
+// it rendered before its render step was taken apart, and taken again when the
+// sines of a block came from one sine and cosine by angle addition (a few
+// samples moved by their last bit, at most 1e-13); a change that moves one
 // sample by one bit shows here.
 #include <gtest/gtest.h>
 
@@ -169,14 +171,14 @@ std::vector<Case> cases() {
 
 // In the order cases() makes them.
 constexpr uint64_t kDigests[] = {
-    0xd7bb9ecb5b730988ull, 0xd7bb9ecb5b730988ull, 0xaf49958ea7386f35ull,
-    0x96ac67e652439f92ull, 0xff54a0bba6589111ull, 0xe5e2430f98bd9b76ull,
+    0x45093eaf43173d95ull, 0x45093eaf43173d95ull, 0x0e4fb5b4a767bf02ull,
+    0xcf359e0bd11da9faull, 0xff54a0bba6589111ull, 0xe5e2430f98bd9b76ull,
     0xa7a1008db6a80f14ull, 0x574efb917907e6f6ull, 0x3e45fc36c5cbc869ull,
-    0xc84a4980712ea85eull, 0x1bcd6f092056b7c2ull, 0xe9ad81fe2e68f68full,
+    0xc84a4980712ea85eull, 0x1bcd6f092056b7c2ull, 0x7d2a18fbf747a368ull,
     0x34968c901b3c3815ull, 0xfaca0567f80cd45aull, 0xb260550aec5a511full,
     0xedabb175389189fcull, 0x97e99cce7ae6ff95ull, 0xa0d0984219d344d1ull,
     0xd6213c4869a0cc17ull, 0x784cccbe3fa4fe2bull, 0x712b2a6dd3b14ebcull,
-    0x80af77ed93aa3c55ull, 0x92f5fb4b9c4d8d19ull, 0xe5bab7e1014f8247ull,
+    0x80af77ed93aa3c55ull, 0x92f5fb4b9c4d8d19ull, 0xdd5415c164ee6337ull,
     0xc7a9f2cc67f140e6ull, 0x3531ef46e0737c1bull, 0x43e70d253d201bb0ull,
     0x050c663ec6b14530ull, 0x3531ef46e0737c1bull, 0x2c1cbdc302ab4978ull,
     0x56f20eea996dc6f4ull,
