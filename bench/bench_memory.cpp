@@ -1,6 +1,9 @@
 // Memory a screen keeps: every registered pad screen opened and closed many
 // times, the resident memory and the heap in use compared after a trim, so a
-// cache or list that only grows shows as growth per visit.
+// cache or list that only grows shows as growth per visit. Each screen on a
+// bare stage, and through the pad shell as the program shows it (Shell/...):
+// the group opened from the grid, the subtool chosen in its host, back to the
+// grid, each step through the event loop.
 #include "bench/bench_stage.h"
 #include "bench/support/pad_screens.h"
 
@@ -25,7 +28,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/hosts/PadGroupHost.h"
+#include "app/shell/MainViewController_pad.h"
 #include "app/shell/MemoryUse.h"
+#include "app/shell/StartUp.h"
 #include "platform/foundation/VectorState.h"
 
 // Every allocation of the process counted by its usable size, so what a
@@ -177,6 +183,46 @@ std::unique_ptr<bench::Stage> stage;
 
 void visit(const ohm::ScreenFactory::Entry& e) { bench::closeScreen(stage->show(e.make())); }
 
+// The pad window as the start builds it, past the introduction, in the
+// stage's data directory.
+std::unique_ptr<QWidget> shellWindow;
+MainViewController_pad* shell() {
+    static SplashViewController_pad* splash = nullptr;
+    if (!shellWindow) {
+        stage->window->hide();
+        ohm::IntroView::setIntroductionViewDone();
+        shellWindow = std::make_unique<QWidget>();
+        shellWindow->resize(stage->window->size());
+        splash = new SplashViewController_pad(shellWindow.get());
+        splash->setGeometry(shellWindow->rect());
+        splash->loadViewIfNeeded();
+        splash->beginAppearanceTransition(true, false);
+        shellWindow->show();
+        splash->endAppearanceTransition();
+        QCoreApplication::processEvents();
+    }
+    return splash->mainViewController();
+}
+
+void throughEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A screen opened as a person opens it: its group's icon, the subtool's tile
+// in the group's host, then back to the grid.
+void shellVisit(const ohm::ScreenFactory::Entry& e) {
+    MainViewController_pad* m = shell();
+    m->calcClicked(e.group);
+    throughEvents();
+    if (auto* host = qobject_cast<ohm::PadGroupHost*>(m->groupScreen.data()); host && e.subtool > 0) {
+        host->doViewLoading(e.subtool, false);
+        throughEvents();
+    }
+    m->viewDone();
+    throughEvents();
+}
+
 double residentBytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
@@ -289,7 +335,28 @@ void settle() {
     malloc_trim(0);
 }
 
-void repeatedVisits(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
+using Visit = void (*)(const ohm::ScreenFactory::Entry&);
+
+// Every subtool once through the shell, then 19 rounds more: the resident
+// memory after the first round and after the twentieth, both trimmed.
+void shellRounds(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const auto& p : bench::padScreens()) shellVisit(*p.entry);
+        settle();
+        const double rss1 = residentBytes(), live1 = double(liveCount.load());
+        for (int r = 1; r < 20; ++r)
+            for (const auto& p : bench::padScreens()) shellVisit(*p.entry);
+        settle();
+        const double rss20 = residentBytes(), live20 = double(liveCount.load());
+        state.counters["rss_round1_mib"] = rss1 / (1024 * 1024);
+        state.counters["rss_round20_mib"] = rss20 / (1024 * 1024);
+        state.counters["rss_growth_mib"] = (rss20 - rss1) / (1024 * 1024);
+        state.counters["live_round1_mib"] = live1 / (1024 * 1024);
+        state.counters["live_growth_kib"] = (live20 - live1) / 1024;
+    }
+}
+
+void repeatedVisits(benchmark::State& state, const ohm::ScreenFactory::Entry* e, Visit visit) {
     const int n = visitCount();
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) visit(*e);
@@ -304,7 +371,7 @@ void repeatedVisits(benchmark::State& state, const ohm::ScreenFactory::Entry* e)
         trace::on = false;  // what the counts themselves make is not the visits'
         const double heap = heapBytes(), rss = residentBytes();
         const QStringList threads = threadNames();
-        const std::string name = std::to_string(e->group) + "." + std::to_string(e->subtool + 1);
+        const std::string name = bench::screenName(*e);
         printTrace(name);
         state.counters["live_per_visit"] = double(live - live0) / n;
         state.counters["heap_per_visit"] = (heap - heap0) / n;
@@ -325,9 +392,18 @@ const bool registered = [] {
         stage = std::make_unique<bench::Stage>(false);
         benchmark::RegisterBenchmark("AllSubtoolsOnce", allSubtoolsOnce)->Unit(benchmark::kMillisecond)->Iterations(1);
         for (const auto& p : bench::padScreens())
-            benchmark::RegisterBenchmark(("Visits/" + p.name).c_str(), repeatedVisits, p.entry)
+            benchmark::RegisterBenchmark(("Visits/" + p.name).c_str(), repeatedVisits, p.entry, &visit)
+                ->Unit(benchmark::kMillisecond)->Iterations(1);
+        // Through the shell: run apart from the bare stage (--benchmark_filter=Shell/),
+        // so that the first round's memory is the shell's alone.
+        benchmark::RegisterBenchmark("Shell/Rounds", shellRounds)->Unit(benchmark::kMillisecond)->Iterations(1);
+        for (const auto& p : bench::padScreens())
+            benchmark::RegisterBenchmark(("Shell/Visits/" + p.name).c_str(), repeatedVisits, p.entry, &shellVisit)
                 ->Unit(benchmark::kMillisecond)->Iterations(1);
     });
-    bench::hooks().atEnd.push_back([] { stage.reset(); });
+    bench::hooks().atEnd.push_back([] {
+        shellWindow.reset();
+        stage.reset();
+    });
     return true;
 }();

@@ -34,6 +34,7 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
@@ -379,8 +380,8 @@ void PadGroupHost::createScrollView() {
         nameButton(b, names.value(i));
         connect(b, &QPushButton::clicked, this, [this, b] { CalcViewLoading(b); });
         if (dark && i < 32 && (row_.darkPictures >> i & 1u)) {
-            const QImage img = Resources::image(QStringLiteral("Calc%1Item%2_dark").arg(row_.group).arg(i + 1));
-            if (!img.isNull()) b->setIcon(QIcon(QPixmap::fromImage(img)));
+            const QIcon icon = SharedIcons::named(QStringLiteral("Calc%1Item%2_dark").arg(row_.group).arg(i + 1));
+            if (!icon.isNull()) b->setIcon(icon);
         }
         b->show();  // made after the strip is on screen
         b->raise();
@@ -478,7 +479,7 @@ void PadGroupHost::addArrowButtons() {
         auto* b = new QPushButton(this);
         b->setProperty("tag", tag);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setIcon(QIcon(QPixmap::fromImage(Resources::image(QString::fromLatin1(picture)))));
+        b->setIcon(SharedIcons::named(QString::fromLatin1(picture)));
         b->setIconSize(QSize(40, 40));
         b->setFlat(true);
         b->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));

@@ -30,6 +30,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
@@ -210,9 +211,9 @@ void ToolHost::buildBar() {
     KeyNavigation::markEscapeButton(leftBarButton_, true);
     rightBarButton_ = new QToolButton(navigationBar_);
     rightBarButton_->setAutoRaise(true);
-    const QImage menu = Resources::image("menu_iphone");
+    const QIcon menu = SharedIcons::named(QStringLiteral("menu_iphone"));
     if (menu.isNull()) rightBarButton_->setText(QStringLiteral("\u2630"));
-    else rightBarButton_->setIcon(QIcon(QPixmap::fromImage(menu)));
+    else rightBarButton_->setIcon(menu);
     rightBarButton_->setToolTip(::Lang::text("Menu", "Menü"));
     rightBarButton_->setAccessibleName(rightBarButton_->toolTip());
     connect(rightBarButton_, &QToolButton::clicked, this, &ToolHost::showMenu);

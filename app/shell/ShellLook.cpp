@@ -19,6 +19,7 @@
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/PictureAhead.h"
@@ -113,14 +114,10 @@ void TitleBar::setTitle(const QString& t) { title_->setText(t); }
 void TitleBar::setButton(QPushButton* b, const QString& picture, const QString& fallback,
                          std::function<void()> action) {
     QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
-    const QImage img = Resources::image(picture);
-    if (img.isNull()) {
-        b->setIcon(QIcon());
-        b->setText(fallback);
-    } else {
-        b->setIcon(QIcon(QPixmap::fromImage(img)));
-        b->setText({});
-    }
+    // The same icon on every visit: the bar's buttons are set again each time.
+    const QIcon icon = SharedIcons::named(picture);
+    b->setIcon(icon);
+    b->setText(icon.isNull() ? fallback : QString());
     b->setToolTip(fallback);
     b->setAccessibleName(fallback);
     if (action) QObject::connect(b, &QPushButton::clicked, b, [action] { action(); });

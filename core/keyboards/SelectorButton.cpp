@@ -12,6 +12,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 
@@ -32,8 +33,10 @@ QImage subtoolIcon(int calc, int tag) {
 namespace {
 void stylePicture(QPushButton* button, int tag, int calc, double borderWhite) {
     button->setProperty("tag", tag);
-    QImage img = subtoolIcon(calc, tag);
-    button->setIcon(QIcon(QPixmap::fromImage(img)));
+    // Every host made anew shows the tile's one icon.
+    const bool us = ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
+    const QString key = QStringLiteral("subtool:%1:%2:%3:%4").arg(calc).arg(tag).arg(int(us)).arg(int(ohm::AppState::useDarkMode()));
+    button->setIcon(ohm::SharedIcons::derived(key, [calc, tag] { return subtoolIcon(calc, tag); }));
     const int grey = int(std::lround(borderWhite * 255));
     button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid rgb(%1,%1,%1);"
                                          " border-radius: 10px; } QPushButton:pressed { background: rgba(255,255,255,60); }")

@@ -299,6 +299,28 @@ TEST_F(PadGroupHostTest, DesktopSwipesKeysAndScrollsChangeTheSubtoolButNotOnTheS
     EXPECT_EQ(boards->shown()->index, first);
 }
 
+// A host made again, as each visit of the group makes one, shows the icons
+// of the last: a new icon each visit would leave new scaled copies in the
+// pixmap cache every time.
+TEST_F(PadGroupHostTest, AHostMadeAgainShowsTheSameIcons) {
+    auto keys = [](PadGroupHost* h) {
+        std::vector<qint64> k;
+        for (QPushButton* b : h->stripButtons()) k.push_back(b->icon().cacheKey());
+        for (int tag : {0, 1})
+            if (QPushButton* a = h->arrowButton(tag)) k.push_back(a->icon().cacheKey());
+        return k;
+    };
+    StandInHost* first = showStandIn(8);
+    const std::vector<qint64> before = keys(first);
+    ASSERT_GT(before.size(), 2u);
+    EXPECT_FALSE(first->stripButtons().at(0)->icon().isNull());
+    delete first;
+    StandInHost* again = showStandIn(8);
+    EXPECT_EQ(keys(again), before);
+    // Another group's tiles are pictures of their own.
+    EXPECT_NE(showStandIn(2)->stripButtons().at(0)->icon().cacheKey(), before[0]);
+}
+
 TEST_F(PadGroupHostTest, OpensTheRememberedSubtoolAndTheFirstForAnyOtherValue) {
     store(3, 4);
     StandInHost* host = showStandIn(3);

@@ -407,6 +407,26 @@ TEST(PadMainScreen, OpeningAGroupShowsItsTitlePageAndExitReturns) {
     GroupPages::setFactory({});
 }
 
+// The title bar's buttons are set again at every opening and return: each
+// picture keeps one icon, so the style finds its scaled copy again.
+TEST(PadMainScreen, TitleBarButtonsKeepTheirIconsFromVisitToVisit) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    PadWindow w;
+    MainViewController_pad* m = w.main();
+    auto keys = [m] {
+        return std::pair{m->navigationBar->leftButton()->icon().cacheKey(), m->navigationBar->rightButton()->icon().cacheKey()};
+    };
+    const auto grid = keys();
+    m->calcClicked(2);
+    const auto group = keys();
+    EXPECT_FALSE(m->navigationBar->leftButton()->icon().isNull());
+    m->viewDone();
+    EXPECT_EQ(keys().second, grid.second);  // the grid's menu (its left button shows only with favorites)
+    m->calcClicked(5);
+    EXPECT_EQ(keys(), group);
+}
+
 TEST(PadMainScreen, SettingsPageHidesSideBarButtonAndRebuildsInGerman) {
     test::TempDataDir dir;
     LanguageBundle::setLanguage("en");

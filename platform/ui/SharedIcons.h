@@ -1,0 +1,20 @@
+#pragma once
+// One icon a picture, made once and shown by every button that shows that
+// picture. The style keeps each icon's scaled pixmaps in the pixmap cache
+// under the icon's own key: a new icon on every visit of a screen would put
+// new copies there each time, until the cache is full.
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace ohm::SharedIcons {
+
+// The resource picture of that name (Resources::image); an empty icon when missing.
+QIcon named(const QString& name);
+// A picture a caller derives (a variant, a tinted or inverted copy), made by
+// `make` the first time `key` is asked for; the key names everything the
+// picture depends on. An empty picture gives an empty icon.
+QIcon derived(const QString& key, const std::function<QImage()>& make);
+
+}  // namespace ohm::SharedIcons
