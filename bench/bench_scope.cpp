@@ -94,7 +94,7 @@ void BM_PlotPaint(benchmark::State& state) {
 BENCHMARK(BM_PlotPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Median and largest error of the detected pitch in cents over tones from
-// 55 Hz to 10 kHz with noise, at 44.1 and 48 kHz, beside the strongest bin's
+// 41 Hz to 10 kHz with noise, at 44.1 and 48 kHz, beside the strongest bin's
 // centre it replaced.
 void BM_PitchErrorOnGeneratedTones(benchmark::State& state) {
     const double rate = double(state.range(0));
@@ -102,7 +102,7 @@ void BM_PitchErrorOnGeneratedTones(benchmark::State& state) {
     for (auto _ : state) {
         errors.clear();
         binErrors.clear();
-        for (double hz = 55; hz < 10000; hz *= 1.0595) {
+        for (double hz = 41.2; hz < 10000; hz *= 1.0595) {
             ohm::audio::RollingFFT fft(8192, rate);
             const auto x = noiseAndTone(8192, hz, rate);
             fft.appendSamples(x.data(), x.size());

@@ -94,11 +94,13 @@ double RollingFFT::refinedBin(std::size_t k) const {
         ++k;
         pm = p0; p0 = pp; pp = hannPower(k + 1);
     }
-    if (!(pm > 0 && p0 > 0 && pp > 0)) return double(k);
-    const double a = std::log(pm), b = std::log(p0), c = std::log(pp);
-    const double curve = a - 2 * b + c;
-    if (!(curve < 0)) return double(k);
-    const double delta = 0.5 * (a - c) / curve;
+    // The Hann window's main lobe fitted exactly: for a tone at k + δ the
+    // three magnitudes stand as (1-δ)(2-δ) : 4-δ² : (1+δ)(2+δ), whence
+    // δ = 2(m₊ - m₋)/(m₋ + 2m₀ + m₊), without the bias of a parabola.
+    const double a = std::sqrt(pm), b = std::sqrt(p0), c = std::sqrt(pp);
+    const double sum = a + 2 * b + c;
+    if (!(sum > 0)) return double(k);
+    const double delta = 2 * (c - a) / sum;
     return double(k) + std::clamp(delta, -0.5, 0.5);
 }
 

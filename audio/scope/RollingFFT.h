@@ -34,8 +34,8 @@ public:
     std::size_t peakIndex() const { return peakIndex_; }
     // The pitch: the fundamental under the strongest bin (a weaker partial
     // at a whole fraction of it, as on plucked strings), placed between the
-    // bins from the Hann-windowed spectrum's log magnitudes. The bin centre
-    // alone is up to half a bin off, 80 cents at 55 Hz. 0 for silence.
+    // bins by the Hann window's main lobe fitted to three bins. The bin
+    // centre alone is up to half a bin off, 80 cents at 55 Hz. 0 for silence.
     float pitchFrequency() const { return pitchFrequency_; }
 
     // The lowest index holding the largest value, bin 0 left out: it mixes

@@ -3,6 +3,7 @@
 // transform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <random>
@@ -141,6 +142,39 @@ TEST(ScopeRollingFFT, PitchLiesBetweenTheBinsOnTheFundamental) {
     RollingFFT silent(8192, 44100);
     silent.compute();
     EXPECT_EQ(silent.pitchFrequency(), 0.0f);
+}
+
+// Within a cent from the low E of a bass up, as the detector reads it: a
+// steady tone arrives in capture buffers of 512 and the pitch is taken from
+// the newest window every quarter second, each reading at another phase and
+// place between the bins; clean and with white noise 20 dB below the tone.
+TEST(ScopeRollingFFT, PitchWithinACentFrom41HzUp) {
+    const double tones[] = {41.2, 43.65, 46.25, 49.0, 51.91, 55.0, 56.3, 61.74, 73.42, 98.0,
+                            122.0, 134.0, 196.0, 261.63, 440.0, 987.77, 1000.0, 2093.0, 3520.0, 4000.0};
+    std::mt19937 rng(7);
+    std::normal_distribution<double> g(0, 1);
+    for (double rate : {44100.0, 48000.0})
+        for (double noise : {0.0, 0.1})
+            for (double hz : tones) {
+                RollingFFT fft(8192, rate);
+                const size_t update = size_t(rate / 4);
+                std::vector<float> buffer(512);
+                double worst = 0;
+                int readings = 0;
+                for (size_t at = 0; at < size_t(2.5 * rate); at += buffer.size()) {
+                    for (size_t i = 0; i < buffer.size(); ++i) {
+                        const double t = double(at + i) / rate;
+                        buffer[i] = float(0.5 * std::sin(2 * M_PI * hz * t) + noise * 0.5 / std::sqrt(2.0) * g(rng));
+                    }
+                    fft.appendSamples(buffer.data(), buffer.size());
+                    if (at < 8192 || (at + buffer.size()) / update == at / update) continue;
+                    fft.compute();
+                    worst = std::max(worst, std::abs(1200 * std::log2(fft.pitchFrequency() / hz)));
+                    ++readings;
+                }
+                EXPECT_GE(readings, 8);
+                EXPECT_LT(worst, 1.0) << hz << " Hz at " << rate << ", noise " << noise;
+            }
 }
 
 TEST(ScopeCapture, RingWrapsDropsWhenFullAndKeepsOrderAcrossThreads) {

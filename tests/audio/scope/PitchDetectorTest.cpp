@@ -46,7 +46,7 @@ TEST(PitchDetector, NamesKnownTonesAtBothRates) {
         const char *text, *khz;
     } cases[] = {{48000, 440, 0, "440.0 Hz", "0.440 kHz"},
                  {44100, 441, 0, "441.0 Hz", "0.441 kHz"},
-                 {48000, 1000, 0.6, "999.9 Hz", "1.000 kHz"},  // an offset twice the tone's half amplitude
+                 {48000, 1000, 0.6, "1000.0 Hz", "1.000 kHz"},  // an offset twice the tone's half amplitude
                  {44100, 0, 0, "– Hz", "– kHz"}};  // silence: no frequency
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
