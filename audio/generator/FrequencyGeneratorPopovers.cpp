@@ -24,6 +24,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Popover.h"
+#include "platform/ui/PageKit.h"
 
 using namespace Generator;
 
@@ -156,7 +157,7 @@ void FrequencyGeneratorViewController::updatePhaseButton() {
     const auto deg = [](const ohm::schema::RealKey& key) { return QString::asprintf("%.1f°", ohm::settings().get(key) * 90 * 0.6366197723675814); };
     const QString zero = QString::fromUtf8("0.0°");
     const bool centred = deg(ohm::Key::LeftPhaseSliderValue) == zero && deg(ohm::Key::RightPhaseSliderValue) == zero;
-    const QString colour = centred ? (ohm::AppState::useDarkMode() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)") : "rgb(255, 59, 48)";
+    const QString colour = centred ? (ohm::AppState::useDarkMode() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)") : ohm::PageKit::warningRgb();
     phaseButton_->setStyleSheet(QString("QPushButton { color: %1; font-size: %2px; }").arg(colour).arg(pad() ? 22 : 18));
 }
 
@@ -250,7 +251,7 @@ void FrequencyGeneratorViewController::updateBPMSwitchText() {
         bpmStateLabelMain_->setStyleSheet(QString("color: %1; font-weight: bold;").arg(dark ? "yellow" : "rgb(0, 107, 117)"));
     } else {
         bpmStateLabelMain_->setText(ExtrasStrings::text("capitalOFFText"));
-        bpmStateLabelMain_->setStyleSheet("color: rgb(255, 59, 48); font-weight: normal;");
+        bpmStateLabelMain_->setStyleSheet(QString("%1 font-weight: normal;").arg(ohm::PageKit::warningSheet()));
     }
 }
 

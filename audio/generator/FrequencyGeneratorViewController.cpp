@@ -23,7 +23,7 @@
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "audio/generator/single/FrequencyEntry.h"
 #include "audio/generator/single/NoisePage.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "audio/generator/single/SweepPage.h"
 #include "audio/generator/single/TonePage.h"
 #include "platform/ui/ButtonName.h"

@@ -24,6 +24,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/PageKit.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ MasterVolumeView::MasterVolumeView(QWidget* parent) : QWidget(parent) {
     caption_->setAlignment(Qt::AlignCenter);
     mute_ = new QLabel("[MUTED]", this);
     mute_->setObjectName("muteLabel");
-    mute_->setStyleSheet("color: rgb(255, 59, 48);");
+    mute_->setStyleSheet(ohm::PageKit::warningSheet());
     top->addStretch(1);
     top->addWidget(caption_);
     top->addStretch(1);

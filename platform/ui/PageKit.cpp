@@ -72,6 +72,10 @@ void sheetUnderPageSheet(QWidget* w, const char* sheet, bool (*still)(const QWid
 
 // By the palette: a sheet of its own put the label under the style-sheet
 // style, and every calculator page has a few.
+QColor warningColour() { return QColor(255, 59, 48); }
+const char* warningRgb() { return "rgb(255, 59, 48)"; }
+const char* warningSheet() { return "color: rgb(255, 59, 48);"; }
+
 void showAsError(QLabel* label) {
     colourTextsAsSheet(label, QColor(0xd0, 0x30, 0x30));
     sheetUnderPageSheet(label, kErrorSheet);

@@ -20,6 +20,12 @@ QColor zoomGround();
 void zoom(QWidget* from, const QImage& image);
 // A text that says what is wrong is red.
 void showAsError(QLabel* label);
+// The brighter red of a value out of range, a count running out and a
+// destructive action: as a colour, as a sheet's colour ("rgb(255, 59, 48)")
+// and as a sheet's colour rule ("color: rgb(255, 59, 48);").
+QColor warningColour();
+const char* warningRgb();
+const char* warningSheet();
 // Colours a widget's texts as a "color" sheet would, without one: in every
 // group, the placeholder at half the colour's alpha. (A sheet of its own puts
 // a widget under the style-sheet style.)

@@ -25,7 +25,7 @@
 #include "audio/generator/extras/NoticePopover.h"
 #include "audio/generator/extras/PhasePopover.h"
 #include "audio/generator/extras/PresetsPanels.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"

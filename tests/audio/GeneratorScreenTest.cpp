@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "ScreenHarness.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "audio/engine/AudioOutput.h"
 #include "audio/engine/ToneGenerator.h"
 #include "audio/generator/FrequencyGeneratorViewController.h"
@@ -22,6 +22,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -187,7 +188,7 @@ TEST(GeneratorTone, AMarkedFieldPaintsAsItsOldSheet) {
                 }
                 page.show();
                 SinglePage::markWarning(&marked, true);
-                twin.setStyleSheet(SinglePage::kWarningStyle);
+                twin.setStyleSheet(ohm::PageKit::warningSheet());
                 if (sheet == PageSheet::After) page.setStyleSheet(pageSheet);
                 EXPECT_TRUE(SinglePage::isMarkedWarning(&marked));
                 EXPECT_EQ(marked.grab().toImage(), twin.grab().toImage());

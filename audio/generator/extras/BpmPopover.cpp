@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "audio/generator/extras/ExtrasStrings.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "core/keyboards/MainKeyboard.h"
 #include "core/services/GradientLayers.h"
@@ -265,7 +265,7 @@ void WYBPMButtonPopoverViewController::editingChanged() {
     // An unreadable or refused text is marked and kept while typing; Return
     // or closing decides.
     const bool unreadable = !r && !field_->text().trimmed().isEmpty();
-    field_->setStyleSheet(unreadable || (r && *r == 0) ? QString::fromLatin1(SinglePage::kWarningStyle) : QString());
+    field_->setStyleSheet(unreadable || (r && *r == 0) ? QString::fromLatin1(ohm::PageKit::warningSheet()) : QString());
     if (r && *r > 0) {
         ohm::settings().set(ohm::Key::QovAppBMPIntegerValue, *r);
         settingSlider_ = true;

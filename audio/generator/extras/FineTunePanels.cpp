@@ -10,7 +10,7 @@
 
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/extras/ExtrasStrings.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "audio/generator/pages/PageStrings.h"
 #include "core/keyboards/MainKeyboard.h"
@@ -237,7 +237,7 @@ void FineTuneSettingsControlViewController::editingChanged(ohm::TextField* f) {
     // Return or closing decides.
     const auto x = typedValue(f);
     const bool refused = x && std::isnan(*x);
-    f->setStyleSheet(refused ? QString::fromLatin1(SinglePage::kWarningStyle) : QString());
+    f->setStyleSheet(refused ? QString::fromLatin1(ohm::PageKit::warningSheet()) : QString());
     if (x && !refused) ohm::settings().set(stepKey(f == textField1_), *x);
 }
 
@@ -470,7 +470,7 @@ void FinetuneControlViewController::frequencyStep(int tag) {
     const float f = storedFrequency();
     const float n = tag == 1 ? f + s : f - s;
     if (!QovRangeCheck::isFrequencyWithinRange(n)) {
-        frequencyLabel_->setStyleSheet("font-weight: bold; font-size: 20px; color: rgb(255, 59, 48);");
+        frequencyLabel_->setStyleSheet(QString("font-weight: bold; font-size: 20px; ") + ohm::PageKit::warningSheet());
         return;
     }
     if (channel_ < 0) {

@@ -58,7 +58,7 @@ WYHistoryPopoverViewController::WYHistoryPopoverViewController(QSize popoverSize
     look.background = Qt::transparent;
     look.text = plainColour();
     table_->setLook(look);
-    table_->setRowActions({{text("deleteText"), QColor(255, 59, 48), QKeySequence(Qt::Key_Delete)}});
+    table_->setRowActions({{text("deleteText"), ohm::PageKit::warningColour(), QKeySequence(Qt::Key_Delete)}});
     connect(table_, &ohm::TableView::didSelectRow, this, [this](int r) { replayRow(r); });
     connect(table_, &ohm::TableView::actionTriggered, this, [this](int, int r) { deleteRow(r); });
     v->addWidget(table_, 1);
@@ -84,7 +84,7 @@ WYHistoryPopoverViewController::WYHistoryPopoverViewController(QSize popoverSize
     deleteButton_ = new QPushButton(text("deleteText"), this);
     deleteButton_->setObjectName("clearHistoryButton");
     deleteButton_->setFlat(true);
-    deleteButton_->setStyleSheet("QPushButton { color: rgb(255, 59, 48); font-weight: bold; border: none; }");
+    deleteButton_->setStyleSheet(QString("QPushButton { %1 font-weight: bold; border: none; }").arg(ohm::PageKit::warningSheet()));
     connect(deleteButton_, &QPushButton::clicked, this, [this] { clearHistoryButtonPressed(); });
     bottom->addStretch(1);
     bottom->addWidget(deleteButton_);

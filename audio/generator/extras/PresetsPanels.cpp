@@ -13,7 +13,7 @@
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
 #include "core/keyboards/MainKeyboard.h"
 #include "core/services/GradientLayers.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
@@ -187,7 +187,7 @@ WYPresetButtonPopoverViewController::WYPresetButtonPopoverViewController(QSize p
     }
     connect(field_, &ohm::TextField::editingChanged, this, [this] {
         const float f = float(BpmRules::doubleOfText(field_->text().toStdString()));
-        field_->setStyleSheet(QovRangeCheck::isFrequencyWithinRange(f) ? QString() : "color: rgb(255, 59, 48);");
+        field_->setStyleSheet(QovRangeCheck::isFrequencyWithinRange(f) ? QString() : ohm::PageKit::warningSheet());
         ohm::settings().set(ohm::Key::QovPresetsLastValue, f);
     });
     auto* reset = new QPushButton(text("setBackToDefaultsText"), this);

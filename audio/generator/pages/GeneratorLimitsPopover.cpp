@@ -17,6 +17,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/PageKit.h"
 
 using namespace PageLook;
 
@@ -58,7 +59,7 @@ ohm::Popover* present(int type, const QString& title, QWidget* anchor, QWidget* 
     QObject::connect(field, &ohm::TextField::editingChanged, field, [field, type] {
         const float x = float(readNumber(field->text(), type == 2 ? "s" : "Hz"));
         const bool ok = type == 2 ? QovRangeCheck::isSweepTimeWithinRange(x) : QovRangeCheck::isFrequencyWithinRange(x);
-        field->setStyleSheet(ok ? QString() : "color: rgb(255, 59, 48);");
+        field->setStyleSheet(ok ? QString() : ohm::PageKit::warningSheet());
     });
     if (!ohm::AppState::macMode()) {
         auto* kb = new MainKeyboard(content);

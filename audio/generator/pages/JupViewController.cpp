@@ -36,6 +36,7 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/PageKit.h"
 
 using namespace Generator;
 using PageStrings::text;
@@ -254,7 +255,7 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     countdownLabels_[s] = new QLabel(this);
     countdownLabels_[s]->setObjectName(s ? "lblTimedPlaybackLabelR" : "lblTimedPlaybackLabelL");
     countdownLabels_[s]->setAlignment(Qt::AlignCenter);
-    countdownLabels_[s]->setStyleSheet("color: rgb(255, 59, 48); font-weight: bold;");
+    countdownLabels_[s]->setStyleSheet(QString("%1 font-weight: bold;").arg(ohm::PageKit::warningSheet()));
     countdownLabels_[s]->hide();
     play->addWidget(playButtons_[s]);
     play->addWidget(countdownLabels_[s], 1);
@@ -296,7 +297,7 @@ void JupViewController::applyStyle() {
     if (dark()) setStyleSheet("QLabel { color: white; }");
     else if (!styleSheet().isEmpty()) setStyleSheet(QString());
     for (int s = 0; s < 2; ++s) {
-        countdownLabels_[s]->setStyleSheet("color: rgb(255, 59, 48); font-weight: bold;");
+        countdownLabels_[s]->setStyleSheet(QString("%1 font-weight: bold;").arg(ohm::PageKit::warningSheet()));
         for (QPushButton* b : {minButtons_[s], maxButtons_[s]}) b->setStyleSheet(QString("color: %1;").arg(accent()));
     }
 }
@@ -357,7 +358,7 @@ bool JupViewController::frequencyPlayable(int s) const {
 }
 
 void JupViewController::markField(int s) {
-    fields_[s]->setStyleSheet(frequencyPlayable(s) ? QString() : kRed);
+    fields_[s]->setStyleSheet(frequencyPlayable(s) ? QString() : ohm::PageKit::warningSheet());
 }
 
 void JupViewController::setFrequencyFromText(int s) { (s ? frequency02_ : frequency01_) = readNumber(fields_[s]->text()); }
@@ -453,7 +454,7 @@ void JupViewController::updatePhaseButton() {
     for (int s = 0; s < 2; ++s) {
         const QString t = QString::asprintf("%.1f", ohm::settings().get(kPhaseKey[s]) * 180.0 / kPi) + QString::fromUtf8("°");
         phaseButtons_[s]->setText(t);
-        phaseButtons_[s]->setStyleSheet(QString("font-size: 18px; color: %1;").arg(t == QString::fromUtf8("0.0°") ? accent() : "rgb(255, 59, 48)"));
+        phaseButtons_[s]->setStyleSheet(QString("font-size: 18px; color: %1;").arg(t == QString::fromUtf8("0.0°") ? accent() : ohm::PageKit::warningRgb()));
     }
 }
 

@@ -545,7 +545,12 @@ void SequenceViewController::showBin(bool over) {
     // The bin turns red while a card is over it; shown at half its picture's size.
     const QImage bin = ohm::Resources::image(over ? "trash_red" : dark() ? "trash_white" : "trash_black");
     trash_->setPixmap(QPixmap::fromImage(bin.scaled(bin.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    trash_->setStyleSheet(over ? "background: rgba(255, 59, 48, 0.35); border-radius: 5px;" : QString());
+    const QColor red = ohm::PageKit::warningColour();
+    trash_->setStyleSheet(over ? QString("background: rgba(%1, %2, %3, 0.35); border-radius: 5px;")
+                                     .arg(red.red())
+                                     .arg(red.green())
+                                     .arg(red.blue())
+                               : QString());
 }
 
 void SequenceViewController::slideBinIn() {

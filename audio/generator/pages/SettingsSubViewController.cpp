@@ -137,7 +137,7 @@ void SettingsViewController::build() {
     rangeLabels_[3]->setText(QString::asprintf("[%.2f ... %.0f]", 0.01, 100.0));
     stepSizeNote_ = new QLabel(text("onlyAvailableForLinearSliderText"), limits);
     stepSizeNote_->setObjectName("StepSizeNotAvailableLabel");
-    stepSizeNote_->setStyleSheet(kRed);
+    stepSizeNote_->setStyleSheet(ohm::PageKit::warningSheet());
     g->addWidget(stepSizeNote_, 5, 0, 1, 3);
 
     // Amplitude and balance.
@@ -308,7 +308,7 @@ void SettingsViewController::checkFields(bool correct) {
             fields_[n]->setText(MyConvert::getTextFieldValueForFrequency(out[n]));
             look(fields_[n], QString());
         } else if (n != 3 || fields_[3]->isEnabled()) {
-            look(fields_[n], failed ? kRed : QString());
+            look(fields_[n], failed ? QString(ohm::PageKit::warningSheet()) : QString());
         }
     }
     Generator::state().minFrequency = c.minFrequency;

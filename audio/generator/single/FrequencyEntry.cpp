@@ -13,12 +13,13 @@
 #include "audio/generator/GeneratorStrings.h"
 #include "audio/generator/extras/BpmPopover.h"
 #include "audio/generator/single/GeneratorPage.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/PageKit.h"
 
 using namespace SinglePage;
 using GeneratorStrings::text;
@@ -54,7 +55,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     hzLabel_ = new QLabel("Hz", &screen_);
     outOfRangeLabel = new QLabel(&screen_);
     outOfRangeLabel->setObjectName("outOfRangeLabel");
-    outOfRangeLabel->setStyleSheet(kWarningStyle);
+    outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet());
     grid->addWidget(field, row, 0, 1, 2);
     grid->addWidget(hzLabel_, row, 2);
     grid->addWidget(outOfRangeLabel, row, 3);
@@ -93,7 +94,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     limitsChanged();
 }
 
-void FrequencyEntry::theme() { outOfRangeLabel->setStyleSheet(kWarningStyle); }
+void FrequencyEntry::theme() { outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet()); }
 
 void FrequencyEntry::configureSlider() {
     const auto lim = Generator::state().limits();

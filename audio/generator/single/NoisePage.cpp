@@ -12,7 +12,7 @@
 #include "audio/generator/GeneratorStrings.h"
 #include "audio/generator/ZelkTimerLabel.h"
 #include "audio/generator/extras/GeneratorRecords.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"

@@ -14,7 +14,7 @@
 #include "audio/generator/SweepStepper.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/pages/formulas/PageFormulas.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "core/values/Units.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"

@@ -15,7 +15,7 @@
 #include "audio/generator/extras/ExtrasStrings.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/extras/PresetsPanels.h"
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"

@@ -15,7 +15,6 @@ class TextField;
 
 namespace SinglePage {
 
-inline constexpr const char* kWarningStyle = "color: rgb(255, 59, 48);";
 // The warning colour when `ok` is false, else the field's own.
 QString warningUnless(bool ok);
 // Marks a field in the warning colour (`warn`) or takes the mark back. It

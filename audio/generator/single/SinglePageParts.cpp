@@ -1,4 +1,4 @@
-#include "audio/generator/single/PageKit.h"
+#include "audio/generator/single/SinglePageParts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -25,7 +25,7 @@
 
 namespace SinglePage {
 
-QString warningUnless(bool ok) { return ok ? QString() : QString::fromLatin1(kWarningStyle); }
+QString warningUnless(bool ok) { return ok ? QString() : QString::fromLatin1(ohm::PageKit::warningSheet()); }
 
 namespace {
 // The palette a field had before its mark, kept on the field while marked.
@@ -44,23 +44,23 @@ void markWarning(QWidget* w, bool warn) {
             w->setProperty(kUnmarked, QVariant());
             w->setPalette(unmarked);
         }
-        if (w->styleSheet() == QLatin1String(kWarningStyle)) w->setStyleSheet(QString());
+        if (w->styleSheet() == QLatin1String(ohm::PageKit::warningSheet())) w->setStyleSheet(QString());
         return;
     }
     if (isMarkedWarning(w)) return;
     if (!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle")) {
-        w->setStyleSheet(QLatin1String(kWarningStyle));
+        w->setStyleSheet(QLatin1String(ohm::PageKit::warningSheet()));
         return;
     }
     w->setProperty(kUnmarked, QVariant::fromValue(w->palette()));
-    ohm::PageKit::colourTextsAsSheet(w, QColor(255, 59, 48));
+    ohm::PageKit::colourTextsAsSheet(w, ohm::PageKit::warningColour());
     // A sheet that comes over the marked field (the dark page's) would give it
     // the page's colour: there it takes the warning sheet.
-    ohm::PageKit::sheetUnderPageSheet(w, kWarningStyle, markedByPalette);
+    ohm::PageKit::sheetUnderPageSheet(w, ohm::PageKit::warningSheet(), markedByPalette);
 }
 
 bool isMarkedWarning(const QWidget* w) {
-    return markedByPalette(w) || w->styleSheet() == QLatin1String(kWarningStyle);
+    return markedByPalette(w) || w->styleSheet() == QLatin1String(ohm::PageKit::warningSheet());
 }
 
 double readNumber(const QString& t, const char* unit) {
