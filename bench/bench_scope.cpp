@@ -17,9 +17,9 @@
 
 namespace {
 
-std::vector<float> noiseAndTone(size_t n, double hz, double rate) {
+std::vector<float> noiseAndTone(size_t n, double hz, double rate, float noise = 0.05f) {
     std::mt19937 rng(3);
-    std::normal_distribution<float> g(0, 0.05f);
+    std::normal_distribution<float> g(0, noise);
     std::vector<float> v(n);
     for (size_t i = 0; i < n; ++i) v[i] = float(0.4 * std::sin(2 * M_PI * hz * double(i) / rate)) + g(rng);
     return v;
@@ -94,17 +94,18 @@ void BM_PlotPaint(benchmark::State& state) {
 BENCHMARK(BM_PlotPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Median and largest error of the detected pitch in cents over tones from
-// 41 Hz to 10 kHz with noise, at 44.1 and 48 kHz, beside the strongest bin's
-// centre it replaced.
+// 41 Hz to 10 kHz with white noise (arg 2: dB below the tone), at 44.1 and
+// 48 kHz, beside the strongest bin's centre it replaced.
 void BM_PitchErrorOnGeneratedTones(benchmark::State& state) {
     const double rate = double(state.range(0));
+    const float noise = float(0.4 / std::sqrt(2.0) * std::pow(10.0, -double(state.range(1)) / 20));
     std::vector<double> errors, binErrors;
     for (auto _ : state) {
         errors.clear();
         binErrors.clear();
         for (double hz = 41.2; hz < 10000; hz *= 1.0595) {
             ohm::audio::RollingFFT fft(8192, rate);
-            const auto x = noiseAndTone(8192, hz, rate);
+            const auto x = noiseAndTone(8192, hz, rate, noise);
             fft.appendSamples(x.data(), x.size());
             fft.compute();
             errors.push_back(std::abs(1200 * std::log2(fft.pitchFrequency() / hz)));
@@ -118,7 +119,10 @@ void BM_PitchErrorOnGeneratedTones(benchmark::State& state) {
     state.counters["bin_centre_median_cents"] = binErrors[binErrors.size() / 2];
     state.counters["bin_centre_max_cents"] = binErrors.back();
 }
-BENCHMARK(BM_PitchErrorOnGeneratedTones)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PitchErrorOnGeneratedTones)
+    ->ArgsProduct({{44100, 48000}, {15, 20}})
+    ->ArgNames({"rate", "noise_db_below"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
