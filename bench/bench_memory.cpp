@@ -199,7 +199,12 @@ MainViewController_pad* shell() {
         splash->beginAppearanceTransition(true, false);
         shellWindow->show();
         splash->endAppearanceTransition();
-        QCoreApplication::processEvents();
+        // The grid's second page and its icons' faces come after the first
+        // frame: all there before the first count.
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents();
+            QThreadPool::globalInstance()->waitForDone();
+        }
     }
     return splash->mainViewController();
 }

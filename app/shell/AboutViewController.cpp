@@ -23,6 +23,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/SharedIcons.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/ZoomOverlay.h"
@@ -318,14 +319,14 @@ void MoreAppsViewController::viewDidLoad() {
         auto* picture = new QPushButton(page);
         picture->setFlat(true);
         const QImage img = Resources::image(p.picture);
-        picture->setIcon(QIcon(QPixmap::fromImage(img)));
+        picture->setIcon(SharedIcons::named(p.picture));
         picture->setIconSize(QSize(int(frameWidth - 40), int((pad ? 1.0 : 0.8) * 190 * g)));
         connect(picture, &QPushButton::clicked, this, [this, img] {
             if (!img.isNull()) (new ZoomOverlay(img))->showInView(window());
         });
         auto* store = new QPushButton(page);
         store->setFlat(true);
-        store->setIcon(QIcon(QPixmap::fromImage(Resources::image(badge))));
+        store->setIcon(SharedIcons::named(badge));
         store->setIconSize(QSize(int(frameWidth - 40), int((pad ? 1.0 : 0.8) * 60 * g)));
         store->setAccessibleName(p.name);
         const QString address = p.storeAddress;

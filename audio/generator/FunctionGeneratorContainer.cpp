@@ -19,6 +19,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/SharedIcons.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageOps.h"
@@ -144,10 +145,13 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
     for (const auto& p : kPages) titles << Lang::text(p.en, p.de);
     segments_->setTitles(titles);
     for (int i = 0; i < 5; ++i) {
-        QImage img = ohm::Resources::image(kPages[i].picture);
-        if (!img.isNull() && ohm::AppState::useDarkMode()) img = ohm::ImageOps::invertedImage(img);
-        if (!img.isNull()) {
-            segments_->segment(i)->setIcon(QIcon(QPixmap::fromImage(img)));
+        const QString picture = QString::fromLatin1(kPages[i].picture);
+        const QIcon icon = ohm::AppState::useDarkMode()
+                               ? ohm::SharedIcons::derived(QStringLiteral("inverted:") + picture,
+                                                           [picture] { return ohm::ImageOps::invertedImage(ohm::Resources::image(picture)); })
+                               : ohm::SharedIcons::named(picture);
+        if (!icon.isNull()) {
+            segments_->segment(i)->setIcon(icon);
             segments_->segment(i)->setIconSize(QSize(32, 24));
             segments_->segment(i)->setText(QString());
             // A picture segment needs its picture's width, not a worded button's.

@@ -16,6 +16,7 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
@@ -39,9 +40,12 @@ void NoisePage::build(QVBoxLayout* column) {
         ohm::nameButton(b, text(kNoiseKeys[t]));
         QString pic = GetNoiseData::filenameForTag(t);
         pic.chop(4);
-        const QImage img = ohm::Resources::image(pic);
-        if (!img.isNull()) {
-            b->setIcon(QIcon(QPixmap::fromImage(ohm::AppState::useDarkMode() ? ohm::ImageOps::invertedImage(img) : img)));
+        const QIcon icon = ohm::AppState::useDarkMode()
+                               ? ohm::SharedIcons::derived(QStringLiteral("inverted:") + pic,
+                                                           [pic] { return ohm::ImageOps::invertedImage(ohm::Resources::image(pic)); })
+                               : ohm::SharedIcons::named(pic);
+        if (!icon.isNull()) {
+            b->setIcon(icon);
             b->setIconSize(QSize(60, 18));
         }
         QObject::connect(b, &QPushButton::clicked, &screen_, [this, t] { noiseButtonPressed(t); });

@@ -17,6 +17,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/SharedIcons.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
@@ -112,21 +113,23 @@ MainKeyboard* numberField(ohm::TextField* field, QWidget* keyboardParent, MainKe
 bool setPicture(QPushButton* b, const QString& name, const QSize& size) {
     QString n = name;
     if (n.endsWith(".png")) n.chop(4);
-    const QImage img = ohm::Resources::image(n);
-    if (img.isNull()) return false;
+    const QIcon icon = ohm::SharedIcons::named(n);
+    if (icon.isNull()) return false;
     // The title it had says what the picture does.
     if (!b->text().isEmpty() && b->toolTip().isEmpty()) b->setToolTip(b->text());
     if (b->accessibleName().isEmpty()) b->setAccessibleName(b->toolTip());
-    b->setIcon(QIcon(QPixmap::fromImage(img)));
+    b->setIcon(icon);
     b->setIconSize(size);
     b->setText(QString());
     return true;
 }
 
 void setFace(QPushButton* b, const QString& picture, const QString& name, const QSize& size, bool tinted) {
-    QImage img = ohm::Resources::image(picture);
-    if (tinted) img = ohm::ImageOps::tinted(img, ohm::AppState::useDarkMode() ? QColor(71, 196, 255) : QColor(0, 122, 255));
-    b->setIcon(QIcon(QPixmap::fromImage(img)));
+    const bool dark = ohm::AppState::useDarkMode();
+    b->setIcon(!tinted ? ohm::SharedIcons::named(picture)
+                       : ohm::SharedIcons::derived(QStringLiteral("tinted:%1:%2").arg(picture).arg(int(dark)), [picture, dark] {
+                             return ohm::ImageOps::tinted(ohm::Resources::image(picture), dark ? QColor(71, 196, 255) : QColor(0, 122, 255));
+                         }));
     b->setIconSize(size);
     b->setText(QString());
     ohm::nameButton(b, name);
