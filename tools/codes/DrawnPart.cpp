@@ -82,16 +82,7 @@ private:
                 p.restore();
             }
         }
-        QImage out(w, fade_, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
-        p.drawImage(0, 0, strip.mirrored(false, true));
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        QLinearGradient g(0, 0, 0, fade_);
-        g.setColorAt(0, QColor(0, 0, 0, 255));
-        g.setColorAt(1, QColor(0, 0, 0, 0));
-        p.fillRect(out.rect(), g);
-        return out;
+        return ohm::ImageOps::reflection(strip, fade_);
     }
 
     QWidget* source_;
