@@ -200,9 +200,11 @@ MainViewController_pad* shell() {
         shellWindow->show();
         splash->endAppearanceTransition();
         // The grid's second page and its icons' faces come after the first
-        // frame: all there before the first count.
-        for (int i = 0; i < 10; ++i) {
-            QCoreApplication::processEvents();
+        // frame, and the icons glide out for a quarter of a second, a new face
+        // at every size: all done before the first count.
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(600)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThreadPool::globalInstance()->waitForDone();
         }
     }
