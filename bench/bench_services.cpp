@@ -114,16 +114,21 @@ long residentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The list of C2S1 in Edit mode, shown.
+void showEditing(FMHelperViewController& popup) {
+    popup.setCalcName("C2S1");
+    popup.setEditing(true, false);
+    popup.resize(popup.preferredContentSize());
+    popup.loadViewIfNeeded();
+    popup.show();
+    QApplication::processEvents();
+}
+
 // The list in Edit mode, shown and scrolled to its end.
 struct LongList {
     FMHelperViewController popup;
     LongList() {
-        popup.setCalcName("C2S1");
-        popup.setEditing(true, false);
-        popup.resize(popup.preferredContentSize());
-        popup.loadViewIfNeeded();
-        popup.show();
-        QApplication::processEvents();
+        showEditing(popup);
         popup.tableView->list()->scrollToBottom();
         QApplication::processEvents();
     }
@@ -177,12 +182,7 @@ static void SavedCalculationsShowEditing50000(benchmark::State& state) {
     storeSavedCalculations(50000);
     for (auto _ : state) {
         FMHelperViewController popup;
-        popup.setCalcName("C2S1");
-        popup.setEditing(true, false);
-        popup.resize(popup.preferredContentSize());
-        popup.loadViewIfNeeded();
-        popup.show();
-        QApplication::processEvents();
+        showEditing(popup);
         benchmark::DoNotOptimize(popup.tableView->numberOfRows());
     }
     FMHelperViewController().setEditing(false, false);
