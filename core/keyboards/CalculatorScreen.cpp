@@ -134,8 +134,8 @@ QString CalculatorScreen::key(TF name, int k) const {
 QString CalculatorScreen::key(SL name, int k) const {
     return QString::fromStdString(ohm::schema::fieldKey(prefixKey_, name, k));
 }
-QString CalculatorScreen::storedText(const QString& key) {
-    return fromOpt(SettingsStore::standard().stringForKey(key.toStdString()));
+QString CalculatorScreen::fieldText(const ohm::schema::FieldText& name, int k) const {
+    return QString::fromStdString(keys().get(name, k));
 }
 ohm::ScreenSettings CalculatorScreen::keys() const { return ohm::ScreenSettings(prefixKey_); }
 bool CalculatorScreen::visitedBefore() const {

@@ -39,6 +39,9 @@ class Observation;
 class ScreenTimer;
 class ScreenSettings;
 class BatchWrite;
+namespace schema {
+struct FieldText;
+}
 }  // namespace ohm
 
 // Unit list of a quantity, "Auto" first where it has one.
@@ -232,8 +235,8 @@ protected:
     // Mac mode: the unit-selector popover for a field's unit button.
     virtual void presentMacUnitPopover(QPushButton* button, int field);
     void closeMacUnitPopover();
-    // Reads from the store for a key of this screen.
-    static QString storedText(const QString& key);
+    // The stored text of field k's key `name` ("" when none is stored).
+    QString fieldText(const ohm::schema::FieldText& name, int k) const;
     // A field with a notation of its own (a wire gauge): read whole or not at
     // all. `own` false: the field reads engineering notation. For an empty
     // text, `text` says what the field takes.
@@ -253,6 +256,7 @@ public:
 private:
     struct Field;
     struct Result;
+    struct Reading;
     class Report;
     void beginReport();
     void endReport();
@@ -279,6 +283,7 @@ private:
     bool readsNotation(int k) const;
     void setUpNotation(int k);
     void readTypedField(int k, bool finished);
+    void takeReading(int k, const Reading& reading);
     bool acceptsTyped(int k, const QString& text) const;
     void markUnreadable(int k, bool on);
     bool keepsTyped(const Field& f, int k, const QString& stored) const;
@@ -329,6 +334,7 @@ private:
     QVBoxLayout* inputNotes_ = nullptr;
     // The user action being reported (see Report).
     int reportDepth_ = 0;
+    bool keyboardKey_ = false;  // a key of our keyboards: its reports read the field
     bool reportCalculates_ = false;
     bool warningsPending_ = false;  // shown once the report ends
     std::unique_ptr<ohm::BatchWrite> reportBatch_;

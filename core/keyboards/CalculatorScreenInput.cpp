@@ -110,22 +110,7 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
             if (finished) f.editUnit.reset();
         }
     } endEdit{f, finished};
-    // The store writes a row only for a value that changed: a key press
-    // costs one row, not five.
-    ohm::ScreenSettings s = keys();
-    auto putText = [&s, k](ohm::schema::FieldText name, const QString& v) { s.set(name, k, v.toStdString()); };
-    auto putNumber = [&s, k](auto name, double v) { s.set(name, k, v); };
-    if (text.trimmed().isEmpty()) {
-        // Cleared: no value, so the results that need it show none.
-        markUnreadable(k, false);
-        f.value = std::numeric_limits<double>::quiet_NaN();
-        putText(ohm::FieldKey::dVal, QString());
-        putNumber(ohm::FieldKey::rVal, 0);
-        f.shown = QString();
-        return;
-    }
-    QString normal;
-    double value = 0;
+    if (text.trimmed().isEmpty()) return takeReading(k, {});
     const OwnReading own = readOwnNotation(k, text);
     if (own.own) {
         if (!own.takes) {
@@ -133,8 +118,7 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
             markUnreadable(k, true);
             return;
         }
-        normal = own.text;
-        value = own.value;
+        takeReading(k, {.text = own.text, .value = own.value, .slides = false});
     } else {
         const auto r = f.read(text);
         if (!r) {
@@ -144,31 +128,49 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
             markUnreadable(k, finished || !f.incomplete(text));
             return;
         }
-        normal = QString::fromStdString(r->text);
-        value = r->value;
+        Reading reading{.text = QString::fromStdString(r->text), .value = r->value};
         if (f.options.empty()) {
             // A plain number keeps the field's own scale.
-            value *= isGeneric(k) ? s.get(ohm::FieldKey::rF, k) : s.get(ohm::SliderKey::rF, k);
+            reading.value *= isGeneric(k) ? keys().get(ohm::FieldKey::rF, k) : keys().get(ohm::SliderKey::rF, k);
         } else {
-            if (r->unit == "dBm") value = r->number - 30;  // the level in dBW, as the keyboard gives it
-            const QString unit = QString::fromStdString(r->unit);
-            if (f.unit) {
-                putText(ohm::FieldKey::dUnit, unit);
-                putText(ohm::FieldKey::rUnit, QString::fromStdString(f.base));
-                if (f.unit->text() != unit) f.unit->setText(unit);
-            }
-            if (isGeneric(k)) putNumber(ohm::FieldKey::rF, r->factor);
-            else putNumber(ohm::SliderKey::rF, r->factor);
+            if (r->unit == "dBm") reading.value = r->number - 30;  // the level in dBW, as the keyboard gives it
+            reading.unit = QString::fromStdString(r->unit);
+            reading.base = QString::fromStdString(f.base);
+            (isGeneric(k) ? reading.fieldFactor : reading.sliderFactor) = r->factor;
         }
+        takeReading(k, reading);
     }
-    markUnreadable(k, false);
-    f.value = value;
-    putText(ohm::FieldKey::dVal, normal);
-    putNumber(ohm::FieldKey::rVal, value);
-    f.shown = normal;
-    if (!own.own) followWithSlider(k);
     // Once typing ends the field shows the number as read ("4k7": 4.7 kΩ).
-    if (finished && text != normal) f.text->setText(normal);
+    if (finished && text != f.shown) f.text->setText(f.shown);
+}
+
+// The one writer of a field's value keys. The store writes a row only for a
+// value that changed: a key press costs one row, not five.
+void CalculatorScreen::takeReading(int k, const Reading& r) {
+    auto& f = *fields_[size_t(k - 1)];
+    ohm::ScreenSettings s = keys();
+    markUnreadable(k, false);
+    if (r.text.trimmed().isEmpty()) {
+        // Cleared: no value, so the results that need it show none.
+        f.value = std::numeric_limits<double>::quiet_NaN();
+        s.set(ohm::FieldKey::dVal, k, std::string());
+        s.set(ohm::FieldKey::rVal, k, 0.0);
+        f.shown = QString();
+        return;
+    }
+    if (r.unit && f.unit) {
+        s.set(ohm::FieldKey::dUnit, k, r.unit->toStdString());
+        s.set(ohm::FieldKey::rUnit, k, r.base.toStdString());
+        if (f.unit->text() != *r.unit) f.unit->setText(*r.unit);
+    }
+    if (r.fieldFactor) s.set(ohm::FieldKey::rF, k, *r.fieldFactor);
+    if (r.sliderFactor) s.set(ohm::SliderKey::rF, k, *r.sliderFactor);
+    f.value = r.value;
+    s.set(ohm::FieldKey::dVal, k, r.text.toStdString());
+    s.set(ohm::FieldKey::rVal, k, std::isfinite(r.value) ? r.value : 0.0);
+    f.shown = r.text;
+    // After the action's last report: a keyboard sends its slider's list and scale after the value.
+    f.follows = r.slides && std::isfinite(r.value);
 }
 
 // The slider stands where its list comes nearest to the typed value.

@@ -74,8 +74,14 @@ KeyboardBase* CalculatorScreen::makeKeyboard(Field& f) {
     KeyboardBase* kb = rowOf(f.decl.keyboard)->make(this, bridge_.get());
     kb->hide();
     // A key and the reports it sends are one report of the screen.
-    connect(kb, &KeyboardBase::keyBegan, this, [this] { beginReport(); });
-    connect(kb, &KeyboardBase::keyEnded, this, [this] { endReport(); });
+    connect(kb, &KeyboardBase::keyBegan, this, [this] {
+        beginReport();
+        keyboardKey_ = true;
+    });
+    connect(kb, &KeyboardBase::keyEnded, this, [this] {
+        keyboardKey_ = false;
+        endReport();
+    });
     f.keyboard = kb;
     if (!ohm::AppState::macMode()) kb->setTextView(f.text);
     return kb;
@@ -113,9 +119,9 @@ void CalculatorScreen::preselectKeyboards() {
 void CalculatorScreen::preselectKeyboard(int k) {
     auto& f = *fields_[size_t(k - 1)];
     if (auto* c = qobject_cast<ComponentKeyboard*>(f.keyboard)) {
-        c->setKeyboardWithUnit(storedText(key(TF::dUnit, k)), storedText(key(TF::EVal1, k)),
-                               storedText(key(TF::EVal2, k)), storedText(key(TF::TVal, k)));
+        c->setKeyboardWithUnit(fieldText(ohm::FieldKey::dUnit, k), fieldText(ohm::FieldKey::EVal1, k),
+                               fieldText(ohm::FieldKey::EVal2, k), fieldText(ohm::FieldKey::TVal, k));
     } else if (auto* g = qobject_cast<UnitListKeyboard*>(f.keyboard)) {
-        g->setUnits(f.decl.units, storedText(key(TF::dUnit, k)));
+        g->setUnits(f.decl.units, fieldText(ohm::FieldKey::dUnit, k));
     }
 }

@@ -157,6 +157,7 @@ struct CalculatorScreen::Field {
     bool unreadable = false;
     QLabel* hint = nullptr;  // what the field takes, while its text cannot be read
     QString shown;           // the stored "dVal" the text stands for
+    bool follows = false;    // the slider is to follow the value once the action's reports are in
     // The unit a text being typed is read in: the one shown when typing
     // began, so that "1e3" read as 1 kΩ is not read again in kΩ.
     std::optional<QString> editUnit;
@@ -182,6 +183,16 @@ struct CalculatorScreen::Field {
         return EngineeringInput::isIncomplete(std::string_view(t.constData(), size_t(t.size())),
                                               {options, current, negative, prefixes});
     }
+};
+
+// What field k reads, from typing or from our keyboards' reports alike.
+struct CalculatorScreen::Reading {
+    QString text;  // as the field shows it: the stored "dVal"
+    double value = std::numeric_limits<double>::quiet_NaN();  // in the base unit; NaN: none
+    std::optional<QString> unit;  // the unit the text is in, and the base unit it stands for
+    QString base;
+    std::optional<double> fieldFactor, sliderFactor;  // the unit's factor, under the field's or its slider's key
+    bool slides = true;  // the slider moves to the nearest entry of its list
 };
 
 // One user action (a key with every report its keyboard sends for it, a

@@ -34,7 +34,7 @@ void CalculatorScreen::fillUpArrays() {
         const bool hasEPage = f.decl.eTag != 0 && QString::fromStdString(f.decl.ePage).endsWith('E') &&
                               f.decl.keyboard != KeyboardClass::Frequency && f.decl.keyboard != KeyboardClass::Time &&
                               f.decl.keyboard != KeyboardClass::Voltage;
-        auto list = valueListForSeries(hasEPage ? storedText(key(TF::EVal1, k)) : QStringLiteral("0.1"));
+        auto list = valueListForSeries(hasEPage ? fieldText(ohm::FieldKey::EVal1, k) : QStringLiteral("0.1"));
         if (list) f.EArray = std::move(*list);
     }
 }
@@ -54,7 +54,7 @@ void CalculatorScreen::initCalc() {
 // last read from it: a refresh never replaces the keys under the cursor.
 bool CalculatorScreen::keepsTyped(const Field& f, int k, const QString& stored) const {
     return readsNotation(k) && f.text->isEditing() && stored == f.shown &&
-           (!f.unit || f.unit->text() == storedText(key(TF::dUnit, k)));
+           (!f.unit || f.unit->text() == fieldText(ohm::FieldKey::dUnit, k));
 }
 
 void CalculatorScreen::showStored(Field& f, int k, const QString& text, double value) {
@@ -79,11 +79,11 @@ void CalculatorScreen::initField(int k) {
     if (k < 1 || k > int(fields_.size())) return;
     auto& f = *fields_[size_t(k - 1)];
     {
-        const QString stored = storedText(key(TF::dVal, k));
+        const QString stored = fieldText(ohm::FieldKey::dVal, k);
         if (!keepsTyped(f, k, stored)) showStored(f, k, stored, keys().get(ohm::FieldKey::rVal, k));
-        if (f.unit) f.unit->setText(storedText(key(TF::dUnit, k)));
-        if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(storedText(key(TF::EVal1, k)), storedText(key(TF::EVal2, k))));
-        if (f.t) f.t->setText(storedText(key(TF::TVal, k)));
+        if (f.unit) f.unit->setText(fieldText(ohm::FieldKey::dUnit, k));
+        if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(fieldText(ohm::FieldKey::EVal1, k), fieldText(ohm::FieldKey::EVal2, k)));
+        if (f.t) f.t->setText(fieldText(ohm::FieldKey::TVal, k));
         f.tol = keys().get(ohm::FieldKey::TrVal, k);
         if (f.slider) {
             QSignalBlocker block(f.slider);
@@ -112,6 +112,8 @@ void CalculatorScreen::endReport() {
         return;
     }
     // Still inside the transaction: keys the calculation writes join it.
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (std::exchange(fields_[i]->follows, false)) followWithSlider(int(i) + 1);
     while (std::exchange(reportCalculates_, false)) doCalculation();
     --reportDepth_;
     if (std::exchange(warningsPending_, false)) showWarnings();
@@ -128,14 +130,7 @@ void CalculatorScreen::storeReport(const std::function<void(int k)>& storeField)
 void CalculatorScreen::displayedValue(double, const QString& displayedUnit, double realValue, const QString& realUnit) {
     storeReport([&](int k) {
         auto& f = *fields_[size_t(k - 1)];
-        keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
-        keys().set(ohm::FieldKey::rVal, k, realValue);
-        if (f.unit) {
-            keys().set(ohm::FieldKey::dUnit, k, displayedUnit.toStdString());
-            keys().set(ohm::FieldKey::rUnit, k, realUnit.toStdString());
-            f.unit->setText(displayedUnit);
-        }
-        f.value = f.valueOfText(realValue);
+        takeReading(k, {.text = f.text->text(), .value = f.valueOfText(realValue), .unit = displayedUnit, .base = realUnit});
     });
 }
 
@@ -143,15 +138,11 @@ void CalculatorScreen::mainKeyboardDisplayedValue(double, const QString& display
                                                   const QString& realUnit, double rFactor) {
     storeReport([&](int k) {
         auto& f = *fields_[size_t(k - 1)];
-        keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
-        keys().set(ohm::FieldKey::rVal, k, realValue);
-        keys().set(ohm::FieldKey::rF, k, rFactor);
-        if (f.unit) {
-            keys().set(ohm::FieldKey::dUnit, k, displayedUnit.toStdString());
-            keys().set(ohm::FieldKey::rUnit, k, realUnit.toStdString());
-            f.unit->setText(displayedUnit);
-        }
-        f.value = f.valueOfText(realValue);
+        takeReading(k, {.text = f.text->text(),
+                        .value = f.valueOfText(realValue),
+                        .unit = displayedUnit,
+                        .base = realUnit,
+                        .fieldFactor = rFactor});
     });
 }
 
@@ -229,11 +220,14 @@ void CalculatorScreen::editingChanged() {
         auto& f = *fields_[i];
         const int k = int(i) + 1;
         if (readsNotation(k)) continue;  // read as it is typed
+        // Our keyboards report what their key did; the code keyboard leaves its text to the screen.
+        if (keyboardKey_ && f.decl.keyboard != KeyboardClass::RLCCode) continue;
         const double factor = isGeneric(k) ? keys().get(ohm::FieldKey::rF, k)
                                            : keys().get(ohm::SliderKey::rF, k);
-        f.value = f.valueOfText(ohm::NumberText::leadingDouble(f.text->text().toStdString()) * factor);
-        keys().set(ohm::FieldKey::dVal, k, f.text->text().toStdString());
-        keys().set(ohm::FieldKey::rVal, k, f.value);
+        const QString text = f.text->text();
+        takeReading(k, {.text = text,
+                        .value = f.valueOfText(ohm::NumberText::leadingDouble(text.toStdString()) * factor),
+                        .slides = false});
     }
     report.calculate();
 }

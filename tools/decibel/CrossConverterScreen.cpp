@@ -185,7 +185,7 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
                                   ? QString::fromStdString(ResultConvert::numberText(l.power / factor, false, 1e6))
                                   : QString();
         writeField(Power, shown, l.power);
-        if (storedText(key(TF::dUnit, 1)) != unit || keys().get(ohm::FieldKey::rF, 1) != factor) {
+        if (fieldText(ohm::FieldKey::dUnit, 1) != unit || keys().get(ohm::FieldKey::rF, 1) != factor) {
             keys().set(ohm::FieldKey::dUnit, 1, unit.toStdString());
             keys().set(ohm::FieldKey::rUnit, 1, "W");
             keys().set(ohm::FieldKey::rF, 1, factor);

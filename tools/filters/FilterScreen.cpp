@@ -145,7 +145,7 @@ void FilterScreen::loadScreenKeys() {
     // A damaged store or an older version: a slider range or position
     // beyond its list is held at its last value. Runs before the lists are filled.
     for (int k = 1; k <= numberOfTextFields(); ++k) {
-        const auto list = valueListForSeries(storedText(key(TF::EVal1, k)));
+        const auto list = valueListForSeries(fieldText(ohm::FieldKey::EVal1, k));
         if (!list) continue;  // an unknown series: the list as it was
         holdSliderWithin(k, *list);
     }

@@ -139,7 +139,7 @@ void Calc13ViewControllerIPAD::writeBack(int k, double v) {
     if (!s.valid) {
         // 0/0 has no value: the field is emptied rather than left with its old answer.
         writeField(k, QString(), 0);
-        if (auto* u = unitButton(k)) u->setText(storedText(key(TF::dUnit, k)));
+        if (auto* u = unitButton(k)) u->setText(fieldText(ohm::FieldKey::dUnit, k));
         return;
     }
     // Past the field's units a power of ten ("1.0e28" Ω), never a row of digits.

@@ -41,8 +41,8 @@ Calc31ViewControllerIPAD::Calc31ViewControllerIPAD(QWidget* parent) : Calculator
 
 void Calc31ViewControllerIPAD::doCalculation() {
     // "F" and "K" arrive as typed (factor 1); the conversion is made here.
-    const double tj = SoundSpeed::toCelsius(value(1), storedText(key(TF::dUnit, 1)).toStdString());
-    const double ta = SoundSpeed::toCelsius(value(2), storedText(key(TF::dUnit, 2)).toStdString());
+    const double tj = SoundSpeed::toCelsius(value(1), fieldText(ohm::FieldKey::dUnit, 1).toStdString());
+    const double ta = SoundSpeed::toCelsius(value(2), fieldText(ohm::FieldKey::dUnit, 2).toStdString());
     setResult(0, PassiveCooling::maxPower(tj, ta, value(3), value(4)));
     setResult(1, PassiveCooling::copperArea(tj, ta, value(3), value(4), value(5)));
 }

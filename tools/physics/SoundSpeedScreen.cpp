@@ -175,7 +175,7 @@ void Calc30ViewControllerIPAD::updateMaterialSelector(int medium) {
 }
 
 double Calc30ViewControllerIPAD::celsius() const {
-    return SoundSpeed::toCelsius(value(1), storedText(key(TF::dUnit, 1)).toStdString());
+    return SoundSpeed::toCelsius(value(1), fieldText(ohm::FieldKey::dUnit, 1).toStdString());
 }
 
 void Calc30ViewControllerIPAD::doCalculation() {

@@ -533,8 +533,8 @@ void AdjustableScreen::showNearby(double vref, double iadj) {
     in.iadj = iadj;
     in.method = method_;
     in.useR3 = useR3_;
-    const auto pairs = AdjustableFormulas::nearbyPairs(in, storedText(key(TF::EVal1, 1)).toStdString(),
-                                                       storedText(key(TF::EVal1, 2)).toStdString());
+    const auto pairs = AdjustableFormulas::nearbyPairs(in, fieldText(ohm::FieldKey::EVal1, 1).toStdString(),
+                                                       fieldText(ohm::FieldKey::EVal1, 2).toStdString());
     const int pt = ohm::DeviceProfile::current().isPad() ? 13 : 11;
     const bool dark = ohm::AppState::useDarkMode();
     std::string from(1, char(pt));

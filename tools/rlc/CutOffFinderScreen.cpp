@@ -290,7 +290,7 @@ void CutOffFinderScreen::writeBack(int k, double v) {
     if (w) {
         if (auto* u = unitButton(k)) u->setText(QString::fromStdString(w->unit));
         if (auto* e = EButton(k))
-            e->setText(storedText(key(TF::EVal1, k)) + QStringLiteral(": ") + QString::fromStdString(w->decade));
+            e->setText(fieldText(ohm::FieldKey::EVal1, k) + QStringLiteral(": ") + QString::fromStdString(w->decade));
     }
     // Its keyboard opens on the new unit and decade. Only when they change:
     // a preset in the middle of that keyboard's own reports would undo the
@@ -298,13 +298,13 @@ void CutOffFinderScreen::writeBack(int k, double v) {
     // that of the field being edited. A keyboard not made yet (the system
     // keyboard's) is preset from these keys when it is.
     auto* kb = qobject_cast<ComponentKeyboard*>(madeKeyboard(k));
-    const QString preset = kb ? storedText(key(TF::dUnit, k)) + '\n' + storedText(key(TF::EVal2, k)) : QString();
+    const QString preset = kb ? fieldText(ohm::FieldKey::dUnit, k) + '\n' + fieldText(ohm::FieldKey::EVal2, k) : QString();
     if (kb && preset != preset_[k]) {
         preset_[k] = preset;
         const bool hadPage = ohm::settings().has(ohm::Key::KeyBoardType);
         const std::string page = ohm::settings().get(ohm::Key::KeyBoardType);
-        kb->setKeyboardWithUnit(storedText(key(TF::dUnit, k)), storedText(key(TF::EVal1, k)),
-                                storedText(key(TF::EVal2, k)), storedText(key(TF::TVal, k)));
+        kb->setKeyboardWithUnit(fieldText(ohm::FieldKey::dUnit, k), fieldText(ohm::FieldKey::EVal1, k),
+                                fieldText(ohm::FieldKey::EVal2, k), fieldText(ohm::FieldKey::TVal, k));
         if (hadPage) ohm::settings().set(ohm::Key::KeyBoardType, page);
     }
     // Only the computed field can be out of range; an input's note goes.

@@ -50,9 +50,9 @@ void RlcScreen::loadScreenKeys() {
         const int k = int(i) + 1;
         const bool steps = f.keyboard == KeyboardClass::Frequency;
         // An unknown series keeps the list the field has, or takes the steps.
-        if (!steps && !valueListForSeries(storedText(key(TF::EVal1, k))) && EArray(k).empty())
+        if (!steps && !valueListForSeries(fieldText(ohm::FieldKey::EVal1, k)) && EArray(k).empty())
             keys().set(ohm::FieldKey::EVal1, k, "0.1");
-        const auto list = valueListForSeries(steps ? QStringLiteral("0.1") : storedText(key(TF::EVal1, k)));
+        const auto list = valueListForSeries(steps ? QStringLiteral("0.1") : fieldText(ohm::FieldKey::EVal1, k));
         if (!list) continue;
         holdSliderWithin(k, *list);
     }

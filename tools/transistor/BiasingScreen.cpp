@@ -84,7 +84,7 @@ void Calc8ViewControllerSub4IPAD::viewDidLoad() {
 
 void Calc8ViewControllerSub4IPAD::doCalculation() {
     using namespace TransistorFormulas;
-    const QString unit = storedText(key(TF::dUnit, 7));
+    const QString unit = fieldText(ohm::FieldKey::dUnit, 7);
     const TemperatureUnit tu = unit == "F" ? TemperatureUnit::Fahrenheit
                                : unit == "K" ? TemperatureUnit::Kelvin
                                              : TemperatureUnit::Celsius;

@@ -172,7 +172,7 @@ void Calc26ViewControllerIPAD::applyInputType(int section, bool writeDefault) {
         initCalc();
     }
     if (auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(k)))
-        kb->setUnits(t == 0 ? kNone : t == 1 ? kLength : kArea, storedText(key(TF::dUnit, k)));
+        kb->setUnits(t == 0 ? kNone : t == 1 ? kLength : kArea, fieldText(ohm::FieldKey::dUnit, k));
     if (auto* c = wire::fieldCaption(this, k)) c->setText(t == 0 ? "AWG" : t == 1 ? kDiameter.text() : kAreaText.text());
     if (auto* u = unitButton(k)) {
         u->setVisible(t != 0);

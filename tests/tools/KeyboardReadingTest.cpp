@@ -1,0 +1,99 @@
+// A value typed on our keyboards is read as the system keyboard's typing is:
+// the same stored keys, the slider at the nearest entry of its list, an
+// emptied field without a value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ScreenHarness.h"
+#include "core/keyboards/CalculatorScreen.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "tools/basics/dividers/DefaultDividerScreen.h"
+#include "tools/basics/dividers/ExtendedDividerScreen.h"
+#include "tools/timer555/MonostableScreen.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+struct Typed {
+    CalculatorScreen* (*open)(ScreenHarness&);
+    int field;
+    const char* number;
+    const char* unit;  // the unit key pressed on our keyboard; typed after the number on the system one
+};
+
+// Types `t` into its field as each keyboard does, editing ended.
+CalculatorScreen* typeInto(ScreenHarness& h, ScreenHarness::Mode mode, const Typed& t) {
+    CalculatorScreen* s = t.open(h);
+    ohm::TextField* f = s->textField(t.field);
+    h.clear(f);
+    if (mode == ScreenHarness::Mode::Touch) {
+        h.type(f, QString::fromUtf8(t.number));
+        EXPECT_TRUE(h.pressKey(f, QString::fromUtf8(t.unit))) << t.unit;
+    } else {
+        h.type(f, QString::fromUtf8(t.number) + " " + QString::fromUtf8(t.unit));
+        h.endEditing(f);
+    }
+    h.settle();
+    return s;
+}
+
+template <class S>
+CalculatorScreen* opened(ScreenHarness& h) {
+    return h.open<S>();
+}
+
+}  // namespace
+
+TEST(KeyboardReading, SliderFollowsAValueTypedOnEitherKeyboard) {
+    const Typed cases[] = {
+        {opened<Calc4ViewControllerSub1IPAD>, 2, "10", "µF"},   // 555 monostable: C
+        {opened<Calc4ViewControllerSub1IPAD>, 1, "150", "kΩ"},  // and R
+        {opened<Calc1ViewControllerSub3aIPAD>, 1, "2.2", "kΩ"},  // voltage divider: R1
+        {opened<Calc1ViewControllerSub3bIPAD>, 1, "68", "kΩ"},   // extended divider: R1
+    };
+    for (const Typed& t : cases) {
+        int position[2] = {-1, -1};
+        std::string stored[2];
+        for (auto mode : {ScreenHarness::Mode::Mac, ScreenHarness::Mode::Touch}) {
+            ScreenHarness h(mode);
+            CalculatorScreen* s = typeInto(h, mode, t);
+            ASSERT_TRUE(s);
+            const ohm::Slider* slider = s->slider(t.field);
+            ASSERT_TRUE(slider) << t.number << t.unit;
+            const int m = mode == ScreenHarness::Mode::Touch;
+            position[m] = int(std::floor(slider->value() + 1e-6));
+            stored[m] = s->keys().get(ohm::FieldKey::dVal, t.field);
+            // The entry the slider stands on is the list's nearest to the value.
+            const auto& list = s->EArray(t.field);
+            const double scale = s->keys().get(ohm::SliderKey::dF, t.field) * s->keys().get(ohm::SliderKey::rF, t.field);
+            ASSERT_FALSE(list.empty());
+            const double x = s->value(t.field) / scale;
+            for (double e : list)
+                EXPECT_LE(std::fabs(std::log(list[size_t(position[m])] / x)), std::fabs(std::log(e / x)) + 1e-12)
+                    << t.number << t.unit << " mode " << m;
+            EXPECT_EQ(s->keys().get(ohm::SliderKey::SndVal, t.field), position[m]);
+        }
+        EXPECT_EQ(position[0], position[1]) << t.number << t.unit;
+        EXPECT_EQ(stored[0], stored[1]) << t.number << t.unit;
+    }
+}
+
+TEST(KeyboardReading, AnEmptiedFieldHasNoValueOnEitherKeyboard) {
+    for (auto mode : {ScreenHarness::Mode::Mac, ScreenHarness::Mode::Touch}) {
+        ScreenHarness h(mode);
+        CalculatorScreen* s = h.open<Calc1ViewControllerSub3aIPAD>();
+        h.clear(s->textField(1));
+        if (mode == ScreenHarness::Mode::Mac) h.endEditing(s->textField(1));
+        h.settle();
+        EXPECT_TRUE(std::isnan(s->value(1)));
+        EXPECT_EQ(s->keys().get(ohm::FieldKey::dVal, 1), "");
+        for (int t : {0, 3}) EXPECT_EQ(s->resultTextField(t)->text(), "") << "result " << t;
+        s = static_cast<CalculatorScreen*>(h.restart());
+        EXPECT_TRUE(std::isnan(s->value(1)));
+        EXPECT_EQ(s->resultTextField(0)->text(), "");
+    }
+}
