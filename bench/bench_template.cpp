@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/keyboards/KeyboardBase.h"
 #include "core/keyboards/KeyboardKey.h"
 #include "platform/foundation/AppState.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 #include "platform/foundation/Resources.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Settings.h"

@@ -14,7 +14,7 @@
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
 #include "platform/ui/Slider.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"

@@ -20,7 +20,7 @@
 #include "app/hosts/ToolCatalog.h"
 #include "app/shell/InfoViewControllers.h"
 #include "app/shell/ShellLook.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"

@@ -24,7 +24,7 @@
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
 #include "TestClock.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/services/ManageStorageString.h"
 #include "core/services/RetrieveStorageString.h"
 #include "core/services/ScreenFactory.h"

@@ -26,7 +26,7 @@
 
 #include "ScreenHarness.h"
 #include "TestClock.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "platform/ui/ImageOps.h"
 #include "core/services/RetrieveStorageString.h"
 #include "core/values/Domain.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "ScreenHarness.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/dividers/DefaultDividerScreen.h"
 #include "tools/basics/networks/NetworkScreens.h"

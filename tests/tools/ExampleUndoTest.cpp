@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "ScreenHarness.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/ui/TextField.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ScreenHarness.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
 #include "platform/ui/TextField.h"
 

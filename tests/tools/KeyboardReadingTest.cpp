@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "ScreenHarness.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"

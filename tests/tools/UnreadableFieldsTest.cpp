@@ -7,7 +7,7 @@
 
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/ui/TextField.h"
 

@@ -9,7 +9,7 @@
 
 #include "ScreenHarness.h"
 #include "TestClock.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ZoomOverlay.h"

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/values/Units.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/MeasuredLabel.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 
 class CalculatorScreen;
 class QLabel;

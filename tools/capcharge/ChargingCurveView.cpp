@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/values/ResultConvert.h"
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Charging or discharging a capacitor through a resistor: τ = R·C handed to
 // the charging curve; the direction switch swaps circuit, formula and curve.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class ChargingCurveView;
 class QLabel;

@@ -2,7 +2,7 @@
 // A capacitor charged by a transistor current source from 12 V: the bias
 // values, the charging current, the voltage slope and the time to 11.6 V,
 // with the silicon-range warning.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 

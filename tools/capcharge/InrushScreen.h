@@ -2,7 +2,7 @@
 // The rise time a load switch needs so that charging a capacitive load stays
 // below an inrush current, with the switch's output voltage, load current
 // and drop, an advice sentence and the load-switch range warnings.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
 #include "tools/capcharge/CapChargeTexts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The switch-on current of a capacitor with and without an NTC thermistor,
 // as a graph: C, Vin, R0, Rhot and the NTC's thermal time constant.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class NtcInrushGraphView;
 

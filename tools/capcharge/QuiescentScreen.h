@@ -1,7 +1,7 @@
 #pragma once
 // The constant current a capacitor delivers between two voltages in a given
 // time, its mean power and the energy at full charge, with the discharge graph.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QuiescentGraphView;
 class QLabel;

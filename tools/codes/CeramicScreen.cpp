@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/keyboards/CustomView.h"
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"

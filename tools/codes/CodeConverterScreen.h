@@ -4,7 +4,7 @@
 // part; a range text warns of codes outside what the part covers. One
 // class for the resistor codes of three and four characters, the
 // capacitor code and the inductor code.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 

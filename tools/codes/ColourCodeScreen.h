@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 class QPushButton;

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/keyboards/CustomView.h"
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/Settings.h"

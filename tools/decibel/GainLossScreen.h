@@ -1,5 +1,5 @@
 #pragma once
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 // Gain or loss from two voltages or two powers, and the ratios of a gain.
 class Calc32ViewControllerSub2IPAD : public CalculatorScreen {

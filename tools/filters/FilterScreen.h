@@ -2,7 +2,7 @@
 // The six active filter calculators: one screen class, the filter named by
 // its kind. Inputs R and C, results the cut-off frequencies and the gains;
 // the band-passes warn when their corners are in the wrong order.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 enum class FilterKind {
     InvertingLowPass, InvertingHighPass, InvertingBandPass,

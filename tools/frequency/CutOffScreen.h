@@ -3,7 +3,7 @@
 // high-pass curves of the same R and C; either curve enlarges over the screen.
 #include <QRect>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class FilterView;
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 // The Frequency group's plain calculators: wavelength, parts per million,
 // frequency and time, centre frequency and crystal load capacitors.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 namespace ohm {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class PwmWaveformView;
 class QIcon;

@@ -2,7 +2,7 @@
 // The LED behind a constant-current source (0.7 V across RSET while its
 // switch is closed) and the LED backlight whose current a PWM duty cycle
 // sets (200 mV across RSET at full duty), with its waveform.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 class PwmWaveformView;

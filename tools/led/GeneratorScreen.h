@@ -3,7 +3,7 @@
 // that each fit the supply, every string with its series resistor, drawn in
 // a scroll area with the E-series (and, on request, exact) values and the
 // power of one LED and of the whole circuit.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 class LedCircuitView;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/FitPicture.h"

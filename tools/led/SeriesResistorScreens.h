@@ -4,7 +4,7 @@
 // the current through it and the powers. The LED picker fills VF.
 #include <QPointer>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "tools/bands/LEDPickerViewController.h"
 
 class QLabel;

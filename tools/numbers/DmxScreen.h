@@ -4,7 +4,7 @@
 // step buttons; addresses outside 1..512 show a warning instead.
 #include <array>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 class QPushButton;

@@ -14,7 +14,7 @@
 #include "core/keyboards/AnimateTextField.h"
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/HexOctDecBinKeyboard.h"
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 #include "core/services/FMHelperViewController.h"
 #include "core/services/ManageStorageString.h"
 #include "core/services/ScreenFactory.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/keyboards/InvertImage.h"
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"

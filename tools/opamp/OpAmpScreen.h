@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 namespace OpAmpTexts {
 // "V" when "VoltageCharacterType" is "V", else "U".

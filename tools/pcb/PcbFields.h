@@ -1,6 +1,6 @@
 #pragma once
 // Field and example pieces the PCB screens share.
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 
 namespace PcbFields {
 

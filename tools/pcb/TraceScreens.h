@@ -1,7 +1,7 @@
 #pragma once
 // The PCB trace-width pair (outer and inner layer: one class) and the trace
 // resistance screen.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "tools/pcb/formulas/TraceFormulas.h"
 
 class TraceWidthScreen : public CalculatorScreen {

@@ -3,7 +3,7 @@
 // before the first computation and at once when the inputs are back in
 // range, faded in over half a second (ease-out, from where it stands) on
 // every computation out of range. Red in the dark appearance.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QGraphicsOpacityEffect;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 namespace ohm {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 // Most power a component sheds through an ideal heat sink, and the PCB
 // copper that sheds an expected power.

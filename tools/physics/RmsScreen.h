@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 class QPushButton;

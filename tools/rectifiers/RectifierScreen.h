@@ -4,7 +4,7 @@
 // five fields and six results. Bridge and centre tap share "C39S3".
 #include <QPointer>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 namespace ohm {
 class Popover;

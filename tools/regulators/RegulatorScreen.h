@@ -4,7 +4,7 @@
 // unit of their magnitude and show "–" where there is no finite value.
 #include <string>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 namespace RegulatorTexts {
 // "V" when "VoltageCharacterType" is "V", else "U".

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class RlcScreen : public CalculatorScreen {
 public:

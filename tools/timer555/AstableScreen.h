@@ -2,7 +2,7 @@
 // The 555 as a free-running multivibrator: R1, R2 and C set the high and low
 // times, duty cycle and frequency; a diode across R2 charges through R1
 // alone. LED1 blinks with the computed times: dark for tH, lit for tL.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 namespace ohm {

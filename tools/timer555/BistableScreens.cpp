@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"

@@ -2,7 +2,7 @@
 // The 555 as a one-shot: R and C set how long the output stays high after a
 // trigger; the trigger button lights the output LED for that time, in real
 // time, and a new trigger starts the time afresh.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 class QPushButton;

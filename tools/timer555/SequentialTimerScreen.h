@@ -1,7 +1,7 @@
 #pragma once
 // Two 555 monostable stages in cascade: the tact button lights stage 1's LED
 // for T1 = ln 3·R1·C1, its end lights stage 2's LED for T2 = ln 3·R2·C2.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 class QPushButton;

@@ -5,7 +5,7 @@
 // the process, not stored), or flashing two LED banks in turn (flashlight).
 #include <vector>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class Timer555StepperScreen : public CalculatorScreen {
 public:

@@ -2,7 +2,7 @@
 // The 555 as a comparator with hysteresis: R1 and R2 divide VIN, the LED
 // lights when the divider voltage reaches 2/3 VIN, goes dark at 1/3 VIN and
 // holds between; the held state survives leaving and restarting.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 

@@ -2,7 +2,7 @@
 // The 555 as a turn-on delay: after the supply switch goes on, the LED
 // lights T = R·C·ln 3 later, in real time; any recalculation switches the
 // supply off. A warning shows for capacitors from 99 µF.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QCheckBox;
 

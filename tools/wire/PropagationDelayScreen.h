@@ -1,5 +1,5 @@
 #pragma once
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 // How long a signal takes along a trace on an inner or outer board layer or
 // in a medium of chosen permittivity.

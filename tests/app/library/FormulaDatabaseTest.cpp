@@ -20,7 +20,7 @@
 #include "app/library/SearchIndex.h"
 #include "app/library/SearchListView.h"
 #include "app/shell/ShellState.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NotificationCenter.h"

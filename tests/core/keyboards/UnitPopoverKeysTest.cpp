@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "ScreenHarness.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/services/ManageStorageString.h"
 #include "core/services/USPopupViewController.h"
 #include "platform/ui/Popover.h"

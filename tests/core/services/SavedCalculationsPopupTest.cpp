@@ -25,7 +25,7 @@
 #include "ScreenHarness.h"
 #include "TempDataDir.h"
 #include "TestClock.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/services/FMHelperViewController.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"

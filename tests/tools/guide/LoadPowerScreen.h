@@ -1,6 +1,6 @@
 #pragma once
 // [screen-class]
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 namespace ohm {
 class SegmentedControl;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/services/RetrieveStorageString.h"
 #include "platform/ui/TextField.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 #include "core/services/ToolScreen.h"
 #include "platform/ui/ViewController.h"
 

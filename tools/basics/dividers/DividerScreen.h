@@ -1,7 +1,7 @@
 #pragma once
 // What the divider screens add to the template: results that may be
 // undefined for degenerate inputs, and value labels over a circuit.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class DividerScreen : public CalculatorScreen {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Field and result declarations the divider screens share.
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 
 namespace DividerTexts {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/keyboards/InvertImage.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"

@@ -3,7 +3,7 @@
 // in series or in parallel. One screen class for all six; a screen names its
 // component, how the parts are joined, its prefix, heading, picture and the
 // example of its Part, and the rest follows from these.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "tools/basics/formulas/NetworkFormulas.h"
 
 enum class Topology { Series, Parallel };

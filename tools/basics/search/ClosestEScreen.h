@@ -2,7 +2,7 @@
 // Closest E-series resistor: for one resistance the standard values just
 // below and above it in E6 .. E96, their distances in percent, and the
 // series that hold the value itself.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 

@@ -3,7 +3,7 @@
 // once in series and once in parallel, with its next lower and higher value
 // of a chosen E series. One screen for the three components; only one of the
 // two circuits can be built for a pair of values, the other warns.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 
 class QLabel;

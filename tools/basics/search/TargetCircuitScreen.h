@@ -4,7 +4,7 @@
 // the target, and a "show more" list of further circuits per series.
 #include <QPointer>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 
 class QLabel;

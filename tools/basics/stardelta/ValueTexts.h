@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class ValueTextScreen : public CalculatorScreen {
 public:

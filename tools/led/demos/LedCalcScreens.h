@@ -1,7 +1,7 @@
 #pragma once
 // The LED demonstration pages on the calculator screen template: the visible
 // spectrum, the infrared light barrier and the LED off delay.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
 class QPushButton;

@@ -1,8 +1,8 @@
 // The template: its free helpers, the declarations' makers, the screen's
 // accessors and its set-up.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
-#include "core/keyboards/CalculatorScreenParts.h"
+#include "core/calculator/CalculatorScreenParts.h"
 
 #include <QShortcut>
 

@@ -1,8 +1,8 @@
 // The template's store: fields shown as stored, and every report and edit
 // written under the screen's keys, one report per user action.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
-#include "core/keyboards/CalculatorScreenParts.h"
+#include "core/calculator/CalculatorScreenParts.h"
 #include "core/services/RetrieveStorageString.h"
 #include "platform/ui/Toast.h"
 

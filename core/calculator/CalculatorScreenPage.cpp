@@ -1,8 +1,8 @@
 // The template's layout: the page built step by step (heading, pictures,
 // fields, notes, choice, results).
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
-#include "core/keyboards/CalculatorScreenParts.h"
+#include "core/calculator/CalculatorScreenParts.h"
 #include "platform/ui/MeasuredLabel.h"
 
 using namespace calcscreen;

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/keyboards/ScreenDecl.h"
+#include "core/calculator/ScreenDecl.h"
 #include "core/values/Domain.h"
 #include "core/services/ScreenFactory.h"
 #include "core/services/ToolScreen.h"

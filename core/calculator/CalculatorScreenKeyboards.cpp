@@ -1,8 +1,8 @@
 // The template's keyboards: one row per keyboard class, with its pages and how
 // it is made and joined to the screen.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
-#include "core/keyboards/CalculatorScreenParts.h"
+#include "core/calculator/CalculatorScreenParts.h"
 
 #include <iterator>
 

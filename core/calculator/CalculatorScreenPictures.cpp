@@ -1,8 +1,8 @@
 // The template's pictures: fitted to the page's width, with the labels and
 // widgets laid over them kept clear of the drawing.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
-#include "core/keyboards/CalculatorScreenParts.h"
+#include "core/calculator/CalculatorScreenParts.h"
 
 #include <QHash>
 #include <QVarLengthArray>

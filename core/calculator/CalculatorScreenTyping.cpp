@@ -1,8 +1,8 @@
 // The template's input: editing events, numbers typed on the system keyboard,
 // the docked keyboard's room and the unit buttons.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
-#include "core/keyboards/CalculatorScreenParts.h"
+#include "core/calculator/CalculatorScreenParts.h"
 
 using namespace calcscreen;
 

@@ -1,7 +1,7 @@
 // The template's results, warnings and popovers (units, choices, saved calculations, zoom).
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
-#include "core/keyboards/CalculatorScreenParts.h"
+#include "core/calculator/CalculatorScreenParts.h"
 
 using ohm::SettingsStore;
 using namespace calcscreen;

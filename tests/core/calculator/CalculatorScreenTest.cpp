@@ -17,7 +17,7 @@
 #include <QWheelEvent>
 
 #include "ScreenHarness.h"
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/keyboards/KeyboardBase.h"
 #include "core/keyboards/KeyboardKey.h"
 #include "core/services/ManageStorageString.h"

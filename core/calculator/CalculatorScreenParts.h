@@ -1,7 +1,7 @@
 #pragma once
 // The template's private parts, shared by its source files: the widgets of a
 // field and a result, the keyboards' delegate bridge and small helpers.
-#include "core/keyboards/CalculatorScreen.h"
+#include "core/calculator/CalculatorScreen.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
