@@ -1,5 +1,4 @@
-// The template: its free helpers, the declarations' makers, the screen's
-// accessors and its set-up.
+// The template: the screen's accessors and its set-up.
 #include "core/calculator/CalculatorScreen.h"
 
 #include "core/calculator/CalculatorScreenParts.h"
@@ -8,83 +7,6 @@
 
 using ohm::SettingsStore;
 using namespace calcscreen;
-
-
-// ---- Free helpers -------------------------------------------------------
-
-QStringList unitListFor(Quantity q) {
-    QStringList out;
-    for (std::string_view u : Quantities::resultUnits(q)) out << QString::fromUtf8(u.data(), qsizetype(u.size()));
-    return out;
-}
-
-std::optional<QString> resultTextFor(Quantity q, double v, int id) {
-    auto s = Quantities::resultText(q, v, id);
-    if (!s) return std::nullopt;
-    return fromStd(*s);
-}
-
-QString autoUnitFor(Quantity q, double v) { return fromStd(Quantities::autoUnit(q, v)); }
-
-QString labelNumber(double v) { return fromStd(ResultConvert::numberText(v, false, 1e6, 2, 1, 2)); }
-
-QString labelFor(Quantity q, double v, int maxDigits, int minDigits, const char* separator) {
-    return fromStd(Quantities::label(q, v, maxDigits, separator, minDigits));
-}
-
-bool acceptsFieldChange(const QString& current, int start, int length, const QString& replacement,
-                        bool resultFieldEditing, bool allowMinus) {
-    if (resultFieldEditing) return false;
-    if (replacement.isEmpty()) return true;
-    QString after = current;
-    after.replace(std::clamp(start, 0, int(after.size())), std::max(0, length), replacement);
-    // Only number texts: digits with at most one ".", a leading "-" where the
-    // field's keyboard has a minus key. Pasted text is held to the same rule.
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
-    if (!number.match(after).hasMatch()) return false;
-    return allowMinus || !after.startsWith(QLatin1Char('-'));
-}
-
-std::optional<std::vector<double>> valueListForSeries(const QString& series) {
-    if (series == "0.1") {
-        std::vector<double> steps;
-        for (int i = 10; i < 100; ++i) steps.push_back(i / 10.0);
-        return steps;
-    }
-    auto table = ESeriesTables::table(ESeriesTables::seriesIndex(series.toStdString()));
-    if (table.empty()) return std::nullopt;
-    return std::vector<double>(table.begin(), table.end());
-}
-
-// ---- Declarations -------------------------------------------------------------
-
-QString LangText::text() const { return Lang::pointing(QString::fromStdString(ohm::AppState::isGerman() ? de : en)); }
-
-FieldDecl FieldDecl::component(KeyboardClass keyboard, LangText caption, int firstTag, bool slider) {
-    FieldDecl f;
-    f.keyboard = keyboard;
-    f.caption = std::move(caption);
-    const KeyboardPages p = pagesOf(keyboard);
-    int tag = firstTag;
-    if (!p.unit.empty()) f.unitTag = tag++;
-    if (!p.e.empty()) f.eTag = tag++;
-    if (!p.t.empty()) {
-        f.tTag = tag++;
-        f.tolerance = true;
-    }
-    f.slider = slider;
-    return f;
-}
-
-FieldDecl FieldDecl::generic(LangText caption, QStringList units, std::string unitFamily, int unitTag, bool minus) {
-    FieldDecl f;
-    f.keyboard = minus ? KeyboardClass::MainMinus : KeyboardClass::Main;
-    f.caption = std::move(caption);
-    f.units = std::move(units);
-    f.unitFamily = std::move(unitFamily);
-    f.unitTag = unitTag;
-    return f;
-}
 
 
 // ---- Screen ---------------------------------------------------------------
@@ -231,4 +153,3 @@ void CalculatorScreen::viewDidLoad() {
 }
 
 template <class K> static K* makeKeyboard(QWidget* parent) { return new K(parent); }
-

@@ -66,6 +66,10 @@
 #include "platform/ui/ZoomOverlay.h"
 
 namespace calcscreen {
+// A phone screen is narrow: tighter margins and buttons sized to their titles.
+inline bool phonePage() { return ohm::DeviceProfile::current().isPhone(); }
+inline int columnGap() { return phonePage() ? 4 : 8; }
+
 inline QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 // A damaged saved calculation may hold a row outside the list: the nearest row.
 inline ohm::schema::ScreenInt choiceKey(const ChoiceDecl& c) { return {{c.suffix, 0, 0, std::max(0, c.rows - 1), true}}; }

@@ -1,0 +1,107 @@
+// The template's results: each shown in its unit or as no value with its
+// reason, the warning line, and the texts that repeat inputs over the pictures.
+#include "core/calculator/CalculatorScreen.h"
+
+#include "core/calculator/CalculatorScreenParts.h"
+
+using ohm::SettingsStore;
+using namespace calcscreen;
+
+
+void CalculatorScreen::setResult(int t, double v) { setResult(t, Checked(v)); }
+
+void CalculatorScreen::setResult(int t, const Checked& result) {
+    if (t < 0 || t >= int(results_.size())) return;
+    auto& r = *results_[size_t(t)];
+    const Quantity q = r.decl.quantity;
+    const Checked c = result.hasValue() ? Domain::nonNegative(q, result.value) : result;
+    r.warning = c.warning;
+    const double v = c.value;
+    r.value = v;
+    // No value (0/0 and kin): an empty result, never "NaN".
+    if (std::isnan(v)) {
+        calcscreen::showText(r.text, QString());
+        showWarnings();
+        return;
+    }
+    const int id = r.unit ? shownUnitId(t) : 0;
+    const auto units = Quantities::resultUnits(q);
+    auto text = r.unit ? resultTextFor(q, v, id) : resultTextFor(Quantity::None, v, 0);
+    // A tiny negative of a never-negative quantity that rounds to zero shows no minus, and one
+    // that does not is no value.
+    if (text && text->startsWith('-') && Domain::neverNegative(q)) {
+        r.warning = &Domain::negativeWarning(q);
+        text.reset();
+        r.value = std::numeric_limits<double>::quiet_NaN();
+    } else if (r.unit && id == 0 && !units.empty() && units.front() == "Auto") {
+        r.unit->setText(autoUnitFor(q, v));
+    }
+    calcscreen::showText(r.text, text.value_or(QString()));
+    showWarnings();
+}
+
+void CalculatorScreen::setResultText(int t, const QString& text) {
+    if (t < 0 || t >= int(results_.size())) return;
+    calcscreen::showText(results_[size_t(t)]->text, text);
+    results_[size_t(t)]->warning = nullptr;
+    results_[size_t(t)]->value = std::numeric_limits<double>::quiet_NaN();
+    showWarnings();
+}
+
+double CalculatorScreen::resultValue(int t) const {
+    return t >= 0 && t < int(results_.size()) ? results_[size_t(t)]->value : std::numeric_limits<double>::quiet_NaN();
+}
+
+const DomainWarning* CalculatorScreen::resultWarning(int t) const {
+    return t >= 0 && t < int(results_.size()) ? results_[size_t(t)]->warning : nullptr;
+}
+
+// Each reason once, in the order of the results.
+void CalculatorScreen::showWarnings() {
+    if (!warningLine_) return;
+    // Once per user action: results set one by one had the line shown and
+    // hidden again within one key, each time laying the page out.
+    if (reportDepth_ > 0) {
+        warningsPending_ = true;
+        return;
+    }
+    QStringList lines;
+    std::vector<const DomainWarning*> seen;
+    for (const auto& r : results_) {
+        // An empty reason is one the screen shows in a label of its own.
+        if (!r->warning || r->warning->en.empty() || std::find(seen.begin(), seen.end(), r->warning) != seen.end())
+            continue;
+        seen.push_back(r->warning);
+        const std::string_view w = ohm::AppState::languageCode() == "de" ? r->warning->de : r->warning->en;
+        lines << QString::fromUtf8(w.data(), qsizetype(w.size()));
+    }
+    warningLine_->setText(lines.join('\n'));
+    warningLine_->setVisible(!lines.isEmpty());
+}
+
+QString CalculatorScreen::repeatText(int k) const {
+    auto* f = textField(k);
+    auto* u = unitButton(k);
+    QString number = f ? f->text() : QString();
+    const QString unit = u ? u->text() : QString();
+    // While typed, the value as read ("4k7" is 4.7 kΩ, "50 Hz" no "Hz Hz"),
+    // the last one read while the text cannot be.
+    if (f && f->isEditing() && readsNotation(k) && !number.trimmed().isEmpty() && !readOwnNotation(k, number).own)
+        number = fields_[size_t(k - 1)]->shown;
+    // Asked for on every key for every input over a drawing: joined, not read as a pattern.
+    QString s;
+    s.reserve(number.size() + 1 + unit.size());
+    return s.append(number).append(u' ').append(unit);
+}
+
+QLabel* CalculatorScreen::rLabel(int tag) const {
+    for (const auto& v : rLabels_)
+        if (v.tag == tag) return v.label;
+    return nullptr;
+}
+
+void CalculatorScreen::setRLabel(int tag, const QString& text) {
+    const auto v = std::find_if(rLabels_.begin(), rLabels_.end(), [tag](const ValueLabel& v) { return v.tag == tag; });
+    if (v == rLabels_.end()) return;
+    relabel(v->label, text, v->at, true);
+}
