@@ -1,11 +1,58 @@
 #include "core/values/Units.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/values/ResultConvert.h"
 #include "core/values/ValueConvert.h"
 #include "core/values/ValuesContext.h"
 #include "platform/foundation/NumberText.h"
+
+namespace Units {
+
+bool reaches(double n, double t, int digits) {
+    n = std::fabs(n);
+    if (n >= t) return true;
+    if (digits < 0 || std::isnan(n)) return false;
+    static constexpr double kHalf[] = {0.5, 0.05, 5e-3, 5e-4, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10, 5e-11};
+    digits = std::min(digits, 10);
+    if (n < t - 2 * kHalf[digits]) return false;
+    // Near the edge the written digits decide: the rounding of the number's
+    // exact binary value, as the number texts write it.
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, n, std::chars_format::fixed, digits).ptr;
+    double written = 0;
+    std::from_chars(buffer, end, written);
+    return written >= t;
+}
+
+Shown shown(std::span<const Unit* const> units, double x, int digits, double limit) {
+    const Unit* smallest = units.front();
+    const auto base = [smallest] { return find(smallest->base); };
+    const double a = std::fabs(x);
+    if (a == 0 || !std::isfinite(a)) return {base(), x, std::isinf(a)};
+    if (digits >= 0 && smallest->factor < 1 && fromBase(a, *smallest) < std::pow(10.0, -digits))
+        return {base(), x, true};
+    size_t i = units.size() - 1;
+    while (i > 0 && !(fromBase(a, *units[i]) >= 1)) --i;
+    // A number that the digits round up to the next unit's step is shown in it.
+    if (i + 1 < units.size() && reaches(fromBase(a, *units[i]), std::round(fromBase(toBase(1, *units[i + 1]), *units[i])), digits))
+        ++i;
+    const Unit* u = units[i];
+    if (u == units.back() && u->title != u->base && reaches(fromBase(a, *u), limit, digits)) u = base();
+    const double v = fromBase(x, *u);
+    return {u, v, std::fabs(v) >= 1e6};
+}
+
+Shown shown(std::span<const std::string_view> titles, double x, int digits, double limit) {
+    const Unit* units[16];
+    const size_t n = std::min(titles.size(), std::size(units));
+    for (size_t i = 0; i < n; ++i) units[i] = find(titles[i]);
+    return shown(std::span<const Unit* const>(units, n), x, digits, limit);
+}
+
+}  // namespace Units
 
 namespace Quantities {
 

@@ -73,6 +73,10 @@ inline constexpr Unit kUnits[] = {
     unit("pH/in", 1, 1e12 * kInch, "H/m"), unit("nH/in", 1, 1e9 * kInch, "H/m"), prefixed("pH/mm", -9, "H/m"),
     prefixed("nH/mm", -6, "H/m"), prefixed("pH/m", -12, "H/m"), prefixed("nH/m", -9, "H/m"),
     unit("°C", 1, 1, "°C"), unit("dBW", 1, 1, "dBW"),
+    prefixed("pC", -12, "C"), prefixed("nC", -9, "C"), prefixed("µC", -6, "C"), prefixed("mC", -3, "C"),
+    prefixed("C", 0, "C"),
+    prefixed("nJ", -9, "J"), prefixed("µJ", -6, "J"), prefixed("mJ", -3, "J"), prefixed("J", 0, "J"),
+    prefixed("kJ", 3, "J"),
 };
 
 constexpr const Unit* find(std::string_view title) {
@@ -88,6 +92,29 @@ constexpr std::optional<double> factor(std::string_view title) {
 // its ratio: 4.7e-3 Ω in mΩ is 4.7e-3 * 1000, never 4.7e-3 / 1e-3.
 constexpr double fromBase(double x, const Unit& u) { return u.per == 1 ? x / u.times : x * u.per / u.times; }
 constexpr double toBase(double x, const Unit& u) { return u.per == 1 ? x * u.times : x * u.times / u.per; }
+
+// The automatic prefix, the one rule by which every value shown with a unit
+// picks it. Of `units` (of one base unit in the table, smallest first, the
+// base among them or not) the largest in which the number reaches 1, the
+// smallest below them all; from `limit` in the largest on, the base unit.
+// Judged on the magnitude; a number that `digits` fraction digits round up
+// to the next unit's step is shown in that unit (999.9995 Ω at three reads
+// as 1 kΩ, never as 1000 Ω; digits < 0: as it is). Zero and values that are
+// not finite take the base unit; so does, at digits >= 0, a value that would
+// read as zero in the smallest unit, which is then `beyond` like a number of
+// a million or more: written with a power of ten.
+struct Shown {
+    const Unit* unit;
+    double value;  // in `unit`, with the sign of x
+    bool beyond;
+};
+Shown shown(std::span<const std::string_view> titles, double x, int digits = -1, double limit = 1000);
+// The same over units of the table (no titles looked up: for the results).
+Shown shown(std::span<const Unit* const> units, double x, int digits = -1, double limit = 1000);
+
+// Whether |n| written at `digits` fraction digits reads at least `t` (as it
+// is for digits < 0).
+bool reaches(double n, double t, int digits);
 
 }  // namespace Units
 

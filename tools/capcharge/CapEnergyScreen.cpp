@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/values/ValuesContext.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/formulas/CapChargeFormulas.h"
 
@@ -50,8 +51,8 @@ void Calc35ViewControllerSub2IPAD::doCalculation() {
     setResult(1, finiteOrBeyond(e.tau));
     setResult(2, finiteOrBeyond(e.p0, shorted));
     setResult(3, e.vt);
-    const auto q = CapChargeFormulas::chargePrefix(e.q);
-    const auto w = CapChargeFormulas::energyPrefix(e.e);
+    const auto q = CapChargeFormulas::chargePrefix(e.q, ohm::ValuesContext::decimalPoints());
+    const auto w = CapChargeFormulas::energyPrefix(e.e, ohm::ValuesContext::decimalPoints());
     // The prefix goes into the title: the result fields hold numbers only.
     setResult(4, finiteOrBeyond(q.value));
     setResult(5, finiteOrBeyond(w.value));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/values/ValuesContext.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/QuiescentGraphView.h"
@@ -73,7 +74,7 @@ void Calc35ViewControllerSub6IPAD::doCalculation() {
     const auto r = QuiescentFormulas::results(c, vi, vf, vfull, dt);
     setResult(0, r.iq);
     setResult(1, r.power);
-    const auto e = CapChargeFormulas::energyPrefix(r.energy);
+    const auto e = CapChargeFormulas::energyPrefix(r.energy, ohm::ValuesContext::decimalPoints());
     setResult(2, Domain::finiteOrBeyond(e.value));
     tLabel(2)->setText(CapChargeTexts::titleWithUnit(kEnergyTitle, e.value, e.prefix, "J"));
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/FitPicture.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
+#include "core/values/ValuesContext.h"
 #include "tools/physics/formulas/PhysicsFormulas.h"
 
 namespace {
@@ -135,7 +136,7 @@ bool Calc13ViewControllerIPAD::isComputed(int k) const { return k >= 1 && k <= 4
 
 // A computed value goes back into its own field, in the unit its size picks.
 void Calc13ViewControllerIPAD::writeBack(int k, double v) {
-    const OhmsLaw::Shown s = OhmsLaw::show(OhmsLaw::Quantity(k), v);
+    const OhmsLaw::Shown s = OhmsLaw::show(OhmsLaw::Quantity(k), v, ohm::ValuesContext::decimalPoints());
     if (!s.valid) {
         // 0/0 has no value: the field is emptied rather than left with its old answer.
         writeField(k, QString(), 0);

@@ -188,7 +188,7 @@ TEST(ResistanceDisplay, ByRange) {
     struct Case { double r, value; const char* unit; double factor; };
     const Case cases[] = {
         {12e3, 12, "kΩ", 1e3},     {0.47, 470, "mΩ", 1e-3}, {2.5e9, 2.5, "GΩ", 1e9},
-        {1e12, 1e12, "Ω", 1},      {5e-4, 5e-4, "Ω", 1},    {21525.4, 21.5254, "kΩ", 1e3},
+        {1e12, 1e12, "Ω", 1},      {5e-4, 0.5, "mΩ", 1e-3},    {21525.4, 21.5254, "kΩ", 1e3},
         {999.9, 999.9, "Ω", 1},    {1e6, 1, "MΩ", 1e6},     {0.001, 1, "mΩ", 1e-3},
     };
     for (const auto& c : cases) {

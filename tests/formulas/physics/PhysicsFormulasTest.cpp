@@ -67,7 +67,7 @@ TEST(OhmsLaw, ShownUnitsByMagnitude) {
         {U, 1e6, "V", 1e6, 1},          // no unit above kV
         {U, 999.999, "V", 999.999, 1},
         {U, 2e-6, "µV", 2, 1e-6},
-        {R, 0.0005, "Ω", 0.0005, 1},    // below mΩ: unscaled
+        {R, 0.0005, "mΩ", 0.5, 1e-3},   // below 1 mΩ: the smallest unit, as in the results
         {R, 0.5, "mΩ", 500, 1e-3},
         {R, 2.2e9, "GΩ", 2.2, 1e9},
         {R, 1e12, "Ω", 1e12, 1},

@@ -76,12 +76,13 @@ TEST(CurrentDividerScreen, SwapMovesValuesAndTheFactorTypingReads) {
     EXPECT_EQ(s->unitButton(2)->text(), "GΩ");
     typeInto(h, s->textField(1), "0.0005R");
     h.press(swapButton(s));
-    EXPECT_EQ(s->textField(2)->text(), ".0005");
-    EXPECT_EQ(s->unitButton(2)->text(), "Ω");
+    // Below 1 mΩ the smallest unit, as the results show it.
+    EXPECT_EQ(s->textField(2)->text(), ".5");
+    EXPECT_EQ(s->unitButton(2)->text(), "mΩ");
     // Twice gives the values back, each field with its own tolerance.
     const QString t1 = h.storedText("C1S4TF_1_TVal");
     h.press(swapButton(s));
-    EXPECT_EQ(s->textField(1)->text(), ".0005");
+    EXPECT_EQ(s->textField(1)->text(), ".5");
     EXPECT_EQ(h.storedText("C1S4TF_1_TVal"), t1);
 }
 

@@ -16,7 +16,7 @@
 namespace ResistorFields {
 
 void write(CalculatorScreen& s, int k, double ohms, int maxFraction) {
-    const auto d = DividerFormulas::resistanceDisplay(ohms);
+    const auto d = DividerFormulas::resistanceDisplay(ohms, maxFraction);
     ohm::NumberText::Format f;
     f.minIntegerDigits = 0;
     f.minFractionDigits = 0;

@@ -128,15 +128,10 @@ CurrentDivider currentDivider(double r1, double t1, double r2, double t2, double
     return c;
 }
 
-ResistanceDisplay resistanceDisplay(double r) {
-    // mΩ to GΩ, a thousand apart; outside them in ohms.
-    const char* title = "Ω";
-    if (r >= 0.001 && r < 1) title = "mΩ";
-    if (r >= 1e3 && r < 1e6) title = "kΩ";
-    if (r >= 1e6 && r < 1e9) title = "MΩ";
-    if (r >= 1e9 && r < 1e12) title = "GΩ";
-    const Units::Unit& u = *Units::find(title);
-    return {Units::fromBase(r, u), title, u.factor};
+ResistanceDisplay resistanceDisplay(double r, int digits) {
+    static constexpr std::string_view kUnits[] = {"mΩ", "Ω", "kΩ", "MΩ", "GΩ"};
+    const Units::Shown s = Units::shown(kUnits, r, digits);
+    return {s.value, s.unit->title.data(), s.unit->factor};
 }
 
 }  // namespace DividerFormulas

@@ -56,12 +56,13 @@ struct CurrentDivider {
 CurrentDivider currentDivider(double r1, double t1, double r2, double t2, double v);
 
 // How a resistance written back into a field is shown: its number, the unit
-// title and the factor from that unit to ohms.
+// title (the automatic prefix at `digits` fraction digits) and the factor
+// from that unit to ohms.
 struct ResistanceDisplay {
     double value;
     const char* unit;
     double factor;
 };
-ResistanceDisplay resistanceDisplay(double ohms);
+ResistanceDisplay resistanceDisplay(double ohms, int digits = -1);
 
 }  // namespace DividerFormulas

@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string_view>
+
+#include "core/values/Units.h"
 
 namespace CapChargeFormulas {
 
@@ -9,18 +13,12 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-struct Prefix {
-    double factor;
-    const char* text;
-};
-
-Scaled scale(double v, const Prefix* prefixes, int n) {
-    if (v == 0 || !std::isfinite(v)) return {v, ""};
-    const double a = std::fabs(v);
-    // The largest prefix that keeps an integer digit; the smallest below it.
-    for (int i = 0; i < n; ++i)
-        if (a >= prefixes[i].factor * (1 - 1e-12)) return {v / prefixes[i].factor, prefixes[i].text};
-    return {v / prefixes[n - 1].factor, prefixes[n - 1].text};
+// The prefix of an automatic unit: its title without the base unit.
+Scaled prefixed(std::span<const std::string_view> units, double v, int digits) {
+    // kJ stays the largest however many of them.
+    const Units::Shown s = Units::shown(units, v, digits, HUGE_VAL);
+    const std::string_view title = s.unit->title;
+    return {s.value, std::string(title.substr(0, title.size() - s.unit->base.size()))};
 }
 }  // namespace
 
@@ -72,14 +70,14 @@ ConstantCurrent constantCurrent(double re, double c, double vbe, double vd) {
     return r;
 }
 
-Scaled chargePrefix(double coulombs) {
-    static const Prefix p[] = {{1, ""}, {1e-3, "m"}, {1e-6, "µ"}, {1e-9, "n"}, {1e-12, "p"}};
-    return scale(coulombs, p, 5);
+Scaled chargePrefix(double coulombs, int digits) {
+    static constexpr std::string_view kUnits[] = {"pC", "nC", "µC", "mC", "C"};
+    return prefixed(kUnits, coulombs, digits);
 }
 
-Scaled energyPrefix(double joules) {
-    static const Prefix p[] = {{1e3, "k"}, {1, ""}, {1e-3, "m"}, {1e-6, "µ"}, {1e-9, "n"}};
-    return scale(joules, p, 5);
+Scaled energyPrefix(double joules, int digits) {
+    static constexpr std::string_view kUnits[] = {"nJ", "µJ", "mJ", "J", "kJ"};
+    return prefixed(kUnits, joules, digits);
 }
 
 }  // namespace CapChargeFormulas

@@ -39,13 +39,14 @@ inline constexpr DomainWarning kDiodesAboveSupply{
 inline constexpr double kSupply = 12, kBiasResistor = 10000, kTargetVoltage = 11.6;
 ConstantCurrent constantCurrent(double re, double c, double vbe, double vd);
 
-// A charge or an energy with its automatic prefix: the scaled number and the
-// prefix ("m", "µ", "" ...). Zero and non-finite values take no prefix.
+// A charge or an energy with its automatic prefix at `digits` fraction
+// digits: the scaled number and the prefix ("m", "µ", "" ...). Zero and
+// non-finite values take no prefix.
 struct Scaled {
     double value;
     std::string prefix;
 };
-Scaled chargePrefix(double coulombs);  // mC .. pC
-Scaled energyPrefix(double joules);    // kJ .. nJ
+Scaled chargePrefix(double coulombs, int digits = -1);  // pC .. C
+Scaled energyPrefix(double joules, int digits = -1);    // nJ .. kJ
 
 }  // namespace CapChargeFormulas

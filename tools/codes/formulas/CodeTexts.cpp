@@ -76,10 +76,11 @@ std::string conversionNumber(double x, int maxFractionDigits) {
 }
 
 std::vector<std::string> conversionLines(Component kind, double v) {
+    const auto in = [v](const char* title) { return Shown{Units::fromBase(v, *Units::find(title)), title}; };
     switch (kind) {
-    case Component::Resistor: return lines({{v, "Ω"}, {v / 1e3, "kΩ"}, {v / 1e6, "MΩ"}}, 10);
-    case Component::Capacitor: return lines({{v * 1e12, "pF"}, {v * 1e9, "nF"}, {v * 1e6, "µF"}, {v * 1e3, "mF"}}, 16);
-    case Component::Inductor: return lines({{v * 1e6, "µH"}, {v * 1e3, "mH"}, {v, "H"}}, 16);
+    case Component::Resistor: return lines({in("Ω"), in("kΩ"), in("MΩ")}, 10);
+    case Component::Capacitor: return lines({in("pF"), in("nF"), in("µF"), in("mF")}, 16);
+    case Component::Inductor: return lines({in("µH"), in("mH"), in("H")}, 16);
     }
     return {};
 }
@@ -90,21 +91,18 @@ std::optional<FieldEntry> fieldEntryFor(Component kind, double value) {
     if (kind == Component::Inductor) begin = kInductorUnits;
     if (!std::isfinite(value)) return std::nullopt;
     value = round12(value);  // 999.99999999999 Ω is shown as 1 kΩ
-    for (const std::string_view* title = begin; title != begin + 5; ++title) {
-        const Units::Unit* u = Units::find(*title);
-        if (!(value >= u->factor && value < 1000 * u->factor)) continue;
-        const double shown = Units::fromBase(value, *u);
-        FieldEntry e;
-        e.text = conversionNumber(shown, 10);
-        e.unit = std::string(u->title);
-        e.unitFactor = u->factor;
-        // the decade is judged on the text, so 9.9999999999999 shown as 10 is "10-100"
-        const double n = std::strtod(e.text.c_str(), nullptr);
-        e.decade = n < 10 ? "1-10" : n < 100 ? "10-100" : "100-1000";
-        e.decadeFactor = n < 10 ? 1 : n < 100 ? 10 : 100;
-        return e;
-    }
-    return std::nullopt;
+    const Units::Shown s = Units::shown(std::span(begin, 5), value);
+    // A unit of the keyboard shows it as 1 to below 1000, or it is not applied.
+    if (!(s.value >= 1 && s.value < 1000)) return std::nullopt;
+    FieldEntry e;
+    e.text = conversionNumber(s.value, 10);
+    e.unit = std::string(s.unit->title);
+    e.unitFactor = s.unit->factor;
+    // the decade is judged on the text, so 9.9999999999999 shown as 10 is "10-100"
+    const double n = std::strtod(e.text.c_str(), nullptr);
+    e.decade = n < 10 ? "1-10" : n < 100 ? "10-100" : "100-1000";
+    e.decadeFactor = n < 10 ? 1 : n < 100 ? 10 : 100;
+    return e;
 }
 
 std::optional<std::string> toleranceText(double fraction) {

@@ -51,48 +51,25 @@ Values solve(int segment, Values v) {
 }
 
 namespace {
-struct Range {
-    double from;
-    const char* unit;  // a title of the unit table
+// The units of each quantity's field, smallest first.
+constexpr std::string_view kFieldUnits[4][5] = {
+    {"mΩ", "Ω", "kΩ", "MΩ", "GΩ"},
+    {"pA", "nA", "µA", "mA", "A"},
+    {"µV", "mV", "V", "kV"},
+    {"µW", "mW", "W", "kW", "MW"},
 };
-// Each quantity's prefixed units, ascending; a value is shown in the last
-// unit whose lower bound it reaches, below the first or from `top` on in
-// the base unit.
-struct Ladder {
-    const char* base;
-    Range ranges[5];
-    int count;
-    double top;
-};
-constexpr Ladder kLadders[4] = {
-    {"Ω", {{1e-3, "mΩ"}, {1, "Ω"}, {1e3, "kΩ"}, {1e6, "MΩ"}, {1e9, "GΩ"}}, 5, 1e12},
-    {"A", {{1e-12, "pA"}, {1e-9, "nA"}, {1e-6, "µA"}, {1e-3, "mA"},
-           {1, "A"}}, 5, 1e3},
-    {"V", {{1e-6, "µV"}, {1e-3, "mV"}, {1, "V"}, {1e3, "kV"}, {}}, 4, 1e6},
-    {"W", {{1e-6, "µW"}, {1e-3, "mW"}, {1, "W"}, {1e3, "kW"}, {1e6, "MW"}},
-     5, 1e9},
-};
+constexpr size_t kFieldUnitCount[4] = {5, 5, 4, 5};
 }  // namespace
 
-Shown show(Quantity q, double value) {
+Shown show(Quantity q, double value, int digits) {
     Shown s;
     if (q < R || q > P || std::isnan(value)) return s;
-    const Ladder& l = kLadders[q - 1];
+    const Units::Shown u = Units::shown(std::span(kFieldUnits[q - 1], kFieldUnitCount[q - 1]), value, digits);
     s.valid = true;
-    s.baseUnit = l.base;
-    s.unit = l.base;
-    s.scaled = value;
-    if (value >= l.ranges[0].from && value < l.top) {
-        for (int k = l.count - 1; k >= 0; --k) {
-            if (value >= l.ranges[k].from) {
-                const Units::Unit& u = *Units::find(l.ranges[k].unit);
-                s.unit = l.ranges[k].unit;
-                s.factor = u.factor;
-                s.scaled = Units::fromBase(value, u);
-                break;
-            }
-        }
-    }
+    s.baseUnit = u.unit->base;
+    s.unit = u.unit->title;
+    s.factor = u.unit->factor;
+    s.scaled = u.value;
     return s;
 }
 

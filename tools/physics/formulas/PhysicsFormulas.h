@@ -30,9 +30,10 @@ struct Values {
 // The two quantities outside segment's pair, computed from the two inside it.
 Values solve(int segment, Values given);
 
-// How a computed value is shown: the unit picked from its magnitude, the
-// value in that unit and the unit's factor to the base unit. `valid` is
-// false for a value that is not a number, which shows nothing.
+// How a computed value is shown: the unit of its field that the automatic
+// prefix picks at `digits` fraction digits, the value in that unit and the
+// unit's factor to the base unit. `valid` is false for a value that is not
+// a number, which shows nothing.
 struct Shown {
     std::string unit;
     std::string baseUnit;
@@ -40,7 +41,7 @@ struct Shown {
     double factor = 1;
     bool valid = false;
 };
-Shown show(Quantity q, double value);
+Shown show(Quantity q, double value, int digits = -1);
 
 }  // namespace OhmsLaw
 

@@ -110,28 +110,23 @@ std::optional<WriteBack> writeBack(Component c, double value) {
     const auto& rows = c == Component::Resistance    ? kResistanceRows
                        : c == Component::Capacitance ? kCapacitanceRows
                                                      : kInductanceRows;
-    const char* base = c == Component::Resistance ? "Ω" : c == Component::Capacitance ? "F" : "H";
-    // From the smallest unit up, the first row whose rounded number lies in
-    // [1, 1000) is the one shown.
-    for (std::string_view title : rows) {
-        const Units::Unit& row = *Units::find(title);
-        const double shown = Units::fromBase(value, row);
-        if (!(shown < 1e4)) continue;  // also NaN and infinity
-        char buf[32];
-        const auto end = std::to_chars(buf, buf + sizeof buf, shown, std::chars_format::fixed, 2).ptr;
-        double rounded = 0;
-        std::from_chars(buf, end, rounded);
-        if (!(rounded >= 1 && rounded < 1000)) continue;
-        WriteBack w;
-        w.text.assign(buf, end);
-        w.unit = std::string(row.title);
-        w.baseUnit = base;
-        w.unitFactor = row.factor;
-        w.decade = rounded < 10 ? "1-10" : rounded < 100 ? "10-100" : "100-1000";
-        w.decadeFactor = rounded < 10 ? 1 : rounded < 100 ? 10 : 100;
-        return w;
-    }
-    return std::nullopt;
+    // The automatic prefix at the two decimals written; shown only where the
+    // written number lies in [1, 1000).
+    const Units::Shown s = Units::shown(rows, value, 2);
+    if (!(std::fabs(s.value) < 1e4)) return std::nullopt;  // also NaN and infinity
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, s.value, std::chars_format::fixed, 2).ptr;
+    double rounded = 0;
+    std::from_chars(buf, end, rounded);
+    if (!(rounded >= 1 && rounded < 1000)) return std::nullopt;
+    WriteBack w;
+    w.text.assign(buf, end);
+    w.unit = std::string(s.unit->title);
+    w.baseUnit = std::string(s.unit->base);
+    w.unitFactor = s.unit->factor;
+    w.decade = rounded < 10 ? "1-10" : rounded < 100 ? "10-100" : "100-1000";
+    w.decadeFactor = rounded < 10 ? 1 : rounded < 100 ? 10 : 100;
+    return w;
 }
 
 }  // namespace RlcFormulas
