@@ -22,6 +22,7 @@
 #include "app/shell/ShellLook.h"
 #include "core/calculator/CalculatorScreen.h"
 #include "core/services/ScreenFactory.h"
+#include "core/values/ValuesContext.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/RichTextView.h"
@@ -149,9 +150,16 @@ TEST(InfoTexts, WorkedExamplesMatchTheScreens) {
 }
 
 // Writes what every screen shows for its example in both languages, the
-// source the text generator takes the worked examples from:
+// source the text generator takes the worked examples from (scripts/
+// check-generated runs it, OHM_EXAMPLES_OUT naming the file):
 //   --gtest_also_run_disabled_tests --gtest_filter=*DumpExamples
+// What it writes depends on nothing but the program, whatever ran before in
+// the process: every screen opens in the desktop mode on a fresh data
+// directory, every setting at the store's default (the voltage letter "U",
+// two fraction digits) in both languages, as the worked examples are checked.
 TEST(InfoTexts, DISABLED_DumpExamples) {
+    ohm::test::TempDataDir dir;
+    ohm::ValuesContext::setDecimalPointsSource(nullptr);
     QFile out(qEnvironmentVariable("OHM_EXAMPLES_OUT", "screen_examples.tsv"));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream s(&out);

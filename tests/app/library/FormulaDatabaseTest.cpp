@@ -189,8 +189,9 @@ TEST(FormulaDatabaseData, CalcsNamesAndPictures) {
 // Writes resources/formula_database.plist from the registered calculators'
 // own pictures, resources/tools/formula_names.tsv and, for the tools that
 // choose their pictures themselves, resources/tools/formula_pictures.tsv; a
-// tool without a formula picture gets no record. Run by hand with
-// --gtest_also_run_disabled_tests --gtest_filter='*WriteFormulaDatabase*'.
+// tool without a formula picture gets no record; OHM_FORMULA_DATABASE_OUT
+// names another file to write (scripts/check-generated compares it). Run
+// with --gtest_also_run_disabled_tests --gtest_filter='*WriteFormulaDatabase*'.
 TEST(FormulaDatabaseData, DISABLED_WriteFormulaDatabase) {
     const QString src = QStringLiteral(OHM_SOURCE_RESOURCES);
     std::map<std::pair<int, int>, std::vector<std::pair<QString, QString>>> names;
@@ -277,7 +278,7 @@ TEST(FormulaDatabaseData, DISABLED_WriteFormulaDatabase) {
         }
     }
     x += "</dict>\n</plist>\n";
-    QFile out(src + "/formula_database.plist");
+    QFile out(qEnvironmentVariable("OHM_FORMULA_DATABASE_OUT", src + "/formula_database.plist"));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(x);
     std::printf("%d formulas\n", n);
