@@ -1,6 +1,6 @@
 // Every subtool with a screen opens in both languages, both appearances and
 // both idioms without a crash or a Qt warning, and leaves its picture in the
-// build tree (gallery/) for a look by eye.
+// build tree (gallery/) for a look by eye (not with OHM_GALLERY_FILES=0).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -67,7 +67,8 @@ TEST_P(Gallery, OpensInEveryLanguageAppearanceAndIdiom) {
     const auto [group, subtool] = GetParam();
     const QString buildDir = qEnvironmentVariable("OHM_BUILD_DIR", QDir::currentPath());
     QDir out(buildDir + "/gallery");
-    ASSERT_TRUE(out.mkpath("."));
+    const bool writeFiles = qEnvironmentVariable("OHM_GALLERY_FILES") != QLatin1String("0");
+    ASSERT_TRUE(!writeFiles || out.mkpath("."));
 
     std::vector<std::string> seen;
     warnings = &seen;
@@ -93,7 +94,11 @@ TEST_P(Gallery, OpensInEveryLanguageAppearanceAndIdiom) {
                     ASSERT_NE(screen, nullptr);
                     const QImage shot = shotInHost(h.window(), pad);
                     EXPECT_FALSE(shot.isNull());
-                    EXPECT_TRUE(shot.save(out.filePath(name + ".png")));
+                    // The fast end of PNG's compression: the pictures are for a look, and
+                    // their writing was most of the case's time. CI asks for none.
+                    if (writeFiles) {
+                        EXPECT_TRUE(shot.save(out.filePath(name + ".png"), "PNG", 80));
+                    }
                 }
                 for (const auto& w : seen) ADD_FAILURE() << "Qt warning: " << w;
                 seen.clear();

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace test {
+namespace ohm::test {
 inline bool residentPage(const void* address) {
     const int pagemap = open("/proc/self/pagemap", O_RDONLY);
     std::uint64_t entry = 0;
@@ -14,4 +14,4 @@ inline bool residentPage(const void* address) {
     close(pagemap);
     return read && ((entry >> 63) & 1);
 }
-}  // namespace test
+}  // namespace ohm::test

@@ -29,11 +29,11 @@ TEST(MemoryUse, TheRelocationTableIsHandedBackAndReadsAsBefore) {
     const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const std::uintptr_t inside = (table + 2 * page) & ~(page - 1);
     const std::string before(reinterpret_cast<const char*>(inside), page);
-    ASSERT_TRUE(test::residentPage(reinterpret_cast<const void*>(inside)));
+    ASSERT_TRUE(ohm::test::residentPage(reinterpret_cast<const void*>(inside)));
 
     const unsigned long released = ohm::releaseRelocationTable();
     EXPECT_GT(released, 100 * page);  // this test program's table is as large as the app's
-    EXPECT_FALSE(test::residentPage(reinterpret_cast<const void*>(inside)));
+    EXPECT_FALSE(ohm::test::residentPage(reinterpret_cast<const void*>(inside)));
     // Read again, a page comes back from the file as it was.
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(inside), page), before);
 }

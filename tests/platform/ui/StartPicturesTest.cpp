@@ -152,9 +152,9 @@ TEST(StartPictures, PagesHandedBackReadAsBefore) {
     const QImage kept = StartPictures::find("a");
     ASSERT_EQ(kept, a);
     const uchar* middle = kept.constBits() + kept.sizeInBytes() / 2;
-    ASSERT_TRUE(test::residentPage(middle));
+    ASSERT_TRUE(ohm::test::residentPage(middle));
     StartPictures::handBackPages();
-    EXPECT_FALSE(test::residentPage(middle));
+    EXPECT_FALSE(ohm::test::residentPage(middle));
     EXPECT_EQ(kept, a);
     StartPictures::save();
     StartPictures::waitForSave();
