@@ -7,7 +7,9 @@
 #include <QMutex>
 #include <QSet>
 #include <QWaitCondition>
+#include <QPainter>
 #include <QPalette>
+#include <QEvent>
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QWidget>
@@ -20,15 +22,66 @@
 
 namespace ohm::PhonePageLook {
 
-void applyBackground(QWidget* page) {
-    const bool dark = AppState::useDarkMode();
-    const DeviceProfile& p = DeviceProfile::current();
+namespace {
+QRadialGradient pageGradient(const DeviceProfile& p, bool dark) {
     QRadialGradient g(QPointF(p.width / 2.0, p.height / 2.0), std::max(p.width, p.height) / 1.5);
     g.setColorAt(0, dark ? QColor(40, 40, 40) : Qt::white);
     g.setColorAt(1, dark ? Qt::black : QColor(205, 210, 218));
+    return g;
+}
+
+// The gradient filled once into a picture at least `size` large, per
+// appearance and device: filled anew as a gradient brush, it cost each full
+// paint of a page several milliseconds; a picture is copied.
+QImage gradientPicture(QSize size, bool dark) {
+    struct Kept {
+        QImage picture;
+        QSize device;
+    };
+    static Kept kept[2];
+    Kept& k = kept[dark ? 1 : 0];
+    const DeviceProfile& p = DeviceProfile::current();
+    const QSize device(p.width, p.height);
+    if (k.device != device || k.picture.width() < size.width() || k.picture.height() < size.height()) {
+        const QSize at = size.expandedTo(device).expandedTo(k.device == device ? k.picture.size() : QSize());
+        k.picture = QImage(at.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QPainter q(&k.picture);
+        q.fillRect(k.picture.rect(), QBrush(pageGradient(p, dark)));
+        k.device = device;
+    }
+    return k.picture;
+}
+
+void setGradientBrush(QWidget* page, bool dark) {
     QPalette pal = page->palette();
-    pal.setBrush(QPalette::Window, QBrush(g));
+    pal.setBrush(QPalette::Window, QBrush(gradientPicture(page->size(), dark)));
     page->setPalette(pal);
+}
+
+// A picture brush repeats itself past its edge: a page grown past the
+// picture gets a larger one.
+class GradientGrowth : public QObject {
+public:
+    GradientGrowth(QWidget* page, bool dark) : QObject(page), dark_(dark) { page->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize) {
+            auto* page = static_cast<QWidget*>(o);
+            const QBrush& b = page->palette().brush(QPalette::Window);
+            const QSize has = b.style() == Qt::TexturePattern ? b.textureImage().size() : QSize();
+            if (has.width() < page->width() || has.height() < page->height()) setGradientBrush(page, dark_);
+        }
+        return false;
+    }
+
+    bool dark_;
+};
+}  // namespace
+
+void applyBackground(QWidget* page) {
+    const bool dark = AppState::useDarkMode();
+    setGradientBrush(page, dark);
+    if (auto* g = page->findChild<GradientGrowth*>(QString(), Qt::FindDirectChildrenOnly)) g->dark_ = dark;
+    else new GradientGrowth(page, dark);
     page->setAutoFillBackground(true);
 }
 

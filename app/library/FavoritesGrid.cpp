@@ -195,13 +195,19 @@ void FavoritesSequenceViewController::paintEvent(QPaintEvent*) {
     GradientBackground::paint(p, rect());
     const int side = std::max(0, width() - 40);
     if (side > 0) {
-        // Scaled once per size.
-        static QImage scaled;
+        // Scaled and faded once per size: drawn at a fifth of its opacity,
+        // the fading cost every paint as much as the rest of the page.
+        static QImage faint;
         const QImage& big = cachedImage("favorites_big");
-        if (!big.isNull() && scaled.width() != side)
-            scaled = big.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.setOpacity(0.2);
-        p.drawImage(QPointF(10, (height() - side) / 2.0), scaled);
+        if (!big.isNull() && faint.width() != side) {
+            QImage scaled = big.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            faint = QImage(scaled.size(), QImage::Format_ARGB32_Premultiplied);
+            faint.fill(Qt::transparent);
+            QPainter f(&faint);
+            f.setOpacity(0.2);
+            f.drawImage(0, 0, scaled);
+        }
+        ImageOps::drawInBands(p, QPoint(10, qRound((height() - side) / 2.0)), faint);
     }
 }
 
@@ -396,25 +402,70 @@ int FavoritesGridView::dropIndexAt(QPointF p) const {
     return best;
 }
 
+namespace {
+// The rounded frame of a tile, stroked once per size: stroking it
+// antialiased for every tile took a third of each paint of the grid.
+const QImage& tileFrame(QSize size, int radius, qreal ratio) {
+    static QImage frame;
+    static int frameRadius = -1;
+    if (frame.size() != size * ratio || frameRadius != radius || frame.devicePixelRatio() != ratio) {
+        frame = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter p(&frame);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::gray, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        frameRadius = radius;
+    }
+    return frame;
+}
+
+// The font a title fits its box in: two lines at most, a long name takes a smaller font.
+QFont fittedFont(const QFont& font, const QRect& box, int flags, const QString& title) {
+    static QHash<QString, QFont> fitted;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(font.key()).arg(box.width()).arg(box.height()).arg(title);
+    if (auto it = fitted.constFind(key); it != fitted.constEnd()) return *it;
+    QFont f = font;
+    const bool points = font.pixelSize() <= 0;
+    for (int size = points ? font.pointSize() : font.pixelSize(); size > 7; --size) {
+        if (points) f.setPointSize(size);
+        else f.setPixelSize(size);
+        const QRect need = QFontMetrics(f).boundingRect(box, flags, title);
+        if (need.height() <= box.height() && need.width() <= box.width()) break;
+    }
+    return *fitted.insert(key, f);
+}
+}  // namespace
+
 void FavoritesGridView::paintEvent(QPaintEvent* e) {
     const auto& order = owner_->orderArray();
     if (int(icons_.size()) != count_) {
         icons_.clear();
         titles_.clear();
-        // Icons made once per address, appearance and symbol setting, at tile size.
+        // Icons made once per address, appearance and symbol setting, at the
+        // size they are drawn in their tile, above the title or without one.
         static QHash<QString, QImage> made;
         const bool us = ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
         const int side = metrics().side;
         for (const auto& [g, s] : order) {
-            const QString key = QStringLiteral("%1:%2:%3:%4:%5").arg(g).arg(s).arg(dark()).arg(us).arg(side);
+            QString title = FavoritesSequenceViewController::tileTitle(g, s);
+            const QString key =
+                QStringLiteral("%1:%2:%3:%4:%5:%6").arg(g).arg(s).arg(dark()).arg(us).arg(side).arg(title.isEmpty());
             auto it = made.find(key);
             if (it == made.end()) {
                 QImage icon = FavoritesSequenceViewController::tileIcon(g, s);
-                if (!icon.isNull()) icon = icon.scaled(side - 16, side - 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                if (!icon.isNull()) {
+                    icon = icon.scaled(side - 16, side - 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    const QSize box(side - 16, title.isEmpty() ? side - 16 : side - 44);
+                    const QSize fit = icon.size().scaled(box, Qt::KeepAspectRatio);
+                    if (fit != icon.size()) icon = icon.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                }
                 it = made.insert(key, icon);
             }
             icons_.push_back(*it);
-            titles_.push_back(FavoritesSequenceViewController::tileTitle(g, s));
+            titles_.push_back(std::move(title));
         }
     }
     QPainter p(this);
@@ -422,37 +473,29 @@ void FavoritesGridView::paintEvent(QPaintEvent* e) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool d = dark();
     const int radius = pad() ? 10 : 5;
-    QFont f = RichTextView::fontFor("HelveticaNeue-Light", !pad() && DeviceProfile::current().width < 375 ? 10 : 12);
-    p.setFont(f);
+    const QFont f = RichTextView::fontFor("HelveticaNeue-Light", !pad() && DeviceProfile::current().width < 375 ? 10 : 12);
+    const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < count_ && i < int(icons_.size()); ++i) {
         const QRect r = tileRect(i);
         if (!r.intersects(e->rect())) continue;
         if (i == dragFrom_) p.setOpacity(0.3);
-        p.setPen(QPen(Qt::gray, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        p.drawImage(r.topLeft(), tileFrame(r.size(), radius, ratio));
         const QImage& img = icons_[size_t(i)];
+        const QString& title = titles_[size_t(i)];
         if (!img.isNull()) {
-            const QRect box = r.adjusted(8, 8, -8, titles_[size_t(i)].isEmpty() ? -8 : -36);
+            const QRect box = r.adjusted(8, 8, -8, title.isEmpty() ? -8 : -36);
             const QSize s = img.size().scaled(box.size(), Qt::KeepAspectRatio);
-            p.drawImage(QRect(box.center() - QPoint(s.width() / 2, s.height() / 2), s), img);
+            const QRect at(box.center() - QPoint(s.width() / 2, s.height() / 2), s);
+            // Made at the size drawn: a copy, not a scaling, at each paint.
+            if (img.size() == s * ratio) p.drawImage(at.topLeft(), img);
+            else p.drawImage(at, img);
         }
-        if (!titles_[size_t(i)].isEmpty()) {
-            // Under the picture, in two lines at most: a long name takes a smaller font.
+        if (!title.isEmpty()) {
             const QRect box = r.adjusted(4, r.height() - 36, -4, -2);
             const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
-            QFont fitted = f;
-            const bool points = f.pixelSize() <= 0;
-            for (int size = points ? f.pointSize() : f.pixelSize(); size > 7; --size) {
-                if (points) fitted.setPointSize(size);
-                else fitted.setPixelSize(size);
-                const QRect need = QFontMetrics(fitted).boundingRect(box, flags, titles_[size_t(i)]);
-                if (need.height() <= box.height() && need.width() <= box.width()) break;
-            }
-            p.setFont(fitted);
+            p.setFont(fittedFont(f, box, flags, title));
             p.setPen(d ? Qt::white : Qt::black);
-            p.drawText(box, flags, titles_[size_t(i)]);
-            p.setFont(f);
+            p.drawText(box, flags, title);
         }
         p.setOpacity(1.0);
     }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPaintEngine>
+#include <QPointer>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRegion>
@@ -326,10 +327,22 @@ private:
         kept_.insert(key, std::move(k));
     }
 
-    mutable Look look_;
-    mutable QHash<Key, Kept> kept_;
-    mutable qsizetype keptBytes_ = 0;
-    mutable quint64 uses_ = 0;
+    // Kept for every list: a list opened again copies the rows the one
+    // before drew instead of drawing each anew.
+    struct Shared {
+        Look look;
+        QHash<Key, Kept> kept;
+        qsizetype bytes = 0;
+        quint64 uses = 0;
+    };
+    static Shared& shared() {
+        static Shared s;
+        return s;
+    }
+    Look& look_ = shared().look;
+    QHash<Key, Kept>& kept_ = shared().kept;
+    qsizetype& keptBytes_ = shared().bytes;
+    quint64& uses_ = shared().uses;
 };
 
 // The field's panel, the list's frame and its scroll bar from what the style
@@ -567,9 +580,14 @@ SearchListView::SearchListView(QWidget* parent) : QWidget(parent) {
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A child made after the field, so it goes after the field does.
-    auto* frames = new KeptFrameStyle(QStyleFactory::create(QApplication::style()->name()));
-    frames->setParent(this);
+    // One for every list, so that what it keeps outlives a list closed and
+    // opened again; it lives as long as the application.
+    static QPointer<KeptFrameStyle> shared;
+    if (!shared || shared->baseStyle()->name() != QApplication::style()->name()) {
+        shared = new KeptFrameStyle(QStyleFactory::create(QApplication::style()->name()));
+        shared->setParent(qApp);
+    }
+    KeptFrameStyle* frames = shared;
     field_->setStyle(frames);
     list_->setStyle(frames);
     list_->verticalScrollBar()->setStyle(frames);

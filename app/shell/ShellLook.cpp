@@ -19,6 +19,7 @@
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
@@ -76,12 +77,40 @@ void GradientBackground::paintAhead(QWidget* w) {
     }, 1);  // before the icons' pictures: the frame's first paint waits for it
 }
 
+namespace {
+// The gradient of the size and appearance painted last: a radial gradient
+// filled anew costs every full paint of a screen several milliseconds, a
+// copy of it a small part of one.
+const QImage& keptGradient(QSize size, bool dark) {
+    static QImage kept;
+    static bool keptDark = false;
+    if (kept.size() != size || keptDark != dark) {
+        kept = QImage(size, QImage::Format_RGB32);
+        QPainter q(&kept);
+        fillGradient(q, QRectF(QPointF(0, 0), QSizeF(size)), dark);
+        keptDark = dark;
+    }
+    return kept;
+}
+
+// Whether the painter puts r on whole device pixels, one to one.
+bool onWholePixels(const QPainter& p, const QRectF& r) {
+    const QTransform t = p.deviceTransform();
+    return p.device()->devicePixelRatioF() == 1.0 && t.type() <= QTransform::TxTranslate && t.dx() == int(t.dx()) &&
+           t.dy() == int(t.dy()) && QRectF(r.toRect()) == r && !r.isEmpty();
+}
+}  // namespace
+
 void GradientBackground::paint(QPainter& p, const QRectF& r) {
     const bool dark = AppState::useDarkMode();
     if (std::shared_ptr<Ahead> a = std::exchange(ahead(), nullptr);
         a && a->size == r.size() && r.topLeft().isNull() && a->dark == dark && p.device()->devicePixelRatioF() == 1.0 &&
         p.transform().type() == QTransform::TxNone) {
         p.drawImage(QPointF(0, 0), a->picture.take());
+        return;
+    }
+    if (onWholePixels(p, r)) {
+        ImageOps::drawInBands(p, r.topLeft().toPoint(), keptGradient(r.toRect().size(), dark));
         return;
     }
     fillGradient(p, r, dark);

@@ -285,4 +285,14 @@ QImage tinted(const QImage& img, const QColor& colour) {
     return out;
 }
 
+void drawInBands(QPainter& p, const QPoint& at, const QImage& img) {
+    // Fewer rows than Qt splits among its threads.
+    constexpr int kBand = 64;
+    const qreal ratio = img.devicePixelRatio();
+    for (int y = 0; y < img.height(); y += kBand) {
+        const int rows = std::min(kBand, img.height() - y);
+        p.drawImage(QPointF(at) + QPointF(0, y / ratio), img, QRectF(0, y, img.width(), rows));
+    }
+}
+
 }  // namespace ohm::ImageOps

@@ -7,6 +7,7 @@
 #include <QSize>
 
 class QLabel;
+class QPainter;
 class QWidget;
 
 namespace ohm::ImageOps {
@@ -64,5 +65,8 @@ QImage tinted(const QImage& img, const QColor& colour);
 QImage redrawn(const QImage& img, const QSize& pixels, const QRect& part = {});
 // The size in points (pixels / device pixel ratio).
 QSizeF pointSize(const QImage& img);
+// p.drawImage(at, img) in bands of rows: Qt hands a tall picture's rows to
+// its threads, and on a busy machine waiting for them cost more than the copy.
+void drawInBands(QPainter& p, const QPoint& at, const QImage& img);
 
 }  // namespace ohm::ImageOps
