@@ -19,6 +19,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/TextField.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void buttonFont(QAbstractButton* b, const QFont& f, bool sheetSet) {
     b->setFont(f);
 }
 
-void fieldLook(QLineEdit* f, const QColor& text, const QColor& background, const QColor& border) {
+void fieldLook(QLineEdit* f, const QColor& text, const QColor& background, const QColor& border, int width = 1) {
     const auto colours = [&] {
         QPalette p = f->palette();
         p.setColor(QPalette::Text, text);
@@ -169,8 +170,12 @@ void fieldLook(QLineEdit* f, const QColor& text, const QColor& background, const
     };
     colours();
     // Colours stay in the palette, so a flash can change them; the sheet only draws the frame.
-    ohm::PageKit::setSheet(f, QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; background: %2; }")
-                                  .arg(css(border), css(background)));
+    const QString sheet = QStringLiteral("QLineEdit { border: %3px solid %1; border-radius: 5px; background: %2; }")
+                              .arg(css(border), css(background))
+                              .arg(width);
+    // A field of ours keeps the drawn frame: it repaints on every key.
+    if (auto* t = qobject_cast<ohm::TextField*>(f)) t->setFrameSheet(sheet, width);
+    else ohm::PageKit::setSheet(f, sheet);
     // A new sheet on a polished field puts back the palette of its last polish.
     colours();
 }
@@ -226,9 +231,8 @@ QLineEdit* CustomView::setUnreadableFieldMode(QLineEdit* f, bool on) {
     if (!f) return f;
     if (!on) return setInputFieldMode(f);
     const QColor red(0xd0, 0x30, 0x30);
-    if (dark()) fieldLook(f, Qt::white, Qt::black, red);
-    else fieldLook(f, Qt::black, Qt::white, red);
-    f->setStyleSheet(f->styleSheet().replace(QStringLiteral("1px solid"), QStringLiteral("2px solid")));
+    if (dark()) fieldLook(f, Qt::white, Qt::black, red, 2);
+    else fieldLook(f, Qt::black, Qt::white, red, 2);
     return f;
 }
 

@@ -7,10 +7,14 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QFocusEvent>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/foundation/Lang.h"
@@ -65,6 +69,77 @@ bool plainNumber(const QString& t) {
     return true;
 }
 
+// A frame as its rule draws it on an empty line edit.
+QImage drawnFrame(const QString& sheet, QSize size, qreal dpr) {
+    QLineEdit painter;
+    painter.setStyleSheet(sheet);
+    painter.resize(size);
+    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    painter.render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+    return img;
+}
+
+// A frame kept for drawing: its two ends as drawn, and between them rows of
+// one opaque colour each (the border's and the ground's), which fill the
+// middle at any width without blending a picture across it. A frame whose
+// middle is not opaque is kept whole, at its width.
+struct FramePicture {
+    static constexpr int kEnd = 16;  // wider than the corner of any radius a field has
+    QImage ends;                      // kEnd, one column of the middle, kEnd
+    struct Run {
+        int from, to;  // device rows
+        QColor colour;
+    };
+    std::vector<Run> middle;
+    QImage whole;
+
+    void draw(QPainter& p, QSize size) const {
+        if (!whole.isNull()) {
+            p.drawImage(0, 0, whole);
+            return;
+        }
+        const qreal dpr = ends.devicePixelRatio();
+        const int e = int(kEnd * dpr), ih = ends.height();
+        p.drawImage(QRectF(0, 0, kEnd, size.height()), ends, QRectF(0, 0, e, ih));
+        p.drawImage(QRectF(size.width() - kEnd, 0, kEnd, size.height()), ends, QRectF(ends.width() - e, 0, e, ih));
+        for (const Run& r : middle)
+            p.fillRect(QRectF(kEnd, r.from / dpr, size.width() - 2 * kEnd, (r.to - r.from) / dpr), r.colour);
+    }
+};
+
+// Kept per rule, height and pixel ratio (and width, for a frame kept whole):
+// the fields of a page share a few of each.
+const FramePicture& framePicture(const QString& sheet, QSize size, qreal dpr) {
+    static QHash<QString, FramePicture> pictures;
+    const int end = FramePicture::kEnd;
+    const bool ends = dpr == std::floor(dpr) && size.width() > 2 * end + 1;
+    QString key = QStringLiteral("%1|%2@%3").arg(sheet).arg(size.height()).arg(dpr);
+    if (auto it = pictures.constFind(key); it != pictures.cend()) return *it;
+    const QString wholeKey = key + QLatin1Char('|') + QString::number(size.width());
+    if (auto it = pictures.constFind(wholeKey); it != pictures.cend()) return *it;
+    if (pictures.size() >= 32) pictures.clear();
+    FramePicture f;
+    if (ends) {
+        f.ends = drawnFrame(sheet, QSize(2 * end + 1, size.height()), dpr);
+        const int x = int(end * dpr);
+        for (int y = 0; y < f.ends.height(); ++y) {
+            const QRgb c = f.ends.pixel(x, y);
+            if (qAlpha(c) != 255) {
+                f.middle.clear();
+                break;
+            }
+            if (!f.middle.empty() && f.middle.back().colour.rgba() == c) f.middle.back().to = y + 1;
+            else f.middle.push_back({y, y + 1, QColor::fromRgba(c)});
+            if (y == f.ends.height() - 1) return *pictures.insert(key, f);
+        }
+    }
+    f = FramePicture();
+    f.whole = drawnFrame(sheet, size, dpr);
+    return *pictures.insert(wholeKey, f);
+}
+
 }  // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
@@ -100,6 +175,41 @@ void TextField::fitShaping() {
     f.setStyleStrategy(plain && !shapedForGood_ ? QFont::StyleStrategy(strategy | QFont::PreferNoShaping)
                              : QFont::StyleStrategy(strategy & ~QFont::PreferNoShaping));
     setFont(f);
+}
+
+void TextField::setFrameSheet(const QString& sheet, int borderWidth) {
+    const QString own = QStringLiteral("QLineEdit { border: %1px solid transparent; background: transparent; }").arg(borderWidth);
+    if (sheet == frameSheet_ && styleSheet() == own) return;
+    frameSheet_ = sheet;
+    ownSheet_ = own;
+    if (styleSheet() != own) {
+        settingSheet_ = true;
+        ensurePolished();
+        setStyleSheet(own);
+        settingSheet_ = false;
+    }
+    update();
+}
+
+// A sheet set over the frame's: the frame's rule goes back into it, where
+// the rules added after it can change what it draws.
+void TextField::takeBackFrame() {
+    QString sheet = styleSheet();
+    if (sheet.startsWith(ownSheet_)) sheet.replace(0, ownSheet_.size(), frameSheet_);
+    frameSheet_.clear();
+    ownSheet_.clear();
+    if (sheet == styleSheet()) return;
+    settingSheet_ = true;
+    setStyleSheet(sheet);
+    settingSheet_ = false;
+}
+
+void TextField::paintEvent(QPaintEvent* e) {
+    if (!frameSheet_.isEmpty()) {
+        QPainter p(this);
+        framePicture(frameSheet_, size(), devicePixelRatio()).draw(p, size());
+    }
+    QLineEdit::paintEvent(e);
 }
 
 void TextField::setClearButtonShown(bool on) {
@@ -229,6 +339,8 @@ bool TextField::event(QEvent* e) {
         if (!isReadOnly()) e->accept();
         return QWidget::event(e);
     }
+    if (e->type() == QEvent::StyleChange && !frameSheet_.isEmpty() && !settingSheet_ && styleSheet() != ownSheet_)
+        takeBackFrame();
     const bool done = QLineEdit::event(e);
     // A font given by code or a parent, or a placeholder set before showing.
     if (e->type() == QEvent::FontChange || e->type() == QEvent::Show) fitShaping();

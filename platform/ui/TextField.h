@@ -64,6 +64,14 @@ public:
     void setUnitForCopy(std::function<QString()> unit) { unitForCopy_ = std::move(unit); }
     QString textWithUnit() const;
 
+    // A frame a rule of its own draws ("QLineEdit { border: ...; border-radius:
+    // ...; background: ...; }"), drawn once for the field's height and kept:
+    // a field's text changes on every key, its rounded frame never. The field's
+    // own sheet keeps the border's width, so the text stands where it stood.
+    // A sheet set over it afterwards (a rule added) takes the frame's rule back.
+    void setFrameSheet(const QString& sheet, int borderWidth);
+    const QString& frameSheet() const { return frameSheet_; }
+
 signals:
     void editingDidBegin();
     void editingDidEnd();
@@ -77,6 +85,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool applyEdit(int start, int length, const QString& replacement);
@@ -84,6 +93,7 @@ private:
     void endEditing(bool notify);
     void userEdited(const QString& now);
     void fitShaping();
+    void takeBackFrame();
     QPointer<QWidget> inputView_;
     ChangeFilter filter_;
     std::function<QString()> unitForCopy_;
@@ -93,6 +103,9 @@ private:
     bool decimalComma_ = false;
     bool shapedForGood_ = false;  // a result that has shown words
     bool clearing_ = false;  // the clear button was pressed: its edit is the user's
+    bool settingSheet_ = false;
+    QString frameSheet_;     // the frame's rule, drawn from its picture
+    QString ownSheet_;       // the sheet set with it: the frame's widths alone
     QString accepted_;       // the text as of the last accepted change
     int editHint_ = 0;       // where a user edit started (cursor or selection start before it)
     int selectionBefore_ = 0;  // the length of the selection it replaced

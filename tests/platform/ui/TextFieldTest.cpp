@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,6 +283,69 @@ TEST(TextField, ShowsEveryTextAsAPlainLineEdit) {
         EXPECT_TRUE(same(bold, plainBold, t));
         EXPECT_TRUE(same(result, plainResult, t));
     }
+}
+
+// A frame kept as a picture draws what its rule draws, at every width and
+// height, and a rule set over it later still changes what it draws.
+// A frame kept as a picture draws what its rule draws, at every width and
+// height (its ends as drawn, its middle repeated), and a rule set over it
+// later still changes what it draws. Blending the kept picture rounds once
+// more than drawing the rule: a corner's edge pixels may differ by a level
+// or two, nothing else.
+TEST(TextField, AKeptFrameDrawsAsItsSheet) {
+    // On a ground of their page's own, as fields stand on a page.
+    QWidget page;
+    page.resize(700, 100);
+    QPalette ground = page.palette();
+    ground.setColor(QPalette::Window, QColor(90, 140, 200));
+    page.setPalette(ground);
+    page.setAutoFillBackground(true);
+    auto* field = new TextField(&page);
+    auto* plain = new QLineEdit(&page);
+    page.show();
+    int corner = 0;  // the side of the square a corner's rounding stays in
+    const auto same = [&](const QString& text) {
+        field->setText(text);
+        plain->setText(text);
+        plain->setGeometry(QRect(QPoint(0, 50), field->size()));
+        const QImage a = page.grab(field->geometry()).toImage(), b = page.grab(plain->geometry()).toImage();
+        if (a.size() != b.size()) return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (p == q) continue;
+                const bool atCorner = (x < corner || x >= a.width() - corner) && (y < corner || y >= a.height() - corner);
+                const int off = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                          std::abs(qBlue(p) - qBlue(q))});
+                if (!atCorner || off > 2) return false;
+            }
+        return true;
+    };
+    const QString rounded = "QLineEdit { border: %1px solid rgba(85,85,85,1); border-radius: %2px; background: %3; }";
+    for (int border : {1, 2})
+        for (int radius : {5, 12})
+            for (const char* fill : {"rgba(255,255,255,1)", "rgba(0,0,0,0.5)"}) {
+                const QString sheet = rounded.arg(border).arg(radius).arg(fill);
+                field->setFrameSheet(sheet, border);
+                plain->setStyleSheet(sheet);
+                corner = radius + border;
+                EXPECT_TRUE(field->styleSheet().contains(QStringLiteral("%1px solid").arg(border)));
+                for (QSize size : {QSize(20, 24), QSize(33, 24), QSize(34, 30), QSize(300, 24), QSize(301, 36)}) {
+                    SCOPED_TRACE(QStringLiteral("%1 at %2x%3").arg(sheet).arg(size.width()).arg(size.height()).toStdString());
+                    field->resize(size);
+                    EXPECT_TRUE(same("4.7"));
+                    EXPECT_TRUE(same(""));
+                }
+            }
+    field->resize(300, 24);
+    // A clear field over a drawing: the rule added takes the frame's ground away.
+    const QString clear = " QLineEdit { background: transparent; }";
+    field->setFrameSheet(rounded.arg(1).arg(5).arg("white"), 1);
+    field->setStyleSheet(field->styleSheet() + clear);
+    plain->setStyleSheet(rounded.arg(1).arg(5).arg("white") + clear);
+    EXPECT_TRUE(field->frameSheet().isEmpty());
+    corner = 0;
+    EXPECT_TRUE(same("12"));
 }
 
 TEST(TextField, EditingEventsFollowTheFocus) {
