@@ -1,7 +1,6 @@
 #include "core/values/Units.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/values/ResultConvert.h"
@@ -11,22 +10,6 @@
 
 namespace Units {
 
-bool reaches(double n, double t, int digits) {
-    n = std::fabs(n);
-    if (n >= t) return true;
-    if (digits < 0 || std::isnan(n)) return false;
-    static constexpr double kHalf[] = {0.5, 0.05, 5e-3, 5e-4, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10, 5e-11};
-    digits = std::min(digits, 10);
-    if (n < t - 2 * kHalf[digits]) return false;
-    // Near the edge the written digits decide: the rounding of the number's
-    // exact binary value, as the number texts write it.
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, n, std::chars_format::fixed, digits).ptr;
-    double written = 0;
-    std::from_chars(buffer, end, written);
-    return written >= t;
-}
-
 Shown shown(std::span<const Unit* const> units, double x, int digits, double limit) {
     const Unit* smallest = units.front();
     const auto base = [smallest] { return find(smallest->base); };
@@ -35,12 +18,11 @@ Shown shown(std::span<const Unit* const> units, double x, int digits, double lim
     if (digits >= 0 && smallest->factor < 1 && fromBase(a, *smallest) < std::pow(10.0, -digits))
         return {base(), x, true};
     size_t i = units.size() - 1;
-    while (i > 0 && !(fromBase(a, *units[i]) >= 1)) --i;
-    // A number that the digits round up to the next unit's step is shown in it.
-    if (i + 1 < units.size() && reaches(fromBase(a, *units[i]), std::round(fromBase(toBase(1, *units[i + 1]), *units[i])), digits))
-        ++i;
+    // The edges are compared with the number as it is, in the base unit:
+    // 999.999 Ω stays in ohms even where its digits read 1000.
+    while (i > 0 && !(a >= toBase(1, *units[i]))) --i;
     const Unit* u = units[i];
-    if (u == units.back() && u->title != u->base && reaches(fromBase(a, *u), limit, digits)) u = base();
+    if (u == units.back() && u->title != u->base && a >= toBase(limit, *u)) u = base();
     const double v = fromBase(x, *u);
     return {u, v, std::fabs(v) >= 1e6};
 }

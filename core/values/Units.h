@@ -97,12 +97,11 @@ constexpr double toBase(double x, const Unit& u) { return u.per == 1 ? x * u.tim
 // picks it. Of `units` (of one base unit in the table, smallest first, the
 // base among them or not) the largest in which the number reaches 1, the
 // smallest below them all; from `limit` in the largest on, the base unit.
-// Judged on the magnitude; a number that `digits` fraction digits round up
-// to the next unit's step is shown in that unit (999.9995 Ω at three reads
-// as 1 kΩ, never as 1000 Ω; digits < 0: as it is). Zero and values that are
-// not finite take the base unit; so does, at digits >= 0, a value that would
-// read as zero in the smallest unit, which is then `beyond` like a number of
-// a million or more: written with a power of ten.
+// Judged on the magnitude as it is, with no rounding before the comparison
+// (999.9995 Ω is in ohms). Zero and values that are not finite take the base
+// unit; so does, at digits >= 0, a value that would read as zero in the
+// smallest unit, which is then `beyond` like a number of a million or more:
+// written with a power of ten.
 struct Shown {
     const Unit* unit;
     double value;  // in `unit`, with the sign of x
@@ -111,10 +110,6 @@ struct Shown {
 Shown shown(std::span<const std::string_view> titles, double x, int digits = -1, double limit = 1000);
 // The same over units of the table (no titles looked up: for the results).
 Shown shown(std::span<const Unit* const> units, double x, int digits = -1, double limit = 1000);
-
-// Whether |n| written at `digits` fraction digits reads at least `t` (as it
-// is for digits < 0).
-bool reaches(double n, double t, int digits);
 
 }  // namespace Units
 

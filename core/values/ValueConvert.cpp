@@ -58,11 +58,18 @@ ValueConvert::Scaled scaleBy(Ladder units, double x, int digits, double limit = 
     return {std::string(s.unit->title), s.value, s.beyond};
 }
 
+// Time and slew rate have no fallback to the base unit: their largest unit
+// goes on, and an infinity ends in it ("days", "V/ps"). Past a million of
+// it a finite number is written in the base unit with a power of ten.
+ValueConvert::Scaled endless(Ladder units, double x, int digits) {
+    if (std::isinf(x)) return {std::string(units.back()->title), x, false};
+    return scaleBy(units, x, digits, 1e6);
+}
+
 ValueConvert::Scaled timeScaled(double x, bool shortLabels, int digits = -1) {
-    // Days go on to a million of them; past them, seconds with a power of ten.
-    const Units::Shown s = Units::shown(kTimeUnits, x, digitsOf(digits), 1e6);
+    const ValueConvert::Scaled s = endless(kTimeUnits, x, digits);
     size_t row = 0;
-    while (kTimeUnits[row] != s.unit) ++row;
+    while (kTimeUnits[row]->title != s.unit) ++row;
     return {std::string((shortLabels ? kTime[row].shortText : kTime[row].longText)[languageSlot()]), s.value, s.beyond};
 }
 
@@ -84,13 +91,13 @@ ValueConvert::Scaled ValueConvert::scaled(Quantity q, double x, int d) {
             const Units::Unit& mm2 = *kArea[1];
             const double inMm2 = Units::fromBase(std::fabs(x), mm2);
             if ((s.unit == "µm²" && inMm2 >= std::pow(10.0, -digitsOf(d))) ||
-                (s.unit == "cm²" && !Units::reaches(inMm2, 1000, digitsOf(d))))
+                (s.unit == "cm²" && inMm2 < 1000))
                 return {"mm²", Units::fromBase(x, mm2), false};
             return s;
         }
         case Quantity::Capacitance: return scaleBy(kCapacitor, x, d);
         case Quantity::Inductance: return scaleBy(kInductor, x, d);
-        case Quantity::SlewRate: return scaleBy(kSlewRate, x, d, 1e6);
+        case Quantity::SlewRate: return endless(kSlewRate, x, d);
         case Quantity::Speed: return {"m/s", x, std::fabs(x) >= 1e6};
         default: return {"", x, false};
     }

@@ -105,8 +105,8 @@ TEST(AmplifierScreens, SummingBoundsOverTheCornersWithInputsOfOppositeSign) {
     ScreenHarness h;
     auto* s = openAmp(h, make<Calc3ViewControllerSub4IPAD>());
     retype(h, s->textField(5), "-4");
-    // (-0.99999... V: just below a volt, which the digits round to one: not "-1000.0 mV".)
-    expectResults(s, {{"-1.0", "V"}, {"-1.53", "V"}, {"-523.81", "mV"}, {"-1.0", ""}, {"-1.0", ""}});
+    // (-0.99999... V: just below a volt.)
+    expectResults(s, {{"-1000.0", "mV"}, {"-1.53", "V"}, {"-523.81", "mV"}, {"-1.0", ""}, {"-1.0", ""}});
     // Equal and opposite inputs: nominally nothing, but the corners reach both signs.
     retype(h, s->textField(4), "-5");
     retype(h, s->textField(5), "5");

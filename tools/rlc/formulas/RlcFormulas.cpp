@@ -1,5 +1,6 @@
 #include "tools/rlc/formulas/RlcFormulas.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,20 +111,29 @@ std::optional<WriteBack> writeBack(Component c, double value) {
     const auto& rows = c == Component::Resistance    ? kResistanceRows
                        : c == Component::Capacitance ? kCapacitanceRows
                                                      : kInductanceRows;
-    // The automatic prefix at the two decimals written; shown only where the
-    // written number lies in [1, 1000).
+    // The automatic prefix, then the number as written at two decimals: one
+    // that reads 1000.00 goes into the next unit up, 1.00 there.
     const Units::Shown s = Units::shown(rows, value, 2);
     if (!(std::fabs(s.value) < 1e4)) return std::nullopt;  // also NaN and infinity
+    const Units::Unit* unit = s.unit;
     char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, s.value, std::chars_format::fixed, 2).ptr;
+    char* end = nullptr;
     double rounded = 0;
-    std::from_chars(buf, end, rounded);
+    const auto write = [&](double v) {
+        end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2).ptr;
+        std::from_chars(buf, end, rounded);
+    };
+    write(s.value);
+    if (rounded >= 1000 && unit->title != rows.back()) {
+        unit = Units::find(*(std::find(rows.begin(), rows.end(), unit->title) + 1));
+        write(Units::fromBase(value, *unit));
+    }
     if (!(rounded >= 1 && rounded < 1000)) return std::nullopt;
     WriteBack w;
     w.text.assign(buf, end);
-    w.unit = std::string(s.unit->title);
-    w.baseUnit = std::string(s.unit->base);
-    w.unitFactor = s.unit->factor;
+    w.unit = std::string(unit->title);
+    w.baseUnit = std::string(unit->base);
+    w.unitFactor = unit->factor;
     w.decade = rounded < 10 ? "1-10" : rounded < 100 ? "10-100" : "100-1000";
     w.decadeFactor = rounded < 10 ? 1 : rounded < 100 ? 10 : 100;
     return w;
