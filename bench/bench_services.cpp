@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -176,18 +177,29 @@ BENCHMARK(SavedCalculationsOpen5000)->Unit(benchmark::kMillisecond);
 static void SavedCalculationsOpen50000(benchmark::State& state) { openSavedCalculations(state, 50000); }
 BENCHMARK(SavedCalculationsOpen50000)->Unit(benchmark::kMillisecond);
 
-// Opens and shows the list in Edit mode, where the rows carry their buttons.
+// Opens and shows the list in Edit mode, where the rows carry their buttons,
+// and closes it again. A window is up before, as the program's is when the
+// list is opened: the fonts and the style are loaded then. Besides the mean,
+// the median opening.
 static void SavedCalculationsShowEditing50000(benchmark::State& state) {
     DataDir d;
     storeSavedCalculations(50000);
+    QLabel window("Ohmquill");
+    window.show();
+    QApplication::processEvents();
+    std::vector<double> times;
     for (auto _ : state) {
-        FMHelperViewController popup;
-        showEditing(popup);
-        benchmark::DoNotOptimize(popup.tableView->numberOfRows());
+        times.push_back(secondsOf([] {
+            FMHelperViewController popup;
+            showEditing(popup);
+            benchmark::DoNotOptimize(popup.tableView->numberOfRows());
+        }));
+        state.SetIterationTime(times.back());
     }
+    state.counters["median_ms"] = medianMs(times);
     FMHelperViewController().setEditing(false, false);
 }
-BENCHMARK(SavedCalculationsShowEditing50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SavedCalculationsShowEditing50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Opens the list in Edit mode and scrolls it to its end.
 static void openLongListAtItsEnd(benchmark::State& state, int count) {

@@ -231,6 +231,48 @@ private:
     }
 };
 
+// The identifier list read last, with the file's stamp then: a list opened
+// again over an unchanged file takes it instead of reading every entry of
+// the index again (about 4 ms at 50,000 records). Any write, this process's
+// or another's, changes the stamp; a file written in the last two seconds
+// is never taken as unchanged.
+class KnownList {
+public:
+    static std::optional<std::vector<int64_t>> find(const std::string& path, const std::string& prefix,
+                                                    const FileStamp& now) {
+        std::lock_guard lock(mutex());
+        const Entry& e = entry();
+        if (e.path != path || e.prefix != prefix || !same(e.stamp, now))
+            return std::nullopt;
+        return e.ids;
+    }
+    static void keep(const std::string& path, const std::string& prefix, const FileStamp& stamp,
+                     const std::vector<int64_t>& ids) {
+        std::lock_guard lock(mutex());
+        entry() = {path, prefix, stamp, ids};
+    }
+    // Unchanged: the same file, and its journal the same or empty (each
+    // opening makes an empty journal anew, and the last closing removes it).
+    static bool same(const FileStamp& a, const FileStamp& b) {
+        return a.db == b.db && (a.wal == b.wal || (a.wal.size <= 0 && b.wal.size <= 0));
+    }
+
+private:
+    struct Entry {
+        std::string path, prefix;
+        FileStamp stamp;
+        std::vector<int64_t> ids;
+    };
+    static Entry& entry() {
+        static Entry e;
+        return e;
+    }
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+};
+
 // Foreign: a CalcData table without the columns every version has.
 enum class OpenResult { Ok, Damaged, Foreign, TooNew, Failed };
 
@@ -714,6 +756,10 @@ std::vector<int64_t> ObjectStore::identifiersOf(const std::string& prefix) const
     std::vector<int64_t> ids;
     if (!impl_->db)
         return ids;
+    const std::optional<FileStamp> before = FileStamp::of(impl_->file);
+    if (before)
+        if (auto known = KnownList::find(impl_->fileKey, prefix, *before))
+            return std::move(*known);
     // Collected by an aggregate inside one step: stepping out once per row
     // cost twice the time of the whole scan.
     Statement st(impl_->db, ("SELECT ohm_collect_ids(id, ?2) FROM CalcData" + ofPrefix(*impl_)).c_str());
@@ -724,6 +770,10 @@ std::vector<int64_t> ObjectStore::identifiersOf(const std::string& prefix) const
     std::reverse(ids.begin(), ids.end());
     if (!std::is_sorted(ids.begin(), ids.end(), std::greater<>()))
         std::sort(ids.begin(), ids.end(), std::greater<>());
+    // Kept only when nothing wrote while it was read.
+    if (const auto after = FileStamp::of(impl_->file); before && after && before->settled() &&
+                                                        KnownList::same(*before, *after))
+        KnownList::keep(impl_->fileKey, prefix, *before, ids);
     return ids;
 }
 

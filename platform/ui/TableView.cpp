@@ -43,7 +43,7 @@ public:
         QRect icon(band.left() + kPad, band.center().y() - TableView::kIconSize.height() / 2,
                    TableView::kIconSize.width(), TableView::kIconSize.height());
         if (!row.icon.isNull()) {
-            QImage img = row.icon.scaled(icon.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage& img = scaled(row.icon, icon.size());
             p->drawImage(QPoint(icon.left() + (icon.width() - img.width()) / 2,
                                 icon.top() + (icon.height() - img.height()) / 2), img);
         }
@@ -62,7 +62,19 @@ public:
     }
 
 private:
+    // Rows mostly share their icon: scaled once, not for every row at every paint.
+    const QImage& scaled(const QImage& icon, QSize box) const {
+        if (icon.cacheKey() != scaledFrom_ || box != scaledBox_) {
+            scaled_ = icon.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            scaledFrom_ = icon.cacheKey();
+            scaledBox_ = box;
+        }
+        return scaled_;
+    }
     TableView* table_;
+    mutable QImage scaled_;
+    mutable qint64 scaledFrom_ = 0;
+    mutable QSize scaledBox_;
 };
 
 }  // namespace

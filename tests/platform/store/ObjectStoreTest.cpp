@@ -425,6 +425,45 @@ TEST_F(ObjectStoreTest, EachRecordListsUnderItsPrefix) {
     EXPECT_EQ(userVersion(file()), ObjectStore::schemaVersion);
 }
 
+// A list read again over a file unchanged since it was read may be the one
+// read before; after any write, this program's or another's (its times put
+// back), it is read anew.
+TEST_F(ObjectStoreTest, AListReadAgainSeesEveryWrite) {
+    const fs::path f = file();
+    // As if written minutes ago: a file written just now is never taken as unchanged.
+    const auto settle = [&] {
+        for (const fs::path& p : {f, fs::path(f.string() + "-wal")})
+            if (fs::exists(p)) fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    };
+    {
+        ObjectStore s;
+        s.insert("a", "C2S1;1");
+        s.insert("b", "C3S1;2");
+        s.insert("c", "C2S1;3");
+    }
+    settle();
+    ObjectStore reader;
+    EXPECT_EQ(reader.identifiersOf("C2S1"), (std::vector<int64_t>{3, 1}));
+    EXPECT_EQ(ObjectStore().identifiersOf("C2S1"), (std::vector<int64_t>{3, 1}));
+    EXPECT_EQ(reader.identifiersOf("C3S1"), (std::vector<int64_t>{2}));
+
+    ObjectStore().insert("d", "C2S1;4");
+    EXPECT_EQ(reader.identifiersOf("C2S1"), (std::vector<int64_t>{4, 3, 1}));
+    settle();
+    EXPECT_EQ(reader.identifiersOf("C2S1"), (std::vector<int64_t>{4, 3, 1}));
+    ASSERT_TRUE(reader.remove(3));
+    EXPECT_EQ(ObjectStore().identifiersOf("C2S1"), (std::vector<int64_t>{4, 1}));
+
+    settle();
+    EXPECT_EQ(reader.identifiersOf("C2S1"), (std::vector<int64_t>{4, 1}));
+    const fs::path wal = f.string() + "-wal";
+    const auto dbTime = fs::last_write_time(f), walTime = fs::last_write_time(wal);
+    sql(f, "INSERT INTO CalcData (id, savedName, savedData, timeStamp, prefix) VALUES (9, 'x', 'C2S1;9', 0, 'C2S1')");
+    fs::last_write_time(f, dbTime);
+    fs::last_write_time(wal, walTime);
+    EXPECT_EQ(reader.identifiersOf("C2S1"), (std::vector<int64_t>{9, 4, 1}));
+}
+
 // A file of the version before the prefix column: migrated on opening, or,
 // where it cannot be written, listed as it is.
 TEST_F(ObjectStoreTest, FileWithoutPrefixColumnListsTheSame) {
