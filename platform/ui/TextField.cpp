@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/foundation/Lang.h"
@@ -81,11 +82,13 @@ QImage drawnFrame(const QString& sheet, QSize size, qreal dpr) {
     return img;
 }
 
+}  // namespace
+
 // A frame kept for drawing: its two ends as drawn, and between them rows of
 // one opaque colour each (the border's and the ground's), which fill the
 // middle at any width without blending a picture across it. A frame whose
 // middle is not opaque is kept whole, at its width.
-struct FramePicture {
+struct TextFieldFrame {
     static constexpr int kEnd = 16;  // wider than the corner of any radius a field has
     QImage ends;                      // kEnd, one column of the middle, kEnd
     struct Run {
@@ -102,42 +105,49 @@ struct FramePicture {
         }
         const qreal dpr = ends.devicePixelRatio();
         const int e = int(kEnd * dpr), ih = ends.height();
-        p.drawImage(QRectF(0, 0, kEnd, size.height()), ends, QRectF(0, 0, e, ih));
-        p.drawImage(QRectF(size.width() - kEnd, 0, kEnd, size.height()), ends, QRectF(ends.width() - e, 0, e, ih));
+        p.drawImage(QPointF(0, 0), ends, QRectF(0, 0, e, ih));
+        p.drawImage(QPointF(size.width() - kEnd, 0), ends, QRectF(ends.width() - e, 0, e, ih));
         for (const Run& r : middle)
             p.fillRect(QRectF(kEnd, r.from / dpr, size.width() - 2 * kEnd, (r.to - r.from) / dpr), r.colour);
     }
 };
 
+namespace {
+
 // Kept per rule, height and pixel ratio (and width, for a frame kept whole):
-// the fields of a page share a few of each.
-const FramePicture& framePicture(const QString& sheet, QSize size, qreal dpr) {
-    static QHash<QString, FramePicture> pictures;
-    const int end = FramePicture::kEnd;
+// the fields of a page share a few of each. A field keeps the one it found
+// until the pictures are cleared, which the generation counts.
+int framePictureGeneration = 0;
+
+const TextFieldFrame& framePicture(const QString& sheet, QSize size, qreal dpr) {
+    static QHash<QString, std::shared_ptr<const TextFieldFrame>> pictures;
+    const int end = TextFieldFrame::kEnd;
     const bool ends = dpr == std::floor(dpr) && size.width() > 2 * end + 1;
-    QString key = QStringLiteral("%1|%2@%3").arg(sheet).arg(size.height()).arg(dpr);
-    if (auto it = pictures.constFind(key); it != pictures.cend()) return *it;
+    const QString key = QStringLiteral("%1|%2@%3").arg(sheet).arg(size.height()).arg(dpr);
+    if (ends)
+        if (auto it = pictures.constFind(key); it != pictures.cend()) return **it;
     const QString wholeKey = key + QLatin1Char('|') + QString::number(size.width());
-    if (auto it = pictures.constFind(wholeKey); it != pictures.cend()) return *it;
-    if (pictures.size() >= 32) pictures.clear();
-    FramePicture f;
-    if (ends) {
-        f.ends = drawnFrame(sheet, QSize(2 * end + 1, size.height()), dpr);
-        const int x = int(end * dpr);
-        for (int y = 0; y < f.ends.height(); ++y) {
-            const QRgb c = f.ends.pixel(x, y);
-            if (qAlpha(c) != 255) {
-                f.middle.clear();
-                break;
-            }
-            if (!f.middle.empty() && f.middle.back().colour.rgba() == c) f.middle.back().to = y + 1;
-            else f.middle.push_back({y, y + 1, QColor::fromRgba(c)});
-            if (y == f.ends.height() - 1) return *pictures.insert(key, f);
-        }
+    if (auto it = pictures.constFind(wholeKey); it != pictures.cend()) return **it;
+    if (pictures.size() >= 32) {
+        pictures.clear();
+        ++framePictureGeneration;
     }
-    f = FramePicture();
-    f.whole = drawnFrame(sheet, size, dpr);
-    return *pictures.insert(wholeKey, f);
+    auto f = std::make_shared<TextFieldFrame>();
+    if (ends) {
+        f->ends = drawnFrame(sheet, QSize(2 * end + 1, size.height()), dpr);
+        const int x = int(end * dpr);
+        bool opaque = true;
+        for (int y = 0; y < f->ends.height() && opaque; ++y) {
+            const QRgb c = f->ends.pixel(x, y);
+            opaque = qAlpha(c) == 255;
+            if (!f->middle.empty() && f->middle.back().colour.rgba() == c) f->middle.back().to = y + 1;
+            else f->middle.push_back({y, y + 1, QColor::fromRgba(c)});
+        }
+        if (opaque) return **pictures.insert(key, f);
+        f = std::make_shared<TextFieldFrame>();
+    }
+    f->whole = drawnFrame(sheet, size, dpr);
+    return **pictures.insert(wholeKey, f);
 }
 
 }  // namespace
@@ -178,10 +188,11 @@ void TextField::fitShaping() {
 }
 
 void TextField::setFrameSheet(const QString& sheet, int borderWidth) {
-    const QString own = QStringLiteral("QLineEdit { border: %1px solid transparent; background: transparent; }").arg(borderWidth);
+    const QString own = QStringLiteral("QLineEdit { border: none; padding: %1px; background: transparent; }").arg(borderWidth);
     if (sheet == frameSheet_ && styleSheet() == own) return;
     frameSheet_ = sheet;
     ownSheet_ = own;
+    frame_ = nullptr;
     if (styleSheet() != own) {
         settingSheet_ = true;
         ensurePolished();
@@ -198,6 +209,7 @@ void TextField::takeBackFrame() {
     if (sheet.startsWith(ownSheet_)) sheet.replace(0, ownSheet_.size(), frameSheet_);
     frameSheet_.clear();
     ownSheet_.clear();
+    frame_ = nullptr;
     if (sheet == styleSheet()) return;
     settingSheet_ = true;
     setStyleSheet(sheet);
@@ -207,7 +219,14 @@ void TextField::takeBackFrame() {
 void TextField::paintEvent(QPaintEvent* e) {
     if (!frameSheet_.isEmpty()) {
         QPainter p(this);
-        framePicture(frameSheet_, size(), devicePixelRatio()).draw(p, size());
+        // The picture found for this size, until the size, the rule or the pictures change.
+        if (!frame_ || frameFor_ != size() || frameDpr_ != devicePixelRatio() || frameGeneration_ != framePictureGeneration) {
+            frame_ = &framePicture(frameSheet_, size(), devicePixelRatio());
+            frameFor_ = size();
+            frameDpr_ = devicePixelRatio();
+            frameGeneration_ = framePictureGeneration;
+        }
+        frame_->draw(p, size());
     }
     QLineEdit::paintEvent(e);
 }

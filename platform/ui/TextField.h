@@ -18,6 +18,8 @@ namespace ohm {
 
 inline constexpr const char* kTextFieldTextDidChangeNotification = "UITextFieldTextDidChangeNotification";
 
+struct TextFieldFrame;
+
 class TextField : public QLineEdit {
     Q_OBJECT
 public:
@@ -106,6 +108,10 @@ private:
     bool settingSheet_ = false;
     QString frameSheet_;     // the frame's rule, drawn from its picture
     QString ownSheet_;       // the sheet set with it: the frame's widths alone
+    const TextFieldFrame* frame_ = nullptr;  // its picture, found for frameFor_ at frameDpr_
+    QSize frameFor_;
+    qreal frameDpr_ = 0;
+    int frameGeneration_ = 0;
     QString accepted_;       // the text as of the last accepted change
     int editHint_ = 0;       // where a user edit started (cursor or selection start before it)
     int selectionBefore_ = 0;  // the length of the selection it replaced

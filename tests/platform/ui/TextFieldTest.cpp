@@ -329,7 +329,8 @@ TEST(TextField, AKeptFrameDrawsAsItsSheet) {
                 field->setFrameSheet(sheet, border);
                 plain->setStyleSheet(sheet);
                 corner = radius + border;
-                EXPECT_TRUE(field->styleSheet().contains(QStringLiteral("%1px solid").arg(border)));
+                EXPECT_EQ(field->sizeHint(), plain->sizeHint());  // laid out as before
+                EXPECT_EQ(field->minimumSizeHint(), plain->minimumSizeHint());
                 for (QSize size : {QSize(20, 24), QSize(33, 24), QSize(34, 30), QSize(300, 24), QSize(301, 36)}) {
                     SCOPED_TRACE(QStringLiteral("%1 at %2x%3").arg(sheet).arg(size.width()).arg(size.height()).toStdString());
                     field->resize(size);

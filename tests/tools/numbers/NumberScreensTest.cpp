@@ -116,14 +116,14 @@ TEST(NumberConverter, TypedTextOutsideTheBaseOrWidthIsNotConvertedAndSaysWhy) {
     EXPECT_EQ(s->textField(1)->text(), "1021");
     EXPECT_TRUE(s->reason()->isVisibleTo(s));
     EXPECT_EQ(s->reason()->text(), "Binary takes the digits 0 and 1 only.");
-    EXPECT_TRUE(s->textField(1)->styleSheet().contains("2px solid"));  // framed as unreadable
+    EXPECT_TRUE(s->textField(1)->frameSheet().contains("2px solid"));  // framed as unreadable
     EXPECT_EQ(fields(s), "1021   ");
     EXPECT_EQ(h.storedText("C12S1TF_1_dVal"), "10");
     QTest::keyClick(s->textField(1), Qt::Key_Backspace);
     QTest::keyClick(s->textField(1), Qt::Key_Backspace);
     QTest::keyClick(s->textField(1), '1');
     EXPECT_FALSE(s->reason()->isVisibleTo(s));
-    EXPECT_FALSE(s->textField(1)->styleSheet().contains("2px solid"));
+    EXPECT_FALSE(s->textField(1)->frameSheet().contains("2px solid"));
     EXPECT_EQ(fields(s), "101 5 5 0x5");
 
     enter(h, s->textField(3), "4294967296");  // once read as 429496729
