@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,24 +33,77 @@ namespace {
 
 QString oneLine(QString s) { return s.replace('\n', ' ').replace('\t', ' ').trimmed(); }
 
+// The grid row of a widget in the layout that holds it: the layout, the row
+// and the column, or a null layout.
+struct GridPlace {
+    QGridLayout* grid = nullptr;
+    int row = 0, col = 0;
+};
+GridPlace gridPlace(const QWidget* w) {
+    if (!w || !w->parentWidget()) return {};
+    for (auto* g : w->parentWidget()->findChildren<QGridLayout*>()) {
+        const int i = g->indexOf(w);
+        if (i < 0) continue;
+        GridPlace p{g};
+        int rs = 0, cs = 0;
+        g->getItemPosition(i, &p.row, &p.col, &rs, &cs);
+        return p;
+    }
+    return {};
+}
+
+// The unit a field shows: its own unit button, else a selector the screen
+// placed beside it in its row (a result's, standing for the field).
+QString fieldUnit(CalculatorScreen* c, int k) {
+    if (const QPushButton* u = c->unitButton(k + 1)) return oneLine(u->text());
+    const GridPlace p = gridPlace(c->textField(k + 1));
+    if (!p.grid) return {};
+    if (QLayoutItem* item = p.grid->itemAtPosition(p.row, p.col + 1))
+        if (auto* b = qobject_cast<QPushButton*>(item->widget()); b && !b->isHidden()) return oneLine(b->text());
+    return {};
+}
+
+// The heading of the section a result stands in: the nearest one above its
+// row in the results' grid.
+QString sectionAbove(const QWidget* w) {
+    const GridPlace p = gridPlace(w);
+    for (int row = p.row; p.grid && row >= 0; --row)
+        for (int col = 0; col < p.grid->columnCount(); ++col)
+            if (QLayoutItem* item = p.grid->itemAtPosition(row, col))
+                if (auto* l = qobject_cast<QLabel*>(item->widget()); l && l->objectName() == "sectionHeading")
+                    return l->text();
+    return {};
+}
+
 // What a screen shows after its first visit (the example), one line per
-// field or result: "F|R <index> <caption> = <text> <unit>". Non-calculator
-// pages list their labels and fields in widget order.
+// field or result: "F|R <index> <caption> = <text> <unit>". A field the
+// screen computed (shown in the results' colour) is a result, "RF<index>";
+// a result the screen hides is not shown, and one without a title of its
+// own goes by the heading of its section. Non-calculator pages list their
+// labels and fields in widget order.
 QStringList shownExample(ohm::ViewController* screen) {
     QStringList lines;
     if (auto* c = dynamic_cast<CalculatorScreen*>(screen)) {
         const ScreenDecl& d = c->declaration();
+        const ohm::TextField* anyResult = d.results.empty() ? nullptr : c->resultTextField(0);
+        const auto computed = [anyResult](const ohm::TextField* f) {
+            return anyResult && f->palette().color(QPalette::Text).rgb() == anyResult->palette().color(QPalette::Text).rgb();
+        };
         for (int k = 0; k < c->numberOfTextFields(); ++k) {
-            const QPushButton* u = c->unitButton(k + 1);
-            lines << QString("F%1\t%2\t%3\t%4").arg(k).arg(oneLine(d.fields[size_t(k)].caption.text()),
-                                                        c->textField(k + 1)->text(), u ? oneLine(u->text()) : "");
+            const ohm::TextField* f = c->textField(k + 1);
+            lines << QString("%1F%2\t%3\t%4\t%5")
+                         .arg(computed(f) ? "R" : "")
+                         .arg(k)
+                         .arg(oneLine(d.fields[size_t(k)].caption.text()), f->text(), fieldUnit(c, k));
         }
         for (int t = 0; t < int(d.results.size()); ++t) {
             const ResultDecl& r = d.results[size_t(t)];
+            if (c->resultTextField(t)->isHidden()) continue;
             const QPushButton* u = r.hasUnitButton ? c->resultUnitButton(t) : nullptr;
             // Titles set at run time stand in the result's label.
             const QLabel* l = c->tLabel(t);
-            const QString title = l && !l->text().isEmpty() ? l->text() : r.title.text();
+            QString title = l && !l->text().isEmpty() ? l->text() : r.title.text();
+            if (title.isEmpty()) title = sectionAbove(c->resultTextField(t));
             lines << QString("R%1\t%2\t%3\t%4").arg(t).arg(oneLine(title), c->resultTextField(t)->text(),
                                                         u ? oneLine(u->text()) : oneLine(r.fixedUnit.text()));
         }
@@ -123,10 +177,12 @@ TEST(InfoTexts, EverySubtoolHasItsOwnReadableTextInBothLanguages) {
 QString plain(QString s) { return s.remove(QRegularExpression("<[^>]*>")).replace("&nbsp;", " ").trimmed(); }
 
 // The worked example of one text of each layer of groups still shows what
-// the screen computes for its example values.
+// the screen computes for its example values; with them a result without a
+// title of its own (6.3) and a screen that computes into its fields (32.1).
 TEST(InfoTexts, WorkedExamplesMatchTheScreens) {
     const std::string saved = ohm::AppState::languageCode();
-    const std::pair<int, int> sample[] = {{1, 1}, {2, 5}, {3, 2}, {4, 3}, {5, 1}, {8, 1}, {23, 7}, {25, 1}, {38, 3}, {39, 3}};
+    const std::pair<int, int> sample[] = {{1, 1}, {2, 5}, {3, 2}, {4, 3}, {5, 1},  {6, 3},
+                                          {8, 1}, {23, 7}, {25, 1}, {32, 1}, {38, 3}, {39, 3}};
     for (const auto& [g, k] : sample)
         for (const char* lang : {"en", "de"}) {
             SCOPED_TRACE(QString("%1.%2 %3").arg(g).arg(k).arg(lang).toStdString());

@@ -23,6 +23,11 @@ TEXTS = {
          f=["fc = 1 / (2π·R1·C)", "A = 1 + R3 / R2", "|A(fc)| = A / √2"],
          sym=[("R1 filter resistor, R2 to ground, R3 feedback (Ω); C in F", "R1 Filterwiderstand, R2 nach Masse, R3 Rückkopplung (Ω); C in F")], lim=FIRST, img=["Calc38_sub5_pic01"], link=[SLOA]),
  6: dict(what=("Corner frequencies and gains of the non-inverting active band-pass: a high-pass (R2, C2) and a low-pass (R1, C1) section before a non-inverting amplifier.", "Eckfrequenzen und Verstärkungen des nichtinvertierenden aktiven Bandpasses: ein Hochpass- (R2, C2) und ein Tiefpassteil (R1, C1) vor einem nichtinvertierenden Verstärker."),
-         f=["fL = 1 / (2π·R2·C2),  fH = 1 / (2π·R1·C1)", "A = 1 + R4 / R3,  τL = R2·C2,  τH = R1·C1", "Apeak = A·τL / (τL + τH)", "A(corners) = A·τL / (√2·√(τL² + τH²))"],
-         sym=[("R in Ω, C in F; R3 to ground, R4 feedback", "R in Ω, C in F; R3 nach Masse, R4 Rückkopplung")], lim=BP_LIM, img=["Calc38_sub6_pic01"], link=[SLOA]),
+         f=["fL = 1 / (2π·R2·C2),  fH = 1 / (2π·R1·C1)", "A = 1 + R4 / R3,  τL = R2·C2,  τH = R1·C1,  τC = R2·C1",
+            "H(s) = A·sτL / ((1 + sτL)·(1 + sτH) + sτC)", "Apeak = A·τL / (τL + τH + τC)",
+            "A(corners) = A·τL / √((τL − τH)² + (τL + τH + τC)²)"],
+         sym=[("R in Ω, C in F; R3 to ground, R4 feedback", "R in Ω, C in F; R3 nach Masse, R4 Rückkopplung"),
+              ("τC: the low-pass section (R1, C1) loads R2; only where C1 is much smaller than C2 and the corners lie far apart do the gains come close to A and A/√2",
+               "τC: der Tiefpassteil (R1, C1) belastet R2; nur wenn C1 viel kleiner als C2 ist und die Ecken weit auseinander liegen, kommen die Verstärkungen nahe an A und A/√2")],
+         lim=BP_LIM, img=["Calc38_sub6_pic01"], link=[SLOA]),
 }
