@@ -29,6 +29,7 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/PageKit.h"
 
@@ -216,7 +217,7 @@ SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* pa
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 2, 4, 4);
     v->setSpacing(1);
-    header_ = new QLabel(this);
+    header_ = new ohm::MeasuredLabel(this);
     header_->setObjectName("headerLabel");
     header_->setAlignment(Qt::AlignCenter);
     auto* line = new QFrame(this);
@@ -225,7 +226,7 @@ SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* pa
     image_ = new QLabel(this);
     image_->setObjectName("uiImageView");
     image_->setAlignment(Qt::AlignCenter);
-    main_ = new QLabel(this);
+    main_ = new ohm::MeasuredLabel(this);
     main_->setObjectName("mainText");
     main_->setAlignment(Qt::AlignCenter);
     main_->setWordWrap(true);
@@ -322,7 +323,7 @@ void SequenceViewController::viewDidLoad() {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(10, 4, 10, 10);
     auto* top = new QHBoxLayout;
-    heading_ = new QLabel(QString("%1 %2-%3").arg(text("savedText"), text(kPageNames[page]), text("configurationsText")), this);
+    heading_ = new ohm::MeasuredLabel(QString("%1 %2-%3").arg(text("savedText"), text(kPageNames[page]), text("configurationsText")), this);
     heading_->setObjectName("headingLabel");
     QFont hf = heading_->font();
     hf.setPointSize(ohm::DeviceProfile::current().idiom == ohm::Idiom::Pad ? 22 : 16);
@@ -387,12 +388,12 @@ void SequenceViewController::viewDidLoad() {
                                   .arg(pad ? 20 : 16));
     connect(deleteAll_, &QPushButton::clicked, this, [this] { deleteConfigurationAction(); });
     bv->addWidget(deleteAll_);
-    hint_ = new QLabel(text("dragAndDropIconsToRearrangeText"), body);
+    hint_ = new ohm::MeasuredLabel(text("dragAndDropIconsToRearrangeText"), body);
     hint_->setObjectName("hintLabel");
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
     bv->addWidget(hint_);
-    info_ = new QLabel(body);
+    info_ = new ohm::MeasuredLabel(body);
     info_->setObjectName("infoTextView");
     info_->setAlignment(Qt::AlignCenter);
     info_->setWordWrap(true);

@@ -34,6 +34,11 @@ public:
     QLabel* mainText() const { return main_; }
     QLabel* playSymbol() const { return play_; }
     int index() const { return index_; }
+    // A card has the fixed size it is given: the grid need not ask its texts
+    // (laying out the wrapped description again at every question).
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+    bool hasHeightForWidth() const override { return false; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
