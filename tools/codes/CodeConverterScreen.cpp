@@ -11,6 +11,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/TextField.h"
 #include "tools/bands/BandedDrawing.h"
@@ -191,26 +192,23 @@ void CodeConverterScreen::buildExtras() {
     QVBoxLayout* v = extraArea();
     QWidget* page = v->parentWidget() ? v->parentWidget() : this;
     const bool dark = ohm::AppState::useDarkMode();
-    reasonLabel_ = new QLabel(page);
+    reasonLabel_ = new ohm::WrapLabel(page);
     reasonLabel_->setObjectName("unreadableCode");
-    reasonLabel_->setWordWrap(true);
     ohm::PageKit::showAsError(reasonLabel_);
     reasonLabel_->hide();
     if (QVBoxLayout* notes = inputNotes()) notes->addWidget(reasonLabel_);
     else v->addWidget(reasonLabel_);
-    infoLabel_ = new QLabel(t.info.text(), page);
+    infoLabel_ = new ohm::WrapLabel(t.info.text(), page);
     infoLabel_->setObjectName("infoLabel");
-    infoLabel_->setWordWrap(true);
     v->addWidget(infoLabel_);
     if (kind_ == CodeKind::Resistor3 || kind_ == CodeKind::Resistor4) {
-        jumperLabel_ = new QLabel(LangText{"a marking of 0 means this is a zero-ohm link / zero-ohm resistor "
-                                           "(resistance is approximately zero)",
-                                           "Diese Kennzeichnung bedeutet, dass es sich hierbei um einen Jumper "
-                                           "handelt (Widerstandswert ist annähernd Null)"}
-                                      .text(),
-                                  page);
+        jumperLabel_ = new ohm::WrapLabel(LangText{"a marking of 0 means this is a zero-ohm link / zero-ohm resistor "
+                                                   "(resistance is approximately zero)",
+                                                   "Diese Kennzeichnung bedeutet, dass es sich hierbei um einen Jumper "
+                                                   "handelt (Widerstandswert ist annähernd Null)"}
+                                              .text(),
+                                          page);
         jumperLabel_->setObjectName("jumperLabel");
-        jumperLabel_->setWordWrap(true);
         v->addWidget(jumperLabel_);
     }
     holder_ = new QWidget(page);
@@ -227,9 +225,8 @@ void CodeConverterScreen::buildExtras() {
         conversions_.push_back(l);
         v->addWidget(l);
     }
-    rangeLabel_ = new QLabel(t.range.text(), page);
+    rangeLabel_ = new ohm::WrapLabel(t.range.text(), page);
     rangeLabel_->setObjectName("rangeLabel");
-    rangeLabel_->setWordWrap(true);
     if (dark) rangeLabel_->setStyleSheet("color: red;");
     v->addWidget(rangeLabel_);
 }

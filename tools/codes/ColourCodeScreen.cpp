@@ -223,9 +223,8 @@ void ColourCodeScreen::buildExtras() {
     ohm::PageKit::showAsError(twoDigitsNote_);
     twoDigitsNote_->hide();
     if (inputNotes()) inputNotes()->addWidget(twoDigitsNote_);
-    rangeLabel_ = new QLabel(page);
+    rangeLabel_ = new ohm::WrapLabel(page);
     rangeLabel_->setObjectName("rangeLabel");
-    rangeLabel_->setWordWrap(true);
     if (dark) rangeLabel_->setStyleSheet("color: red;");
     v->addWidget(rangeLabel_);
 }
