@@ -36,8 +36,39 @@ inline QBrush brush(const QBrush& b, const Map& map) {
     return out;
 }
 
+// Fills painted while one of these lives keep their colour in a recoloured
+// drawing: a colour that means something (a wire's, a band's) is the same in
+// both appearances, while outlines, lines and text still follow the map.
+class TrueColours {
+public:
+    explicit TrueColours(QPainter& p) : p_(p) {
+        ++depth();
+        refill();
+    }
+    ~TrueColours() {
+        --depth();
+        refill();
+    }
+    TrueColours(const TrueColours&) = delete;
+    TrueColours& operator=(const TrueColours&) = delete;
+    static bool on() { return depth() > 0; }
+
+private:
+    static int& depth() {
+        static int d = 0;
+        return d;
+    }
+    // The engine takes the brush when it next draws: hand it the same one again.
+    void refill() {
+        const QBrush b = p_.brush();
+        p_.setBrush(Qt::NoBrush);
+        p_.setBrush(b);
+    }
+    QPainter& p_;
+};
+
 // Hands every drawing call on to `to` as it is, with its pen, brush and
-// background colours mapped.
+// background colours mapped (the brush not while TrueColours are on).
 class Engine : public QPaintEngine {
 public:
     Engine(QPainter& to, Map map) : QPaintEngine(AllFeatures), to_(to), map_(std::move(map)) {}
@@ -53,7 +84,7 @@ public:
             pen.setBrush(brush(pen.brush(), map_));
             to_.setPen(pen);
         }
-        if (d & DirtyBrush) to_.setBrush(brush(s.brush(), map_));
+        if (d & DirtyBrush) to_.setBrush(TrueColours::on() ? s.brush() : brush(s.brush(), map_));
         if (d & DirtyBrushOrigin) to_.setBrushOrigin(s.brushOrigin());
         if (d & DirtyFont) to_.setFont(s.font());
         if (d & DirtyBackground) to_.setBackground(brush(s.backgroundBrush(), map_));

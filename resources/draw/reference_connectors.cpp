@@ -100,10 +100,14 @@ void tablePicture(const QString& name, const QStringList& header, const std::vec
                 const QRectF cell(x, 1 + r * rowH, widths[i], rowH);
                 p.drawRect(cell);
                 if (!bold && i == widths.size() - 1 && size_t(r - 1) < swatches.size() && swatches[size_t(r - 1)].isValid()) {
-                    p.save();
-                    p.setBrush(swatches[size_t(r - 1)]);
-                    p.drawRect(QRectF(cell.left() + 4, cell.top() + 6, 12, 12));
-                    p.restore();
+                    {
+                        // The wire's colour in both appearances: "black" stays black.
+                        p.save();
+                        recolour::TrueColours wireColour(p);
+                        p.setBrush(swatches[size_t(r - 1)]);
+                        p.drawRect(QRectF(cell.left() + 4, cell.top() + 6, 12, 12));
+                        p.restore();
+                    }
                     text(p, cell.adjusted(20, 0, 0, 0), cells.value(int(i)), 12, false, Qt::AlignLeft | Qt::AlignVCenter);
                 } else {
                     text(p, cell.adjusted(4, 0, -2, 0), cells.value(int(i)), 12, bold, Qt::AlignLeft | Qt::AlignVCenter);
@@ -136,15 +140,18 @@ void rj45(QPainter& p, QPointF at, const Wire* wires, const QString& title) {
     p.restore();
     for (int i = 0; i < 8; ++i) {
         const double x = at.x() + 12 + i * 14.5;
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(wires[i].striped ? QColor(Qt::white) : wires[i].colour);
-        p.drawRect(QRectF(x, at.y() + 30, 10, 80));
-        if (wires[i].striped) {
-            p.setBrush(wires[i].colour);
-            for (int k = 0; k < 8; ++k) p.drawRect(QRectF(x, at.y() + 34 + k * 10, 10, 4));
+        {
+            p.save();
+            recolour::TrueColours wireColour(p);
+            p.setPen(Qt::NoPen);
+            p.setBrush(wires[i].striped ? QColor(Qt::white) : wires[i].colour);
+            p.drawRect(QRectF(x, at.y() + 30, 10, 80));
+            if (wires[i].striped) {
+                p.setBrush(wires[i].colour);
+                for (int k = 0; k < 8; ++k) p.drawRect(QRectF(x, at.y() + 34 + k * 10, 10, 4));
+            }
+            p.restore();
         }
-        p.restore();
         p.save();
         p.setPen(pen(1));
         p.drawRect(QRectF(x, at.y() + 30, 10, 80));
@@ -359,7 +366,7 @@ void drawConnectors() {
     tablePicture("con02_usb_cable_pinout_ipad", {"Pin", "Signal", "Wire"},
                  {{"1", "VBUS (+5 V)", "red"}, {"2", "D−", "white"}, {"3", "D+", "green"}, {"4", "GND", "black"}}, {50, 140, 110},
                  {QColor(220, 30, 30), QColor(Qt::white), QColor(40, 160, 60), QColor(Qt::black)},
-                 // the dark variant: the same table with light lines (the coloured swatches stay)
+                 // the dark variant: the same table with light lines; the swatches keep their colours
                  "con02_usb_cable_pinout_ipad_dark", [](QColor c) {
                      return c.red() == c.green() && c.green() == c.blue() && c.red() < 100 ? recolour::inverted(c) : c;
                  });

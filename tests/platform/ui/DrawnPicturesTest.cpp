@@ -132,3 +132,32 @@ TEST(DrawnPictures, EveryPictureCarriesItsOwnDrawing) {
         }
     }
 }
+
+// The colours that mean something (a wire's) are the same in the dark
+// picture as in the light one: the USB cable's "black" GND swatch stays
+// black, never the white of D−; the RJ45 pairs keep theirs.
+TEST(DrawnPictures, WireColoursAreTrueInBothAppearances) {
+    struct Swatch {
+        const char* picture;
+        QPoint at;
+        QColor colour;
+    };
+    const double rj45Wire = 25 + 12 + 5;  // the middle of wire 1 of the T568B plug
+    const Swatch swatches[] = {
+        {"con02_usb_cable_pinout_ipad", {201, 37}, QColor(220, 30, 30)},  // VBUS red
+        {"con02_usb_cable_pinout_ipad", {201, 61}, Qt::white},            // D− white
+        {"con02_usb_cable_pinout_ipad", {201, 85}, QColor(40, 160, 60)},  // D+ green
+        {"con02_usb_cable_pinout_ipad", {201, 109}, Qt::black},           // GND black
+        {"con04_rj45_ipad", {int(rj45Wire), 54}, QColor(245, 130, 30)},            // 1 white/orange: a stripe
+        {"con04_rj45_ipad", {int(rj45Wire), 58}, Qt::white},                       // and its white
+        {"con04_rj45_ipad", {int(rj45Wire + 14.5), 88}, QColor(245, 130, 30)},     // 2 orange
+        {"con04_rj45_ipad", {int(rj45Wire + 7 * 14.5), 88}, QColor(130, 80, 40)},  // 8 brown
+    };
+    for (const Swatch& s : swatches)
+        for (const QString& name : {QString(s.picture), QString(s.picture) + "_dark"}) {
+            SCOPED_TRACE(name.toStdString() + " at " + std::to_string(s.at.x()) + "," + std::to_string(s.at.y()));
+            const QImage img = Resources::image(name);
+            ASSERT_FALSE(img.isNull());
+            EXPECT_EQ(QColor(img.pixel(s.at)).name(), s.colour.name());
+        }
+}
