@@ -354,6 +354,12 @@ bool Settings::erase(std::string_view name) { return store_.removeObjectForKey(n
 
 Settings settings() { return Settings(SettingsStore::standard()); }
 
+std::string voltageLetter() { return settings().get(Key::VoltageCharacterType) == "V" ? "V" : "U"; }
+
+std::string voltageSymbol(std::string_view index) {
+    return voltageLetter() + "<sub>" + std::string(index) + "</sub>";
+}
+
 ScreenSettings::ScreenSettings(std::string prefix) : prefix_(std::move(prefix)), settings_(settings()) {}
 
 bool ScreenSettings::stored(const std::string& name) const { return SettingsStore::standard().hasObject(name); }

@@ -573,6 +573,11 @@ private:
 // The process-wide store's settings.
 Settings settings();
 
+// The letter "VoltageCharacterType" chooses for a voltage, "V" or "U", and a
+// voltage's symbol with its index lowered: voltageSymbol("IN") is "U<sub>IN</sub>".
+std::string voltageLetter();
+std::string voltageSymbol(std::string_view index);
+
 // One screen's keys in the process-wide store: its own under its storage
 // prefix and the template's of its fields.
 class ScreenSettings {

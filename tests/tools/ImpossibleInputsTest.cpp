@@ -34,7 +34,7 @@ const Case kCases[] = {
     // Two 7 V diodes on a 12 V rail.
     {35, 4, {{4, "7"}}, {0, 1, 2, 3}, "Two diode drops"},
     // An LED of 12 V on 10 V.
-    {10, 1, {{2, "12"}}, {0, 1, 2, 3, 4, 5}, "Vf cannot be larger than Vin"},
+    {10, 1, {{2, "12"}}, {0, 1, 2, 3, 4, 5}, "Uf cannot be larger than Uin"},
     // A trace that may not warm, and a current far beyond the charts of its relation.
     {25, 1, {{3, "0"}}, {0, 1, 2, 3}, "no temperature rise"},
     {25, 2, {{1, "1e19"}}, {0, 1, 2, 3}, "Outside the IPC-2221 charts"},

@@ -12,6 +12,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
+#include "platform/store/Settings.h"
 #include "tools/bands/BandArt.h"
 
 namespace {
@@ -140,7 +141,8 @@ void LEDPickerViewController::viewDidLoad() {
         button->setObjectName(QStringLiteral("led%1").arg(i));
         button->setProperty("tag", i);
         button->setGeometry(QRectF(x, y, 100 * s, 60 * s).toRect());
-        button->setText(QStringLiteral("%1\ntyp Vf: %2V").arg(getColorForRow(i), getTypicalVfForRow(i)));
+        button->setText(QStringLiteral("%1\ntyp %3f: %2V")
+                            .arg(getColorForRow(i), getTypicalVfForRow(i), QString::fromStdString(ohm::voltageLetter())));
         button->setFont(BandArt::font(16 * s));
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid black; "
                                              "border-radius: %3px; } QPushButton:pressed { border: 2px solid gray; }")

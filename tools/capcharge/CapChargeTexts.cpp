@@ -21,11 +21,9 @@ FieldDecl component(KeyboardClass keyboard, LangText caption, int unitTag, int e
     return f;
 }
 
-QString voltageLetter() {
-    return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? "V" : "U";
-}
+QString voltageLetter() { return QString::fromStdString(ohm::voltageLetter()); }
 
-std::string voltageSymbol(const char* index) { return (voltageLetter() + "<sub>" + index + "</sub>").toStdString(); }
+std::string voltageSymbol(const char* index) { return ohm::voltageSymbol(index); }
 
 QString timeText(double seconds) {
     if (!std::isfinite(seconds)) return resultTextFor(Quantity::None, seconds, 0).value_or(QString());

@@ -18,11 +18,9 @@
 
 namespace LedKit {
 
-QString letter() {
-    return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? "V" : "U";
-}
+QString letter() { return QString::fromStdString(ohm::voltageLetter()); }
 
-std::string symbol(const std::string& rest) { return letter().toStdString() + "<sub>" + rest + "</sub>"; }
+std::string symbol(const std::string& rest) { return ohm::voltageSymbol(rest); }
 
 QStringList voltageUnits() { return {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "}; }
 QStringList currentUnits() { return {" ", " ", "pA", "nA", "µA", "mA", "A", " ", " "}; }

@@ -173,8 +173,11 @@ void LedSeriesResistorScreen::doCalculation() {
     const auto r = LedFormulas::seriesResistor(value(1), value(2), value(3), n, name);
 
     if (r.warning) {
-        const QString what = chain_ == LedChain::One ? QStringLiteral("Vf") : QStringLiteral("%1*Vf").arg(n);
-        error_->setText(Lang::text(what + " cannot be larger than Vin!!!", what + " kann nicht größer als Vin sein!!!"));
+        // The voltages named with the chosen letter ("Uf", "Uin" with "U").
+        const QString v = LedKit::letter();
+        const QString what = chain_ == LedChain::One ? v + "f" : QStringLiteral("%1*%2f").arg(n).arg(v);
+        error_->setText(Lang::text(what + " cannot be larger than " + v + "in!!!",
+                                   what + " kann nicht größer als " + v + "in sein!!!"));
     } else if (!error_->text().isEmpty()) {
         // Clearing an empty label still marks it and its layout anew.
         error_->clear();

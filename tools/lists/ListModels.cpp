@@ -12,6 +12,8 @@ namespace lists {
 namespace {
 
 QString tr2(bool de, const char* en, const char* ge) { return QString::fromUtf8(de ? ge : en); }
+// A voltage's name with the letter the settings choose: volt("Z [min]") is "UZ [min]" with "U".
+QString volt(const char* rest) { return QString::fromStdString(ohm::voltageLetter()) + QString::fromUtf8(rest); }
 
 struct Rows {
     Table t;
@@ -424,21 +426,21 @@ public:
         if (auto n = r.text("FullName")) b.add(tr2(de, "Component Name", "Bauteil"), *n + suffix(r.text("Package", pkg + 1)));
         b.when(r, "Description", tr2(de, "Function", "Funktion"));
         // The figures in engineering form, stored in volts and amperes.
-        auto fig = [&](const char* key, const char* header, Quantity q, const char* unit) {
+        auto fig = [&](const char* key, const QString& header, Quantity q, const char* unit) {
             if (const auto v = r.text(key)) b.add(header, engineering(*v, q, 1, unit));
         };
-        fig("VinMinV", "Vin (min)", Quantity::Voltage, "V");
-        fig("VinMaxV", "Vin (max)", Quantity::Voltage, "V");
-        fig("VoutMinV", "Vout (min)", Quantity::Voltage, "V");
-        fig("VoutMaxV", "Vout (max)", Quantity::Voltage, "V");
+        fig("VinMinV", volt("in (min)"), Quantity::Voltage, "V");
+        fig("VinMaxV", volt("in (max)"), Quantity::Voltage, "V");
+        fig("VoutMinV", volt("out (min)"), Quantity::Voltage, "V");
+        fig("VoutMaxV", volt("out (max)"), Quantity::Voltage, "V");
         fig("IoutMaxA", "Iout (max)", Quantity::Current, "A");
         // Rows always present: "-" and a missing value both read "n/a".
-        auto always = [&](const char* key, const char* header, Quantity q, const char* unit) {
+        auto always = [&](const char* key, const QString& header, Quantity q, const char* unit) {
             const auto v = r.text(key);
             b.add(header, !v || *v == "-" ? QStringLiteral("n/a") : engineering(*v, q, 1, unit));
         };
-        always("Vref", "Vref", Quantity::Voltage, "V");
-        always("VDropOut", "Vdrop", Quantity::Voltage, "V");
+        always("Vref", volt("ref"), Quantity::Voltage, "V");
+        always("VDropOut", volt("drop"), Quantity::Voltage, "V");
         // Stored as text with its unit and load ("1 mA at 1 A").
         const auto iq = r.text("QuiescentCurrentuA");
         b.add("Quiescent Current", !iq || *iq == "-" ? QStringLiteral("n/a") : *iq);
@@ -557,13 +559,13 @@ public:
             if (!vf || *vf == "-") return;
             QString v = engineering(*vf, Quantity::Voltage, 1e-3, "mV");
             if (const auto i = r.text("VF_IF_mA")) v += " (IF = " + engineering(*i, Quantity::Current, 1e-3, "mA") + ")";
-            b.add("VF [max]", v);
+            b.add(volt("F [max]"), v);
         };
         const QString conf = tr2(de, "Configuration", "Konfiguration"), pack = tr2(de, "Package", "Bauform");
         switch (cat) {
         case 0:
         case 1:
-            fig("VR_max_V", "VR [max]", Quantity::Voltage, 1, "V");
+            fig("VR_max_V", volt("R [max]"), Quantity::Voltage, 1, "V");
             fig("IF_max_A", "IF [max]", Quantity::Current, 1, "A");
             fig("IF_max_mA", "IF [max]", Quantity::Current, 1e-3, "mA");
             fig("IFSM_max_A", "IFSM [max]", Quantity::Current, 1, "A");
@@ -575,9 +577,9 @@ public:
             row("Package", pack, "%1");
             break;
         case 2:
-            fig("VZ_min_V", "VZ [min]", Quantity::Voltage, 1, "V");
-            fig("VZ_nom_V", "VZ [nom]", Quantity::Voltage, 1, "V");
-            fig("VZ_max_V", "VZ [max]", Quantity::Voltage, 1, "V");
+            fig("VZ_min_V", volt("Z [min]"), Quantity::Voltage, 1, "V");
+            fig("VZ_nom_V", volt("Z [nom]"), Quantity::Voltage, 1, "V");
+            fig("VZ_max_V", volt("Z [max]"), Quantity::Voltage, 1, "V");
             fig("IF_max_mA", "IF [max]", Quantity::Current, 1e-3, "mA");
             forward();
             row("Tolerance", tr2(de, "Tolerance", "Toleranz"), "+/- %1");
@@ -587,7 +589,7 @@ public:
             row("Package", pack, "%1");
             break;
         case 3:
-            fig("VR_max_V", "VR [max]", Quantity::Voltage, 1, "V");
+            fig("VR_max_V", volt("R [max]"), Quantity::Voltage, 1, "V");
             fig("IF_max_mA", "IF [max]", Quantity::Current, 1e-3, "mA");
             fig("Cd_max_pF", "Cd [max]", Quantity::Capacitance, 1e-12, "pF");
             fig("IFRM_mA", "IFRM", Quantity::Current, 1e-3, "mA");
@@ -599,9 +601,9 @@ public:
             row("Package", pack, "%1");
             break;
         case 4:
-            fig("VR_max_V", "VR [max]", Quantity::Voltage, 1, "V");
-            fig("VRSM_max_V", "V(RSM) [max]", Quantity::Voltage, 1, "V");
-            fig("VR_RMS_max_V", "VR(RMS) [max]", Quantity::Voltage, 1, "V");
+            fig("VR_max_V", volt("R [max]"), Quantity::Voltage, 1, "V");
+            fig("VRSM_max_V", volt("(RSM) [max]"), Quantity::Voltage, 1, "V");
+            fig("VR_RMS_max_V", volt("R(RMS) [max]"), Quantity::Voltage, 1, "V");
             fig("IF_max_A", "IF [max]", Quantity::Current, 1, "A");
             fig("IFSM_max_A", "IFSM [max]", Quantity::Current, 1, "A");
             row("Package", pack, "%1");
@@ -666,8 +668,8 @@ public:
             if (v) b.add(header, *v == "-" ? QStringLiteral("n/a") : engineering(*v, q, toBase, unit));
         };
         fig("ID_max_A", "ID [max]", Quantity::Current, 1, "A");
-        fig("VDS_max_V", "VDS [max]", Quantity::Voltage, 1, "V");
-        fig("VGSth_typ_V", "VGSth [typ]", Quantity::Voltage, 1, "V");
+        fig("VDS_max_V", volt("DS [max]"), Quantity::Voltage, 1, "V");
+        fig("VGSth_typ_V", volt("GSth [typ]"), Quantity::Voltage, 1, "V");
         fig("Ptot_max_W", "Ptot [max]", Quantity::Power, 1, "W");
         fig("RDSon_max_10V", "RDSon [max] @ VGS=10V", Quantity::Resistance, 1e-3, "mΩ");
         fig("RDSon_max_5V", "RDSon [max] @ VGS=5V", Quantity::Resistance, 1e-3, "mΩ");

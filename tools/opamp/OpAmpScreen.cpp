@@ -18,11 +18,9 @@
 
 namespace OpAmpTexts {
 
-std::string letter() {
-    return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? "V" : "U";
-}
+std::string letter() { return ohm::voltageLetter(); }
 
-std::string symbol(const std::string& rest) { return rest.empty() ? letter() : letter() + "<sub>" + rest + "</sub>"; }
+std::string symbol(const std::string& rest) { return rest.empty() ? letter() : ohm::voltageSymbol(rest); }
 
 LangText minCaption(const std::string& s) { return {"Min. " + s + " including tolerances", "Min. " + s + " inklusive Toleranzen"}; }
 LangText maxCaption(const std::string& s) { return {"Max. " + s + " including tolerances", "Max. " + s + " inklusive Toleranzen"}; }

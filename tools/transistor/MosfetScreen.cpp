@@ -17,7 +17,6 @@ namespace {
 
 ScreenDecl declare(Channel channel) {
     const bool n = channel == Channel::N;
-    // These captions keep V whatever the letter.
     ScreenDecl s;
     s.prefix = n ? "C8S8" : "C8S9";
     s.heading = n ? LangText{"N-Channel MOSFET", "N-Kanal MOSFET"} : LangText{"P-Channel MOSFET", "P-Kanal MOSFET"};
@@ -25,9 +24,9 @@ ScreenDecl declare(Channel channel) {
     r.tolerance = true;
     s.fields = {r,
                 FieldDecl::generic("R<sub>DS(on)</sub>", {" ", " ", "mΩ", "Ω", "kΩ", "MΩ", "GΩ", " ", " "}, "Ω", 3),
-                FieldDecl::generic("V<sub>IN</sub>", TransistorTexts::voltageUnits(), "V", 4)};
+                FieldDecl::generic(TransistorTexts::symbol("IN"), TransistorTexts::voltageUnits(), "V", 4)};
     s.results = {{Quantity::Current, {"Current (I)", "Strom (I)"}, true, {}},
-                 {Quantity::Voltage, "V<sub>OUT</sub>", true, {}},
+                 {Quantity::Voltage, TransistorTexts::symbol("OUT"), true, {}},
                  {Quantity::Power, "P<sub>R</sub>", true, {}},
                  {Quantity::Power, "P<sub>FET</sub>", true, {}}};
     s.example = {{.dVal = "1.5", .dUnit = "Ω", .rVal = 1.5, .rUnit = "Ω", .eVal1 = {}, .eVal2 = "1-10", .maxVal = {},

@@ -20,11 +20,9 @@
 
 namespace TransistorTexts {
 
-std::string letter() {
-    return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? "V" : "U";
-}
+std::string letter() { return ohm::voltageLetter(); }
 
-std::string symbol(const std::string& rest) { return letter() + "<sub>" + rest + "</sub>"; }
+std::string symbol(const std::string& rest) { return ohm::voltageSymbol(rest); }
 
 QStringList voltageUnits() { return {" ", " ", "µV", "mV", "V", "kV", " ", " ", " "}; }
 QStringList currentUnits() { return {" ", " ", "pA", "nA", "µA", "mA", "A", " ", " "}; }

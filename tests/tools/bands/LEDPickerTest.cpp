@@ -51,7 +51,8 @@ TEST(LEDPickerTexts, NamesAreGermanTheRestStays) {
     ohm::AppState::setLanguageCode("de");
     LEDPickerViewController p;
     p.appear(false);
-    EXPECT_EQ(p.colourButton(3)->text().toStdString(), "Bernstein\ntyp Vf: 2.0V");
+    // The forward voltage is named with the chosen letter.
+    EXPECT_EQ(p.colourButton(3)->text().toStdString(), "Bernstein\ntyp Uf: 2.0V");
     EXPECT_EQ(LEDPickerViewController::getWavelengthForRow(3).toStdString(), "585 < λ < 605");
     ohm::AppState::setLanguageCode("en");
     EXPECT_EQ(LEDPickerViewController::getColorForRow(3).toStdString(), "Amber");

@@ -8,6 +8,7 @@
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/AppState.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -160,6 +161,7 @@ TEST(LedSeriesResistor, PickerCloseKeepsTheFieldAColourWritesIt) {
 
 TEST(LedSeriesResistor, NoCurrentAndDamagedKeys) {
     ScreenHarness h;
+    ohm::settings().set(ohm::Key::VoltageCharacterType, "V");
     LedSeriesResistorScreen* s = h.open<Calc10ViewControllerSub2IPAD>();
     EXPECT_EQ(result(s, 1), "220.0 Ω");
     EXPECT_EQ(s->tLabel(1)->text(), "Calculation using the next higher E6 resistor");
@@ -189,6 +191,7 @@ TEST(LedSeriesResistor, NoCurrentAndDamagedKeys) {
 
 TEST(LedSeriesResistor, ChainSliderWarningAndSavedCalculation) {
     ScreenHarness h;
+    ohm::settings().set(ohm::Key::VoltageCharacterType, "V");
     LedSeriesResistorScreen* s = h.open<Calc10ViewControllerSub3IPAD>();
     EXPECT_EQ(s->ledCount(), 2);
     EXPECT_EQ(s->numberOfLEDsLabel()->text(), "Number of LEDs: 2");

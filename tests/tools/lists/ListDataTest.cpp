@@ -2,6 +2,8 @@
 // screens read, and with figures checked against the makers' datasheets.
 #include <gtest/gtest.h>
 
+#include "platform/store/Settings.h"
+
 #include <QFileInfo>
 #include <QSet>
 #include <map>
@@ -247,6 +249,7 @@ TEST(ShippedLists, SeriesHeadsNameTheirLists) {
 
 // Figures typed from the makers' datasheets.
 TEST(ShippedLists, KnownPartsAgainstTheirDatasheets) {
+    ohm::settings().set(ohm::Key::VoltageCharacterType, "V");  // the sheets' own letter
     auto find = [](ListModel& m, int column, const Selection& base, const QString& name) {
         Selection s = base;
         s[size_t(column)] = int(m.rows(column, base).indexOf(name));
@@ -379,6 +382,7 @@ TEST(ShippedLists, KnownPartsAgainstTheirDatasheets) {
 
 // Zener series members against their sheets: two figures of each.
 TEST(ShippedLists, ZenerSeriesMembersAgainstTheirSheets) {
+    ohm::settings().set(ohm::Key::VoltageCharacterType, "V");  // the sheets' own letter
     struct Spot {
         const char* series;
         const char* member;

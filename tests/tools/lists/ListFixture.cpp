@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/store/Settings.h"
 #include "tools/lists/ListData.h"
 #include "tools/lists/ListTableView.h"
 
@@ -13,6 +14,8 @@ ListFixture::ListFixture() {
     qputenv("OHMQUILL_RESOURCES", dir_.path().toLocal8Bit());
     clearListCache();
     ListTableView::clearPictureCache();
+    // Voltages named with "V", as an English first start has them.
+    ohm::settings().set(ohm::Key::VoltageCharacterType, "V");
 }
 
 ListFixture::~ListFixture() {

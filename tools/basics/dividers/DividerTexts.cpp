@@ -30,14 +30,8 @@ ExampleDecl volts(const std::string& text) {
     return {.dVal = text, .dUnit = "V", .rVal = ohm::NumberText::leadingDouble(text), .rUnit = "V", .rF = 1};
 }
 
-std::string voltageWord(const std::string& rest) {
-    const bool v = ohm::settings().get(ohm::Key::VoltageCharacterType) == "V";
-    return (v ? "V" : "U") + rest;
-}
+std::string voltageWord(const std::string& rest) { return ohm::voltageLetter() + rest; }
 
-std::string voltageSymbol(const std::string& rest) {
-    const std::string w = voltageWord(rest);
-    return w.substr(0, 1) + "<sub>" + w.substr(1) + "</sub>";
-}
+std::string voltageSymbol(const std::string& rest) { return ohm::voltageSymbol(rest); }
 
 }  // namespace DividerTexts

@@ -78,16 +78,18 @@ ScreenDecl declare() {
 
 const char* kFormulas[] = {"Calc1_sub03_pic03", "Calc1_sub03_pic06", "Calc1_sub03_pic08", "Calc1_sub03_pic07"};
 
+// The voltages named with the chosen letter ("Uin" with "U").
 LangText explanation(int mode) {
+    const std::string in = ohm::voltageLetter() + "in", out = ohm::voltageLetter() + "out";
     switch (mode) {
-        case 0: return {"Now R1, R2 and Vin are the input values. Vout is being calculated.",
-                        "R1, R2 und Vin sind jetzt die Eingabewerte. Vout wird berechnet."};
-        case 1: return {"Now R1, R2 and Vout are the input values. Vin is being calculated.",
-                        "R1, R2 und Vout sind jetzt die Eingabewerte. Vin wird berechnet."};
-        case 2: return {"Now R1, Vin and Vout are the input values. R2 is being calculated.",
-                        "R1, Vin und Vout sind jetzt die Eingabewerte. R2 wird berechnet."};
-        default: return {"Now R2, Vin and Vout are the input values. R1 is being calculated.",
-                         "R2, Vin und Vout sind jetzt die Eingabewerte. R1 wird berechnet."};
+        case 0: return {"Now R1, R2 and " + in + " are the input values. " + out + " is being calculated.",
+                        "R1, R2 und " + in + " sind jetzt die Eingabewerte. " + out + " wird berechnet."};
+        case 1: return {"Now R1, R2 and " + out + " are the input values. " + in + " is being calculated.",
+                        "R1, R2 und " + out + " sind jetzt die Eingabewerte. " + in + " wird berechnet."};
+        case 2: return {"Now R1, " + in + " and " + out + " are the input values. R2 is being calculated.",
+                        "R1, " + in + " und " + out + " sind jetzt die Eingabewerte. R2 wird berechnet."};
+        default: return {"Now R2, " + in + " and " + out + " are the input values. R1 is being calculated.",
+                         "R2, " + in + " und " + out + " sind jetzt die Eingabewerte. R1 wird berechnet."};
     }
 }
 

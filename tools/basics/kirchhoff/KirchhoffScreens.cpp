@@ -17,7 +17,7 @@ using namespace KirchhoffFormulas;
 namespace {
 
 
-std::string voltageLetter() { return ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? "V" : "U"; }
+std::string voltageLetter() { return ohm::voltageLetter(); }
 
 const char* const kElements[ElementCount] = {"RIN", "R1", "R2", "R3", "R4", "RL"};
 

@@ -67,8 +67,8 @@ namespace {
 // The IR LED's switch and the barrier's.
 constexpr ohm::schema::ScreenBool kSwitch{{"SwitchState"}};
 constexpr ohm::schema::ScreenBool kBarrier{{"BarrierSwitchState"}};
-QString letter() { return QString::fromStdString(ohm::settings().get(ohm::Key::VoltageCharacterType)) == "V" ? "V" : "U"; }
-std::string symbol(const char* rest) { return (letter() + "<sub>" + rest + "</sub>").toStdString(); }
+QString letter() { return QString::fromStdString(ohm::voltageLetter()); }
+std::string symbol(const char* rest) { return ohm::voltageSymbol(rest); }
 
 FieldDecl resistor(int k) {
     FieldDecl f = FieldDecl::component(KeyboardClass::ResistorWithTolerance, "R<sub>" + std::to_string(k) + "</sub>", 0);
