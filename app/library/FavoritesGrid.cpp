@@ -479,7 +479,7 @@ void FavoritesGridView::paintEvent(QPaintEvent* e) {
         const QRect r = tileRect(i);
         if (!r.intersects(e->rect())) continue;
         if (i == dragFrom_) p.setOpacity(0.3);
-        p.drawImage(r.topLeft(), tileFrame(r.size(), radius, ratio));
+        ImageOps::drawInBands(p, r.topLeft(), tileFrame(r.size(), radius, ratio));
         const QImage& img = icons_[size_t(i)];
         const QString& title = titles_[size_t(i)];
         if (!img.isNull()) {
@@ -487,7 +487,7 @@ void FavoritesGridView::paintEvent(QPaintEvent* e) {
             const QSize s = img.size().scaled(box.size(), Qt::KeepAspectRatio);
             const QRect at(box.center() - QPoint(s.width() / 2, s.height() / 2), s);
             // Made at the size drawn: a copy, not a scaling, at each paint.
-            if (img.size() == s * ratio) p.drawImage(at.topLeft(), img);
+            if (img.size() == s * ratio) ImageOps::drawInBands(p, at.topLeft(), img);
             else p.drawImage(at, img);
         }
         if (!title.isEmpty()) {
