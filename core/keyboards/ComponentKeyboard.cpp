@@ -5,8 +5,6 @@
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
-
 std::vector<double> stepList() {
     std::vector<double> v;
     for (int i = 10; i < 100; ++i) v.push_back(i / 10.0);  // 1.0, 1.1 ... 9.9

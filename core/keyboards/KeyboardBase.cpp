@@ -13,8 +13,6 @@
 #include "platform/ui/TextField.h"
 
 namespace {
-const QString kBlank = QStringLiteral(" ");
-
 // Tells the key's beginning and end around its work.
 class OneKey {
 public:

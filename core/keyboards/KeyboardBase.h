@@ -24,6 +24,8 @@ class KeyboardBackground;
 class KeyboardBase : public QWidget {
     Q_OBJECT
 public:
+    // The title of a key that is not there.
+    static inline const QString kBlank = QStringLiteral(" ");
     ~KeyboardBase() override;
 
     // The field this keyboard edits; the keyboard becomes its input view.

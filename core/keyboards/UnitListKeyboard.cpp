@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
-
 // A title's factor and base unit come from the one unit table; any other
 // title: factor 1, no base unit.
 const Units::Unit* lookUp(const QString& title) {

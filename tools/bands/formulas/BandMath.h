@@ -21,6 +21,8 @@ struct Digits {
 enum class Taking { Cut, Round };
 
 inline constexpr double kSlack = 1e-6;
+// The highest multiplier band, white: 10^9.
+inline constexpr int kMaxExponent = 9;
 
 // 10^k; exact for |k| <= 22.
 double pow10(int k);

@@ -7,8 +7,6 @@ using namespace bands_detail;
 
 namespace {
 
-constexpr int kMaxExponent = 9;  // white
-
 struct ToleranceBand {
     double fraction;
     int index;

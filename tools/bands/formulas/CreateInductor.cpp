@@ -11,8 +11,6 @@ using namespace bands_detail;
 
 namespace {
 
-constexpr int kMaxExponent = 9;  // white
-
 // Bands are taken from the value written to two decimals.
 double toHundredths(double microhenries) {
     if (!std::isfinite(microhenries) || std::fabs(microhenries) >= 1e15) return microhenries;

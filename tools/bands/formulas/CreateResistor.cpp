@@ -6,7 +6,6 @@ using namespace bands_detail;
 
 namespace {
 
-constexpr int kMaxExponent = 9;  // white
 constexpr int kMinExponent = -3;  // 0.01 Ω as "10" x 10^-3
 
 struct ToleranceBand {
