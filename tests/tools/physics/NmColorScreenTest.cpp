@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "ScreenHarness.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/physics/NmColorScreen.h"
@@ -54,4 +55,20 @@ TEST(NmColorScreen, OutOfRangeShowsNoColour) {
     h.type(s->textField(1), "580");
     EXPECT_EQ(rgb(s)[0], "0xFF (255)");
     EXPECT_TRUE(s->colorView()->autoFillBackground());
+}
+
+// The swatch is the wavelength's colour in both appearances: only the page
+// around it follows the dark one.
+TEST(NmColorScreen, TheSwatchKeepsItsTrueColourInTheDark) {
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ScreenHarness h;
+        ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+        auto* s = h.open<Calc29ViewControllerIPAD>();
+        EXPECT_EQ(s->colorView()->palette().color(QPalette::Window), QColor(255, 255, 0));
+        h.clear(s->textField(1));
+        h.type(s->textField(1), "440");
+        EXPECT_EQ(s->colorView()->palette().color(QPalette::Window), QColor(0, 0, 255));
+        ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
+    }
 }
