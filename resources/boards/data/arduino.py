@@ -21,7 +21,7 @@ def uno_text(de):
     t += "\n<subtitle>" + ("Versorgungsleiste und weitere Pins" if de else "Power header and further pins") + "</subtitle>\n"
     t += "\n".join(f"<_bullet>{a} – {b}</_bullet>" for a, b in power)
     t += "\n<subtitle>ICSP</subtitle>\n<_bullet>1 MISO – 2 +5V – 3 SCK – 4 MOSI – 5 RESET – 6 GND</_bullet>\n"
-    t += ("Jeder I/O-Pin liefert oder nimmt empfohlen 20 mA (absolut höchstens 40 mA)." if de
+    t += ("Jeder I/O-Pin sollte höchstens 20 mA liefern oder aufnehmen (Grenzwert 40 mA)." if de
           else "Each I/O pin sources or sinks 20 mA recommended (40 mA absolute maximum).")
     return t
 

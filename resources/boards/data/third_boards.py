@@ -64,7 +64,7 @@ def mega_text(lang_de):
     t += "\n<subtitle>" + ("Versorgungsleiste" if lang_de else "Power header") + "</subtitle>\n"
     t += ("<_bullet>IOREF – RESET – 3.3V (50 mA) – 5V – GND – GND – VIN</_bullet>\n" if not lang_de
           else "<_bullet>IOREF – RESET – 3.3V (50 mA) – 5V – GND – GND – VIN</_bullet>\n")
-    t += ("Jeder I/O-Pin liefert oder nimmt empfohlen 20 mA (absolut höchstens 40 mA)." if lang_de
+    t += ("Jeder I/O-Pin sollte höchstens 20 mA liefern oder aufnehmen (Grenzwert 40 mA)." if lang_de
           else "Each I/O pin sources or sinks 20 mA recommended (40 mA absolute maximum).")
     return t
 write("Mega2560_PinHeader", mega_text(False))
