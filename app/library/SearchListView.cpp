@@ -121,7 +121,7 @@ public:
         initStyleOption(&opt, index);
         if (!drawKept(p, opt)) drawRow(p, std::move(opt));
     }
-    // A style sheet can change how rows draw and leave the palette as it was.
+    // Every kept row goes: a new look, or the other direction.
     void forget() const {
         kept_.clear();
         keptBytes_ = 0;
@@ -185,17 +185,44 @@ private:
     mutable std::vector<Slot> slots_;
 
     // What every kept row was drawn with; when it changes they all go.
+    // A style sheet gives every list a style object of its own: such a style
+    // stands by the sheets that make it, so that a list opened again keeps
+    // the rows the last one drew.
     struct Look {
         QPalette palette;
-        const QStyle* style = nullptr;
+        const QStyle* style = nullptr;  // null: a style sheet's, told by `sheets`
+        QString sheets;
         QImage::Format format = QImage::Format_Invalid;
         QPainter::RenderHints hints;
         int dpiX = 0, dpiY = 0;
         bool operator==(const Look& o) const {
             return style == o.style && format == o.format && hints == o.hints && dpiX == o.dpiX && dpiY == o.dpiY &&
-                   (palette.isCopyOf(o.palette) || palette == o.palette);
+                   sheets == o.sheets && (palette.isCopyOf(o.palette) || palette == o.palette);
         }
     };
+    Look lookOf(const QStyleOptionViewItem& opt) const {
+        Look l;
+        const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        if (!style->inherits("QStyleSheetStyle")) {
+            l.style = style;
+            return l;
+        }
+        // Gathered once per list and style change: every row of every paint asks.
+        if (sheetsOf_ != opt.widget || sheetsOf_ == nullptr) {
+            sheets_ = QApplication::style()->name() + u'\n' + qApp->styleSheet();
+            for (const QWidget* w = opt.widget; w; w = w->parentWidget()) sheets_ += u'\n' + w->styleSheet();
+            sheetsOf_ = opt.widget;
+        }
+        l.sheets = sheets_;
+        return l;
+    }
+
+public:
+    void sheetsChanged() const { sheetsOf_ = nullptr; }
+
+private:
+    mutable const QWidget* sheetsOf_ = nullptr;
+    mutable QString sheets_;
     struct Key {
         QString text;
         QFont font;
@@ -229,8 +256,12 @@ private:
         quint32 under = 0;
         if (seen.isEmpty() || !oneColour(*target, seen, &under)) return false;
         const QPaintDevice* device = p->device();
-        const Look look{opt.palette, opt.widget ? opt.widget->style() : QApplication::style(), target->format(),
-                        p->renderHints(), device->logicalDpiX(), device->logicalDpiY()};
+        Look look = lookOf(opt);
+        look.palette = opt.palette;
+        look.format = target->format();
+        look.hints = p->renderHints();
+        look.dpiX = device->logicalDpiX();
+        look.dpiY = device->logicalDpiY();
         if (!(look == look_)) {
             forget();
             look_ = look;
@@ -720,9 +751,10 @@ void SearchListView::moveSelection(int step) {
 
 bool SearchListView::eventFilter(QObject* o, QEvent* e) {
     if (noResults_ && o == list_->viewport() && e->type() == QEvent::Resize) updateNoResults();
-    if (o == list_ && (e->type() == QEvent::StyleChange || e->type() == QEvent::PaletteChange ||
-                       e->type() == QEvent::FontChange || e->type() == QEvent::LayoutDirectionChange))
-        rows_->forget();
+    // A new style, palette or font makes a new look or key; the direction
+    // is in the key too, but the kept rows of the other one are of no use.
+    if (o == list_ && e->type() == QEvent::LayoutDirectionChange) rows_->forget();
+    if (o == list_ && e->type() == QEvent::StyleChange) rows_->sheetsChanged();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         switch (k->key()) {
