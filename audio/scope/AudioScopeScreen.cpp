@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -256,7 +257,11 @@ void Calc11ViewControllerIPAD::showMicrophoneState() {
     if (!lbl_[0]) return;
     if (noInput_) lbl_[0]->setText(Lang::text("No microphone", "Kein Mikrofon"));
     else lbl_[0]->setText(switchOn() ? Lang::text("Microphone ON", "Mikrofon EIN") : Lang::text("Microphone OFF", "Mikrofon AUS"));
-    if (uiSwitch_) uiSwitch_->setEnabled(!noInput_);
+    if (!uiSwitch_) return;
+    uiSwitch_->setEnabled(!noInput_);
+    // Without a device the switch stands off; the stored choice waits for the next one.
+    const QSignalBlocker quiet(uiSwitch_);
+    uiSwitch_->setOn(!noInput_ && switchOn());
 }
 
 void Calc11ViewControllerIPAD::deviceLost() {

@@ -136,6 +136,8 @@ TEST(AudioScope, NoInputDeviceSaysSoAndControlsStillStore) {
     EXPECT_TRUE(s->noticeLabel()->text().startsWith("No microphone"));
     EXPECT_EQ(s->lbl(1)->text(), "No microphone");  // never "Microphone ON" beside it
     EXPECT_FALSE(s->uiSwitch()->isEnabled());
+    EXPECT_FALSE(s->uiSwitch()->isOn());  // nothing is captured: it does not show on
+    EXPECT_NE(store().stringForKey("C11_Switch"), "OFF");  // the choice stays for a device
     s->plotTypeSegmentChanged(1);
     s->sliderValueYChanged(12);
     s->pullCapture();  // nothing to pull, no crash
