@@ -200,16 +200,16 @@ void formulas() {
     failed |= !formula::save(outDir, "Calc35Sub2_pic03",
                              {"P₀ = %² / R", "E = ½ · C · %²", "%(t) = % · (1 − exp(−t / τ))"});
     failed |= !formula::save(outDir, "Calc35Sub3_pic02",
-                             {"%OUT = %IN · RL / (RL + RON)", "ILOAD = %OUT / RL", "%DROP = RON · ILOAD",
-                              "t(rise) = CL · %OUT / IINRUSH(max)"});
+                             {"%_{OUT} = %_{IN} · R_{L} / (R_{L} + R_{ON})", "I_{LOAD} = %_{OUT} / R_{L}", "%_{DROP} = R_{ON} · I_{LOAD}",
+                              "t(rise) = C_{L} · %_{OUT} / I_{INRUSH(max)}"});
     failed |= !formula::save(outDir, "Calc35Sub4_pic03",
-                             {"%R1 = 12 V − 2 · %D", "ID = %R1 / R1", "IRE = (2 · %D − %BE) / RE", "%/t = IRE / C",
+                             {"%_{R1} = 12 V − 2 · %_{D}", "I_{D} = %_{R1} / R1", "I_{RE} = (2 · %_{D} − %_{BE}) / R_{E}", "%/t = I_{RE} / C",
                               "t = 11.6 V / (%/t)"});
     failed |= !formula::save(outDir, "Calc35Sub5_pic02",
-                             {"R(t) = R0 + (Rhot − R0) · (1 − exp(−t / τth)) + 1 Ω",
-                              "I(t) = %0 / R(t) · exp(−t / (C · R(t)))", "without NTC: I(t) = %0 / 1 Ω · exp(−t / (1 Ω · C))"});
+                             {"R(t) = R_{0} + (R_{hot} − R_{0}) · (1 − exp(−t / τ_{th})) + 1 Ω",
+                              "I(t) = %_{0} / R(t) · exp(−t / (C · R(t)))", "without NTC: I(t) = %_{0} / 1 Ω · exp(−t / (1 Ω · C))"});
     failed |= !formula::save(outDir, "Calc35Sub6_pic01",
-                             {"Iq = C · (%i − %f) / Δt", "P = ½ · (%i + %f) · Iq", "E = ½ · C · %full²"});
+                             {"I_{q} = C · (%_{i} − %_{f}) / Δt", "P = ½ · (%_{i} + %_{f}) · I_{q}", "E = ½ · C · %_{full}²"});
 }
 
 }  // namespace

@@ -36,16 +36,16 @@ int main(int argc, char** argv) {
     struct F { const char* name; QStringList text; };
     const F formulas[] = {
         // Cross converter, one per source field (power, dBW, dBm, RMS, peak-to-peak, dBµV, dBV, dBu).
-        {"Calc32Sub1_pic01", {"%eff = √(P · Z)", "dBm = 10 · log₁₀(P / 1 mW)"}},
-        {"Calc32Sub1_pic02", {"P = 10^(dBW / 10) · 1 W", "%eff = √(P · Z)"}},
-        {"Calc32Sub1_pic03", {"P = 10^(dBm / 10) · 1 mW", "%eff = √(P · Z)"}},
-        {"Calc32Sub1_pic04", {"P = %eff² / Z", "%pp = 2 · √2 · %eff"}},
-        {"Calc32Sub1_pic05", {"%eff = %pp / (2 · √2)", "P = %eff² / Z"}},
-        {"Calc32Sub1_pic06", {"%eff = 10^((dBµV − 120) / 20) · 1 V", "P = %eff² / Z"}},
-        {"Calc32Sub1_pic07", {"%eff = 10^(dBV / 20) · 1 V", "P = %eff² / Z"}},
-        {"Calc32Sub1_pic08", {"%eff = 10^(dBu / 20) · 0.7746 V", "0.7746 V = √(1 mW · 600 Ω)"}},
+        {"Calc32Sub1_pic01", {"%_{eff} = √(P · Z)", "dBm = 10 · log₁₀(P / 1 mW)"}},
+        {"Calc32Sub1_pic02", {"P = 10^(dBW / 10) · 1 W", "%_{eff} = √(P · Z)"}},
+        {"Calc32Sub1_pic03", {"P = 10^(dBm / 10) · 1 mW", "%_{eff} = √(P · Z)"}},
+        {"Calc32Sub1_pic04", {"P = %_{eff}² / Z", "%_{pp} = 2 · √2 · %_{eff}"}},
+        {"Calc32Sub1_pic05", {"%_{eff} = %_{pp} / (2 · √2)", "P = %_{eff}² / Z"}},
+        {"Calc32Sub1_pic06", {"%_{eff} = 10^((dBµV − 120) / 20) · 1 V", "P = %_{eff}² / Z"}},
+        {"Calc32Sub1_pic07", {"%_{eff} = 10^(dBV / 20) · 1 V", "P = %_{eff}² / Z"}},
+        {"Calc32Sub1_pic08", {"%_{eff} = 10^(dBu / 20) · 0.7746 V", "0.7746 V = √(1 mW · 600 Ω)"}},
         // Gain and loss.
-        {"Calc32Sub2_pic01", {"G = 20 · log₁₀(%1 / %2) dB", "%1 / %2 = 10^(G / 20)"}},
+        {"Calc32Sub2_pic01", {"G = 20 · log₁₀(%_{1} / %_{2}) dB", "%_{1} / %_{2} = 10^(G / 20)"}},
         {"Calc32Sub2_pic02", {"G = 10 · log₁₀(P1 / P2) dB", "P1 / P2 = 10^(G / 10)"}},
         // VSWR four ways.
         {"Calc32Sub5_pic01", {"Γ = (S − 1) / (S + 1)", "RL = −20 · log₁₀ Γ", "ML = −10 · log₁₀(1 − Γ²)"}},
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     };
     for (const F& f : formulas) {
         QStringList t = f.text;
-        for (QString& l : t) l.replace("P_rev", "Prev").replace("P_fwd", "Pfwd");
+        for (QString& l : t) l.replace("P_rev", "P_{rev}").replace("P_fwd", "P_{fwd}");
         if (!formula::save(dir, f.name, t)) return 1;
     }
     using nomogram::Kind;

@@ -303,23 +303,23 @@ int main(int argc, char** argv) {
     }
     ok &= ledPackage("Calc10_sub01_pic04", false) && ledPackage("Calc10_sub01_pic04_dark", true);
     // IA is the current through the series value RE the results use, not IF.
-    ok &= formula::save(dir, "Calc10_sub01_pic02", {"R = (%IN − %F) / IF", "IA = (%IN − %F) / RE", "PLED = IA · %F"});
+    ok &= formula::save(dir, "Calc10_sub01_pic02", {"R = (%_{IN} − %_{F}) / I_{F}", "I_{A} = (%_{IN} − %_{F}) / R_{E}", "P_{LED} = I_{A} · %_{F}"});
     ok &= formula::save(dir, "Calc10_sub02_pic02",
-                        {"R = (%IN − 2 · %F) / IF", "IA = (%IN − 2 · %F) / RE", "PLED = IA · %F"});
+                        {"R = (%_{IN} − 2 · %_{F}) / I_{F}", "I_{A} = (%_{IN} − 2 · %_{F}) / R_{E}", "P_{LED} = I_{A} · %_{F}"});
     ok &= formula::save(dir, "Calc10_sub03_pic02",
-                        {"R = (%IN − N · %F) / IF", "IA = (%IN − N · %F) / RE", "PLED = IA · %F"});
+                        {"R = (%_{IN} − N · %_{F}) / I_{F}", "I_{A} = (%_{IN} − N · %_{F}) / R_{E}", "P_{LED} = I_{A} · %_{F}"});
 
     ok &= circuit("Calc10_sub04_pic01", kCurrentSize, constantCurrent);
     ok &= picture("Calc10_sub04_switch_open", kCurrentSize, [](QPainter& p, const Look&) { switchLayer(p, false); }, {});
     ok &= picture("Calc10_sub04_switch_closed", kCurrentSize, [](QPainter& p, const Look&) { switchLayer(p, true); }, {});
-    ok &= formula::save(dir, "Calc10_sub04_pic02", {"I = 0.7 V / RSET"});
+    ok &= formula::save(dir, "Calc10_sub04_pic02", {"I = 0.7 V / R_{SET}"});
     ok &= tile(4, kCurrentSize, [](QPainter& p, const Look& l) {
         constantCurrent(p, l);
         switchLayer(p, true);
     });
 
     ok &= circuit("Calc10_sub05_pic01", kPwmSize, pwmDriver);
-    ok &= formula::save(dir, "Calc10_sub05_pic02", {"d = (s + 1) / 2", "%FB = d · 200 mV", "I = %FB / RSET"});
+    ok &= formula::save(dir, "Calc10_sub05_pic02", {"d = (s + 1) / 2", "%_{FB} = d · 200 mV", "I = %_{FB} / R_{SET}"});
     ok &= tile(5, kPwmSize, pwmDriver);
 
     ok &= generatorParts();

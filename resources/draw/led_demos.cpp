@@ -622,8 +622,8 @@ int main(int argc, char** argv) {
     ok &= circuit("Calc10_sub14_pic01", {P::kDelayW, P::kDelayH}, offDelay, true, false);
     ok &= tile(14, {P::kDelayW, P::kDelayH}, offDelay, true);
     ok &= darkTile(14, {P::kDelayW, P::kDelayH}, offDelay);
-    ok &= sharedFormula("Calc35Sub1_pic03", {"%C(t) = %0 · (1 − e^(−t / R·C))"});
-    ok &= sharedFormula("Calc35Sub1_pic04", {"%C(t) = %0 · e^(−t / R·C)"});
+    ok &= sharedFormula("Calc35Sub1_pic03", {"%_{C}(t) = %_{0} · (1 − e^(−t / R·C))"});
+    ok &= sharedFormula("Calc35Sub1_pic04", {"%_{C}(t) = %_{0} · e^(−t / R·C)"});
 
     return ok ? 0 : 1;
 }

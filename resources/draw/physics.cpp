@@ -191,8 +191,8 @@ int main(int argc, char** argv) {
         if (!picture(dir, QString("Calc28_pic%1").arg(w + 1), {240, 150}, [&](QPainter& p) { waveform(p, w, 'U', false); }))
             return 1;
     const QStringList rms[6] = {
-        {"%rms = %p / √2"}, {"%rms = %p"}, {"%rms = %p · √(ti / T)"},
-        {"%rms = %p / √3"}, {"%rms = %p · √(ti / 3T)"}, {"%rms = %p / 2"},
+        {"%_{rms} = %_{p} / √2"}, {"%_{rms} = %_{p}"}, {"%_{rms} = %_{p} · √(t_{i} / T)"},
+        {"%_{rms} = %_{p} / √3"}, {"%_{rms} = %_{p} · √(t_{i} / 3T)"}, {"%_{rms} = %_{p} / 2"},
     };
     for (int m = 0; m < 6; ++m)
         if (!formula::save(dir, QString("Calc28_formula%1").arg(m + 1), rms[m], 20, true)) return 1;
@@ -218,8 +218,8 @@ int main(int argc, char** argv) {
     }
     const struct { const char* name; QStringList text; } formulas[] = {
         // On two lines each: one long line is shrunk to unreadable in its share of the row.
-        {"Calc31_formula01", {"Pmax = (TJ − TA)", "/ (θJC + θCS)"}},
-        {"Calc31_formula02", {"A = Pd / (h · ΔT)", "ΔT = TJ − TA", "− Pd · (θJC + θCS)"}},
+        {"Calc31_formula01", {"P_{max} = (T_{J} − T_{A})", "/ (θ_{JC} + θ_{CS})"}},
+        {"Calc31_formula02", {"A = P_{d} / (h · ΔT)", "ΔT = T_{J} − T_{A}", "− P_{d} · (θ_{JC} + θ_{CS})"}},
         {"Calc31_formula03", {"h = 0.001 W / (cm² · °C)"}},
         {"Calc31_formula04", {"T(°C) = (T(F) − 32) · 5/9", "T(°C) = T(K) − 273.15"}},
         {"Calc30_formula01", {"c = 331.3 m/s · √(1 + ϑ / 273.15 °C)", "t = s / c        s = c · t"}},

@@ -126,13 +126,13 @@ void circuitPictures() {
 // ---- formulas ("%" is the voltage letter) ----------------------------------
 
 void formulas() {
-    const QStringList smoothedTail = {"I = %OUT / RLOAD", "%DC = %OUT − %PP / 2", "P = RLOAD · I²"};
+    const QStringList smoothedTail = {"I = %_{OUT} / R_{LOAD}", "%_{DC} = %_{OUT} − %_{PP} / 2", "P = R_{LOAD} · I²"};
     const QStringList text[] = {
-        {"%OUT(pk) = %IN(pk) − %F", "%DC = %OUT(pk) / π", "%RIPPLE = 1.21 · %DC", "IDC = %DC / RLOAD",
-         "P = RLOAD · IDC²"},
-        QStringList{"%OUT = %IN − %F", "%DC (no C) = %OUT / π", "%PP = I / (f · C)"} + smoothedTail,
-        QStringList{"%OUT = %IN − 2 · %F", "%DC (no C) = 2 · %OUT / π", "%PP = I / (2 · f · C)"} + smoothedTail,
-        QStringList{"%OUT = %IN / 2 − %F", "%DC (no C) = 2 · %OUT / π", "%PP = I / (2 · f · C)"} + smoothedTail,
+        {"%_{OUT(pk)} = %_{IN(pk)} − %_{F}", "%_{DC} = %_{OUT(pk)} / π", "%_{RIPPLE} = 1.21 · %_{DC}", "I_{DC} = %_{DC} / R_{LOAD}",
+         "P = R_{LOAD} · I_{DC}²"},
+        QStringList{"%_{OUT} = %_{IN} − %_{F}", "%_{DC} (no C) = %_{OUT} / π", "%_{PP} = I / (f · C)"} + smoothedTail,
+        QStringList{"%_{OUT} = %_{IN} − 2 · %_{F}", "%_{DC} (no C) = 2 · %_{OUT} / π", "%_{PP} = I / (2 · f · C)"} + smoothedTail,
+        QStringList{"%_{OUT} = %_{IN} / 2 − %_{F}", "%_{DC} (no C) = 2 · %_{OUT} / π", "%_{PP} = I / (2 · f · C)"} + smoothedTail,
     };
     for (int i = 0; i < 4; ++i)
         if (!formula::save(outDir, QString("Calc39_sub%1_pic03").arg(i + 1), text[i], 18)) failed = true;

@@ -247,13 +247,13 @@ void adjustableLayers() {
         // By method (reference across R1: 05, 07; across R2: 06, 08) and R3 (07, 08).
         const QString r1e = "R1' = R1 · R3 / (R1 + R3)";
         std::vector<std::pair<QString, QStringList>> sheets = {
-            {"05", {"%OUT = %REF · (1 + R2 / R1) + IADJ · R2"}},
-            {"07", {r1e, "%OUT = %REF · (1 + R2 / R1') + IADJ · R2"}},
-            {"06", {"%OUT = %REF · (1 + R1 / R2) + IADJ · R1"}},
-            {"08", {r1e, "%OUT = %REF · (1 + R1' / R2) + IADJ · R1'"}},
+            {"05", {"%_{OUT} = %_{REF} · (1 + R2 / R1) + I_{ADJ} · R2"}},
+            {"07", {r1e, "%_{OUT} = %_{REF} · (1 + R2 / R1') + I_{ADJ} · R2"}},
+            {"06", {"%_{OUT} = %_{REF} · (1 + R1 / R2) + I_{ADJ} · R1"}},
+            {"08", {r1e, "%_{OUT} = %_{REF} · (1 + R1' / R2) + I_{ADJ} · R1'"}},
         };
         for (auto& [n, lines] : sheets) {
-            if (sub == 4) lines << "%REF < 0, IADJ < 0";
+            if (sub == 4) lines << "%_{REF} < 0, I_{ADJ} < 0";
             if (!formula::save(outDir, base + n, lines, 18, true)) failed = true;
         }
     }
@@ -264,12 +264,12 @@ void adjustableLayers() {
 void formulas() {
     const std::pair<const char*, QStringList> sheets[] = {
         {"Calc23_sub01_pic02",
-         {"R = (%IN − %OUT) / IR", "PR = IR · (%IN − %OUT)", "PZENER = %OUT · (IR − ILOAD)"}},
+         {"R = (%_{IN} − %_{OUT}) / I_{R}", "P_{R} = I_{R} · (%_{IN} − %_{OUT})", "P_{ZENER} = %_{OUT} · (I_{R} − I_{LOAD})"}},
         {"Calc23_sub02_pic02",
-         {"%OUT = %ZENER − %BE", "IOUT = %OUT / RLOAD", "PTRANSISTOR = IOUT · (%IN − %OUT)", "PLOAD = %OUT · IOUT"}},
+         {"%_{OUT} = %_{ZENER} − %_{BE}", "I_{OUT} = %_{OUT} / R_{LOAD}", "P_{TRANSISTOR} = I_{OUT} · (%_{IN} − %_{OUT})", "P_{LOAD} = %_{OUT} · I_{OUT}"}},
         {"Calc23_sub07_pic02",
-         {"%OUT = 2.495 V · (1 + R1 / R2) + IREF · R1", "I100R = (%IN − %OUT) / 100 Ω",
-          "PZENER = %OUT · (I100R − %OUT / (R1 + R2))"}},
+         {"%_{OUT} = 2.495 V · (1 + R1 / R2) + I_{REF} · R1", "I_{100R} = (%_{IN} − %_{OUT}) / 100 Ω",
+          "P_{ZENER} = %_{OUT} · (I_{100R} − %_{OUT} / (R1 + R2))"}},
     };
     for (const auto& [n, lines] : sheets)
         if (!formula::save(outDir, n, lines, 18)) failed = true;

@@ -368,9 +368,9 @@ int main(int argc, char** argv) {
     bool ok = true;
     ok &= circuit("Calc8_sub01_pic01", kStageSize, stage);
     ok &= formula::save(dir, "Calc8_sub01_pic02",
-                        {"%E = %B − 0.7 V,   IE = %E / R2", "α = β / (β + 1),   IC = α · IE,   IB = IE − IC",
-                         "%C = %SS − IC · R1   (saturated when %B > %C: %C = %B)",
-                         "P = (%C − %E) · IC + (%B − %E) · IB"},
+                        {"%_{E} = %_{B} − 0.7 V,   I_{E} = %_{E} / R2", "α = β / (β + 1),   I_{C} = α · I_{E},   I_{B} = I_{E} − I_{C}",
+                         "%_{C} = %_{SS} − I_{C} · R1   (saturated when %_{B} > %_{C}: %_{C} = %_{B})",
+                         "P = (%_{C} − %_{E}) · I_{C} + (%_{B} − %_{E}) · I_{B}"},
                         18);
     const Draw npn = [](QPainter& p, const Look& l) { bjtSwitch(p, l, Bipolar::NPN); };
     const Draw pnp = [](QPainter& p, const Look& l) { bjtSwitch(p, l, Bipolar::PNP); };
@@ -386,17 +386,17 @@ int main(int argc, char** argv) {
         ok &= sheet.save(dir, closed ? "Calc8_switch_closed" : "Calc8_switch_open");
     }
     ok &= formula::save(dir, "Calc8_sub08_pic03",
-                        {"I = %IN / (R + RDS(on)),   %OUT = I · RDS(on)", "PR = I² · R,   PFET = I² · RDS(on)"}, 18);
+                        {"I = %_{IN} / (R + R_{DS(on)}),   %_{OUT} = I · R_{DS(on)}", "P_{R} = I² · R,   P_{FET} = I² · R_{DS(on)}"}, 18);
     ok &= formula::save(dir, "Calc8_sub09_pic03",
-                        {"I = %IN / (R + RDS(on)),   %OUT = I · R", "PR = I² · R,   PFET = I² · RDS(on)"}, 18);
+                        {"I = %_{IN} / (R + R_{DS(on)}),   %_{OUT} = I · R", "P_{R} = I² · R,   P_{FET} = I² · R_{DS(on)}"}, 18);
     ok &= tile(8, kMosfetSize, nMos, true);
     ok &= tile(9, kMosfetSize, pMos, true);
     ok &= circuit("Calc8_sub04_pic01", kBiasSize, biasing);
     ok &= formula::save(dir, "Calc8_sub04_pic02",
-                        {"IB = IC / β,   IE = IC + IB,   IBIAS = kBIAS · IB",
-                         "%C = %SS/2 + kE · %SS / (2 (kE + 1)),   RC = (%SS − %C) / IC,   RE = kE · RC",
-                         "%BE = (k T / q) · ln(β IB / IS + 1),   %B = %BE + IE · RE",
-                         "R1 = (%SS − %B) / IBIAS,   R2 = %B / (IBIAS − IB)"},
+                        {"I_{B} = I_{C} / β,   I_{E} = I_{C} + I_{B},   I_{BIAS} = k_{BIAS} · I_{B}",
+                         "%_{C} = %_{SS}/2 + k_{E} · %_{SS} / (2 (k_{E} + 1)),   R_{C} = (%_{SS} − %_{C}) / I_{C},   R_{E} = k_{E} · R_{C}",
+                         "%_{BE} = (k T / q) · ln(β I_{B} / I_{S} + 1),   %_{B} = %_{BE} + I_{E} · R_{E}",
+                         "R1 = (%_{SS} − %_{B}) / I_{BIAS},   R2 = %_{B} / (I_{BIAS} − I_{B})"},
                         16);
     ok &= tile(4, kBiasSize, biasing, true);
     const Draw astable = [](QPainter& p, const Look& l) { multivibrator(p, l, false); };
