@@ -196,31 +196,31 @@ struct Picture {
 };
 
 std::vector<Picture> pictures() {
-    const QString ms = "Z0 = 87 / √(εr + 1.41) · ln(5.98 h / (0.8 w + t))";
+    const QString ms = "Z_{0} = 87 / √(ε_{r} + 1.41) · ln(5.98 h / (0.8 w + t))";
     const QString sl = "ln(1.9 (2h + t) / (0.8 w + t))";
     return {
         {"Calc5_sub01_pic01", "Calc5Item1", [](QPainter& p) { surface(p, false); }, {ms}, "Calc5_sub01_pic02"},
         {"Calc5_sub02_pic01", "Calc5Item2", [](QPainter& p) { surface(p, true); },
-         {"Zdiff = 2 Z0 · (1 − 0.48 e^(−0.96 s / h))", ms}, "Calc5_sub02_pic02"},
+         {"Z_{diff} = 2 Z_{0} · (1 − 0.48 e^(−0.96 s / h))", ms}, "Calc5_sub02_pic02"},
         {"Calc5_sub03_pic01", "Calc5Item3", embedded,
-         {"εeff = εr (1 − e^(−1.55 h1 / h))", "Z0 = 60 / √εeff · ln(5.98 h / (0.8 w + t))"}, "Calc5_sub03_pic02"},
+         {"ε_{eff} = ε_{r} (1 − e^(−1.55 h_{1} / h))", "Z_{0} = 60 / √ε_{eff} · ln(5.98 h / (0.8 w + t))"}, "Calc5_sub03_pic02"},
         {"Calc5_sub04_pic01", "Calc5Item4", [](QPainter& p) { stripline(p, {{165, 116}}, false, "h", "h"); },
-         {"Z0 = 60 / √εr · " + sl}, "Calc5_sub04_pic02"},
+         {"Z_{0} = 60 / √ε_{r} · " + sl}, "Calc5_sub04_pic02"},
         {"Calc5_sub05_pic01", "Calc5Item5", [](QPainter& p) { stripline(p, {{165, 140}}, false, "h_1", "h"); },
-         {"Z0 = 80 / √εr · " + sl, "· (1 − h / (4 h1))"}, "Calc5_sub05_pic02"},
+         {"Z_{0} = 80 / √ε_{r} · " + sl, "· (1 − h / (4 h_{1}))"}, "Calc5_sub05_pic02"},
         {"Calc5_sub06_pic01", "Calc5Item6",
          [](QPainter& p) { stripline(p, {{120, 116}, {230, 116}}, true, "h", "h"); },
-         {"Zdiff = 120 / √εr · " + sl, "· (1 − 0.347 e^(−2.9 s / (2h + t)))"}, "Calc5_sub06_pic02"},
+         {"Z_{diff} = 120 / √ε_{r} · " + sl, "· (1 − 0.347 e^(−2.9 s / (2h + t)))"}, "Calc5_sub06_pic02"},
         {"Calc5_sub07_pic01", "Calc5Item7",
          [](QPainter& p) { stripline(p, {{140, 150}, {210, 84}}, false, "h", "h"); },
-         {"Z0 = 80 / √εr · " + sl, "· (1 − h / (4 (h + h1 + t)))"}, "Calc5_sub07_pic02"},
+         {"Z_{0} = 80 / √ε_{r} · " + sl, "· (1 − h / (4 (h + h_{1} + t)))"}, "Calc5_sub07_pic02"},
         {"Calc5_sub08_pic01", "Calc5Item8", via,
-         {"A = π t (d + t),  R = ρCu h / A", "L = 200 nH/m · h (ln(4h / d) + 1)",
-          "C = 55.5 pF/m · εr h d1 / (d2 − d1)"},
+         {"A = π t (d + t),  R = ρ_{Cu} h / A", "L = 200 nH/m · h (ln(4h / d) + 1)",
+          "C = 55.5 pF/m · ε_{r} h d_{1} / (d_{2} − d_{1})"},
          "Calc5_sub08_pic02"},
-        {"Calc5_sub09_pic01", "Calc5Item9", planes, {"C = ε0 εr w l / h", "L = µ0 µr h l / w"}, "Calc5_sub09_pic02"},
+        {"Calc5_sub09_pic01", "Calc5Item9", planes, {"C = ε_{0} ε_{r} w l / h", "L = µ_{0} µ_{r} h l / w"}, "Calc5_sub09_pic02"},
         {"Calc5_sub10_pic01", "Calc5Item10", coax,
-         {"Z0 = 138 / √εr · log10(Do / Di)", "C' = 7.354 εr / log10(Do / Di) pF/ft", "L' = 140.4 · log10(Do / Di) nH/ft"},
+         {"Z_{0} = 138 / √ε_{r} · log10(D_{o} / D_{i})", "C' = 7.354 ε_{r} / log10(D_{o} / D_{i}) pF/ft", "L' = 140.4 · log10(D_{o} / D_{i}) nH/ft"},
          "Calc5_sub10_pic02"},
         {"Calc25Sub1_pic03", "Calc25Item1", [](QPainter& p) { traceTop(p, false); },
          {"I = 0.048 · ΔT^0.44 · A^0.725  (A in mil²)", "W = A / H", "R = ρ L / (W H) · (1 + 0.003862 (T + ΔT − 25 °C))"},

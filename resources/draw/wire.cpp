@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         {"Calc27_formula01", {"d = 0.127 mm · 92^((36 − n) / 39)", "n = 0 for \"0\", −1 for \"00\" … −5 for \"000000\""}},
         {"Calc7_formula01", {"t = l · √4.5 / c₀"}},
         {"Calc7_formula02", {"t = l · √3.3 / c₀"}},
-        {"Calc7_formula03", {"t = l · √εr / c₀", "c₀ = 299 792 458 m/s"}},
+        {"Calc7_formula03", {"t = l · √ε_{r} / c₀", "c₀ = 299 792 458 m/s"}},
     };
     for (const auto& f : formulas)
         if (!formula::save(dir, f.name, f.text)) return 1;
