@@ -7,6 +7,9 @@
 #include "bench/support/pad_screens.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +85,21 @@ void settle() {
 }
 
 // The window's update requests: each one paints its widgets' dirty regions.
+// OHM_PAINT_LOG=1 lists what the first two timed keys paint and lay out
+// again: which widget, which rect of it, a label's text.
+struct PaintLog : QObject {
+    bool on = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (on && (e->type() == QEvent::Paint || e->type() == QEvent::LayoutRequest)) {
+            auto* w = qobject_cast<QWidget*>(o);
+            QString t;
+            if (auto* l = qobject_cast<QLabel*>(o)) t = l->text().left(40);
+            auto r = e->type() == QEvent::Paint ? static_cast<QPaintEvent*>(e)->rect() : QRect();
+            std::fprintf(stderr, "%s %s '%s' [%s] %dx%d+%d+%d of %dx%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), w ? w->width() : 0, w ? w->height() : 0);
+        }
+        return false;
+    }
+};
 struct PaintCounter : QObject {
     long count = 0, late = 0;
     bool eventFilter(QObject*, QEvent* e) override {
@@ -128,7 +146,12 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     double handler = 0, total = 0;
     long painted = 0;
     CALLGRIND_TOGGLE_COLLECT;  // with --collect-atstart=no: the key loop alone
+    static PaintLog plog;
+    if (getenv("OHM_PAINT_LOG")) { qApp->installEventFilter(&plog); plog.on = true; }
+    int logged = 0;
     for (auto _ : state) {
+        if (plog.on && ++logged > 2) plog.on = false;
+        if (plog.on) std::fprintf(stderr, "--- key\n");
         paints.count = 0;
         const auto start = std::chrono::steady_clock::now();
         press(digit);
