@@ -1,4 +1,5 @@
-// Start of ohmquill to its first shown window, on the offscreen platform.
+// Start of ohmquill to its first shown window, on the bench's platform
+// (offscreen, or OHM_BENCH_PLATFORM=xcb to measure under X).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -20,9 +21,6 @@ static void StartToFirstWindow(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        p.setProcessEnvironment(env);
         auto start = std::chrono::steady_clock::now();
         p.start(QStringLiteral(OHM_BUILD_DIR "/ohmquill"), {"--data-dir", dir.path(), "--exit-after-show"});
         if (!p.waitForFinished(30000) || p.exitCode() != 0) {
@@ -40,9 +38,6 @@ namespace {
 // process to its saying that its first paint is done, in ms.
 std::optional<double> firstPaint(const QString& program, const QStringList& args) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
     const auto start = std::chrono::steady_clock::now();
     p.start(program, args + QStringList{"--exit-after-show"});
     QByteArray out;
@@ -68,9 +63,6 @@ double kibField(const QByteArray& text, const char* field) {
 // The resident memory of a program 2 s after its start.
 std::optional<Resident> residentAfterTwoSeconds(const QString& program, const QStringList& args) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
     p.start(program, args);
     if (!p.waitForStarted(10000)) return std::nullopt;
     QThread::msleep(2000);
@@ -102,9 +94,6 @@ QStringList normalStart(const QTemporaryDir& dir) {
     ohm::SettingsStore::closeStandard();
     const QStringList args{"--data-dir", dir.path()};
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
     p.start(kOhmquill, args);
     const QString kept = dir.filePath(QStringLiteral("start-pictures"));
     for (int i = 0; i < 100 && !QFile::exists(kept); ++i) QThread::msleep(50);

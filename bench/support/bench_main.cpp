@@ -18,7 +18,9 @@ Hooks& hooks() {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named: the start-up and memory
+    // benchmarks measure under X too (OHM_BENCH_PLATFORM=xcb).
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("OHM_BENCH_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     bench::Hooks& h = bench::hooks();
     std::unique_ptr<QApplication> app;
     if (!h.plainProcess) app = std::make_unique<QApplication>(argc, argv);
