@@ -254,7 +254,7 @@ void wroom(QPainter& p) {
         ant.lineTo((2 + i * 2.5) * kMm, (i % 2 ? 1.5 : 5) * kMm);
     }
     p.drawPath(ant);
-    part(p, mm(1, 6.5, 16, 17.5), kMetal, "ESP32 module\n(shield)");
+    part(p, mm(1, 6.5, 16, 17.5), kMetal, "ESP32-WROOM-32");
     for (int i = 0; i < 14; ++i) {
         p.setPen(Qt::NoPen);
         p.setBrush(kGold);

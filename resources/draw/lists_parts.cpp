@@ -113,7 +113,6 @@ void sot23(const QString& name, int leads, const QString& caption) {
         text(p, QRectF(body.right() - 50, 25, 40, 20), "3", 14);
         text(p, QRectF(body.left() + 10, 25, 40, 20), "4", 14);
     }
-    text(p, QRectF(0, 220, 420, 30), "top view", 14);
     save(s, name);
 }
 
@@ -172,7 +171,7 @@ void axial(const QString& name, double len, double dia, const QString& caption) 
     p.drawRect(QRectF(body.right() - len * 0.18, body.top(), len * 0.1, dia));
     p.restore();
     text(p, QRectF(0, 130, 420, 24), caption, 15);
-    text(p, QRectF(body.right() - 40, body.top() - 26, 80, 20), "cathode", 13);
+    text(p, QRectF(body.right() - 40, body.top() - 26, 80, 20), "K", 13);
     save(s, name);
 }
 
@@ -213,7 +212,7 @@ void smdDiode(const QString& name, double bodyW, double bodyH, bool leadless, co
     p.drawRect(QRectF(body.left() + bodyW * (leadless ? 0.26 : 0.08), body.top(), bodyW * 0.08, bodyH));
     p.restore();
     text(p, QRectF(0, 182, 420, 24), caption, 15);
-    text(p, QRectF(body.left() - 60, body.top() - 28, 120, 20), "cathode", 13);
+    text(p, QRectF(body.left() - 60, body.top() - 28, 120, 20), "K", 13);
     save(s, name);
 }
 
@@ -418,26 +417,26 @@ void drawOutlines() {
     sot23("TI-SOT-23-5-package", 5, "SOT-23-5");
     dualRow("TI-SOIC-8-package", 8, 170, 120, false, "SOIC-8");
     melf("SOD80C", "SOD80C (MiniMELF)");
-    axial("SOD27", 110, 40, "SOD27 (DO-35), glass");
+    axial("SOD27", 110, 40, "SOD27 (DO-35)");
     axial("DO-41", 130, 60, "DO-41");
     axial("DO-201AD", 170, 90, "DO-201AD");
     // Small-signal diode outlines (Nexperia body sizes, top view).
     sot23("SOT323", 3, "SOT323");
     sot23("SOT143B", 4, "SOT143B");
     smdDiode("SOD323", 128, 94, false, "SOD323 (SC-76)");
-    smdDiode("SOD323F", 128, 94, false, "SOD323F (SC-90), flat leads");
+    smdDiode("SOD323F", 128, 94, false, "SOD323F (SC-90)");
     smdDiode("SOD523", 90, 60, false, "SOD523 (SC-79)");
-    smdDiode("SOD123F", 195, 120, false, "SOD123F, flat leads");
-    smdDiode("SOD882", 150, 90, true, "SOD882 (DFN1006-2), leadless");
+    smdDiode("SOD123F", 195, 120, false, "SOD123F");
+    smdDiode("SOD882", 150, 90, true, "SOD882 (DFN1006-2)");
 }
 
 void drawSymbols() {
     // Pins of the bipolar SOT23: 1 base, 2 emitter, 3 collector; SOT89: 1 emitter, 2 and
     // the tab collector, 3 base; SOT223: 1 base, 2 and the tab collector, 3 emitter.
     for (const char* pol : {"npn", "pnp"}) {
-        transistorPinning(QStringLiteral("%1_sot23_Pinning").arg(pol), "sot23", {"base", "emitter", "collector"});
-        transistorPinning(QStringLiteral("%1_sot89_Pinning").arg(pol), "sot89", {"emitter", "collector", "base"});
-        transistorPinning(QStringLiteral("%1_sot223_Pinning").arg(pol), "sot223", {"base", "collector", "emitter", "collector"});
+        transistorPinning(QStringLiteral("%1_sot23_Pinning").arg(pol), "sot23", {"B", "E", "C"});
+        transistorPinning(QStringLiteral("%1_sot89_Pinning").arg(pol), "sot89", {"E", "C", "B"});
+        transistorPinning(QStringLiteral("%1_sot223_Pinning").arg(pol), "sot223", {"B", "C", "E", "C"});
     }
     bjtSymbol("npn_sot23_Symbol", Bipolar::NPN, "B (1)", "C (3)", "E (2)");
     bjtSymbol("pnp_sot23_Symbol", Bipolar::PNP, "B (1)", "C (3)", "E (2)");

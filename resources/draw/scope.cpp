@@ -110,7 +110,7 @@ bool formulas() {
     p.drawText(QRectF(0, 10, 400, 40), Qt::AlignCenter, "T = 1 / ƒ");
     p.drawText(QRectF(0, 55, 400, 40), Qt::AlignCenter, "λ = c / ƒ");
     p.setFont(font(16));
-    p.drawText(QRectF(0, 105, 400, 30), Qt::AlignCenter, "c = 343 m/s (air, 20 °C)");
+    p.drawText(QRectF(0, 105, 400, 30), Qt::AlignCenter, "c = 343 m/s (20 °C)");
     return s.save(dir, "Calc6_sub05_pic04");
 }
 

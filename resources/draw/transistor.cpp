@@ -369,7 +369,7 @@ int main(int argc, char** argv) {
     ok &= circuit("Calc8_sub01_pic01", kStageSize, stage);
     ok &= formula::save(dir, "Calc8_sub01_pic02",
                         {"%_{E} = %_{B} − 0.7 V,   I_{E} = %_{E} / R2", "α = β / (β + 1),   I_{C} = α · I_{E},   I_{B} = I_{E} − I_{C}",
-                         "%_{C} = %_{SS} − I_{C} · R1   (saturated when %_{B} > %_{C}: %_{C} = %_{B})",
+                         "%_{C} = %_{SS} − I_{C} · R1   (%_{B} > %_{C} ⇒ %_{C} = %_{B})",
                          "P = (%_{C} − %_{E}) · I_{C} + (%_{B} − %_{E}) · I_{B}"},
                         18);
     const Draw npn = [](QPainter& p, const Look& l) { bjtSwitch(p, l, Bipolar::NPN); };
