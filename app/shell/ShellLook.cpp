@@ -1,6 +1,5 @@
 #include "app/shell/ShellLook.h"
 
-#include <QBackingStore>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
@@ -42,55 +41,53 @@ void fillGradient(QPainter& p, const QRectF& r, bool dark) {
     p.fillRect(r, g);
 }
 
-// A window-sized gradient costs the first frame about 2 ms.
+// The gradient is the same mirrored about the centre either way, so a
+// quarter of it is kept (a window's whole picture holds 4 MB) and drawn
+// four times: the top-left quarter, with the middle row and column.
+QSize quarterOf(QSize size) { return QSize((size.width() + 1) / 2, (size.height() + 1) / 2); }
+
+QImage quarterPicture(QSize size, bool dark) {
+    QImage quarter(quarterOf(size), QImage::Format_RGB32);
+    QPainter p(&quarter);
+    fillGradient(p, QRectF(QPointF(0, 0), QSizeF(size)), dark);
+    return quarter;
+}
+
+// A window-sized gradient costs the first frame about 2 ms: made on a pool
+// thread while the first screen is built.
 struct Ahead {
     QSize size;
     bool dark = false;
-    PictureAhead picture;
+    PictureAhead quarter;
 };
 std::shared_ptr<Ahead>& ahead() {
     static std::shared_ptr<Ahead> a;
     return a;
 }
-}  // namespace
 
-void GradientBackground::paintAhead(QWidget* w) {
-    QBackingStore* store = w->window()->backingStore();
-    const auto* pixels = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
-    if (!pixels || pixels->isNull() || w->devicePixelRatioF() != 1.0 || w->size().isEmpty()) return;
-    auto a = std::make_shared<Ahead>();
-    a->size = w->size();
-    a->dark = AppState::useDarkMode();
-    ahead() = a;
-    const QString key = QStringLiteral("gradient/%1x%2/%3/%4").arg(a->size.width()).arg(a->size.height()).arg(a->dark).arg(int(pixels->format()));
-    if (QImage kept = StartPictures::find(key); kept.size() == a->size && kept.format() == pixels->format()) {
-        a->picture.set(std::move(kept));
-        return;
-    }
-    QThreadPool::globalInstance()->start([a, format = pixels->format(), key] {
-        QImage picture(a->size, format);
-        QPainter p(&picture);
-        fillGradient(p, QRectF(QPointF(0, 0), QSizeF(a->size)), a->dark);
-        p.end();
-        StartPictures::made(key, picture);
-        a->picture.set(std::move(picture));
-    }, 1);  // before the icons' pictures: the frame's first paint waits for it
+// The quarter of the size and look painted last: a radial gradient filled
+// anew costs every full paint of a screen several milliseconds.
+struct Kept {
+    QSize size;
+    bool dark = false;
+    QImage quarter;
+};
+Kept& kept() {
+    static Kept k;
+    return k;
 }
 
-namespace {
-// The gradient of the size and appearance painted last: a radial gradient
-// filled anew costs every full paint of a screen several milliseconds, a
-// copy of it a small part of one.
-const QImage& keptGradient(QSize size, bool dark) {
-    static QImage kept;
-    static bool keptDark = false;
-    if (kept.size() != size || keptDark != dark) {
-        kept = QImage(size, QImage::Format_RGB32);
-        QPainter q(&kept);
-        fillGradient(q, QRectF(QPointF(0, 0), QSizeF(size)), dark);
-        keptDark = dark;
+const QImage& keptQuarter(QSize size, bool dark) {
+    Kept& k = kept();
+    if (k.quarter.isNull() || k.size != size || k.dark != dark) {
+        if (std::shared_ptr<Ahead> a = std::exchange(ahead(), nullptr); a && a->size == size && a->dark == dark)
+            k.quarter = a->quarter.take();
+        else
+            k.quarter = quarterPicture(size, dark);
+        k.size = size;
+        k.dark = dark;
     }
-    return kept;
+    return k.quarter;
 }
 
 // Whether the painter puts r on whole device pixels, one to one.
@@ -99,18 +96,47 @@ bool onWholePixels(const QPainter& p, const QRectF& r) {
     return p.device()->devicePixelRatioF() == 1.0 && t.type() <= QTransform::TxTranslate && t.dx() == int(t.dx()) &&
            t.dy() == int(t.dy()) && QRectF(r.toRect()) == r && !r.isEmpty();
 }
+
+// The quarter at the top left of `area`, mirrored into the other three.
+void drawMirrored(QPainter& p, const QRect& area, const QImage& quarter) {
+    ImageOps::drawInBands(p, area.topLeft(), quarter);
+    const QPointF corners[3] = {{qreal(area.right() + 1), qreal(area.top())},
+                                {qreal(area.left()), qreal(area.bottom() + 1)},
+                                {qreal(area.right() + 1), qreal(area.bottom() + 1)}};
+    const QPointF flips[3] = {{-1, 1}, {1, -1}, {-1, -1}};
+    for (int i = 0; i < 3; ++i) {
+        p.save();
+        p.translate(corners[i]);
+        p.scale(flips[i].x(), flips[i].y());
+        p.drawImage(QPointF(0, 0), quarter);
+        p.restore();
+    }
+}
 }  // namespace
+
+void GradientBackground::paintAhead(QWidget* w) {
+    if (w->devicePixelRatioF() != 1.0 || w->size().isEmpty()) return;
+    auto a = std::make_shared<Ahead>();
+    a->size = w->size();
+    a->dark = AppState::useDarkMode();
+    ahead() = a;
+    const QString key = QStringLiteral("gradient-quarter/%1x%2/%3").arg(a->size.width()).arg(a->size.height()).arg(a->dark);
+    if (QImage found = StartPictures::find(key); found.size() == quarterOf(a->size) && found.format() == QImage::Format_RGB32) {
+        a->quarter.set(std::move(found));
+        return;
+    }
+    QThreadPool::globalInstance()->start([a, key] {
+        QImage quarter = quarterPicture(a->size, a->dark);
+        StartPictures::made(key, quarter);
+        a->quarter.set(std::move(quarter));
+    }, 1);  // before the icons' pictures: the frame's first paint waits for it
+}
 
 void GradientBackground::paint(QPainter& p, const QRectF& r) {
     const bool dark = AppState::useDarkMode();
-    if (std::shared_ptr<Ahead> a = std::exchange(ahead(), nullptr);
-        a && a->size == r.size() && r.topLeft().isNull() && a->dark == dark && p.device()->devicePixelRatioF() == 1.0 &&
-        p.transform().type() == QTransform::TxNone) {
-        p.drawImage(QPointF(0, 0), a->picture.take());
-        return;
-    }
     if (onWholePixels(p, r)) {
-        ImageOps::drawInBands(p, r.topLeft().toPoint(), keptGradient(r.toRect().size(), dark));
+        const QRect area = r.toRect();
+        drawMirrored(p, area, keptQuarter(area.size(), dark));
         return;
     }
     fillGradient(p, r, dark);

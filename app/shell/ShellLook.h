@@ -24,7 +24,8 @@ public:
     explicit GradientBackground(QWidget* parent = nullptr);
     static void paint(QPainter& p, const QRectF& r);
     // The next paint of the whole of `w` draws the gradient made now on a
-    // pool thread, at w's size, in the pixels of w's window.
+    // pool thread at w's size (or kept from the last start), before w's
+    // window has pixels of its own.
     static void paintAhead(QWidget* w);
 
 protected:

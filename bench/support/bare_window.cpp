@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]) == "--exit-after-show") quit = true;
     QLabel label(QStringLiteral("Ohmquill"));
-    label.resize(1024, 768);
+    label.resize(1180, 820);  // the size ohmquill's window opens at
     FirstPaint watcher(quit);
     label.installEventFilter(&watcher);
     label.show();
