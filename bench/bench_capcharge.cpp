@@ -1,5 +1,5 @@
 // The Capacitor Charge and Energy screens: building the NTC curves in the
-// worst case (a span of 1 s, 2 × 10,001 samples) at 1000 × 400, a read-out
+// worst case (a span of 1 s) at 1000 × 400, a read-out
 // move over the cached curves, a quiescent render, a key press on the energy
 // screen to its results, and opening each screen.
 #include <benchmark/benchmark.h>

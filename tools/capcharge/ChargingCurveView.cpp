@@ -1,6 +1,7 @@
 #include "tools/capcharge/ChargingCurveView.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -53,10 +54,27 @@ ChargingCurveView::ChargingCurveView(QWidget* parent) : QWidget(parent) {
 }
 
 void ChargingCurveView::setCurve(double tau, double vin, bool rampDown) {
+    if (tau == tau_ && vin == vin_ && rampDown == rampDown_) return;
+    // The lines and the curve stand for every τ and V0 of one direction: a
+    // new value repaints the labels that carry it, not the whole plot.
+    const bool whole = rampDown != rampDown_ || !message().isEmpty() || touchX_ >= 0;
+    const QRegion before = whole ? QRegion() : valueLabelArea();
     tau_ = tau;
     vin_ = vin;
     rampDown_ = rampDown;
-    update();
+    if (whole || !message().isEmpty()) update();
+    else update(before | valueLabelArea());
+}
+
+QRegion ChargingCurveView::valueLabelArea() const {
+    // The time labels below the axis, the supply above the top line and the
+    // voltages left of the axis, as wide as their longest could be drawn.
+    static const double widest = QFontMetricsF(labelFont()).maxWidth();
+    qsizetype longest = 0;
+    for (const QString& t : voltageLabels()) longest = std::max(longest, t.size());
+    const int w = width(), h = height(), top = int(kEdge) - 1;
+    const int right = int(std::ceil(std::max(40.0, 2 + widest * double(longest)))) + 2;
+    return QRegion(0, h - 41, w, 41) | QRegion(0, 0, w, top) | QRegion(0, 0, right, h);
 }
 
 QString ChargingCurveView::message() const {
@@ -123,11 +141,40 @@ QString ChargingCurveView::readOut() const {
     return QString("%1\n(%2)").arg(voltNumber(level(u, rampDown_) * vin_), timeNumber(5 * tau_ * u));
 }
 
-void ChargingCurveView::paintEvent(QPaintEvent*) {
+void ChargingCurveView::paintLines(QPainter& p, bool dark) const {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = dark ? Qt::white : Qt::black, curve = dark ? Qt::yellow : Qt::blue;
+    const double w = width(), h = height(), W = plotWidth();
+    auto x = [&](double u) { return kLeft + W * u; };
+    auto y = [&](double v) { return (h - kEdge) - (h - 2 * kEdge) * v; };
+    p.setPen(QPen(ink, 1));
+    p.drawLine(QPointF(kLeft, h - kEdge), QPointF(w - kEdge, h - kEdge));
+    for (int k = 0; k <= 5; ++k) {
+        const double gx = kLeft + W * k / 5;
+        p.drawLine(QPointF(gx, h - kEdge), QPointF(gx, kEdge));
+    }
+    const LevelLayout lay = levelLayout(kEdge, h - kEdge, rampDown_, percentLine());
+    const std::vector<QRectF> percentBox = percentBoxes();
+    for (int i = 0; i < 7; ++i) {
+        const double yi = lay.y[size_t(i)], bi = lay.label[size_t(i)];
+        const QRectF& box = percentBox[size_t(i)];
+        p.drawLine(QPointF(kLeft, yi), QPointF(w - 60, yi));
+        // A label moved off its crowded line is led back to it, as the voltages are.
+        if (std::fabs(box.center().y() - yi) > 0.5) p.drawLine(QPointF(w - 60, yi), QPointF(box.left() - 3, box.center().y()));
+        if (i < 6) p.drawLine(QPointF(40, bi), QPointF(kLeft, yi));
+    }
+    QPainterPath path(QPointF(kLeft, rampDown_ ? kEdge : h - kEdge));
+    for (int n = 0; n <= 50; ++n) path.lineTo(x(n / 50.0), y(level(n / 50.0, rampDown_)));
+    p.setPen(QPen(curve, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void ChargingCurveView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool dark = ohm::AppState::useDarkMode();
-    const QColor ink = dark ? Qt::white : Qt::black, curve = dark ? Qt::yellow : Qt::blue;
+    const QColor ink = dark ? Qt::white : Qt::black;
     const double w = width(), h = height(), W = plotWidth();
     p.setFont(labelFont());
     const QString refused = message();
@@ -136,16 +183,24 @@ void ChargingCurveView::paintEvent(QPaintEvent*) {
         p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, refused);
         return;
     }
-    auto x = [&](double u) { return kLeft + W * u; };
-    auto y = [&](double v) { return (h - kEdge) - (h - 2 * kEdge) * v; };
-    p.setPen(QPen(ink, 1));
-    p.drawLine(QPointF(kLeft, h - kEdge), QPointF(w - kEdge, h - kEdge));
+    // The lines and the curve depend on the size and the direction alone:
+    // drawn once, then copied into what a key leaves to repaint.
+    const qreal dpr = devicePixelRatioF();
+    if (lines_.size() != size() * dpr || linesDark_ != dark || linesRampDown_ != rampDown_) {
+        lines_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        lines_.setDevicePixelRatio(dpr);
+        lines_.fill(Qt::transparent);
+        QPainter q(&lines_);
+        paintLines(q, dark);
+        linesDark_ = dark;
+        linesRampDown_ = rampDown_;
+    }
+    p.drawImage(QPointF(0, 0), lines_);
+    p.setPen(ink);
     const QStringList times = timeLabels();
     const QFontMetricsF fm(labelFont());
-    for (int k = 0; k <= 5; ++k) {
+    for (int k = 1; k <= 5; ++k) {
         const double gx = kLeft + W * k / 5;
-        p.drawLine(QPointF(gx, h - kEdge), QPointF(gx, kEdge));
-        if (k == 0) continue;
         // Beside its line, the last one held inside the view.
         const QRectF box = fm.boundingRect(QRectF(0, 0, w, 40), Qt::AlignLeft | Qt::AlignTop, times[k - 1]);
         const double x0 = std::min(gx - 10, w - box.width() - 2);
@@ -155,32 +210,24 @@ void ChargingCurveView::paintEvent(QPaintEvent*) {
     const QStringList volts = voltageLabels(), percents = percentLabels();
     const std::vector<QRectF> percentBox = percentBoxes();
     for (int i = 0; i < 7; ++i) {
-        const double yi = lay.y[size_t(i)], bi = lay.label[size_t(i)];
         const QRectF& box = percentBox[size_t(i)];
-        p.drawLine(QPointF(kLeft, yi), QPointF(w - 60, yi));
-        // A label moved off its crowded line is led back to it, as the voltages are.
-        if (std::fabs(box.center().y() - yi) > 0.5) p.drawLine(QPointF(w - 60, yi), QPointF(box.left() - 3, box.center().y()));
-        p.drawText(QPointF(box.left(), box.top() + fm.ascent()), percents[i]);
+        // Unchanged by a key, and shaping them is most of a label's cost.
+        if (e->region().intersects(box.toAlignedRect())) p.drawText(QPointF(box.left(), box.top() + fm.ascent()), percents[i]);
         if (i < 6) {
             const QString t = volts[i];
-            p.drawText(QPointF(std::max(2.0, 40 - fm.horizontalAdvance(t)), bi - 7 + fm.ascent()), t);
-            p.drawLine(QPointF(40, bi), QPointF(kLeft, yi));
-        } else if (!rampDown_) {
-            // The supply above the 100 % label, right-aligned, in its own font's width.
-            const QString t = voltNumber(vin_);
-            const QFontMetricsF bold(emphasisFont());
-            p.save();
-            p.setFont(emphasisFont());
-            const double top = std::min(yi, box.center().y()) - fm.height() / 2 - 2;
-            p.drawText(QPointF(w - bold.horizontalAdvance(t) - 10, top - bold.descent()), t);
-            p.restore();
+            p.drawText(QPointF(std::max(2.0, 40 - fm.horizontalAdvance(t)), lay.label[size_t(i)] - 7 + fm.ascent()), t);
         }
     }
-    QPainterPath path(QPointF(kLeft, rampDown_ ? kEdge : h - kEdge));
-    for (int n = 0; n <= 50; ++n) path.lineTo(x(n / 50.0), y(level(n / 50.0, rampDown_)));
-    p.setPen(QPen(curve, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    if (!rampDown_) {
+        // The supply above the 100 % label, right-aligned, in its own font's width.
+        const QString t = voltNumber(vin_);
+        const QFontMetricsF bold(emphasisFont());
+        const double top = std::min(lay.y[6], percentBox[6].center().y()) - fm.height() / 2 - 2;
+        p.save();
+        p.setFont(emphasisFont());
+        p.drawText(QPointF(w - bold.horizontalAdvance(t) - 10, top - bold.descent()), t);
+        p.restore();
+    }
     const QString read = readOut();
     if (!read.isEmpty()) {
         p.setPen(QPen(Qt::red, 2));

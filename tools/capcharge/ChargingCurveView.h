@@ -2,12 +2,16 @@
 // The voltage of a capacitor charging towards V0 (or discharging from it)
 // through R over five τ: level lines at whole τ with their voltages and
 // percentages, and a read-out under the pointer while a button is held.
+#include <QImage>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <vector>
+
+class QPainter;
 
 class ChargingCurveView : public QWidget {
 public:
@@ -35,6 +39,10 @@ protected:
 
 private:
     double plotWidth() const { return width() - 110.0; }
+    void paintLines(QPainter& p, bool dark) const;
+    QRegion valueLabelArea() const;  // where the labels carrying τ or V0 stand
+    QImage lines_;
+    bool linesDark_ = false, linesRampDown_ = false;
     double tau_ = 100, vin_ = 5;
     bool rampDown_ = false;
     double touchX_ = -1;

@@ -14,25 +14,77 @@ using namespace NtcInrushFormulas;
 namespace {
 
 constexpr double kM = 40;
+constexpr double kTolerance = 0.2;  // points off the true curve, well inside the 3 pt stroke
 
-// Quadratic smoothing through midpoints, as the samples come.
-QPainterPath smoothPath(const std::vector<Sample>& s, const Model& m, double w, double h) {
-    QPainterPath p;
-    p.reserve(int(s.size()) * 3 + 1);
-    QPointF prev;
-    for (size_t k = 0; k < s.size(); ++k) {
-        const QPointF pt(kM + s[k].t * (w - 2 * kM) / m.timeMax, (h - kM - 1) - s[k].i * (h - 2 * kM) / m.currentMax);
-        if (!std::isfinite(pt.x()) || !std::isfinite(pt.y())) continue;
-        // Samples closer than a point to the last one add nothing visible,
-        // and every quad more makes the 3 pt stroke dearer on every key.
-        const bool last = k + 1 == s.size();
-        if (p.elementCount() > 0 && !last && std::fabs(pt.x() - prev.x()) < 1 && std::fabs(pt.y() - prev.y()) < 1)
-            continue;
-        if (p.elementCount() == 0) p.moveTo(pt);
-        else p.quadTo(prev, (prev + pt) / 2);
-        prev = pt;
+// The curve as a polyline in widget points, sampled where it bends: about a
+// hundred corners follow it within kTolerance, so the stroke stays cheap on
+// every key.
+class Tracer {
+public:
+    Tracer(double (*f)(const Inputs&, double), const Inputs& in, const Model& m, double w, double h)
+        : f_(f), in_(in), m_(m), sx_((w - 2 * kM) / m.timeMax), y0_(h - kM - 1), sy_((h - 2 * kM) / m.currentMax) {}
+
+    QPolygonF trace() {
+        constexpr int kSpans = 64;
+        Point a = at(0);
+        for (int k = 1; k <= kSpans; ++k) {
+            const Point b = at(m_.timeMax * k / kSpans);
+            span(a, b, 0);
+            a = b;
+        }
+        return out_;
     }
-    return p;
+
+private:
+    struct Point {
+        double t;
+        QPointF p;
+        bool drawn;  // currents not above 0 are left out
+    };
+    Point at(double t) const {
+        const double i = f_(in_, t);
+        const QPointF p(kM + t * sx_, y0_ - std::min(i, m_.currentMax) * sy_);
+        return {t, p, i > 0 && std::isfinite(p.x()) && std::isfinite(p.y())};
+    }
+    void add(const Point& a) {
+        if (a.drawn && (out_.isEmpty() || out_.constLast() != a.p)) out_ << a.p;
+    }
+    // Splits [a, b] until its middle lies within kTolerance of the chord, or
+    // the span is narrower than a twentieth of a point.
+    void span(const Point& a, const Point& b, int depth) {
+        if (out_.isEmpty()) add(a);
+        const Point mid = at((a.t + b.t) / 2);
+        bool fine = b.p.x() - a.p.x() < 0.05 || depth > 40;
+        if (!fine && a.drawn == mid.drawn && mid.drawn == b.drawn) {
+            if (!a.drawn) fine = true;
+            else {
+                const QPointF d = b.p - a.p, e = mid.p - a.p;
+                const double len = std::hypot(d.x(), d.y());
+                fine = len == 0 ? std::hypot(e.x(), e.y()) < kTolerance : std::fabs(d.x() * e.y() - d.y() * e.x()) < kTolerance * len;
+            }
+        }
+        if (fine) {
+            add(b);
+            return;
+        }
+        span(a, mid, depth + 1);
+        span(mid, b, depth + 1);
+    }
+    double (*f_)(const Inputs&, double);
+    const Inputs& in_;
+    const Model& m_;
+    double sx_, y0_, sy_;
+    QPolygonF out_;
+};
+
+// As separate segments the raster engine strokes each one as a quad of its
+// own, far cheaper than the general path stroker a polyline goes through;
+// the square caps close the small bends between them.
+void strokeAsLines(QPainter& p, const QPolygonF& c) {
+    std::vector<QLineF> l;
+    l.reserve(c.size());
+    for (qsizetype k = 1; k < c.size(); ++k) l.emplace_back(c[k - 1], c[k]);
+    p.drawLines(l.data(), int(l.size()));
 }
 
 }  // namespace
@@ -100,31 +152,25 @@ QStringList NtcInrushGraphView::currentLabels() const {
 
 void NtcInrushGraphView::buildCurves() {
     builtFor_ = size();
-    without_ = with_ = QPainterPath();
+    without_.clear();
+    with_.clear();
     if (model_.refusal != Refusal::None || !haveInputs_) return;
     ++builds_;
-    without_ = smoothPath(curveWithout(in_, model_), model_, width(), height());
-    with_ = smoothPath(curveWith(in_, model_), model_, width(), height());
+    without_ = Tracer(&currentWithout, in_, model_, width(), height()).trace();
+    with_ = Tracer(&currentWith, in_, model_, width(), height()).trace();
 }
 
 void NtcInrushGraphView::paintEvent(QPaintEvent*) {
     ++paints_;
     const bool dark = ohm::AppState::useDarkMode();
     if (builtFor_ != size()) buildCurves();
-    // The plot is drawn once per inputs, size and appearance; a read-out
-    // draws the cached plot and its marker only.
-    if (plot_.size() != size() * devicePixelRatioF() || plotDark_ != dark || plotBuild_ != builds_ || plotMessage_ != message()) {
-        plot_ = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-        plot_.setDevicePixelRatio(devicePixelRatioF());
-        plot_.fill(Qt::transparent);
-        QPainter q(&plot_);
-        paintPlot(q, dark);
-        plotDark_ = dark;
-        plotBuild_ = builds_;
-        plotMessage_ = message();
-    }
+    // Painted straight onto the widget: the plot changes with every key, so
+    // a cached picture of it would cost a fill and a blend more each time.
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), plot_);
+    const QFont own = p.font();
+    p.setFont(QFont());
+    paintPlot(p, dark);
+    p.setFont(own);
     if (!haveInputs_ || model_.refusal != Refusal::None) return;
     p.setRenderHint(QPainter::Antialiasing);
     QFont f = p.font();
@@ -176,9 +222,9 @@ void NtcInrushGraphView::paintPlot(QPainter& p, bool dark) {
         p.drawText(QRectF(0, y - 8, 33, 16), Qt::AlignRight | Qt::AlignVCenter, cl[k]);
     }
     p.setPen(QPen(Qt::red, 3));
-    p.drawPath(without_);
+    strokeAsLines(p, without_);
     p.setPen(QPen(withColour, 3));
-    p.drawPath(with_);
+    strokeAsLines(p, with_);
     p.drawText(QPointF(w - 120, h - 80), LangText{"With NTC", "Mit NTC"}.text());
     p.setPen(Qt::red);
     p.drawText(QPointF(w - 120, h - 64), LangText{"Without NTC", "Ohne NTC"}.text());

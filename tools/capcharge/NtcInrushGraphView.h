@@ -1,9 +1,8 @@
 #pragma once
 // The switch-on current with and without an NTC on ticked axes, with a
 // press-and-hold read-out of the time and both currents. The curves are
-// built once per inputs and size; a read-out only repaints.
-#include <QImage>
-#include <QPainterPath>
+// traced once per inputs and size; a read-out only repaints.
+#include <QPolygonF>
 #include <QStringList>
 #include <QWidget>
 
@@ -38,12 +37,8 @@ private:
     NtcInrushFormulas::Inputs in_;
     NtcInrushFormulas::Model model_;
     bool haveInputs_ = false;
-    QPainterPath without_, with_;
+    QPolygonF without_, with_;
     QSize builtFor_;
-    QImage plot_;
-    bool plotDark_ = false;
-    int plotBuild_ = -1;
-    QString plotMessage_;
     double touchX_ = -1;
     bool pressed_ = false;
     QStringList readOut_;

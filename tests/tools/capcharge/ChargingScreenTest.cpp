@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
+#include <utility>
 
 #include "ScreenHarness.h"
 #include "platform/foundation/AppState.h"
@@ -135,4 +137,41 @@ TEST(ChargingCapacitor, HugeValuesKeepShortAxisLabels) {
     // One unit along the axis: 1τ just under a second is not "1000 ms" beside "2 s".
     c->setCurve(0.99999, 5, false);
     EXPECT_EQ(c->timeLabels(), QStringList({"1τ\n1000 ms", "2τ\n2000 ms", "3τ\n3000 ms", "4τ\n4000 ms", "5τ\n5000 ms"}));
+}
+
+// A new τ or V0 repaints the labels alone: what that repaint leaves equals
+// the whole plot drawn afresh, longer labels giving way to shorter ones and
+// back, charging and discharging.
+TEST(ChargingCapacitor, NewValueRepaintLeavesTheWholePlot) {
+    struct Regions : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    };
+    for (bool down : {false, true}) {
+        ChargingCurveView c;
+        c.resize(700, 320);
+        c.setCurve(1e-4, 5, down);
+        c.show();
+        QCoreApplication::processEvents();
+        QImage left(c.size(), QImage::Format_ARGB32_Premultiplied);
+        left.fill(Qt::transparent);
+        c.render(&left);
+        for (const auto& [tau, vin] : {std::pair{123.456e-3, 12345.0}, std::pair{2e-6, 1.0}, std::pair{3.3, 47.0}}) {
+            Regions r;
+            c.installEventFilter(&r);
+            c.setCurve(tau, vin, down);
+            QCoreApplication::processEvents();
+            c.removeEventFilter(&r);
+            ASSERT_FALSE(r.painted.isEmpty());
+            EXPECT_NE(r.painted, QRegion(c.rect()));  // the plot's lines stay
+            c.render(&left, r.painted.boundingRect().topLeft(), r.painted);
+            QImage fresh(c.size(), QImage::Format_ARGB32_Premultiplied);
+            fresh.fill(Qt::transparent);
+            c.render(&fresh);
+            EXPECT_EQ(left, fresh) << down << " " << tau << " " << vin;
+        }
+    }
 }
