@@ -32,6 +32,11 @@ void text(QPainter& p, QRectF r, const QString& t, double px = 13, bool bold = f
     p.restore();
 }
 
+// Pictures with words are drawn once more for German, as "<name>_de".
+bool german = false;
+QString L(const char* en, const char* de) { return QString::fromUtf8(german ? de : en); }
+QString edition(const QString& name) { return german ? name + "_de" : name; }
+
 // A D-sub face: rows of pins in a trapezoid shell. Male seen from its face
 // has pin 1 at the top left; female seen from its face at the top right.
 void dsub(QPainter& p, QPointF c, const std::vector<int>& rows, double pitch, bool male) {
@@ -356,18 +361,20 @@ void drawConnectors() {
         });
     }
     // USB faces
-    faceSheet("con02_usb_c", 430, 120, "Type-C receptacle (front view)", [](QPainter& p) {
+    faceSheet(edition("con02_usb_c"), 430, 120, L("Type-C receptacle (front view)", "Typ-C Buchse (Vorderansicht)"), [](QPainter& p) {
         contactFace(p, QRectF(10, 30, 410, 80),
                     {{"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A12"},
                      {"B12", "B11", "B10", "B9", "B8", "B7", "B6", "B5", "B4", "B3", "B2", "B1"}},
                     38);
     });
     drawUsbFaces();
-    tablePicture("con02_usb_cable_pinout_ipad", {"Pin", "Signal", "Wire"},
-                 {{"1", "VBUS (+5 V)", "red"}, {"2", "D−", "white"}, {"3", "D+", "green"}, {"4", "GND", "black"}}, {50, 140, 110},
+    tablePicture(edition("con02_usb_cable_pinout_ipad"), {"Pin", "Signal", L("Wire", "Ader")},
+                 {{"1", "VBUS (+5 V)", L("red", "rot")}, {"2", "D−", L("white", "weiß")}, {"3", "D+", L("green", "grün")},
+                  {"4", "GND", L("black", "schwarz")}},
+                 {50, 140, 110},
                  {QColor(220, 30, 30), QColor(Qt::white), QColor(40, 160, 60), QColor(Qt::black)},
                  // the dark variant: the same table with light lines; the swatches keep their colours
-                 "con02_usb_cable_pinout_ipad_dark", [](QColor c) {
+                 edition("con02_usb_cable_pinout_ipad") + "_dark", [](QColor c) {
                      return c.red() == c.green() && c.green() == c.blue() && c.red() < 100 ? recolour::inverted(c) : c;
                  });
     tablePicture("con02_usb3_0_pinout_table_bw", {"Pin", "Standard-A", "Standard-B"},
@@ -392,7 +399,7 @@ void drawConnectors() {
     };
     faceSheet("con03_trs_connector_01", 340, 120, "TS (mono)", [&](QPainter& p) { plug(p, 0, {"Tip", "Sleeve", ""}); }, true);
     faceSheet("con03_trs_connector_02", 340, 120, "TRS (stereo)", [&](QPainter& p) { plug(p, 1, {"Tip", "Ring", "Sleeve", ""}); }, true);
-    faceSheet("con03_trs_connector_03", 340, 120, "TRRS (headset)", [&](QPainter& p) { plug(p, 2, {"Tip", "R1", "R2", "Sleeve", ""}); }, true);
+    faceSheet(edition("con03_trs_connector_03"), 340, 120, L("TRRS (headset)", "TRRS (Headset)"), [&](QPainter& p) { plug(p, 2, {"Tip", "R1", "R2", "Sleeve", ""}); }, true);
     // Ethernet
     // dark: the black outlines and numbers turned white, the wire colours kept
     sheet("con04_rj45_ipad", 180, 150, [](QPainter& p) { rj45(p, {25, 18}, kT568B, "T568B"); }, "con04_rj45_ipad_dark", lightLines);
@@ -409,7 +416,7 @@ void drawConnectors() {
     cable("con04_ethernet_patch_cable_ipad", kT568B, kT568B, "T568B", "T568B");
     cable("con04_ethernet_crossover_cable_ipad", kT568A, kT568B, "T568A", "T568B");
     // DC barrel and ATX
-    faceSheet("con05_dc10a_ipad", 300, 150, "DC barrel plug, centre positive", [](QPainter& p) {
+    faceSheet(edition("con05_dc10a_ipad"), 300, 150, L("DC barrel plug, centre positive", "DC-Hohlstecker, Plus innen"), [](QPainter& p) {
         p.drawEllipse(QPointF(70, 85), 40, 40);
         p.drawEllipse(QPointF(70, 85), 14, 14);
         p.save();
@@ -427,9 +434,10 @@ void drawConnectors() {
         wire(p, c + QPointF(6, 0), c + QPointF(50, 0));
         text(p, QRectF(c.x() - 66, c.y() - 24, 20, 20), "−", 18, true);
         text(p, QRectF(c.x() + 40, c.y() - 24, 20, 20), "+", 18, true);
-        text(p, QRectF(20, 130, 100, 16), "e.g. 5.5 × 2.1 mm", 11);
+        text(p, QRectF(20, 130, 100, 16), L("e.g. 5.5 × 2.1 mm", "z. B. 5,5 × 2,1 mm"), 11);
     }, true);
-    faceSheet("con05_atx_ipad", 400, 200, "ATX 24-pin (view into the cable plug)", [](QPainter& p) {
+    faceSheet(edition("con05_atx_ipad"), 400, 200, L("ATX 24-pin (view into the cable plug)", "ATX 24-polig (Blick in den Kabelstecker)"),
+              [](QPainter& p) {
         const char* top[12] = {"13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24"};
         const char* bottom[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
         p.drawRoundedRect(QRectF(10, 40, 380, 110), 6, 6);
@@ -440,13 +448,14 @@ void drawConnectors() {
             text(p, QRectF(x, 52, 24, 36), top[i], 11);
             text(p, QRectF(x, 102, 24, 36), bottom[i], 11);
         }
-        text(p, QRectF(10, 160, 380, 30), "Pins 1 and 13 at the same end", 11);
+        text(p, QRectF(10, 160, 380, 30), L("Pins 1 and 13 at the same end", "Pin 1 und 13 am selben Ende"), 11);
     }, true);
     // VGA DE-15 (high density, female), DVI-I, HDMI, mini-DIN-4, SCART, DB25
     faceSheet("con06_vga_female", 260, 150, "DE-15 (VGA)", [](QPainter& p) { dsub(p, {130, 85}, {5, 5, 5}, 28, false); });
     faceSheet("con06_vga_male", 260, 150, "DE-15 (VGA)", [](QPainter& p) { dsub(p, {130, 85}, {5, 5, 5}, 28, true); });
-    faceSheet("con07_dvi_i", 420, 170, "DVI-I (dual link)", [](QPainter& p) {
-        text(p, QRectF(0, 144, 420, 24), "rows 1–8, 9–16, 17–24; analog C1–C4 around the blade C5", 11);
+    faceSheet(edition("con07_dvi_i"), 420, 170, L("DVI-I (dual link)", "DVI-I (Dual Link)"), [](QPainter& p) {
+        text(p, QRectF(0, 144, 420, 24),
+             L("rows 1–8, 9–16, 17–24; analog C1–C4 around the blade C5", "Reihen 1–8, 9–16, 17–24; analog C1–C4 um den Flachkontakt C5"), 11);
         p.drawRoundedRect(QRectF(10, 30, 400, 110), 8, 8);
         int n = 1;
         for (int r = 0; r < 3; ++r)
@@ -463,8 +472,9 @@ void drawConnectors() {
             Q_UNUSED(c);
         }
     });
-    faceSheet("con07_hdmi", 360, 130, "HDMI Type A", [](QPainter& p) {
-        text(p, QRectF(0, 104, 360, 24), "odd pins 1–19 in one row, even pins 2–18 in the other", 11);
+    faceSheet(edition("con07_hdmi"), 360, 130, L("HDMI Type A", "HDMI Typ A"), [](QPainter& p) {
+        text(p, QRectF(0, 104, 360, 24),
+             L("odd pins 1–19 in one row, even pins 2–18 in the other", "ungerade Pins 1–19 in einer Reihe, gerade Pins 2–18 in der anderen"), 11);
         const QPolygonF shell({QPointF(10, 30), QPointF(350, 30), QPointF(350, 70), QPointF(320, 100), QPointF(40, 100), QPointF(10, 70)});
         p.save();
         p.setPen(pen(2.5));
@@ -492,8 +502,9 @@ void drawConnectors() {
         }
         p.drawRect(QRectF(c.x() - 6, c.y() - 26, 12, 14));
     });
-    faceSheet("con08_scart", 400, 160, "SCART", [](QPainter& p) {
-        text(p, QRectF(0, 134, 400, 24), "even pins 2–20 in one row, odd pins 1–21 in the other", 11);
+    faceSheet(edition("con08_scart"), 400, 160, "SCART", [](QPainter& p) {
+        text(p, QRectF(0, 134, 400, 24),
+             L("even pins 2–20 in one row, odd pins 1–21 in the other", "gerade Pins 2–20 in einer Reihe, ungerade Pins 1–21 in der anderen"), 11);
         const QPolygonF shell({QPointF(10, 30), QPointF(350, 30), QPointF(390, 80), QPointF(390, 130), QPointF(10, 130)});
         p.save();
         p.setPen(pen(2.5));
@@ -519,4 +530,11 @@ void drawConnectorTiles() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return run(argc, argv, {drawConnectors, drawConnectorTiles}); }
+int main(int argc, char** argv) {
+    return run(argc, argv, {drawConnectors, drawConnectorTiles, [] {
+                                // Only the sheets with words differ; the others are written again unchanged.
+                                german = true;
+                                drawConnectors();
+                                german = false;
+                            }});
+}

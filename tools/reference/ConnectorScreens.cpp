@@ -156,8 +156,8 @@ void ConnectorPage::viewDidLoad() {
         pinout(ohm::AppState::isGerman()
                    ? t({"Pin", "Signal", "Funktion", "Richtung (DTE)"},
                        {{"1", "DCD", "Data Carrier Detect (Träger erkannt)", "Eingang"}, {"2", "RxD", "Received Data (Empfangsdaten)", "Eingang"},
-                        {"3", "TxD", "Transmitted Data (Sendedaten)", "Ausgang"}, {"4", "DTR", "Data Terminal Ready", "Ausgang"},
-                        {"5", "GND", "Signalmasse", "—"}, {"6", "DSR", "Data Set Ready", "Eingang"},
+                        {"3", "TxD", "Transmitted Data (Sendedaten)", "Ausgang"}, {"4", "DTR", "Data Terminal Ready (Terminal bereit)", "Ausgang"},
+                        {"5", "GND", "Signalmasse", "—"}, {"6", "DSR", "Data Set Ready (Gegenstelle bereit)", "Eingang"},
                         {"7", "RTS", "Request To Send (Sendeanforderung)", "Ausgang"}, {"8", "CTS", "Clear To Send (Sendebereitschaft)", "Eingang"},
                         {"9", "RI", "Ring Indicator (Klingelzeichen)", "Eingang"}})
                    : t({"Pin", "Signal", "Function", "Direction (DTE)"},
@@ -236,13 +236,21 @@ void ConnectorPage::viewDidLoad() {
     case 4:
         addPicture("con04_rj45_ipad", dark("con04_rj45_ipad"), "imgView01");
         caption(0);
-        pinout(t({"Pin", "T568B", "10BASE-T / 100BASE-TX"},
-                 {{"1", "white/orange", "TX+"}, {"2", "orange", "TX−"}, {"3", "white/green", "RX+"}, {"4", "blue", "—"},
-                  {"5", "white/blue", "—"}, {"6", "green", "RX−"}, {"7", "white/brown", "—"}, {"8", "brown", "—"}}));
+        pinout(ohm::AppState::isGerman()
+                   ? t({"Pin", "T568B", "10BASE-T / 100BASE-TX"},
+                       {{"1", "weiß/orange", "TX+"}, {"2", "orange", "TX−"}, {"3", "weiß/grün", "RX+"}, {"4", "blau", "—"},
+                        {"5", "weiß/blau", "—"}, {"6", "grün", "RX−"}, {"7", "weiß/braun", "—"}, {"8", "braun", "—"}})
+                   : t({"Pin", "T568B", "10BASE-T / 100BASE-TX"},
+                       {{"1", "white/orange", "TX+"}, {"2", "orange", "TX−"}, {"3", "white/green", "RX+"}, {"4", "blue", "—"},
+                        {"5", "white/blue", "—"}, {"6", "green", "RX−"}, {"7", "white/brown", "—"}, {"8", "brown", "—"}}));
         caption(1);
-        pinout(t({"Pin", "T568B", "1000BASE-T"},
-                 {{"1", "white/orange", "BI_DA+"}, {"2", "orange", "BI_DA−"}, {"3", "white/green", "BI_DB+"}, {"4", "blue", "BI_DC+"},
-                  {"5", "white/blue", "BI_DC−"}, {"6", "green", "BI_DB−"}, {"7", "white/brown", "BI_DD+"}, {"8", "brown", "BI_DD−"}}));
+        pinout(ohm::AppState::isGerman()
+                   ? t({"Pin", "T568B", "1000BASE-T"},
+                       {{"1", "weiß/orange", "BI_DA+"}, {"2", "orange", "BI_DA−"}, {"3", "weiß/grün", "BI_DB+"}, {"4", "blau", "BI_DC+"},
+                        {"5", "weiß/blau", "BI_DC−"}, {"6", "grün", "BI_DB−"}, {"7", "weiß/braun", "BI_DD+"}, {"8", "braun", "BI_DD−"}})
+                   : t({"Pin", "T568B", "1000BASE-T"},
+                       {{"1", "white/orange", "BI_DA+"}, {"2", "orange", "BI_DA−"}, {"3", "white/green", "BI_DB+"}, {"4", "blue", "BI_DC+"},
+                        {"5", "white/blue", "BI_DC−"}, {"6", "green", "BI_DB−"}, {"7", "white/brown", "BI_DD+"}, {"8", "brown", "BI_DD−"}}));
         caption(3);
         caption(2);
         addPicture("con04_ethernet_patch_cable_ipad", dark("con04_ethernet_patch_cable_ipad"), "imgView04");
@@ -265,13 +273,21 @@ void ConnectorPage::viewDidLoad() {
                  "den Plus-Pol innen; das Polaritätssymbol neben der Buchse zeigt es an."},
                 "noteText", 15);
         addPicture("con05_atx_ipad", dark("con05_atx_ipad"), "imgView02");
-        pinout(t({"Pin", "Signal", "Wire", "Pin", "Signal", "Wire"},
+        pinout(ohm::AppState::isGerman()
+                   ? t({"Pin", "Signal", "Ader", "Pin", "Signal", "Ader"},
+                       {{"1", "+3,3 V", "orange", "13", "+3,3 V (Sense)", "orange (braun)"}, {"2", "+3,3 V", "orange", "14", "−12 V", "blau"},
+                        {"3", "COM", "schwarz", "15", "COM", "schwarz"}, {"4", "+5 V", "rot", "16", "PS_ON#", "grün"},
+                        {"5", "COM", "schwarz", "17", "COM", "schwarz"}, {"6", "+5 V", "rot", "18", "COM", "schwarz"},
+                        {"7", "COM", "schwarz", "19", "COM", "schwarz"}, {"8", "PWR_OK", "grau", "20", "NC (früher −5 V)", "—"},
+                        {"9", "+5 VSB", "violett", "21", "+5 V", "rot"}, {"10", "+12 V", "gelb", "22", "+5 V", "rot"},
+                        {"11", "+12 V", "gelb", "23", "+5 V", "rot"}, {"12", "+3,3 V", "orange", "24", "COM", "schwarz"}})
+                   : t({"Pin", "Signal", "Wire", "Pin", "Signal", "Wire"},
                  {{"1", "+3.3 V", "orange", "13", "+3.3 V (sense)", "orange (brown)"}, {"2", "+3.3 V", "orange", "14", "−12 V", "blue"},
                   {"3", "COM", "black", "15", "COM", "black"}, {"4", "+5 V", "red", "16", "PS_ON#", "green"},
                   {"5", "COM", "black", "17", "COM", "black"}, {"6", "+5 V", "red", "18", "COM", "black"},
                   {"7", "COM", "black", "19", "COM", "black"}, {"8", "PWR_OK", "grey", "20", "NC (formerly −5 V)", "—"},
                   {"9", "+5 VSB", "purple", "21", "+5 V", "red"}, {"10", "+12 V", "yellow", "22", "+5 V", "red"},
-                  {"11", "+12 V", "yellow", "23", "+5 V", "red"}, {"12", "+3.3 V", "orange", "24", "COM", "black"}}));
+                         {"11", "+12 V", "yellow", "23", "+5 V", "red"}, {"12", "+3.3 V", "orange", "24", "COM", "black"}}));
         addText({"PS_ON# to COM switches the supply on; PWR_OK goes high once the outputs are within their limits. +5 VSB stays on "
                  "while the supply has mains power.",
                  "PS_ON# an COM schaltet das Netzteil ein; PWR_OK geht auf High, sobald die Ausgänge in ihren Grenzen liegen. +5 VSB "
@@ -284,7 +300,13 @@ void ConnectorPage::viewDidLoad() {
         caption(1);
         addPicture("con06_vga_female", inv, "imgView02");
         caption(2);
-        pinout(t({"Pin", "Signal", "Pin", "Signal"},
+        pinout(ohm::AppState::isGerman()
+                   ? t({"Pin", "Signal", "Pin", "Signal"},
+                       {{"1", "Rot (Video)", "9", "+5 V (DDC-Versorgung)"}, {"2", "Grün (Video)", "10", "GND (Sync-Masse)"},
+                        {"3", "Blau (Video)", "11", "ID0 / reserviert"}, {"4", "ID2 / reserviert", "12", "SDA (DDC-Daten)"},
+                        {"5", "GND", "13", "HSync"}, {"6", "Masse Rot", "14", "VSync"}, {"7", "Masse Grün", "15", "SCL (DDC-Takt)"},
+                        {"8", "Masse Blau", "", ""}})
+                   : t({"Pin", "Signal", "Pin", "Signal"},
                  {{"1", "Red video", "9", "+5 V (DDC power)"}, {"2", "Green video", "10", "GND (sync return)"},
                   {"3", "Blue video", "11", "ID0 / reserved"}, {"4", "ID2 / reserved", "12", "SDA (DDC data)"},
                   {"5", "GND", "13", "HSync"}, {"6", "Red return", "14", "VSync"}, {"7", "Green return", "15", "SCL (DDC clock)"},
@@ -295,7 +317,19 @@ void ConnectorPage::viewDidLoad() {
         caption(1);
         addPicture("con07_dvi_i", inv, "imgView01");
         caption(2);
-        pinout(t({"Pin", "Signal", "Pin", "Signal", "Pin", "Signal"},
+        pinout(ohm::AppState::isGerman()
+                   ? t({"Pin", "Signal", "Pin", "Signal", "Pin", "Signal"},
+                       {{"1", "TMDS-Daten 2−", "9", "TMDS-Daten 1−", "17", "TMDS-Daten 0−"},
+                        {"2", "TMDS-Daten 2+", "10", "TMDS-Daten 1+", "18", "TMDS-Daten 0+"},
+                        {"3", "Schirm Daten 2/4", "11", "Schirm Daten 1/3", "19", "Schirm Daten 0/5"},
+                        {"4", "TMDS-Daten 4−", "12", "TMDS-Daten 3−", "20", "TMDS-Daten 5−"},
+                        {"5", "TMDS-Daten 4+", "13", "TMDS-Daten 3+", "21", "TMDS-Daten 5+"},
+                        {"6", "DDC-Takt", "14", "+5 V", "22", "Schirm Takt"},
+                        {"7", "DDC-Daten", "15", "GND (+5 V, Sync)", "23", "TMDS-Takt+"},
+                        {"8", "VSync (analog)", "16", "Hot-Plug-Erkennung", "24", "TMDS-Takt−"},
+                        {"C1", "Rot (analog)", "C2", "Grün (analog)", "C3", "Blau (analog)"},
+                        {"C4", "HSync (analog)", "C5", "Masse (analog)", "", ""}})
+                   : t({"Pin", "Signal", "Pin", "Signal", "Pin", "Signal"},
                  {{"1", "TMDS Data2−", "9", "TMDS Data1−", "17", "TMDS Data0−"}, {"2", "TMDS Data2+", "10", "TMDS Data1+", "18", "TMDS Data0+"},
                   {"3", "Data2/4 shield", "11", "Data1/3 shield", "19", "Data0/5 shield"}, {"4", "TMDS Data4−", "12", "TMDS Data3−", "20", "TMDS Data5−"},
                   {"5", "TMDS Data4+", "13", "TMDS Data3+", "21", "TMDS Data5+"}, {"6", "DDC clock", "14", "+5 V", "22", "Clock shield"},
@@ -305,7 +339,14 @@ void ConnectorPage::viewDidLoad() {
         caption(4);
         addPicture("con07_hdmi", inv, "imgView02");
         caption(5);
-        pinout(t({"Pin", "Signal", "Pin", "Signal"},
+        pinout(ohm::AppState::isGerman()
+                   ? t({"Pin", "Signal", "Pin", "Signal"},
+                       {{"1", "TMDS-Daten 2+", "11", "Schirm Takt"}, {"2", "Schirm Daten 2", "12", "TMDS-Takt−"},
+                        {"3", "TMDS-Daten 2−", "13", "CEC"}, {"4", "TMDS-Daten 1+", "14", "reserviert / HEAC+"},
+                        {"5", "Schirm Daten 1", "15", "SCL (DDC)"}, {"6", "TMDS-Daten 1−", "16", "SDA (DDC)"},
+                        {"7", "TMDS-Daten 0+", "17", "Masse DDC/CEC"}, {"8", "Schirm Daten 0", "18", "+5 V"},
+                        {"9", "TMDS-Daten 0−", "19", "Hot-Plug-Erkennung / HEAC−"}, {"10", "TMDS-Takt+", "", ""}})
+                   : t({"Pin", "Signal", "Pin", "Signal"},
                  {{"1", "TMDS Data2+", "11", "Clock shield"}, {"2", "Data2 shield", "12", "TMDS Clock−"}, {"3", "TMDS Data2−", "13", "CEC"},
                   {"4", "TMDS Data1+", "14", "Reserved / HEAC+"}, {"5", "Data1 shield", "15", "SCL (DDC)"}, {"6", "TMDS Data1−", "16", "SDA (DDC)"},
                   {"7", "TMDS Data0+", "17", "DDC/CEC ground"}, {"8", "Data0 shield", "18", "+5 V"}, {"9", "TMDS Data0−", "19", "Hot plug detect / HEAC−"},
@@ -316,12 +357,22 @@ void ConnectorPage::viewDidLoad() {
         caption(1);
         addPicture("con08_minidin4", inv, "imgView01");
         caption(2);
-        pinout(t({"Pin", "Signal"}, {{"1", "GND (Y)"}, {"2", "GND (C)"}, {"3", "Y (luminance, sync)"}, {"4", "C (chrominance)"}}));
+        pinout(ohm::AppState::isGerman()
+                   ? t({"Pin", "Signal"}, {{"1", "GND (Y)"}, {"2", "GND (C)"}, {"3", "Y (Luminanz, Sync)"}, {"4", "C (Chrominanz)"}})
+                   : t({"Pin", "Signal"}, {{"1", "GND (Y)"}, {"2", "GND (C)"}, {"3", "Y (luminance, sync)"}, {"4", "C (chrominance)"}}));
         caption(3);
         caption(4);
         addPicture("con08_scart", inv, "imgView02");
         caption(5);
-        pinout(t({"Pin", "Signal", "Pin", "Signal"},
+        pinout(ohm::AppState::isGerman()
+                   ? t({"Pin", "Signal", "Pin", "Signal"},
+                       {{"1", "Audio-Ausgang rechts", "12", "Daten 1 (reserviert)"}, {"2", "Audio-Eingang rechts", "13", "Masse RGB-Rot"},
+                        {"3", "Audio-Ausgang links / mono", "14", "Masse Daten"}, {"4", "Masse Audio", "15", "Eingang RGB-Rot / Chrominanz"},
+                        {"5", "Masse RGB-Blau", "16", "Austastung (RGB-Umschaltung)"}, {"6", "Audio-Eingang links / mono", "17", "Masse FBAS-Video"},
+                        {"7", "Eingang RGB-Blau", "18", "Masse Austastung"}, {"8", "Status / Seitenverhältnis", "19", "FBAS-Video-Ausgang"},
+                        {"9", "Masse RGB-Grün", "20", "FBAS-Video-Eingang / Luminanz"}, {"10", "Daten 2 / Takt (reserviert)", "21", "Schirm"},
+                        {"11", "Eingang RGB-Grün", "", ""}})
+                   : t({"Pin", "Signal", "Pin", "Signal"},
                  {{"1", "Audio out right", "12", "Data 1 (reserved)"}, {"2", "Audio in right", "13", "RGB red ground"},
                   {"3", "Audio out left / mono", "14", "Data ground"}, {"4", "Audio ground", "15", "RGB red in / chrominance"},
                   {"5", "RGB blue ground", "16", "Blanking (RGB switching)"}, {"6", "Audio in left / mono", "17", "Composite video ground"},
@@ -335,7 +386,12 @@ void ConnectorPage::viewDidLoad() {
         caption(1);
         addPicture("con09_db25_female", inv, "imgView02");
         caption(2);
-        pinout(t({"Channel", "+ (hot)", "− (cold)", "Ground"},
+        pinout(ohm::AppState::isGerman()
+                   ? t({"Kanal", "+ (heiß)", "− (kalt)", "Masse"},
+                       {{"AES-Eingang 1/2", "24", "12", "25"}, {"AES-Eingang 3/4", "10", "23", "11"}, {"AES-Eingang 5/6", "21", "9", "22"},
+                        {"AES-Eingang 7/8", "7", "20", "8"}, {"AES-Ausgang 1/2", "18", "6", "19"}, {"AES-Ausgang 3/4", "4", "17", "5"},
+                        {"AES-Ausgang 5/6", "15", "3", "16"}, {"AES-Ausgang 7/8", "1", "14", "2"}, {"—", "13: nicht belegt", "", ""}})
+                   : t({"Channel", "+ (hot)", "− (cold)", "Ground"},
                  {{"AES in 1/2", "24", "12", "25"}, {"AES in 3/4", "10", "23", "11"}, {"AES in 5/6", "21", "9", "22"},
                   {"AES in 7/8", "7", "20", "8"}, {"AES out 1/2", "18", "6", "19"}, {"AES out 3/4", "4", "17", "5"},
                   {"AES out 5/6", "15", "3", "16"}, {"AES out 7/8", "1", "14", "2"}, {"—", "13: not connected", "", ""}}));

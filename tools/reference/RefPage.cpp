@@ -211,10 +211,16 @@ QLabel* RefPage::addCaption(const Text& t, int tag) {
     return l;
 }
 
-QImage RefPage::loadPicture(const QString& name, const PictureOptions& o) {
+QImage RefPage::loadPicture(const QString& plainName, const PictureOptions& o) {
     const bool dark = ohm::AppState::useDarkMode();
-    if (dark && !o.darkName.isEmpty()) {
-        const QImage d = ohm::Resources::image(o.darkName);
+    // A picture with words has a German edition, "<name>_de" (dark: "<name>_de_dark").
+    QString name = plainName, darkName = o.darkName;
+    if (ohm::AppState::isGerman() && ohm::Resources::hasImage(plainName + "_de")) {
+        name = plainName + "_de";
+        if (darkName == plainName + "_dark") darkName = name + "_dark";
+    }
+    if (dark && !darkName.isEmpty()) {
+        const QImage d = ohm::Resources::image(darkName);
         if (!d.isNull()) return d;
     }
     ohm::Resources::Variant v;
