@@ -141,7 +141,7 @@ void CustomDatabaseViewController::viewDidLoad() {
     status_->hide();
     // The first opening's row is ours: the user is told it is an example.
     sampleNote_ = new QLabel(::Lang::text("NE555 is an example entry: delete it, or add your own with +.",
-                                          "NE555 ist ein Beispieleintrag: Löschen Sie ihn oder legen Sie mit + Ihre eigenen an."),
+                                          "NE555 ist ein Beispieleintrag: Lösche ihn oder lege mit + deine eigenen an."),
                              this);
     sampleNote_->setObjectName("sampleNote");
     sampleNote_->setWordWrap(true);

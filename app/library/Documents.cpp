@@ -67,7 +67,7 @@ void DropboxViewControllerIPAD::updateButtonViewsText() {
     dropboxText_->setText(::Lang::text(
         "Pick a PDF or a picture on this computer. Ohmquill keeps a copy in its documents folder and shows it here; "
         "from there it opens in the system viewer.",
-        "Wählen Sie ein PDF oder ein Bild auf diesem Computer. Ohmquill legt eine Kopie in seinem Dokumente-Ordner ab "
+        "Wähle ein PDF oder ein Bild auf diesem Computer. Ohmquill legt eine Kopie in seinem Dokumente-Ordner ab "
         "und zeigt sie hier; von dort öffnet sie sich in der Systemanzeige."));
 }
 

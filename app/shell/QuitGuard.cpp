@@ -23,11 +23,11 @@ QString question(const SettingsStore& store, size_t n) {
                                    : QString::fromStdString(s.why);
     if (n == 1)
         return Lang::text(QString("1 change cannot be saved (%1). If you quit now, it is lost.").arg(why),
-                          QString("1 Änderung kann nicht gespeichert werden (%1). Wenn Sie jetzt beenden, geht sie "
+                          QString("1 Änderung kann nicht gespeichert werden (%1). Wenn du jetzt beendest, geht sie "
                                   "verloren.")
                               .arg(why));
     return Lang::text(QString("%1 changes cannot be saved (%2). If you quit now, they are lost.").arg(n).arg(why),
-                      QString("%1 Änderungen können nicht gespeichert werden (%2). Wenn Sie jetzt beenden, gehen sie "
+                      QString("%1 Änderungen können nicht gespeichert werden (%2). Wenn du jetzt beendest, gehen sie "
                               "verloren.")
                           .arg(n)
                           .arg(why));

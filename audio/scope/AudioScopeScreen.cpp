@@ -269,7 +269,7 @@ void Calc11ViewControllerIPAD::deviceLost() {
     noInput_ = true;
     showMicrophoneState();
     showNotice(Lang::text("The microphone was disconnected: nothing is captured. Open the scope again to use another input device.",
-                               "Das Mikrofon wurde getrennt: Es wird nichts aufgenommen. Öffnen Sie das Oszilloskop erneut, um ein anderes Eingabegerät zu nutzen."));
+                               "Das Mikrofon wurde getrennt: Es wird nichts aufgenommen. Öffne das Oszilloskop erneut, um ein anderes Eingabegerät zu nutzen."));
 }
 
 void Calc11ViewControllerIPAD::showNotice(const QString& text) {

@@ -248,7 +248,7 @@ void Calc6ViewControllerSub5IPAD::deviceLost() {
     refreshTimer_->stop();
     microphone_.reset();
     showNotice(Lang::text("The microphone was disconnected: no frequency is detected. Open the detector again to use another input device.",
-                          "Das Mikrofon wurde getrennt: Es wird keine Frequenz erkannt. Öffnen Sie den Detektor erneut, um ein anderes Eingabegerät zu nutzen."));
+                          "Das Mikrofon wurde getrennt: Es wird keine Frequenz erkannt. Öffne den Detektor erneut, um ein anderes Eingabegerät zu nutzen."));
 }
 
 void Calc6ViewControllerSub5IPAD::showNotice(const QString& text) {

@@ -245,7 +245,7 @@ void CalculatorScreen::loadExample() {
     for (size_t i = 0; i < tokens->size(); ++i) joined += (*tokens)[i] + (i + 1 < tokens->size() ? ";" : "");
     beforeExample_ = joined;
     ohm::Toast::show(this, Lang::text("Example loaded. Ctrl+Z brings your values back.",
-                                      "Beispiel geladen. Strg+Z holt Ihre Werte zurück."), 4.0);
+                                      "Beispiel geladen. Strg+Z holt deine Werte zurück."), 4.0);
 }
 
 bool CalculatorScreen::undoExample() {
@@ -255,6 +255,6 @@ bool CalculatorScreen::undoExample() {
     hideKeyboards();
     ManageStorageString::setStringForCalc(decl_.prefix.toStdString(), before, numberOfTextFields());
     applyManualLoadChanges();
-    ohm::Toast::show(this, Lang::text("Your values are back.", "Ihre Werte sind zurück."));
+    ohm::Toast::show(this, Lang::text("Your values are back.", "Deine Werte sind zurück."));
     return true;
 }

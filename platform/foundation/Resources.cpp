@@ -1,5 +1,7 @@
 #include "platform/foundation/Resources.h"
 
+#include "platform/foundation/AppState.h"
+
 #include <QCache>
 #include <QCoreApplication>
 #include <QDir>
@@ -250,6 +252,11 @@ QString text(const QString& name) {
     return QString::fromUtf8(f.readAll());
 }
 
-QString pdfPath(const QString& name) { return path(name, {"pdf"}); }
+// A document with a German edition ("<name>_de") gives that one in German.
+QString pdfPath(const QString& name) {
+    if (AppState::isGerman())
+        if (QString german = path(name + "_de", {"pdf"}); !german.isEmpty()) return german;
+    return path(name, {"pdf"});
+}
 
 }  // namespace ohm::Resources

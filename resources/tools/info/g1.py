@@ -168,7 +168,7 @@ for k, (what_en, what_de, letter) in {17: ("resistors", "Widerständen", "R"), 1
         sym=[("Target: the wanted value; a, b: two values of the series within one decade of the target (or the decade below when the target's mantissa is 1)",
               "Ziel: der gewünschte Wert; a, b: zwei Werte der Reihe in der Dekade des Ziels (oder der darunter, wenn die Mantisse 1 ist)")],
         lim=(("Only pairs of %s are searched, ideal and without tolerance; \"show more\" lists further circuits with a different error. Build with parts of at least the series' tolerance." % what_en),
-             ("Gesucht werden nur Paare aus %s, ideal und ohne Toleranz; \"zeige mehr\" listet weitere Schaltungen mit anderem Fehler. Bauen Sie mit Bauteilen mindestens der Toleranz der Reihe." % what_de)),
+             ("Gesucht werden nur Paare aus %s, ideal und ohne Toleranz; \"zeige mehr\" listet weitere Schaltungen mit anderem Fehler. Baue mit Bauteilen mindestens der Toleranz der Reihe." % what_de)),
         link=[IEC])
 
 TEXTS[19] = dict(

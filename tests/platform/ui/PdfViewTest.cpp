@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/PdfView.h"
 
@@ -21,4 +22,18 @@ TEST(PdfView, ShowsTheOfflineDocumentAndRefusesWhatIsNoPdf) {
     EXPECT_FALSE(view.open(junk.fileName()));
     EXPECT_FALSE(view.open(dir.filePath("missing.pdf")));
     EXPECT_FALSE(view.open(QString()));
+}
+
+// The offline notice speaks the user's language: its German edition in German.
+TEST(PdfView, OfflineDocumentInTheLanguageShown) {
+    const std::string saved = ohm::AppState::languageCode();
+    ohm::AppState::setLanguageCode("de");
+    const QString german = ohm::Resources::pdfPath("internet_not_available");
+    ohm::AppState::setLanguageCode("en");
+    const QString english = ohm::Resources::pdfPath("internet_not_available");
+    ohm::AppState::setLanguageCode(saved);
+    EXPECT_TRUE(german.endsWith("internet_not_available_de.pdf")) << german.toStdString();
+    EXPECT_TRUE(english.endsWith("internet_not_available.pdf")) << english.toStdString();
+    ohm::PdfView view;
+    EXPECT_TRUE(view.open(german));
 }
