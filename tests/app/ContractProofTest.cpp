@@ -18,6 +18,9 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/foundation/AppState.h"
+#include "tools/reference/RefPage.h"
 
 using ohm::ScreenTimer;
 using ohm::test::ScreenHarness;
@@ -343,8 +346,42 @@ TEST(ContractProof, UntranslatedTexts) {
         {{"T pad 1", "parts per million (ppm)"}, {"T-Glied 1", "Teile pro Million (ppm)"}, 0},
         {{"MOSFET", "Info", "EIA-96", "Auto", "JK Flip-Flop", "P = 5 W"}, {"MOSFET", "Info", "EIA-96", "Auto", "JK Flip-Flop", "P = 5 W"}, 0},
         {{"Duty Cycle: 0.50 (50%)", "Bar Mode"}, {"Duty Cycle: 0.50 (50%)", "Bar Mode"}, 2},
+        // Shared words pass, a colour in English does not.
+        {{"Pin", "Signal", "white/orange"}, {"Pin", "Signal", "white/orange"}, 1},
+        // Texts given in English for both languages pass whole, never as a part of another.
+        {{"CPU Speed", "16 MHz (internal)", "0.04 inch (1.0 mm)", "N-channel MOSFET"},
+         {"CPU Speed", "16 MHz (internal)", "0.04 inch (1.0 mm)", "N-channel MOSFET"}, 0},
+        {{"CPU Speed Grade", "internal"}, {"CPU Speed Grade", "internal"}, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(contract::untranslatedProblems(c.en, c.de).size(), c.problems) << c.de.front().toStdString();
+
+    // A pinout table's painted cells are texts shown.
+    QWidget page;
+    reference::Table pins;
+    pins.header = {"Pin", "Wire"};
+    pins.rows = {{"1", "red"}};
+    (void)new reference::TableWidget(pins, &page);
+    EXPECT_EQ(contract::shownTexts(page), (std::vector<QString>{"Pin", "Wire", "1", "red"}));
+}
+
+// A component list's rows are read for every record; a value the records
+// hold themselves (a diode's configuration) is theirs, the labels are ours.
+TEST(ContractProof, ListRowTexts) {
+    const ohm::ScreenFactory::Entry* entry = nullptr;
+    for (const auto& e : ohm::ScreenFactory::entries())
+        if (e.layout == QLatin1String("Calc19ViewSub1_iphone")) entry = &e;
+    ASSERT_NE(entry, nullptr);
+    ScreenHarness h(ScreenHarness::Mode::Mac, ohm::Idiom::Pad);
+    auto* vc = h.openWith([entry] { return entry->make(); });
+    ASSERT_NE(vc, nullptr);
+    const auto rows = contract::listRowTexts(*vc, true);
+    auto shows = [&](const char* t) { return std::find(rows.begin(), rows.end(), QString::fromUtf8(t)) != rows.end(); };
+    EXPECT_TRUE(shows("Konfiguration"));
+    EXPECT_TRUE(shows("Schottky Barrier Diode"));
+    EXPECT_FALSE(shows("single"));
+    EXPECT_FALSE(shows("IMAGE"));
+    QWidget other;
+    EXPECT_TRUE(contract::listRowTexts(other, true).empty());
 }
 
 class ManualClock : public ::testing::Test {

@@ -35,6 +35,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "app/shell/MainScreenParts.h"
 
 using ohm::test::ScreenHarness;
 namespace contract = ohm::test::contract;
@@ -218,7 +219,25 @@ TEST_P(ScreenContract, GermanShowsNoEnglishLeftovers) {
         ASSERT_NE(vc, nullptr);
         h.settle();
         shown[i] = contract::shownTexts(*vc);
+        for (QString& row : contract::listRowTexts(*vc, i == 1)) shown[i].push_back(std::move(row));
     }
+    for (const auto& problem : contract::untranslatedProblems(shown[0], shown[1])) ADD_FAILURE() << problem;
+}
+
+// The introduction's panels too.
+TEST(GermanTexts, IntroductionShowsNoEnglishLeftovers) {
+    std::vector<QString> shown[2];
+    ScreenHarness h(ScreenHarness::Mode::Mac, ohm::Idiom::Pad);
+    for (int i = 0; i < 2; ++i) {
+        ohm::AppState::setLanguageCode(i ? "de" : "en");
+        ohm::IntroWalkthrough intro;
+        for (int panel = 0; panel < 5; ++panel) {
+            intro.showPanel(panel);
+            for (QString& t : contract::shownTexts(intro)) shown[i].push_back(std::move(t));
+        }
+    }
+    ohm::AppState::setLanguageCode("en");
+    EXPECT_GT(shown[1].size(), 10u);
     for (const auto& problem : contract::untranslatedProblems(shown[0], shown[1])) ADD_FAILURE() << problem;
 }
 

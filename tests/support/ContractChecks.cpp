@@ -37,6 +37,9 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "platform/foundation/Resources.h"
+#include "tools/lists/ReferenceListScreen.h"
+#include "tools/reference/RefPage.h"
 
 namespace ohm::test::contract {
 
@@ -238,22 +241,110 @@ std::vector<QString> shownTexts(const QWidget& screen) {
             add(l->text(), l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())));
     for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>())
         if (b->isVisibleTo(&screen)) add(b->text(), false);
+    // Pinout tables are painted, cell by cell.
+    for (const reference::TableWidget* t : screen.findChildren<reference::TableWidget*>()) {
+        if (!t->isVisibleTo(&screen)) continue;
+        for (const QString& h : t->table().header) add(h, false);
+        for (const QStringList& row : t->table().rows)
+            for (const QString& cell : row) add(cell, false);
+    }
     return out;
 }
+
+std::vector<QString> listRowTexts(const QWidget& screen, bool german) {
+    const auto* list = dynamic_cast<const lists::ReferenceListScreen*>(&screen);
+    if (!list) return {};
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    QSet<QString> recordWords, recordTexts;
+    for (const QString& name : list->model().listNames()) {
+        const Dictionary records = Resources::propertyList(name);
+        for (const auto& [number, record] : records)
+            if (const Dictionary* d = record.dictionary())
+                for (const auto& [key, value] : *d)
+                    if (auto text = value.toText()) {
+                        recordTexts.insert(QString::fromStdString(*text).simplified());
+                        for (auto it = word.globalMatch(QString::fromStdString(*text)); it.hasNext();) recordWords.insert(it.next().captured());
+                    }
+    }
+    const lists::ListModel& model = list->model();
+    std::vector<QString> out;
+    auto add = [&](const lists::Table& t) {
+        for (int i = 0; i < int(t.headers.size()); ++i) {
+            if (t.headers[i] == QLatin1String("IMAGE")) continue;
+            const QString h = t.headers[i].simplified();
+            if (!h.isEmpty() && !recordTexts.contains(h)) out.push_back(h);  // a pin assignment stands as a header
+            const QString v = t.values.value(i).simplified();
+            bool own = false;
+            for (auto it = word.globalMatch(v); it.hasNext() && !own;) own = !recordWords.contains(it.next().captured());
+            if (own) out.push_back(v);
+        }
+    };
+    lists::Selection s(size_t(model.columns), 0);
+    for (int first = 0; first < int(model.rows(0, s).size()); ++first) {
+        s.assign(size_t(model.columns), 0);
+        s[0] = first;
+        const int records = model.columns > 1 ? int(model.rows(1, s).size()) : 1;
+        for (int r = 0; r < std::max(records, 1); ++r) {
+            if (model.columns > 1) s[1] = r;
+            add(model.table(s, german));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// Texts a screen gives in English in both languages: no leftovers. Each row
+// is a pattern of whole texts and why they stay.
+struct OneLanguage {
+    const char* texts;
+    const char* why;
+};
+const OneLanguage kOneLanguage[] = {
+    {"CPU Speed|Max CPU Speed|Core|Debug|Display|Features|Flash|Interface|Power Modes|Power Supply|Ambient Temperature|"
+     "Memory Type|Program Memory|Self-write|Pin count|Oscillator|Package|Number of A/D channels|Analog Peripherals|"
+     "CapTouch channels|Temperature Range|Operation Voltage|Digital Communication|Timers|Hardware RTCC|DMA Channels|"
+     "Comparators|PPS Crossbar|Capture/Compare/PWM Peripherals|.* \\(internal\\)",
+     "a microcontroller's figure: one label in both languages, as the list's own rows write it"},
+    {"Flash \\(kB\\)|Max I/O Pins|USB Transceiver|USB Speed|USB Interface|ADC channels|ADC Resolution \\(Bit\\)|"
+     "Analog Comparators|Temperature Sensor|Calibrated RC Oscillator|Self Program Memory|External Bus Interface|"
+     "Temperature Range \\(°C\\)|Operating Voltage \\(Vcc\\)|PWM Channels|Watchdog|Max Operating Frequency|"
+     "EEPROM \\(Bytes\\)|Memory Capacity \\(Bytes\\)|RAM \\(Bytes\\)|Byte Variables \\(Bytes\\)|"
+     "Input/Output Pins|ADC/Touch Pins|Max Frequency \\(MHz\\)|Serial In/Out|Infrared In/Out|Tune \\(Ring Tones\\)|"
+     "Parallel Tasks|Program Slots|Packages",
+     "an AVR or PICAXE figure: one label in both languages, as the makers' tables write it"},
+    {"Quiescent Current|Package Code", "a regulator's or package's figure: one label in both languages"},
+    {"Schottky Barrier Diode|Zener Diode|Switching Diode|Rectifier Diode", "a diode category's line, the same in both languages"},
+    {"(N|P|N/P)-channel MOSFET", "the MOSFET list's heading, English in both languages"},
+    {"[0-9.]+( x [0-9.]+)? inch \\([0-9.]+( x [0-9.]+)? mm\\)", "a package size in inch and mm, written so in both languages"},
+};
+
+bool oneLanguage(const QString& text) {
+    static const QRegularExpression any([] {
+        QStringList all;
+        for (const OneLanguage& o : kOneLanguage) all << QStringLiteral("(?:%1)").arg(QString::fromUtf8(o.texts));
+        return QStringLiteral("^(?:%1)$").arg(all.join('|'));
+    }());
+    return any.match(text).hasMatch();
+}
+
+}  // namespace
 
 Problems untranslatedProblems(const std::vector<QString>& english, const std::vector<QString>& german) {
     // Words German writes as English does: names, technical loans, symbols.
     static const QSet<QString> shared = {
         "Auto", "Info", "Balance", "Amplitude", "Code", "Flip", "Flop", "Ethernet", "Knight", "Rider", "Min", "Max",
         "min", "max", "log", "lin", "sin", "tri", "saw", "ppm", "sat", "lambda", "Tau", "hrs", "Sweep", "Timer",
-        "Start", "Stop", "Bit", "Via", "Sub", "ser", "par", "Vin", "Vout", "Uin", "Uout", "Vpp", "Upp", "Upeak"};
+        "Start", "Stop", "Bit", "Via", "Sub", "ser", "par", "Vin", "Vout", "Uin", "Uout", "Vpp", "Upp", "Upeak",
+        "Pin", "Signal", "Ring", "mono", "stereo", "orange", "Analog", "Ptot", "Ciss", "Coss", "trr", "nom", "typ",
+        "tot", "Iout", "Vref", "Uref", "Vdrop", "Udrop"};
     static const QRegularExpression fileName(QStringLiteral("\\.[A-Za-z]{3,4}$"));
     static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
     const QSet<QString> inEnglish(english.begin(), english.end());
     Problems p;
     QSet<QString> told;
     for (const QString& text : german) {
-        if (!inEnglish.contains(text) || told.contains(text) || fileName.match(text).hasMatch()) continue;
+        if (!inEnglish.contains(text) || told.contains(text) || fileName.match(text).hasMatch() || oneLanguage(text)) continue;
         for (auto it = word.globalMatch(text); it.hasNext();) {
             const QString w = it.next().captured();
             // Acronyms and units ("PTC", "kHz", "dBµV") are no words of a language.

@@ -55,6 +55,11 @@ bool hasNoNumberWord(const QString& text);
 // The texts a screen shows in its labels and buttons, as read, each symbol's
 // sub- and superscripts left out ("R<sub>tot</sub>" reads "R").
 std::vector<QString> shownTexts(const QWidget& screen);
+// The rows of a component list's table for every record of every list it
+// offers (the part's first package), as the table shows them; a word of a
+// value that the records themselves hold (a part's name, its datasheet's
+// description) is the record's own and left out. Empty for other screens.
+std::vector<QString> listRowTexts(const QWidget& screen, bool german);
 // German texts that also stand in the English screen and hold a word German
 // does not write so (acronyms, symbols and shared words such as "Info" aside).
 Problems untranslatedProblems(const std::vector<QString>& english, const std::vector<QString>& german);
