@@ -60,7 +60,7 @@ void CalculatorScreen::updateUnitAfterExitFromSelector(int i) {
     if (b < 0 || b >= int(results_.size())) return;
     const QStringList list = unitListFor(results_[size_t(b)]->decl.quantity);
     if (i < 0 || i >= list.size()) return;
-    if (auto* u = results_[size_t(b)]->unit) u->setText(list[i]);
+    if (auto* u = results_[size_t(b)]->unit) ohm::PageKit::setTextInPlace(u, list[i]);
     keys().set(ohm::TemplateKey::US, b, i);
     if (unitPopover_) unitPopover_->dismiss(true);
     doCalculation();

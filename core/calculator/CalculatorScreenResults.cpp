@@ -34,7 +34,7 @@ void CalculatorScreen::setResult(int t, const Checked& result) {
         text.reset();
         r.value = std::numeric_limits<double>::quiet_NaN();
     } else if (r.unit && id == 0 && !units.empty() && units.front() == "Auto") {
-        r.unit->setText(autoUnitFor(q, v));
+        ohm::PageKit::setTextInPlace(r.unit, autoUnitFor(q, v));
     }
     calcscreen::showText(r.text, text.value_or(QString()));
     showWarnings();

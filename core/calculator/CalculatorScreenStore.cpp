@@ -46,7 +46,7 @@ void CalculatorScreen::initCalc() {
         if (!r.unit) continue;
         CustomView::forButtonPickerView(r.unit);
         const QStringList list = unitListFor(r.decl.quantity);
-        r.unit->setText(list.value(shownUnitId(int(t))));
+        ohm::PageKit::setTextInPlace(r.unit, list.value(shownUnitId(int(t))));
     }
 }
 
@@ -81,7 +81,7 @@ void CalculatorScreen::initField(int k) {
     {
         const QString stored = fieldText(ohm::FieldKey::dVal, k);
         if (!keepsTyped(f, k, stored)) showStored(f, k, stored, keys().get(ohm::FieldKey::rVal, k));
-        if (f.unit) f.unit->setText(fieldText(ohm::FieldKey::dUnit, k));
+        if (f.unit) ohm::PageKit::setTextInPlace(f.unit, fieldText(ohm::FieldKey::dUnit, k));
         if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(fieldText(ohm::FieldKey::EVal1, k), fieldText(ohm::FieldKey::EVal2, k)));
         if (f.t) f.t->setText(fieldText(ohm::FieldKey::TVal, k));
         f.tol = keys().get(ohm::FieldKey::TrVal, k);

@@ -161,7 +161,7 @@ void CalculatorScreen::takeReading(int k, const Reading& r) {
     if (r.unit && f.unit) {
         s.set(ohm::FieldKey::dUnit, k, r.unit->toStdString());
         s.set(ohm::FieldKey::rUnit, k, r.base.toStdString());
-        if (f.unit->text() != *r.unit) f.unit->setText(*r.unit);
+        ohm::PageKit::setTextInPlace(f.unit, *r.unit);
     }
     if (r.fieldFactor) s.set(ohm::FieldKey::rF, k, *r.fieldFactor);
     if (r.sliderFactor) s.set(ohm::SliderKey::rF, k, *r.sliderFactor);

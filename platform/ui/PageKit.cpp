@@ -1,5 +1,6 @@
 #include "platform/ui/PageKit.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -86,6 +87,38 @@ void setSheet(QWidget* w, const QString& sheet) {
     w->ensurePolished();
     w->setStyleSheet(sheet);
 }
+
+namespace {
+// What a layout asks of a widget for its place: its size answers held to
+// its own bounds (a unit button's minimum width holds any unit narrower).
+struct LaidOut {
+    QSize hint, least;
+    bool operator==(const LaidOut& o) const { return hint == o.hint && least == o.least; }
+};
+LaidOut laidOut(const QWidget* w) {
+    const auto held = [w](QSize s) { return s.expandedTo(w->minimumSize()).boundedTo(w->maximumSize()); };
+    return {held(w->sizeHint()), held(w->minimumSizeHint())};
+}
+
+template <class W>
+void setInPlace(W* w, const QString& text) {
+    if (w->text() == text) return;
+    // A hidden widget lays nothing out; one whose height follows its width
+    // (a wrapped text) may need another height at the same size answers.
+    if (w->isHidden() || w->hasHeightForWidth() || !w->parentWidget()) return w->setText(text);
+    const LaidOut before = laidOut(w);
+    // Qt's setText tells the layout of the widget's parent unless the widget
+    // is hidden: marked so for the set, it only forgets its kept sizes and
+    // asks to be painted.
+    w->setAttribute(Qt::WA_WState_Hidden, true);
+    w->setText(text);
+    w->setAttribute(Qt::WA_WState_Hidden, false);
+    if (!(laidOut(w) == before)) w->updateGeometry();
+}
+}  // namespace
+
+void setTextInPlace(QLabel* label, const QString& text) { setInPlace(label, text); }
+void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }
 
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* l = new MeasuredLabel(text, parent);

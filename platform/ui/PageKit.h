@@ -3,6 +3,7 @@
 // the headings and the zoom of a picture.
 #include <QColor>
 
+class QAbstractButton;
 class QAbstractScrollArea;
 class QImage;
 class QLabel;
@@ -38,6 +39,13 @@ void sheetUnderPageSheet(QWidget* w, const char* sheet, bool (*still)(const QWid
 // polished, Qt works the sheet's rules out for the style change, throws them
 // away at the first show and works them out again.
 void setSheet(QWidget* w, const QString& sheet);
+// Sets a label's or button's text, laying its page out anew only when the
+// sizes a layout asks of it change: Qt lays the page out on every new text,
+// and a unit going from "Ω" to "kΩ" in a button wider than both, or a value
+// in a row as wide as the page, changes no size. A text that takes a line
+// more or less (word wrap) is laid out as Qt would.
+void setTextInPlace(QLabel* label, const QString& text);
+void setTextInPlace(QAbstractButton* button, const QString& text);
 // The page's heading, half as large again as the text ("mainHeading").
 QLabel* heading(const QString& text, QWidget* parent);
 // A bold heading over the rows of a section, wrapping ("sectionHeading").

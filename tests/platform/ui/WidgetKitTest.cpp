@@ -1,6 +1,7 @@
 // The widget kit through its public faces, with simulated input.
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -613,4 +614,70 @@ TEST(MeasuredLabel, SizesFollowTextFontAndSheet) {
         EXPECT_EQ(c.sizeHint(), twin.sizeHint()) << i;
         EXPECT_EQ(c.minimumSizeHint(), twin.minimumSizeHint()) << i;
     }
+}
+
+// A new text lays the page out only when it changes what the layout asks:
+// a unit within the button's minimum width paints and moves nothing, a text
+// that needs more room (or less) gets it, as with setText.
+TEST(PageKit, TextInPlaceLaysOutOnlyForNewSizes) {
+    QWidget window;
+    auto* page = new QWidget(&window);
+    auto* grid = new QGridLayout(page);
+    auto* caption = new MeasuredLabel(QStringLiteral("Resistance"), page);
+    auto* unit = new QPushButton(QStringLiteral("Ω"), page);
+    unit->setMinimumWidth(72);
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(new QLineEdit(page), 0, 1);
+    grid->addWidget(unit, 0, 2);
+    page->resize(800, 60);
+    window.resize(800, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Requests : QObject {
+        int laid = 0, painted = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            laid += e->type() == QEvent::LayoutRequest;
+            painted += e->type() == QEvent::Paint;
+            return false;
+        }
+    } page_, button;
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    page->installEventFilter(&page_);
+    unit->installEventFilter(&button);
+    const auto settle = [] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        QApplication::sendPostedEvents();
+    };
+    const QRect unitAt = unit->geometry();
+    PageKit::setTextInPlace(unit, QStringLiteral("kΩ"));
+    settle();
+    EXPECT_EQ(unit->text(), QStringLiteral("kΩ"));
+    EXPECT_EQ(page_.laid, 0);
+    EXPECT_GE(button.painted, 1);
+    EXPECT_EQ(unit->geometry(), unitAt);
+
+    // Wider than the minimum: the column widens for it, and narrows again.
+    PageKit::setTextInPlace(unit, QStringLiteral("kΩ per square metre"));
+    settle();
+    EXPECT_GE(page_.laid, 1);
+    EXPECT_GE(unit->width(), unit->sizeHint().width());
+    PageKit::setTextInPlace(unit, QStringLiteral("Ω"));
+    settle();
+    EXPECT_EQ(unit->geometry(), unitAt);
+
+    const int captionWidth = caption->width();
+    PageKit::setTextInPlace(caption, QStringLiteral("Resistance of the trace at its temperature"));
+    settle();
+    EXPECT_GT(caption->width(), captionWidth);
+    EXPECT_GE(caption->width(), caption->sizeHint().width());
+
+    // Hidden, the text is set all the same and sized once shown.
+    unit->hide();
+    PageKit::setTextInPlace(unit, QStringLiteral("kΩ per square metre"));
+    unit->show();
+    settle();
+    EXPECT_EQ(unit->text(), QStringLiteral("kΩ per square metre"));
+    EXPECT_GE(unit->width(), unit->sizeHint().width());
 }
