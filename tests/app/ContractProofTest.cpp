@@ -20,6 +20,8 @@
 #include "platform/ui/TextField.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/ViewController.h"
 #include "tools/reference/RefPage.h"
 
 using ohm::ScreenTimer;
@@ -362,6 +364,26 @@ TEST(ContractProof, UntranslatedTexts) {
     pins.rows = {{"1", "red"}};
     (void)new reference::TableWidget(pins, &page);
     EXPECT_EQ(contract::shownTexts(page), (std::vector<QString>{"Pin", "Wire", "1", "red"}));
+}
+
+// What a button opens is read: a popover's texts, and the popover is closed
+// before the next button.
+TEST(ContractProof, OpenedTexts) {
+    ScreenHarness h(ScreenHarness::Mode::Mac, ohm::Idiom::Pad);
+    auto* vc = h.openWith([] {
+        auto* v = new ohm::ViewController;
+        auto* b = new QPushButton("Open", v);
+        QObject::connect(b, &QPushButton::clicked, v, [b] {
+            auto* pop = new ohm::Popover(nullptr, b->window());
+            pop->setContent(new QLabel("Inside", pop));
+            pop->presentFromRect(b->rect(), b, ohm::Popover::Arrow::Up, false);
+        });
+        (void)new QPushButton("Nothing", v);
+        return v;
+    });
+    ASSERT_NE(vc, nullptr);
+    EXPECT_EQ(contract::openedTexts(h, *vc), (std::vector<QString>{"Inside"}));
+    for (const ohm::Popover* pop : vc->window()->findChildren<ohm::Popover*>()) EXPECT_FALSE(pop->isPresented());
 }
 
 // A component list's rows are read for every record; a value the records

@@ -220,6 +220,7 @@ TEST_P(ScreenContract, GermanShowsNoEnglishLeftovers) {
         h.settle();
         shown[i] = contract::shownTexts(*vc);
         for (QString& row : contract::listRowTexts(*vc, i == 1)) shown[i].push_back(std::move(row));
+        for (QString& opened : contract::openedTexts(h, *vc)) shown[i].push_back(std::move(opened));
     }
     for (const auto& problem : contract::untranslatedProblems(shown[0], shown[1])) ADD_FAILURE() << problem;
 }

@@ -34,6 +34,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/ModalPopup.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -251,6 +252,29 @@ std::vector<QString> shownTexts(const QWidget& screen) {
     return out;
 }
 
+std::vector<QString> openedTexts(ScreenHarness& h, QWidget& screen) {
+    std::vector<QString> out;
+    std::vector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : screen.findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(&screen) && b->isEnabled()) buttons.emplace_back(b);
+    for (const auto& b : buttons) {
+        if (!b || !b->isVisibleTo(&screen) || !b->isEnabled()) continue;
+        b->click();
+        h.settle();
+        for (Popover* pop : screen.window()->findChildren<Popover*>())
+            if (pop->isPresented()) {
+                for (QString& t : shownTexts(*pop)) out.push_back(std::move(t));
+                pop->dismiss(false);
+            }
+        if (ModalPopup* popup = ModalPopup::presentedOver(&screen)) {
+            for (QString& t : shownTexts(*popup)) out.push_back(std::move(t));
+            popup->dismiss(false);
+        }
+        h.settle();
+    }
+    return out;
+}
+
 std::vector<QString> listRowTexts(const QWidget& screen, bool german) {
     const auto* list = dynamic_cast<const lists::ReferenceListScreen*>(&screen);
     if (!list) return {};
@@ -316,6 +340,8 @@ const OneLanguage kOneLanguage[] = {
     {"Quiescent Current|Package Code", "a regulator's or package's figure: one label in both languages"},
     {"Schottky Barrier Diode|Zener Diode|Switching Diode|Rectifier Diode", "a diode category's line, the same in both languages"},
     {"(N|P|N/P)-channel MOSFET", "the MOSFET list's heading, English in both languages"},
+    {"λ \\[nm\\]: broad spectrum", "the white LED's wavelength, one text in both languages"},
+    {"Reset", "the phase popover's button, one title in both languages"},
     {"[0-9.]+( x [0-9.]+)? inch \\([0-9.]+( x [0-9.]+)? mm\\)", "a package size in inch and mm, written so in both languages"},
 };
 
@@ -337,7 +363,10 @@ Problems untranslatedProblems(const std::vector<QString>& english, const std::ve
         "min", "max", "log", "lin", "sin", "tri", "saw", "ppm", "sat", "lambda", "Tau", "hrs", "Sweep", "Timer",
         "Start", "Stop", "Bit", "Via", "Sub", "ser", "par", "Vin", "Vout", "Uin", "Uout", "Vpp", "Upp", "Upeak",
         "Pin", "Signal", "Ring", "mono", "stereo", "orange", "Analog", "Ptot", "Ciss", "Coss", "trr", "nom", "typ",
-        "tot", "Iout", "Vref", "Uref", "Vdrop", "Udrop"};
+        "tot", "Iout", "Vref", "Uref", "Vdrop", "Udrop", "Band", "Text", "Picker", "Orange", "Material", "Gold",
+        "Aluminium", "Nickel", "Manganin", "Helium", "Ethanol",
+        // unit titles
+        "hours", "mil", "inch", "foot", "mph", "knot"};
     static const QRegularExpression fileName(QStringLiteral("\\.[A-Za-z]{3,4}$"));
     static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
     const QSet<QString> inEnglish(english.begin(), english.end());

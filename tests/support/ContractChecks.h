@@ -60,6 +60,9 @@ std::vector<QString> shownTexts(const QWidget& screen);
 // value that the records themselves hold (a part's name, its datasheet's
 // description) is the record's own and left out. Empty for other screens.
 std::vector<QString> listRowTexts(const QWidget& screen, bool german);
+// Every button of the screen pressed in turn: the texts of each popover or
+// popup it opens (closed again before the next).
+std::vector<QString> openedTexts(ScreenHarness& h, QWidget& screen);
 // German texts that also stand in the English screen and hold a word German
 // does not write so (acronyms, symbols and shared words such as "Info" aside).
 Problems untranslatedProblems(const std::vector<QString>& english, const std::vector<QString>& german);
