@@ -84,7 +84,7 @@ void quadFlat(const QString& name, int pins, double size, double span, double pi
     }
     body(p, m.r(in, in, size, size), caption);
     pinOneDot(p, m.pt(in + size * 0.1, in + size * 0.1), 5);
-    label(p, QRectF(0, 285, 420, 30), QStringLiteral("%1 pins, %2 mm pitch, top view").arg(pins).arg(pitch));
+    label(p, QRectF(0, 285, 420, 30), QStringLiteral("%1 Pins, e = %2 mm").arg(pins).arg(pitch));  // e: the lead pitch, as outline drawings name it
     ok &= s.save(dir, name);
 }
 
@@ -169,7 +169,6 @@ void smallOutline(const QString& name, double len, double bodyW, double span, do
         label(p, t, QString::number(i + 1));
     }
     body(p, m.r(0, out, len, bodyW), caption);
-    label(p, QRectF(0, 225, 420, 30), "top view");
     ok &= s.save(dir, name);
 }
 
@@ -181,6 +180,7 @@ void sot89(const QString& name, const QString& caption) {
     const double len = 4.5, bodyW = 2.5, tabOut = 0.6, leadL = 1.0, e = 1.5;
     const Scale m({len, tabOut + bodyW + leadL}, QRectF(110, 30, 200, 240));
     p.drawRect(m.r(len / 2 - 0.81, 0, 1.62, tabOut + 0.2));
+    label(p, m.r(len / 2 - 0.81, 0, 1.62, tabOut), "(2)");  // the tab is pin 2
     const double widths[] = {0.44, 0.52, 0.44};
     for (int i = 0; i < 3; ++i) {
         const QRectF r = m.r(len / 2 + e * (i - 1) - widths[i] / 2, tabOut + bodyW - 0.2, widths[i], leadL + 0.2);
@@ -188,7 +188,6 @@ void sot89(const QString& name, const QString& caption) {
         label(p, QRectF(r.center().x() - 20, r.bottom() + 4, 40, 20), QString::number(i + 1));
     }
     body(p, m.r(0, tabOut, len, bodyW), caption);
-    label(p, QRectF(0, 300, 420, 30), "top view, pin 2 and the tab joined");
     ok &= s.save(dir, name);
 }
 
@@ -203,6 +202,7 @@ void tabPackage(const QString& name, const TabOutline& o, const QString& caption
     QPainter& p = s.p();
     const Scale m({o.bodyW, o.tabOut + o.bodyL + o.leadL}, QRectF(110, 20, 200, 270));
     p.drawRect(m.r((o.bodyW - o.tabW) / 2, 0, o.tabW, o.tabOut + 0.5));
+    label(p, m.r((o.bodyW - o.tabW) / 2, 0, o.tabW, o.tabOut), "(2)");  // the tab is pin 2
     const double mid = o.bodyW / 2, top = o.tabOut + o.bodyL;
     for (int i = 0; i < 3; ++i) {
         const double l = i == 1 ? o.leadL * 0.25 : o.leadL;
@@ -211,7 +211,6 @@ void tabPackage(const QString& name, const TabOutline& o, const QString& caption
         label(p, QRectF(r.center().x() - 20, r.bottom() + 2, 40, 20), QString::number(i + 1));
     }
     body(p, m.r(0, o.tabOut, o.bodyW, o.bodyL), caption);
-    label(p, QRectF(0, 312, 420, 24), "top view, pin 2 and the tab joined");
     ok &= s.save(dir, name);
 }
 
