@@ -240,6 +240,16 @@ void CalculatorScreen::avoidKeyboard(QWidget* keyboard) {
     const int visible = scroll_->viewport()->height() - cover;
     int value = bar->value();
     if (r.bottom() + 16 > value + visible) value = r.bottom() + 16 - visible;
+    // The first result below the field too, where both fit above the keys:
+    // what the typing changes stays in sight.
+    int below = -1;
+    for (int t = 0; t < int(results_.size()); ++t) {
+        const ohm::TextField* rf = resultTextField(t);
+        if (!rf || !rf->isVisibleTo(scroll_->widget())) continue;
+        const QRect rr(rf->mapTo(scroll_->widget(), QPoint(0, 0)), rf->size());
+        if (rr.top() > r.bottom() && (below < 0 || rr.bottom() < below)) below = rr.bottom();
+    }
+    if (below >= 0 && below + 16 - visible <= r.top() - 8) value = std::max(value, below + 16 - visible);
     if (r.top() - 8 < value) value = r.top() - 8;
     bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
 }

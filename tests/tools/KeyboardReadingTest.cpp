@@ -12,7 +12,9 @@
 #include "platform/ui/TextField.h"
 #include "tools/basics/dividers/DefaultDividerScreen.h"
 #include "tools/basics/dividers/ExtendedDividerScreen.h"
+#include "tools/regulators/ZenerScreens.h"
 #include "tools/timer555/MonostableScreen.h"
+#include "platform/ui/InputPanel.h"
 
 using ohm::test::ScreenHarness;
 
@@ -95,5 +97,45 @@ TEST(KeyboardReading, AnEmptiedFieldHasNoValueOnEitherKeyboard) {
         s = static_cast<CalculatorScreen*>(h.restart());
         EXPECT_TRUE(std::isnan(s->value(1)));
         EXPECT_EQ(s->resultTextField(0)->text(), "");
+    }
+}
+
+// Our keyboard over the page's bottom: the last input being edited and the
+// first result below it stay above the keys.
+TEST(KeyboardReading, TheKeysLeaveTheLastInputAndItsFirstResultInSight) {
+    using Open = CalculatorScreen* (*)(ScreenHarness&);
+    const std::pair<const char*, Open> cases[] = {
+        {"voltage divider", opened<Calc1ViewControllerSub3aIPAD>},
+        {"zener", opened<Calc23ViewControllerSub1IPAD>},
+    };
+    for (const auto& [name, open] : cases) for (auto idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
+        SCOPED_TRACE(std::string(name) + (idiom == ohm::Idiom::Phone ? " phone" : " pad"));
+        ScreenHarness h(ScreenHarness::Mode::Touch, idiom);
+        // A window lower than the page: the keys cover the page's bottom.
+        h.window()->resize(h.window()->width(), h.window()->height() * 3 / 4);
+        CalculatorScreen* s = open(h);
+        ASSERT_TRUE(s);
+        int last = 0;
+        for (int k = 1; s->textField(k); ++k)
+            if (s->textField(k)->isVisible()) last = k;
+        ASSERT_GT(last, 0);
+        ohm::TextField* f = s->textField(last);
+        h.tap(f);
+        h.settle();
+        const QWidget* keys = ohm::InputPanel::dockedView();
+        ASSERT_TRUE(keys && keys->isVisible());
+        const int keysTop = keys->mapTo(h.window(), QPoint(0, 0)).y();
+        const auto bottomOf = [&](const QWidget* w) { return w->mapTo(h.window(), QPoint(0, w->height())).y(); };
+        EXPECT_LE(bottomOf(f), keysTop);
+        const int fieldBottom = f->mapTo(s, QPoint(0, f->height())).y();
+        const ohm::TextField* first = nullptr;
+        for (int t = 0; s->resultTextField(t); ++t) {
+            const ohm::TextField* r = s->resultTextField(t);
+            if (r->isVisible() && r->mapTo(s, QPoint(0, 0)).y() > fieldBottom &&
+                (!first || r->mapTo(s, QPoint(0, 0)).y() < first->mapTo(s, QPoint(0, 0)).y()))
+                first = r;
+        }
+        ASSERT_TRUE(first);
+        EXPECT_LE(bottomOf(first), keysTop);
     }
 }
