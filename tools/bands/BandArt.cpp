@@ -2,6 +2,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <tuple>
+#include <vector>
 
 #include "platform/foundation/Resources.h"
 
@@ -9,8 +11,9 @@ namespace BandArt {
 
 QColor toQColor(const BandColour& c) { return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha); }
 
-QImage picture(Picture which, QSize size) {
-    if (which == Picture::None || size.isEmpty()) return {};
+namespace {
+
+QImage draw(Picture which, QSize size) {
     const QImage art =
         ohm::Resources::image(which == Picture::Gold ? QStringLiteral("calc24_sub01_pic05") : QStringLiteral("calc24_sub01_pic06"));
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
@@ -28,6 +31,19 @@ QImage picture(Picture which, QSize size) {
     g.setColorAt(1, gold ? QColor(170, 120, 10) : QColor(140, 140, 145));
     p.fillRect(out.rect(), g);
     return out;
+}
+
+}  // namespace
+
+QImage picture(Picture which, QSize size) {
+    if (which == Picture::None || size.isEmpty()) return {};
+    // The few band sizes a screen draws, kept: a part is drawn again on every key.
+    static std::vector<std::tuple<Picture, QSize, QImage>> made;
+    for (const auto& [w, s, img] : made)
+        if (w == which && s == size) return img;
+    if (made.size() >= 8) made.clear();
+    made.emplace_back(which, size, draw(which, size));
+    return std::get<2>(made.back());
 }
 
 QColor pickerColour(int index) {

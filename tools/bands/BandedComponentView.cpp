@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -57,47 +58,88 @@ bool BandedComponentView::setDrawing(BandedDrawing drawing) {
 
 void BandedComponentView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintDrawing(p);
+    paintCached(p);
 }
 
-void BandedComponentView::paintDrawing(QPainter& p) const {
+void BandedComponentView::paintDrawing(QPainter& p) const { paintParts(p, Part::Under | Part::Bands | Part::Over | Part::Names); }
+
+void BandedComponentView::paintCached(QPainter& p, bool names) const {
+    // The leads, the body and its overlay change with the body's picture
+    // alone: kept as pictures at the view's size, so a key draws the bands
+    // and names only.
+    const qreal dpr = devicePixelRatioF();
+    if (under_.devicePixelRatio() != dpr || layersBody_ != drawing_.body || layersScale_ != t_ || layersSize_ != size()) {
+        // Each picture spans its parts alone: the less a key copies, the better.
+        const double t = t_, top = kTop * t;
+        const QRectF body(100 * t, top + 60 * t, 500 * t, bodyHeight_);
+        const QRectF lead(0, top + 140 * t, 700 * t, leadHeight_);
+        underAt_ = (body | lead).adjusted(-1, -1, 1, 1).toAlignedRect() & rect();
+        overAt_ = body.adjusted(-1, -1, 1, 1).toAlignedRect() & rect();
+        for (auto [layer, at, part] : {std::tuple{&under_, underAt_, Part::Under}, std::tuple{&over_, overAt_, Part::Over}}) {
+            *layer = QImage(at.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            layer->setDevicePixelRatio(dpr);
+            layer->fill(Qt::transparent);
+            QPainter q(layer);
+            q.translate(-at.topLeft());
+            paintParts(q, part);
+        }
+        layersBody_ = drawing_.body;
+        layersScale_ = t_;
+        layersSize_ = size();
+    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(underAt_.topLeft(), under_);
+    paintParts(p, Part::Bands);
+    p.drawImage(overAt_.topLeft(), over_);
+    p.restore();
+    if (names) paintParts(p, Part::Names);
+}
+
+void BandedComponentView::paintParts(QPainter& p, int parts) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double t = t_;
     p.translate(0, kTop * t);
 
-    const QRectF lead(0, 140 * t, 700 * t, leadHeight_);
-    const QImage leadArt = ohm::Resources::image(QStringLiteral("calc24_sub01_pic04"));
-    if (!leadArt.isNull()) p.drawImage(lead, leadArt);
-    else p.fillRect(lead, QColor(160, 160, 165));
-
     const QRectF body(100 * t, 60 * t, 500 * t, bodyHeight_);
-    const QImage bodyArt = ohm::Resources::image(drawing_.body);
-    if (!bodyArt.isNull()) {
-        p.drawImage(body, bodyArt);
-    } else {
-        p.setPen(QPen(QColor(120, 100, 70), 1));
-        p.setBrush(QColor(225, 200, 150));
-        p.drawRoundedRect(body, body.height() / 3, body.height() / 3);
+    if (parts & Part::Under) {
+        const QRectF lead(0, 140 * t, 700 * t, leadHeight_);
+        const QImage leadArt = ohm::Resources::image(QStringLiteral("calc24_sub01_pic04"));
+        if (!leadArt.isNull()) p.drawImage(lead, leadArt);
+        else p.fillRect(lead, QColor(160, 160, 165));
+
+        const QImage bodyArt = ohm::Resources::image(drawing_.body);
+        if (!bodyArt.isNull()) {
+            p.drawImage(body, bodyArt);
+        } else {
+            p.setPen(QPen(QColor(120, 100, 70), 1));
+            p.setBrush(QColor(225, 200, 150));
+            p.drawRoundedRect(body, body.height() / 3, body.height() / 3);
+        }
     }
 
-    for (const Band& b : drawing_.bands) {
-        const QRectF r(b.x * t, 61 * t, 50 * t, bodyHeight_ - 3 * t);
-        p.fillRect(r, b.fill);
-        if (b.picture != BandArt::Picture::None)
-            p.drawImage(r, BandArt::picture(b.picture, r.size().toSize().expandedTo({1, 1})));
+    if (parts & Part::Bands)
+        for (const Band& b : drawing_.bands) {
+            const QRectF r(b.x * t, 61 * t, 50 * t, bodyHeight_ - 3 * t);
+            p.fillRect(r, b.fill);
+            if (b.picture != BandArt::Picture::None)
+                p.drawImage(r, BandArt::picture(b.picture, r.size().toSize().expandedTo({1, 1})));
+        }
+
+    if (parts & Part::Over) {
+        const QImage overlay = ohm::Resources::image(QStringLiteral("calc24_sub01_pic03"));
+        if (!overlay.isNull()) p.drawImage(body, overlay);
     }
 
-    const QImage overlay = ohm::Resources::image(QStringLiteral("calc24_sub01_pic03"));
-    if (!overlay.isNull()) p.drawImage(body, overlay);
-
-    if (drawing_.labelAlpha <= 0) {
+    if (!(parts & Part::Names) || drawing_.labelAlpha <= 0) {
         p.restore();
         return;
     }
     const double fontSize = ohm::DeviceProfile::current().isPad() ? 18 * t : 18 * (t + 0.2);
     p.setFont(BandArt::font(fontSize));
+    const QFontMetricsF fm(p.font());
     QColor text = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
     text.setAlphaF(std::clamp(drawing_.labelAlpha, 0.0, 1.0));
     p.setPen(text);
@@ -107,7 +149,9 @@ void BandedComponentView::paintDrawing(QPainter& p) const {
         p.translate(r.center());
         p.rotate(-50);
         const QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
-        p.setClipRect(local, Qt::IntersectClip);
+        // A slanted clip is a mask rasterised for every name: only a name
+        // longer than its box needs one.
+        if (fm.horizontalAdvance(b.name) > local.width() || fm.height() > local.height()) p.setClipRect(local, Qt::IntersectClip);
         p.drawText(local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
         p.restore();
     }

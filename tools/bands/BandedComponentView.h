@@ -5,6 +5,7 @@
 // renders it into a picture. Drawn at the device's scale t; the drawing's
 // origin lies 60t below the view's top so that the slanted names fit inside
 // the view.
+#include <QImage>
 #include <QWidget>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     // The drawing in view coordinates, as the view paints it; a painter
     // clipped to a part of the view draws that part only (the reflection's).
     void paintDrawing(QPainter& p) const;
+    // As paintDrawing, with the parts no new drawing of the same body changes
+    // taken from pictures kept at the view's size; without the slanted names
+    // when `names` is false.
+    void paintCached(QPainter& p, bool names = true) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,4 +53,11 @@ private:
     double t_;
     float bodyHeight_ = 0;
     float leadHeight_ = 0;
+    enum Part { Under = 1, Bands = 2, Over = 4, Names = 8 };  // bottom to top
+    void paintParts(QPainter& p, int parts) const;
+    mutable QImage under_, over_;  // leads and body; the body's overlay
+    mutable QRect underAt_, overAt_;
+    mutable QSize layersSize_;
+    mutable QString layersBody_;
+    mutable double layersScale_ = 0;
 };

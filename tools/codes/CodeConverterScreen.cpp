@@ -292,8 +292,14 @@ void CodeConverterScreen::doCalculation() {
     // A code that cannot be read has no value to convert: its reason instead.
     const bool unreadable = v == RLCValueFromCode::kNotValid;
     if (reasonLabel_) {
-        reasonLabel_->setText(unreadable && !text.isEmpty() ? unreadableText(kind_).text() : QString());
-        reasonLabel_->setVisible(!reasonLabel_->text().isEmpty());
+        // Once shown, the reason keeps its place and fades in and out: shown
+        // and hidden, it moved the page below it on every other key.
+        const bool why = unreadable && !text.isEmpty();
+        if (why) {
+            reasonLabel_->setText(unreadableText(kind_).text());
+            reasonLabel_->show();
+        }
+        if (!reasonLabel_->isHidden()) codes_ui::setAlpha(reasonLabel_, why ? 1 : 0);
     }
     if (!(v >= 0)) v = 0;
     value_ = v;

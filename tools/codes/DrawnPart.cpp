@@ -2,7 +2,6 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QVariantAnimation>
@@ -40,8 +39,8 @@ namespace {
 
 // The faded mirror of the drawn part at half its alpha, made from the part
 // when it is next painted: a run of keys draws one reflection per frame, not
-// one per key. Only the part's bottom rows are drawn again for it, straight
-// from its drawing (a grab drew the whole part a second time).
+// one per key. Its rows come from the part's own picture, flipped and faded
+// by a gradient mask; nothing is drawn or grabbed again for it.
 class Reflection final : public QWidget {
 public:
     Reflection(QWidget* source, int fade, QWidget* parent) : QWidget(parent), source_(source), fade_(fade) {}
@@ -59,12 +58,12 @@ protected:
         }
         if (picture_.isNull()) return;
         QPainter p(this);
-        p.setOpacity(0.5);
         p.drawImage(0, 0, picture_);
     }
 
 private:
-    // The source's last fade_ rows upside down, fading out downwards.
+    // The source's last fade_ rows upside down, fading out downwards, at
+    // half the alpha, one pixel a point as the widget draws it.
     QImage mirrored() const {
         const int w = source_->width(), h = source_->height(), rows = std::min(fade_, h);
         if (w <= 0 || rows <= 0) return {};
@@ -78,11 +77,24 @@ private:
                 p.save();
                 p.translate(part->pos() - bottom.topLeft());
                 p.setClipRect(part->rect() & bottom.translated(-part->pos()));
-                part->paintDrawing(p);
+                part->paintCached(p, false);  // the names stand above the drawing
                 p.restore();
             }
         }
-        return ohm::ImageOps::reflection(strip, fade_);
+        QImage out(w, fade_, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        // Flipped and faded in one pass: row r of the strip goes to row
+        // rows - 1 - r, scaled by half the fade's alpha there.
+        for (int y = 0; y < rows; ++y) {
+            const uint f = uint(std::lround(128 * (1 - (y + 0.5) / fade_)));
+            const auto* from = reinterpret_cast<const quint32*>(strip.constScanLine(rows - 1 - y));
+            auto* to = reinterpret_cast<quint32*>(out.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                const quint32 c = from[x];
+                to[x] = (((c & 0xff00ffu) * f >> 8) & 0xff00ffu) | (((c >> 8) & 0xff00ffu) * f & 0xff00ff00u);
+            }
+        }
+        return out;
     }
 
     QWidget* source_;

@@ -80,6 +80,7 @@ TEST(CodeConverterScreens, CodesBecomeValuesLinesAndRangeTexts) {
         auto* s = openConverter(h, sc.make);
         EXPECT_EQ(s->textField(1)->text(), sc.example);  // the first visit's example
         EXPECT_EQ(codes_ui::drawnViewCount(s->drawingHolder()), 2);
+        int shownAt = -1;
         for (const auto& c : sc.cases) {
             SCOPED_TRACE(c.code);
             enter(h, s, c.code);
@@ -88,7 +89,15 @@ TEST(CodeConverterScreens, CodesBecomeValuesLinesAndRangeTexts) {
             EXPECT_EQ(h.storedText(QString(sc.prefix) + "TF_1_dVal"), c.code);
             // A code that cannot be read shows no value, and says why.
             EXPECT_EQ(s->conversionLabel(0)->text(), QString::fromUtf8(c.line0));
-            EXPECT_EQ(s->reasonLabel()->isVisibleTo(s), *c.line0 == '\0');
+            // Once shown it keeps its place, faded out for a readable code.
+            const bool why = s->reasonLabel()->isVisibleTo(s) && codes_ui::alpha(s->reasonLabel()) == 1;
+            EXPECT_EQ(why, *c.line0 == '\0');
+            QCoreApplication::sendPostedEvents();
+            if (shownAt < 0 && why) shownAt = s->drawingHolder()->y();
+            if (shownAt >= 0) {
+                EXPECT_EQ(s->drawingHolder()->y(), shownAt);  // the drawing stays put
+            }
+
             EXPECT_EQ(codes_ui::alpha(s->rangeLabel()), c.inRange ? 0.0 : 1.0);
         }
     }

@@ -2,6 +2,9 @@
 // the start hint, the picker flow and the hand-back of a pick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QPainter>
 
 #include <QLabel>
@@ -311,7 +314,19 @@ TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
         p.setOpacity(0.5);
         p.drawImage(0, 0, ohm::ImageOps::reflection(part, 50));
     }
-    EXPECT_EQ(after, expected.convertToFormat(QImage::Format_ARGB32));
+    // The fade is worked out per row, not by the painter's gradient: a level
+    // or two apart at most (premultiplied, as drawn).
+    const QImage want = expected, got = after.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(got.size(), want.size());
+    int worst = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb a = reinterpret_cast<const QRgb*>(got.constScanLine(y))[x];
+            const QRgb b = reinterpret_cast<const QRgb*>(want.constScanLine(y))[x];
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    EXPECT_LE(worst, 2);
 }
 
 TEST(ColourCodeScreens, DamagedStoreNeverDrawsNonsense) {
