@@ -104,7 +104,7 @@ void CalculatorScreen::buildField(Field& f, int k, QWidget* page, QGridLayout* i
     inputs->addWidget(f.text, row, 1);
     int col = 2;
     auto makeButton = [&](int tag, const char* name) {
-        auto* b = new QPushButton(page);
+        auto* b = new ohm::KeptFrameButton(page);
         b->setObjectName(QStringLiteral("%1%2").arg(name).arg(k));
         b->setProperty("tag", tag);
         // A phone's buttons still take their longest title ("GΩ", "20%").

@@ -143,7 +143,7 @@ void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
         outputs->addWidget(r->title, rrow, 0);
         outputs->addWidget(r->text, rrow, 1);
         if (r->decl.hasUnitButton && r->decl.quantity != Quantity::None) {
-            r->unit = new QPushButton(page);
+            r->unit = new ohm::KeptFrameButton(page);
             r->unit->setProperty("tag", int(t));
             r->unit->setMinimumWidth(phone ? 46 : 72);
             connect(r->unit, &QPushButton::clicked, this, [this, b = r->unit] { showUnitSelectorPopover(b); });

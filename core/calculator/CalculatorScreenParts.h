@@ -58,6 +58,7 @@
 #include "platform/ui/ClickableLabel.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/InputPanel.h"
+#include "platform/ui/KeptFrameButton.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"

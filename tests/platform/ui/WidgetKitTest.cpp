@@ -23,6 +23,7 @@
 #include "platform/ui/Animations.h"
 #include "platform/ui/GlidingValue.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/KeptFrameButton.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
@@ -680,4 +681,51 @@ TEST(PageKit, TextInPlaceLaysOutOnlyForNewSizes) {
     settle();
     EXPECT_EQ(unit->text(), QStringLiteral("kΩ per square metre"));
     EXPECT_GE(unit->width(), unit->sizeHint().width());
+}
+
+// A button whose sheet draws its frame paints as the plain button does, in
+// every state it goes through in turn (the kept frame follows it) and after
+// a new sheet: at most a level apart where the frame's edge is blended.
+TEST(KeptFrameButton, PaintsAsThePlainButton) {
+    QWidget ground;
+    ground.setAutoFillBackground(true);
+    QPalette pal = ground.palette();
+    pal.setColor(QPalette::Window, QColor(90, 120, 150));
+    ground.setPalette(pal);
+    ground.resize(200, 40);
+    auto* kept = new KeptFrameButton(QStringLiteral("kΩ"), &ground);
+    auto* plain = new QPushButton(QStringLiteral("kΩ"), &ground);
+    kept->setGeometry(4, 4, 72, 25);
+    plain->setGeometry(100, 4, 72, 25);
+    const auto look = [&](const QString& sheet) {
+        for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) PageKit::setSheet(b, sheet);
+    };
+    look(QStringLiteral("QAbstractButton { background: transparent; color: #0000ff; border: 1px solid #555555;"
+                        " border-radius: 6px; } QAbstractButton:pressed { background: rgba(255,255,255,0.35); }"));
+    const auto same = [&](const char* what) {
+        const QImage all = ground.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage a = all.copy(kept->geometry()), b = all.copy(plain->geometry());
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
+            }
+        EXPECT_LE(worst, 1) << what;
+    };
+    same("as made");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setDown(true);
+    same("pressed");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) {
+        b->setDown(false);
+        b->setText(QStringLiteral("MΩ"));
+    }
+    same("new title");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setEnabled(false);
+    same("disabled");
+    look(QStringLiteral("QAbstractButton { background: black; color: white; border: 1px solid #aaaaaa; border-radius: 5px; }"));
+    same("another sheet");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->resize(90, 30);
+    same("resized");
 }
