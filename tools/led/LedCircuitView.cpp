@@ -1,6 +1,8 @@
 #include "tools/led/LedCircuitView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 #include "core/keyboards/InvertImage.h"
@@ -8,6 +10,10 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+
+namespace {
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter;
+}  // namespace
 
 LedCircuitView::LedCircuitView(QWidget* parent) : QWidget(parent) {
     setObjectName("ledCircuit");
@@ -26,6 +32,8 @@ void LedCircuitView::clear() {
 }
 
 void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels, double s, bool exact) {
+    const std::vector<Element> before = std::move(elements_);
+    const bool darkBefore = dark_;
     elements_.clear();
     if (!plan.valid()) {
         clear();
@@ -64,8 +72,34 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     const int rows = S + (r >= 1 ? 1 : 0);
     content_ = QSize(int(std::ceil((80 * k + (exact ? 420 : 160)) * s)), int(std::ceil((80 * rows + 20) * s)));
     dark_ = ohm::AppState::useDarkMode();
+    const QSize sizeBefore = size();
     setFixedSize(content_);
-    update();
+    // The same circuit with other values repaints the labels that changed,
+    // not the whole strip of pictures.
+    if (size() != sizeBefore || dark_ != darkBefore || before.size() != elements_.size()) {
+        update();
+        return;
+    }
+    // A text may run past its frame: where it is drawn counts.
+    const QFontMetricsF fm(labelFont());
+    const auto drawn = [&fm](const Element& e) {
+        QRectF r = e.frame;
+        if (e.picture.isEmpty()) r |= fm.boundingRect(e.frame, kTextFlags, e.text);
+        return QRegion(r.toAlignedRect().adjusted(-1, -1, 1, 1));
+    };
+    QRegion changed;
+    for (size_t i = 0; i < before.size(); ++i) {
+        const Element &a = before[i], &b = elements_[i];
+        if (a.picture == b.picture && a.frame == b.frame && a.text == b.text) continue;
+        changed |= drawn(a) | drawn(b);
+    }
+    if (!changed.isEmpty()) update(changed);
+}
+
+QFont LedCircuitView::labelFont() const {
+    QFont f = font();
+    f.setPixelSize(std::max(1, int(std::lround(20 * s_))));
+    return f;
 }
 
 const QImage& LedCircuitView::image(const QString& name) {
@@ -77,17 +111,17 @@ const QImage& LedCircuitView::image(const QString& name) {
     return images_.back().second;
 }
 
-void LedCircuitView::paintEvent(QPaintEvent*) {
+void LedCircuitView::paintEvent(QPaintEvent* event) {
     if (elements_.empty()) return;
+    const QRect dirty = event->rect();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont f = font();
-    f.setPixelSize(std::max(1, int(std::lround(20 * s_))));
-    p.setFont(f);
+    p.setFont(labelFont());
     p.setPen(dark_ ? Qt::white : Qt::black);
     for (const Element& e : elements_) {
+        if (!e.frame.intersects(dirty)) continue;
         if (e.picture.isEmpty()) {
-            p.drawText(e.frame, Qt::AlignLeft | Qt::AlignVCenter, e.text);
+            p.drawText(e.frame, kTextFlags, e.text);
             continue;
         }
         const QImage& img = image(e.picture);

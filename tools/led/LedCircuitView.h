@@ -37,6 +37,7 @@ protected:
 
 private:
     const QImage& image(const QString& name);
+    QFont labelFont() const;
     std::vector<Element> elements_;
     std::vector<std::pair<QString, QImage>> images_;
     QSize content_;

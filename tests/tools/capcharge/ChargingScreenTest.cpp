@@ -2,10 +2,10 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QTest>
 #include <utility>
 
+#include "RepaintCheck.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
@@ -143,35 +143,16 @@ TEST(ChargingCapacitor, HugeValuesKeepShortAxisLabels) {
 // the whole plot drawn afresh, longer labels giving way to shorter ones and
 // back, charging and discharging.
 TEST(ChargingCapacitor, NewValueRepaintLeavesTheWholePlot) {
-    struct Regions : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    };
     for (bool down : {false, true}) {
         ChargingCurveView c;
         c.resize(700, 320);
         c.setCurve(1e-4, 5, down);
         c.show();
-        QCoreApplication::processEvents();
-        QImage left(c.size(), QImage::Format_ARGB32_Premultiplied);
-        left.fill(Qt::transparent);
-        c.render(&left);
         for (const auto& [tau, vin] : {std::pair{123.456e-3, 12345.0}, std::pair{2e-6, 1.0}, std::pair{3.3, 47.0}}) {
-            Regions r;
-            c.installEventFilter(&r);
-            c.setCurve(tau, vin, down);
-            QCoreApplication::processEvents();
-            c.removeEventFilter(&r);
+            const auto r = ohm::test::repaintAfter(&c, [&, tau = tau, vin = vin] { c.setCurve(tau, vin, down); });
             ASSERT_FALSE(r.painted.isEmpty());
             EXPECT_NE(r.painted, QRegion(c.rect()));  // the plot's lines stay
-            c.render(&left, r.painted.boundingRect().topLeft(), r.painted);
-            QImage fresh(c.size(), QImage::Format_ARGB32_Premultiplied);
-            fresh.fill(Qt::transparent);
-            c.render(&fresh);
-            EXPECT_EQ(left, fresh) << down << " " << tau << " " << vin;
+            EXPECT_EQ(r.left, r.fresh) << down << " " << tau << " " << vin;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "ContractChecks.h"
+#include "RepaintCheck.h"
 #include "ScreenHarness.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
@@ -132,4 +133,21 @@ TEST(LedGenerator, CountHeldToSixtyWhereverItIsRead) {
     EXPECT_EQ(s->ledCount(), 60);
     EXPECT_EQ(leds(s), 60);
     EXPECT_DOUBLE_EQ(s->Calc10Slider01()->value(), 60);
+}
+
+// Another current on the same circuit repaints the labels that changed:
+// what that leaves equals the circuit drawn afresh; so does a new circuit.
+TEST(LedGenerator, NewValuesRepaintTheirLabelsOnly) {
+    ScreenHarness h;
+    auto* s = h.open<Screen>();
+    LedCircuitView* v = s->scrollView();
+    v->window()->show();
+    for (const char* current : {"25", "2.5", "0", "20"}) {
+        SCOPED_TRACE(current);
+        const auto r = ohm::test::repaintAfter(v, [&] { retype(h, s->textField(3), current); });
+        EXPECT_NE(r.painted, QRegion(v->rect()));
+        EXPECT_EQ(r.left, r.fresh);
+    }
+    const auto r = ohm::test::repaintAfter(v, [&] { retype(h, s->textField(1), "24"); });
+    EXPECT_EQ(r.left, r.fresh);
 }
