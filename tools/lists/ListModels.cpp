@@ -22,6 +22,10 @@ struct Rows {
         t.values << v;
     }
     void picture(const QString& name) { add(QStringLiteral("IMAGE"), name); }
+    // A package picture with its pins' names ("ADJ;OUT;IN" for pins 1, 2, 3).
+    void picture(const QString& name, const std::optional<QString>& pins) {
+        add(QStringLiteral("IMAGE"), pins && !pins->isEmpty() ? name + QLatin1Char('\n') + *pins : name);
+    }
     void close() { add({}, {}); }
     // A row only when the record has the value; `fmt` takes it as %1.
     void when(const Record& r, const std::string& key, const QString& header, const QString& fmt = "%1") {
@@ -447,7 +451,8 @@ public:
         const int d = r.digit("PackageCode", pkg);
         const auto type = r.text("PackageType", d);
         if (type) b.add("Package Code", QStringLiteral("%1 (%2)").arg(*type, r.text("PackageCodeTI", d).value_or("")));
-        b.picture(QStringLiteral("%1-%2-package.jpg").arg(r.str("PackageRef"), type.value_or("")));
+        // The pins' names as the part's datasheet gives them for this package.
+        b.picture(QStringLiteral("%1-%2-package.jpg").arg(r.str("PackageRef"), type.value_or("")), r.text("Pins", d));
         b.add(footerFor(r, "TI", de, true), {});
         b.close();
         return b.t;

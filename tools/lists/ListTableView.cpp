@@ -8,6 +8,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
+#include "tools/lists/PinNames.h"
 
 namespace lists {
 
@@ -39,8 +40,9 @@ void drawFitted(QPainter& p, const QRect& r, const QString& text, QFont f) {
 }
 
 // The lists name pictures as ".jpg"; ours are drawn PNGs of the same base name.
+// A package picture's pin names follow its name on a line of their own.
 QString resourceName(const QString& name) {
-    QString base = name;
+    QString base = name.section(QLatin1Char('\n'), 0, 0);
     if (base.endsWith(".jpg", Qt::CaseInsensitive)) base.chop(4);
     return base;
 }
@@ -58,6 +60,8 @@ QImage ListTableView::shownPicture(const QString& name, bool dark, bool borderle
     auto it = cache().find(key);
     if (it != cache().end()) return *it;
     QImage img = ohm::Resources::image(resourceName(name));
+    if (const QString pins = name.section(QLatin1Char('\n'), 1); !pins.isEmpty())
+        img = withPinNames(img, pins.split(QLatin1Char(';')));
     if (!img.isNull()) {
         img = ohm::ImageOps::fillTransparency(img, Qt::white);
         const QColor border = borderless ? QColor(Qt::transparent) : dark ? QColor(Qt::white) : QColor(Qt::black);
@@ -80,7 +84,9 @@ void ListTableView::setRows(const QStringList& headers, const QStringList& value
     pictures_.assign(size_t(headers_.size()), QImage());
     sizes_.assign(size_t(headers_.size()), QSize());
     for (int i = 0; i < headers_.size(); ++i)
-        if (headers_[i] == kPicture && !values_[i].isEmpty()) sizes_[size_t(i)] = ohm::Resources::imageSize(resourceName(values_[i]));
+        if (headers_[i] == kPicture && !values_[i].isEmpty())
+            sizes_[size_t(i)] = values_[i].contains(QLatin1Char('\n')) ? shownPicture(values_[i], dark_, borderless_).size()
+                                                                          : ohm::Resources::imageSize(resourceName(values_[i]));
     updateGeometry();
     setMinimumHeight(heightForWidth(width()));
     update();

@@ -208,7 +208,7 @@ TEST(RegulatorList, AlwaysRowsAndPackageDigits) {
                               {"VoutMinV", "1.25"}, {"IoutMaxA", "1.5"}, {"Vref", "-"}, {"VDropOut", "-"},
                               {"QuiescentCurrentuA", "5 µA"}, {"NumberOfPackages", "#3"}, {"Package1", "KCS"}, {"Package2", "-"},
                               {"Package3", "DCY"}, {"PackageCode", "#311"}, {"PackageRef", "TI"}, {"PackageType1", "TO-220"},
-                              {"PackageCodeTI1", "KCS"}, {"PackageType3", "SOT-223"}, {"PackageCodeTI3", "DCY"}},
+                              {"PackageCodeTI1", "KCS"}, {"Pins1", "ADJ;OUT;IN"}, {"PackageType3", "SOT-223"}, {"PackageCodeTI3", "DCY"}},
                              {{"FullName", "X"}, {"Vref", "1.25"}, {"NumberOfPackages", "#1"}, {"Package1", "-"}}});
     auto m = makeModel(18);
     m->load();
@@ -229,6 +229,8 @@ TEST(RegulatorList, AlwaysRowsAndPackageDigits) {
     EXPECT_EQ(rowsOf(t), expected);
     EXPECT_EQ(valueOf(build(*m, {0, 0, 1}), "Component Name"), "LM317");
     EXPECT_EQ(valueOf(build(*m, {0, 0, 2}), "Package Code"), "TO-220 (KCS)");
+    // A package whose pins the record names shows them with its picture.
+    EXPECT_EQ(valueOf(build(*m, {0, 0, 2}), "IMAGE"), "TI-TO-220-package.jpg\nADJ;OUT;IN");
     // Absent figures of the rows always present read "n/a" too.
     const Table x = build(*m, {0, 1, 0}, true);
     EXPECT_EQ(valueOf(x, "Vref"), "1.25 V");
