@@ -93,7 +93,8 @@ std::vector<Written> writtenTexts(const QImage& drawn) {
 
 QImage withPinNames(const QImage& drawn, const QStringList& names) {
     if (names.isEmpty() || drawn.isNull()) return drawn;
-    static const QRegularExpression number(QStringLiteral("^\\(?([1-9][0-9]?)\\)?$"));
+    // A tab's "(2)" is named by its pin's own number.
+    static const QRegularExpression number(QStringLiteral("^([1-9][0-9]?)$"));
     struct Pin {
         QRectF box;
         QString name;
