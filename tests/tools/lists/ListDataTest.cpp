@@ -83,11 +83,11 @@ std::vector<Shipped> shipped() {
 bool namesDocument(const QString& source) { return source.contains(' ') && !source.contains("://"); }
 
 // Every "IMAGE" row of a screen's table names a shipped picture (the lists say
-// ".jpg", ours are PNGs of the same base name).
+// ".jpg", ours are PNGs of the same base name), its pins' names on a line after it.
 void expectPicturesShipped(const Table& t, const std::string& where) {
     for (int i = 0; i < t.headers.size(); ++i) {
         if (t.headers[i] != "IMAGE") continue;
-        QString name = t.values[i];
+        QString name = t.values[i].section(QLatin1Char('\n'), 0, 0);
         if (name.endsWith(".jpg")) name.chop(4);
         EXPECT_TRUE(ohm::Resources::hasImage(name)) << where << ": " << name.toStdString();
     }
@@ -135,6 +135,12 @@ TEST(ShippedLists, EveryListExistsParsesAndHoldsItsKeys) {
             for (const char* k : {"Weblink", "MicrochipWeblink"})
                 if (auto link = rec.text(k)) { EXPECT_TRUE(link->startsWith("https://")) << link->toStdString(); }
             EXPECT_TRUE(namesDocument(rec.str("Source"))) << rec.str("FullName").toStdString() << " names no document";
+            // Pin names come with the document they were read in, one name per pin.
+            for (int d = 1; d <= 9; ++d)
+                if (auto pins = rec.text("Pins", d)) {
+                    EXPECT_TRUE(namesDocument(rec.str("PinsSource"))) << rec.str("FullName").toStdString();
+                    EXPECT_FALSE(pins->split(';').contains(QString())) << rec.str("FullName").toStdString();
+                }
             const QString full = rec.str("FullName");
             if (!full.isEmpty() && g != 21 && !heads) {
                 EXPECT_FALSE(names.contains(full)) << "twice: " << full.toStdString();
