@@ -1,7 +1,14 @@
 #include "platform/ui/MeasuredLabel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QHash>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <list>
 
 namespace ohm {
@@ -93,6 +100,75 @@ QSize MeasuredLabel::minimumSizeHint() const {
 int MeasuredLabel::heightForWidth(int width) const {
     if (width < 0 || !showsText(this)) return QLabel::heightForWidth(width);
     return answer(keyOf(this, width), [this, width] { return QSize(width, QLabel::heightForWidth(width)); }).height();
+}
+
+MeasuredLabel::~MeasuredLabel() = default;
+
+void MeasuredLabel::paintEvent(QPaintEvent* e) {
+    if (!paintRich(e)) QLabel::paintEvent(e);
+}
+
+// A rich text as QLabel paints it, from a document of its own. QLabel sets
+// the new text into its document and then its alignment, margin and width,
+// each a layout of the whole text, on every paint of a new text, paints all
+// of it however little shows, and its text control then asks for a second
+// paint. Here the document takes its look first and the text last: one
+// layout per text, and the lines outside the region are left out. A label
+// the user can select in, reach links of with keys, or that carries a
+// shortcut or a style sheet's palette is painted by QLabel.
+bool MeasuredLabel::paintRich(QPaintEvent* e) {
+    const Qt::TextFormat format = textFormat();
+    if (format != Qt::RichText && !(format == Qt::AutoText && Qt::mightBeRichText(text()))) return false;
+    if (!showsText(this) || buddy() || style()->inherits("QStyleSheetStyle") ||
+        (textInteractionFlags() & ~Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse)))
+        return false;
+    QRect cr = contentsRect();
+    cr.adjust(margin(), margin(), -margin(), -margin());
+    // QLabel's document rect: its alignment read with the text's own direction.
+    const int align = int(QStyle::visualAlignment(Qt::LayoutDirectionAuto, alignment()));
+    int m = indent();
+    if (m < 0 && frameWidth()) m = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (m > 0) {
+        if (align & Qt::AlignLeft) cr.setLeft(cr.left() + m);
+        if (align & Qt::AlignRight) cr.setRight(cr.right() - m);
+        if (align & Qt::AlignTop) cr.setTop(cr.top() + m);
+        if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - m);
+    }
+    Key look = keyOf(this, cr.width());
+    if (!painted_ || !(paintedFor_ == look)) {
+        auto doc = std::make_unique<QTextDocument>();
+        doc->setUndoRedoEnabled(false);
+        doc->setDefaultFont(font());
+        doc->setDocumentMargin(0);
+        QTextOption opt = doc->defaultTextOption();
+        opt.setAlignment(QFlag(int(alignment())));
+        opt.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        doc->setDefaultTextOption(opt);
+        doc->setTextWidth(cr.width());
+        doc->setHtml(text());
+        painted_ = std::move(doc);
+        paintedFor_ = std::move(look);
+    }
+    // Centred or at the bottom by the text's height, as QLabel places it.
+    const qreal rh = painted_->documentLayout()->documentSize().height();
+    qreal yo = 0;
+    if (alignment() & Qt::AlignVCenter) yo = qMax((cr.height() - rh) / 2, qreal(0));
+    else if (alignment() & Qt::AlignBottom) yo = qMax(cr.height() - rh, qreal(0));
+    const QRect lr = QRectF(cr.x(), yo + cr.y(), cr.width(), cr.height()).toAlignedRect();
+
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption opt;
+    opt.initFrom(this);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = opt.palette;
+    if (foregroundRole() != QPalette::Text && isEnabled())
+        context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+    painter.translate(lr.topLeft());
+    painter.setClipRect(lr.translated(-lr.x(), -lr.y()));
+    context.clip = QRectF(e->rect().translated(-lr.topLeft()));
+    painted_->documentLayout()->draw(&painter, context);
+    return true;
 }
 
 }  // namespace ohm

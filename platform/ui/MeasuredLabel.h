@@ -4,6 +4,9 @@
 // all over, and a rich text (a table, a subscript) lays itself out anew for
 // every answer. The answers are kept per text, look and width.
 #include <QLabel>
+#include <memory>
+
+class QTextDocument;
 
 namespace ohm {
 
@@ -11,6 +14,7 @@ class MeasuredLabel : public QLabel {
 public:
     explicit MeasuredLabel(const QString& text = {}, QWidget* parent = nullptr) : QLabel(text, parent) {}
     explicit MeasuredLabel(QWidget* parent) : MeasuredLabel(QString(), parent) {}
+    ~MeasuredLabel() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
@@ -26,11 +30,18 @@ public:
         bool operator==(const Asked& o) const;
     };
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     // The last two hints, compared in place: a label set on every key (a
     // value over a drawing) asks again for the same text on most keys.
     mutable Asked hinted_, minimum_;
     mutable QSize hint_, least_;
+    // A rich text as painted: laid out once per text, look and width.
+    bool paintRich(QPaintEvent* e);
+    std::unique_ptr<QTextDocument> painted_;
+    Asked paintedFor_;
 };
 
 // The same, word-wrapped.

@@ -729,3 +729,55 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->resize(90, 30);
     same("resized");
 }
+
+// A rich text paints as QLabel paints it: subscripts, breaks, a table, word
+// wrap, every alignment, margin, indent and frame, a new text and a new font.
+TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
+    struct Case {
+        QString text;
+        Qt::Alignment align;
+        bool wrap;
+        int margin, indent;
+        bool frame;
+    };
+    const QString kirchhoff = QStringLiteral(
+        "U<sub>RIN</sub> = 414.72 µV<br>P<sub>RIN</sub> = 3.44 nW<br><br>U<sub>R1</sub> = 4.99 V<br>P<sub>R1</sub> = 24.90 mW");
+    const Case cases[] = {
+        {QStringLiteral("<b>Bold</b> and R<sub>L</sub> = 4.7 kΩ"), Qt::AlignLeft | Qt::AlignVCenter, false, 0, -1, false},
+        {kirchhoff, Qt::AlignCenter, false, 0, -1, false},
+        {QStringLiteral("A long text that wraps over several lines of the label, with I<sub>max</sub> in it and "
+                        "more words after it to fill a third line."),
+         Qt::AlignLeft | Qt::AlignTop, true, 3, 6, true},
+        {QStringLiteral("<table><tr><td>R<sub>1</sub></td><td>4.7 kΩ</td></tr><tr><td>C</td><td>10 nF</td></tr></table>"),
+         Qt::AlignRight | Qt::AlignBottom, false, 2, -1, true},
+    };
+    for (const Case& c : cases) {
+        QWidget ground;
+        ground.resize(640, 200);
+        MeasuredLabel* ours = new MeasuredLabel(&ground);
+        QLabel* theirs = new QLabel(&ground);
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) {
+            l->setTextFormat(Qt::RichText);
+            l->setTextInteractionFlags(Qt::NoTextInteraction);
+            l->setAlignment(c.align);
+            l->setWordWrap(c.wrap);
+            l->setMargin(c.margin);
+            l->setIndent(c.indent);
+            if (c.frame) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            l->setText(c.text);
+        }
+        ours->setGeometry(0, 0, 300, 180);
+        theirs->setGeometry(320, 0, 300, 180);
+        const auto same = [&](const char* what) {
+            const QImage all = ground.grab().toImage();
+            EXPECT_EQ(all.copy(ours->geometry()), all.copy(theirs->geometry())) << what << " " << c.text.toStdString();
+        };
+        same("as set");
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setText(c.text + QStringLiteral("<br>H<sup>2</sup>"));
+        same("new text");
+        QFont f = ours->font();
+        f.setPixelSize(17);
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setFont(f);
+        same("new font");
+    }
+}
