@@ -33,6 +33,62 @@ double waveValue(int waveform, double t, double f, bool limit) {
             return std::sin(t);
     }
 }
+// The pixels of a premultiplied image, taken once for a run of blends.
+struct Canvas {
+    quint32* bits;
+    qsizetype stride;  // in pixels
+    int width, height;
+    // Blends an opaque colour into pixel (x, y) with coverage a (0..256).
+    void blend(int x, int y, quint32 colour, int a) const {
+        if (a <= 0 || x < 0 || y < 0 || x >= width || y >= height) return;
+        quint32* px = bits + y * stride + x;
+        const quint32 d = *px, na = quint32(256 - a);
+        const quint32 rb = (((colour & 0xff00ffu) * quint32(a) + (d & 0xff00ffu) * na) >> 8) & 0xff00ffu;
+        const quint32 ag = (((colour >> 8) & 0xff00ffu) * quint32(a) + ((d >> 8) & 0xff00ffu) * na) & 0xff00ff00u;
+        *px = rb | ag;
+    }
+};
+
+// An antialiased hairline from p to q in device pixels, one pixel pair per
+// step along its longer axis, q's own step left to the next segment so that
+// the corners of a polyline are not covered twice. The painter's hairlines
+// cost a blend call per pixel, most of a key on this page.
+void hairline(const Canvas& img, QPointF p, QPointF q, quint32 colour) {
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    const bool steep = std::fabs(dy) > std::fabs(dx);
+    const double major0 = steep ? p.y() : p.x(), major1 = steep ? q.y() : q.x();
+    const double d = major1 - major0;
+    if (d == 0) return;
+    const double slope = (steep ? dx : dy) / d, minor0 = steep ? p.x() : p.y();
+    const int step = d > 0 ? 1 : -1;
+    // The pixel centres k + 0.5 from p's on, short of q's, within the image.
+    int k = step > 0 ? int(std::ceil(major0 - 0.5)) : int(std::floor(major0 - 0.5));
+    int end = step > 0 ? int(std::ceil(major1 - 0.5)) : int(std::floor(major1 - 0.5));
+    const int last = (steep ? img.height : img.width) - 1;
+    if (step > 0) {
+        k = std::max(k, 0);
+        end = std::min(end, last + 1);
+        if (k >= end) return;
+    } else {
+        k = std::min(k, last);
+        end = std::max(end, -1);
+        if (k <= end) return;
+    }
+    double m = minor0 + (k + 0.5 - major0) * slope - 0.5;
+    const double dm = slope * step;
+    for (; k != end; k += step, m += dm) {
+        const double mf = std::floor(m);
+        const int mi = int(mf), a = int((m - mf) * 256 + 0.5);
+        if (steep) {
+            img.blend(mi, k, colour, 256 - a);
+            img.blend(mi + 1, k, colour, a);
+        } else {
+            img.blend(k, mi, colour, 256 - a);
+            img.blend(k, mi + 1, colour, a);
+        }
+    }
+}
+
 }  // namespace
 
 GeneratorWaveformView::GeneratorWaveformView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -52,6 +108,10 @@ const std::vector<double>& GeneratorWaveformView::timeScales() {
 void GeneratorWaveformView::setWave(const Wave& w) {
     wave_ = w;
     ++wavesSet_;
+    // In automatic time per division another frequency draws the same two
+    // periods: a curve as drawn is not painted again.
+    const QSize s = viewport()->size();
+    if (!points_.empty() && curve(s.width(), s.height()) == points_) return;
     viewport()->update();
 }
 
@@ -124,15 +184,24 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     const bool dark = ohm::AppState::useDarkMode();
     const QRect r = viewport()->rect();
-    p.fillRect(r, dark ? QColor(10, 10, 10) : QColor(250, 250, 250));
-    p.setPen(QPen(dark ? QColor(70, 70, 70) : QColor(200, 200, 200), 1));
-    for (int i = 0; i <= kDivisions; ++i) {
-        const int x = std::min(r.width() - 1, r.width() * i / kDivisions);
-        p.drawLine(x, 0, x, r.height());
-    }
-    for (int i = 0; i <= 4; ++i) {
-        const int y = std::min(r.height() - 1, r.height() * i / 4);
-        p.drawLine(0, y, r.width(), y);
+    const qreal dpr = viewport()->devicePixelRatioF();
+    // Ground and graticule once per size and appearance; each paint copies
+    // them and draws the curve into the copy.
+    if (ground_.size() != r.size() * dpr || groundDark_ != dark) {
+        ground_ = QImage(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        ground_.setDevicePixelRatio(dpr);
+        QPainter g(&ground_);
+        g.fillRect(r, dark ? QColor(10, 10, 10) : QColor(250, 250, 250));
+        g.setPen(QPen(dark ? QColor(70, 70, 70) : QColor(200, 200, 200), 1));
+        for (int i = 0; i <= kDivisions; ++i) {
+            const int x = std::min(r.width() - 1, r.width() * i / kDivisions);
+            g.drawLine(x, 0, x, r.height());
+        }
+        for (int i = 0; i <= 4; ++i) {
+            const int y = std::min(r.height() - 1, r.height() * i / 4);
+            g.drawLine(0, y, r.width(), y);
+        }
+        groundDark_ = dark;
     }
     const QString key = QString::asprintf("%d %d %.17g %.17g %d %d %.17g %.9g", r.width(), r.height(), wave_.frequency,
                                           wave_.amplitude, wave_.waveform, int(wave_.bandLimit), secondsPerDivision(), phaseShift());
@@ -140,17 +209,16 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         points_ = curve(r.width(), r.height());
         pathKey_ = key;
     }
+    QImage frame = ground_.copy();
+    const Canvas canvas{reinterpret_cast<quint32*>(frame.bits()), frame.bytesPerLine() / 4, frame.width(), frame.height()};
     const ohm::Rgba ac = ohm::AppState::accentColour;
-    p.setRenderHint(QPainter::Antialiasing);  // the curve only; the graticule stays on whole pixels
-    // Hairlines take the painter's fast path; two of them, a little apart, read as a 2-point line.
-    QPen pen(dark ? QColor::fromRgbF(ac.r, ac.g, ac.b) : QColor(0, 122, 255), 1);
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    if (!points_.empty()) {
-        p.drawPolyline(points_.data(), int(points_.size()));
-        p.translate(0, 0.8);
-        p.drawPolyline(points_.data(), int(points_.size()));
-    }
+    const QColor c = dark ? QColor::fromRgbF(ac.r, ac.g, ac.b) : QColor(0, 122, 255);
+    const quint32 colour = qPremultiply(c.rgba());
+    // Two hairlines, a little apart, read as a 2-point line.
+    for (const double shift : {0.0, 0.8})
+        for (size_t i = 1; i < points_.size(); ++i)
+            hairline(canvas, (points_[i - 1] + QPointF(0, shift)) * dpr, (points_[i] + QPointF(0, shift)) * dpr, colour);
+    p.drawImage(QPointF(0, 0), frame);
 }
 
 void GeneratorWaveformView::mousePressEvent(QMouseEvent* e) {

@@ -4,6 +4,7 @@
 // periods), shifted sideways by a drag. It is a horizontally scrolling area,
 // so the pad host never takes that drag for a page turn.
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QPainterPath>
 #include <vector>
 
@@ -56,6 +57,8 @@ private:
     // The stroked curve for the last size and settings.
     mutable std::vector<QPointF> points_;
     mutable QString pathKey_;
+    QImage ground_;  // ground and graticule
+    bool groundDark_ = false;
     Wave wave_;
     int wavesSet_ = 0;
     int scaleIndex_ = 6;

@@ -713,3 +713,39 @@ TEST(GeneratorTone, ALostDeviceStopsWithANotice) {
     h.press(g->playPauseButton());
     EXPECT_TRUE(g->generator().getPlayState()) << "a new start opens a new stream";
 }
+
+// The curve is drawn along its points, as a two-point line, and nowhere
+// else: every point's pixel is inked, and nothing a few pixels off the
+// points of its column and the columns beside it.
+TEST(GeneratorWaveform, CurveDrawnAlongItsPointsOnly) {
+    for (const auto& [waveform, frequency] : {std::pair{0, 1000.0}, std::pair{1, 300.0}, std::pair{0, 20000.0}}) {
+        SCOPED_TRACE(waveform);
+        GeneratorWaveformView v;
+        v.resize(400, 120);
+        v.setWave({.frequency = frequency, .amplitude = 1, .waveform = waveform, .bandLimit = true, .balance = 0});
+        const QImage img = v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto pts = v.curve(v.viewport()->width(), v.viewport()->height());
+        ASSERT_EQ(img.size(), v.viewport()->size());
+        const auto inked = [&img](int x, int y) {
+            return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qRed(img.pixel(x, y)) < 150;
+        };
+        int missed = 0;
+        for (const QPointF& p : pts) {
+            const int x = std::min(img.width() - 1, int(p.x())), y = int(std::floor(p.y() + 0.4));
+            if (!inked(x, y) && !inked(x, y - 1) && !inked(x, y + 1)) ++missed;
+        }
+        EXPECT_EQ(missed, 0);
+        int stray = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            double lo = 1e9, hi = -1e9;
+            for (const QPointF& p : pts)
+                if (std::fabs(p.x() - x) <= 2.5) {
+                    lo = std::min(lo, p.y());
+                    hi = std::max(hi, p.y());
+                }
+            for (int y = 0; y < img.height(); ++y)
+                if ((y < lo - 3 || y > hi + 4) && inked(x, y)) ++stray;
+        }
+        EXPECT_EQ(stray, 0);
+    }
+}
