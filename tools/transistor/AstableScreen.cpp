@@ -57,8 +57,9 @@ void Calc8ViewControllerSub7IPAD::viewDidLoad() {
     TransistorScreen::viewDidLoad();
     // LEDs keep their colours in the dark appearance; the unlit one is a grey
     // copy, made once.
-    lit_ = ohm::Resources::image("Calc4_LEDon").scaled(kLedPx, kLedPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    unlit_ = ohm::ImageOps::grayScale(lit_);
+    const QImage lit = ohm::Resources::image("Calc4_LEDon").scaled(kLedPx, kLedPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    lit_ = QPixmap::fromImage(lit);
+    unlit_ = QPixmap::fromImage(ohm::ImageOps::grayScale(lit));
     led1_ = new QLabel;
     led2_ = new QLabel;
     led1_->setObjectName("led1");
@@ -79,6 +80,16 @@ void Calc8ViewControllerSub7IPAD::viewDidAppear(bool animated) {
     doCalculation();
 }
 
+void Calc8ViewControllerSub7IPAD::showLit(QLabel* l, bool lit) {
+    // A key restarts the phases: an LED already so is left alone, and so is
+    // the picture under it (a pixmap set again repaints both).
+    if (!l) return;
+    const QVariant was = l->property("lit");
+    if (was.isValid() && was.toBool() == lit) return;
+    l->setProperty("lit", lit);
+    l->setPixmap(lit ? lit_ : unlit_);
+}
+
 bool Calc8ViewControllerSub7IPAD::ledLit(int phase) const {
     const QLabel* l = led(phase);
     return l && l->property("lit").toBool();
@@ -86,12 +97,7 @@ bool Calc8ViewControllerSub7IPAD::ledLit(int phase) const {
 
 void Calc8ViewControllerSub7IPAD::enterPhase(int phase) {
     phase_ = phase;
-    for (int p : {1, 2}) {
-        QLabel* l = led(p);
-        if (!l) continue;
-        l->setProperty("lit", p == phase);
-        l->setPixmap(QPixmap::fromImage(p == phase ? lit_ : unlit_));
-    }
+    for (int p : {1, 2}) showLit(led(p), p == phase);
     // Zero or unreadable times wait one frame; the timer clamps long ones.
     if (timer_) timer_->start(phase == 1 ? t1_ : t2_, false);
 }
@@ -107,10 +113,8 @@ void Calc8ViewControllerSub7IPAD::doCalculation() {
     else if (led1_) {
         // Not on display: the LEDs rest at phase 1 without a timer.
         phase_ = 1;
-        led1_->setProperty("lit", true);
-        led2_->setProperty("lit", false);
-        led1_->setPixmap(QPixmap::fromImage(lit_));
-        led2_->setPixmap(QPixmap::fromImage(unlit_));
+        showLit(led1_, true);
+        showLit(led2_, false);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two-transistor astable multivibrator: its two half periods and two
 // LEDs that light in turn, t1 and t2 long, in real time.
-#include <QImage>
+#include <QPixmap>
 
 #include "tools/transistor/TransistorScreen.h"
 
@@ -23,7 +23,8 @@ private:
     void enterPhase(int phase);
     QLabel* led1_ = nullptr;
     QLabel* led2_ = nullptr;
-    QImage lit_, unlit_;
+    void showLit(QLabel* l, bool lit);
+    QPixmap lit_, unlit_;
     ohm::ScreenTimer* timer_ = nullptr;
     double t1_ = 0, t2_ = 0;
     int phase_ = 1;
