@@ -74,11 +74,11 @@ void hairline(const Canvas& img, QPointF p, QPointF q, quint32 colour) {
         end = std::max(end, -1);
         if (k <= end) return;
     }
-    double m = minor0 + (k + 0.5 - major0) * slope - 0.5;
-    const double dm = slope * step;
+    // The minor axis in 1/65536 pixel: a step adds, a shift splits.
+    qint64 m = std::llround((minor0 + (k + 0.5 - major0) * slope - 0.5) * 65536);
+    const qint64 dm = std::llround(slope * step * 65536);
     for (; k != end; k += step, m += dm) {
-        const double mf = std::floor(m);
-        const int mi = int(mf), a = int((m - mf) * 256 + 0.5);
+        const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
         if (steep) {
             img.blend(mi, k, colour, 256 - a);
             img.blend(mi + 1, k, colour, a);
