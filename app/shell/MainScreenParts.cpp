@@ -49,6 +49,7 @@ PagedArea::PagedArea(QWidget* parent) : QScrollArea(parent), content_(new QWidge
     content_->setAutoFillBackground(false);
     setWidget(content_);
     content_->setAutoFillBackground(false);  // setWidget turns it on
+    content_->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         if (!pageControlUsed) emit pageChanged(pageForOffset(v));
@@ -78,6 +79,7 @@ void PagedArea::scrollToPage(int page, bool animated) {
     for (GroupIcon* icon : content_->findChildren<GroupIcon*>(Qt::FindDirectChildrenOnly))
         if (icon->geometry().intersects(shown)) icon->prepareFace();
     QScrollBar* bar = horizontalScrollBar();
+    if (glide_) glide_->stop();
     if (!animated) {
         bar->setValue(target);
         pageControlUsed = false;
@@ -85,12 +87,79 @@ void PagedArea::scrollToPage(int page, bool animated) {
     }
     pageControlUsed = true;
     auto* anim = new QVariantAnimation(this);
+    glide_ = anim;
     anim->setDuration(250);
     anim->setStartValue(bar->value());
     anim->setEndValue(target);
     connect(anim, &QVariantAnimation::valueChanged, bar, [bar](const QVariant& v) { bar->setValue(v.toInt()); });
     connect(anim, &QVariantAnimation::finished, this, [this] { pageControlUsed = false; });
     anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+namespace {
+constexpr int kDragStart = 10;    // px sideways before a press becomes a drag and no click
+constexpr int kPageDrag = 40;     // a drag this long turns the page
+constexpr double kFlingSpeed = 0.4;  // px per ms: a shorter quick drag turns it too
+}  // namespace
+
+bool PagedArea::eventFilter(QObject* watched, QEvent* e) {
+    // The icons are buttons and take the presses: their drags are watched
+    // here. Labels leave theirs to the content, watched as well.
+    if (watched == content_ && e->type() == QEvent::ChildPolished) {
+        if (auto* b = qobject_cast<QAbstractButton*>(static_cast<QChildEvent*>(e)->child())) b->installEventFilter(this);
+    } else if (watched == content_ || qobject_cast<QAbstractButton*>(watched)) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (drag(static_cast<QWidget*>(watched), e)) return true;
+            break;
+        default:
+            break;
+        }
+    }
+    // The scroll area follows its content's size here.
+    return QScrollArea::eventFilter(watched, e);
+}
+
+bool PagedArea::drag(QWidget* on, QEvent* e) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint at = m->globalPosition().toPoint();
+    QScrollBar* bar = horizontalScrollBar();
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (m->button() != Qt::LeftButton) return false;
+        pressed_ = true;
+        dragging_ = false;
+        pressAt_ = at;
+        pressMs_ = ScreenTimer::now();
+        startPage_ = pageForOffset(bar->value());
+        startOffset_ = bar->value();
+        return false;
+    }
+    if (!pressed_) return false;
+    const QPoint d = at - pressAt_;
+    if (e->type() == QEvent::MouseMove) {
+        if (!dragging_) {
+            if (std::abs(d.x()) < kDragStart || std::abs(d.x()) <= std::abs(d.y())) return false;
+            // Now a drag: the icon under the finger is no longer pressed.
+            dragging_ = true;
+            if (glide_) glide_->stop();
+            pageControlUsed = false;
+            if (auto* b = qobject_cast<QAbstractButton*>(on)) b->setDown(false);
+        }
+        bar->setValue(startOffset_ - d.x());
+        return true;
+    }
+    pressed_ = false;
+    if (!dragging_) return false;
+    dragging_ = false;
+    const double ms = std::max<double>(1, double(ScreenTimer::now() - pressMs_));
+    int page = startPage_;
+    if (std::abs(d.x()) >= kPageDrag || std::abs(d.x()) / ms >= kFlingSpeed) page += d.x() < 0 ? 1 : -1;
+    page = std::clamp(page, 0, pages_ - 1);
+    scrollToPage(page, true);
+    emit pageChanged(page);
+    return true;  // no click at the end of a drag
 }
 
 void PagedArea::wheelEvent(QWheelEvent* e) {
@@ -138,7 +207,8 @@ void PageDots::setIndicatorColour(const QColor& c) {
 }
 
 namespace {
-constexpr int kDotStep = 16, kDotSize = 8;
+// A dot is drawn 8 px wide; its step is what a finger or a click can hit.
+constexpr int kDotStep = 24, kDotSize = 8;
 }
 
 QRect PageDots::dotsArea(QSize size, int pages) {
@@ -164,10 +234,12 @@ void PageDots::paintEvent(QPaintEvent*) {
 }
 
 void PageDots::mousePressEvent(QMouseEvent* e) {
-    // A tap left or right of the current dot moves one page, as a page control does.
-    const int cx = dotRect(current_).center().x();
-    const int next = e->position().x() > cx ? current_ + 1 : current_ - 1;
-    if (next < 0 || next >= n_) return;
+    // A dot's step over the control's height goes to its page; a tap further
+    // left or right of the dots moves one page, as a page control does.
+    const double x = e->position().x();
+    int next = int(std::floor((x - (dotRect(0).center().x() - kDotStep / 2.0)) / kDotStep));
+    if (next < 0 || next >= n_) next = x > dotRect(current_).center().x() ? current_ + 1 : current_ - 1;
+    if (next < 0 || next >= n_ || next == current_) return;
     setCurrentPage(next);
     emit valueChanged(next);
 }

@@ -3,17 +3,20 @@
 // dots, the group icons and the introduction walkthrough.
 #include <QAbstractButton>
 #include <QImage>
+#include <QPointer>
 #include <QScrollArea>
 #include <functional>
 #include <memory>
 
 class QLabel;
+class QVariantAnimation;
 
 namespace ohm {
 
 struct GroupIconFace;
 
-// A horizontally paged area; the wheel and the arrow keys turn pages.
+// A horizontally paged area; the wheel, the arrow keys and a sideways drag
+// (mouse or finger, over the icons too) turn pages.
 class PagedArea : public QScrollArea {
     Q_OBJECT
 public:
@@ -33,11 +36,20 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // A press, move or release on the content or one of its buttons; true when the drag takes it.
+    bool drag(QWidget* on, QEvent* e);
     QWidget* content_;
     int pages_ = 1;
     qint64 lastWheelMs_ = -1;  // none yet
+    QPointer<QVariantAnimation> glide_;
+    // The drag under way: where and when it was pressed, the page and offset it started from.
+    bool pressed_ = false, dragging_ = false;
+    QPoint pressAt_;
+    qint64 pressMs_ = 0;
+    int startPage_ = 0, startOffset_ = 0;
 };
 
 class PageDots : public QWidget {

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QScrollBar>
 #include <QThreadPool>
 
 #include <cmath>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -916,4 +918,99 @@ TEST(PadMainScreen, AboutPageOpensInsideAndHidesTheSideBarButton) {
     EXPECT_EQ(about->buttons.size(), 5);
     EXPECT_TRUE(about->buttons[3]->isHidden());  // no other products to show
     w.save("pad-about");
+}
+
+namespace {
+// A main screen of either idiom, past the introduction, its icons in place.
+struct Grid {
+    test::TempDataDir dir;
+    QWidget win;
+    std::unique_ptr<PadWindow> pad;
+    PagedArea* area = nullptr;
+    PageDots* dots = nullptr;
+    QList<GroupIcon*> icons;
+    explicit Grid(bool phone) {
+        LanguageBundle::setLanguage("en");
+        IntroView::setIntroductionViewDone();
+        if (phone) {
+            test::usePhoneProfile();
+            MainViewController_phone* m = showPhoneSplash(win)->mainViewController();
+            area = m->scrollView;
+            dots = m->pageControl;
+            icons = m->icons;
+        } else {
+            pad = std::make_unique<PadWindow>();
+            MainViewController_pad* m = pad->main();
+            area = m->scrollView;
+            dots = m->pageControl;
+            icons = m->icons;
+        }
+        test::runFor(500);
+    }
+    ~Grid() {
+        DeviceProfile::setCurrent(DeviceProfile());
+        AppState::screenMetrics() = {};
+    }
+    int offset() const { return area->horizontalScrollBar()->value(); }
+    // The first icon of the page shown, under the mouse; dragged by dx over `ms` and let go.
+    void drag(int dx, int ms = 200) {
+        const int page = dots->currentPage();
+        const int perPage = int(icons.size()) / dots->numberOfPages();
+        GroupIcon* icon = icons[page * perPage];
+        // Points of the viewport, which stays put while the icon moves with the page.
+        const QPoint at = icon->mapTo(area->viewport(), icon->rect().center());
+        auto onIcon = [&](QPoint p) { return icon->mapFrom(area->viewport(), p); };
+        QTest::mousePress(icon, Qt::LeftButton, {}, onIcon(at));
+        for (int step = 1; step <= 4; ++step) {
+            test::runFor(ms / 4);
+            QTest::mouseMove(icon, onIcon(at + QPoint(dx * step / 4, 2)));
+        }
+        QTest::mouseRelease(icon, Qt::LeftButton, {}, onIcon(at + QPoint(dx, 2)));
+        test::runFor(400);
+    }
+    void clickDot(int i, int dy) {
+        const QRect all = PageDots::dotsArea(dots->size(), dots->numberOfPages());
+        const int step = (all.width() - all.height()) / (dots->numberOfPages() - 1);
+        QTest::mouseClick(dots, Qt::LeftButton, {}, QPoint(all.x() + i * step + all.height() / 2, all.center().y() + dy));
+        test::runFor(400);
+    }
+};
+}  // namespace
+
+// A sideways drag over the icons (a finger's too: it arrives as the mouse)
+// turns one page, as far as the pages go, opens no group, and ends on the page.
+TEST(MainScreenPaging, SidewaysDragTurnsOnePage) {
+    for (bool phone : {false, true}) {
+        Grid g(phone);
+        const int last = g.dots->numberOfPages() - 1;
+        const struct {
+            int dx, ms, turn;  // the pages it turns on
+        } drags[] = {{-200, 200, 1}, {-60, 200, 1}, {300, 200, -1}, {-60, 200, 1}, {20, 200, 0},
+                     {-25, 200, 0}, {-25, 40, 1}, {200, 200, -1}, {200, 200, -1}, {200, 200, -1}};
+        for (const auto& d : drags) {
+            const int page = std::clamp(g.dots->currentPage() + d.turn, 0, last);
+            g.drag(d.dx, d.ms);
+            EXPECT_EQ(g.dots->currentPage(), page) << "phone " << phone << " dx " << d.dx;
+            EXPECT_EQ(g.offset(), page * g.area->viewport()->width()) << "phone " << phone << " dx " << d.dx;
+            EXPECT_EQ(store().integerForKey("SelectedCalculator"), 0) << "phone " << phone;
+        }
+    }
+}
+
+// A click on a dot, or on the band above and below it, goes to the dot's page.
+TEST(MainScreenPaging, ADotGoesToItsPage) {
+    Grid g(true);
+    ASSERT_EQ(g.dots->numberOfPages(), 4);
+    const int top = -g.dots->height() / 2 + 2;
+    const struct {
+        int dot, dy;
+    } clicks[] = {{2, 0}, {0, top}, {3, -top}, {1, 0}, {1, top}};
+    for (const auto& c : clicks) {
+        g.clickDot(c.dot, c.dy);
+        EXPECT_EQ(g.dots->currentPage(), c.dot) << c.dot;
+        EXPECT_EQ(g.offset(), c.dot * g.area->viewport()->width()) << c.dot;
+    }
+    Grid pad(false);
+    pad.clickDot(1, 0);
+    EXPECT_EQ(pad.dots->currentPage(), 1);
 }
