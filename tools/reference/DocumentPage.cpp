@@ -2,12 +2,15 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Paths.h"
@@ -36,6 +39,37 @@ void tell(QWidget* page, const QString& message) {
     a->addButton("OK");
     a->present();
 }
+
+// The file name between the bar's buttons: a long one gives up its middle
+// rather than running under them; the whole name stays its tooltip.
+class BarTitle : public QLabel {
+public:
+    explicit BarTitle(QWidget* parent) : QLabel(parent) {}
+    void setTitle(const QString& t) {
+        full_ = t;
+        setToolTip(t);
+        updateGeometry();
+        fit();
+    }
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(full_) + 2 * margin(), QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        fit();
+    }
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::FontChange) fit();
+    }
+
+private:
+    void fit() { setText(fontMetrics().elidedText(full_, Qt::ElideMiddle, std::max(0, contentsRect().width()))); }
+    QString full_;
+};
 
 void defaultFetch(const QUrl& url, QObject* context, std::function<void(bool, int, QByteArray)> done) {
     ohm::webGet(url, kFetchTimeoutMs, -1, context, [done](const ohm::WebAnswer& a) {
@@ -86,7 +120,9 @@ void DocumentPage::viewDidLoad() {
     connect(back_, &QPushButton::clicked, this, [this] {
         if (onBack) onBack();
     });
-    heading_ = new QLabel(title(), this);
+    auto* heading = new BarTitle(this);
+    heading->setTitle(title());
+    heading_ = heading;
     heading_->setObjectName("title");
     heading_->setAlignment(Qt::AlignCenter);
     heading_->setFont(ohm::RichTextView::fontFor("HelveticaNeue-Light", 16));
@@ -129,7 +165,7 @@ void DocumentPage::viewDidLoad() {
 
 void DocumentPage::viewWillAppear(bool) {
     back_->setVisible(bool(onBack));
-    heading_->setText(title());
+    static_cast<BarTitle*>(heading_)->setTitle(title());
     start();
 }
 

@@ -50,6 +50,7 @@ public:
     ohm::PdfView* offlineView() const { return offline_; }
     QPushButton* shareButton() const { return share_; }
     QPushButton* backButton() const { return back_; }
+    QLabel* heading() const { return heading_; }
     bool downloading() const { return downloading_; }
 
     // The export: fetch, keep only a complete 2xx answer, then open the copy.

@@ -295,3 +295,39 @@ TEST(DocumentPage, OnlyWebLinksAndNoExportOfUnsafeNames) {
     EXPECT_FALSE(fetched);
     EXPECT_EQ(alerts.size(), 1);
 }
+
+// The file name stands between "‹ Zurück" and "Kopie sichern" on a phone: a
+// long one loses its middle rather than running under the buttons.
+TEST(DocumentPage, TitleStaysBetweenTheBarButtons) {
+    Hooks hooks;
+    DocumentPage::hooks().reachable = [](const QUrl&, QObject*, std::function<void(bool)>) {};
+    const std::string saved = ohm::AppState::languageCode();
+    ohm::AppState::setLanguageCode("de");
+    const struct {
+        const char* name;
+        int width;
+        bool whole;
+    } cases[] = {{"tps54231.pdf", 320, true},
+                 {"Raspberry_Pi_4_Model_B_Reduced_Schematics_Rev_1.2.pdf", 390, false},
+                 {"ESP32-DevKitC-V4_Datasheet.pdf", 320, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+        h.window()->resize(c.width, 844);
+        auto* p = static_cast<DocumentPage*>(h.openWith([&] {
+            auto* d = new DocumentPage;
+            d->setWeblink(QStringLiteral("https://example.org/docs/") + c.name);
+            d->onBack = [] {};
+            return static_cast<ohm::ViewController*>(d);
+        }));
+        h.settle();
+        QLabel* title = p->heading();
+        ASSERT_TRUE(p->backButton()->isVisible());
+        EXPECT_LE(p->backButton()->geometry().right(), title->geometry().left());
+        EXPECT_GE(p->shareButton()->geometry().left(), title->geometry().right());
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->contentsRect().width());
+        EXPECT_EQ(title->text() == QString::fromUtf8(c.name), c.whole);
+        EXPECT_EQ(title->toolTip(), QString::fromUtf8(c.name));
+    }
+    ohm::AppState::setLanguageCode(saved);
+}
