@@ -90,6 +90,7 @@ QPushButton* Alert::button(int i) const { return i >= 0 && i < buttons_.size() ?
 
 void Alert::setDefaultButton(int i) {
     for (int k = 0; k < buttons_.size(); ++k) buttons_[k]->setDefault(k == i);
+    if (isVisible()) applyLook();
 }
 
 QPushButton* Alert::defaultButton() const {
@@ -117,7 +118,6 @@ void Alert::applyLook() {
                       " selection-background-color: %5; selection-color: white; }"
                       " QPushButton { background: %6; color: %5; border: 1px solid %4; border-radius: 6px;"
                       " padding: 5px 14px; }"
-                      " QPushButton:default { font-weight: bold; }"
                       " QPushButton:focus { border: 2px solid %5; }"
                       " QPushButton[ohmDestructive=\"true\"] { color: rgb(255, 69, 58); }"
                       " QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")
@@ -129,6 +129,14 @@ void Alert::applyLook() {
     p.setColor(QPalette::Text, dark ? Qt::white : Qt::black);
     p.setColor(QPalette::PlaceholderText, Qt::gray);
     setPalette(p);
+    // The default answer in bold: set as the button's font, so its width is
+    // taken for the bold text (a style sheet's :default font is only drawn,
+    // and cut "Speichern" to "peichern" in a row of buttons at their widths).
+    for (QPushButton* b : buttons_) {
+        QFont f = font();
+        f.setBold(b->isDefault());
+        b->setFont(f);
+    }
 }
 
 void Alert::present() {

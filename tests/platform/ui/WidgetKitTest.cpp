@@ -19,6 +19,8 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ScreenTimer.h"
+#include <QStyleOptionButton>
+#include <QFontMetrics>
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/GlidingValue.h"
@@ -779,5 +781,34 @@ TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
         f.setPixelSize(17);
         for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setFont(f);
         same("new font");
+    }
+}
+
+// Each answer's text stands whole on its button, the default one in bold,
+// also where the row of buttons is at their own widths (German texts).
+TEST(Alert, ButtonsShowTheirTextsWhole) {
+    const QStringList rows[] = {{"Abbrechen", "Speichern"},
+                                {"Abbrechen", "Nicht speichern", "Speichern unter neuem Namen"},
+                                {"Löschen", "Umbenennen", "Abbrechen"}};
+    for (const QStringList& titles : rows) {
+        Win win;
+        win.w.resize(1024, 768);
+        win.w.show();
+        auto* a = new Alert("Speichern ...", "Speichere deine Berechnung", &win.w);
+        a->addTextField();
+        for (const QString& t : titles)
+            a->addButton(t, t == "Abbrechen" ? Alert::Style::Cancel : Alert::Style::Default);
+        a->present();
+        ASSERT_NE(a->defaultButton(), nullptr);
+        for (int i = 0; i < a->buttonCount(); ++i) {
+            QPushButton* b = a->button(i);
+            QFont drawn = b->font();
+            drawn.setBold(b->isDefault());
+            QStyleOptionButton o;
+            o.initFrom(b);
+            const QRect text = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+            EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(b->text()), text.width()) << b->text().toStdString();
+        }
+        a->close();
     }
 }
