@@ -41,12 +41,12 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Paths.h"
-#include "platform/foundation/Resources.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/ObjectStore.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/SharedIcons.h"
 #include "platform/ui/StartPictures.h"
 #include "platform/foundation/VectorState.h"
 
@@ -186,11 +186,8 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     AppDelegate::initialize(env);
     AppDelegate::applyGlobalLook();
     prefetchGroupIconPictures();
-    // The grid's bar buttons, decoded while the grid is built.
-    QThreadPool::globalInstance()->start([] {
-        Resources::image("burger");
-        Resources::image("favorites_filled");
-    });
+    // The grid's bar buttons, decoded while the grid is built unless the last start kept them.
+    SharedIcons::decodeAhead({"burger", "favorites_filled"});
     KeyNavigation::install();
 
     // The main screens' notes and notes summary; their close buttons close the

@@ -1,9 +1,13 @@
 #include "platform/ui/SharedIcons.h"
 
+#include <sys/stat.h>
+
 #include <QHash>
 #include <QPixmap>
+#include <QThreadPool>
 
 #include "platform/foundation/Resources.h"
+#include "platform/ui/StartPictures.h"
 
 namespace ohm::SharedIcons {
 
@@ -15,13 +19,63 @@ QHash<QString, QIcon>& table() {
 }
 
 QIcon iconOf(const QImage& picture) { return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)); }
+
+QString keptKeyStart(const QString& name) { return QStringLiteral("icon/") + name + QLatin1Char('/'); }
+
+// Everything the picture is made from: its file, its size and its time.
+QString keptKey(const QString& name) {
+    const QString file = Resources::path(name, {"png", "jpg", "jpeg"});
+    struct stat st {};
+    if (file.isEmpty() || ::stat(file.toLocal8Bit().constData(), &st) != 0) st = {};
+    return keptKeyStart(name) + QStringLiteral("%1/%2.%3/").arg(QString::number(qint64(st.st_size)),
+                                                                  QString::number(qint64(st.st_mtim.tv_sec)),
+                                                                  QString::number(qint64(st.st_mtim.tv_nsec))) +
+           file;
+}
+
+// A resource's icon with the picture it was made of, under its kept key.
+struct Named {
+    QIcon icon;
+    QString key;
+    QImage picture;
+};
+QHash<QString, Named>& namedTable() {
+    static QHash<QString, Named> icons;
+    return icons;
+}
+
+// A picture the first frame shows comes from the start's kept pictures: the
+// start decodes no file for it.
+Named resourceIcon(const QString& name) {
+    Named n{{}, keptKey(name), {}};
+    n.picture = StartPictures::find(n.key);
+    if (n.picture.isNull()) {
+        n.picture = Resources::image(name);
+        StartPictures::made(n.key, n.picture);
+    }
+    n.icon = iconOf(n.picture);
+    return n;
+}
 }  // namespace
 
+void decodeAhead(const QStringList& names) {
+    QStringList wanted;
+    for (const QString& n : names)
+        if (!StartPictures::hasKeyStarting(keptKeyStart(n))) wanted << n;
+    if (wanted.isEmpty()) return;
+    QThreadPool::globalInstance()->start([wanted] {
+        for (const QString& n : wanted) Resources::image(n);
+    });
+}
+
 QIcon named(const QString& name) {
-    auto& t = table();
-    const QString key = QStringLiteral("resource:") + name;
-    if (auto it = t.constFind(key); it != t.cend()) return *it;
-    return *t.insert(key, iconOf(Resources::image(name)));
+    auto& t = namedTable();
+    if (auto it = t.constFind(name); it != t.cend()) {
+        // Made by an earlier start in this process: this one shows it too.
+        StartPictures::made(it->key, it->picture);
+        return it->icon;
+    }
+    return t.insert(name, resourceIcon(name))->icon;
 }
 
 QIcon derived(const QString& key, const std::function<QImage()>& make) {

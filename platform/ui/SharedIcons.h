@@ -6,12 +6,17 @@
 #include <QIcon>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace ohm::SharedIcons {
 
-// The resource picture of that name (Resources::image); an empty icon when missing.
+// The resource picture of that name (Resources::image); an empty icon when
+// missing. Asked for before the first frame, it is kept with the start's pictures.
 QIcon named(const QString& name);
+// On a thread of the pool: the pictures of those names that the last start
+// did not keep are decoded, for named() to find.
+void decodeAhead(const QStringList& names);
 // A picture a caller derives (a variant, a tinted or inverted copy), made by
 // `make` the first time `key` is asked for; the key names everything the
 // picture depends on. An empty picture gives an empty icon.
