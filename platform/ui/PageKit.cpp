@@ -90,22 +90,24 @@ void setSheet(QWidget* w, const QString& sheet) {
 
 namespace {
 // What a layout asks of a widget for its place: its size answers held to
-// its own bounds (a unit button's minimum width holds any unit narrower).
+// its own bounds (a unit button's minimum width holds any unit narrower),
+// and for a wrapped text its height at the width it has: the layout gives it
+// that width again while the other answers stay.
 struct LaidOut {
     QSize hint, least;
-    bool operator==(const LaidOut& o) const { return hint == o.hint && least == o.least; }
+    int height;
+    bool operator==(const LaidOut& o) const { return hint == o.hint && least == o.least && height == o.height; }
 };
 LaidOut laidOut(const QWidget* w) {
     const auto held = [w](QSize s) { return s.expandedTo(w->minimumSize()).boundedTo(w->maximumSize()); };
-    return {held(w->sizeHint()), held(w->minimumSizeHint())};
+    return {held(w->sizeHint()), held(w->minimumSizeHint()), w->hasHeightForWidth() ? w->heightForWidth(w->width()) : -1};
 }
 
 template <class W>
 void setInPlace(W* w, const QString& text) {
     if (w->text() == text) return;
-    // A hidden widget lays nothing out; one whose height follows its width
-    // (a wrapped text) may need another height at the same size answers.
-    if (w->isHidden() || w->hasHeightForWidth() || !w->parentWidget()) return w->setText(text);
+    // A hidden widget lays nothing out.
+    if (w->isHidden() || !w->parentWidget()) return w->setText(text);
     const LaidOut before = laidOut(w);
     // Qt's setText tells the layout of the widget's parent unless the widget
     // is hidden: marked so for the set, it only forgets its kept sizes and

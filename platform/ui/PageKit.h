@@ -42,8 +42,8 @@ void setSheet(QWidget* w, const QString& sheet);
 // Sets a label's or button's text, laying its page out anew only when the
 // sizes a layout asks of it change: Qt lays the page out on every new text,
 // and a unit going from "Ω" to "kΩ" in a button wider than both, or a value
-// in a row as wide as the page, changes no size. A text that takes a line
-// more or less (word wrap) is laid out as Qt would.
+// in a row as wide as the page, changes no size. A wrapped text is laid out
+// as Qt would when it takes a line more or less.
 void setTextInPlace(QLabel* label, const QString& text);
 void setTextInPlace(QAbstractButton* button, const QString& text);
 // The page's heading, half as large again as the text ("mainHeading").

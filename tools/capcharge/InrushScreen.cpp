@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Lang.h"
 #include "platform/ui/MeasuredLabel.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/TextField.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/formulas/CapChargeFormulas.h"
@@ -113,8 +114,8 @@ void Calc35ViewControllerSub3IPAD::doCalculation() {
     if (!info_ || !warning_) return;
     const auto* limit = textField(5);
     const auto* unit = unitButton(5);
-    info_->setText(adviceText(rise.value, (limit ? limit->text() : QString()) + (unit ? unit->text() : QString())));
-    warning_->setText(warningText(r));
+    ohm::PageKit::setTextInPlace(info_, adviceText(rise.value, (limit ? limit->text() : QString()) + (unit ? unit->text() : QString())));
+    ohm::PageKit::setTextInPlace(warning_, warningText(r));
     warning_->setVisible(!warning_->text().isEmpty());
 }
 

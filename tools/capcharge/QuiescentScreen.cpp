@@ -5,6 +5,7 @@
 
 #include "core/values/ValuesContext.h"
 #include "platform/ui/MeasuredLabel.h"
+#include "platform/ui/PageKit.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/QuiescentGraphView.h"
 #include "tools/capcharge/formulas/CapChargeFormulas.h"
@@ -76,7 +77,7 @@ void Calc35ViewControllerSub6IPAD::doCalculation() {
     setResult(1, r.power);
     const auto e = CapChargeFormulas::energyPrefix(r.energy, ohm::ValuesContext::decimalPoints());
     setResult(2, Domain::finiteOrBeyond(e.value));
-    tLabel(2)->setText(CapChargeTexts::titleWithUnit(kEnergyTitle, e.value, e.prefix, "J"));
+    ohm::PageKit::setTextInPlace(tLabel(2), CapChargeTexts::titleWithUnit(kEnergyTitle, e.value, e.prefix, "J"));
 }
 
 OHM_SCREEN(Calc35ViewControllerSub6IPAD, 35, 6);

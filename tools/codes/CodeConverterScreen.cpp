@@ -296,7 +296,7 @@ void CodeConverterScreen::doCalculation() {
         // and hidden, it moved the page below it on every other key.
         const bool why = unreadable && !text.isEmpty();
         if (why) {
-            reasonLabel_->setText(unreadableText(kind_).text());
+            ohm::PageKit::setTextInPlace(reasonLabel_, unreadableText(kind_).text());
             reasonLabel_->show();
         }
         if (!reasonLabel_->isHidden()) codes_ui::setAlpha(reasonLabel_, why ? 1 : 0);
@@ -317,7 +317,7 @@ void CodeConverterScreen::doCalculation() {
 
     const auto lines = codes::conversionLines(componentOf(kind_), v);
     for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i)
-        conversions_[i]->setText(unreadable ? QString() : q(lines[i]));
+        ohm::PageKit::setTextInPlace(conversions_[i], unreadable ? QString() : q(lines[i]));
     const bool inRange = kind_ == CodeKind::Capacitor  ? codes::kCapacitorCodes.contains(v)
                          : kind_ == CodeKind::Inductor ? codes::kInductorCodes.contains(v)
                                                        : codes::kResistorCodes.contains(v);

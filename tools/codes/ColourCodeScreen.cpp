@@ -280,7 +280,7 @@ void ColourCodeScreen::doCalculation() {
                        .text()
                        .arg(nearest);
         }
-        twoDigitsNote_->setText(note);
+        ohm::PageKit::setTextInPlace(twoDigitsNote_, note);
         twoDigitsNote_->setVisible(rounded);
     }
     BandedDrawing part;
@@ -295,22 +295,22 @@ void ColourCodeScreen::doCalculation() {
 
     const bool german = ohm::AppState::isGerman();
     switch (kind_) {
-    case ColourCodeKind::Resistor4: codeLabel_->setText(q(CreateResistor::for3DigitSMDfromValue(v))); break;
+    case ColourCodeKind::Resistor4: ohm::PageKit::setTextInPlace(codeLabel_, q(CreateResistor::for3DigitSMDfromValue(v))); break;
     case ColourCodeKind::Resistor5:
-        codeLabel_->setText(q(CreateResistor::for4DigitSMDfromValue(v)));
-        eia96Label_->setText(q(CreateEIA96Code::createEIA96CodeforValue(v, german)));
+        ohm::PageKit::setTextInPlace(codeLabel_, q(CreateResistor::for4DigitSMDfromValue(v)));
+        ohm::PageKit::setTextInPlace(eia96Label_, q(CreateEIA96Code::createEIA96CodeforValue(v, german)));
         break;
     case ColourCodeKind::Capacitor4:
     case ColourCodeKind::Capacitor5:
-        codeLabel_->setText(q(CreateCapacitor::for3DigitSMDfromValue(v) + CreateCapacitor::toleranceFor3DigitSMDfromValue(v, t)));
+        ohm::PageKit::setTextInPlace(codeLabel_, q(CreateCapacitor::for3DigitSMDfromValue(v) + CreateCapacitor::toleranceFor3DigitSMDfromValue(v, t)));
         break;
-    case ColourCodeKind::Inductor4: codeLabel_->setText(q(CreateInductor::for3DigitSMDfromValue(v))); break;
+    case ColourCodeKind::Inductor4: ohm::PageKit::setTextInPlace(codeLabel_, q(CreateInductor::for3DigitSMDfromValue(v))); break;
     }
     if (voltageLabel_)
-        voltageLabel_->setText(QString::fromStdString(
+        ohm::PageKit::setTextInPlace(voltageLabel_, QString::fromStdString(
             Quantities::label(Quantity::Voltage, std::isfinite(voltage_) ? voltage_ : 0.0, 0, " ", 0)));
     const auto lines = codes::conversionLines(componentOf(kind_), v);
-    for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i) conversions_[i]->setText(q(lines[i]));
+    for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i) ohm::PageKit::setTextInPlace(conversions_[i], q(lines[i]));
 
     if (!startFlag_) {
         const bool ok = inRange(v);

@@ -15,6 +15,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/PageKit.h"
 #include "tools/frequency/formulas/FrequencyFormulas.h"
 #include "tools/led/PwmWaveformView.h"
 #include "core/values/Units.h"
@@ -215,11 +216,11 @@ void Calc6ViewControllerSub7IPAD::doCalculation() {
     const double f = Strobe::frequency(on, off), d = Strobe::dutyCycle(on, off);
     const QString name = Lang::text("Frequency", "Frequenz");
     if (std::isnan(f)) {
-        frequency_->setText(name + " = –");
-        duty_->setText(Lang::text("Duty Cycle", "Tastgrad") + QString::fromUtf8(": –"));
+        ohm::PageKit::setTextInPlace(frequency_, name + " = –");
+        ohm::PageKit::setTextInPlace(duty_, Lang::text("Duty Cycle", "Tastgrad") + QString::fromUtf8(": –"));
     } else {
-        frequency_->setText(name + " = " + QString::fromStdString(Quantities::label(Quantity::Frequency, f)));
-        duty_->setText(Lang::text("Duty Cycle", "Tastgrad") + QString::asprintf(": %.3f (%.1f%%)", d, 100 * d));
+        ohm::PageKit::setTextInPlace(frequency_, name + " = " + QString::fromStdString(Quantities::label(Quantity::Frequency, f)));
+        ohm::PageKit::setTextInPlace(duty_, Lang::text("Duty Cycle", "Tastgrad") + QString::asprintf(": %.3f (%.1f%%)", d, 100 * d));
     }
     updatePWM();
 }

@@ -13,6 +13,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/led/LedScreenKit.h"
@@ -109,10 +110,10 @@ void LedRsetScreen::showCurrent(double i) {
     if (!std::isfinite(i)) setResultText(0, QString::fromUtf8(LedKit::kDash));
     if (!resultText_) return;
     if (!std::isfinite(i)) {
-        resultText_->setText(QStringLiteral("I = %1").arg(QString::fromUtf8(LedKit::kDash)));
+        ohm::PageKit::setTextInPlace(resultText_, QStringLiteral("I = %1").arg(QString::fromUtf8(LedKit::kDash)));
         return;
     }
-    resultText_->setText(QStringLiteral("I = %1 %2")
+    ohm::PageKit::setTextInPlace(resultText_, QStringLiteral("I = %1 %2")
                              .arg(resultTextFor(Quantity::Current, i, 0).value_or(QString()),
                                   autoUnitFor(Quantity::Current, i)));
 }
@@ -299,12 +300,12 @@ void Calc10ViewControllerSub5IPAD::updatePWM() {
 void Calc10ViewControllerSub5IPAD::doCalculation() {
     if (!loaded_) return;
     const auto p = LedFormulas::pwm(setting(), rset());
-    error_->setText(p.warning ? Lang::text("Attention: N-Channel MOSFET current limit exceeded (1.2A max)!!!",
+    ohm::PageKit::setTextInPlace(error_, p.warning ? Lang::text("Attention: N-Channel MOSFET current limit exceeded (1.2A max)!!!",
                                            "Vorsicht: das N-Kanal MOSFET Stromlimit wurde überschritten (1.2A max)!!!")
                               : QString());
     showCurrent(p.i);
-    duty_->setText(Lang::text("Duty Cycle", "Tastgrad") + QString::asprintf(": %.2f (%.f%%)", p.d, p.d * 100));
-    vfb_->setText("V<sub>FB</sub>: " + QString::fromStdString(Quantities::label(Quantity::Voltage, p.d * 0.2)));
+    ohm::PageKit::setTextInPlace(duty_, Lang::text("Duty Cycle", "Tastgrad") + QString::asprintf(": %.2f (%.f%%)", p.d, p.d * 100));
+    ohm::PageKit::setTextInPlace(vfb_, "V<sub>FB</sub>: " + QString::fromStdString(Quantities::label(Quantity::Voltage, p.d * 0.2)));
 }
 
 OHM_SCREEN(Calc10ViewControllerSub4IPAD, 10, 4);

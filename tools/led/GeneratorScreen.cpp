@@ -11,12 +11,12 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
 #include "tools/led/LedCircuitView.h"
 #include "tools/led/LedScreenKit.h"
-#include "platform/ui/PageKit.h"
 
 namespace {
 
@@ -158,11 +158,11 @@ void Calc10ViewControllerSub6IPAD::doCalculation() {
     if (value(2) == 0) error = Lang::text("Vf cannot be 0!", "Vf darf nicht Null sein!");
     else if (!plan.valid())
         error = Lang::text("Vin too low! Increase Input Voltage", "Vin ist zu niedrig! Eingangsspannung erhöhen!");
-    error_->setText(error);
+    ohm::PageKit::setTextInPlace(error_, error);
     if (!error.isEmpty()) {
         // What was drawn belongs to other inputs: it goes with the error.
         circuit_->clear();
-        power_->clear();
+        ohm::PageKit::setTextInPlace(power_, QString());
         return;
     }
     modifyScrollView();
@@ -181,7 +181,7 @@ void Calc10ViewControllerSub6IPAD::modifyScrollView() {
     }
     const double s = ohm::DeviceProfile::current().isPhone() ? 0.5 : 1.0;
     circuit_->setPlan(st.plan, labels, s, exact);
-    power_->setText(Lang::text(QStringLiteral("P(single LED): %1, P(Total): %2"),
+    ohm::PageKit::setTextInPlace(power_, Lang::text(QStringLiteral("P(single LED): %1, P(Total): %2"),
                                QStringLiteral("P(einzelne LED): %1, P(Gesamt): %2"))
                         .arg(watts(st.pLed), watts(st.pTotal)));
 }

@@ -13,6 +13,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ModalPopup.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -176,11 +177,11 @@ void LedSeriesResistorScreen::doCalculation() {
         // The voltages named with the chosen letter ("Uf", "Uin" with "U").
         const QString v = LedKit::letter();
         const QString what = chain_ == LedChain::One ? v + "f" : QStringLiteral("%1*%2f").arg(n).arg(v);
-        error_->setText(Lang::text(what + " cannot be larger than " + v + "in!!!",
+        ohm::PageKit::setTextInPlace(error_, Lang::text(what + " cannot be larger than " + v + "in!!!",
                                    what + " kann nicht größer als " + v + "in sein!!!"));
     } else if (!error_->text().isEmpty()) {
         // Clearing an empty label still marks it and its layout anew.
-        error_->clear();
+        ohm::PageKit::setTextInPlace(error_, QString());
     }
     error_->setVisible(r.warning);
     const double values[] = {r.r, r.re, r.pr, r.pled, r.ia, r.pt};
@@ -206,13 +207,13 @@ void LedSeriesResistorScreen::doCalculation() {
         titledSeries_ = name;
         titledGerman_ = german;
         const QString named = n8.isEmpty() ? QString() : n8 + " ";
-        if (auto* l = tLabel(0)) l->setText(Lang::text("Resistor (exact value)", "Widerstand (genauer Wert)"));
+        if (auto* l = tLabel(0)) ohm::PageKit::setTextInPlace(l, Lang::text("Resistor (exact value)", "Widerstand (genauer Wert)"));
         if (auto* l = tLabel(1))
-            l->setText(Lang::text("Calculation using the next higher " + named + "resistor",
+            ohm::PageKit::setTextInPlace(l, Lang::text("Calculation using the next higher " + named + "resistor",
                                   "Berechnung unter Verwendung des nächst größeren " + named + "Widerstands"));
     }
     const QString inner = number ? v + " " + unit + " " : QString();
-    if (auto* l = tLabel(2)) l->setText(Lang::text("P (" + inner + "Resistor)", "P (" + inner + "Widerstand)"));
+    if (auto* l = tLabel(2)) ohm::PageKit::setTextInPlace(l, Lang::text("P (" + inner + "Resistor)", "P (" + inner + "Widerstand)"));
 
     resistor_->showResistor(number ? r.re : 0);
 }

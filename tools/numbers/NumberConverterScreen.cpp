@@ -26,8 +26,8 @@
 #include "platform/ui/InputPanel.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/TextField.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/TextField.h"
 #include "tools/codes/DrawnPart.h"
 #include "tools/numbers/formulas/NumberBases.h"
 
@@ -304,7 +304,7 @@ bool Calc12ViewControllerSub1IPAD::acceptsChange(int k, const QString& resulting
 }
 
 void Calc12ViewControllerSub1IPAD::showReason(const QString& text) {
-    reason_->setText(text);
+    ohm::PageKit::setTextInPlace(reason_, text);
     reason_->setVisible(!text.isEmpty());
 }
 
@@ -373,7 +373,7 @@ void Calc12ViewControllerSub1IPAD::fillUpBinaryBar() {
     // The two texts made once, not one for each of the 32 cells on every key.
     static const QString one = QStringLiteral("1"), zero = QStringLiteral("0");
     const std::string binary = fields_[0]->text().toStdString();
-    for (int j = 0; j < 32; ++j) bits_[size_t(j)]->setText(numbers::barBit(binary, j) ? one : zero);
+    for (int j = 0; j < 32; ++j) ohm::PageKit::setTextInPlace(bits_[size_t(j)], numbers::barBit(binary, j) ? one : zero);
 }
 
 void Calc12ViewControllerSub1IPAD::setDecimal(uint64_t value) {

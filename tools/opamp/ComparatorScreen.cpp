@@ -17,10 +17,10 @@
 #include "platform/ui/ClickableLabel.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/MeasuredLabel.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/ZoomOverlay.h"
-#include "platform/ui/PageKit.h"
 #include "tools/opamp/formulas/ComparatorFormulas.h"
 
 using namespace ComparatorFormulas;
@@ -334,7 +334,7 @@ void ComparatorScreen::doCalculation() {
                 const QString value = std::isnan(reference) ? QString()
                                                             : resultTextFor(Quantity::Voltage, reference, 0).value_or(QString()) +
                                                                   autoUnitFor(Quantity::Voltage, reference);
-                vrefLabel_->setText(QString::fromStdString(symbol("REF") + " = " + symbol(upper ? "H" : "L") + " = ") + value);
+                ohm::PageKit::setTextInPlace(vrefLabel_, QString::fromStdString(symbol("REF") + " = " + symbol(upper ? "H" : "L") + " = ") + value);
             }
             break;
         }

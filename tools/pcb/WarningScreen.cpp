@@ -8,6 +8,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 
 namespace {
 constexpr int kFadeMs = 500;
@@ -39,7 +40,7 @@ void WarningScreen::animateWarningLabel(const QString& text) {
         effect_->setOpacity(0);
         return;
     }
-    warning_->setText(text);
+    ohm::PageKit::setTextInPlace(warning_, text);
     from_ = effect_->opacity();
     elapsedMs_ = 0;
     fade_->start(kFrame, true);

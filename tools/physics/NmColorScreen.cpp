@@ -8,6 +8,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/physics/formulas/PhysicsFormulas.h"
@@ -78,14 +79,14 @@ void Calc29ViewControllerIPAD::doCalculation() {
     if (!NmColor::inRange(nm)) {
         // No colour rather than the last one beside a wavelength it is not; an
         // empty field needs no message.
-        outOfRange_->setText(std::isnan(nm) ? QString()
+        ohm::PageKit::setTextInPlace(outOfRange_, std::isnan(nm) ? QString()
                                             : Lang::text("Out of Range! Use 380 - 780.", "Unzulässiger Bereich! Verwende 380 - 780."));
-        for (auto* l : rgb_) l->clear();
+        for (auto* l : rgb_) ohm::PageKit::setTextInPlace(l, QString());
         swatch_->setAutoFillBackground(false);
         swatch_->update();
         return;
     }
-    outOfRange_->setText(QString());
+    ohm::PageKit::setTextInPlace(outOfRange_, QString());
     swatch_->setAutoFillBackground(true);
     {
         QSignalBlocker block(slider_);
@@ -98,7 +99,7 @@ void Calc29ViewControllerIPAD::doCalculation() {
 void Calc29ViewControllerIPAD::doNanometerToRGB(double nm) {
     const NmColor::Rgb c = NmColor::rgbOf(nm);
     const int v[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i) rgb_[i]->setText(QString::fromStdString(NmColor::componentText(v[i])));
+    for (int i = 0; i < 3; ++i) ohm::PageKit::setTextInPlace(rgb_[i], QString::fromStdString(NmColor::componentText(v[i])));
     QPalette pal = swatch_->palette();
     pal.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
     swatch_->setPalette(pal);
@@ -106,7 +107,7 @@ void Calc29ViewControllerIPAD::doNanometerToRGB(double nm) {
 
 void Calc29ViewControllerIPAD::NanometerSliderValueChanged(double v) {
     if (std::isnan(v)) return;
-    outOfRange_->setText(QString());
+    ohm::PageKit::setTextInPlace(outOfRange_, QString());
     const double nm = std::trunc(v);
     const QString text = QString::fromStdString(ohm::NumberText::format(nm, {0, 0, 10}));
     if (auto* f = textField(1)) f->setText(text);

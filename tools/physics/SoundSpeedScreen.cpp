@@ -12,6 +12,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 #include "tools/physics/formulas/PhysicsFormulas.h"
@@ -171,7 +172,7 @@ void Calc30ViewControllerIPAD::updateMaterialSelector(int medium) {
     }
     if (auto* f = textField(k)) f->setEnabled(custom);
     if (auto* u = unitButton(k)) u->setEnabled(custom);
-    if (auto* b = velocityButton(medium)) b->setText(QString("%1: %2 %3").arg(m.shortName, speed, unit));
+    if (auto* b = velocityButton(medium)) ohm::PageKit::setTextInPlace(b, QString("%1: %2 %3").arg(m.shortName, speed, unit));
 }
 
 double Calc30ViewControllerIPAD::celsius() const {

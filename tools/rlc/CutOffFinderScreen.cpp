@@ -23,9 +23,9 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ZoomOverlay.h"
-#include "platform/ui/PageKit.h"
 
 using RlcFormulas::Component;
 
@@ -288,9 +288,9 @@ void CutOffFinderScreen::writeBack(int k, double v) {
     // back. The field's other keys stay as they were.
     writeField(k, w ? QString::fromStdString(w->text) : QString(), v);
     if (w) {
-        if (auto* u = unitButton(k)) u->setText(QString::fromStdString(w->unit));
+        if (auto* u = unitButton(k)) ohm::PageKit::setTextInPlace(u, QString::fromStdString(w->unit));
         if (auto* e = EButton(k))
-            e->setText(fieldText(ohm::FieldKey::EVal1, k) + QStringLiteral(": ") + QString::fromStdString(w->decade));
+            ohm::PageKit::setTextInPlace(e, fieldText(ohm::FieldKey::EVal1, k) + QStringLiteral(": ") + QString::fromStdString(w->decade));
     }
     // Its keyboard opens on the new unit and decade. Only when they change:
     // a preset in the middle of that keyboard's own reports would undo the

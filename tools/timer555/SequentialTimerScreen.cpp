@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/ui/PageKit.h"
 #include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
 
@@ -92,8 +93,8 @@ void Calc4ViewControllerSub10IPAD::doCalculation() {
     t2_ = Timer555Formulas::pulseTime(value(3), value(4));
     setResultText(0, timeText(t1_));
     setResultText(1, timeText(t2_));
-    if (QLabel* l = tLabel(0)) l->setText(title(1, t1_));
-    if (QLabel* l = tLabel(1)) l->setText(title(2, t2_));
+    if (QLabel* l = tLabel(0)) ohm::PageKit::setTextInPlace(l, title(1, t1_));
+    if (QLabel* l = tLabel(1)) ohm::PageKit::setTextInPlace(l, title(2, t2_));
 }
 
 // A screen that leaves ends its sequence, so it never comes back with a lit

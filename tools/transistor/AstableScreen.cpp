@@ -8,6 +8,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 #include "tools/transistor/formulas/TransistorFormulas.h"
 
 namespace {
@@ -107,8 +108,8 @@ void Calc8ViewControllerSub7IPAD::doCalculation() {
     t2_ = TransistorFormulas::halfPeriod(value(3), value(4));
     setResultText(0, timeText(t1_));
     setResultText(1, timeText(t2_));
-    if (QLabel* l = tLabel(0)) l->setText(timeTitle(1, t1_));
-    if (QLabel* l = tLabel(1)) l->setText(timeTitle(2, t2_));
+    if (QLabel* l = tLabel(0)) ohm::PageKit::setTextInPlace(l, timeTitle(1, t1_));
+    if (QLabel* l = tLabel(1)) ohm::PageKit::setTextInPlace(l, timeTitle(2, t2_));
     if (timer_ && isOnDisplay()) enterPhase(1);
     else if (led1_) {
         // Not on display: the LEDs rest at phase 1 without a timer.

@@ -685,6 +685,47 @@ TEST(PageKit, TextInPlaceLaysOutOnlyForNewSizes) {
     EXPECT_GE(unit->width(), unit->sizeHint().width());
 }
 
+// A wrapped text keeps its place while its lines do (other digits of the
+// same width), and gets the height of a line more when it needs one.
+TEST(PageKit, WrappedTextInPlaceLaysOutForAnotherHeight) {
+    QWidget page;
+    auto* grid = new QGridLayout(&page);
+    auto* line = new WrapLabel(QStringLiteral("Outside the charts above 1234 A: the value is an estimate."), &page);
+    grid->addWidget(line, 0, 0);
+    grid->addWidget(new QLineEdit(&page), 1, 0);
+    grid->setRowStretch(2, 1);
+    page.resize(300, 200);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    struct Requests : QObject {
+        int laid = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            laid += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    page.installEventFilter(&requests);
+    const auto settle = [] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        QApplication::sendPostedEvents();
+    };
+    const QRect at = line->geometry();
+    PageKit::setTextInPlace(line, QStringLiteral("Outside the charts above 4321 A: the value is an estimate."));
+    settle();
+    EXPECT_EQ(requests.laid, 0);
+    EXPECT_EQ(line->geometry(), at);
+
+    PageKit::setTextInPlace(line, QStringLiteral("Outside the charts above 4321 A: the value is an estimate, and the "
+                                                 "wider the trace, the more it may differ from a measured one."));
+    settle();
+    EXPECT_GE(requests.laid, 1);
+    EXPECT_GT(line->height(), at.height());
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+}
+
 // A button whose sheet draws its frame paints as the plain button does, in
 // every state it goes through in turn (the kept frame follows it) and after
 // a new sheet: at most a level apart where the frame's edge is blended.

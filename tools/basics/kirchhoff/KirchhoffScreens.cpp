@@ -9,6 +9,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/MeasuredLabel.h"
+#include "platform/ui/PageKit.h"
 #include "tools/basics/formulas/KirchhoffFormulas.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 
@@ -97,7 +98,7 @@ void KirchhoffScreen::doCalculation() {
             html += "<br><br>";
         }
     }
-    block_->setText(QString::fromStdString(html));
+    ohm::PageKit::setTextInPlace(block_, QString::fromStdString(html));
 }
 
 Calc1ViewControllerSub19aIPAD::Calc1ViewControllerSub19aIPAD(QWidget* parent)

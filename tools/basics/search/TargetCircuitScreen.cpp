@@ -8,6 +8,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NumberText.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/search/FurtherCircuitsList.h"
@@ -115,7 +116,7 @@ void TargetCircuitScreen::doCalculation() {
             if (!best) {
                 setResultText(r, QString());
                 setResultText(kError + r, QString());
-                if (pairs_[side][k]) pairs_[side][k]->clear();
+                if (pairs_[side][k]) ohm::PageKit::setTextInPlace(pairs_[side][k], QString());
                 shown.shown = false;
                 continue;
             }
@@ -127,14 +128,14 @@ void TargetCircuitScreen::doCalculation() {
                 QString text;  // "R1: 4.7kΩ   R2: 10Ω", joined in place
                 text.reserve(2 * letter.size() + a.size() + b.size() + 9);
                 text.append(letter).append(u"1: ").append(a).append(u"   ").append(letter).append(u"2: ").append(b);
-                pairs_[side][k]->setText(text);
+                ohm::PageKit::setTextInPlace(pairs_[side][k], text);
                 shown = {true, best->a, best->b};
             }
         }
     }
     if (!availability_) return;
     const std::string list = TargetSearch::availability(t, 3);
-    availability_->setText(list.empty() ? QString()
+    ohm::PageKit::setTextInPlace(availability_, list.empty() ? QString()
                                         : Lang::text("This value is available in the %1 series.",
                                                      "Dieser Wert kommt in der %1 E-Reihe vor.")
                                               .arg(QString::fromStdString(list)));

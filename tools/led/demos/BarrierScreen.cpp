@@ -12,6 +12,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Switch.h"
 #include "tools/led/demos/BarrierView.h"
 #include "tools/led/demos/LedCalcScreens.h"
@@ -231,8 +232,8 @@ void Calc10ViewControllerSub8IPAD::doBarrierSwitchAnimation() {
 void Calc10ViewControllerSub8IPAD::doCalculation() {
     if (!vref_) return;
     const Barrier b = lightBarrier(value(1), value(2), value(3), switchState_, barrierState_);
-    vref_->setText(line("REF", b.vref));
-    vce_->setText(line("CE", b.vce));
+    ohm::PageKit::setTextInPlace(vref_, line("REF", b.vref));
+    ohm::PageKit::setTextInPlace(vce_, line("CE", b.vce));
     LedDemo::showLED(led_, b.ledOn);
 }
 
