@@ -286,6 +286,7 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     // The start's pictures are composed, its glide over and its late work done by then.
     QTimer::singleShot(500, &app, [] {
         StartPictures::handBackPages();
+        handBackStartCode();
         giveBackFreeMemorySoon();
     });
     // Every widget's events: the main screen paints over the window, which then

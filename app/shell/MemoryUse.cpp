@@ -53,6 +53,27 @@ unsigned long releaseRelocationTable() {
     return released;
 }
 
+unsigned long handBackStartCode() {
+    unsigned long released = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const auto page = ElfW(Addr)(sysconf(_SC_PAGESIZE));
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& h = info->dlpi_phdr[i];
+                // Only what is mapped from the file and never written: a
+                // writable segment's pages hold the relocated tables.
+                if (h.p_type != PT_LOAD || (h.p_flags & PF_W)) continue;
+                const ElfW(Addr) start = info->dlpi_addr + h.p_vaddr;
+                const ElfW(Addr) from = start & ~(page - 1), to = (start + h.p_filesz) & ~(page - 1);
+                if (to > from && madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0)
+                    *static_cast<unsigned long*>(out) += to - from;
+            }
+            return 1;  // the program itself; the libraries are left as they are
+        },
+        &released);
+    return released;
+}
+
 void setUpThreadPools() {
     // Four threads fill the window as fast as one per core did, and each
     // thread kept its stack and its share of the heap.

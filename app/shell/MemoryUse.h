@@ -11,6 +11,12 @@ void setUpAllocator();
 // pointer into Qt of every widget class's table of virtual functions) are
 // handed back. Returns the bytes handed back.
 unsigned long releaseRelocationTable();
+// Once the start is over: the pages of the program's code and read-only
+// data that the start ran and read (most of it run once, SQLite's code read
+// in whole around the few functions a start calls) are handed back. What
+// runs later is read back from the file, from the system's cache of it,
+// unchanged. Returns the bytes handed back.
+unsigned long handBackStartCode();
 // Once the application exists: the global pool's threads, which the painter
 // splits its large fills over, are few and end when idle.
 void setUpThreadPools();
