@@ -57,9 +57,11 @@ DOCS = {
 }
 
 
-def reg(name, desc, pkgs, link, company=None, **k):
+def reg(name, desc, pkgs, link, company=None, pins=None, **k):
     # Packages as (designation, maker's code, outline); a TI code alone finds
-    # its outline. The digit code numbers the types in order.
+    # its outline. The digit code numbers the types in order. `pins`: the
+    # names of pins 1, 2, 3 per package as the sheet names them (None where
+    # its pin table could not be read), with the document as "PinsSource".
     rec = {"FullName": name, "Description": desc, "PackageRef": DRAWINGS, "NumberOfPackages": len(pkgs),
            "Weblink": link if link.startswith("https://") else TI % link,
            "Source": DOCS[link.rsplit("/", 1)[-1].replace(".pdf", "")]}
@@ -71,6 +73,8 @@ def reg(name, desc, pkgs, link, company=None, **k):
         rec["Package%d" % i] = sfx
         rec["PackageType%d" % i] = p[2] if len(p) > 2 else PKG_TI[code]
         rec["PackageCodeTI%d" % i] = code
+        if pins and pins[i - 1]:
+            rec["Pins%d" % i] = pins[i - 1]
         codes.append(str(i))
     rec["PackageCode"] = int("".join(codes))
     rec.update(k)
@@ -87,7 +91,9 @@ def positive():
     return [
         # TI SLVS044Z, LM317 3-Pin Adjustable Regulator.
         reg("LM317", "3-terminal adjustable positive regulator, up to 40 V input-output differential",
-            [("KCS", "KCS"), ("DCY", "DCY"), ("KTT", "KTT")], "lm317",
+            [("KCS", "KCS"), ("DCY", "DCY"), ("KTT", "KTT")], "lm317", pins=("ADJ;OUT;IN", None, "ADJ;OUT;IN"),
+            PinsSource="Texas Instruments SLVS044 (pins ADJ, OUT, IN); numbered as onsemi LM317/D for TO-220 and "
+                       "D2PAK-3: 1 Adjust, 2 Vout, 3 Vin, heatsink on pin 2",
             VoutMinV="1.25", VoutMaxV="37", IoutMaxA="1.5", Vref="1.25", QuiescentCurrentuA="-"),
         # TI LM350 3-A Adjustable Regulator.
         reg("LM350", "3-A adjustable positive regulator", [("-", "KTT")], "lm350",
@@ -97,6 +103,7 @@ def positive():
             VoutMinV="1.25", VoutMaxV="125", IoutMaxA="0.7", Vref="1.27", QuiescentCurrentuA="-"),
         # TI SNOS412Q, LM1117 800-mA Low-Dropout Linear Regulator.
         reg("LM1117", "800-mA low-dropout linear regulator, adjustable and fixed outputs", [("MP", "DCY"), ("DT", "NDP"), ("T", "NDE"), ("S", "KTT"), ("LD", "NGN")], "lm1117",
+            pins=("ADJ/GND;VOUT;VIN",) * 4 + (None,), PinsSource="Texas Instruments SNOS412Q, LM1117, Pin Functions table",
             VinMaxV="15", VoutMinV="1.25", VoutMaxV="13.8", IoutMaxA="0.8", Vref="1.25", VDropOut="1.2"),
         # TI SLVS561O, TLV1117 Adjustable and Fixed Low-Dropout Voltage Regulator.
         reg("TLV1117", "800-mA low-dropout regulator, 1.5, 1.8, 2.5, 3.3, 5 V and adjustable; dropout 1.3 V max at 800 mA",
@@ -135,7 +142,8 @@ def positive():
             VinMaxV="26", VoutMinV="5", VoutMaxV="15", IoutMaxA="1", Vref="-", VDropOut="0.5"),
         # TI SNVS100F, LM2937 500-mA Low Dropout Regulator.
         reg("LM2937", "500-mA low-dropout fixed regulator (400 mA in SOT-223), 5, 8, 10, 12 or 15 V, for automotive supplies",
-            [("ET", "NDE"), ("ES", "KTT"), ("IMP", "DCY")], "lm2937",
+            [("ET", "NDE"), ("ES", "KTT"), ("IMP", "DCY")], "lm2937", pins=("INPUT;GND;OUTPUT",) * 3,
+            PinsSource="Texas Instruments SNVS100F, LM2937, Pin Functions table (NDE, KTT, DCY)",
             VinMaxV="26", VoutMinV="5", VoutMaxV="15", IoutMaxA="0.5", Vref="-", VDropOut="0.5",
             QuiescentCurrentuA="10 mA at 500 mA"),
         # TI LM1085 3-A Low Dropout Positive Regulators.
@@ -143,7 +151,8 @@ def positive():
             [("IT", "NDE"), ("IS", "KTT")], "lm1085", IoutMaxA="3", Vref="1.25", QuiescentCurrentuA="-"),
         # TI LM1086 1.5-A Low Dropout Positive Regulators.
         reg("LM1086", "1.5-A low-dropout positive regulator, 1.8 to 5 V and adjustable; dropout 1.5 V max at 1.5 A",
-            [("IT", "NDE"), ("IS", "KTT")], "lm1086", IoutMaxA="1.5", Vref="1.25", QuiescentCurrentuA="-"),
+            [("IT", "NDE"), ("IS", "KTT")], "lm1086", pins=("ADJ/GND;VOUT;VIN",) * 2,
+            PinsSource="Texas Instruments SNVS039J, LM1086, Pin Functions table (KTT/NDE)", IoutMaxA="1.5", Vref="1.25", QuiescentCurrentuA="-"),
         # TI SLVS582, LP2950 and LP2951 Adjustable Micropower Voltage Regulators.
         reg("LP2950", "100-mA low-dropout fixed regulator, 5 V", [("-50LP", "LP")], "lp2950",
             VinMaxV="30", VoutMinV="5", VoutMaxV="5", IoutMaxA="0.1", Vref="-", VDropOut="0.38",
@@ -244,7 +253,8 @@ def l79(volts, pkgs):
 
 def mc79(volts):
     return reg("MC79%02dC" % volts, "Fixed -%d-V negative voltage regulator, 1 A" % volts, [("T", "T", "TO-220")],
-               ONSEMI % "mc7900-d", "onsemi", VinMaxV="-35", VoutMinV="-%d" % volts, VoutMaxV="-%d" % volts,
+               ONSEMI % "mc7900-d", "onsemi", pins=("Ground;Input;Output",),
+               PinsSource="onsemi MC7900/D, MC7900 Series, page 1 pin assignment (TO-220, case 221AB)", VinMaxV="-35", VoutMinV="-%d" % volts, VoutMaxV="-%d" % volts,
                IoutMaxA="1", Vref="-")
 
 
