@@ -24,6 +24,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/FitPicture.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
@@ -97,7 +98,7 @@ QLabel* Calc6ViewControllerSub5IPAD::tLabel(int position) const {
     return position >= 0 && position < 5 ? tLabels_[size_t(position)] : nullptr;
 }
 
-QLabel* Calc6ViewControllerSub5IPAD::imgView(int n) const { return n >= 1 && n <= 4 ? images_[size_t(n - 1)] : nullptr; }
+ohm::FitPicture* Calc6ViewControllerSub5IPAD::imgView(int n) const { return n >= 1 && n <= 4 ? images_[size_t(n - 1)] : nullptr; }
 
 void Calc6ViewControllerSub5IPAD::viewDidLoad() {
     auto* v = new QVBoxLayout(this);
@@ -131,9 +132,9 @@ void Calc6ViewControllerSub5IPAD::viewDidLoad() {
     tLabels_[2]->setText(Lang::text("T (period)", "T (periode)"));
     tLabels_[4]->setText("λ (lambda )");
     for (int i = 0; i < 4; ++i) {
-        auto* img = new QLabel(this);
+        // A narrow or short page shrinks the drawings rather than cutting them off.
+        auto* img = new ohm::FitPicture(this);
         img->setObjectName(QStringLiteral("imgView0%1").arg(i + 1));
-        img->setAlignment(Qt::AlignCenter);
         img->setCursor(Qt::PointingHandCursor);
         img->installEventFilter(this);  // the zoom, once for the screen's life
         images_[size_t(i)] = img;
@@ -205,9 +206,10 @@ void Calc6ViewControllerSub5IPAD::setUIMode() {
         QImage img = ohm::Resources::image(kPictures[i]);
         if (dark && !img.isNull()) img = ohm::ImageOps::invertedImage(img);
         images_[size_t(i)]->setProperty("image", img);
-        if (img.isNull()) continue;
-        const int w = pad() ? 300 : 160;
-        images_[size_t(i)]->setPixmap(QPixmap::fromImage(img.scaledToWidth(std::min(w, img.width()), Qt::SmoothTransformation)));
+        // Shown at most this wide, scaled from all of its pixels.
+        const int w = std::min(pad() ? 300 : 160, img.width());
+        if (!img.isNull()) img.setDevicePixelRatio(double(img.width()) / w);
+        images_[size_t(i)]->setImage(img);
     }
 }
 
@@ -340,7 +342,7 @@ bool Calc6ViewControllerSub5IPAD::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Calc6ViewControllerSub5IPAD::showZoomableImage(int n) {
-    QLabel* l = imgView(n);
+    ohm::FitPicture* l = imgView(n);
     if (!l) return;
     const QImage img = Picture_Processing::changeTransparentToFill(l->property("image").value<QImage>());
     ohm::PageKit::zoom(this, img);

@@ -15,6 +15,7 @@
 class QLabel;
 class QPushButton;
 namespace ohm {
+class FitPicture;
 class TextField;
 class ScreenTimer;
 namespace audio {
@@ -38,7 +39,7 @@ public:
     QLabel* tLabel(int position) const;  // 0..4
     ohm::TextField* resultTextField(int tag) const { return tag == 0 || tag == 1 ? fields_[size_t(tag)] : nullptr; }
     QPushButton* resultUnitButton(int tag) const { return tag == 0 || tag == 1 ? units_[size_t(tag)] : nullptr; }
-    QLabel* imgView(int n) const;  // 1..4
+    ohm::FitPicture* imgView(int n) const;  // 1..4
     QLabel* noticeLabel() const { return notice_; }
     ohm::ScreenTimer* refreshTimer() const { return refreshTimer_; }
     ohm::Popover* unitPopover() const { return unitPopover_; }
@@ -73,7 +74,7 @@ private:
     std::array<QLabel*, 5> tLabels_{};
     std::array<ohm::TextField*, 2> fields_{};
     std::array<QPushButton*, 2> units_{};
-    std::array<QLabel*, 4> images_{};
+    std::array<ohm::FitPicture*, 4> images_{};
     QLabel* notice_ = nullptr;
     ohm::ScreenTimer* refreshTimer_ = nullptr;
     QPointer<ohm::Popover> unitPopover_;

@@ -50,8 +50,11 @@ QSize FitPicture::minimumSizeHint() const {
 QRect FitPicture::drawnRect() const {
     if (image_.isNull()) return {};
     const QSizeF s = ImageOps::pointSize(image_);
-    const double w = std::min<double>(width(), s.width());
-    const double h = s.width() > 0 ? w * s.height() / s.width() : 0;
+    if (s.width() <= 0 || s.height() <= 0) return {};
+    // A layout that gives it less height than its width asks for (a short
+    // page) shrinks the drawing too, rather than cutting off its bottom.
+    const double w = std::min({double(width()), s.width(), height() * s.width() / s.height()});
+    const double h = w * s.height() / s.width();
     return QRect(int((width() - w) / 2), int(std::max(0.0, (height() - h) / 2)), int(std::lround(w)), int(std::lround(h)));
 }
 

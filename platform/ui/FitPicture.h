@@ -1,5 +1,5 @@
 #pragma once
-// A picture that takes the width its layout gives it: drawn aspect-fit,
+// A picture that takes the room its layout gives it: drawn aspect-fit,
 // never above its own size, so a narrow page shrinks it instead of
 // scrolling sideways. Widgets over it (LEDs, switches, value labels) keep
 // their places as fractions of the drawing: properties "fx" and "fy" (the

@@ -1,7 +1,8 @@
 // The pitch detector on the null input: the read-outs for known tones at
 // both rates (a DC offset included), period and wavelength in chosen and
 // automatic units, silence, the unit popup, damaged unit keys, no input
-// device, and nothing running after leaving.
+// device, nothing running after leaving, and the drawings whole on short and
+// narrow pages.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -15,10 +16,12 @@
 #include "audio/scope/AudioCapture.h"
 #include "audio/scope/MicrophoneInput.h"
 #include "audio/scope/PitchDetectorScreen.h"
+#include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/FitPicture.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 
@@ -154,4 +157,42 @@ TEST(PitchDetector, PictureClickZoomsOnceThroughThePhoneHost) {
     auto obs = ohm::NotificationCenter::defaultCenter().observe("genericZoomNotification", [&](const auto&) { ++zooms; });
     QTest::mouseClick(s->imgView(2), Qt::LeftButton);
     EXPECT_EQ(zooms, 1);
+}
+
+// A page shorter or narrower than the layout asks for (a small phone, the
+// German heading on two lines, the pad's canvas in a low window) shows each
+// drawing whole inside its label, smaller; where there is room it shows at
+// its full width.
+TEST(PitchDetector, DrawingsShowWholeAtEveryWindowSize) {
+    struct Case {
+        ohm::Idiom idiom;
+        const char* lang;
+        QSize window;
+        bool room;
+    } cases[] = {{ohm::Idiom::Phone, "en", {390, 844}, true},  {ohm::Idiom::Phone, "de", {390, 844}, true},
+                 {ohm::Idiom::Phone, "en", {320, 568}, false}, {ohm::Idiom::Phone, "de", {320, 568}, false},
+                 {ohm::Idiom::Phone, "en", {1180, 820}, true}, {ohm::Idiom::Pad, "en", {1180, 820}, true},
+                 {ohm::Idiom::Pad, "de", {1024, 600}, false},  {ohm::Idiom::Pad, "en", {2000, 1400}, true}};
+    const std::string savedLanguage = ohm::AppState::languageCode();
+    for (const Case& c : cases) {
+        const bool pad = c.idiom == ohm::Idiom::Pad;
+        SCOPED_TRACE(QString("%1 %2 %3x%4").arg(pad ? "pad" : "phone", c.lang).arg(c.window.width()).arg(c.window.height()).toStdString());
+        ohm::AppState::setLanguageCode(c.lang);
+        ScreenHarness h(ScreenHarness::Mode::Touch, c.idiom);
+        auto* s = h.open<Calc6ViewControllerSub5IPAD>();
+        h.window()->resize(c.window);
+        h.settle();
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(n);
+            QLabel* l = s->imgView(n);
+            const QSize shown = l->pixmap().deviceIndependentSize().toSize();
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_LE(shown.width(), l->contentsRect().width());
+            EXPECT_LE(shown.height(), l->contentsRect().height());
+            if (c.room) {
+                EXPECT_EQ(shown.width(), pad ? 300 : 160);
+            }
+        }
+    }
+    ohm::AppState::setLanguageCode(savedLanguage);
 }
