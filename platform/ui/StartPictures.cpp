@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <future>
 #include <string>
@@ -41,10 +42,13 @@ struct Made {
     int number = 0;
 };
 
+struct FileMap;
+
 struct State {
     QMutex lock;
     std::filesystem::path file;
     int fd = -1;
+    FileMap* map = nullptr;  // one user is the open file
     QHash<QString, Entry> kept;
     // The same keys in order: a prefix is looked up by halves, not over them all.
     QStringList keptInOrder;
@@ -164,24 +168,39 @@ bool readList(int fd, QHash<QString, Entry>& kept) {
     }
 }
 
-struct Mapping {
-    void* at;
-    size_t length;
+// The file's pages, mapped once when it is opened: every kept picture points
+// into them, and they go with the last picture and the open file.
+struct FileMap {
+    void* at = nullptr;
+    size_t length = 0;
+    std::atomic<int> users{1};
 };
 
-// The mappings in use, under a lock of their own: a picture's last copy may
-// go on any thread, also one that holds the state's lock.
+// The mapping in use, under a lock of its own: a picture's last copy may go
+// on any thread, also one that holds the state's lock.
 struct Mappings {
     QMutex lock;
-    QSet<Mapping*> live;
+    QSet<FileMap*> live;
 };
 Mappings& mappings() {
     static auto* m = new Mappings;
     return *m;
 }
 
-void unmap(void* info) {
-    auto* m = static_cast<Mapping*>(info);
+FileMap* mapFile(int fd, quint64 size) {
+    void* at = ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at == MAP_FAILED) return nullptr;
+    auto* m = new FileMap;
+    m->at = at;
+    m->length = size_t(size);
+    QMutexLocker hold(&mappings().lock);
+    mappings().live.insert(m);
+    return m;
+}
+
+void release(void* info) {
+    auto* m = static_cast<FileMap*>(info);
+    if (--m->users > 0) return;
     {
         QMutexLocker hold(&mappings().lock);
         mappings().live.remove(m);
@@ -190,17 +209,11 @@ void unmap(void* info) {
     delete m;
 }
 
-// The kept picture, its pages mapped from the file until its last copy goes.
-QImage mapped(int fd, const Entry& e) {
-    void* at = ::mmap(nullptr, size_t(e.bytes), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, off_t(e.offset));
-    if (at == MAP_FAILED) return {};
-    auto* m = new Mapping{at, size_t(e.bytes)};
-    {
-        QMutexLocker hold(&mappings().lock);
-        mappings().live.insert(m);
-    }
-    QImage picture(static_cast<const uchar*>(at), e.width, e.height, qsizetype(e.bytesPerLine),
-                   QImage::Format(e.format), unmap, m);
+// The kept picture, on the file's pages until its last copy goes.
+QImage mapped(FileMap* m, const Entry& e) {
+    ++m->users;
+    QImage picture(static_cast<const uchar*>(m->at) + e.offset, e.width, e.height, qsizetype(e.bytesPerLine),
+                   QImage::Format(e.format), release, m);
     picture.setDevicePixelRatio(e.dpr);
     return picture;
 }
@@ -208,6 +221,8 @@ QImage mapped(int fd, const Entry& e) {
 void closeFile(State& s) {
     if (s.fd >= 0) ::close(s.fd);
     s.fd = -1;
+    if (s.map) release(s.map);
+    s.map = nullptr;
 }
 
 std::string fileBytes(const QStringList& keys, const QHash<QString, Made>& values, const QSet<QString>& numbers) {
@@ -298,7 +313,8 @@ bool open(const std::filesystem::path& file) {
     s.open = true;
     s.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (s.fd < 0) return false;
-    if (!readList(s.fd, s.kept)) {
+    struct stat st {};
+    if (!readList(s.fd, s.kept) || ::fstat(s.fd, &st) != 0 || !(s.map = mapFile(s.fd, quint64(st.st_size)))) {
         s.kept.clear();
         closeFile(s);
         return false;
@@ -357,13 +373,13 @@ QImage find(const QString& key) {
     State& s = state();
     QMutexLocker hold(&s.lock);
     const Entry* e = want(s, key);
-    if (!e || !e->isPicture() || s.fd < 0) return QImage();  // an expected key stays expected: it is to be made
-    // Mapped with the lock let go: the GUI thread asks for keys meanwhile.
+    if (!e || !e->isPicture() || !s.map) return QImage();  // an expected key stays expected: it is to be made
+    // Read with the lock let go: the GUI thread asks for keys meanwhile.
     const Entry entry = *e;
-    const int fd = s.fd;
+    FileMap* map = s.map;
     ++s.mapping;
     hold.unlock();
-    QImage kept = mapped(fd, entry);
+    QImage kept = mapped(map, entry);
     // Pixels changed on the disk are made again, and the file written anew.
     const bool sound = !kept.isNull() && checksum(kept.constBits(), size_t(entry.bytes)) == entry.sum;
     if (!sound) kept = QImage();
@@ -460,7 +476,7 @@ void saveNow(State& s) {
         Made value;
         if (made != s.made.cend()) value = *made;
         if (kept != s.kept.cend()) {
-            QImage was = kept->isPicture() && s.fd >= 0 ? mapped(s.fd, *kept) : QImage();
+            QImage was = kept->isPicture() && s.map ? mapped(s.map, *kept) : QImage();
             if (made == s.made.cend())
                 value = Made{was, kept->number};
             else if (isNumber ? (kept->isPicture() || kept->number != made->number)
@@ -490,7 +506,7 @@ void saveNow(State& s) {
 
 void handBackPages() {
     QMutexLocker hold(&mappings().lock);
-    for (const Mapping* m : std::as_const(mappings().live)) ::madvise(m->at, m->length, MADV_DONTNEED);
+    for (const FileMap* m : std::as_const(mappings().live)) ::madvise(m->at, m->length, MADV_DONTNEED);
 }
 
 void waitForSave() {
