@@ -92,7 +92,8 @@ void Calc11ViewControllerIPAD::loadTexts() {
 
 void Calc11ViewControllerIPAD::viewWillAppear(bool) {
     scaleViews();
-    audioPlot_->setBackgroundImage(ohm::Resources::image("Calc11_oscilloscope_ipad"));
+    // The graticule's frame lines, 1.5 px wide, in its 768 x 620 pixels.
+    audioPlot_->setBackgroundImage(ohm::Resources::image("Calc11_oscilloscope_ipad"), QRectF(24, 30, 720, 560));
     audioPlot_->setColor(Qt::white);
     QFont f("Nimbus Sans");
     f.setWeight(QFont::Light);

@@ -34,6 +34,12 @@ void BrixAudioPlot::setBackgroundColor(const QColor& c) {
     update();
 }
 
+void BrixAudioPlot::setBackgroundImage(const QImage& image, const QRectF& frame) {
+    background_ = image;
+    frameBottom_ = image.height() > 0 && frame.isValid() ? frame.bottom() / image.height() : 0;
+    redraw();
+}
+
 void BrixAudioPlot::setShouldFill(bool on) {
     BrixPlot::setShouldFill(on);
     update();
@@ -163,7 +169,11 @@ QPainterPath BrixAudioPlot::createPathWithPoints(const QPointF* points, int coun
     const double lw = s * 100.0 / 18.0, lh = s * 25.0 / 18.0;
     double lx = peakX * w / count - lw / 2;
     lx = std::max(0.0, std::min(lx, w - lw));
-    const double ly = std::max(0.0, path.boundingRect().top() - lh);
+    double ly = std::max(0.0, path.boundingRect().top() - lh);
+    // A label low in the plot (no signal) that would be written over the
+    // graticule's bottom frame line stays just above the line instead.
+    const double line = rect.y() + frameBottom_ * h;
+    if (frameBottom_ > 0 && ly < line + 1 && ly + lh > line - 1) ly = std::max(0.0, line - 1 - lh);
     labelFrame_ = QRectF(lx, ly, lw, lh);
     if (captureType() == 2) labelText_ = frequencyLabel(maxFrequency());
     return path;

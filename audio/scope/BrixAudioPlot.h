@@ -82,8 +82,10 @@ public:
     void setShouldOptimizeForRealtimePlot(bool on);
     bool shouldCenterYAxis() const { return centerY_; }
     void setShouldCenterYAxis(bool on) { centerY_ = on; }
-    // The graticule, drawn at the plot's size under the path.
-    void setBackgroundImage(const QImage& image) { background_ = image; update(); }
+    // The graticule, drawn at the plot's size under the path; `frame` is where
+    // its frame lines lie in the picture's pixels (none: no frame), and the
+    // peak label is kept above the bottom one.
+    void setBackgroundImage(const QImage& image, const QRectF& frame = QRectF());
 
     int rollingHistoryLength() const { return historyLength_; }
     void setRollingHistoryLength(int length);
@@ -132,4 +134,5 @@ private:
     QRectF labelFrame_;
     QString labelText_;
     QImage background_;
+    double frameBottom_ = 0;  // the frame's bottom line, a fraction of the height; 0: none
 };

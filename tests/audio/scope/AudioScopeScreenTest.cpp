@@ -97,6 +97,23 @@ TEST(AudioScope, CaptureTypesShowTheKnownSignal) {
     EXPECT_DOUBLE_EQ(s->sliderX()->value(), 1.0);
 }
 
+// Silence in the spectrum: "0 Hz" sits above the graticule's bottom frame
+// line (590 of its 620 rows), on the pad and the phone.
+TEST(AudioScope, SilentSpectrumLabelKeepsOffTheFrameLine) {
+    for (ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
+        ScreenHarness h(ScreenHarness::Mode::Touch, idiom);
+        auto* s = h.open<Calc11ViewControllerIPAD>();
+        auto* plot = s->audioPlot();
+        s->plotTypeSegmentChanged(2);
+        NullCapture::latest()->feed(std::vector<float>(8192, 0.0f));
+        s->pullCapture();
+        plot->redraw();
+        EXPECT_EQ(plot->labelText(), "0 Hz");
+        EXPECT_GT(plot->labelFrame().height(), 0);
+        EXPECT_LT(plot->labelFrame().bottom(), plot->height() * 590.0 / 620 - 0.5);
+    }
+}
+
 TEST(AudioScope, SwitchOffStopsCaptureInBothLanguages) {
     ScreenHarness h;
     auto* s = h.open<Calc11ViewControllerIPAD>();

@@ -1,5 +1,6 @@
 // The scope plot's maths: horizontal steps per capture type, the peak
-// label's place and text, the rolling history, and the refresh timer that
+// label's place and text (kept off a graticule's bottom frame line), the
+// rolling history, and the refresh timer that
 // runs only while its screen lets it.
 #include <gtest/gtest.h>
 
@@ -89,6 +90,42 @@ TEST(ScopePlot, PeakLabelPlaceAndText) {
     plot.createPathWithPoints(pts.data(), 2, QRectF(0, 0, 400, 200));
     EXPECT_EQ(plot.labelText(), "");  // only the spectrum is labelled
     EXPECT_TRUE(plot.createPathWithPoints(pts.data(), 0, QRectF(0, 0, 400, 200)).isEmpty());
+}
+
+// Over a graticule the label is never written over its bottom frame line (at
+// 590 of 620): a silent spectrum's label that would cross it sits just above
+// it; a label clear of the line stays where the peak puts it.
+TEST(ScopePlot, PeakLabelStaysAboveTheGraticuleFrame) {
+    PadProfile pad;
+    BrixAudioPlot plot;
+    plot.resize(768, 620);
+    plot.setCaptureType(2);
+    plot.setShouldCenterYAxis(false);
+    QImage graticule(384, 310, QImage::Format_RGB32);  // drawn at twice its size
+    graticule.fill(Qt::black);
+    plot.setBackgroundImage(graticule, QRectF(12, 15, 360, 280));
+    struct Case {
+        std::vector<float> values;
+        double y;
+    } cases[] = {
+        {{0, 0, 0, 0}, 590 - 1 - 50},     // silence: 570 would cross the line
+        {{0, 0.02f, 0, 0}, 590 - 1 - 50},  // a low peak too
+        {{0, 0.5f, 0, 0}, 310 - 50},       // clear of the line: as the peak places it
+        {{0, 1.0f, 0, 0}, 0},
+    };
+    plot.setLabelSize(18);  // 200 × 50 on the pad
+    for (const auto& c : cases) {
+        std::vector<QPointF> pts;
+        for (size_t i = 0; i < c.values.size(); ++i) pts.emplace_back(double(i), c.values[i]);
+        plot.createPathWithPoints(pts.data(), int(pts.size()), QRectF(0, 0, 768, 620));
+        EXPECT_DOUBLE_EQ(plot.labelFrame().y(), c.y) << c.values[1];
+        EXPECT_EQ(plot.labelFrame().size(), QSizeF(200, 50));
+    }
+    // A small label below the line, clear of it, stays where it is.
+    plot.setLabelSize(10);
+    std::vector<QPointF> flat{{0, 0}, {1, 0}};
+    plot.createPathWithPoints(flat.data(), 2, QRectF(0, 0, 768, 620));
+    EXPECT_DOUBLE_EQ(plot.labelFrame().y(), 620 - 20 * 25.0 / 18);
 }
 
 TEST(ScopePlot, RollingHistoryStartsFlatAndFillsFromTheRight) {
