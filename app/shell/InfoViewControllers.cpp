@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -48,11 +49,28 @@ QString subtoolTextName(int g, int k) { return QString("Calc%1_Sub%2_Info_%3").a
 QString groupTextName(int g) { return QString("Calc%1_Info_%2").arg(g).arg(lang()); }
 QString quickGuideName() { return QString("Manual_ipad_%1").arg(lang()); }
 
+QString withVoltageLetter(const QString& text, QChar letter) {
+    // A voltage's symbol is the letter and its index ("Vin", "UBE", "V(t)");
+    // units (V, VA, Vpp, Vrms, VDC), supply pins (VCC, VDD, VSS, VBUS) and
+    // datasheet parameters (VIL, VOH) are no symbols, nor a board's version
+    // ("micro:bit V2").
+    static const QString symbol = QStringLiteral(
+        "(?<![\\w.])(?<!:bit )%1((?:in|IN|out|OUT|in1|in2|F|f|BE|CE|ref|REF|Z|RE|FB|TH|TR|TRIG|RESET|DROP|SW|full|sig|"
+        "ripple|peak|hyst|coil|R1|R2|B|C|E|0|1|2|t|i|L|H|D|R)(?!\\w)|(?=\\(t\\)))");
+    static const QRegularExpression fromV(symbol.arg(QLatin1Char('V'))), fromU(symbol.arg(QLatin1Char('U')));
+    QString out = text;
+    if (letter == QLatin1Char('U')) out.replace(fromV, QStringLiteral("U\\1"));
+    else if (letter == QLatin1Char('V')) out.replace(fromU, QStringLiteral("V\\1"));
+    return out;
+}
+
 QString load(const QString& name, int group) {
     auto read = [](const QString& n) { return Resources::path(n, {"txt"}).isEmpty() ? QString() : Resources::text(n); };
     QString text = read(name);
     if (text.isEmpty() && group >= 1 && group <= 40 && name.contains("_Sub")) text = read(groupTextName(group));
-    return text;
+    // The texts name voltages as the screens do, with the letter chosen.
+    const std::string letter = voltageLetter();
+    return letter.empty() ? text : withVoltageLetter(text, QChar::fromLatin1(letter[0]));
 }
 }  // namespace ohm::InfoTexts
 

@@ -36,7 +36,10 @@ QString subtoolTextName(int group, int subtool1Based);
 QString groupTextName(int group);
 QString quickGuideName();
 // The text of the name; a subtool without a text of its own shows its group's.
+// Its voltage symbols take the chosen voltage letter.
 QString load(const QString& name, int group);
+// `text`'s voltage symbols with `letter` ('U' or 'V').
+QString withVoltageLetter(const QString& text, QChar letter);
 }  // namespace ohm::InfoTexts
 
 class InfoPopupViewController : public ohm::ViewController {

@@ -574,6 +574,34 @@ TEST(InfoTexts, LookupByGroupSubtoolAndLanguage) {
     LanguageBundle::setLanguage("en");
 }
 
+// An information text names voltages with the letter chosen, as the screens
+// do; units, supply pins and a board's version keep their V.
+TEST(InfoTexts, VoltageSymbolsTakeTheChosenLetter) {
+    struct Case {
+        const char *text, *withU, *withV;
+    };
+    const Case cases[] = {
+        {"Vout = Vin·R2 / (R1 + R2)", "Uout = Uin·R2 / (R1 + R2)", "Vout = Vin·R2 / (R1 + R2)"},
+        {"V(t) = V0·(1 − e^(−t/τ)), VC(t), ΔVBE", "U(t) = U0·(1 − e^(−t/τ)), UC(t), ΔUBE", "V(t) = V0·(1 − e^(−t/τ)), VC(t), ΔVBE"},
+        {"UL = 1.97 V, Voltage 1 (U1) = 12 V, UOUT", "UL = 1.97 V, Voltage 1 (U1) = 12 V, UOUT", "VL = 1.97 V, Voltage 1 (V1) = 12 V, VOUT"},
+        {"5 V, 12 VDC, 2 Vpp, VCC, VSS, VBUS, VIL, VSWR, V/div, USB, Up", "5 V, 12 VDC, 2 Vpp, VCC, VSS, VBUS, VIL, VSWR, V/div, USB, Up",
+         "5 V, 12 VDC, 2 Vpp, VCC, VSS, VBUS, VIL, VSWR, V/div, USB, Up"},
+        {"the BBC micro:bit V2", "the BBC micro:bit V2", "the BBC micro:bit V2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InfoTexts::withVoltageLetter(QString::fromUtf8(c.text), 'U'), QString::fromUtf8(c.withU)) << c.text;
+        EXPECT_EQ(InfoTexts::withVoltageLetter(QString::fromUtf8(c.text), 'V'), QString::fromUtf8(c.withV)) << c.text;
+    }
+    // Loaded texts follow the setting.
+    test::TempDataDir data;
+    for (const char* letter : {"U", "V"}) {
+        SettingsStore::standard().setString(letter, "VoltageCharacterType");
+        const QString t = InfoTexts::load("Calc1_Sub3_Info_en", 1);
+        EXPECT_EQ(t.contains(QStringLiteral("Uout = Uin")), letter[0] == 'U') << letter;
+        EXPECT_EQ(t.contains(QStringLiteral("Vout = Vin")), letter[0] == 'V') << letter;
+    }
+}
+
 TEST(SettingsScreen, WritesItsKeysAndRewritesStoredInputs) {
     test::TempDataDir dir;
     LanguageBundle::setLanguage("en");
