@@ -18,7 +18,6 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -273,15 +272,11 @@ QString faceKeyStart(int group, int position, bool dark) {
 // Everything a face is made from, its picture's file included.
 QString faceKey(int group, int position, bool dark, QSize px, double dpr, QColor frame, double radius) {
     const QString name = groupIconName(group, position, dark);
-    struct stat st {};
-    const QByteArray file = Resources::path(name, {"png", "jpg"}).toLocal8Bit();
-    if (file.isEmpty() || ::stat(file.constData(), &st) != 0) st = {};
     return faceKeyStart(group, position, dark) +
-           QStringLiteral("%1x%2@%3/%4/%5/%6/%7.%8/")
+           QStringLiteral("%1x%2@%3/%4/%5/")
                .arg(QString::number(px.width()), QString::number(px.height()), QString::number(dpr),
-                    QString::number(frame.rgba()), QString::number(radius), QString::number(qint64(st.st_size)),
-                    QString::number(qint64(st.st_mtim.tv_sec)), QString::number(qint64(st.st_mtim.tv_nsec))) +
-           QString::fromLocal8Bit(file);
+                    QString::number(frame.rgba()), QString::number(radius)) +
+           StartPictures::fileInKey(Resources::path(name, {"png", "jpg"}));
 }
 
 QPainterPath iconOutline(QSize size, double radius) {

@@ -1,7 +1,5 @@
 #include "platform/ui/SharedIcons.h"
 
-#include <sys/stat.h>
-
 #include <QHash>
 #include <QPixmap>
 #include <QThreadPool>
@@ -24,13 +22,7 @@ QString keptKeyStart(const QString& name) { return QStringLiteral("icon/") + nam
 
 // Everything the picture is made from: its file, its size and its time.
 QString keptKey(const QString& name) {
-    const QString file = Resources::path(name, {"png", "jpg", "jpeg"});
-    struct stat st {};
-    if (file.isEmpty() || ::stat(file.toLocal8Bit().constData(), &st) != 0) st = {};
-    return keptKeyStart(name) + QStringLiteral("%1/%2.%3/").arg(QString::number(qint64(st.st_size)),
-                                                                  QString::number(qint64(st.st_mtim.tv_sec)),
-                                                                  QString::number(qint64(st.st_mtim.tv_nsec))) +
-           file;
+    return keptKeyStart(name) + StartPictures::fileInKey(Resources::path(name, {"png", "jpg", "jpeg"}));
 }
 
 // A resource's icon with the picture it was made of, under its kept key.

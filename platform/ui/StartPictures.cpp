@@ -305,6 +305,14 @@ QByteArray buildStamp() {
     return stamp;
 }
 
+QString fileInKey(const QString& file) {
+    struct stat st {};
+    if (file.isEmpty() || ::stat(file.toLocal8Bit().constData(), &st) != 0) st = {};
+    return QStringLiteral("%1/%2.%3/").arg(QString::number(qint64(st.st_size)), QString::number(qint64(st.st_mtim.tv_sec)),
+                                           QString::number(qint64(st.st_mtim.tv_nsec))) +
+           file;
+}
+
 bool open(const std::filesystem::path& file) {
     close();
     State& s = state();

@@ -53,5 +53,8 @@ void waitForSave();
 
 // This build's stamp on the file: a file from another build is not read.
 QByteArray buildStamp();
+// What a key says of a picture file it is made from: its size, its time and
+// its path ("size/seconds.nanoseconds/path"; a file missing reads 0/0.0).
+QString fileInKey(const QString& file);
 
 }  // namespace ohm::StartPictures
