@@ -308,6 +308,9 @@ void ToolHost::placeScreen() {
         // does not scroll sideways (the list screens' wheels hint far wider).
         const int room = std::max(baseWidth, p.width - int(std::ceil(offset_)));
         size.setWidth(std::max(std::min(size.width(), room), baseWidth));
+        // Narrower than its hint, a page's wrapped texts and fitted pictures
+        // need more height: it scrolls rather than squeezing them.
+        if (screen_->hasHeightForWidth()) size.setHeight(std::max(size.height(), screen_->heightForWidth(size.width())));
         size.setHeight(std::max(size.height(), p.height - barBottom));
     }
     contentSize_ = QSize(size.width(), size.height() + (style_.contentExtra ? 10 : 0));

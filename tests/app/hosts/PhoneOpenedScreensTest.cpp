@@ -7,6 +7,8 @@
 #include "PhoneHostTestSupport.h"
 #include "app/hosts/PhoneHosts.h"
 #include "app/hosts/PhonePresenter.h"
+#include "audio/scope/PitchDetectorScreen.h"
+#include "platform/ui/FitPicture.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/WheelPicker.h"
 #include "tools/lists/ListTableView.h"
@@ -75,4 +77,30 @@ TEST(PhoneOpenedScreens, ComponentListsFitThePhoneWidth) {
         host->viewDone();
         flush();
     }
+}
+
+// A phone narrower than the page's hint wraps its texts onto more lines: the
+// page grows and scrolls, so its drawings keep the width they are given
+// instead of shrinking to a leftover height.
+TEST(PhoneOpenedScreens, NarrowPhonePageScrollsRatherThanSqueezingItsDrawings) {
+    test::TempDataDir dir;
+    const std::string savedLanguage = AppState::languageCode();
+    for (const char* lang : {"en", "de"}) {
+        SCOPED_TRACE(lang);
+        AppState::setLanguageCode(lang);
+        test::Phone phone(320, 568);
+        ToolHost* host = open(6, 4, &phone.window);
+        auto* s = qobject_cast<Calc6ViewControllerSub5IPAD*>(host->screen());
+        ASSERT_NE(s, nullptr);
+        EXPECT_GE(s->height(), s->heightForWidth(s->width()));
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(n);
+            FitPicture* f = s->imgView(n);
+            const int natural = f->image().deviceIndependentSize().toSize().width();
+            EXPECT_EQ(f->drawnRect().width(), std::min(natural, f->contentsRect().width()));
+        }
+        host->viewDone();
+        flush();
+    }
+    AppState::setLanguageCode(savedLanguage);
 }
