@@ -118,7 +118,7 @@ QStringList ChargingCurveView::voltageLabels() const {
 QStringList ChargingCurveView::percentLabels() const {
     const LevelLayout lay = levelLayout(kEdge, height() - kEdge, rampDown_, percentLine());
     QStringList l;
-    for (int i = 0; i < 7; ++i) l << QString("%1%").arg(lay.percent[size_t(i)]);
+    for (int i = 0; i < 7; ++i) l << QString::number(lay.percent[size_t(i)], 'g', 4) + "%";
     return l;
 }
 
@@ -219,7 +219,7 @@ void ChargingCurveView::paintEvent(QPaintEvent* e) {
         }
     }
     if (!rampDown_) {
-        // The supply above the 100 % label, right-aligned, in its own font's width.
+        // The supply above the top percentage, right-aligned, in its own font's width.
         const QString t = voltNumber(vin_);
         const QFontMetricsF bold(emphasisFont());
         const double top = std::min(lay.y[6], percentBox[6].center().y()) - fm.height() / 2 - 2;

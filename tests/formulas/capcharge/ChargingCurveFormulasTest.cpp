@@ -8,12 +8,13 @@
 using namespace ChargingCurveFormulas;
 
 TEST(ChargingCurveFormulas, PercentagesBothDirections) {
-    const int charging[] = {0, 63, 86, 95, 98, 99, 100};
-    const int discharging[] = {100, 37, 14, 5, 2, 1, 0};
+    // The sixth line is 99.75 % (0.25 %): never the full 100 % (0 %).
+    const double charging[] = {0, 63, 86, 95, 98, 99, 99.8};
+    const double discharging[] = {100, 37, 14, 5, 2, 1, 0.2};
     const LevelLayout c = levelLayout(50, 350, false), d = levelLayout(50, 350, true);
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(c.percent[i], charging[i]) << i;
-        EXPECT_EQ(d.percent[i], discharging[i]) << i;
+        EXPECT_DOUBLE_EQ(c.percent[i], charging[i]) << i;
+        EXPECT_DOUBLE_EQ(d.percent[i], discharging[i]) << i;
     }
     EXPECT_DOUBLE_EQ(c.y[0], 350);
     EXPECT_NEAR(c.y[1], 350 - 300 * (1 - std::exp(-1.0)), 1e-9);

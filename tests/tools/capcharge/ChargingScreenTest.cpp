@@ -29,14 +29,14 @@ TEST(ChargingCapacitor, ExampleCurveLabelsBothDirections) {
     EXPECT_DOUBLE_EQ(c->tau(), 1e-4);
     EXPECT_EQ(c->timeLabels(), QStringList({"1τ\n100 µs", "2τ\n200 µs", "3τ\n300 µs", "4τ\n400 µs", "5τ\n500 µs"}));
     EXPECT_EQ(c->voltageLabels(), QStringList({"0 V", "3.2 V", "4.3 V", "4.8 V", "4.9 V", "5 V"}));
-    EXPECT_EQ(c->percentLabels(), QStringList({"0%", "63%", "86%", "95%", "98%", "99%", "100%"}));
+    EXPECT_EQ(c->percentLabels(), QStringList({"0%", "63%", "86%", "95%", "98%", "99%", "99.8%"}));
     EXPECT_EQ(s->formulaName(), "Calc35Sub1_pic03-u");
 
     s->triggerSegmentedControlChanged(1);
     EXPECT_EQ(store().integerForKey("C35S1SegControl"), 1);
     EXPECT_TRUE(c->shouldRampDown());
     EXPECT_EQ(c->voltageLabels(), QStringList({"5 V", "1.8 V", "676.7 mV", "248.9 mV", "91.6 mV", "33.7 mV"}));
-    EXPECT_EQ(c->percentLabels(), QStringList({"100%", "37%", "14%", "5%", "2%", "1%", "0%"}));
+    EXPECT_EQ(c->percentLabels(), QStringList({"100%", "37%", "14%", "5%", "2%", "1%", "0.2%"}));
     EXPECT_EQ(s->formulaName(), "Calc35Sub1_pic04-u");
     // The formula picture is there for either voltage letter.
     for (const char* letter : {"U", "V"}) {

@@ -20,6 +20,12 @@ Refusal refusal(double v0, double tau) {
     return Refusal::None;
 }
 
+double percentOf(double v) {
+    const double whole = std::round(100 * v);
+    if ((whole == 0 && v > 0) || (whole == 100 && v < 1)) return std::round(1000 * v) / 10;
+    return whole;
+}
+
 LevelLayout levelLayout(double plotTop, double plotBottom, bool discharging, double percentLine) {
     LevelLayout l;
     const double h = plotBottom - plotTop;
@@ -29,7 +35,7 @@ LevelLayout levelLayout(double plotTop, double plotBottom, bool discharging, dou
         l.label[i] = l.y[i];
         if (i > 0 && std::fabs(l.y[i] - l.label[i - 1]) < 20)
             l.label[i] = l.label[i - 1] + (discharging ? 20 : -20);
-        l.percent[i] = int(std::lround(100 * v));
+        l.percent[i] = percentOf(v);
     }
     // The lines crowd where the curve settles, at line 6: from there on.
     const double away = discharging ? -1 : 1;

@@ -18,7 +18,7 @@ Refusal refusal(double v0, double tau);
 struct LevelLayout {
     std::array<double, 7> y{};       // the lines
     std::array<double, 7> label{};   // voltage-label positions, 20 apart at least
-    std::array<int, 7> percent{};    // rounded percentages
+    std::array<double, 7> percent{};  // rounded percentages, see percentOf
     std::array<double, 7> percentY{};  // percentage-label centres, a line apart at least
 };
 // Lines between plotBottom (0) and plotTop (V0), y growing downwards. Labels
@@ -27,6 +27,9 @@ struct LevelLayout {
 // settles (the top when charging, the bottom when discharging) each label
 // keeps at its line or `percentLine` away from the one before, pushed off
 // that end.
+// A fraction as a whole percentage, or with one decimal where the whole one
+// would claim an end the curve never reaches (e^-6 is 0.2 %, not 0 %).
+double percentOf(double v);
 LevelLayout levelLayout(double plotTop, double plotBottom, bool discharging, double percentLine = 15);
 
 }  // namespace ChargingCurveFormulas
