@@ -95,9 +95,7 @@ void Calc6ViewControllerSub1IPAD::doCalculation() {
     const double r = value(1), c = value(2);
     for (FilterView* v : {lp_, hp_, big_}) {
         if (!v) continue;
-        v->setR(r);
-        v->setC(c);
-        v->update();
+        v->setValues(r, c);
     }
     const auto k = FrequencyFormulas::cutOff(r, c);
     setResult(0, k.fc);

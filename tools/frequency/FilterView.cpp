@@ -60,6 +60,26 @@ FilterView::AxisLabels FilterView::axisLabels() const {
     return a;
 }
 
+void FilterView::setValues(double r, double c) {
+    const QString before = labelText();
+    R_ = r;
+    C_ = c;
+    if (touchX_ >= 0) return update();
+    const QString after = labelText();
+    if (after != before) update(labelArea(before) | labelArea(after));
+}
+
+// The pixels the cut-off label may cover, as the paint places it, with a
+// margin for antialiasing.
+QRect FilterView::labelArea(const QString& label) const {
+    if (label.isEmpty()) return {};
+    const auto g = FilterCurve::geometry(width(), height());
+    const auto m = FilterCurve::marker(g);
+    const QFontMetricsF fm(light(14 * g.s));
+    const QPointF at(m.x + 10 * g.s, m.y - 10 * g.s + fm.ascent());
+    return fm.boundingRect(label).translated(at).toAlignedRect().adjusted(-2, -2, 2, 2) & rect();
+}
+
 QString FilterView::labelText() const { return QString::fromStdString(FilterCurve::label(R_, C_)); }
 
 QString FilterView::readOut() const {

@@ -18,6 +18,9 @@ public:
 
     void setR(double r) { R_ = r; }
     void setC(double c) { C_ = c; }
+    // Both at once, as a key gives them: repaints where the cut-off label
+    // was and will be (the curve stays), or all of it while the cursor shows.
+    void setValues(double r, double c);
     void setIsLowPass(bool low) { isLowPass_ = low; }
     double R() const { return R_; }
     double C() const { return C_; }
@@ -55,6 +58,7 @@ protected:
 private:
     void handleLongPress(double x, bool down);
     void paintPlot(QPainter& p, bool dark) const;
+    QRect labelArea(const QString& label) const;
     double R_ = 0, C_ = 0;
     bool isLowPass_ = true;
     double touchX_ = -1;

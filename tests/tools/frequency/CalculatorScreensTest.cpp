@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEvent>
+#include <cmath>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -192,6 +194,58 @@ TEST(CutOffScreen, CachedCurveFollowsItsInputs) {
     EXPECT_EQ(shot(v), fresh({480, 300}, 4.7e3, 10e-9, false));
     ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
     EXPECT_EQ(v.plotDrawCount(), 4);
+}
+
+// A key repaints the view where its picture changed: every pixel that
+// differs between the old values' picture and the new ones' lies in the
+// region painted, for a longer, a shorter and an emptied label.
+TEST(CutOffScreen, NewValuesRepaintWhereThePictureChanged) {
+    ScreenHarness h;
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    const auto shot = [](double r, double c) {
+        FilterView v;
+        v.resize(320, 200);
+        v.setR(r);
+        v.setC(c);
+        QImage img(v.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        v.render(&img);
+        return img;
+    };
+    QWidget window;
+    window.resize(320, 200);
+    auto* v = new FilterView(&window);
+    v->resize(320, 200);
+    v->setValues(1e3, 10e-9);
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    v->installEventFilter(&painted);
+    const double nan = std::nan("");
+    const std::pair<double, double> steps[] = {{1e3, 10e-9}, {4.7e3, 10e-9}, {4.7, 10e-9}, {4.7, 1.5e-12}, {nan, 1e-9}, {1e3, 1e-9}};
+    for (size_t i = 1; i < std::size(steps); ++i) {
+        const auto [r0, c0] = steps[i - 1];
+        const auto [r, c] = steps[i];
+        painted.region = {};
+        v->setValues(r, c);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QImage before = shot(r0, c0), after = shot(r, c);
+        ASSERT_NE(before, after) << i;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ASSERT_TRUE(painted.region.contains(QPoint(x, y))) << "step " << i << " at " << x << "," << y;
+                }
+            }
+        EXPECT_LT(painted.region.boundingRect().height(), v->height() / 3) << i;  // the label, not the curve
+    }
 }
 
 TEST(CutOffScreen, CursorFollowsPressAndDrag) {
