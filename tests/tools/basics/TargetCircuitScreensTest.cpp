@@ -131,3 +131,33 @@ TEST(TargetCircuitScreens, ShowMoreListsFurtherCircuitsFirstRowTheScreens) {
     EXPECT_EQ(s->morePopover(), nullptr);
     EXPECT_EQ(s->textField(1)->text(), "4.7");
 }
+
+// New parts on a key are shown in the room their lines keep: the page is
+// not laid out again while no size changed.
+TEST(TargetCircuitScreens, NewPartsLeaveThePageLayoutAlone) {
+    ScreenHarness h;
+    auto* s = h.open<Calc1ViewControllerSub18IPAD>();
+    typeInto(h, s->textField(1), "181");
+    h.settle();
+    QLabel* pair = s->pairLabel(Combination::Sum, 0);
+    struct Requests : QObject {
+        int laid = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            laid += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    pair->parentWidget()->installEventFilter(&requests);
+    for (const char* typed : {"1", "2", "3"}) {
+        const QString before = pair->text();
+        h.type(s->textField(1), typed);
+        h.settle();
+        EXPECT_NE(pair->text(), before) << typed;
+        EXPECT_EQ(requests.laid, 0) << typed;
+        for (auto side : {Combination::Sum, Combination::Reciprocal})
+            for (int k = 0; k < 3; ++k) {
+                QLabel* l = s->pairLabel(side, k);
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << typed;
+            }
+    }
+}

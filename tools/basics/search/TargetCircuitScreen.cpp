@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/values/ValueConvert.h"
@@ -79,6 +80,14 @@ void TargetCircuitScreen::buildOwnWidgets() {
     const LangText headings[] = {{"For values from the E6 Series", "Für Werte aus der E6-Reihe"},
                                  {"For values from the E12 Series", "Für Werte aus der E12-Reihe"},
                                  {"For values from the E24 Series", "Für Werte aus der E24-Reihe"}};
+    // Each line of parts keeps room for the widest pair of two-digit parts
+    // of a unit: a key's new parts then leave the page's layout as it is.
+    const QString letter = capacitor(target_) ? "C" : "R";
+    int pairWidth = 0;
+    for (const QString& unit : target_.units) {
+        const QString part = QStringLiteral("88.8") + unit.trimmed();
+        pairWidth = std::max(pairWidth, page->fontMetrics().horizontalAdvance(letter + "1: " + part + "   " + letter + "2: " + part));
+    }
     for (int k = 0; k < 3; ++k) {
         const int top = 5 * k;
         auto* h = new QLabel(QStringLiteral("<b>%1</b>").arg(headings[k].text()), page);
@@ -94,6 +103,7 @@ void TargetCircuitScreen::buildOwnWidgets() {
             ResultGrid::place(*this, t, row, 0);
             ResultGrid::place(*this, kError + t, row, 3);
             pairs_[side][k] = new QLabel(page);
+            pairs_[side][k]->setMinimumWidth(pairWidth);
             ResultGrid::add(*this, pairs_[side][k], row + 1, 0, 6);
         }
     }
