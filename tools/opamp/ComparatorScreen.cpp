@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +28,20 @@ using namespace ComparatorFormulas;
 using OpAmpTexts::symbol;
 
 namespace {
+
+// The threshold in effect: one line of rich text on a label of fixed size,
+// as wide as the text read without its markup (wider than its subscripts),
+// so a new value is shown without measuring the text's layout or laying
+// the page out again; a longer text widens it first.
+void showThreshold(QLabel* l, const QString& text) {
+    if (l->text() == text) return;
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    const QMargins m = l->contentsMargins();
+    const int need = l->fontMetrics().horizontalAdvance(QString(text).remove(markup)) + m.left() + m.right() + 2 * l->margin() + 1;
+    if (need > l->minimumWidth()) l->setFixedWidth(need);
+    l->setText(text);
+}
+
 
 // The input slider (kept as a float), the comparator's configuration and the
 // Schmitt triggers' memory.
@@ -177,12 +192,16 @@ void ComparatorScreen::viewDidLoad() {
         connect(segments_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { segmentChosen(i); });
         area->addWidget(segments_);
     } else {
-        vrefLabel_ = new QLabel;
+        vrefLabel_ = new ohm::MeasuredLabel;
         vrefLabel_->setObjectName("vrefLabel");
         QFont f = vrefLabel_->font();
         f.setBold(true);
         f.setPixelSize(16);
         vrefLabel_->setFont(f);
+        // One line at the height its symbols give it, whatever the value.
+        vrefLabel_->setText(QString::fromStdString(symbol("REF") + " = " + symbol("L") + " = "));
+        vrefLabel_->setFixedHeight(vrefLabel_->sizeHint().height());
+        vrefLabel_->clear();
         area->addWidget(vrefLabel_);
     }
     if (kind_ == ComparatorKind::NonInvertingSchmitt) {
@@ -334,7 +353,7 @@ void ComparatorScreen::doCalculation() {
                 const QString value = std::isnan(reference) ? QString()
                                                             : resultTextFor(Quantity::Voltage, reference, 0).value_or(QString()) +
                                                                   autoUnitFor(Quantity::Voltage, reference);
-                ohm::PageKit::setTextInPlace(vrefLabel_, QString::fromStdString(symbol("REF") + " = " + symbol(upper ? "H" : "L") + " = ") + value);
+                showThreshold(vrefLabel_, QString::fromStdString(symbol("REF") + " = " + symbol(upper ? "H" : "L") + " = ") + value);
             }
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -259,5 +260,58 @@ TEST(ComparatorScreens, UnitListsOpenLeftExceptOnALandscapePad) {
         ASSERT_NE(c->unitPopoverController(), nullptr);
         // Arrow Left: the list lies right of its button.
         EXPECT_EQ(c->unitPopoverController()->arrow(), landscape ? Arrow::Left : Arrow::Right);
+    }
+}
+
+// The threshold text keeps its line: a new value on a key is shown without
+// laying the page out (while no unit changes), and a longer text than any
+// before still fits.
+TEST(ComparatorScreens, ThresholdTextKeepsItsLineAndFits) {
+    ScreenHarness h;
+    auto* s = openCmp(h, make<Calc3ViewControllerSub9IPAD>());
+    QLabel* l = s->vrefLabel();
+    const auto fits = [l] {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(l->text());
+        return doc.idealWidth() <= l->contentsRect().width();
+    };
+    const auto units = [s] {
+        QStringList u;
+        for (int t = 0; s->resultUnitButton(t); ++t) u << s->resultUnitButton(t)->text();
+        return u;
+    };
+    struct Requests : QObject {
+        int laid = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            laid += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    h.settle();
+    const int height = l->height();
+    l->parentWidget()->installEventFilter(&requests);
+    int keptUnits = 0;
+    const std::pair<int, const char*> keys[] = {{1, "1"}, {1, "1"}, {1, "2"}, {4, "."}, {4, "5"}, {4, "5"}, {4, "1"}};
+    for (const auto& [field, key] : keys) {
+        const QString before = l->text();
+        const QStringList unitsBefore = units();
+        requests.laid = 0;
+        h.type(s->textField(field), key);
+        h.settle();
+        if (l->text() != before && units() == unitsBefore) {
+            ++keptUnits;
+            EXPECT_EQ(requests.laid, 0) << l->text().toStdString();
+        }
+        EXPECT_TRUE(fits()) << l->text().toStdString();
+    }
+    EXPECT_GE(keptUnits, 2);
+    for (const char* supply : {"888888", "5"}) {
+        h.clear(s->textField(4));
+        h.type(s->textField(4), supply);
+        h.settle();
+        EXPECT_TRUE(fits()) << l->text().toStdString();
+        EXPECT_EQ(l->height(), height);
     }
 }
