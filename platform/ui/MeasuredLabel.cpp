@@ -4,16 +4,57 @@
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <cmath>
 #include <list>
+#include <optional>
 
 namespace ohm {
 
 using Key = MeasuredLabel::Asked;
+
+// A plain text laid out as QLabel's size answers and paint lay it out: one
+// line per line break, none wrapped, lines on whole pixels.
+struct PlainLines {
+    QString text;
+    QFont font;
+    std::optional<QTextLayout> layout;
+    qreal width = 0, height = 0;
+
+    bool holds(const QLabel* l) const { return layout && text == l->text() && font == l->font(); }
+    void layOut(const QLabel* l) {
+        text = l->text();
+        font = l->font();
+        QString shown = text;
+        for (QChar& c : shown)
+            if (c == u'\r') c = u' ';
+            else if (c == u'\n') c = QChar::LineSeparator;
+        layout.emplace(shown, font);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        const QFontMetricsF fm(font);
+        width = 0;
+        const qreal leading = fm.leading();
+        height = -leading;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(0x01000000);
+            height = std::ceil(height + leading);
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent();  // unrounded, unlike height()
+            width = std::max(width, line.naturalTextWidth());
+        }
+        layout->endLayout();
+    }
+};
 
 bool MeasuredLabel::Asked::operator==(const Asked& o) const {
     return question == o.question && format == o.format && align == o.align && margin == o.margin &&
@@ -78,6 +119,48 @@ QSize answer(const Key& k, F ask) {
 // A picture's size is not in the key: such a label is asked every time.
 bool showsText(const QLabel* l) { return l->pixmap().isNull() && !l->movie(); }
 
+// A text QLabel lays out as plain lines, without a document: not rich, not
+// selectable, no shortcut, not wrapped or justified, left to right, and of
+// one length variant.
+bool inPlainLines(const QLabel* l) {
+    if (!showsText(l) || l->wordWrap() || l->buddy() || !l->picture().isNull()) return false;
+    const Qt::TextFormat format = l->textFormat();
+    const QString t = l->text();
+    // An empty label may never have been a text label at all.
+    if (t.isEmpty()) return false;
+    if (format == Qt::RichText || format == Qt::MarkdownText || (format == Qt::AutoText && Qt::mightBeRichText(t)))
+        return false;
+    if (l->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+        return false;
+    if (l->alignment() & Qt::AlignJustify) return false;
+    // Tabs QLabel expands; right-to-left scripts, their marks and what
+    // lies outside the basic plane (some of it right to left) go through bidi.
+    return std::none_of(t.cbegin(), t.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'\t' || u == 0x9c || (u >= 0x0590 && u < 0x0900) || (u >= 0xFB1D && u < 0xFE00) ||
+               (u >= 0xFE70 && u < 0xFF00) || c.isSurrogate() || u == 0x200E || u == 0x200F ||
+               (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    });
+}
+
+// QLabel's size for such a text: unwrapped, the same at every width, and its
+// minimum size too. The lines' extent is in 64ths of a pixel, so the
+// bounds QLabel rounds out at any alignment are the extent rounded up.
+QSize plainSize(const QLabel* l, const PlainLines& p) {
+    int hextra = 2 * l->margin(), vextra = hextra;
+    const int align = int(QStyle::visualAlignment(Qt::LeftToRight, l->alignment()));
+    int m = l->indent();
+    if (m < 0 && l->frameWidth()) m = l->fontMetrics().horizontalAdvance(u'x') - l->margin() * 2;
+    if (m > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight)) hextra += m;
+        if (align & (Qt::AlignTop | Qt::AlignBottom)) vextra += m;
+    }
+    const QMargins cm = l->contentsMargins();
+    return QSize(int(std::ceil(p.width)) + hextra + cm.left() + cm.right(),
+                 int(std::ceil(p.height)) + vextra + cm.top() + cm.bottom())
+        .expandedTo(l->minimumSize());
+}
+
 template <class F>
 QSize answer(const QLabel* l, int question, Key& last, QSize& lastAnswer, F ask) {
     if (!showsText(l)) return ask();
@@ -89,12 +172,24 @@ QSize answer(const QLabel* l, int question, Key& last, QSize& lastAnswer, F ask)
 }
 }  // namespace
 
+const PlainLines& MeasuredLabel::plainLines() const {
+    if (!lines_) lines_ = std::make_unique<PlainLines>();
+    if (!lines_->holds(this)) lines_->layOut(this);
+    return *lines_;
+}
+
 QSize MeasuredLabel::sizeHint() const {
-    return answer(this, -1, hinted_, hint_, [this] { return QLabel::sizeHint(); });
+    return answer(this, -1, hinted_, hint_, [this] {
+        ensurePolished();
+        return inPlainLines(this) ? plainSize(this, plainLines()) : QLabel::sizeHint();
+    });
 }
 
 QSize MeasuredLabel::minimumSizeHint() const {
-    return answer(this, -2, minimum_, least_, [this] { return QLabel::minimumSizeHint(); });
+    return answer(this, -2, minimum_, least_, [this] {
+        ensurePolished();
+        return inPlainLines(this) ? plainSize(this, plainLines()) : QLabel::minimumSizeHint();
+    });
 }
 
 int MeasuredLabel::heightForWidth(int width) const {
@@ -102,10 +197,66 @@ int MeasuredLabel::heightForWidth(int width) const {
     return answer(keyOf(this, width), [this, width] { return QSize(width, QLabel::heightForWidth(width)); }).height();
 }
 
+MeasuredLabel::MeasuredLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 MeasuredLabel::~MeasuredLabel() = default;
 
 void MeasuredLabel::paintEvent(QPaintEvent* e) {
-    if (!paintRich(e)) QLabel::paintEvent(e);
+    if (!paintRich(e) && !paintPlain()) QLabel::paintEvent(e);
+}
+
+// A plain text as QLabel paints it through the style, from the lines its
+// size was found with: QLabel lays the text out anew for every paint. Only
+// under the plain style (a sheet's palette, or another style's way with
+// texts, is QLabel's), with a font drawn at the label's resolution and
+// without lines of its own (underline, strike-out).
+bool MeasuredLabel::paintPlain() {
+    if (!inPlainLines(this) || !style()->inherits("QFusionStyle") || style()->inherits("QStyleSheetStyle")) return false;
+    const QFont& f = font();
+    if (f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY()) return false;
+    const PlainLines& p = plainLines();
+    QPainter painter(this);
+    drawFrame(&painter);
+    // The label's document rect, as QLabel finds it.
+    QRect cr = contentsRect();
+    cr.adjust(margin(), margin(), -margin(), -margin());
+    const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+    int m = indent();
+    if (m < 0 && frameWidth()) m = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (m > 0) {
+        if (align & Qt::AlignLeft) cr.setLeft(cr.left() + m);
+        if (align & Qt::AlignRight) cr.setRight(cr.right() - m);
+        if (align & Qt::AlignTop) cr.setTop(cr.top() + m);
+        if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - m);
+    }
+    const QRectF r(cr);
+    QStyleOption opt;
+    opt.initFrom(this);
+    painter.setPen(QPen(opt.palette.brush(foregroundRole()), painter.pen().widthF()));
+    // The lines a paint lays out: up to the first that reaches the rect's bottom.
+    const QTextLayout& layout = *p.layout;
+    int lines = 0;
+    qreal width = 0, height = 0;
+    while (lines < layout.lineCount()) {
+        const QTextLine line = layout.lineAt(lines++);
+        width = std::max(width, line.naturalTextWidth());
+        height = line.y() + line.ascent() + line.descent();
+        if (height >= r.height()) break;
+    }
+    qreal yoff = 0, xoff = 0;
+    if (align & Qt::AlignBottom) yoff = r.height() - height;
+    else if (align & Qt::AlignVCenter) yoff = (r.height() - height) / 2;
+    if (align & Qt::AlignRight) xoff = r.width() - width;
+    else if (align & Qt::AlignHCenter) xoff = (r.width() - width) / 2;
+    if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) painter.setClipRect(r, Qt::IntersectClip);
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        xoff = 0;
+        if (align & Qt::AlignRight) xoff = r.width() - advance;
+        else if (align & Qt::AlignHCenter) xoff = (r.width() - advance) / 2;
+        line.draw(&painter, QPointF(r.x() + xoff, r.y() + yoff));
+    }
+    return true;
 }
 
 // A rich text as QLabel paints it, from a document of its own. QLabel sets

@@ -10,9 +10,11 @@ class QTextDocument;
 
 namespace ohm {
 
+struct PlainLines;
+
 class MeasuredLabel : public QLabel {
 public:
-    explicit MeasuredLabel(const QString& text = {}, QWidget* parent = nullptr) : QLabel(text, parent) {}
+    explicit MeasuredLabel(const QString& text = {}, QWidget* parent = nullptr);
     explicit MeasuredLabel(QWidget* parent) : MeasuredLabel(QString(), parent) {}
     ~MeasuredLabel() override;
     QSize sizeHint() const override;
@@ -40,6 +42,11 @@ private:
     mutable QSize hint_, least_;
     // A rich text as painted: laid out once per text, look and width.
     bool paintRich(QPaintEvent* e);
+    // A plain text: its lines laid out once per text and font, for the
+    // size answers and the paint alike.
+    bool paintPlain();
+    const PlainLines& plainLines() const;
+    mutable std::unique_ptr<PlainLines> lines_;
     std::unique_ptr<QTextDocument> painted_;
     Asked paintedFor_;
 };

@@ -632,6 +632,8 @@ TEST(PageKit, TextInPlaceLaysOutOnlyForNewSizes) {
     grid->addWidget(caption, 0, 0);
     grid->addWidget(new QLineEdit(page), 0, 1);
     grid->addWidget(unit, 0, 2);
+    auto* value = new QLabel(QStringLiteral("4.71 kΩ"), page);
+    grid->addWidget(value, 1, 0);
     page->resize(800, 60);
     window.resize(800, 60);
     window.show();
@@ -669,6 +671,18 @@ TEST(PageKit, TextInPlaceLaysOutOnlyForNewSizes) {
     PageKit::setTextInPlace(unit, QStringLiteral("Ω"));
     settle();
     EXPECT_EQ(unit->geometry(), unitAt);
+
+    // A plain label: the same width of digits stays, a longer text gets room.
+    const QRect valueAt = value->geometry();
+    page_.laid = 0;
+    PageKit::setTextInPlace(value, QStringLiteral("5.68 kΩ"));
+    settle();
+    EXPECT_EQ(page_.laid, 0);
+    EXPECT_EQ(value->geometry(), valueAt);
+    PageKit::setTextInPlace(value, QStringLiteral("5.68 kΩ at the top of its range"));
+    settle();
+    EXPECT_GE(page_.laid, 1);
+    EXPECT_GE(value->width(), value->sizeHint().width());
 
     const int captionWidth = caption->width();
     PageKit::setTextInPlace(caption, QStringLiteral("Resistance of the trace at its temperature"));
@@ -771,6 +785,67 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     same("another sheet");
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->resize(90, 30);
     same("resized");
+}
+
+// A plain text sizes and paints as QLabel does from its one layout: every
+// alignment, margin, indent and frame, line breaks, trailing spaces,
+// a label too short for its lines, a minimum width, disabled; then a new
+// text and a new font.
+TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
+    struct Case {
+        QString text;
+        Qt::Alignment align;
+        int margin, indent;
+        bool frame;
+        int height, minWidth;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {QStringLiteral("727.02 Ω"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 14, 0, true},
+        {QStringLiteral("541.32 µA"), Qt::AlignRight | Qt::AlignVCenter, 2, -1, true, 30, 0, true},
+        {QStringLiteral("C1: 33µF   C2: 150µF"), Qt::AlignCenter, 0, 6, false, 40, 0, true},
+        {QStringLiteral("12 kΩ  "), Qt::AlignRight | Qt::AlignBottom, 1, 4, true, 40, 0, true},
+        {QStringLiteral("Vout max\r\nsecond line"), Qt::AlignHCenter | Qt::AlignTop, 0, -1, false, 60, 0, true},
+        {QStringLiteral("first line\nsecond, cut off"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 14, 0, true},
+        {QStringLiteral("–"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 14, 90, false},
+    };
+    for (const Case& c : cases) {
+        QWidget ground;
+        ground.resize(640, 60);
+        auto* ours = new MeasuredLabel(&ground);
+        auto* theirs = new QLabel(&ground);
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) {
+            l->setAlignment(c.align);
+            l->setMargin(c.margin);
+            l->setIndent(c.indent);
+            if (c.frame) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            l->setMinimumWidth(c.minWidth);
+            l->setEnabled(c.enabled);
+            l->setText(c.text);
+        }
+        ours->setGeometry(0, 0, 300, c.height);
+        theirs->setGeometry(320, 0, 300, c.height);
+        const std::string what = c.text.toStdString();
+        const auto text = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
+        const auto same = [&](const char* step) {
+            EXPECT_EQ(text(ours->sizeHint()), text(theirs->sizeHint())) << step << " " << what;
+            EXPECT_EQ(text(ours->minimumSizeHint()), text(theirs->minimumSizeHint())) << step << " " << what;
+            const QImage all = ground.grab().toImage();
+            const QImage a = all.copy(ours->geometry()), b = all.copy(theirs->geometry());
+            int differing = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+            EXPECT_EQ(differing, 0) << step << " " << what;
+        };
+        same("as set");
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setText(c.text + QStringLiteral("9 m"));
+        same("new text");
+        QFont f = ours->font();
+        f.setPixelSize(17);
+        f.setBold(true);
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setFont(f);
+        same("new font");
+    }
 }
 
 // A rich text paints as QLabel paints it: subscripts, breaks, a table, word
