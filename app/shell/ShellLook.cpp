@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
@@ -10,6 +11,7 @@
 #include <QThreadPool>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -18,7 +20,6 @@
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
-#include "platform/ui/ImageOps.h"
 #include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
@@ -98,18 +99,31 @@ bool onWholePixels(const QPainter& p, const QRectF& r) {
 }
 
 // The quarter at the top left of `area`, mirrored into the other three.
+// The rows this paint shows are mirrored by hand, a band at a time, and drawn
+// one to one: a mirrored drawImage takes Qt's transformed path, several times
+// slower on a window's first paint.
 void drawMirrored(QPainter& p, const QRect& area, const QImage& quarter) {
-    ImageOps::drawInBands(p, area.topLeft(), quarter);
-    const QPointF corners[3] = {{qreal(area.right() + 1), qreal(area.top())},
-                                {qreal(area.left()), qreal(area.bottom() + 1)},
-                                {qreal(area.right() + 1), qreal(area.bottom() + 1)}};
-    const QPointF flips[3] = {{-1, 1}, {1, -1}, {-1, -1}};
-    for (int i = 0; i < 3; ++i) {
-        p.save();
-        p.translate(corners[i]);
-        p.scale(flips[i].x(), flips[i].y());
-        p.drawImage(QPointF(0, 0), quarter);
-        p.restore();
+    QRect shown = area;
+    if (const QPaintEngine* e = p.paintEngine(); e && !e->systemClip().isEmpty())
+        shown &= p.deviceTransform().inverted().mapRect(e->systemClip().boundingRect());
+    if (p.hasClipping()) shown &= p.clipBoundingRect().toAlignedRect();
+    if (shown.isEmpty()) return;
+    constexpr int kBand = 16;
+    const int w = area.width(), h = area.height(), half = quarter.width();
+    const int left = shown.left() - area.left(), right = left + shown.width();
+    const int top = shown.top() - area.top(), bottom = top + shown.height();
+    QImage band(shown.width(), std::min(kBand, shown.height()), QImage::Format_RGB32);
+    for (int y0 = top; y0 < bottom; y0 += kBand) {
+        const int rows = std::min(kBand, bottom - y0);
+        for (int k = 0; k < rows; ++k) {
+            const int y = y0 + k;
+            const auto* from = reinterpret_cast<const quint32*>(quarter.constScanLine(std::min(y, h - 1 - y)));
+            auto* to = reinterpret_cast<quint32*>(band.scanLine(k));
+            const int mid = std::clamp(half, left, right);
+            std::copy(from + left, from + mid, to);
+            for (int x = mid; x < right; ++x) to[x - left] = from[w - 1 - x];
+        }
+        p.drawImage(QPointF(shown.left(), area.top() + y0), band, QRectF(0, 0, shown.width(), rows));
     }
 }
 }  // namespace

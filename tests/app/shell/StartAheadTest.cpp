@@ -2,6 +2,7 @@
 // thread's queue, and the page background drawn ahead.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QPainter>
 #include <QThread>
 #include <QThreadPool>
@@ -105,6 +106,64 @@ TEST(GradientBackground, DrawnAheadIsTheGradientDrawnInPlace) {
         EXPECT_EQ(ahead.grab().toImage(), own.grab().toImage());
     }
     QThreadPool::globalInstance()->waitForDone();
+}
+
+// The kept quarter, mirrored, makes a page symmetric about its centre at odd
+// and even sizes and wherever it stands; a paint of part of it (a widget's
+// dirty region, a painter's clip) draws that part as the whole page has it
+// and nothing around it.
+TEST(GradientBackground, QuartersMeetAboutTheCentreAlsoInAPartOfThePage) {
+    test::TempDataDir data;
+    for (const QSize size : {QSize(333, 217), QSize(300, 200), QSize(1, 1), QSize(2, 5)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const QPoint at(5, 7);
+        QImage whole(size + QSize(10, 10), QImage::Format_RGB32);
+        whole.fill(Qt::red);
+        {
+            QPainter p(&whole);
+            p.translate(at);
+            GradientBackground::paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        const QImage page = whole.copy(QRect(at, size));
+        int asymmetric = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                asymmetric += page.pixel(x, y) != page.pixel(size.width() - 1 - x, y) ||
+                              page.pixel(x, y) != page.pixel(x, size.height() - 1 - y);
+        EXPECT_EQ(asymmetric, 0);
+        EXPECT_EQ(whole.pixel(0, 0), QColor(Qt::red).rgb());
+        EXPECT_EQ(whole.pixel(at.x() + size.width(), at.y() + size.height()), QColor(Qt::red).rgb());
+
+        // Across the middle, off it, and at a corner, of a page that stands
+        // inside its window.
+        QWidget window;
+        window.resize(size + QSize(10, 10));
+        Page widget;
+        widget.setParent(&window);
+        widget.setGeometry(QRect(at, size));
+        window.show();
+        test::runFor(50);
+        auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+        ASSERT_TRUE(pixels);
+        for (const QRect part : {QRect(size.width() / 3, size.height() / 4, size.width() / 2 + 1, size.height() / 2 + 1),
+                                 QRect(size.width() - 1, size.height() - 1, 1, 1), QRect(0, 0, 1, size.height())}) {
+            SCOPED_TRACE(testing::Message() << part.x() << "," << part.y() << " " << part.width() << "x" << part.height());
+            QImage expected(size, QImage::Format_RGB32);
+            expected.fill(Qt::red);
+            QPainter(&expected).drawImage(part.topLeft(), page.copy(part));
+            pixels->fill(Qt::red);
+            widget.repaint(part);
+            EXPECT_EQ(pixels->copy(QRect(at, size)).convertToFormat(QImage::Format_RGB32), expected);
+            QImage clipped(size, QImage::Format_RGB32);
+            clipped.fill(Qt::red);
+            {
+                QPainter p(&clipped);
+                p.setClipRect(part);
+                GradientBackground::paint(p, QRectF(clipped.rect()));
+            }
+            EXPECT_EQ(clipped, expected);
+        }
+    }
 }
 
 // An icon gliding to another size draws the face it has on the way and ends
