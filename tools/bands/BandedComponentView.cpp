@@ -4,11 +4,13 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/ImageOps.h"
 #include "tools/bands/BandArt.h"
 
 namespace {
@@ -89,9 +91,18 @@ void BandedComponentView::paintCached(QPainter& p, bool names) const {
     }
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(underAt_.topLeft(), under_);
+    // In bands of rows while nothing scales or shifts them by a fraction of a
+    // pixel: Qt hands a picture this tall to its threads, and waiting for
+    // them cost more than the copy (a scaled band would filter its edge).
+    const QTransform at = p.deviceTransform();
+    const bool whole = at.type() <= QTransform::TxTranslate && at.dx() == std::round(at.dx()) && at.dy() == std::round(at.dy());
+    const auto draw = [&p, whole](QPoint to, const QImage& img) {
+        if (whole) ohm::ImageOps::drawInBands(p, to, img);
+        else p.drawImage(to, img);
+    };
+    draw(underAt_.topLeft(), under_);
     paintParts(p, Part::Bands);
-    p.drawImage(overAt_.topLeft(), over_);
+    draw(overAt_.topLeft(), over_);
     p.restore();
     if (names) paintParts(p, Part::Names);
 }
