@@ -20,17 +20,21 @@ namespace ohm {
 using Key = MeasuredLabel::Asked;
 
 // A plain text laid out as QLabel's size answers and paint lay it out: one
-// line per line break, none wrapped, lines on whole pixels.
+// line per line break, or wrapped at a width; lines on whole pixels.
 struct PlainLines {
     QString text;
     QFont font;
+    int wrapWidth = -1;  // none: unwrapped
     std::optional<QTextLayout> layout;
     qreal width = 0, height = 0;
 
-    bool holds(const QLabel* l) const { return layout && text == l->text() && font == l->font(); }
-    void layOut(const QLabel* l) {
+    bool holds(const QLabel* l, int wrap) const {
+        return layout && wrapWidth == wrap && text == l->text() && font == l->font();
+    }
+    void layOut(const QLabel* l, int wrap) {
         text = l->text();
         font = l->font();
+        wrapWidth = wrap;
         QString shown = text;
         for (QChar& c : shown)
             if (c == u'\r') c = u' ';
@@ -46,7 +50,7 @@ struct PlainLines {
         height = -leading;
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(0x01000000);
+            line.setLineWidth(wrap < 0 ? 0x01000000 : wrap);
             height = std::ceil(height + leading);
             line.setPosition(QPointF(0, height));
             height += line.ascent() + line.descent();  // unrounded, unlike height()
@@ -120,10 +124,10 @@ QSize answer(const Key& k, F ask) {
 bool showsText(const QLabel* l) { return l->pixmap().isNull() && !l->movie(); }
 
 // A text QLabel lays out as plain lines, without a document: not rich, not
-// selectable, no shortcut, not wrapped or justified, left to right, and of
-// one length variant.
+// selectable, no shortcut, not justified, left to right, and of one length
+// variant.
 bool inPlainLines(const QLabel* l) {
-    if (!showsText(l) || l->wordWrap() || l->buddy() || !l->picture().isNull()) return false;
+    if (!showsText(l) || l->buddy() || !l->picture().isNull()) return false;
     const Qt::TextFormat format = l->textFormat();
     const QString t = l->text();
     // An empty label may never have been a text label at all.
@@ -143,7 +147,7 @@ bool inPlainLines(const QLabel* l) {
     });
 }
 
-// QLabel's size for such a text: unwrapped, the same at every width, and its
+// QLabel's size for such a text unwrapped: the same at every width, and its
 // minimum size too. The lines' extent is in 64ths of a pixel, so the
 // bounds QLabel rounds out at any alignment are the extent rounded up.
 QSize plainSize(const QLabel* l, const PlainLines& p) {
@@ -172,23 +176,23 @@ QSize answer(const QLabel* l, int question, Key& last, QSize& lastAnswer, F ask)
 }
 }  // namespace
 
-const PlainLines& MeasuredLabel::plainLines() const {
+const PlainLines& MeasuredLabel::plainLines(int wrapWidth) const {
     if (!lines_) lines_ = std::make_unique<PlainLines>();
-    if (!lines_->holds(this)) lines_->layOut(this);
+    if (!lines_->holds(this, wrapWidth)) lines_->layOut(this, wrapWidth);
     return *lines_;
 }
 
 QSize MeasuredLabel::sizeHint() const {
     return answer(this, -1, hinted_, hint_, [this] {
         ensurePolished();
-        return inPlainLines(this) ? plainSize(this, plainLines()) : QLabel::sizeHint();
+        return inPlainLines(this) && !wordWrap() ? plainSize(this, plainLines(-1)) : QLabel::sizeHint();
     });
 }
 
 QSize MeasuredLabel::minimumSizeHint() const {
     return answer(this, -2, minimum_, least_, [this] {
         ensurePolished();
-        return inPlainLines(this) ? plainSize(this, plainLines()) : QLabel::minimumSizeHint();
+        return inPlainLines(this) && !wordWrap() ? plainSize(this, plainLines(-1)) : QLabel::minimumSizeHint();
     });
 }
 
@@ -205,7 +209,8 @@ void MeasuredLabel::paintEvent(QPaintEvent* e) {
 }
 
 // A plain text as QLabel paints it through the style, from the lines its
-// size was found with: QLabel lays the text out anew for every paint. Only
+// size was found with (or, wrapped, those of its width): QLabel lays the
+// text out anew for every paint. Only
 // under the plain style (a sheet's palette, or another style's way with
 // texts, is QLabel's), with a font drawn at the label's resolution and
 // without lines of its own (underline, strike-out).
@@ -213,7 +218,6 @@ bool MeasuredLabel::paintPlain() {
     if (!inPlainLines(this) || !style()->inherits("QFusionStyle") || style()->inherits("QStyleSheetStyle")) return false;
     const QFont& f = font();
     if (f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY()) return false;
-    const PlainLines& p = plainLines();
     QPainter painter(this);
     drawFrame(&painter);
     // The label's document rect, as QLabel finds it.
@@ -229,6 +233,7 @@ bool MeasuredLabel::paintPlain() {
         if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - m);
     }
     const QRectF r(cr);
+    const PlainLines& p = plainLines(wordWrap() ? std::max(0, cr.width()) : -1);
     QStyleOption opt;
     opt.initFrom(this);
     painter.setPen(QPen(opt.palette.brush(foregroundRole()), painter.pen().widthF()));

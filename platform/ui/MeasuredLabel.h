@@ -43,9 +43,9 @@ private:
     // A rich text as painted: laid out once per text, look and width.
     bool paintRich(QPaintEvent* e);
     // A plain text: its lines laid out once per text and font, for the
-    // size answers and the paint alike.
+    // size answers and the paint alike (once per width, wrapped).
     bool paintPlain();
-    const PlainLines& plainLines() const;
+    const PlainLines& plainLines(int wrapWidth) const;  // -1: unwrapped
     mutable std::unique_ptr<PlainLines> lines_;
     std::unique_ptr<QTextDocument> painted_;
     Asked paintedFor_;

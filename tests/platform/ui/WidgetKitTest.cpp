@@ -788,7 +788,7 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
 }
 
 // A plain text sizes and paints as QLabel does from its one layout: every
-// alignment, margin, indent and frame, line breaks, trailing spaces,
+// alignment, margin, indent and frame, line breaks, word wrap, trailing spaces,
 // a label too short for its lines, a minimum width, disabled; then a new
 // text and a new font.
 TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
@@ -799,8 +799,14 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
         bool frame;
         int height, minWidth;
         bool enabled;
+        bool wrap = false;
     };
+    const QString words = QStringLiteral("These impedances need an attenuation above 6 dB, and the wider the trace, "
+                                         "the more it may differ from a measured one.");
     const Case cases[] = {
+        {words, Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 60, 0, true, true},
+        {words, Qt::AlignRight | Qt::AlignBottom, 2, 5, true, 50, 0, true, true},
+        {words, Qt::AlignCenter, 0, -1, false, 20, 0, true, true},
         {QStringLiteral("727.02 Ω"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 14, 0, true},
         {QStringLiteral("541.32 µA"), Qt::AlignRight | Qt::AlignVCenter, 2, -1, true, 30, 0, true},
         {QStringLiteral("C1: 33µF   C2: 150µF"), Qt::AlignCenter, 0, 6, false, 40, 0, true},
@@ -821,6 +827,7 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
             if (c.frame) l->setFrameStyle(QFrame::Box | QFrame::Plain);
             l->setMinimumWidth(c.minWidth);
             l->setEnabled(c.enabled);
+            l->setWordWrap(c.wrap);
             l->setText(c.text);
         }
         ours->setGeometry(0, 0, 300, c.height);
