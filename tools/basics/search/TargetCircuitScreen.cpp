@@ -9,6 +9,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NumberText.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
@@ -102,7 +103,7 @@ void TargetCircuitScreen::buildOwnWidgets() {
             const int row = top + 1 + 2 * side;
             ResultGrid::place(*this, t, row, 0);
             ResultGrid::place(*this, kError + t, row, 3);
-            pairs_[side][k] = new QLabel(page);
+            pairs_[side][k] = new ohm::MeasuredLabel(page);
             pairs_[side][k]->setMinimumWidth(pairWidth);
             ResultGrid::add(*this, pairs_[side][k], row + 1, 0, 6);
         }
