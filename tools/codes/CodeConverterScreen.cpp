@@ -218,7 +218,7 @@ void CodeConverterScreen::buildExtras() {
     v->addWidget(holder_);
     const int lines = kind_ == CodeKind::Capacitor ? 3 : 2;
     for (int i = 0; i < lines; ++i) {
-        auto* l = new QLabel(page);
+        auto* l = new ohm::MeasuredLabel(page);
         l->setProperty("tag", i);
         l->setObjectName(QStringLiteral("conversion%1").arg(i));
         if (dark) l->setStyleSheet("color: red;");

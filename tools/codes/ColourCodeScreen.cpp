@@ -197,7 +197,7 @@ void ColourCodeScreen::buildExtras() {
     row->addStretch(1);
     v->addLayout(row);
     if (kind_ == ColourCodeKind::Resistor5) {
-        eia96Label_ = new QLabel(page);
+        eia96Label_ = new ohm::MeasuredLabel(page);
         eia96Label_->setObjectName("eia96Label");
         v->addWidget(eia96Label_);
     }
@@ -211,7 +211,7 @@ void ColourCodeScreen::buildExtras() {
 
     const int lines = isCapacitor(kind_) ? 3 : 2;
     for (int t = 0; t < lines; ++t) {
-        auto* l = new QLabel(page);
+        auto* l = new ohm::MeasuredLabel(page);
         l->setProperty("tag", t);
         l->setObjectName(QStringLiteral("conversion%1").arg(t));
         if (dark) l->setStyleSheet("color: red;");
