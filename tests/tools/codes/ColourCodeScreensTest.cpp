@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -356,4 +357,40 @@ TEST(ColourCodeScreens, TouchKeyboardsAndTheirTolerancePage) {
     ASSERT_TRUE(h.pressKey(s->textField(1), "1%"));
     EXPECT_EQ(h.storedText("C24S1TF_1_TVal"), "1%");
     EXPECT_DOUBLE_EQ(s->tol(1), 0.01);
+}
+
+// The conversion lines keep room for the widest line shown: typing back and
+// forth between values lays the page out only for a line wider than before,
+// and no line is ever cut.
+TEST(ColourCodeScreens, ConversionLinesKeepTheirRoom) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto* s = openCode(h, make<Calc24ViewControllerSub2IPAD>());
+    ohm::TextField* f = s->textField(1);
+    h.clear(f);
+    h.type(f, "101");
+    h.settle();
+    struct Requests : QObject {
+        int laid = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            laid += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    s->conversionLabel(0)->parentWidget()->installEventFilter(&requests);
+    for (int key = 0; key < 6; ++key) {
+        const QString before = line(s, 0);
+        requests.laid = 0;
+        if (key % 2 == 0) h.type(f, "1");
+        else QTest::keyClick(f, Qt::Key_Backspace);
+        h.settle();
+        EXPECT_NE(line(s, 0), before) << key;
+        if (key >= 2) {
+            EXPECT_EQ(requests.laid, 0) << key;  // both lines seen
+        }
+        for (int t = 0; t < 2; ++t) {
+            QLabel* l = s->conversionLabel(t);
+            EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << key;
+        }
+    }
 }
