@@ -11,6 +11,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -152,6 +155,50 @@ const TextFieldFrame& framePicture(const QString& sheet, QSize size, qreal dpr) 
 
 }  // namespace
 
+// The answers a field's sheet of widths alone ("border: none; padding: Npx;
+// background: transparent") gives, with the kept frame as the panel: the
+// field's paint then looks nothing up in a sheet and draws frame and text
+// with one painter. Every other widget and question goes to the base style.
+class TextFieldStyle : public QProxyStyle {
+public:
+    TextFieldStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    // Shared by every field, never destroyed: fields may go after it at exit.
+    static TextFieldStyle* shared() {
+        static auto* style = new TextFieldStyle;
+        return style;
+    }
+
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+        if (TextField* f = framed(w); f && (e == PE_PanelLineEdit || e == PE_FrameLineEdit)) {
+            if (e == PE_PanelLineEdit) f->drawFrame(*p);
+            return;
+        }
+        QProxyStyle::drawPrimitive(e, opt, p, w);
+    }
+    QRect subElementRect(SubElement e, const QStyleOption* opt, const QWidget* w) const override {
+        if (const TextField* f = framed(w); f && e == SE_LineEditContents) {
+            const int n = f->borderWidth_;
+            return opt->rect.adjusted(n, n, -n, -n);
+        }
+        return QProxyStyle::subElementRect(e, opt, w);
+    }
+    QSize sizeFromContents(ContentsType t, const QStyleOption* opt, const QSize& size, const QWidget* w) const override {
+        if (const TextField* f = framed(w); f && t == CT_LineEdit)
+            return size + QSize(2 * f->borderWidth_, 2 * f->borderWidth_);
+        return QProxyStyle::sizeFromContents(t, opt, size, w);
+    }
+    int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override {
+        if (framed(w) && m == PM_DefaultFrameWidth) return 0;
+        return QProxyStyle::pixelMetric(m, opt, w);
+    }
+
+private:
+    static TextField* framed(const QWidget* w) {
+        auto* f = qobject_cast<TextField*>(const_cast<QWidget*>(w));
+        return f && f->framedByStyle() ? f : nullptr;
+    }
+};
+
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     // textEdited comes before textChanged, so accepted_ still holds the text
     // before a user edit when userEdited() runs.
@@ -188,45 +235,79 @@ void TextField::fitShaping() {
 }
 
 void TextField::setFrameSheet(const QString& sheet, int borderWidth) {
-    const QString own = QStringLiteral("QLineEdit { border: none; padding: %1px; background: transparent; }").arg(borderWidth);
-    if (sheet == frameSheet_ && styleSheet() == own) return;
+    if (sheet == frameSheet_ && borderWidth == borderWidth_ && (framedByStyle_ || styleSheet() == ownSheet_)) return;
     frameSheet_ = sheet;
-    ownSheet_ = own;
+    borderWidth_ = borderWidth;
+    ownSheet_ = QStringLiteral("QLineEdit { border: none; padding: %1px; background: transparent; }").arg(borderWidth);
     frame_ = nullptr;
-    if (styleSheet() != own) {
-        settingSheet_ = true;
-        ensurePolished();
-        setStyleSheet(own);
-        settingSheet_ = false;
-    }
+    ensurePolished();
+    applyFrame();
     update();
+}
+
+namespace {
+// A sheet of the application's or of an enclosing widget: its rules reach the field.
+bool sheetAbove(const QWidget* w) {
+    if (!qApp->styleSheet().isEmpty()) return true;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (!p->styleSheet().isEmpty()) return true;
+    return false;
+}
+}  // namespace
+
+// The frame's widths by the field's style, or under another sheet by a
+// sheet of its own (whose rules win over the enclosing ones as before).
+void TextField::applyFrame() {
+    const bool byStyle = !sheetAbove(this);
+    if (byStyle == framedByStyle_ && (byStyle ? style() == TextFieldStyle::shared() && styleSheet().isEmpty()
+                                              : styleSheet() == ownSheet_))
+        return;
+    settingSheet_ = true;
+    framedByStyle_ = byStyle;
+    if (byStyle) {
+        if (!styleSheet().isEmpty()) setStyleSheet(QString());
+        setStyle(TextFieldStyle::shared());
+    } else {
+        if (testAttribute(Qt::WA_SetStyle)) setStyle(nullptr);
+        setStyleSheet(ownSheet_);
+    }
+    settingSheet_ = false;
+    updateGeometry();
 }
 
 // A sheet set over the frame's: the frame's rule goes back into it, where
 // the rules added after it can change what it draws.
 void TextField::takeBackFrame() {
     QString sheet = styleSheet();
-    if (sheet.startsWith(ownSheet_)) sheet.replace(0, ownSheet_.size(), frameSheet_);
+    if (framedByStyle_) sheet.prepend(frameSheet_);
+    else if (sheet.startsWith(ownSheet_)) sheet.replace(0, ownSheet_.size(), frameSheet_);
     frameSheet_.clear();
     ownSheet_.clear();
     frame_ = nullptr;
-    if (sheet == styleSheet()) return;
     settingSheet_ = true;
-    setStyleSheet(sheet);
+    if (framedByStyle_) {
+        framedByStyle_ = false;
+        setStyle(nullptr);
+    }
+    if (sheet != styleSheet()) setStyleSheet(sheet);
     settingSheet_ = false;
 }
 
+// The picture found for this size, until the size, the rule or the pictures change.
+void TextField::drawFrame(QPainter& p) {
+    if (!frame_ || frameFor_ != size() || frameDpr_ != devicePixelRatio() || frameGeneration_ != framePictureGeneration) {
+        frame_ = &framePicture(frameSheet_, size(), devicePixelRatio());
+        frameFor_ = size();
+        frameDpr_ = devicePixelRatio();
+        frameGeneration_ = framePictureGeneration;
+    }
+    frame_->draw(p, size());
+}
+
 void TextField::paintEvent(QPaintEvent* e) {
-    if (!frameSheet_.isEmpty()) {
+    if (!frameSheet_.isEmpty() && !framedByStyle_) {
         QPainter p(this);
-        // The picture found for this size, until the size, the rule or the pictures change.
-        if (!frame_ || frameFor_ != size() || frameDpr_ != devicePixelRatio() || frameGeneration_ != framePictureGeneration) {
-            frame_ = &framePicture(frameSheet_, size(), devicePixelRatio());
-            frameFor_ = size();
-            frameDpr_ = devicePixelRatio();
-            frameGeneration_ = framePictureGeneration;
-        }
-        frame_->draw(p, size());
+        drawFrame(p);
     }
     QLineEdit::paintEvent(e);
 }
@@ -358,8 +439,11 @@ bool TextField::event(QEvent* e) {
         if (!isReadOnly()) e->accept();
         return QWidget::event(e);
     }
-    if (e->type() == QEvent::StyleChange && !frameSheet_.isEmpty() && !settingSheet_ && styleSheet() != ownSheet_)
-        takeBackFrame();
+    if (!frameSheet_.isEmpty() && !settingSheet_ &&
+        (e->type() == QEvent::StyleChange || e->type() == QEvent::ParentChange)) {
+        if (!styleSheet().isEmpty() && styleSheet() != ownSheet_) takeBackFrame();
+        else applyFrame();
+    }
     const bool done = QLineEdit::event(e);
     // A font given by code or a parent, or a placeholder set before showing.
     if (e->type() == QEvent::FontChange || e->type() == QEvent::Show) fitShaping();

@@ -68,9 +68,12 @@ public:
 
     // A frame a rule of its own draws ("QLineEdit { border: ...; border-radius:
     // ...; background: ...; }"), drawn once for the field's height and kept:
-    // a field's text changes on every key, its rounded frame never. The field's
-    // own sheet keeps the border's width, so the text stands where it stood.
-    // A sheet set over it afterwards (a rule added) takes the frame's rule back.
+    // a field's text changes on every key, its rounded frame never. The field
+    // keeps the border's width, so the text stands where it stood: by a style
+    // of its own that draws the kept frame as the field's panel (one painter,
+    // no sheet to look up), or under a sheet of an enclosing widget by a sheet
+    // of its own with the widths alone. A sheet set over it afterwards (a rule
+    // added) takes the frame's rule back.
     void setFrameSheet(const QString& sheet, int borderWidth);
     const QString& frameSheet() const { return frameSheet_; }
 
@@ -90,6 +93,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    friend class TextFieldStyle;
+    void drawFrame(QPainter& p);
+    void applyFrame();
+    bool framedByStyle() const { return framedByStyle_; }
     bool applyEdit(int start, int length, const QString& replacement);
     void beginEditing();
     void endEditing(bool notify);
@@ -107,7 +114,9 @@ private:
     bool clearing_ = false;  // the clear button was pressed: its edit is the user's
     bool settingSheet_ = false;
     QString frameSheet_;     // the frame's rule, drawn from its picture
-    QString ownSheet_;       // the sheet set with it: the frame's widths alone
+    QString ownSheet_;       // the sheet set with it under another sheet: the frame's widths alone
+    int borderWidth_ = 0;
+    bool framedByStyle_ = false;  // drawn as the panel by the field's own style
     const TextFieldFrame* frame_ = nullptr;  // its picture, found for frameFor_ at frameDpr_
     QSize frameFor_;
     qreal frameDpr_ = 0;

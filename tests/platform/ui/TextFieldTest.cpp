@@ -339,6 +339,17 @@ TEST(TextField, AKeptFrameDrawsAsItsSheet) {
                 }
             }
     field->resize(300, 24);
+    // Under a sheet of its page (one that puts the page's widgets under the
+    // style-sheet style), and after it is gone again.
+    field->setFrameSheet(rounded.arg(1).arg(5).arg("white"), 1);
+    plain->setStyleSheet(rounded.arg(1).arg(5).arg("white"));
+    corner = 6;
+    for (const char* pageSheet : {"QLabel { color: white; } QLineEdit { border: 3px solid red; background: yellow; }", ""}) {
+        SCOPED_TRACE(pageSheet);
+        page.setStyleSheet(QLatin1String(pageSheet));
+        EXPECT_EQ(field->sizeHint(), plain->sizeHint());
+        EXPECT_TRUE(same("4.7"));
+    }
     // A clear field over a drawing: the rule added takes the frame's ground away.
     const QString clear = " QLineEdit { background: transparent; }";
     field->setFrameSheet(rounded.arg(1).arg(5).arg("white"), 1);
