@@ -15,6 +15,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "tools/frequency/formulas/FrequencyFormulas.h"
 #include "tools/led/PwmWaveformView.h"
@@ -112,9 +113,9 @@ void Calc6ViewControllerSub7IPAD::viewDidLoad() {
     for (auto* t : {timer01_, timer02_}) t->setMinimumInterval(1);
     CalculatorScreen::viewDidLoad();
 
-    frequency_ = new QLabel(this);
+    frequency_ = new ohm::MeasuredLabel(this);
     frequency_->setObjectName("frequencyLabel");
-    duty_ = new QLabel(this);
+    duty_ = new ohm::MeasuredLabel(this);
     duty_->setObjectName("dutyCycleLabel");
     message_ = new QLabel(this);
     message_->setObjectName("outOfRangeTextView");
@@ -215,12 +216,18 @@ void Calc6ViewControllerSub7IPAD::doCalculation() {
     }
     const double f = Strobe::frequency(on, off), d = Strobe::dutyCycle(on, off);
     const QString name = Lang::text("Frequency", "Frequenz");
+    // Each line keeps room for the widest it has shown: a shorter one on the
+    // next key lays the page out no more.
+    const auto show = [](QLabel* l, const QString& text) {
+        ohm::PageKit::setTextInPlace(l, text);
+        if (const int w = l->sizeHint().width(); w > l->minimumWidth()) l->setMinimumWidth(w);
+    };
     if (std::isnan(f)) {
-        ohm::PageKit::setTextInPlace(frequency_, name + " = –");
-        ohm::PageKit::setTextInPlace(duty_, Lang::text("Duty Cycle", "Tastgrad") + QString::fromUtf8(": –"));
+        show(frequency_, name + " = –");
+        show(duty_, Lang::text("Duty Cycle", "Tastgrad") + QString::fromUtf8(": –"));
     } else {
-        ohm::PageKit::setTextInPlace(frequency_, name + " = " + QString::fromStdString(Quantities::label(Quantity::Frequency, f)));
-        ohm::PageKit::setTextInPlace(duty_, Lang::text("Duty Cycle", "Tastgrad") + QString::asprintf(": %.3f (%.1f%%)", d, 100 * d));
+        show(frequency_, name + " = " + QString::fromStdString(Quantities::label(Quantity::Frequency, f)));
+        show(duty_, Lang::text("Duty Cycle", "Tastgrad") + QString::asprintf(": %.3f (%.1f%%)", d, 100 * d));
     }
     updatePWM();
 }
