@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -228,4 +229,16 @@ TEST(StartPictures, PixelsWrittenOverAreMadeAgain) {
     list[40] = char(list[40] ^ 0x01);
     k.write(list);
     EXPECT_FALSE(StartPictures::open(k.file()));
+
+    // Two of a picture's pixels changed places: the same bytes, in other places.
+    Kept swapped;
+    swapped.firstStart(a, b);
+    std::string moved = swapped.bytes();
+    const size_t row = page + 32 * 64 * 4;  // "a"'s middle row: clear at its left end, red in its middle
+    std::swap_ranges(moved.begin() + long(row), moved.begin() + long(row) + 8, moved.begin() + long(row) + 128);
+    ASSERT_NE(moved, swapped.bytes());
+    swapped.write(moved);
+    ASSERT_TRUE(StartPictures::open(swapped.file()));
+    EXPECT_TRUE(StartPictures::find("a").isNull());
+    EXPECT_EQ(StartPictures::find("b"), b);
 }
