@@ -1,11 +1,13 @@
 #include "platform/ui/MeasuredLabel.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -208,6 +210,25 @@ void MeasuredLabel::paintEvent(QPaintEvent* e) {
     if (!paintRich(e) && !paintPlain()) QLabel::paintEvent(e);
 }
 
+// A sheet of the label's own that only colours its text ("color: ...;"),
+// under no other sheet, over the plain style: its polish put the colour in
+// the palette, which is all the sheet style changes of an enabled label's
+// text.
+bool MeasuredLabel::colourSheetOnly() {
+    const QString sheet = styleSheet();
+    if (sheet != sheetLooked_) {
+        static const QRegularExpression colourOnly(QStringLiteral("^\\s*color\\s*:[^;{}:]+;?\\s*$"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        sheetLooked_ = sheet;
+        sheetColourOnly_ = colourOnly.match(sheet).hasMatch();
+    }
+    if (!sheetColourOnly_ || !qApp->styleSheet().isEmpty() || !QApplication::style()->inherits("QFusionStyle"))
+        return false;
+    for (const QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (!p->styleSheet().isEmpty()) return false;
+    return true;
+}
+
 // A plain text as QLabel paints it through the style, from the lines its
 // size was found with (or, wrapped, those of its width): QLabel lays the
 // text out anew for every paint. Only
@@ -215,7 +236,8 @@ void MeasuredLabel::paintEvent(QPaintEvent* e) {
 // texts, is QLabel's), with a font drawn at the label's resolution and
 // without lines of its own (underline, strike-out).
 bool MeasuredLabel::paintPlain() {
-    if (!inPlainLines(this) || !style()->inherits("QFusionStyle") || style()->inherits("QStyleSheetStyle")) return false;
+    if (!inPlainLines(this)) return false;
+    if (!style()->inherits("QFusionStyle") && !(isEnabled() && colourSheetOnly())) return false;
     const QFont& f = font();
     if (f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY()) return false;
     QPainter painter(this);

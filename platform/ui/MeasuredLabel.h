@@ -47,6 +47,9 @@ private:
     bool paintPlain();
     const PlainLines& plainLines(int wrapWidth) const;  // -1: unwrapped
     mutable std::unique_ptr<PlainLines> lines_;
+    bool colourSheetOnly();
+    QString sheetLooked_;
+    bool sheetColourOnly_ = false;
     std::unique_ptr<QTextDocument> painted_;
     Asked paintedFor_;
 };

@@ -789,8 +789,8 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
 
 // A plain text sizes and paints as QLabel does from its one layout: every
 // alignment, margin, indent and frame, line breaks, word wrap, trailing spaces,
-// a label too short for its lines, a minimum width, disabled; then a new
-// text and a new font.
+// a label too short for its lines, a minimum width, disabled, sheets that
+// colour it (and more); then a new text and a new font.
 TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
     struct Case {
         QString text;
@@ -800,6 +800,7 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
         int height, minWidth;
         bool enabled;
         bool wrap = false;
+        const char* sheet = "";
     };
     const QString words = QStringLiteral("These impedances need an attenuation above 6 dB, and the wider the trace, "
                                          "the more it may differ from a measured one.");
@@ -807,6 +808,12 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
         {words, Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 60, 0, true, true},
         {words, Qt::AlignRight | Qt::AlignBottom, 2, 5, true, 50, 0, true, true},
         {words, Qt::AlignCenter, 0, -1, false, 20, 0, true, true},
+        {words, Qt::AlignCenter, 0, -1, false, 40, 0, true, true, "color: rgb(230, 40, 40);"},
+        {QStringLiteral("4.7 kΩ"), Qt::AlignRight | Qt::AlignVCenter, 0, -1, false, 20, 0, false, false, "color: white;"},
+        {QStringLiteral("4.7 kΩ"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 20, 0, true, false,
+         "color: white; font-size: 19px;"},
+        {QStringLiteral("4.7 kΩ"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 20, 0, true, false,
+         "QLabel { color: blue; } QLabel:hover { color: red; }"},
         {QStringLiteral("727.02 Ω"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 14, 0, true},
         {QStringLiteral("541.32 µA"), Qt::AlignRight | Qt::AlignVCenter, 2, -1, true, 30, 0, true},
         {QStringLiteral("C1: 33µF   C2: 150µF"), Qt::AlignCenter, 0, 6, false, 40, 0, true},
@@ -828,6 +835,7 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
             l->setMinimumWidth(c.minWidth);
             l->setEnabled(c.enabled);
             l->setWordWrap(c.wrap);
+            l->setStyleSheet(QLatin1String(c.sheet));
             l->setText(c.text);
         }
         ours->setGeometry(0, 0, 300, c.height);
