@@ -75,6 +75,32 @@ void CalculatorScreen::writeField(int k, const QString& text, double value) {
     if (!keepsTyped(f, k, text)) showStored(f, k, text, value);
 }
 
+namespace {
+
+// A series button as wide as the widest title it can show, every series
+// with every decade of its page: a new decade ("E12: 10-100" to
+// "E12: 100-1000") widened it and moved every field on the page.
+void holdWidestSeriesTitle(QPushButton* b, const std::string& pageName, const QString& series, const QString& decade) {
+    QStringList names{QStringLiteral("0.1"), series}, decades{decade};
+    if (const UnitChoices::Page* page = UnitChoices::page(pageName))
+        for (const UnitChoices::Choice& c : page->choices)
+            (c.title.size() < 4 ? names : decades) << QString::fromUtf8(c.title.data(), qsizetype(c.title.size()));
+    const QFontMetrics fm(b->font());
+    QString widest;
+    for (const QString& n : names)
+        for (const QString& d : decades) {
+            const QString t = QStringLiteral("%1: %2").arg(n, d);
+            if (fm.horizontalAdvance(t) > fm.horizontalAdvance(widest)) widest = t;
+        }
+    const QString shown = b->text();
+    b->setText(widest);
+    const int width = b->sizeHint().width();
+    b->setText(shown);
+    if (width > b->minimumWidth()) b->setMinimumWidth(width);
+}
+
+}  // namespace
+
 void CalculatorScreen::initField(int k) {
     if (k < 1 || k > int(fields_.size())) return;
     auto& f = *fields_[size_t(k - 1)];
@@ -82,7 +108,6 @@ void CalculatorScreen::initField(int k) {
         const QString stored = fieldText(ohm::FieldKey::dVal, k);
         if (!keepsTyped(f, k, stored)) showStored(f, k, stored, keys().get(ohm::FieldKey::rVal, k));
         if (f.unit) ohm::PageKit::setTextInPlace(f.unit, fieldText(ohm::FieldKey::dUnit, k));
-        if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(fieldText(ohm::FieldKey::EVal1, k), fieldText(ohm::FieldKey::EVal2, k)));
         if (f.t) f.t->setText(fieldText(ohm::FieldKey::TVal, k));
         f.tol = keys().get(ohm::FieldKey::TrVal, k);
         if (f.slider) {
@@ -93,6 +118,12 @@ void CalculatorScreen::initField(int k) {
         }
         for (QPushButton* b : {f.unit, f.e, f.t})
             if (b) CustomView::forInputButtonView(b);
+        if (f.e) {
+            // Its font is the view's: measured after it.
+            const QString series = fieldText(ohm::FieldKey::EVal1, k), decade = fieldText(ohm::FieldKey::EVal2, k);
+            holdWidestSeriesTitle(f.e, f.decl.ePage, series, decade);
+            ohm::PageKit::setTextInPlace(f.e, QStringLiteral("%1: %2").arg(series, decade));
+        }
         if (f.box) CustomView::forInputBackgroundView(f.box);
     }
 }
@@ -152,7 +183,7 @@ void CalculatorScreen::ESeriesSetting(const QString& series, const QString& used
         auto& f = *fields_[size_t(k - 1)];
         keys().set(ohm::FieldKey::EVal1, k, series.toStdString());
         keys().set(ohm::FieldKey::EVal2, k, usedGranularity.toStdString());
-        if (f.e) f.e->setText(QStringLiteral("%1: %2").arg(series, usedGranularity));
+        if (f.e) ohm::PageKit::setTextInPlace(f.e, QStringLiteral("%1: %2").arg(series, usedGranularity));
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
@@ -140,13 +141,7 @@ TEST(TargetCircuitScreens, NewPartsLeaveThePageLayoutAlone) {
     typeInto(h, s->textField(1), "181");
     h.settle();
     QLabel* pair = s->pairLabel(Combination::Sum, 0);
-    struct Requests : QObject {
-        int laid = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            laid += e->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } requests;
+    ohm::test::LayoutRequests requests;
     pair->parentWidget()->installEventFilter(&requests);
     for (const char* typed : {"1", "2", "3"}) {
         const QString before = pair->text();

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "ContractChecks.h"
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "core/services/FMHelperViewController.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -370,13 +371,7 @@ TEST(ColourCodeScreens, ConversionLinesKeepTheirRoom) {
     h.clear(f);
     h.type(f, "101");
     h.settle();
-    struct Requests : QObject {
-        int laid = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            laid += e->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } requests;
+    ohm::test::LayoutRequests requests;
     s->conversionLabel(0)->parentWidget()->installEventFilter(&requests);
     for (int key = 0; key < 6; ++key) {
         const QString before = line(s, 0);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ContractChecks.h"
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
@@ -282,13 +283,7 @@ TEST(ComparatorScreens, ThresholdTextKeepsItsLineAndFits) {
         for (int t = 0; s->resultUnitButton(t); ++t) u << s->resultUnitButton(t)->text();
         return u;
     };
-    struct Requests : QObject {
-        int laid = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            laid += e->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } requests;
+    ohm::test::LayoutRequests requests;
     h.settle();
     const int height = l->height();
     l->parentWidget()->installEventFilter(&requests);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RlcTestSupport.h"
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "core/keyboards/ComponentKeyboard.h"
 #include "core/keyboards/InvertImage.h"
@@ -293,4 +294,30 @@ TEST(CutOffFinders, PicturesTextsAndDarkAppearance) {
     EXPECT_EQ(textColour(s->textField(1)), QColor(Qt::white));
     store().setBool(false, "UseDarkMode");
     ohm::AppState::setLanguageCode("en");
+}
+
+// The computed component's decade changes with R ("E12: 1-10" and
+// "E12: 100-1000"): its button is as wide as its widest title throughout,
+// so the fields keep their places and the page is not laid out again.
+TEST(CutOffFinders, ADecadeChangeKeepsThePageInPlace) {
+    ScreenHarness h;
+    auto* s = open(h, make<Calc2ViewControllerSub7IPAD>());
+    ohm::TextField* r = s->textField(1);
+    QPushButton* e = s->EButton(2);
+    h.type(r, "1");
+    h.settle();
+    const int width = e->width();
+    ohm::test::LayoutRequests requests;
+    e->parentWidget()->installEventFilter(&requests);
+    QStringList titles;
+    for (int key = 0; key < 4; ++key) {
+        if (key % 2 == 0) QTest::keyClick(r, Qt::Key_Backspace);
+        else h.type(r, "1");
+        h.settle();
+        titles << e->text();
+        EXPECT_EQ(e->width(), width) << key;
+        EXPECT_GE(e->width(), e->sizeHint().width()) << key;
+    }
+    EXPECT_EQ(requests.laid, 0);
+    EXPECT_EQ(titles, QStringList({"E12: 1-10", "E12: 100-1000", "E12: 1-10", "E12: 100-1000"}));
 }
