@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QParallelAnimationGroup>
-#include <QPropertyAnimation>
+#include <QPointer>
+#include <QVariantAnimation>
 #include <QPushButton>
 #include <QEvent>
 #include <QKeySequence>
@@ -13,7 +13,9 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 #include <cmath>
 
 #include "app/hosts/IconTextMainView.h"
@@ -429,15 +431,33 @@ void MainViewController_pad::titlesAhead(bool animated) {
 }
 
 
+namespace {
+// A widget's way in the start's glide.
+struct Glide {
+    QPointer<QWidget> widget;
+    QRect from, to;
+};
+// Where a glide is at `progress`, as a geometry animation puts it.
+QRect glidingAt(const Glide& g, qreal progress) {
+    const auto at = [progress](int from, int to) { return int(from + (to - from) * progress); };
+    QRect r;
+    r.setCoords(at(g.from.left(), g.to.left()), at(g.from.top(), g.to.top()), at(g.from.right(), g.to.right()),
+                at(g.from.bottom(), g.to.bottom()));
+    return r;
+}
+}  // namespace
+
 void MainViewController_pad::layoutIcons(bool animated, int from) {
     laidOutFor_ = size();
-    auto* group = animated ? new QParallelAnimationGroup(this) : nullptr;
+    // One animation moves every icon and title: forty geometry animations
+    // took the first frame half a millisecond to make and start.
+    std::shared_ptr<std::vector<Glide>> glides = animated ? std::make_shared<std::vector<Glide>>() : nullptr;
     const QRect centre(width() / 2 - 63, height() / 2 - 63, 127, 127);
     for (int i = from; i < icons.size(); ++i) {
         const QRect target = iconRect(i), text = titleRect(i);
         // A small window's narrower columns take a smaller title, never a cut one.
         PhonePageLook::fitFont(iconTitles[i], titleFont(), text.size());
-        if (!group) {
+        if (!glides) {
             icons[i]->setGeometry(target);
             icons[i]->glideTo(target.size());
             iconTitles[i]->setGeometry(text);
@@ -446,14 +466,20 @@ void MainViewController_pad::layoutIcons(bool animated, int from) {
         icons[i]->setGeometry(centre.translated(int(i >= 20 ? W() : 0), 0));
         icons[i]->glideTo(target.size());
         iconTitles[i]->setGeometry(glideStartOfTitle(i));
-        for (auto [w, to] : {std::pair<QWidget*, QRect>{icons[i], target}, {iconTitles[i], text}}) {
-            auto* a = new QPropertyAnimation(w, "geometry", group);
-            a->setDuration(250);
-            a->setEndValue(to);
-            group->addAnimation(a);
-        }
+        glides->push_back({icons[i], icons[i]->geometry(), target});
+        glides->push_back({iconTitles[i], iconTitles[i]->geometry(), text});
     }
-    if (group) group->start(QAbstractAnimation::DeleteWhenStopped);
+    if (!glides) return;
+    auto* glide = new QVariantAnimation(this);
+    glide->setDuration(250);
+    glide->setStartValue(0.0);
+    glide->setEndValue(1.0);
+    connect(glide, &QVariantAnimation::valueChanged, this, [glides](const QVariant& progress) {
+        const qreal p = progress.toReal();
+        for (const Glide& g : *glides)
+            if (g.widget) g.widget->setGeometry(glidingAt(g, p));
+    });
+    glide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void MainViewController_pad::resizeEvent(QResizeEvent*) {
