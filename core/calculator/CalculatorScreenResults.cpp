@@ -4,6 +4,8 @@
 
 #include "core/calculator/CalculatorScreenParts.h"
 
+#include <QGraphicsOpacityEffect>
+
 using ohm::SettingsStore;
 using namespace calcscreen;
 
@@ -75,7 +77,20 @@ void CalculatorScreen::showWarnings() {
         const std::string_view w = ohm::AppState::languageCode() == "de" ? r->warning->de : r->warning->en;
         lines << QString::fromUtf8(w.data(), qsizetype(w.size()));
     }
-    warningLine_->setText(lines.join('\n'));
+    const QString text = lines.join('\n');
+    if (decl_.warningKeepsPlace && !warningLine_->isHidden()) {
+        if (!text.isEmpty()) ohm::PageKit::setTextInPlace(warningLine_, text);
+        auto* faded = qobject_cast<QGraphicsOpacityEffect*>(warningLine_->graphicsEffect());
+        if (text.isEmpty() && !faded) {
+            faded = new QGraphicsOpacityEffect(warningLine_);
+            faded->setOpacity(0);
+            warningLine_->setGraphicsEffect(faded);
+        } else if (!text.isEmpty() && faded) {
+            warningLine_->setGraphicsEffect(nullptr);
+        }
+        return;
+    }
+    warningLine_->setText(text);
     warningLine_->setVisible(!lines.isEmpty());
 }
 

@@ -155,5 +155,9 @@ struct ScreenDecl {
     // Texts a result may show besides numbers (warnings, "∞"); the contract
     // test takes these as valid.
     std::vector<LangText> resultTexts;
+    // Once shown, the warning line keeps its place, faded out while no result
+    // has a warning: for a warning that comes and goes with the keys, which
+    // moved every result below it on every other key.
+    bool warningKeepsPlace = false;
 };
 

@@ -45,6 +45,8 @@ ScreenDecl widthDecl(Layer layer) {
                  exPlain("0.0168", 0.0168)};
     s.pictures = {{.name = outer ? "Calc25Sub1_pic03" : "Calc25Sub2_pic01"},
                   {.name = outer ? "Calc25Sub1_formula01" : "Calc25Sub2_formula01"}};
+    // A current past the charts' comes and goes as it is typed.
+    s.warningKeepsPlace = true;
     return s;
 }
 

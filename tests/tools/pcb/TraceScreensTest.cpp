@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "ContractChecks.h"
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
@@ -124,4 +128,39 @@ TEST(TraceWidthScreens, DesktopThicknessPopoverOffersOunces) {
         for (auto* b : s->macUnitPopover()->findChildren<QPushButton*>()) oz = oz || b->text() == "oz";
         EXPECT_TRUE(oz) << s->prefix().toStdString();
     }
+}
+
+// A current typed past the charts' and back: once shown, the warning keeps
+// its place, faded out while the current is within them, and the results
+// below it stay where they are.
+TEST(TraceWidthScreens, TheChartsWarningKeepsItsPlace) {
+    ScreenHarness h;
+    auto* s = h.open<Calc25ViewControllerSub2IPAD>();
+    ohm::TextField* current = s->textField(1);
+    QLabel* line = s->warningLine();
+    const auto faded = [line] {
+        auto* e = qobject_cast<QGraphicsOpacityEffect*>(line->graphicsEffect());
+        return e && e->opacity() == 0;
+    };
+    h.type(current, "1");  // 5001 mA: within
+    h.settle();
+    EXPECT_TRUE(line->isHidden());  // never shown yet: no room kept
+    h.type(current, "1");  // 50 A
+    h.settle();
+    ASSERT_TRUE(line->isVisibleTo(s));
+    EXPECT_TRUE(line->text().startsWith("Outside the IPC-2221 charts")) << line->text().toStdString();
+    EXPECT_FALSE(faded());
+    const QPoint result = s->resultTextField(0)->pos();
+    ohm::test::LayoutRequests requests;
+    line->parentWidget()->installEventFilter(&requests);
+    for (int key = 0; key < 4; ++key) {
+        const bool within = key % 2 == 0;
+        if (within) QTest::keyClick(current, Qt::Key_Backspace);
+        else h.type(current, "1");
+        h.settle();
+        EXPECT_TRUE(line->isVisibleTo(s)) << key;
+        EXPECT_EQ(faded(), within) << key;
+        EXPECT_EQ(s->resultTextField(0)->pos(), result) << key;
+    }
+    EXPECT_EQ(requests.laid, 0);
 }
