@@ -1,11 +1,65 @@
 #include "platform/ui/KeptFrameButton.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+
+#include "platform/ui/PlainLines.h"
 
 namespace ohm {
+
+KeptFrameButton::KeptFrameButton(QWidget* parent) : QPushButton(parent) {}
+KeptFrameButton::KeptFrameButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+KeptFrameButton::~KeptFrameButton() = default;
+
+// The button's own sheet, under no other, with no rules for its title's font
+// or place and no state but pressed (drawn by the style): what it says of the
+// title is its colour, which its polish put in the palette.
+bool KeptFrameButton::plainSheet() {
+    const QString sheet = styleSheet();
+    if (sheet != sheetLooked_) {
+        static const QRegularExpression blocks(QStringLiteral("\\{[^}]*\\}"));
+        static const QRegularExpression pseudo(QStringLiteral(":(?!pressed\\b)[a-zA-Z-]"));
+        QString selectors = sheet;
+        selectors.replace(blocks, QStringLiteral("{}"));
+        sheetLooked_ = sheet;
+        sheetPlain_ = !sheet.contains(QLatin1String("font"), Qt::CaseInsensitive) &&
+                      !sheet.contains(QLatin1String("text-align"), Qt::CaseInsensitive) &&
+                      !sheet.contains(QLatin1String("qproperty"), Qt::CaseInsensitive) &&
+                      !selectors.contains(pseudo);
+    }
+    if (!sheetPlain_ || !qApp->styleSheet().isEmpty()) return false;
+    for (const QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (!p->styleSheet().isEmpty()) return false;
+    return true;
+}
+
+// The title as the style draws it for a button without icon or menu, at
+// rest and enabled: centred in the contents rect, in the button text's
+// colour. A title of one left-to-right line without a shortcut only.
+bool KeptFrameButton::drawTitle(QPainter& p, const QStyleOptionButton& label) {
+    if (!(label.state & QStyle::State_Enabled) || (label.state & (QStyle::State_On | QStyle::State_Sunken)) ||
+        !label.icon.isNull() || layoutDirection() != Qt::LeftToRight || !plainSheet())
+        return false;
+    const QString& t = label.text;
+    if (std::any_of(t.cbegin(), t.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u == u'&' || u == u'\t' || u == u'\n' || u == u'\r' || u == 0x9c || u >= 0x0590;
+        }))
+        return false;
+    if (t.isEmpty()) return true;
+    if (!title_) title_ = std::make_unique<PlainLines>();
+    if (!title_->holds(t, font(), -1)) title_->layOut(t, font(), -1);
+    const QPen saved = p.pen();
+    p.setPen(QPen(label.palette.brush(QPalette::ButtonText), saved.widthF()));
+    title_->draw(p, QRectF(label.rect), Qt::AlignCenter);
+    p.setPen(saved);
+    return true;
+}
 
 void KeptFrameButton::changeEvent(QEvent* e) {
     // A sheet set here or above, a new palette or font: drawn anew.
@@ -47,7 +101,7 @@ void KeptFrameButton::paintEvent(QPaintEvent* e) {
     p.drawPixmap(0, 0, frame_);
     QStyleOptionButton label = opt;
     label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-    p.drawControl(QStyle::CE_PushButtonLabel, label);
+    if (!drawTitle(p, label)) p.drawControl(QStyle::CE_PushButtonLabel, label);
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(opt);

@@ -1,18 +1,24 @@
 #pragma once
 // A push button whose frame a style sheet draws (a rounded border): the frame
 // is drawn once per size, state and look and kept, the title drawn over it on
-// every paint. A unit button repaints whenever its unit changes (most keys
+// every paint (from lines laid out once per title). A unit button repaints whenever its unit changes (most keys
 // that cross a prefix), and the sheet style strokes its rounded border anew
 // each time, three times what its title costs.
 #include <QPixmap>
 #include <QPushButton>
+#include <memory>
+
+class QStyleOptionButton;
 
 namespace ohm {
 
+struct PlainLines;
+
 class KeptFrameButton : public QPushButton {
 public:
-    explicit KeptFrameButton(QWidget* parent = nullptr) : QPushButton(parent) {}
-    explicit KeptFrameButton(const QString& text, QWidget* parent = nullptr) : QPushButton(text, parent) {}
+    explicit KeptFrameButton(QWidget* parent = nullptr);
+    explicit KeptFrameButton(const QString& text, QWidget* parent = nullptr);
+    ~KeptFrameButton() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -28,6 +34,13 @@ private:
         bool operator==(const Drawn&) const = default;
     } drawn_;
     QPixmap frame_;
+    // The title's lines, kept per title and font: the sheet style shapes it
+    // anew on every paint.
+    bool drawTitle(QPainter& p, const QStyleOptionButton& label);
+    bool plainSheet();
+    std::unique_ptr<PlainLines> title_;
+    QString sheetLooked_;
+    bool sheetPlain_ = false;
 };
 
 }  // namespace ohm

@@ -1,5 +1,7 @@
 #include "platform/ui/MeasuredLabel.h"
 
+#include "platform/ui/PlainLines.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHash>
@@ -20,47 +22,6 @@
 namespace ohm {
 
 using Key = MeasuredLabel::Asked;
-
-// A plain text laid out as QLabel's size answers and paint lay it out: one
-// line per line break, or wrapped at a width; lines on whole pixels.
-struct PlainLines {
-    QString text;
-    QFont font;
-    int wrapWidth = -1;  // none: unwrapped
-    std::optional<QTextLayout> layout;
-    qreal width = 0, height = 0;
-
-    bool holds(const QLabel* l, int wrap) const {
-        return layout && wrapWidth == wrap && text == l->text() && font == l->font();
-    }
-    void layOut(const QLabel* l, int wrap) {
-        text = l->text();
-        font = l->font();
-        wrapWidth = wrap;
-        QString shown = text;
-        for (QChar& c : shown)
-            if (c == u'\r') c = u' ';
-            else if (c == u'\n') c = QChar::LineSeparator;
-        layout.emplace(shown, font);
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        layout->setTextOption(option);
-        layout->setCacheEnabled(true);
-        const QFontMetricsF fm(font);
-        width = 0;
-        const qreal leading = fm.leading();
-        height = -leading;
-        layout->beginLayout();
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(wrap < 0 ? 0x01000000 : wrap);
-            height = std::ceil(height + leading);
-            line.setPosition(QPointF(0, height));
-            height += line.ascent() + line.descent();  // unrounded, unlike height()
-            width = std::max(width, line.naturalTextWidth());
-        }
-        layout->endLayout();
-    }
-};
 
 bool MeasuredLabel::Asked::operator==(const Asked& o) const {
     return question == o.question && format == o.format && align == o.align && margin == o.margin &&
@@ -180,7 +141,7 @@ QSize answer(const QLabel* l, int question, Key& last, QSize& lastAnswer, F ask)
 
 const PlainLines& MeasuredLabel::plainLines(int wrapWidth) const {
     if (!lines_) lines_ = std::make_unique<PlainLines>();
-    if (!lines_->holds(this, wrapWidth)) lines_->layOut(this, wrapWidth);
+    if (!lines_->holds(text(), font(), wrapWidth)) lines_->layOut(text(), font(), wrapWidth);
     return *lines_;
 }
 
@@ -259,30 +220,7 @@ bool MeasuredLabel::paintPlain() {
     QStyleOption opt;
     opt.initFrom(this);
     painter.setPen(QPen(opt.palette.brush(foregroundRole()), painter.pen().widthF()));
-    // The lines a paint lays out: up to the first that reaches the rect's bottom.
-    const QTextLayout& layout = *p.layout;
-    int lines = 0;
-    qreal width = 0, height = 0;
-    while (lines < layout.lineCount()) {
-        const QTextLine line = layout.lineAt(lines++);
-        width = std::max(width, line.naturalTextWidth());
-        height = line.y() + line.ascent() + line.descent();
-        if (height >= r.height()) break;
-    }
-    qreal yoff = 0, xoff = 0;
-    if (align & Qt::AlignBottom) yoff = r.height() - height;
-    else if (align & Qt::AlignVCenter) yoff = (r.height() - height) / 2;
-    if (align & Qt::AlignRight) xoff = r.width() - width;
-    else if (align & Qt::AlignHCenter) xoff = (r.width() - width) / 2;
-    if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) painter.setClipRect(r, Qt::IntersectClip);
-    for (int i = 0; i < lines; ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const qreal advance = line.horizontalAdvance();
-        xoff = 0;
-        if (align & Qt::AlignRight) xoff = r.width() - advance;
-        else if (align & Qt::AlignHCenter) xoff = (r.width() - advance) / 2;
-        line.draw(&painter, QPointF(r.x() + xoff, r.y() + yoff));
-    }
+    p.draw(painter, r, align);
     return true;
 }
 

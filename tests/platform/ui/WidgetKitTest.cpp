@@ -785,6 +785,11 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     same("another sheet");
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->resize(90, 30);
     same("resized");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) {
+        b->setEnabled(true);
+        b->setText(QStringLiteral("µF"));
+    }
+    same("enabled under another sheet");
 }
 
 // A plain text sizes and paints as QLabel does from its one layout: every

@@ -1,0 +1,31 @@
+#pragma once
+// A plain text laid out once as QPainter::drawText(rect, flags, text) lays
+// it out on every call, and drawn from that layout as it draws: labels and
+// buttons paint their texts from it and shape them once per text.
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+#include <optional>
+
+class QPainter;
+class QRectF;
+
+namespace ohm {
+
+struct PlainLines {
+    QString text;
+    QFont font;
+    int wrapWidth = -1;  // none: unwrapped
+    std::optional<QTextLayout> layout;
+    qreal width = 0, height = 0;  // of all the lines
+
+    bool holds(const QString& t, const QFont& f, int wrap) const {
+        return layout && wrapWidth == wrap && text == t && font == f;
+    }
+    // One line per line break, or wrapped at a width; lines on whole pixels.
+    void layOut(const QString& t, const QFont& f, int wrap);
+    // Placed in `r` by `align`, clipped to it where they stand out of it.
+    void draw(QPainter& p, const QRectF& r, int align) const;
+};
+
+}  // namespace ohm
