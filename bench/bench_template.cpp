@@ -21,15 +21,11 @@ const ScreenDecl& decl() {
     static const ScreenDecl d = [] {
         ScreenDecl s;
         s.prefix = "C98S1";
-        FieldDecl r;
-        r.keyboard = KeyboardClass::Resistor;
-        r.unitTag = 1; r.unitPage = "Ω"; r.eTag = 2; r.ePage = "ΩE"; r.slider = true;
-        FieldDecl c;
-        c.keyboard = KeyboardClass::Capacitor;
-        c.unitTag = 3; c.unitPage = "F"; c.eTag = 4; c.ePage = "FE"; c.slider = true;
-        FieldDecl f;
-        f.keyboard = KeyboardClass::Frequency;
-        f.unitTag = 5; f.unitPage = "Hz"; f.eTag = 6; f.ePage = "HzE"; f.slider = true;
+        // Designated, not assigned member by member: GCC 12 takes the short
+        // strings assigned into a default-made field for uninitialised.
+        const FieldDecl r{.keyboard = KeyboardClass::Resistor, .unitTag = 1, .unitPage = "Ω", .eTag = 2, .ePage = "ΩE", .slider = true};
+        const FieldDecl c{.keyboard = KeyboardClass::Capacitor, .unitTag = 3, .unitPage = "F", .eTag = 4, .ePage = "FE", .slider = true};
+        const FieldDecl f{.keyboard = KeyboardClass::Frequency, .unitTag = 5, .unitPage = "Hz", .eTag = 6, .ePage = "HzE", .slider = true};
         s.fields = {r, c, f};
         s.results = {{Quantity::Resistance, "Z"}, {Quantity::Time, "Tau"}, {Quantity::Frequency, "fc"}};
         s.example = {{.dVal = "33", .dUnit = "Ω", .rVal = 33, .rUnit = "Ω", .eVal2 = "10-100", .dF = 10, .rF = 1, .sndVal = 6},
