@@ -122,6 +122,22 @@ void setInPlace(W* w, const QString& text) {
 void setTextInPlace(QLabel* label, const QString& text) { setInPlace(label, text); }
 void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }
 
+void holdWidestText(QLabel* label, const QStringList& texts) {
+    if (label->wordWrap()) return;
+    const QString shown = label->text();
+    const bool hidden = label->isHidden();
+    int width = label->minimumWidth();
+    // Measured as hidden: each form set lays nothing out.
+    label->setAttribute(Qt::WA_WState_Hidden, true);
+    for (const QString& t : texts) {
+        label->setText(t);
+        width = std::max(width, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->setAttribute(Qt::WA_WState_Hidden, hidden);
+    if (width > label->minimumWidth()) label->setMinimumWidth(width);
+}
+
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* l = new MeasuredLabel(text, parent);
     l->setObjectName("mainHeading");

@@ -2,6 +2,7 @@
 // What pages repeat: the dark look, the red of texts that say what is wrong,
 // the headings and the zoom of a picture.
 #include <QColor>
+#include <QtCore/qcontainerfwd.h>
 
 class QAbstractButton;
 class QAbstractScrollArea;
@@ -46,6 +47,11 @@ void setSheet(QWidget* w, const QString& sheet);
 // as Qt would when it takes a line more or less.
 void setTextInPlace(QLabel* label, const QString& text);
 void setTextInPlace(QAbstractButton* button, const QString& text);
+// Holds a one-line label at least as wide as the widest of `texts`, the forms
+// it may show (a caption that names its unit in each unit it can take), so
+// that setTextInPlace moves no column when one form follows another. A
+// wrapped label is left to its layout's width.
+void holdWidestText(QLabel* label, const QStringList& texts);
 // The page's heading, half as large again as the text ("mainHeading").
 QLabel* heading(const QString& text, QWidget* parent);
 // A bold heading over the rows of a section, wrapping ("sectionHeading").

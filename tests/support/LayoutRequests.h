@@ -2,7 +2,13 @@
 // Counts the layout requests a widget gets: a page that lays itself out
 // again on a key that changed no size gets one.
 #include <QEvent>
+#include <QLabel>
 #include <QObject>
+#include <QStringList>
+#include <QTest>
+
+#include "ScreenHarness.h"
+#include "platform/ui/TextField.h"
 
 namespace ohm::test {
 
@@ -13,5 +19,35 @@ struct LayoutRequests : QObject {
         return false;
     }
 };
+
+// Types "1" at the end of a field, then "1" and Backspace in turn: what `line` showed
+// after each of those keys, the layout requests its page got meanwhile and
+// whether `still` stayed where it was.
+struct KeysInTurn {
+    QStringList shown;
+    int laid = 0;
+    bool moved = false;
+};
+inline KeysInTurn typeInTurn(ScreenHarness& h, ohm::TextField* field, QLabel* line, QWidget* still, int keys = 4) {
+    field->setFocus();
+    h.settle();
+    field->end(false);
+    QTest::keyClick(field, '1');
+    h.settle();
+    KeysInTurn out;
+    LayoutRequests requests;
+    line->parentWidget()->installEventFilter(&requests);
+    const QPoint at = still->pos();
+    for (int key = 0; key < keys; ++key) {
+        if (key % 2 == 0) QTest::keyClick(field, '1');
+        else QTest::keyClick(field, Qt::Key_Backspace);
+        h.settle();
+        out.shown << line->text();
+        out.moved = out.moved || still->pos() != at;
+    }
+    line->parentWidget()->removeEventFilter(&requests);
+    out.laid = requests.laid;
+    return out;
+}
 
 }  // namespace ohm::test

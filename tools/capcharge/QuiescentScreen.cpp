@@ -53,6 +53,14 @@ Calc35ViewControllerSub6IPAD::Calc35ViewControllerSub6IPAD(QWidget* parent) : Ca
 
 void Calc35ViewControllerSub6IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
+    // The energy's title names its unit: its column is as wide as the widest
+    // prefix makes it, and a new prefix moves no field.
+    if (QLabel* l = tLabel(2)) {
+        QStringList forms{kEnergyTitle.text()};
+        for (const char* prefix : {"n", "µ", "m", "", "k"})
+            forms << CapChargeTexts::titleWithUnit(kEnergyTitle, 1, prefix, "J");
+        ohm::PageKit::holdWidestText(l, forms);
+    }
     if (QVBoxLayout* area = extraArea()) {
         // Laid out, so it follows the window's width.
         graph_ = new QuiescentGraphView;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/AppState.h"
 #include "platform/ui/TextField.h"
@@ -118,4 +119,14 @@ TEST(QuiescentGraph, DegenerateInputsPaintTheMessage) {
             EXPECT_EQ(g.buildCount(), 0);
         }
     }
+}
+
+// The energy's title names its prefix (kJ, J): a new one moves no field.
+TEST(QuiescentScreen, ANewUnitInTheTitleKeepsThePageInPlace) {
+    ScreenHarness h;
+    auto* s = h.open<Calc35ViewControllerSub6IPAD>();
+    const auto keys = ohm::test::typeInTurn(h, s->textField(1), s->tLabel(2), s->resultTextField(2));
+    EXPECT_EQ(keys.shown, QStringList({"Energy (full charge) (kJ)", "Energy (full charge) (J)", "Energy (full charge) (kJ)", "Energy (full charge) (J)"}));
+    EXPECT_EQ(keys.laid, 0);
+    EXPECT_FALSE(keys.moved);
 }
