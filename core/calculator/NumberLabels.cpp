@@ -20,6 +20,19 @@ std::optional<QString> resultTextFor(Quantity q, double v, int id) {
 
 QString autoUnitFor(Quantity q, double v) { return fromStd(Quantities::autoUnit(q, v)); }
 
+QStringList autoUnitsFor(Quantity q) {
+    QStringList out;
+    // A value at each power of a thousand, and the minute, hour and day of a time.
+    std::vector<double> values{60, 3600, 86400};
+    for (int e = -18; e <= 21; e += 3) values.push_back(std::pow(10.0, e));
+    std::sort(values.begin(), values.end());
+    for (double v : values) {
+        const QString u = autoUnitFor(q, v);
+        if (!u.isEmpty() && !out.contains(u)) out << u;
+    }
+    return out;
+}
+
 QString labelNumber(double v) { return fromStd(ResultConvert::numberText(v, false, 1e6, 2, 1, 2)); }
 
 QString labelFor(Quantity q, double v, int maxDigits, int minDigits, const char* separator) {

@@ -15,6 +15,8 @@ QStringList unitListFor(Quantity q);
 std::optional<QString> resultTextFor(Quantity q, double value, int unitId);
 // The automatic unit text for a value; empty for quantities without one.
 QString autoUnitFor(Quantity q, double value);
+// Every automatic unit the quantity's values can take, smallest first.
+QStringList autoUnitsFor(Quantity q);
 // A value with its automatic unit for labels and drawings (Quantities::label):
 // "4.70 kΩ" at (2, 2), "1.00e28 Ω" past the prefixes, "–" without a value.
 QString labelFor(Quantity q, double value, int maxFractionDigits = -1, int minFractionDigits = 1,

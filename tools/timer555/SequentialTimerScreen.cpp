@@ -46,10 +46,11 @@ QString timeText(double t) {
     return resultTextFor(Quantity::Time, t, 0).value_or(QString::fromUtf8(kDash));
 }
 
-QString title(int stage, double t) {
-    const QString unit = std::isfinite(t) ? autoUnitFor(Quantity::Time, t) : QString();
+QString title(int stage, const QString& unit) {
     return QString("T<sub>%1</sub> (LED%1)").arg(stage) + (unit.isEmpty() ? QString() : " [" + unit + "]");
 }
+
+QString title(int stage, double t) { return title(stage, std::isfinite(t) ? autoUnitFor(Quantity::Time, t) : QString()); }
 
 }  // namespace
 
@@ -63,6 +64,13 @@ void Calc4ViewControllerSub10IPAD::viewDidLoad() {
     led2_ = Timer555Led::make("led2");
     addOverPicture(0, led1_, 350 / kW, 205 / kH);
     addOverPicture(0, led2_, 660 / kW, 205 / kH);
+    // The titles name the times' units: their column is as wide as the widest
+    // unit makes it, and a new unit moves no field.
+    for (int stage : {1, 2}) {
+        QStringList forms{title(stage, QString())};
+        for (const QString& u : autoUnitsFor(Quantity::Time)) forms << title(stage, u);
+        if (QLabel* l = tLabel(stage - 1)) ohm::PageKit::holdWidestText(l, forms);
+    }
     tact_ = new QPushButton("S");
     tact_->setObjectName("tactButton");
     tact_->setFixedSize(34, 26);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/TextField.h"
@@ -46,4 +47,14 @@ TEST(Timer555SequentialTimer, StagesRunInTurnAndRestOnLeaving) {
     EXPECT_FALSE(s->ledLit(1));
     ScreenTimer::advance(5000);
     EXPECT_EQ(s->stage(), 0);
+}
+
+// The titles name the times' units (min, s): a new one moves no field.
+TEST(Timer555SequentialTimer, ANewUnitInTheTitleKeepsThePageInPlace) {
+    ScreenHarness h;
+    auto* s = h.open<Calc4ViewControllerSub10IPAD>();
+    const auto keys = ohm::test::typeInTurn(h, s->textField(1), s->tLabel(0), s->resultTextField(0));
+    EXPECT_EQ(keys.shown, QStringList({"T<sub>1</sub> (LED1) [min]", "T<sub>1</sub> (LED1) [s]", "T<sub>1</sub> (LED1) [min]", "T<sub>1</sub> (LED1) [s]"}));
+    EXPECT_EQ(keys.laid, 0);
+    EXPECT_FALSE(keys.moved);
 }
