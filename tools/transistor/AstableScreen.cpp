@@ -45,9 +45,12 @@ QString timeText(double t) {
     return resultTextFor(Quantity::Time, t, 0).value_or(QString::fromUtf8(TransistorTexts::kDash));
 }
 
-QString timeTitle(int phase, double t) {
-    const QString unit = std::isfinite(t) ? autoUnitFor(Quantity::Time, t) : QString();
+QString timeTitle(int phase, const QString& unit) {
     return QString("t<sub>%1</sub> (LED %1)").arg(phase) + (unit.isEmpty() ? QString() : " [" + unit + "]");
+}
+
+QString timeTitle(int phase, double t) {
+    return timeTitle(phase, std::isfinite(t) ? autoUnitFor(Quantity::Time, t) : QString());
 }
 
 }  // namespace
@@ -71,6 +74,13 @@ void Calc8ViewControllerSub7IPAD::viewDidLoad() {
     }
     addOverPicture(0, led1_, 100 / 440.0, 130 / 330.0);
     addOverPicture(0, led2_, 340 / 440.0, 130 / 330.0);
+    // The titles name the times' units: their column is as wide as the widest
+    // unit makes it, and a new unit moves no field.
+    for (int phase : {1, 2}) {
+        QStringList forms{timeTitle(phase, NAN)};
+        for (const QString& u : autoUnitsFor(Quantity::Time)) forms << timeTitle(phase, u);
+        if (QLabel* l = tLabel(phase - 1)) ohm::PageKit::holdWidestText(l, forms);
+    }
     timer_ = makeTimer([this] { enterPhase(phase_ == 1 ? 2 : 1); });
     doCalculation();
 }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/TextField.h"
@@ -71,4 +72,14 @@ TEST(AstableMultivibrator, ZeroTimesWaitAFrame) {
     }
     EXPECT_LE(changes, 1000 / 16 + 1);
     EXPECT_GT(changes, 0);
+}
+
+// The titles name the times' units (min, s): a new one moves no field.
+TEST(AstableMultivibrator, ANewUnitInTheTitleKeepsThePageInPlace) {
+    ScreenHarness h;
+    auto* s = h.open<Calc8ViewControllerSub7IPAD>();
+    const auto keys = ohm::test::typeInTurn(h, s->textField(1), s->tLabel(0), s->resultTextField(0));
+    EXPECT_EQ(keys.shown, QStringList({"t<sub>1</sub> (LED 1) [min]", "t<sub>1</sub> (LED 1) [s]", "t<sub>1</sub> (LED 1) [min]", "t<sub>1</sub> (LED 1) [s]"}));
+    EXPECT_EQ(keys.laid, 0);
+    EXPECT_FALSE(keys.moved);
 }
