@@ -4,8 +4,6 @@
 
 #include "core/calculator/CalculatorScreenParts.h"
 
-#include <QGraphicsOpacityEffect>
-
 using ohm::SettingsStore;
 using namespace calcscreen;
 
@@ -80,14 +78,7 @@ void CalculatorScreen::showWarnings() {
     const QString text = lines.join('\n');
     if (decl_.warningKeepsPlace && !warningLine_->isHidden()) {
         if (!text.isEmpty()) ohm::PageKit::setTextInPlace(warningLine_, text);
-        auto* faded = qobject_cast<QGraphicsOpacityEffect*>(warningLine_->graphicsEffect());
-        if (text.isEmpty() && !faded) {
-            faded = new QGraphicsOpacityEffect(warningLine_);
-            faded->setOpacity(0);
-            warningLine_->setGraphicsEffect(faded);
-        } else if (!text.isEmpty() && faded) {
-            warningLine_->setGraphicsEffect(nullptr);
-        }
+        ohm::PageKit::fadeOut(warningLine_, text.isEmpty());
         return;
     }
     warningLine_->setText(text);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -136,6 +137,19 @@ void holdWidestText(QLabel* label, const QStringList& texts) {
     label->setText(shown);
     label->setAttribute(Qt::WA_WState_Hidden, hidden);
     if (width > label->minimumWidth()) label->setMinimumWidth(width);
+}
+
+void fadeOut(QWidget* w, bool out) {
+    if (fadedOut(w) == out) return;
+    if (!out) return w->setGraphicsEffect(nullptr);
+    auto* e = new QGraphicsOpacityEffect(w);
+    e->setOpacity(0);
+    w->setGraphicsEffect(e);
+}
+
+bool fadedOut(const QWidget* w) {
+    auto* e = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
+    return e && e->opacity() == 0;
 }
 
 QLabel* heading(const QString& text, QWidget* parent) {

@@ -52,6 +52,10 @@ void setTextInPlace(QAbstractButton* button, const QString& text);
 // that setTextInPlace moves no column when one form follows another. A
 // wrapped label is left to its layout's width.
 void holdWidestText(QLabel* label, const QStringList& texts);
+// Fades a shown widget out, or back in, where it stands: hiding it instead
+// lays its page out, and the widgets below it move up.
+void fadeOut(QWidget* w, bool out);
+bool fadedOut(const QWidget* w);
 // The page's heading, half as large again as the text ("mainHeading").
 QLabel* heading(const QString& text, QWidget* parent);
 // A bold heading over the rows of a section, wrapping ("sectionHeading").

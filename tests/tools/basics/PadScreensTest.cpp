@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
+#include "platform/ui/PageKit.h"
 #include "core/services/RetrieveStorageString.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
@@ -78,7 +80,7 @@ TEST(PadScreens, LossesThePadCannotGiveShowAHintAndNoResults) {
         // Back to a loss the pad can give.
         typeInto(h, s->textField(c.field), c.field == 3 || (c.field == 2 && s->numberOfTextFields() == 2) ? "20" : "50");
         EXPECT_EQ(s->hint(), "");
-        EXPECT_FALSE(s->hintLabel()->isVisibleTo(s));
+        EXPECT_TRUE(ohm::PageKit::fadedOut(s->hintLabel()));  // where it stood
         EXPECT_FALSE(s->resultTextField(0)->text().isEmpty());
     }
     ohm::AppState::setLanguageCode("de");
@@ -89,7 +91,9 @@ TEST(PadScreens, LossesThePadCannotGiveShowAHintAndNoResults) {
     ohm::AppState::setLanguageCode("en");
 }
 
-TEST(PadScreens, AShownHintStandsBelowTheResultsAndAHiddenOneTakesNoRoom) {
+// Once shown, the hint keeps its place when it goes: shown and hidden on
+// alternate keys, it laid the page out on each.
+TEST(PadScreens, AShownHintStandsBelowTheResultsAndKeepsItsPlace) {
     ohm::AppState::setLanguageCode("en");
     ScreenHarness h;
     auto* s = static_cast<PadDesignScreen*>(h.openWith(make<Calc1ViewControllerSub7aIPAD>));
@@ -104,11 +108,19 @@ TEST(PadScreens, AShownHintStandsBelowTheResultsAndAHiddenOneTakesNoRoom) {
     EXPECT_GT(at.top(), last->mapTo(page, QPoint(0, last->height())).y());
     EXPECT_EQ(at.height(), hint->heightForWidth(at.width()));
     EXPECT_GE(at.width(), last->width());
-    EXPECT_GT(page->layout()->sizeHint().height(), without.height() + at.height());
-    typeInto(h, s->textField(3), "20");
-    h.settle();
-    EXPECT_FALSE(hint->isVisibleTo(s));
-    EXPECT_EQ(page->layout()->sizeHint(), without);
+    const QSize with = page->layout()->sizeHint();
+    EXPECT_GT(with.height(), without.height() + at.height());
+    ohm::test::LayoutRequests requests;
+    page->installEventFilter(&requests);
+    for (const char* loss : {"20", "3", "20"}) {
+        typeInto(h, s->textField(3), loss);
+        h.settle();
+        EXPECT_TRUE(hint->isVisibleTo(s)) << loss;
+        EXPECT_EQ(ohm::PageKit::fadedOut(hint), loss[0] == '2') << loss;
+        EXPECT_EQ(QRect(hint->mapTo(page, QPoint(0, 0)), hint->size()), at) << loss;
+    }
+    EXPECT_EQ(page->layout()->sizeHint(), with);
+    EXPECT_EQ(requests.laid, 0);
 }
 
 TEST(PadScreens, ADamagedNegativeAttenuationGivesTheHint) {

@@ -11,6 +11,7 @@
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/MeasuredLabel.h"
+#include "platform/ui/PageKit.h"
 #include "tools/basics/NoteLine.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 #include "core/values/ResultConvert.h"
@@ -127,7 +128,7 @@ void PadDesignScreen::loadScreenKeys() {
     }
 }
 
-QString PadDesignScreen::hint() const { return hint_ ? hint_->text() : QString(); }
+QString PadDesignScreen::hint() const { return hint_ && !ohm::PageKit::fadedOut(hint_) ? hint_->text() : QString(); }
 
 void PadDesignScreen::doCalculation() {
     const auto d = symmetric_ ? AttenuatorFormulas::symmetric(pad_, value(1), value(2))
@@ -144,8 +145,13 @@ void PadDesignScreen::doCalculation() {
                    : Lang::text("Enter an attenuation above 0 dB.", "Bitte eine Dämpfung über 0 dB eingeben.");
     }
     if (hint_) {
-        hint_->setText(text);
-        NoteLine::show(hint_, !text.isEmpty());
+        // Once shown, the hint keeps its place, faded out while the pad can
+        // be made: shown and hidden, it laid the page out on every other key.
+        if (!text.isEmpty()) {
+            ohm::PageKit::setTextInPlace(hint_, text);
+            NoteLine::show(hint_, true);
+        }
+        ohm::PageKit::fadeOut(hint_, text.isEmpty());
     }
     const int results = symmetric_ ? 2 : 3;
     for (int t = 0; t < results; ++t) showResult(t, d.r[size_t(t)]);
