@@ -13,6 +13,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -72,7 +73,7 @@ constexpr double kSwitchX = 300.0 / 400, kSwitchY = 65.0 / 330, kSwitchW = 60.0 
 void LedRsetScreen::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     mainHeading()->setWordWrap(true);  // long German headings fit a phone
-    resultText_ = new QLabel;
+    resultText_ = new ohm::MeasuredLabel;
     resultText_->setObjectName("resultText");
     resultText_->setStyleSheet(ohm::AppState::useDarkMode() ? "color: red;" : QString());
     extraArea()->addWidget(resultText_);

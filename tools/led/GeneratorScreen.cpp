@@ -11,6 +11,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -93,7 +94,7 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     error_ = new QLabel;
     error_->setObjectName("Calc10ErrorLabel");
     error_->setStyleSheet(ohm::AppState::useDarkMode() ? "color: red;" : "color: #c00000;");
-    power_ = new QLabel;
+    power_ = new ohm::MeasuredLabel;
     power_->setObjectName("powerLabel");
     power_->setWordWrap(true);
     error_->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Switch.h"
 #include "tools/led/demos/BarrierView.h"
@@ -157,9 +158,9 @@ void Calc10ViewControllerSub8IPAD::viewDidLoad() {
     for (QLabel* l : {closed_, opened_}) ohm::Animations::fade(l, 0, 0, 0);
 
     if (QVBoxLayout* area = extraArea()) {
-        vref_ = new QLabel;
+        vref_ = new ohm::MeasuredLabel;
         vref_->setObjectName("vrefLabel");
-        vce_ = new QLabel;
+        vce_ = new ohm::MeasuredLabel;
         vce_->setObjectName("vceResultLabel");
         area->addWidget(vref_);
         area->addWidget(vce_);
