@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include "platform/ui/MeasuredLabel.h"
 #include <QPaintEvent>
 #include <QApplication>
 
@@ -93,7 +94,7 @@ struct PaintLog : QObject {
         if (on && (e->type() == QEvent::Paint || e->type() == QEvent::LayoutRequest)) {
             auto* w = qobject_cast<QWidget*>(o);
             QString t;
-            if (auto* l = qobject_cast<QLabel*>(o)) t = l->text().left(40);
+            if (auto* l = qobject_cast<QLabel*>(o)) t = (dynamic_cast<ohm::MeasuredLabel*>(o) ? QStringLiteral("M:") : QStringLiteral("Q:")) + l->text().left(40);
             auto r = e->type() == QEvent::Paint ? static_cast<QPaintEvent*>(e)->rect() : QRect();
             std::fprintf(stderr, "%s %s '%s' [%s] %dx%d+%d+%d of %dx%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), w ? w->width() : 0, w ? w->height() : 0);
         }
