@@ -123,6 +123,11 @@ void setInPlace(W* w, const QString& text) {
 void setTextInPlace(QLabel* label, const QString& text) { setInPlace(label, text); }
 void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }
 
+void setTextKeepingRoom(QLabel* line, const QString& text) {
+    setTextInPlace(line, text);
+    if (const int w = line->sizeHint().width(); w > line->minimumWidth()) line->setMinimumWidth(w);
+}
+
 void holdWidestText(QLabel* label, const QStringList& texts) {
     if (label->wordWrap()) return;
     const QString shown = label->text();

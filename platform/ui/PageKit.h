@@ -47,6 +47,9 @@ void setSheet(QWidget* w, const QString& sheet);
 // as Qt would when it takes a line more or less.
 void setTextInPlace(QLabel* label, const QString& text);
 void setTextInPlace(QAbstractButton* button, const QString& text);
+// Sets a line's text in place and keeps room for the widest text it has
+// shown: a shorter or an empty one on the next key lays the page out no more.
+void setTextKeepingRoom(QLabel* line, const QString& text);
 // Holds a one-line label at least as wide as the widest of `texts`, the forms
 // it may show (a caption that names its unit in each unit it can take), so
 // that setTextInPlace moves no column when one form follows another. A

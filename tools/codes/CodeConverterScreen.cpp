@@ -317,7 +317,7 @@ void CodeConverterScreen::doCalculation() {
 
     const auto lines = codes::conversionLines(componentOf(kind_), v);
     for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i)
-        codes_ui::setLineInPlace(conversions_[i], unreadable ? QString() : q(lines[i]));
+        ohm::PageKit::setTextKeepingRoom(conversions_[i], unreadable ? QString() : q(lines[i]));
     const bool inRange = kind_ == CodeKind::Capacitor  ? codes::kCapacitorCodes.contains(v)
                          : kind_ == CodeKind::Inductor ? codes::kInductorCodes.contains(v)
                                                        : codes::kResistorCodes.contains(v);

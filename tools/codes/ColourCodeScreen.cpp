@@ -310,7 +310,7 @@ void ColourCodeScreen::doCalculation() {
         ohm::PageKit::setTextInPlace(voltageLabel_, QString::fromStdString(
             Quantities::label(Quantity::Voltage, std::isfinite(voltage_) ? voltage_ : 0.0, 0, " ", 0)));
     const auto lines = codes::conversionLines(componentOf(kind_), v);
-    for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i) codes_ui::setLineInPlace(conversions_[i], q(lines[i]));
+    for (size_t i = 0; i < conversions_.size() && i < lines.size(); ++i) ohm::PageKit::setTextKeepingRoom(conversions_[i], q(lines[i]));
 
     if (!startFlag_) {
         const bool ok = inRange(v);

@@ -35,11 +35,6 @@ QLabel* zoomablePicture(const QString& name, QWidget* screen) {
     return pic;
 }
 
-void setLineInPlace(QLabel* line, const QString& text) {
-    ohm::PageKit::setTextInPlace(line, text);
-    if (const int w = line->sizeHint().width(); w > line->minimumWidth()) line->setMinimumWidth(w);
-}
-
 namespace {
 
 // The faded mirror of the drawn part at half its alpha, made from the part

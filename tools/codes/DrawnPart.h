@@ -35,8 +35,5 @@ using ohm::PageKit::heading;
 // A picture of the resources that a click enlarges (inverted in the dark
 // appearance): over the window on a pad, through the phone host's zoom.
 QLabel* zoomablePicture(const QString& name, QWidget* screen);
-// Sets a conversion line in place and keeps room for the widest line it has
-// shown: a shorter or an empty one on the next key lays the page out no more.
-void setLineInPlace(QLabel* line, const QString& text);
 
 }  // namespace codes_ui

@@ -216,12 +216,7 @@ void Calc6ViewControllerSub7IPAD::doCalculation() {
     }
     const double f = Strobe::frequency(on, off), d = Strobe::dutyCycle(on, off);
     const QString name = Lang::text("Frequency", "Frequenz");
-    // Each line keeps room for the widest it has shown: a shorter one on the
-    // next key lays the page out no more.
-    const auto show = [](QLabel* l, const QString& text) {
-        ohm::PageKit::setTextInPlace(l, text);
-        if (const int w = l->sizeHint().width(); w > l->minimumWidth()) l->setMinimumWidth(w);
-    };
+    const auto show = ohm::PageKit::setTextKeepingRoom;
     if (std::isnan(f)) {
         show(frequency_, name + " = –");
         show(duty_, Lang::text("Duty Cycle", "Tastgrad") + QString::fromUtf8(": –"));
