@@ -172,7 +172,7 @@ void ColourCodeScreen::buildExtras() {
     v->addWidget(codeHeading_);
 
     auto* row = new QHBoxLayout;
-    codeLabel_ = new QLabel(page);
+    codeLabel_ = new ohm::MeasuredLabel(page);
     codeLabel_->setObjectName("codeLabel");
     codeLabel_->setAlignment(Qt::AlignCenter);
     codeLabel_->setMinimumSize(120, 44);
