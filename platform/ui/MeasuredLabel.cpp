@@ -190,6 +190,27 @@ bool MeasuredLabel::colourSheetOnly() {
     return true;
 }
 
+namespace {
+
+// The rect a label's text is laid out in, as QLabel finds it: the contents
+// less the margin, and the indent on the aligned sides.
+QRect documentRect(const QLabel* l, int align) {
+    QRect cr = l->contentsRect();
+    const int margin = l->margin();
+    cr.adjust(margin, margin, -margin, -margin);
+    int m = l->indent();
+    if (m < 0 && l->frameWidth()) m = l->fontMetrics().horizontalAdvance(u'x') / 2 - margin;
+    if (m > 0) {
+        if (align & Qt::AlignLeft) cr.setLeft(cr.left() + m);
+        if (align & Qt::AlignRight) cr.setRight(cr.right() - m);
+        if (align & Qt::AlignTop) cr.setTop(cr.top() + m);
+        if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - m);
+    }
+    return cr;
+}
+
+}  // namespace
+
 // A plain text as QLabel paints it through the style, from the lines its
 // size was found with (or, wrapped, those of its width): QLabel lays the
 // text out anew for every paint. Only
@@ -203,18 +224,8 @@ bool MeasuredLabel::paintPlain() {
     if (f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY()) return false;
     QPainter painter(this);
     drawFrame(&painter);
-    // The label's document rect, as QLabel finds it.
-    QRect cr = contentsRect();
-    cr.adjust(margin(), margin(), -margin(), -margin());
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
-    int m = indent();
-    if (m < 0 && frameWidth()) m = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
-    if (m > 0) {
-        if (align & Qt::AlignLeft) cr.setLeft(cr.left() + m);
-        if (align & Qt::AlignRight) cr.setRight(cr.right() - m);
-        if (align & Qt::AlignTop) cr.setTop(cr.top() + m);
-        if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - m);
-    }
+    const QRect cr = documentRect(this, align);
     const QRectF r(cr);
     const PlainLines& p = plainLines(wordWrap() ? std::max(0, cr.width()) : -1);
     QStyleOption opt;
@@ -238,18 +249,9 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
     if (!showsText(this) || buddy() || style()->inherits("QStyleSheetStyle") ||
         (textInteractionFlags() & ~Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse)))
         return false;
-    QRect cr = contentsRect();
-    cr.adjust(margin(), margin(), -margin(), -margin());
-    // QLabel's document rect: its alignment read with the text's own direction.
+    // Its alignment read with the text's own direction, as QLabel reads it.
     const int align = int(QStyle::visualAlignment(Qt::LayoutDirectionAuto, alignment()));
-    int m = indent();
-    if (m < 0 && frameWidth()) m = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
-    if (m > 0) {
-        if (align & Qt::AlignLeft) cr.setLeft(cr.left() + m);
-        if (align & Qt::AlignRight) cr.setRight(cr.right() - m);
-        if (align & Qt::AlignTop) cr.setTop(cr.top() + m);
-        if (align & Qt::AlignBottom) cr.setBottom(cr.bottom() - m);
-    }
+    const QRect cr = documentRect(this, align);
     Key look = keyOf(this, cr.width());
     if (!painted_ || !(paintedFor_ == look)) {
         auto doc = std::make_unique<QTextDocument>();
