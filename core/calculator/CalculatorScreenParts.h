@@ -85,7 +85,16 @@ inline void showText(ohm::TextField* f, const QString& text) {
     f->setText(text);
 }
 
-using PictureLabel = ohm::ClickableLabel;
+// A picture with labels over it: a new value repaints the picture under the
+// label, and a tall part drawn in one piece is handed to Qt's threads, which
+// costs more than the copy; it is drawn in bands of rows instead.
+class PictureLabel final : public ohm::ClickableLabel {
+public:
+    using ohm::ClickableLabel::ClickableLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
 }  // namespace calcscreen
 
 // ---- Bridge -------------------------------------------------------------------

@@ -3,8 +3,12 @@
 #include "core/calculator/CalculatorScreen.h"
 
 #include "core/calculator/CalculatorScreenParts.h"
+#include "platform/ui/ImageOps.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QVarLengthArray>
 
 #include <array>
@@ -154,4 +158,21 @@ void CalculatorScreen::applyPicture(int index) {
         }
     }
     shownRow_ = pictureRow();
+}
+
+void calcscreen::PictureLabel::paintEvent(QPaintEvent* e) {
+    const QPixmap pm = pixmap();
+    // Anything but a plain picture is QLabel's to paint.
+    if (pm.isNull() || !text().isEmpty() || !isEnabled() || hasScaledContents() || frameWidth() != 0) {
+        ohm::ClickableLabel::paintEvent(e);
+        return;
+    }
+    // Placed as QLabel places it.
+    QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    const QRect at = QStyle::alignedRect(QGuiApplication::layoutDirection(), Qt::Alignment(align),
+                                         (QSizeF(pm.size()) / pm.devicePixelRatio()).toSize(), box);
+    QPainter p(this);
+    if (!box.contains(at)) p.setClipRect(box);
+    ohm::ImageOps::drawInBands(p, at.topLeft(), pm.toImage(), e->rect() & box);
 }

@@ -285,13 +285,22 @@ QImage tinted(const QImage& img, const QColor& colour) {
     return out;
 }
 
-void drawInBands(QPainter& p, const QPoint& at, const QImage& img) {
+void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed) {
     // Fewer rows than Qt splits among its threads.
     constexpr int kBand = 64;
     const qreal ratio = img.devicePixelRatio();
-    for (int y = 0; y < img.height(); y += kBand) {
-        const int rows = std::min(kBand, img.height() - y);
-        p.drawImage(QPointF(at) + QPointF(0, y / ratio), img, QRectF(0, y, img.width(), rows));
+    // The image's pixels under `exposed`, widened to whole points.
+    QRect part = img.rect();
+    if (!exposed.isNull()) {
+        const QRect pts = exposed.translated(-at);
+        const int step = std::max(1, int(std::ceil(ratio)));
+        part &= QRect(int(std::floor(pts.x() * ratio)) - step, int(std::floor(pts.y() * ratio)) - step,
+                      int(std::ceil(pts.width() * ratio)) + 2 * step, int(std::ceil(pts.height() * ratio)) + 2 * step);
+        if (part.isEmpty()) return;
+    }
+    for (int y = part.top(); y <= part.bottom(); y += kBand) {
+        const int rows = std::min(kBand, part.bottom() + 1 - y);
+        p.drawImage(QPointF(at) + QPointF(part.x() / ratio, y / ratio), img, QRectF(part.x(), y, part.width(), rows));
     }
 }
 

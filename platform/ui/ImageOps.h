@@ -67,6 +67,7 @@ QImage redrawn(const QImage& img, const QSize& pixels, const QRect& part = {});
 QSizeF pointSize(const QImage& img);
 // p.drawImage(at, img) in bands of rows: Qt hands a tall picture's rows to
 // its threads, and on a busy machine waiting for them cost more than the copy.
-void drawInBands(QPainter& p, const QPoint& at, const QImage& img);
+// With `exposed` (in the painter's points), only the part of it under that.
+void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed = {});
 
 }  // namespace ohm::ImageOps

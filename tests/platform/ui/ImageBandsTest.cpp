@@ -1,0 +1,79 @@
+// A tall picture copied in bands of rows, all of it or only the part a paint
+// exposes: the same pixels as one plain copy, in every band and at every
+// device pixel ratio.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include "platform/ui/ImageOps.h"
+
+using namespace ohm;
+
+namespace {
+
+// Every pixel different from its neighbours, so a band off by a row shows.
+QImage noise(QSize pixels, qreal ratio) {
+    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator gen(7);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) line[x] = gen.generate() | 0xff000000u;
+    }
+    img.setDevicePixelRatio(ratio);
+    return img;
+}
+
+QImage canvas(qreal ratio) {
+    QImage out(QSize(200, 240) * ratio, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(ratio);
+    out.fill(Qt::white);
+    return out;
+}
+
+struct Case {
+    qreal ratio;
+    QPoint at;
+    QRect exposed;  // null: the whole picture
+};
+
+}  // namespace
+
+TEST(ImageBands, SamePixelsAsOneCopyUnderWhatIsExposed) {
+    const Case cases[] = {
+        {1, {5, 7}, {}},
+        {2, {5, 7}, {}},
+        {1, {5, 7}, {20, 70, 41, 100}},   // across band edges
+        {2, {3, 11}, {0, 0, 60, 15}},     // from outside the picture
+        {2, {3, 11}, {30, 150, 200, 90}}, // past its right and bottom
+        {1, {0, 0}, {10, 64, 10, 1}},     // one row, on a band's first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " exposed " << c.exposed.x() << ","
+                                        << c.exposed.y() << " " << c.exposed.width() << "x" << c.exposed.height());
+        const QImage img = noise(QSize(150, 210) * c.ratio, c.ratio);
+        QImage whole = canvas(c.ratio), bands = canvas(c.ratio);
+        {
+            QPainter p(&whole);
+            if (!c.exposed.isNull()) p.setClipRect(c.exposed);
+            p.drawImage(c.at, img);
+        }
+        {
+            QPainter p(&bands);
+            if (!c.exposed.isNull()) p.setClipRect(c.exposed);
+            ImageOps::drawInBands(p, c.at, img, c.exposed);
+        }
+        EXPECT_EQ(whole, bands);
+    }
+}
+
+TEST(ImageBands, NothingDrawnWhereNothingOfItIsExposed) {
+    const QImage img = noise({150, 210}, 1);
+    QImage out = canvas(1);
+    {
+        QPainter p(&out);
+        ImageOps::drawInBands(p, {5, 7}, img, {160, 0, 30, 30});
+    }
+    EXPECT_EQ(out, canvas(1));
+}
