@@ -8,6 +8,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
 
 namespace ohm {
@@ -32,10 +33,7 @@ bool KeptFrameButton::plainSheet() {
                       !sheet.contains(QLatin1String("qproperty"), Qt::CaseInsensitive) &&
                       !selectors.contains(pseudo);
     }
-    if (!sheetPlain_ || !qApp->styleSheet().isEmpty()) return false;
-    for (const QWidget* p = parentWidget(); p; p = p->parentWidget())
-        if (!p->styleSheet().isEmpty()) return false;
-    return true;
+    return sheetPlain_ && !PageKit::sheetAbove(this);
 }
 
 // The title as the style draws it for a button without icon or menu, at

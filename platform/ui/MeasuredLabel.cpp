@@ -1,5 +1,6 @@
 #include "platform/ui/MeasuredLabel.h"
 
+#include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -183,11 +184,7 @@ bool MeasuredLabel::colourSheetOnly() {
         sheetLooked_ = sheet;
         sheetColourOnly_ = colourOnly.match(sheet).hasMatch();
     }
-    if (!sheetColourOnly_ || !qApp->styleSheet().isEmpty() || !QApplication::style()->inherits("QFusionStyle"))
-        return false;
-    for (const QWidget* p = parentWidget(); p; p = p->parentWidget())
-        if (!p->styleSheet().isEmpty()) return false;
-    return true;
+    return sheetColourOnly_ && QApplication::style()->inherits("QFusionStyle") && !PageKit::sheetAbove(this);
 }
 
 namespace {

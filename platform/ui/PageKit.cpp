@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QScrollBar>
@@ -122,6 +123,13 @@ void setInPlace(W* w, const QString& text) {
 
 void setTextInPlace(QLabel* label, const QString& text) { setInPlace(label, text); }
 void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }
+
+bool sheetAbove(const QWidget* w) {
+    if (!qApp->styleSheet().isEmpty()) return true;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (!p->styleSheet().isEmpty()) return true;
+    return false;
+}
 
 void setTextKeepingRoom(QLabel* line, const QString& text) {
     setTextInPlace(line, text);

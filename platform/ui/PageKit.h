@@ -40,6 +40,8 @@ void sheetUnderPageSheet(QWidget* w, const char* sheet, bool (*still)(const QWid
 // polished, Qt works the sheet's rules out for the style change, throws them
 // away at the first show and works them out again.
 void setSheet(QWidget* w, const QString& sheet);
+// A sheet of the application's or of an enclosing widget: its rules reach `w`.
+bool sheetAbove(const QWidget* w);
 // Sets a label's or button's text, laying its page out anew only when the
 // sizes a layout asks of it change: Qt lays the page out on every new text,
 // and a unit going from "Ω" to "kΩ" in a button wider than both, or a value

@@ -25,6 +25,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/InputPanel.h"
+#include "platform/ui/PageKit.h"
 
 namespace ohm {
 
@@ -245,20 +246,10 @@ void TextField::setFrameSheet(const QString& sheet, int borderWidth) {
     update();
 }
 
-namespace {
-// A sheet of the application's or of an enclosing widget: its rules reach the field.
-bool sheetAbove(const QWidget* w) {
-    if (!qApp->styleSheet().isEmpty()) return true;
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (!p->styleSheet().isEmpty()) return true;
-    return false;
-}
-}  // namespace
-
 // The frame's widths by the field's style, or under another sheet by a
 // sheet of its own (whose rules win over the enclosing ones as before).
 void TextField::applyFrame() {
-    const bool byStyle = !sheetAbove(this);
+    const bool byStyle = !PageKit::sheetAbove(this);
     if (byStyle == framedByStyle_ && (byStyle ? style() == TextFieldStyle::shared() && styleSheet().isEmpty()
                                               : styleSheet() == ownSheet_))
         return;
