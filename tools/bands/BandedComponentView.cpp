@@ -1,5 +1,6 @@
 #include "tools/bands/BandedComponentView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -51,21 +52,55 @@ bool BandedComponentView::setDrawing(BandedDrawing drawing) {
     if (drawing == drawing_ && t == t_) return false;
     // The pictures are looked up again only for another body or scale.
     const bool remeasure = drawing.body != drawing_.body || t != t_;
+    // The same body with its bands in the same places: a new value changes a
+    // band or two, and only they and their names are drawn again.
+    const auto samePlace = [](const Band& a, const Band& b) { return a.x == b.x; };
+    const bool inPlace = !remeasure && drawing.labelAlpha == drawing_.labelAlpha &&
+                         std::equal(drawing.bands.begin(), drawing.bands.end(), drawing_.bands.begin(), drawing_.bands.end(), samePlace);
+    // Two rects at most, the bands' and the names' (they do not overlap): a
+    // paint clipped to a region of many rects goes the slow way through
+    // every picture and text drawn, and one rect around both covers much
+    // that did not change.
+    QRect bands, names;
+    if (inPlace) {
+        for (size_t i = 0; i < drawing.bands.size(); ++i) {
+            const Band &was = drawing_.bands[i], &now = drawing.bands[i];
+            if (was.fill != now.fill || was.picture != now.picture) bands |= bandBox(now);
+            if (was.name != now.name && drawing.labelAlpha > 0) names |= nameBox(now);
+        }
+    }
     drawing_ = std::move(drawing);
     t_ = t;
     if (remeasure) measure();
-    update();
+    changed_ = inPlace ? QRegion(bands) + names : QRegion(rect());
+    update(changed_);
     return true;
 }
 
-void BandedComponentView::paintEvent(QPaintEvent*) {
+QRect BandedComponentView::bandBox(const Band& b) const {
+    const double t = t_;
+    return QRectF(b.x * t, (kTop + 61) * t, 50 * t, bodyHeight_ - 3 * t).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+}
+
+QRect BandedComponentView::nameBox(const Band& b) const {
+    // As paintParts turns it, with room for the glyphs' antialiased edges.
+    const double t = t_;
+    const QRectF r(b.x * t, -20 * t, 130 * t, 30 * t);
+    QTransform m;
+    m.translate(0, kTop * t);
+    m.translate(r.center().x(), r.center().y());
+    m.rotate(-50);
+    return m.mapRect(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height())).toAlignedRect().adjusted(-3, -3, 3, 3) & rect();
+}
+
+void BandedComponentView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    paintCached(p);
+    paintCached(p, true, e->region());
 }
 
 void BandedComponentView::paintDrawing(QPainter& p) const { paintParts(p, Part::Under | Part::Bands | Part::Over | Part::Names); }
 
-void BandedComponentView::paintCached(QPainter& p, bool names) const {
+void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& exposed) const {
     // The leads, the body and its overlay change with the body's picture
     // alone: kept as pictures at the view's size, so a key draws the bands
     // and names only.
@@ -96,18 +131,21 @@ void BandedComponentView::paintCached(QPainter& p, bool names) const {
     // them cost more than the copy (a scaled band would filter its edge).
     const QTransform at = p.deviceTransform();
     const bool whole = at.type() <= QTransform::TxTranslate && at.dx() == std::round(at.dx()) && at.dy() == std::round(at.dy());
-    const auto draw = [&p, whole](QPoint to, const QImage& img) {
-        if (whole) ohm::ImageOps::drawInBands(p, to, img);
+    const QRect part = exposed.boundingRect();
+    const auto draw = [&p, whole, part](QPoint to, const QImage& img) {
+        if (whole) ohm::ImageOps::drawInBands(p, to, img, part);
         else p.drawImage(to, img);
     };
     draw(underAt_.topLeft(), under_);
-    paintParts(p, Part::Bands);
+    paintParts(p, Part::Bands, exposed);
     draw(overAt_.topLeft(), over_);
     p.restore();
-    if (names) paintParts(p, Part::Names);
+    if (names) paintParts(p, Part::Names, exposed);
 }
 
-void BandedComponentView::paintParts(QPainter& p, int parts) const {
+void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& exposed) const {
+    // A band or name outside the exposed part draws nothing there: skipped.
+    const auto shows = [&exposed](const QRect& box) { return exposed.isEmpty() || exposed.intersects(box); };
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -133,6 +171,7 @@ void BandedComponentView::paintParts(QPainter& p, int parts) const {
 
     if (parts & Part::Bands)
         for (const Band& b : drawing_.bands) {
+            if (!shows(bandBox(b))) continue;
             const QRectF r(b.x * t, 61 * t, 50 * t, bodyHeight_ - 3 * t);
             p.fillRect(r, b.fill);
             if (b.picture != BandArt::Picture::None)
@@ -155,6 +194,7 @@ void BandedComponentView::paintParts(QPainter& p, int parts) const {
     text.setAlphaF(std::clamp(drawing_.labelAlpha, 0.0, 1.0));
     p.setPen(text);
     for (const Band& b : drawing_.bands) {
+        if (!shows(nameBox(b))) continue;
         const QRectF r(b.x * t, -20 * t, 130 * t, 30 * t);
         p.save();
         p.translate(r.center());

@@ -22,8 +22,13 @@ public:
 
     // Another drawing in the same view, at the device's scale now: false,
     // and nothing repainted, when it draws as the one shown. The view keeps
-    // its geometry (a new view would be sized by its drawing).
+    // its geometry (a new view would be sized by its drawing). Only what
+    // differs repaints: see lastChange.
     bool setDrawing(BandedDrawing drawing);
+    // What the last setDrawing repainted, in view coordinates: the bands
+    // that differ and the slanted boxes of the names that differ; the whole
+    // view for another body, scale or alpha of the names, or bands moved.
+    const QRegion& lastChange() const { return changed_; }
 
     const BandedDrawing& drawing() const { return drawing_; }
     const std::vector<Band>& bands() const { return drawing_.bands; }
@@ -39,8 +44,9 @@ public:
     void paintDrawing(QPainter& p) const;
     // As paintDrawing, with the parts no new drawing of the same body changes
     // taken from pictures kept at the view's size; without the slanted names
-    // when `names` is false.
-    void paintCached(QPainter& p, bool names = true) const;
+    // when `names` is false. Given the part a paint exposes (in the
+    // painter's coordinates, not transformed), what lies outside it is skipped.
+    void paintCached(QPainter& p, bool names = true, const QRegion& exposed = {}) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -54,7 +60,11 @@ private:
     float bodyHeight_ = 0;
     float leadHeight_ = 0;
     enum Part { Under = 1, Bands = 2, Over = 4, Names = 8 };  // bottom to top
-    void paintParts(QPainter& p, int parts) const;
+    void paintParts(QPainter& p, int parts, const QRegion& exposed = {}) const;
+    // A band's and its name's pixels in view coordinates, with their edges.
+    QRect bandBox(const Band& b) const;
+    QRect nameBox(const Band& b) const;
+    QRegion changed_;
     mutable QImage under_, over_;  // leads and body; the body's overlay
     mutable QRect underAt_, overAt_;
     mutable QSize layersSize_;

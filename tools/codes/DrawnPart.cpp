@@ -40,21 +40,42 @@ namespace {
 // The faded mirror of the drawn part at half its alpha, made from the part
 // when it is next painted: a run of keys draws one reflection per frame, not
 // one per key. Its rows come from the part's own picture, flipped and faded
-// by a gradient mask; nothing is drawn or grabbed again for it.
+// by a gradient mask; nothing is drawn or grabbed again for it, and of a
+// part changed in a few columns only those columns are mirrored again.
 class Reflection final : public QWidget {
 public:
     Reflection(QWidget* source, int fade, QWidget* parent) : QWidget(parent), source_(source), fade_(fade) {}
     void sourceChanged() {
-        stale_ = true;
+        whole_ = true;
         update();
+    }
+    // `changed` in the source's coordinates.
+    void sourceChanged(const QRegion& changed) {
+        const int h = source_->height(), rows = std::min(fade_, h);
+        const QRect bottom(0, h - rows, source_->width(), rows);
+        for (const QRect& r : changed) {
+            const QRect c = r & bottom;
+            if (c.isEmpty()) continue;
+            stale_ += QRect(c.x(), 0, c.width(), fade_);
+            update(c.x(), 0, c.width(), fade_);
+        }
     }
     const QImage& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (stale_) {
-            stale_ = false;
-            picture_ = mirrored();
+        const int w = source_->width();
+        if (picture_.size() != QSize(w, fade_)) whole_ = true;
+        if (whole_) {
+            whole_ = false;
+            stale_ = {};
+            picture_ = {};
+            if (w <= 0 || fade_ <= 0 || source_->height() <= 0) return;
+            picture_ = QImage(w, fade_, QImage::Format_ARGB32_Premultiplied);
+            mirror(picture_.rect());
+        } else if (!stale_.isEmpty()) {
+            for (const QRect& r : stale_) mirror(r & picture_.rect());
+            stale_ = {};
         }
         if (picture_.isNull()) return;
         QPainter p(this);
@@ -62,16 +83,18 @@ protected:
     }
 
 private:
-    // The source's last fade_ rows upside down, fading out downwards, at
-    // half the alpha, one pixel a point as the widget draws it.
-    QImage mirrored() const {
-        const int w = source_->width(), h = source_->height(), rows = std::min(fade_, h);
-        if (w <= 0 || rows <= 0) return {};
-        QImage strip(w, rows, QImage::Format_ARGB32_Premultiplied);
+    // Into the picture's columns `cols` spans: the source's last fade_ rows
+    // there upside down, fading out downwards, at half the alpha, one pixel a
+    // point as the widget draws it.
+    void mirror(const QRect& cols) {
+        const int h = source_->height(), rows = std::min(fade_, h);
+        const int x0 = cols.left(), cw = cols.width();
+        if (cw <= 0) return;
+        QImage strip(cw, rows, QImage::Format_ARGB32_Premultiplied);
         strip.fill(Qt::transparent);
         {
             QPainter p(&strip);
-            const QRect bottom(0, h - rows, w, rows);
+            const QRect bottom(x0, h - rows, cw, rows);
             for (auto* part : source_->findChildren<BandedComponentView*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (part->isHidden()) continue;
                 p.save();
@@ -81,25 +104,28 @@ private:
                 p.restore();
             }
         }
-        QImage out(w, fade_, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
         // Flipped and faded in one pass: row r of the strip goes to row
-        // rows - 1 - r, scaled by half the fade's alpha there.
-        for (int y = 0; y < rows; ++y) {
+        // rows - 1 - r, scaled by half the fade's alpha there; the rows
+        // below the strip stay clear.
+        for (int y = 0; y < fade_; ++y) {
+            auto* to = reinterpret_cast<quint32*>(picture_.scanLine(y)) + x0;
+            if (y >= rows) {
+                std::fill(to, to + cw, 0u);
+                continue;
+            }
             const uint f = uint(std::lround(128 * (1 - (y + 0.5) / fade_)));
             const auto* from = reinterpret_cast<const quint32*>(strip.constScanLine(rows - 1 - y));
-            auto* to = reinterpret_cast<quint32*>(out.scanLine(y));
-            for (int x = 0; x < w; ++x) {
+            for (int x = 0; x < cw; ++x) {
                 const quint32 c = from[x];
                 to[x] = (((c & 0xff00ffu) * f >> 8) & 0xff00ffu) | (((c >> 8) & 0xff00ffu) * f & 0xff00ff00u);
             }
         }
-        return out;
     }
 
     QWidget* source_;
     int fade_;
-    bool stale_ = true;
+    bool whole_ = true;
+    QRegion stale_;  // columns to mirror again
     QImage picture_;
 };
 
@@ -127,18 +153,18 @@ void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void
         mirror->show();
     }
     auto* shown = container->findChild<BandedComponentView*>(QString(), Qt::FindDirectChildrenOnly);
-    bool drawn = true;
+    auto* mirror = static_cast<Reflection*>(holder->findChild<QWidget*>(QStringLiteral("reflection"), Qt::FindDirectChildrenOnly));
     if (!shown) {
         shown = new BandedComponentView(std::move(part), container);
         shown->setGeometry(QRect(QPoint(0, 0), size));
         shown->show();
+        if (mirror) mirror->sourceChanged();
+    } else if (shown->setDrawing(std::move(part))) {
+        shown->setGeometry(QRect(QPoint(0, 0), size));
+        if (mirror) mirror->sourceChanged(shown->lastChange().translated(shown->pos()));
     } else {
-        drawn = shown->setDrawing(std::move(part));
         shown->setGeometry(QRect(QPoint(0, 0), size));
     }
-    if (drawn)
-        if (auto* mirror = holder->findChild<QWidget*>(QStringLiteral("reflection"), Qt::FindDirectChildrenOnly))
-            static_cast<Reflection*>(mirror)->sourceChanged();
 
     auto* tap = holder->findChild<QPushButton*>(QStringLiteral("tapButton"), Qt::FindDirectChildrenOnly);
     if (!onTap) {

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -299,36 +300,64 @@ TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
         mirror->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
         return img.convertToFormat(QImage::Format_ARGB32);
     };
-    const QImage before = painted();
-    s->doReturnFromPicker(4.7e3, 0.05, 0);
-    const QImage after = painted();
-    EXPECT_NE(after, before);
-    // The part as drawn now (without a window background), mirrored and
-    // fading over 50 points, at half alpha.
-    auto* container = holder->findChild<QWidget*>("container");
-    QImage part(container->size(), QImage::Format_ARGB32_Premultiplied);
-    part.fill(Qt::transparent);
-    container->render(&part, QPoint(), QRegion(), QWidget::DrawChildren);
-    QImage expected(mirror->size(), QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::transparent);
-    {
-        QPainter p(&expected);
-        p.setOpacity(0.5);
-        p.drawImage(0, 0, ohm::ImageOps::reflection(part, 50));
-    }
-    // The fade is worked out per row, not by the painter's gradient: a level
-    // or two apart at most (premultiplied, as drawn).
-    const QImage want = expected, got = after.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ASSERT_EQ(got.size(), want.size());
-    int worst = 0;
-    for (int y = 0; y < want.height(); ++y)
-        for (int x = 0; x < want.width(); ++x) {
-            const QRgb a = reinterpret_cast<const QRgb*>(got.constScanLine(y))[x];
-            const QRgb b = reinterpret_cast<const QRgb*>(want.constScanLine(y))[x];
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+    QImage before = painted();
+    // Another value, then a band, two bands, the multiplier and the
+    // tolerance changed: each mirrored as drawn, also where only a part of
+    // the drawing was drawn again.
+    for (auto [value, tolerance] : {std::pair{4.7e3, 0.05}, {4.3e3, 0.05}, {5.6e3, 0.05}, {56.0, 0.05}, {56.0, 0.1}}) {
+        SCOPED_TRACE(testing::Message() << value << " " << tolerance);
+        s->doReturnFromPicker(value, tolerance, 0);
+        const QImage after = painted();
+        EXPECT_NE(after, before);
+        before = after;
+        // The part as drawn now (without a window background), mirrored and
+        // fading over 50 points, at half alpha.
+        auto* container = holder->findChild<QWidget*>("container");
+        QImage part(container->size(), QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+        container->render(&part, QPoint(), QRegion(), QWidget::DrawChildren);
+        QImage expected(mirror->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter p(&expected);
+            p.setOpacity(0.5);
+            p.drawImage(0, 0, ohm::ImageOps::reflection(part, 50));
         }
-    EXPECT_LE(worst, 2);
+        // The fade is worked out per row, not by the painter's gradient: a level
+        // or two apart at most (premultiplied, as drawn).
+        const QImage want = expected, got = after.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(got.size(), want.size());
+        int worst = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) {
+                const QRgb a = reinterpret_cast<const QRgb*>(got.constScanLine(y))[x];
+                const QRgb b = reinterpret_cast<const QRgb*>(want.constScanLine(y))[x];
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 2);
+    }
+}
+
+// A new value draws again only the bands and names it changes; the window
+// then shows, pixel for pixel, what a repaint of all of it shows.
+TEST(ColourCodeScreens, ADrawingRepaintedInPartShowsAsAWholeRepaint) {
+    for (const Make& m : {make<Calc24ViewControllerSub1IPAD>(), make<Calc24ViewControllerSub3IPAD>()}) {
+        ScreenHarness h;
+        auto* s = openCode(h, m);
+        h.settle();
+        auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
+        ASSERT_TRUE(pixels);
+        for (auto [value, tolerance] : {std::pair{4.7e3, 0.05}, {4.3e3, 0.05}, {5.6e3, 0.05}, {56.0, 0.05}, {56.0, 0.1}, {4.7e3, 0.05}}) {
+            SCOPED_TRACE(testing::Message() << value << " " << tolerance);
+            s->doReturnFromPicker(value * (s->kind() == ColourCodeKind::Resistor4 ? 1 : 1e-12), tolerance, 0);
+            h.settle();
+            const QImage inPart = pixels->copy();
+            s->drawingHolder()->update();
+            h.settle();
+            EXPECT_EQ(inPart, *pixels);
+        }
+    }
 }
 
 TEST(ColourCodeScreens, DamagedStoreNeverDrawsNonsense) {
