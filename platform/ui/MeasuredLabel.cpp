@@ -111,10 +111,9 @@ bool inPlainLines(const QLabel* l) {
     });
 }
 
-// QLabel's size for such a text unwrapped: the same at every width, and its
-// minimum size too. The lines' extent is in 64ths of a pixel, so the
-// bounds QLabel rounds out at any alignment are the extent rounded up.
-QSize plainSize(const QLabel* l, const PlainLines& p) {
+// What QLabel adds around such a text: its margin and indent, and the
+// contents margins.
+QSize extras(const QLabel* l) {
     int hextra = 2 * l->margin(), vextra = hextra;
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, l->alignment()));
     int m = l->indent();
@@ -124,10 +123,16 @@ QSize plainSize(const QLabel* l, const PlainLines& p) {
         if (align & (Qt::AlignTop | Qt::AlignBottom)) vextra += m;
     }
     const QMargins cm = l->contentsMargins();
-    return QSize(int(std::ceil(p.width)) + hextra + cm.left() + cm.right(),
-                 int(std::ceil(p.height)) + vextra + cm.top() + cm.bottom())
-        .expandedTo(l->minimumSize());
+    return QSize(hextra + cm.left() + cm.right(), vextra + cm.top() + cm.bottom());
 }
+
+// The lines' extent is in 64ths of a pixel, so the bounds QLabel rounds out
+// at any alignment are the extent rounded up.
+QSize extent(const PlainLines& p) { return QSize(int(std::ceil(p.width)), int(std::ceil(p.height))); }
+
+// QLabel's size for such a text unwrapped: the same at every width, and its
+// minimum size too.
+QSize plainSize(const QLabel* l, const PlainLines& p) { return (extent(p) + extras(l)).expandedTo(l->minimumSize()); }
 
 template <class F>
 QSize answer(const QLabel* l, int question, Key& last, QSize& lastAnswer, F ask) {
@@ -146,23 +151,50 @@ const PlainLines& MeasuredLabel::plainLines(int wrapWidth) const {
     return *lines_;
 }
 
+// QLabel's size for such a text at a width (-1: the width QLabel picks, a
+// wrapped text's at most 80 average characters, narrower for a short one),
+// from lines broken again at each width it tries: QLabel shapes a wrapped
+// text anew for each, five times for one new text's sizes.
+QSize MeasuredLabel::plainSizeAt(int w) const {
+    if (!wordWrap()) return plainSize(this, plainLines(-1));
+    if (minimumWidth() > 0) w = std::max(w, minimumWidth());
+    const QSize around = extras(this);
+    const QFontMetrics fm = fontMetrics();
+    const bool tryWidth = w < 0;
+    if (tryWidth) w = std::min(fm.averageCharWidth() * 80, maximumWidth());
+    w -= around.width();
+    const auto at = [this](int width) { return extent(plainLines(std::max(0, width))); };
+    QSize lines = at(w);
+    if (tryWidth && lines.height() < 4 * fm.lineSpacing() && lines.width() > w / 2) lines = at(w / 2);
+    if (tryWidth && lines.height() < 2 * fm.lineSpacing() && lines.width() > w / 4) lines = at(w / 4);
+    return (lines + around).expandedTo(minimumSize());
+}
+
 QSize MeasuredLabel::sizeHint() const {
     return answer(this, -1, hinted_, hint_, [this] {
         ensurePolished();
-        return inPlainLines(this) && !wordWrap() ? plainSize(this, plainLines(-1)) : QLabel::sizeHint();
+        return inPlainLines(this) ? plainSizeAt(-1) : QLabel::sizeHint();
     });
 }
 
 QSize MeasuredLabel::minimumSizeHint() const {
     return answer(this, -2, minimum_, least_, [this] {
         ensurePolished();
-        return inPlainLines(this) && !wordWrap() ? plainSize(this, plainLines(-1)) : QLabel::minimumSizeHint();
+        if (!inPlainLines(this)) return QLabel::minimumSizeHint();
+        if (!wordWrap()) return plainSize(this, plainLines(-1));
+        // As QLabel: one line's height, at most the hint's, and the widest word.
+        const int hinted = plainSizeAt(-1).height();
+        return QSize(plainSizeAt(0).width(), std::min(hinted, plainSizeAt(QWIDGETSIZE_MAX).height()));
     });
 }
 
 int MeasuredLabel::heightForWidth(int width) const {
     if (width < 0 || !showsText(this)) return QLabel::heightForWidth(width);
-    return answer(keyOf(this, width), [this, width] { return QSize(width, QLabel::heightForWidth(width)); }).height();
+    return answer(keyOf(this, width), [this, width] {
+        if (!inPlainLines(this)) return QSize(width, QLabel::heightForWidth(width));
+        ensurePolished();
+        return QSize(width, plainSizeAt(width).height());
+    }).height();
 }
 
 MeasuredLabel::MeasuredLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}

@@ -46,6 +46,7 @@ private:
     // size answers and the paint alike (once per width, wrapped).
     bool paintPlain();
     const PlainLines& plainLines(int wrapWidth) const;  // -1: unwrapped
+    QSize plainSizeAt(int width) const;
     mutable std::unique_ptr<PlainLines> lines_;
     bool colourSheetOnly();
     QString sheetLooked_;

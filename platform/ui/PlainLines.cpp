@@ -7,18 +7,22 @@
 namespace ohm {
 
 void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
-    text = t;
-    font = f;
+    // The same text and font broken at another width keep their shaping:
+    // a wrapped label is asked its size at several widths per text.
+    if (!layout || text != t || font != f) {
+        text = t;
+        font = f;
+        QString shown = text;
+        for (QChar& c : shown)
+            if (c == u'\r') c = u' ';
+            else if (c == u'\n') c = QChar::LineSeparator;
+        layout.emplace(shown, font);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+    }
     wrapWidth = wrap;
-    QString shown = text;
-    for (QChar& c : shown)
-        if (c == u'\r') c = u' ';
-        else if (c == u'\n') c = QChar::LineSeparator;
-    layout.emplace(shown, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
     const QFontMetricsF fm(font);
     width = 0;
     const qreal leading = fm.leading();

@@ -23,6 +23,7 @@ struct PlainLines {
         return layout && wrapWidth == wrap && text == t && font == f;
     }
     // One line per line break, or wrapped at a width; lines on whole pixels.
+    // The same text and font at another width are broken again, not shaped.
     void layOut(const QString& t, const QFont& f, int wrap);
     // Placed in `r` by `align`, clipped to it where they stand out of it.
     void draw(QPainter& p, const QRectF& r, int align) const;

@@ -826,6 +826,11 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
         {QStringLiteral("Vout max\r\nsecond line"), Qt::AlignHCenter | Qt::AlignTop, 0, -1, false, 60, 0, true},
         {QStringLiteral("first line\nsecond, cut off"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 14, 0, true},
         {QStringLiteral("–"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 14, 90, false},
+        {QStringLiteral("Warning: valid for w/h from 0.1 - 2.0 (w/h = 69.375)!\nWarning: valid for εr 1 - 15!"),
+         Qt::AlignLeft | Qt::AlignTop, 0, -1, false, 60, 0, true, true},
+        {QStringLiteral("Warning: valid for w/h from 0.1 - 2.0 (w/h = 3.125)!\n"), Qt::AlignLeft | Qt::AlignVCenter, 0,
+         -1, false, 50, 0, true, true, "color: red;"},
+        {QStringLiteral("A short line, wrapped"), Qt::AlignRight | Qt::AlignVCenter, 3, 2, true, 40, 90, true, true},
     };
     for (const Case& c : cases) {
         QWidget ground;
@@ -850,6 +855,8 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
         const auto same = [&](const char* step) {
             EXPECT_EQ(text(ours->sizeHint()), text(theirs->sizeHint())) << step << " " << what;
             EXPECT_EQ(text(ours->minimumSizeHint()), text(theirs->minimumSizeHint())) << step << " " << what;
+            for (int w : {0, 40, 150, 300, 2000})
+                EXPECT_EQ(ours->heightForWidth(w), theirs->heightForWidth(w)) << step << " " << what << " at " << w;
             const QImage all = ground.grab().toImage();
             const QImage a = all.copy(ours->geometry()), b = all.copy(theirs->geometry());
             int differing = 0;
