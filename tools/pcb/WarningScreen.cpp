@@ -8,6 +8,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 
 namespace {
@@ -16,9 +17,10 @@ constexpr double kFrame = 1.0 / 60;
 }  // namespace
 
 WarningScreen::WarningScreen(ScreenDecl decl, QWidget* parent) : CalculatorScreen(std::move(decl), parent) {
-    warning_ = new QLabel(this);
+    // A new value's warning is a new text on every key: its sizes are
+    // answered from one shaping.
+    warning_ = new ohm::WrapLabel(this);
     warning_->setObjectName("warningLabel");
-    warning_->setWordWrap(true);
     warning_->setTextFormat(Qt::PlainText);
     effect_ = new QGraphicsOpacityEffect(warning_);
     effect_->setOpacity(0);
