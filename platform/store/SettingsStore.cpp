@@ -28,6 +28,7 @@ void changed() { ++gRevision; }
 
 struct SettingsStore::Impl {
     static constexpr double kPauseSeconds = 1.0;
+    static constexpr int kFoldPages = 2048;
     static constexpr int kOpenBusyMs = 50;
     fs::path file;
     sqlite3* db = nullptr;
@@ -57,6 +58,11 @@ struct SettingsStore::Impl {
     std::function<void(const SettingsStore::WriteState&)> stateHandler;
     std::unique_ptr<QObject> timerOwner;
     ScreenTimer* pause = nullptr;  // checkpoints the journal once writes pause
+    long long lastWriteMs = 0;     // on the timers' clock
+    // What the last commit did to the file: a commit into the journal leaves
+    // the file as it was, unless the journal was folded into it on the way.
+    bool committedToJournal = false;
+    bool folded = false;
     std::function<void(const std::string&)> fileHandler;
     // The file as this connection last left it: another one in its place, or
     // none, means every write would go where nobody reads it again.
@@ -94,6 +100,22 @@ struct SettingsStore::Impl {
     // After every step of this connection that may change the file itself.
     void noteFile() {
         if (db) seen = onDisk();
+    }
+    // After a commit: the file's stamp is taken again only if it may have changed.
+    void noteCommit() {
+        const bool journalOnly = std::exchange(committedToJournal, false) && !std::exchange(folded, false);
+        if (!journalOnly) noteFile();
+    }
+    // Called by the connection after each commit into the journal; it folds
+    // the journal into the file as the connection's own rule would.
+    static int committed(void* self, sqlite3* db, const char* name, int pages) {
+        auto* impl = static_cast<Impl*>(self);
+        impl->committedToJournal = true;
+        if (pages >= kFoldPages) {
+            sqlite3_wal_checkpoint(db, name);
+            impl->folded = true;
+        }
+        return SQLITE_OK;
     }
 
     // The file was removed or another put in its place while it was open: a
@@ -239,10 +261,12 @@ struct SettingsStore::Impl {
         // while typing goes on instead of growing back from a cut.
         if (!readOnlyMode &&
             (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
-             !exec("PRAGMA wal_autocheckpoint=2048") || !exec("PRAGMA journal_size_limit=8388608") ||
+             !exec("PRAGMA journal_size_limit=8388608") ||
              !exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB)"
                    " WITHOUT ROWID")))
             return fail(why);
+        committedToJournal = folded = false;
+        if (!readOnlyMode) sqlite3_wal_hook(db, &Impl::committed, this);
         sqlite3_stmt* q = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &q, nullptr) != SQLITE_OK)
             return fail(why);
@@ -475,7 +499,7 @@ struct SettingsStore::Impl {
         }
         noteHeld();
         if (batchDepth == 0) {
-            noteFile();
+            noteCommit();
             ++commits;
             if (unsynced.empty()) recovered();
             checkpointLater();
@@ -486,12 +510,19 @@ struct SettingsStore::Impl {
     // Each key press adds a page to the journal: it is folded into the file
     // and cut back once typing pauses.
     void checkpointLater() {
+        lastWriteMs = ScreenTimer::now();
         if (!pause) {
             timerOwner = std::make_unique<QObject>();
-            pause = new ScreenTimer(timerOwner.get(), [this] { checkpoint(); });
+            pause = new ScreenTimer(timerOwner.get(), [this] { pauseEnded(); });
             pause->setBackground(true);
         }
-        pause->start(kPauseSeconds, false);
+        // Not started anew on every key: its end looks at the last write.
+        if (!pause->isActive()) pause->start(kPauseSeconds, false);
+    }
+    void pauseEnded() {
+        const long long left = lastWriteMs + (long long)(kPauseSeconds * 1000) - ScreenTimer::now();
+        if (left > 0) pause->start(double(left) / 1000, false);
+        else checkpoint();
     }
 
     bool checkpoint() {
@@ -552,7 +583,7 @@ struct SettingsStore::Impl {
         unsynced.clear();
         ++commits;
         noteHeld();
-        noteFile();
+        noteCommit();
         recovered();
         return true;
     }
@@ -597,7 +628,7 @@ struct SettingsStore::Impl {
         if (!ok) unsynced.insert(batchKeys.begin(), batchKeys.end());
         else if (!batchKeys.empty()) {
             ++commits;
-            noteFile();
+            noteCommit();
             checkpointLater();
         }
         batchKeys.clear();

@@ -326,6 +326,16 @@ TEST(StoreFailures, JournalIsCheckpointedWhenTypingPauses) {
     EXPECT_GT(fs::file_size(wal), 0u);
     ScreenTimer::advance(int(SettingsStore::checkpointPauseSeconds() * 1000));
     EXPECT_EQ(fs::file_size(wal), 0u);
+
+    // The pause is counted from the last write, not the first.
+    const int pauseMs = int(SettingsStore::checkpointPauseSeconds() * 1000);
+    s.setString("c", "C1S1TF_1_dVal");
+    ScreenTimer::advance(pauseMs - 100);
+    s.setString("d", "C1S1TF_1_dVal");
+    ScreenTimer::advance(200);
+    EXPECT_GT(fs::file_size(wal), 0u);
+    ScreenTimer::advance(pauseMs - 200);
+    EXPECT_EQ(fs::file_size(wal), 0u);
 }
 
 // The file removed (with its folder) or another copy put in its place while
