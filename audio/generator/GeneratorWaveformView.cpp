@@ -6,6 +6,9 @@
 #include <QScrollBar>
 
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/foundation/AppState.h"
 
@@ -33,19 +36,52 @@ double waveValue(int waveform, double t, double f, bool limit) {
             return std::sin(t);
     }
 }
+// std::llround without the library call: exact, halves away from zero.
+inline qint64 roundHalfAway(double v) {
+    qint64 r = qint64(v);  // towards zero; v - r is exact here
+    const double f = v - double(r);
+    if (f >= 0.5) ++r;
+    else if (f <= -0.5) --r;
+    return r;
+}
+
 // The pixels of a premultiplied image, taken once for a run of blends.
 struct Canvas {
     quint32* bits;
     qsizetype stride;  // in pixels
     int width, height;
-    // Blends an opaque colour into pixel (x, y) with coverage a (0..256).
-    void blend(int x, int y, quint32 colour, int a) const {
-        if (a <= 0 || x < 0 || y < 0 || x >= width || y >= height) return;
-        quint32* px = bits + y * stride + x;
+    // Each channel of pixel *px becomes (colour·a + pixel·(256 − a)) / 256,
+    // rounded down; a (0..256) the colour's coverage.
+    static void blend(quint32* px, quint32 colour, int a) {
         const quint32 d = *px, na = quint32(256 - a);
         const quint32 rb = (((colour & 0xff00ffu) * quint32(a) + (d & 0xff00ffu) * na) >> 8) & 0xff00ffu;
         const quint32 ag = (((colour >> 8) & 0xff00ffu) * quint32(a) + ((d >> 8) & 0xff00ffu) * na) & 0xff00ff00u;
         *px = rb | ag;
+    }
+    // Blends an opaque colour into pixel (x, y) with coverage a (0..256).
+    void blend(int x, int y, quint32 colour, int a) const {
+        if (a <= 0 || x < 0 || y < 0 || x >= width || y >= height) return;
+        blend(bits + y * stride + x, colour, a);
+    }
+    // The same blend into two pixels at once, p with coverage 256 − a and q
+    // with a: per channel the sums stay below 2^16, so 16-bit lanes give the
+    // very same values. A coverage of 0 keeps the pixel as it is.
+    static void blendTwo(quint32* p, quint32* q, quint32 colour, int a) {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i d = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*p)), _mm_cvtsi32_si128(int(*q))), zero);
+        const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
+        const __m128i cover = _mm_set_epi16(short(a), short(a), short(a), short(a), short(256 - a), short(256 - a),
+                                            short(256 - a), short(256 - a));
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), cover);
+        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, cover), _mm_mullo_epi16(d, rest)), 8);
+        const __m128i out = _mm_packus_epi16(sum, zero);
+        *p = quint32(_mm_cvtsi128_si32(out));
+        *q = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
+#else
+        blend(p, colour, 256 - a);
+        blend(q, colour, a);
+#endif
     }
 };
 
@@ -75,11 +111,20 @@ void hairline(const Canvas& img, QPointF p, QPointF q, quint32 colour) {
         if (k <= end) return;
     }
     // The minor axis in 1/65536 pixel: a step adds, a shift splits.
-    qint64 m = std::llround((minor0 + (k + 0.5 - major0) * slope - 0.5) * 65536);
-    const qint64 dm = std::llround(slope * step * 65536);
-    for (; k != end; k += step, m += dm) {
+    qint64 m = roundHalfAway((minor0 + (k + 0.5 - major0) * slope - 0.5) * 65536);
+    const qint64 dm = roundHalfAway(slope * step * 65536);
+    // The pair of a step: its first pixel and the step to the second (the
+    // next column of a steep line, the next row of a flat one); a pair half
+    // outside the image blends its inner pixel alone.
+    const int minorLast = (steep ? img.width : img.height) - 1;
+    const qsizetype majorStride = steep ? img.stride * step : step, minorStride = steep ? 1 : img.stride;
+    quint32* row = img.bits + (steep ? k * img.stride : k);
+    for (; k != end; k += step, m += dm, row += majorStride) {
         const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
-        if (steep) {
+        if (mi >= 0 && mi < minorLast) {
+            quint32* px = row + mi * minorStride;
+            Canvas::blendTwo(px, px + minorStride, colour, a);
+        } else if (steep) {
             img.blend(mi, k, colour, 256 - a);
             img.blend(mi + 1, k, colour, a);
         } else {
