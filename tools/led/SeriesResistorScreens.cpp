@@ -213,7 +213,14 @@ void LedSeriesResistorScreen::doCalculation() {
                                   "Berechnung unter Verwendung des nächst größeren " + named + "Widerstands"));
     }
     const QString inner = number ? v + " " + unit + " " : QString();
-    if (auto* l = tLabel(2)) ohm::PageKit::setTextInPlace(l, Lang::text("P (" + inner + "Resistor)", "P (" + inner + "Widerstand)"));
+    if (auto* l = tLabel(2)) {
+        const QString title = Lang::text("P (" + inner + "Resistor)", "P (" + inner + "Widerstand)");
+        // Its resistor changes on most keys, and each new width laid the page
+        // out again under a wider title: it keeps the room it has taken. A
+        // wrapped title (a phone's) keeps its wrapping.
+        if (l->wordWrap()) ohm::PageKit::setTextInPlace(l, title);
+        else ohm::PageKit::setTextKeepingRoom(l, title);
+    }
 
     resistor_->showResistor(number ? r.re : 0);
 }
