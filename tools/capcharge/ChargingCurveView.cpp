@@ -123,6 +123,8 @@ QStringList ChargingCurveView::percentLabels() const {
 }
 
 std::vector<QRectF> ChargingCurveView::percentBoxes() const {
+    // The same for every τ and V0: measured again for another size or direction only.
+    if (boxesFor_ == size() && boxesRampDown_ == rampDown_ && !boxes_.empty()) return boxes_;
     const QFontMetricsF fm(labelFont());
     const LevelLayout lay = levelLayout(kEdge, height() - kEdge, rampDown_, percentLine());
     const QStringList texts = percentLabels();
@@ -131,6 +133,9 @@ std::vector<QRectF> ChargingCurveView::percentBoxes() const {
         const double w = fm.horizontalAdvance(texts[i]);
         boxes.emplace_back(width() - kPercentRight - w, lay.percentY[size_t(i)] - fm.height() / 2, w, fm.height());
     }
+    boxes_ = boxes;
+    boxesFor_ = size();
+    boxesRampDown_ = rampDown_;
     return boxes;
 }
 
@@ -199,12 +204,24 @@ void ChargingCurveView::paintEvent(QPaintEvent* e) {
     p.setPen(ink);
     const QStringList times = timeLabels();
     const QFontMetricsF fm(labelFont());
+    // No glyph of these labels is wider than two ems.
+    const double widest = std::max(fm.maxWidth(), 2.0 * labelFont().pixelSize());
     for (int k = 1; k <= 5; ++k) {
         const double gx = kLeft + W * k / 5;
-        // Beside its line, the last one held inside the view.
-        const QRectF box = fm.boundingRect(QRectF(0, 0, w, 40), Qt::AlignLeft | Qt::AlignTop, times[k - 1]);
-        const double x0 = std::min(gx - 10, w - box.width() - 2);
-        p.drawText(QRectF(x0, h - 40, box.width() + 1, 40), Qt::AlignLeft | Qt::AlignTop, times[k - 1]);
+        const QString& t = times[k - 1];
+        // Beside its line, the last one held inside the view. Measured only
+        // where the edge could hold it back: shaping its two lines once more
+        // for their width was a fifth of a key.
+        qsizetype longest = 0;
+        for (const QStringView line : QStringView(t).split(u'\n')) longest = std::max(longest, line.size());
+        const double room = w - 2 - (gx - 10);
+        double x0 = gx - 10, across = room;
+        if (widest * double(longest) >= room) {
+            const QRectF box = fm.boundingRect(QRectF(0, 0, w, 40), Qt::AlignLeft | Qt::AlignTop, t);
+            x0 = std::min(gx - 10, w - box.width() - 2);
+            across = box.width() + 1;
+        }
+        p.drawText(QRectF(x0, h - 40, across, 40), Qt::AlignLeft | Qt::AlignTop, t);
     }
     const LevelLayout lay = levelLayout(kEdge, h - kEdge, rampDown_, percentLine());
     const QStringList volts = voltageLabels(), percents = percentLabels();

@@ -43,6 +43,9 @@ private:
     QRegion valueLabelArea() const;  // where the labels carrying τ or V0 stand
     QImage lines_;
     bool linesDark_ = false, linesRampDown_ = false;
+    mutable std::vector<QRectF> boxes_;  // percentBoxes for boxesFor_ and boxesRampDown_
+    mutable QSize boxesFor_;
+    mutable bool boxesRampDown_ = false;
     double tau_ = 100, vin_ = 5;
     bool rampDown_ = false;
     double touchX_ = -1;
