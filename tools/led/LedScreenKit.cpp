@@ -89,8 +89,18 @@ void ResistorHolder::showResistor(double ohms) {
     const double s = BandedComponentView::deviceScale();
     const QRect box(0, 0, int(std::round(kDrawW * s)), int(std::round(kDrawH * s)));
     if (part_) {
-        // Another value is drawn into the part already made, not into a new widget.
-        if (!part_->setDrawing(std::move(drawing)) && part_->geometry() == box) return;
+        // Another value is drawn into the part already made, not into a new
+        // widget; of the same part only the bands that differ are drawn again
+        // (a pixel more around them for the smooth scaling).
+        const bool drawn = part_->setDrawing(std::move(drawing));
+        if (part_->geometry() == box) {
+            if (drawn) {
+                const double f = part_->width() > 0 ? double(width()) / part_->width() : scale_;
+                const QRectF changed(part_->lastChange().boundingRect());
+                update(QRectF(changed.topLeft() * f, changed.size() * f).toAlignedRect().adjusted(-2, -2, 2, 2) & rect());
+            }
+            return;
+        }
     } else {
         part_ = new BandedComponentView(std::move(drawing), this);
         part_->hide();  // painted scaled by the holder

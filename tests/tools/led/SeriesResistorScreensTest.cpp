@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -238,4 +239,30 @@ TEST(LedSeriesResistor, ChainSliderWarningAndSavedCalculation) {
     s = static_cast<LedSeriesResistorScreen*>(h.restart());
     EXPECT_EQ(s->ledCount(), LedSeriesResistorScreen::kMaxChain);
     EXPECT_DOUBLE_EQ(s->ledSlider()->value(), LedSeriesResistorScreen::kMaxChain);
+}
+
+// Another resistor draws again only the bands that differ, scaled as shown;
+// the window then shows, pixel for pixel, what a repaint of all of it shows.
+TEST(LedSeriesResistor, AResistorRepaintedInPartShowsAsAWholeRepaint) {
+    ScreenHarness h;
+    LedSeriesResistorScreen* s = h.open<Calc10ViewControllerSub1IPAD>();
+    h.settle();
+    auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
+    ASSERT_TRUE(pixels);
+    const auto same = [&] {
+        h.settle();
+        const QImage inPart = pixels->copy();
+        s->resistorView()->update();
+        h.settle();
+        EXPECT_EQ(inPart, *pixels);
+    };
+    for (const char* volts : {"31.3", "12", "5", "240", "3.7"}) {
+        SCOPED_TRACE(volts);
+        retype(h, s->textField(1), volts);
+        same();
+        for (int series : {1, 2, 0}) {
+            h.press(s->segmentedControl()->segment(series));
+            same();
+        }
+    }
 }
