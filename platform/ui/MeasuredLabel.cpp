@@ -145,16 +145,24 @@ QSize answer(const QLabel* l, int question, Key& last, QSize& lastAnswer, F ask)
 }
 }  // namespace
 
-const PlainLines& MeasuredLabel::plainLines(int wrapWidth) const {
+// A text's own lines, unwrapped, serve every width they fit in with room to
+// spare: each width a text is broken at is a shaping of it, and a wrapped
+// label is asked its size at up to five widths per text. The unwrapped lines
+// are laid out for a size question; a paint takes them when they are there.
+const PlainLines& MeasuredLabel::plainLines(int wrapWidth, bool unwrapped) const {
+    if (!whole_) whole_ = std::make_unique<PlainLines>();
+    const bool held = whole_->holds(text(), font(), -1);
+    if (!held && (unwrapped || wrapWidth < 0)) whole_->layOut(text(), font(), -1);
+    if (wrapWidth < 0 || ((held || unwrapped) && whole_->fitsUnbroken(wrapWidth))) return *whole_;
     if (!lines_) lines_ = std::make_unique<PlainLines>();
     if (!lines_->holds(text(), font(), wrapWidth)) lines_->layOut(text(), font(), wrapWidth);
     return *lines_;
 }
 
 // QLabel's size for such a text at a width (-1: the width QLabel picks, a
-// wrapped text's at most 80 average characters, narrower for a short one),
-// from lines broken again at each width it tries: QLabel shapes a wrapped
-// text anew for each, five times for one new text's sizes.
+// wrapped text's at most 80 average characters, narrower for a short one).
+// QLabel lays a wrapped text out anew for each width it tries, and for each
+// of its questions.
 QSize MeasuredLabel::plainSizeAt(int w) const {
     if (!wordWrap()) return plainSize(this, plainLines(-1));
     if (minimumWidth() > 0) w = std::max(w, minimumWidth());
@@ -163,7 +171,7 @@ QSize MeasuredLabel::plainSizeAt(int w) const {
     const bool tryWidth = w < 0;
     if (tryWidth) w = std::min(fm.averageCharWidth() * 80, maximumWidth());
     w -= around.width();
-    const auto at = [this](int width) { return extent(plainLines(std::max(0, width))); };
+    const auto at = [this](int width) { return extent(plainLines(std::max(0, width), true)); };
     QSize lines = at(w);
     if (tryWidth && lines.height() < 4 * fm.lineSpacing() && lines.width() > w / 2) lines = at(w / 2);
     if (tryWidth && lines.height() < 2 * fm.lineSpacing() && lines.width() > w / 4) lines = at(w / 4);
@@ -183,7 +191,7 @@ QSize MeasuredLabel::minimumSizeHint() const {
         if (!inPlainLines(this)) return QLabel::minimumSizeHint();
         if (!wordWrap()) return plainSize(this, plainLines(-1));
         // As QLabel: one line's height, at most the hint's, and the widest word.
-        const int hinted = plainSizeAt(-1).height();
+        const int hinted = sizeHint().height();
         return QSize(plainSizeAt(0).width(), std::min(hinted, plainSizeAt(QWIDGETSIZE_MAX).height()));
     });
 }

@@ -45,9 +45,9 @@ private:
     // A plain text: its lines laid out once per text and font, for the
     // size answers and the paint alike (once per width, wrapped).
     bool paintPlain();
-    const PlainLines& plainLines(int wrapWidth) const;  // -1: unwrapped
+    const PlainLines& plainLines(int wrapWidth, bool unwrapped = false) const;  // -1: unwrapped
     QSize plainSizeAt(int width) const;
-    mutable std::unique_ptr<PlainLines> lines_;
+    mutable std::unique_ptr<PlainLines> whole_, lines_;
     bool colourSheetOnly();
     QString sheetLooked_;
     bool sheetColourOnly_ = false;

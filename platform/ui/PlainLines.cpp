@@ -7,24 +7,21 @@
 namespace ohm {
 
 void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
-    // The same text and font broken at another width keep their shaping:
-    // a wrapped label is asked its size at several widths per text.
-    if (!layout || text != t || font != f) {
-        text = t;
-        font = f;
-        QString shown = text;
-        for (QChar& c : shown)
-            if (c == u'\r') c = u' ';
-            else if (c == u'\n') c = QChar::LineSeparator;
-        layout.emplace(shown, font);
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        layout->setTextOption(option);
-        layout->setCacheEnabled(true);
-    }
+    text = t;
+    font = f;
     wrapWidth = wrap;
+    QString shown = text;
+    for (QChar& c : shown)
+        if (c == u'\r') c = u' ';
+        else if (c == u'\n') c = QChar::LineSeparator;
+    layout.emplace(shown, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
     const QFontMetricsF fm(font);
     width = 0;
+    reach = 0;
     const qreal leading = fm.leading();
     height = -leading;
     layout->beginLayout();
@@ -34,8 +31,13 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();  // unrounded, unlike height()
         width = std::max(width, line.naturalTextWidth());
+        reach = std::max({reach, line.naturalTextWidth(), line.horizontalAdvance()});
     }
     layout->endLayout();
+}
+
+bool PlainLines::fitsUnbroken(int wrap) const {
+    return layout && wrapWidth < 0 && wrap >= reach + QFontMetricsF(font).height();
 }
 
 void PlainLines::draw(QPainter& painter, const QRectF& r, int align) const {

@@ -18,12 +18,16 @@ struct PlainLines {
     int wrapWidth = -1;  // none: unwrapped
     std::optional<QTextLayout> layout;
     qreal width = 0, height = 0;  // of all the lines
+    qreal reach = 0;              // the widest line's advance, trailing spaces too
+
+    // Unwrapped, these are also the lines of a wrap at `wrap`: every line fits
+    // with room to spare for a last glyph's overhang, so none breaks.
+    bool fitsUnbroken(int wrap) const;
 
     bool holds(const QString& t, const QFont& f, int wrap) const {
         return layout && wrapWidth == wrap && text == t && font == f;
     }
     // One line per line break, or wrapped at a width; lines on whole pixels.
-    // The same text and font at another width are broken again, not shaped.
     void layOut(const QString& t, const QFont& f, int wrap);
     // Placed in `r` by `align`, clipped to it where they stand out of it.
     void draw(QPainter& p, const QRectF& r, int align) const;

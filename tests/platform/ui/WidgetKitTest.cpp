@@ -855,7 +855,8 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
         const auto same = [&](const char* step) {
             EXPECT_EQ(text(ours->sizeHint()), text(theirs->sizeHint())) << step << " " << what;
             EXPECT_EQ(text(ours->minimumSizeHint()), text(theirs->minimumSizeHint())) << step << " " << what;
-            for (int w : {0, 40, 150, 300, 2000})
+            // Every width up to and past where the lines stop breaking.
+            for (int w = 0; w <= 2000; w += w < 720 ? 3 : 640)
                 EXPECT_EQ(ours->heightForWidth(w), theirs->heightForWidth(w)) << step << " " << what << " at " << w;
             const QImage all = ground.grab().toImage();
             const QImage a = all.copy(ours->geometry()), b = all.copy(theirs->geometry());
