@@ -105,21 +105,30 @@ LaidOut laidOut(const QWidget* w) {
     return {held(w->sizeHint()), held(w->minimumSizeHint()), w->hasHeightForWidth() ? w->heightForWidth(w->width()) : -1};
 }
 
-template <class W>
-void setInPlace(W* w, const QString& text) {
-    if (w->text() == text) return;
+template <class Set>
+void changeInPlace(QWidget* w, const Set& set) {
     // A hidden widget lays nothing out.
-    if (w->isHidden() || !w->parentWidget()) return w->setText(text);
+    if (w->isHidden() || !w->parentWidget()) return set();
     const LaidOut before = laidOut(w);
-    // Qt's setText tells the layout of the widget's parent unless the widget
-    // is hidden: marked so for the set, it only forgets its kept sizes and
-    // asks to be painted.
+    // Qt's setText and setIcon tell the layout of the widget's parent unless
+    // the widget is hidden: marked so for the set, it only forgets its kept
+    // sizes and asks to be painted.
     w->setAttribute(Qt::WA_WState_Hidden, true);
-    w->setText(text);
+    set();
     w->setAttribute(Qt::WA_WState_Hidden, false);
     if (!(laidOut(w) == before)) w->updateGeometry();
 }
+
+template <class W>
+void setInPlace(W* w, const QString& text) {
+    if (w->text() == text) return;
+    changeInPlace(w, [w, &text] { w->setText(text); });
+}
 }  // namespace
+
+void setIconInPlace(QAbstractButton* button, const QIcon& icon) {
+    changeInPlace(button, [button, &icon] { button->setIcon(icon); });
+}
 
 void setTextInPlace(QLabel* label, const QString& text) { setInPlace(label, text); }
 void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }

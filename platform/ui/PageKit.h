@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QAbstractScrollArea;
+class QIcon;
 class QImage;
 class QLabel;
 class QString;
@@ -49,6 +50,8 @@ bool sheetAbove(const QWidget* w);
 // as Qt would when it takes a line more or less.
 void setTextInPlace(QLabel* label, const QString& text);
 void setTextInPlace(QAbstractButton* button, const QString& text);
+// The same for a button's picture: another of the same size lays nothing out.
+void setIconInPlace(QAbstractButton* button, const QIcon& icon);
 // Sets a line's text in place and keeps room for the widest text it has
 // shown: a shorter or an empty one on the next key lays the page out no more.
 void setTextKeepingRoom(QLabel* line, const QString& text);

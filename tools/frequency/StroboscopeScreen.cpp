@@ -187,8 +187,9 @@ void Calc6ViewControllerSub7IPAD::setButtonImage(bool enabled) {
         const QImage img = ohm::Resources::image(enabled ? "C6S7_switch_off" : "C6S7_switch_disabled");
         icon = std::make_unique<QIcon>(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
     }
-    button_->setIcon(*icon);
-    if (icon->isNull()) button_->setText(Lang::text("On / Off", "Ein / Aus"));
+    // Both pictures are of a size: a key crossing the range lays nothing out.
+    ohm::PageKit::setIconInPlace(button_, *icon);
+    if (icon->isNull()) ohm::PageKit::setTextInPlace(button_, Lang::text("On / Off", "Ein / Aus"));
 }
 
 void Calc6ViewControllerSub7IPAD::turnTorchOn(bool on) {

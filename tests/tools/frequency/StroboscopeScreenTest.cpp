@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Slider.h"
@@ -173,6 +174,27 @@ TEST(Stroboscope, OutOfRangeStopsAndLeavingDarkens) {
     EXPECT_FALSE(s->torch()->isOn());
     EXPECT_EQ(ScreenTimer::activeCount(), 0);
     EXPECT_FALSE(s->onOffButton()->isChecked());
+}
+
+// Keys crossing the range in turn swap the switch's picture for one of its
+// size and lay the page out no more.
+TEST(Stroboscope, CrossingTheRangeLaysNothingOut) {
+    WithFakeTorch torch;
+    ScreenHarness h;
+    auto* s = h.open<Screen>();
+    retype(h, s->textField(1), "5");  // 51 s, and 511 s beyond the longest
+    ASSERT_TRUE(s->usableLook());
+    // The first keys keep room for the longest read-outs; then none lays out.
+    ohm::test::typeInTurn(h, s->textField(1), s->frequencyLabel(), s->onOffButton());
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "5");
+    const auto keys = ohm::test::typeInTurn(h, s->textField(1), s->frequencyLabel(), s->onOffButton());
+    EXPECT_EQ(keys.laid, 0);
+    EXPECT_FALSE(keys.moved);
+    EXPECT_TRUE(s->usableLook());
+    QTest::keyClick(s->textField(1), '1');
+    h.settle();
+    EXPECT_FALSE(s->usableLook());
 }
 
 TEST(Stroboscope, WithoutATorchTheStrobeIsDisabled) {
