@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QVariant>
 
 #include "platform/foundation/Resources.h"
 
@@ -19,6 +20,11 @@ QLabel* make(const char* objectName) {
 
 void show(QLabel* led, bool on) {
     if (!led) return;
+    // Most keys leave the LED as it was: a new pixmap would repaint it and
+    // the circuit under it.
+    const QVariant shown = led->property("ohmLedOn");
+    if (shown.isValid() && shown.toBool() == on) return;
+    led->setProperty("ohmLedOn", on);
     // Images, not pixmaps: a static pixmap would outlive the application.
     static const QImage lit = ohm::Resources::image("Calc4_LEDon");
     static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
