@@ -88,7 +88,9 @@ void Calc4ViewControllerSub11IPAD::setSupply(bool on) {
     on_ = on;
     timer_->stop();
     setLED(false);
-    if (!switch_) return;
+    // Each recalculation switches off a supply that is off already.
+    if (!switch_ || switchShows_ == int(on)) return;
+    switchShows_ = int(on);
     static const QImage onImage = ohm::Resources::image("Calc33_sub02_pic02");
     static const QImage offImage = ohm::Resources::image("Calc33_sub02_pic03");
     switch_->setIcon(QIcon(QPixmap::fromImage(on ? onImage : offImage)));

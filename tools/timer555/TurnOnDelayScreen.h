@@ -31,6 +31,7 @@ private:
     double timing01_ = 0;
     bool on_ = false;
     bool ledLit_ = false;
+    int switchShows_ = -1;  // the supply state the switch's icon shows, -1 none yet
     QLabel* led_ = nullptr;
     QLabel* warning_ = nullptr;
     QPushButton* switch_ = nullptr;
