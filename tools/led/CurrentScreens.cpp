@@ -110,13 +110,15 @@ void LedRsetScreen::showCurrent(double i) {
     setResult(0, i);
     if (!std::isfinite(i)) setResultText(0, QString::fromUtf8(LedKit::kDash));
     if (!resultText_) return;
+    // The line spans the page: a new width of its current, on most keys, laid
+    // the page out again for nothing. It keeps the room it has taken.
     if (!std::isfinite(i)) {
-        ohm::PageKit::setTextInPlace(resultText_, QStringLiteral("I = %1").arg(QString::fromUtf8(LedKit::kDash)));
+        ohm::PageKit::setTextKeepingRoom(resultText_, QStringLiteral("I = %1").arg(QString::fromUtf8(LedKit::kDash)));
         return;
     }
-    ohm::PageKit::setTextInPlace(resultText_, QStringLiteral("I = %1 %2")
-                             .arg(resultTextFor(Quantity::Current, i, 0).value_or(QString()),
-                                  autoUnitFor(Quantity::Current, i)));
+    ohm::PageKit::setTextKeepingRoom(resultText_, QStringLiteral("I = %1 %2")
+                                 .arg(resultTextFor(Quantity::Current, i, 0).value_or(QString()),
+                                      autoUnitFor(Quantity::Current, i)));
 }
 
 // ---- constant current -------------------------------------------------------
