@@ -96,7 +96,8 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     error_->setStyleSheet(ohm::AppState::useDarkMode() ? "color: red;" : "color: #c00000;");
     power_ = new ohm::MeasuredLabel;
     power_->setObjectName("powerLabel");
-    power_->setWordWrap(true);
+    // Wrapped where the line may not fit: a phone's width.
+    power_->setWordWrap(ohm::DeviceProfile::current().isPhone());
     error_->setWordWrap(true);
     power_->setStyleSheet(style);
     area->addWidget(error_);
@@ -182,9 +183,13 @@ void Calc10ViewControllerSub6IPAD::modifyScrollView() {
     }
     const double s = ohm::DeviceProfile::current().isPhone() ? 0.5 : 1.0;
     circuit_->setPlan(st.plan, labels, s, exact);
-    ohm::PageKit::setTextInPlace(power_, Lang::text(QStringLiteral("P(single LED): %1, P(Total): %2"),
-                               QStringLiteral("P(einzelne LED): %1, P(Gesamt): %2"))
-                        .arg(watts(st.pLed), watts(st.pTotal)));
+    // The line spans the page: a new width of its powers, on most keys, laid
+    // the page out again for nothing. Unwrapped, it keeps the room it has taken.
+    const QString power = Lang::text(QStringLiteral("P(single LED): %1, P(Total): %2"),
+                                     QStringLiteral("P(einzelne LED): %1, P(Gesamt): %2"))
+                              .arg(watts(st.pLed), watts(st.pTotal));
+    if (power_->wordWrap()) ohm::PageKit::setTextInPlace(power_, power);
+    else ohm::PageKit::setTextKeepingRoom(power_, power);
 }
 
 OHM_SCREEN(Calc10ViewControllerSub6IPAD, 10, 6);
