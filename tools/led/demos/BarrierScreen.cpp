@@ -233,8 +233,10 @@ void Calc10ViewControllerSub8IPAD::doBarrierSwitchAnimation() {
 void Calc10ViewControllerSub8IPAD::doCalculation() {
     if (!vref_) return;
     const Barrier b = lightBarrier(value(1), value(2), value(3), switchState_, barrierState_);
-    ohm::PageKit::setTextInPlace(vref_, line("REF", b.vref));
-    ohm::PageKit::setTextInPlace(vce_, line("CE", b.vce));
+    // The lines span the page: a new width of a voltage, on most keys, laid
+    // the page out again for nothing. They keep the room they have taken.
+    ohm::PageKit::setTextKeepingRoom(vref_, line("REF", b.vref));
+    ohm::PageKit::setTextKeepingRoom(vce_, line("CE", b.vce));
     LedDemo::showLED(led_, b.ledOn);
 }
 
