@@ -58,23 +58,31 @@ void ChargingCurveView::setCurve(double tau, double vin, bool rampDown) {
     // The lines and the curve stand for every τ and V0 of one direction: a
     // new value repaints the labels that carry it, not the whole plot.
     const bool whole = rampDown != rampDown_ || !message().isEmpty() || touchX_ >= 0;
-    const QRegion before = whole ? QRegion() : valueLabelArea();
+    // Only the labels of what changed: a new R or C gives another τ and the
+    // same voltages.
+    const bool times = tau != tau_, volts = vin != vin_;
+    const QRegion before = whole ? QRegion() : valueLabelArea(times, volts);
     tau_ = tau;
     vin_ = vin;
     rampDown_ = rampDown;
     if (whole || !message().isEmpty()) update();
-    else update(before | valueLabelArea());
+    else update(before | valueLabelArea(times, volts));
 }
 
-QRegion ChargingCurveView::valueLabelArea() const {
+QRegion ChargingCurveView::valueLabelArea(bool times, bool volts) const {
     // The time labels below the axis, the supply above the top line and the
     // voltages left of the axis, as wide as their longest could be drawn.
-    static const double widest = QFontMetricsF(labelFont()).maxWidth();
-    qsizetype longest = 0;
-    for (const QString& t : voltageLabels()) longest = std::max(longest, t.size());
+    QRegion area;
     const int w = width(), h = height(), top = int(kEdge) - 1;
-    const int right = int(std::ceil(std::max(40.0, 2 + widest * double(longest)))) + 2;
-    return QRegion(0, h - 41, w, 41) | QRegion(0, 0, w, top) | QRegion(0, 0, right, h);
+    if (times) area |= QRegion(0, h - 41, w, 41);
+    if (volts) {
+        static const double widest = QFontMetricsF(labelFont()).maxWidth();
+        qsizetype longest = 0;
+        for (const QString& t : voltageLabels()) longest = std::max(longest, t.size());
+        const int right = int(std::ceil(std::max(40.0, 2 + widest * double(longest)))) + 2;
+        area |= QRegion(0, 0, w, top) | QRegion(0, 0, right, h);
+    }
+    return area;
 }
 
 QString ChargingCurveView::message() const {
@@ -202,11 +210,18 @@ void ChargingCurveView::paintEvent(QPaintEvent* e) {
     }
     p.drawImage(QPointF(0, 0), lines_);
     p.setPen(ink);
-    const QStringList times = timeLabels();
     const QFontMetricsF fm(labelFont());
+    // A label outside what is painted is not shaped: a new τ repaints the
+    // time labels alone, a new V0 the voltages alone. Each is looked for in
+    // the whole row it may take.
+    const QRegion& exposed = e->region();
+    const auto rowShown = [&exposed, w](double y, double height) {
+        return exposed.intersects(QRectF(0, y - 2, w, height + 4).toAlignedRect());
+    };
+    const QStringList times = rowShown(h - 40, 40) ? timeLabels() : QStringList();
     // No glyph of these labels is wider than two ems.
     const double widest = std::max(fm.maxWidth(), 2.0 * labelFont().pixelSize());
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= int(times.size()); ++k) {
         const double gx = kLeft + W * k / 5;
         const QString& t = times[k - 1];
         // Beside its line, the last one held inside the view. Measured only
@@ -230,19 +245,19 @@ void ChargingCurveView::paintEvent(QPaintEvent* e) {
         const QRectF& box = percentBox[size_t(i)];
         // Unchanged by a key, and shaping them is most of a label's cost.
         if (e->region().intersects(box.toAlignedRect())) p.drawText(QPointF(box.left(), box.top() + fm.ascent()), percents[i]);
-        if (i < 6) {
+        if (i < 6 && rowShown(lay.label[size_t(i)] - 7, fm.height())) {
             const QString t = volts[i];
             p.drawText(QPointF(std::max(2.0, 40 - fm.horizontalAdvance(t)), lay.label[size_t(i)] - 7 + fm.ascent()), t);
         }
     }
-    if (!rampDown_) {
+    const QFontMetricsF bold(emphasisFont());
+    const double supplyBase = std::min(lay.y[6], percentBox[6].center().y()) - fm.height() / 2 - 2 - bold.descent();
+    if (!rampDown_ && rowShown(supplyBase - bold.ascent(), bold.height())) {
         // The supply above the top percentage, right-aligned, in its own font's width.
         const QString t = voltNumber(vin_);
-        const QFontMetricsF bold(emphasisFont());
-        const double top = std::min(lay.y[6], percentBox[6].center().y()) - fm.height() / 2 - 2;
         p.save();
         p.setFont(emphasisFont());
-        p.drawText(QPointF(w - bold.horizontalAdvance(t) - 10, top - bold.descent()), t);
+        p.drawText(QPointF(w - bold.horizontalAdvance(t) - 10, supplyBase), t);
         p.restore();
     }
     const QString read = readOut();

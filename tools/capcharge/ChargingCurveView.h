@@ -40,7 +40,8 @@ protected:
 private:
     double plotWidth() const { return width() - 110.0; }
     void paintLines(QPainter& p, bool dark) const;
-    QRegion valueLabelArea() const;  // where the labels carrying τ or V0 stand
+    // Where the labels carrying τ (times) or V0 (volts) stand.
+    QRegion valueLabelArea(bool times, bool volts) const;
     QImage lines_;
     bool linesDark_ = false, linesRampDown_ = false;
     mutable std::vector<QRectF> boxes_;  // percentBoxes for boxesFor_ and boxesRampDown_

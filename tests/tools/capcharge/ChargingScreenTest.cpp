@@ -139,16 +139,18 @@ TEST(ChargingCapacitor, HugeValuesKeepShortAxisLabels) {
     EXPECT_EQ(c->timeLabels(), QStringList({"1τ\n1000 ms", "2τ\n2000 ms", "3τ\n3000 ms", "4τ\n4000 ms", "5τ\n5000 ms"}));
 }
 
-// A new τ or V0 repaints the labels alone: what that repaint leaves equals
-// the whole plot drawn afresh, longer labels giving way to shorter ones and
-// back, charging and discharging.
+// A new τ or V0 repaints the labels alone (a new τ alone its time labels, a
+// new V0 alone its voltages): what that repaint leaves equals the whole plot
+// drawn afresh, longer labels giving way to shorter ones and back, charging
+// and discharging.
 TEST(ChargingCapacitor, NewValueRepaintLeavesTheWholePlot) {
     for (bool down : {false, true}) {
         ChargingCurveView c;
         c.resize(700, 320);
         c.setCurve(1e-4, 5, down);
         c.show();
-        for (const auto& [tau, vin] : {std::pair{123.456e-3, 12345.0}, std::pair{2e-6, 1.0}, std::pair{3.3, 47.0}}) {
+        for (const auto& [tau, vin] : {std::pair{123.456e-3, 12345.0}, std::pair{2e-6, 12345.0}, std::pair{2e-6, 1.0},
+                                       std::pair{3.3, 47.0}, std::pair{3.3e-9, 47.0}, std::pair{3.3e-9, 0.5}}) {
             const auto r = ohm::test::repaintAfter(&c, [&, tau = tau, vin = vin] { c.setCurve(tau, vin, down); });
             ASSERT_FALSE(r.painted.isEmpty());
             EXPECT_NE(r.painted, QRegion(c.rect()));  // the plot's lines stay
