@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QVariant>
 
 #include "platform/foundation/AppState.h"
 #include "platform/ui/Animations.h"
@@ -35,11 +36,15 @@ void AnimateTextField::forTextFieldArray(const QList<QLineEdit*>& fields) {
         const bool plainText = own.alpha() == 0 || own == QColor(Qt::black) || own == QColor(Qt::white);
         const QColor c = plainText ? plain : own;
         // Each step shows its change at its start: hidden now, bold after
-        // 0.1 s, its own font after 0.6 s, done after 1.1 s.
+        // 0.1 s, its own font after 0.6 s, done after 1.1 s. The newest flash
+        // brings the colour back: an earlier one's may be outdated.
+        const int flash = f->property("ohmTextFlash").toInt() + 1;
+        f->setProperty("ohmTextFlash", flash);
         setTextColour(f, Qt::transparent);
         ohm::Animations::chain(f, {
-            {0.1, [f, c, noted] {
-                 if (f->palette().color(QPalette::Text).alpha() == 0) setTextColour(f, c);
+            {0.1, [f, c, noted, flash] {
+                 if (f->property("ohmTextFlash").toInt() == flash && f->palette().color(QPalette::Text).alpha() == 0)
+                     setTextColour(f, c);
                  f->setFont(boldAt(noted));
              }},
             {0.5, [f, noted] { f->setFont(noted); }},
