@@ -313,25 +313,19 @@ void CutOffFinderScreen::writeBack(int k, double v) {
 }
 
 void CutOffFinderScreen::applyColours() {
-    // A rule of the field's own style sheet: the fields' flash after a load
-    // paints through the palette and leaves it alone.
+    // In the palette, as the template's looks keep a field's colours: a rule
+    // of the field's own sheet would put its frame back under the sheet
+    // style, which draws it anew on every key. The template's look, laid
+    // over them on loading or when a text becomes readable again, is
+    // followed by a computation, which colours them again.
     const bool dark = ohm::AppState::useDarkMode();
-    static const QString marker = QStringLiteral("/* role */");
-    // By computed, dark: built once, not on every key.
-    static const QString rules[2][2] = {
-        {marker + QStringLiteral(" QLineEdit { color: %1; }").arg(QColor(Qt::black).name()),
-         marker + QStringLiteral(" QLineEdit { color: %1; }").arg(QColor(Qt::white).name())},
-        {marker + QStringLiteral(" QLineEdit { color: %1; }").arg(QColor::fromRgbF(0.498f, 0, 0).name()),
-         marker + QStringLiteral(" QLineEdit { color: %1; }").arg(QColor(Qt::yellow).name())}};
     for (int k = 1; k <= 2; ++k) {
         auto* f = textField(k);
-        const QString& rule = rules[k == computedField()][dark];
-        QString sheet = f->styleSheet();
-        // The sheet as this left it, with the same rule: nothing to search.
-        if (sheet == sheetSet_[k] && sheet.endsWith(rule)) continue;
-        if (const int at = sheet.indexOf(marker); at >= 0) sheet.truncate(at);
-        sheet += rule;
-        if (sheet != f->styleSheet()) f->setStyleSheet(sheet);
-        sheetSet_[k] = sheet;
+        const QColor colour = k == computedField() ? (dark ? QColor(Qt::yellow) : QColor(127, 0, 0))
+                                                   : (dark ? QColor(Qt::white) : QColor(Qt::black));
+        if (f->palette().color(QPalette::Text) == colour) continue;
+        QPalette p = f->palette();
+        p.setColor(QPalette::Text, colour);
+        f->setPalette(p);
     }
 }

@@ -55,7 +55,6 @@ private:
     int shownMark_ = 0;      // the computed field whose mark shows
     std::array<QString, 3> seen_[3];  // fields 1 and 2 as the last computation left them
     QString preset_[3];      // unit and decade their keyboards were last set to
-    QString sheetSet_[3];    // the style sheets applyColours() last gave fields 1 and 2
     bool markShown_[3] = {};  // of fields 1 and 2: the computed mark and the range note shown
     bool noteShown_[3] = {};
     QWidget* mark1_ = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/ui/Popover.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -32,12 +33,8 @@ CutOffFinderScreen* open(ScreenHarness& h, const Make& m) { return static_cast<C
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 bool shown(QWidget* w) { return w->property("ohmShown").toBool(); }
-// The colour the field's own style sheet gives its text.
-QColor textColour(ohm::TextField* f) {
-    const QString sheet = f->styleSheet();
-    const int at = sheet.lastIndexOf("color: #");
-    return at < 0 ? QColor() : QColor(sheet.mid(at + 7, 7));
-}
+// The colour the field's text is painted in.
+QColor textColour(ohm::TextField* f) { return f->palette().color(QPalette::Text); }
 const QColor kComputed(QColor::fromRgbF(0.498f, 0, 0).name());
 
 // What the computed field k shows and stores.
@@ -140,6 +137,7 @@ TEST(CutOffFinders, LoadedChoiceAndTheExample) {
     EXPECT_EQ(s->textField(2)->text(), "10");
     // The example keeps the choice: R is computed from 68 nH.
     s->exampleButtonPressed();
+    ohm::ScreenTimer::advance(1100);  // past the load's flash: the fields' colours come back
     expectWritten(h, s, 1, "427.26", "mΩ", "100-1000", 100, 1e-3);
     // A keystroke on f after the load keeps it too.
     h.type(s->textField(3), "0");
