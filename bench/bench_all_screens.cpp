@@ -119,11 +119,16 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     }
     f->setFocus();
     f->setCursorPosition(int(f->text().size()));
-    const auto press = [f](bool digit) {
-        QKeyEvent e(QEvent::KeyPress, digit ? Qt::Key_1 : Qt::Key_Backspace, Qt::NoModifier,
-                    digit ? QStringLiteral("1") : QString());
+    const auto press = [f](bool digit, int d = 1) {
+        QKeyEvent e(QEvent::KeyPress, digit ? Qt::Key(Qt::Key_0 + d) : Qt::Key_Backspace, Qt::NoModifier,
+                    digit ? QString(QChar(u'0' + d)) : QString());
         QCoreApplication::sendEvent(f, &e);
     };
+    // OHM_KEY_NEW_TEXTS=1: each timed key types over the last digit with the
+    // next of 1..9, so a text comes back only every ninth key and what a kept
+    // answer per text saves shows (the last digit is selected untimed).
+    const bool newTexts = std::getenv("OHM_KEY_NEW_TEXTS") != nullptr;
+    int next = 1;
     // Every run types on the example value with one more digit, whatever its
     // number of keys: an odd run used to leave that digit stored for the next
     // runs only, so a fixed count measured another text than the timed runs.
@@ -153,9 +158,15 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     for (auto _ : state) {
         if (plog.on && ++logged > 2) plog.on = false;
         if (plog.on) std::fprintf(stderr, "--- key\n");
+        if (newTexts) {
+            f->setSelection(int(f->text().size()) - 1, 1);
+            settle();
+            next = next % 9 + 1;
+        }
         paints.count = 0;
         const auto start = std::chrono::steady_clock::now();
-        press(digit);
+        if (newTexts) press(true, next);
+        else press(digit);
         benchmark::ClobberMemory();
         const auto handled = std::chrono::steady_clock::now();
         settle();
@@ -164,7 +175,7 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
         handler += std::chrono::duration<double>(handled - start).count();
         total += std::chrono::duration<double>(end - start).count();
         painted += paints.count > 0;
-        digit = !digit;
+        if (!newTexts) digit = !digit;
         paints.count = 0;
         CALLGRIND_TOGGLE_COLLECT;
         settle();
