@@ -147,6 +147,10 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     // the window's update request and its paint). The handler alone is kept
     // beside it; paints left for after the timed part are counted.
     settle();
+    // A user pauses between screens, and a pause folds the settings journal
+    // into its file: without it, the walk's keys would fold it inside a timed
+    // key every couple of thousand keys, in whichever screen that falls.
+    ohm::SettingsStore::standard().synchronize();
     PaintCounter paints;
     stage->window->installEventFilter(&paints);
     double handler = 0, total = 0;
