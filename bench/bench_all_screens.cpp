@@ -7,7 +7,9 @@
 #include "bench/support/pad_screens.h"
 
 #include <QKeyEvent>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include "platform/ui/MeasuredLabel.h"
 #include <QPaintEvent>
 #include <QApplication>
@@ -95,6 +97,8 @@ struct PaintLog : QObject {
             auto* w = qobject_cast<QWidget*>(o);
             QString t;
             if (auto* l = qobject_cast<QLabel*>(o)) t = (dynamic_cast<ohm::MeasuredLabel*>(o) ? QStringLiteral("M:") : QStringLiteral("Q:")) + l->text().left(40);
+            else if (auto* b = qobject_cast<QAbstractButton*>(o)) t = b->text().left(40);
+            else if (auto* le = qobject_cast<QLineEdit*>(o)) t = le->text().left(40);
             auto r = e->type() == QEvent::Paint ? static_cast<QPaintEvent*>(e)->rect() : QRect();
             std::fprintf(stderr, "%s %s '%s' [%s] %dx%d+%d+%d of %dx%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), w ? w->width() : 0, w ? w->height() : 0);
         }
