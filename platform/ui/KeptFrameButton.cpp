@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <vector>
 
 #include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
@@ -16,6 +17,72 @@ namespace ohm {
 KeptFrameButton::KeptFrameButton(QWidget* parent) : QPushButton(parent) {}
 KeptFrameButton::KeptFrameButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 KeptFrameButton::~KeptFrameButton() = default;
+
+struct KeptFrameButton::Kept {
+    QString title;
+    int state = 0;
+    qint64 icon = 0;
+    QSize iconSize;
+    QSize hint, minimum;
+};
+
+struct KeptFrameButton::Sizes {
+    std::vector<Kept> kept;
+};
+
+// What QPushButton sizes itself by besides its font and style: the title, the
+// icon, its features (menu, flat, default) and the states the sheet's rules
+// may follow. Qt forgets its answer with each new title; this keeps one per
+// title. Read from the button, not from a style option: filling one costs
+// as much as the rest of an answer.
+const KeptFrameButton::Kept& KeptFrameButton::kept() const {
+    if (!sizes_) sizes_ = std::make_unique<Sizes>();
+    ensurePolished();
+    const QString title = text();
+    const QIcon shown = icon();
+    const qint64 iconKey = shown.isNull() ? 0 : shown.cacheKey();
+    // Its size, under a sheet a look-up of the sheet's rules, counts with an icon only.
+    const QSize iconAt = iconKey ? iconSize() : QSize();
+    const int state = int(isEnabled()) | int(hasFocus()) << 1 | int(underMouse()) << 2 | int(isDown()) << 3 |
+                      int(isChecked()) << 4 | int(isActiveWindow()) << 5 | int(isFlat()) << 6 |
+                      int(menu() != nullptr) << 7 | int(autoDefault()) << 8 | int(isDefault()) << 9;
+    for (const Kept& k : sizes_->kept)
+        if (k.state == state && k.icon == iconKey && k.iconSize == iconAt && k.title == title) return k;
+    // A button that shows many titles is not what this is for.
+    if (sizes_->kept.size() >= 16) sizes_->kept.clear();
+    const Kept found{title, state, iconKey, iconAt, QPushButton::sizeHint(), {}};
+    sizes_->kept.push_back(found);
+    // QPushButton's minimum asks for the hint, found now.
+    const QSize minimum = QPushButton::minimumSizeHint();
+    if (sizes_->kept.empty()) sizes_->kept.push_back(found);
+    Kept& k = sizes_->kept.back();
+    k.minimum = minimum;
+    return k;
+}
+
+QSize KeptFrameButton::sizeHint() const { return kept().hint; }
+QSize KeptFrameButton::minimumSizeHint() const { return kept().minimum; }
+
+bool KeptFrameButton::event(QEvent* e) {
+    // Whatever may size the title anew: a font, a style or sheet (here or
+    // above), a polish, a new parent, screen or locale.
+    switch (e->type()) {
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::ParentChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::LocaleChange:
+    case QEvent::DynamicPropertyChange:
+    case QEvent::ScreenChangeInternal:
+        if (sizes_) sizes_->kept.clear();
+        break;
+    default:
+        break;
+    }
+    return QPushButton::event(e);
+}
 
 // The button's own sheet, under no other, with no rules for its title's font
 // or place and no state but pressed (drawn by the style): what it says of the

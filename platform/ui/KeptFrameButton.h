@@ -3,7 +3,9 @@
 // is drawn once per size, state and look and kept, the title drawn over it on
 // every paint (from lines laid out once per title). A unit button repaints whenever its unit changes (most keys
 // that cross a prefix), and the sheet style strokes its rounded border anew
-// each time, three times what its title costs.
+// each time, three times what its title costs. Its size answers are kept per
+// title too: the sheet style shapes the title for each, and a unit button
+// shows a few titles, its units, over and over.
 #include <QPixmap>
 #include <QPushButton>
 #include <memory>
@@ -20,7 +22,11 @@ public:
     explicit KeptFrameButton(const QString& text, QWidget* parent = nullptr);
     ~KeptFrameButton() override;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -41,6 +47,12 @@ private:
     std::unique_ptr<PlainLines> title_;
     QString sheetLooked_;
     bool sheetPlain_ = false;
+    // The size answers found per title (and what else of the button's own the
+    // style sizes it by), until its font, style or sheet change.
+    struct Sizes;
+    struct Kept;
+    const Kept& kept() const;
+    mutable std::unique_ptr<Sizes> sizes_;
 };
 
 }  // namespace ohm

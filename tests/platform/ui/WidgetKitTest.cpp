@@ -792,6 +792,53 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     same("enabled under another sheet");
 }
 
+// The sizes kept per title are the plain button's: for titles shown again and
+// again, after a new font, a new sheet on the button and one above it, in a
+// state the sheet sizes by, and with an icon.
+TEST(KeptFrameButton, SizesAsThePlainButton) {
+    QWidget ground;
+    auto* kept = new KeptFrameButton(&ground);
+    auto* plain = new QPushButton(&ground);
+    const QList<QPushButton*> both{kept, plain};
+    const QStringList titles{QStringLiteral("kΩ"), QStringLiteral("Ω"), QStringLiteral("MΩ"),
+                             QStringLiteral("mΩ"), QStringLiteral("µF"), QString()};
+    const auto same = [&](const char* what) {
+        for (int round = 0; round < 2; ++round)
+            for (const QString& t : titles) {
+                for (QPushButton* b : both) b->setText(t);
+                EXPECT_EQ(kept->sizeHint(), plain->sizeHint()) << what << " " << t.toStdString();
+                EXPECT_EQ(kept->minimumSizeHint(), plain->minimumSizeHint()) << what << " " << t.toStdString();
+            }
+    };
+    const auto look = [&](const QString& sheet) {
+        for (QPushButton* b : both) PageKit::setSheet(b, sheet);
+    };
+    look(QStringLiteral("QAbstractButton { background: transparent; color: #0000ff; border: 1px solid #555555;"
+                        " border-radius: 6px; padding: 2px 8px; }"));
+    ground.show();
+    same("under a sheet");
+    QFont big = kept->font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    for (QPushButton* b : both) b->setFont(big);
+    same("a new font");
+    look(QStringLiteral("QAbstractButton { border: 3px solid black; padding: 6px 20px; font-size: 9px; }"));
+    same("a new sheet");
+    ground.setStyleSheet(QStringLiteral("QPushButton { font-size: 21px; }"));
+    look(QString());
+    same("a sheet above");
+    look(QStringLiteral("QPushButton { padding: 2px; } QPushButton:flat { padding: 9px 30px; }"));
+    same("a sheet by state");
+    for (QPushButton* b : both) b->setFlat(true);
+    same("flat");
+    QPixmap dot(8, 8);
+    dot.fill(Qt::red);
+    for (QPushButton* b : both) {
+        b->setIcon(QIcon(dot));
+        b->setIconSize(QSize(12, 12));
+    }
+    same("an icon");
+}
+
 // A plain text sizes and paints as QLabel does from its one layout: every
 // alignment, margin, indent and frame, line breaks, word wrap, trailing spaces,
 // a label too short for its lines, a minimum width, disabled, sheets that
