@@ -19,6 +19,7 @@
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/SweepStepper.h"
 #include "audio/generator/ZelkTimerLabel.h"
+#include "core/keyboards/CustomView.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
@@ -196,6 +197,65 @@ TEST(GeneratorTone, AMarkedFieldPaintsAsItsOldSheet) {
                 EXPECT_FALSE(SinglePage::isMarkedWarning(&marked));
                 EXPECT_EQ(marked.grab().toImage(), plain.grab().toImage());
             }
+}
+
+// The frequency field has the input look of every field, drawn from its kept
+// frame as its rule draws it, in light and dark; marked out of range it keeps
+// the frame, and it paints as before once the mark is taken back.
+TEST(GeneratorTone, FrequencyFieldKeepsTheInputFrame) {
+    const auto same = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return false;
+        const int corner = 6;  // radius and border: antialiased edges may blend a level apart
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (p == q) continue;
+                const bool atCorner = (x < corner || x >= a.width() - corner) && (y < corner || y >= a.height() - corner);
+                const int off = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                          std::abs(qBlue(p) - qBlue(q))});
+                if (!atCorner || off > 2) return false;
+            }
+        return true;
+    };
+    const auto warned = [](const QImage& img) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (const QRgb c = img.pixel(x, y); qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120) return true;
+        return false;
+    };
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        store().setBool(dark, "UseDarkMode");
+        ScreenHarness h;
+        auto* f = openOn(h, 0)->generatorPage()->textField1();
+        QLineEdit drawn;
+        CustomView::setInputFieldMode(&drawn);
+        EXPECT_EQ(f->frameSheet(), drawn.styleSheet());
+        h.clear(f);
+        h.type(f, "440");
+        h.endEditing(f);
+        QPalette ground = drawn.palette();  // what the corners are drawn over
+        ground.setColor(QPalette::Window, f->palette().color(QPalette::Window));
+        drawn.setPalette(ground);
+        drawn.setFont(f->font());
+        drawn.resize(f->size());
+        drawn.setText(f->text());
+        const QImage before = f->grab().toImage();
+        EXPECT_TRUE(same(before, drawn.grab().toImage()));
+
+        h.clear(f);
+        h.type(f, "25000");
+        h.endEditing(f);
+        EXPECT_TRUE(SinglePage::isMarkedWarning(f));
+        EXPECT_EQ(f->frameSheet(), drawn.styleSheet());
+        EXPECT_TRUE(warned(f->grab().toImage()));
+        h.clear(f);
+        h.type(f, "440");
+        h.endEditing(f);
+        EXPECT_FALSE(SinglePage::isMarkedWarning(f));
+        EXPECT_EQ(f->grab().toImage(), before);
+    }
+    store().setBool(false, "UseDarkMode");
 }
 
 // "1k" is 1 kHz, not 1 Hz without a word; text that cannot be read plays nothing.

@@ -14,6 +14,7 @@
 #include "audio/generator/extras/BpmPopover.h"
 #include "audio/generator/single/GeneratorPage.h"
 #include "audio/generator/single/SinglePageParts.h"
+#include "core/keyboards/CustomView.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
@@ -40,6 +41,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     field = new ohm::TextField(&screen_);
     field->setObjectName("textField1");
     field->setClearButtonShown(true);
+    CustomView::setInputFieldMode(field);
     keyboard_ = numberField(field, &screen_, &screen_);
     QObject::connect(field, &ohm::TextField::editingChanged, &screen_, [this] { editingChanged(); });
     // Once typing ends the field shows the frequency as read ("1k": 1000).
@@ -94,7 +96,14 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     limitsChanged();
 }
 
-void FrequencyEntry::theme() { outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet()); }
+void FrequencyEntry::theme() {
+    outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet());
+    // The look of this appearance, with the mark it had over it.
+    const bool marked = isMarkedWarning(field);
+    if (marked) markWarning(field, false);
+    CustomView::setInputFieldMode(field);
+    if (marked) markWarning(field, true);
+}
 
 void FrequencyEntry::configureSlider() {
     const auto lim = Generator::state().limits();

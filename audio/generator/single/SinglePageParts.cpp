@@ -49,7 +49,11 @@ void markWarning(QWidget* w, bool warn) {
         return;
     }
     if (isMarkedWarning(w)) return;
-    if (!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle")) {
+    // A field that keeps its frame has a sheet of widths alone, if any: a
+    // warning sheet would take the frame back into a sheet stroked on every key.
+    const auto* framed = qobject_cast<const ohm::TextField*>(w);
+    const bool keptFrame = framed && !framed->frameSheet().isEmpty();
+    if (!keptFrame && (!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle"))) {
         w->setStyleSheet(QLatin1String(ohm::PageKit::warningSheet()));
         return;
     }
