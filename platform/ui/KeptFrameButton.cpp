@@ -106,6 +106,19 @@ bool KeptFrameButton::plainSheet() {
 // The title as the style draws it for a button without icon or menu, at
 // rest and enabled: centred in the contents rect, in the button text's
 // colour. A title of one left-to-right line without a shortcut only.
+const PlainLines& KeptFrameButton::titleLines(const QString& title) {
+    constexpr size_t kKept = 8;
+    const QFont& f = font();
+    auto it = std::find_if(titles_.begin(), titles_.end(), [&](const auto& l) { return l->holds(title, f, -1); });
+    if (it == titles_.end()) {
+        if (titles_.size() < kKept) titles_.push_back(std::make_unique<PlainLines>());
+        it = titles_.end() - 1;  // a new one, or the one shown longest ago
+        (*it)->layOut(title, f, -1);
+    }
+    std::rotate(titles_.begin(), it, it + 1);
+    return *titles_.front();
+}
+
 bool KeptFrameButton::drawTitle(QPainter& p, const QStyleOptionButton& label) {
     if (!(label.state & QStyle::State_Enabled) || (label.state & (QStyle::State_On | QStyle::State_Sunken)) ||
         !label.icon.isNull() || layoutDirection() != Qt::LeftToRight || !plainSheet())
@@ -117,11 +130,10 @@ bool KeptFrameButton::drawTitle(QPainter& p, const QStyleOptionButton& label) {
         }))
         return false;
     if (t.isEmpty()) return true;
-    if (!title_) title_ = std::make_unique<PlainLines>();
-    if (!title_->holds(t, font(), -1)) title_->layOut(t, font(), -1);
+    const PlainLines& lines = titleLines(t);
     const QPen saved = p.pen();
     p.setPen(QPen(label.palette.brush(QPalette::ButtonText), saved.widthF()));
-    title_->draw(p, QRectF(label.rect), Qt::AlignCenter);
+    lines.draw(p, QRectF(label.rect), Qt::AlignCenter);
     p.setPen(saved);
     return true;
 }

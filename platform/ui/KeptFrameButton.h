@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <memory>
+#include <vector>
 
 class QStyleOptionButton;
 
@@ -41,10 +42,12 @@ private:
     } drawn_;
     QPixmap frame_;
     // The title's lines, kept per title and font: the sheet style shapes it
-    // anew on every paint.
+    // anew on every paint. A unit button goes back and forth between a few
+    // titles (kΩ, Ω): the last few are kept, the latest first.
     bool drawTitle(QPainter& p, const QStyleOptionButton& label);
     bool plainSheet();
-    std::unique_ptr<PlainLines> title_;
+    const PlainLines& titleLines(const QString& title);
+    std::vector<std::unique_ptr<PlainLines>> titles_;
     QString sheetLooked_;
     bool sheetPlain_ = false;
     // The size answers found per title (and what else of the button's own the

@@ -742,7 +742,8 @@ TEST(PageKit, WrappedTextInPlaceLaysOutForAnotherHeight) {
 
 // A button whose sheet draws its frame paints as the plain button does, in
 // every state it goes through in turn (the kept frame follows it) and after
-// a new sheet: at most a level apart where the frame's edge is blended.
+// a new sheet, with titles coming back and a new font: at most a level apart
+// where the frame's edge is blended.
 TEST(KeptFrameButton, PaintsAsThePlainButton) {
     QWidget ground;
     ground.setAutoFillBackground(true);
@@ -790,6 +791,15 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
         b->setText(QStringLiteral("µF"));
     }
     same("enabled under another sheet");
+    // Titles shown before come back from their kept lines; a new font lays them out anew.
+    for (const char* t : {"kΩ", "µF", "kΩ", "Ω"}) {
+        for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setText(QString::fromUtf8(t));
+        same(t);
+    }
+    QFont larger = kept->font();
+    larger.setPointSizeF(larger.pointSizeF() + 3);
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setFont(larger);
+    same("a larger font, a title shown before");
 }
 
 // The sizes kept per title are the plain button's: for titles shown again and
