@@ -29,6 +29,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -157,6 +158,7 @@ TEST(GeneratorPanels, NotesAndPresetsPlayAndStoreTheirFrequency) {
     EXPECT_FALSE(g->isPlaying());
     EXPECT_TRUE(SinglePage::isMarkedWarning(g->textField1()));
     EXPECT_TRUE(g->outOfRangeLabel()->isVisibleTo(g));
+    EXPECT_FALSE(ohm::PageKit::fadedOut(g->outOfRangeLabel()));
     EXPECT_DOUBLE_EQ(g->generator().channel(0).frequency.load(), 1000.0) << "never played";
 
     // The editor's reset reaches the strip.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "audio/generator/single/SinglePageParts.h"
 #include "audio/engine/AudioOutput.h"
@@ -145,12 +146,14 @@ TEST(GeneratorTone, TypedFrequenciesOutOfRange) {
     EXPECT_EQ(g->generator().channel(0).frequency.load(), 440.0);
     EXPECT_EQ(h.storedText("QovTF_1_dVal"), "440");
     EXPECT_DOUBLE_EQ(h.storedDouble("QovTF_1_rVal"), 440.0);
-    EXPECT_FALSE(g->outOfRangeLabel()->isVisibleTo(g));
+    // Shown for the empty field, it stays in its place faded out.
+    EXPECT_TRUE(ohm::PageKit::fadedOut(g->outOfRangeLabel()));
 
     for (const char* bad : {"25000", "0"}) {
         h.clear(g->textField1());
         h.type(g->textField1(), bad);
         EXPECT_TRUE(g->outOfRangeLabel()->isVisibleTo(g)) << bad;
+        EXPECT_FALSE(ohm::PageKit::fadedOut(g->outOfRangeLabel())) << bad;
         EXPECT_TRUE(SinglePage::isMarkedWarning(g->textField1())) << bad;
         // Typed key by key, 2500 was the last valid one on the way to 25000.
         EXPECT_EQ(g->generator().channel(0).frequency.load(), 2500.0) << "the channel keeps its last valid frequency";
@@ -160,6 +163,36 @@ TEST(GeneratorTone, TypedFrequenciesOutOfRange) {
     h.press(g->playPauseButton());
     EXPECT_EQ(g->textField1()->text(), "1");
     EXPECT_EQ(g->generator().channel(0).frequency.load(), 1.0);
+}
+
+// Once shown, the "Out of range" line keeps its place, faded out while the
+// frequency is in range: shown and hidden, it laid the page out on every key
+// that crossed the range's end.
+TEST(GeneratorTone, TheOutOfRangeLineKeepsItsPlace) {
+    ScreenHarness h;
+    auto* g = openOn(h, 0)->generatorPage();
+    auto* f = g->textField1();
+    QLabel* line = g->outOfRangeLabel();
+    EXPECT_FALSE(line->isVisibleTo(g)) << "opened in range";
+    h.clear(f);  // empty: 0 Hz
+    ASSERT_TRUE(line->isVisibleTo(g));
+    EXPECT_FALSE(ohm::PageKit::fadedOut(line));
+    h.type(f, "10001");
+    const QRect at = line->geometry(), slider = g->frequencySlider()->geometry();
+    ohm::test::LayoutRequests requests;
+    for (QWidget* w = line->parentWidget(); w; w = w->parentWidget()) w->installEventFilter(&requests);
+    for (int key = 0; key < 4; ++key) {
+        const bool in = key % 2 == 1;
+        if (in) QTest::keyClick(f, Qt::Key_Backspace);
+        else QTest::keyClick(f, '1');
+        h.settle();
+        EXPECT_TRUE(line->isVisibleTo(g)) << key;
+        EXPECT_EQ(ohm::PageKit::fadedOut(line), in) << key;
+        EXPECT_EQ(line->geometry(), at) << key;
+        EXPECT_EQ(g->frequencySlider()->geometry(), slider) << key;
+    }
+    for (QWidget* w = line->parentWidget(); w; w = w->parentWidget()) w->removeEventFilter(&requests);
+    EXPECT_EQ(requests.laid, 0);
 }
 
 // A field marked in the warning colour paints as the warning sheet painted
@@ -726,6 +759,7 @@ TEST(GeneratorTone, FineTuningStartsInRangeAndStopsOutside) {
     EXPECT_DOUBLE_EQ(g->frequency(), 0.95);
     EXPECT_FALSE(g->isPlaying());
     EXPECT_TRUE(g->outOfRangeLabel()->isVisibleTo(g));
+    EXPECT_FALSE(ohm::PageKit::fadedOut(g->outOfRangeLabel()));
     EXPECT_GE(g->generator().channel(0).frequency.load(), 1.0);
 }
 

@@ -58,6 +58,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     outOfRangeLabel = new QLabel(&screen_);
     outOfRangeLabel->setObjectName("outOfRangeLabel");
     outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet());
+    outOfRangeLabel->hide();  // until a frequency is out of range
     grid->addWidget(field, row, 0, 1, 2);
     grid->addWidget(hzLabel_, row, 2);
     grid->addWidget(outOfRangeLabel, row, 3);
@@ -153,7 +154,13 @@ void FrequencyEntry::storeKeys(double read) {
     ohm::settings().set(ohm::Key::QovTF1RVal, read);
 }
 
-void FrequencyEntry::updateOutOfRangeLabel() { outOfRangeLabel->setVisible(!inRange()); }
+void FrequencyEntry::updateOutOfRangeLabel() {
+    // Once shown, the line keeps its place, faded out while in range: shown
+    // and hidden, it laid the page out on every key that crossed the range's end.
+    const bool out = !inRange();
+    if (out && outOfRangeLabel->isHidden()) outOfRangeLabel->show();
+    if (!outOfRangeLabel->isHidden()) ohm::PageKit::fadeOut(outOfRangeLabel, !out);
+}
 
 void FrequencyEntry::updateSlider() {
     if (!inRange()) frequency_ = Generator::absoluteMinFrequency;
