@@ -769,9 +769,14 @@ TEST(GeneratorSweep, StartAndStopButtonsFallBackToTheLimits) {
     auto* g = openOn(h, 1)->generatorPage();
     h.clear(g->textField1());
     h.type(g->textField1(), "25000");
+    ASSERT_TRUE(SinglePage::isMarkedWarning(g->textField1()));
     g->setSweepStopButtonPressed();
     EXPECT_EQ(store().doubleForKey("CalcStopSweepFrequency"), 21000.0);
     EXPECT_EQ(g->frequency(), 21000.0);
+    // In range again: neither the mark nor the line stays, and the field keeps its frame.
+    EXPECT_FALSE(SinglePage::isMarkedWarning(g->textField1()));
+    EXPECT_TRUE(ohm::PageKit::fadedOut(g->outOfRangeLabel()));
+    EXPECT_FALSE(g->textField1()->frameSheet().isEmpty());
     // The end label in the prefix of its size, never "21000.0 Hz"; the sweep time likewise.
     const auto labels = g->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "21.0 kHz"; }));

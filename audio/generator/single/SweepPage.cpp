@@ -238,7 +238,10 @@ void SweepPage::setSweepEnd(bool stop) {
     const double hz = entry_.frequency();
     endLabels_[stop]->setText(endText(hz));
     ohm::settings().set(*kEndKeys[stop], toTenth(hz));
-    entry_.field->setStyleSheet(QString());
+    // The field now holds a frequency in range: its mark and line go (a sheet
+    // cleared took the mark of a field that keeps its frame nowhere).
+    entry_.mark(true);
+    entry_.updateOutOfRangeLabel();
 }
 
 void SweepPage::applyRecord(int64_t id) {
