@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 #include "LayoutRequests.h"
 #include "ScreenHarness.h"
@@ -761,6 +763,34 @@ TEST(GeneratorTone, FineTuningStartsInRangeAndStopsOutside) {
     EXPECT_TRUE(g->outOfRangeLabel()->isVisibleTo(g));
     EXPECT_FALSE(ohm::PageKit::fadedOut(g->outOfRangeLabel()));
     EXPECT_GE(g->generator().channel(0).frequency.load(), 1.0);
+}
+
+// The stepped sweep's fields have the input look of every field too, in light
+// and dark, and keep its frame marked out of range and once the mark goes.
+TEST(GeneratorSweep, StepFieldsKeepTheInputFrame) {
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        store().setBool(dark, "UseDarkMode");
+        ScreenHarness h;
+        auto* g = openOn(h, 1)->generatorPage();
+        QLineEdit drawn;
+        CustomView::setInputFieldMode(&drawn);
+        for (const auto& [name, bad] : {std::pair{"extendedSweepTextField1", "99999"}, {"extendedSweepTextField2", "0"}}) {
+            SCOPED_TRACE(name);
+            auto* f = g->findChild<ohm::TextField*>(name);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->frameSheet(), drawn.styleSheet());
+            h.clear(f);
+            h.type(f, bad);
+            EXPECT_TRUE(SinglePage::isMarkedWarning(f));
+            EXPECT_EQ(f->frameSheet(), drawn.styleSheet());
+            h.clear(f);
+            h.type(f, "1");
+            EXPECT_FALSE(SinglePage::isMarkedWarning(f));
+            EXPECT_EQ(f->frameSheet(), drawn.styleSheet());
+        }
+    }
+    store().setBool(false, "UseDarkMode");
 }
 
 TEST(GeneratorSweep, StartAndStopButtonsFallBackToTheLimits) {

@@ -99,11 +99,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
 
 void FrequencyEntry::theme() {
     outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet());
-    // The look of this appearance, with the mark it had over it.
-    const bool marked = isMarkedWarning(field);
-    if (marked) markWarning(field, false);
-    CustomView::setInputFieldMode(field);
-    if (marked) markWarning(field, true);
+    inputLook(field);
 }
 
 void FrequencyEntry::configureSlider() {

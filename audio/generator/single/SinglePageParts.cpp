@@ -13,6 +13,7 @@
 #include "core/values/EngineeringInput.h"
 #include "core/values/Units.h"
 
+#include "core/keyboards/CustomView.h"
 #include "core/keyboards/MainKeyboard.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
@@ -66,6 +67,13 @@ void markWarning(QWidget* w, bool warn) {
 
 bool isMarkedWarning(const QWidget* w) {
     return markedByPalette(w) || w->styleSheet() == QLatin1String(ohm::PageKit::warningSheet());
+}
+
+void inputLook(ohm::TextField* field) {
+    const bool marked = isMarkedWarning(field);
+    if (marked) markWarning(field, false);
+    CustomView::setInputFieldMode(field);
+    if (marked) markWarning(field, true);
 }
 
 double readNumber(const QString& t, const char* unit) {

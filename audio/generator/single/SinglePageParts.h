@@ -24,6 +24,9 @@ QString warningUnless(bool ok);
 void markWarning(QWidget* field, bool warn);
 // The field is marked in the warning colour, by its sheet or its palette.
 bool isMarkedWarning(const QWidget* field);
+// Gives a number field the input look of every field (its frame drawn once
+// per size and kept), in the appearance now on, with the mark it had over it.
+void inputLook(ohm::TextField* field);
 // The number a field's text gives in `unit` ("Hz", "s"; "" a plain number), typed as an
 // engineer types it ("1k", "2.5 kHz", "1e3", "0,5"); NaN when it cannot be
 // read or is empty.

@@ -15,6 +15,7 @@
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/pages/formulas/PageFormulas.h"
 #include "audio/generator/single/SinglePageParts.h"
+#include "core/keyboards/CustomView.h"
 #include "core/values/Units.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
@@ -128,6 +129,7 @@ void SweepPage::buildStepPanel(QGridLayout* grid, int& row) {
     for (int i = 0; i < 2; ++i) {
         stepFields_[i] = new ohm::TextField(stepPanel_);
         stepFields_[i]->setObjectName(QStringLiteral("extendedSweepTextField%1").arg(i + 1));
+        CustomView::setInputFieldMode(stepFields_[i]);
     }
     fullLabel_ = new QLabel(stepPanel_);
     fullLabel_->setObjectName("fullLabel");
@@ -143,6 +145,11 @@ void SweepPage::buildStepPanel(QGridLayout* grid, int& row) {
     for (int i = 0; i < 2; ++i)
         stepFields_[i]->setText(MyConvert::getTextFieldValueForFrequency(float(ohm::settings().get(*kStepKeys[i]))));
     grid->addWidget(stepPanel_, row++, 0, 1, 4);
+}
+
+void SweepPage::theme() {
+    entry_.theme();
+    for (auto* f : stepFields_) inputLook(f);
 }
 
 void SweepPage::connectControls() {
@@ -187,8 +194,8 @@ void SweepPage::syncStepPanel() {
     const double s = ohm::settings().get(*kEndKeys[0]), e = ohm::settings().get(*kEndKeys[1]);
     const bool ok1 = QovRangeCheck::isExtendedSweepFrequencyStepInRange(step, float(s), float(e));
     const bool ok2 = QovRangeCheck::isExtendedSweepDurationStepInRange(dur);
-    stepFields_[0]->setStyleSheet(warningUnless(ok1));
-    stepFields_[1]->setStyleSheet(warningUnless(ok2));
+    markWarning(stepFields_[0], !ok1);
+    markWarning(stepFields_[1], !ok2);
     fullLabel_->setVisible(ok1 && ok2);
 }
 

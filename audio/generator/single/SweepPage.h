@@ -22,7 +22,7 @@ public:
     ~SweepPage() override;
 
     void build(QVBoxLayout* column) override;
-    void theme() override { entry_.theme(); }
+    void theme() override;
     void stop() override;
     void playPressed(bool) override { interrupted(); }
     void interrupted() override;
