@@ -24,6 +24,7 @@
 #include "audio/generator/single/FrequencyEntry.h"
 #include "audio/generator/single/NoisePage.h"
 #include "audio/generator/single/SinglePageParts.h"
+#include "core/keyboards/CustomView.h"
 #include "audio/generator/single/SweepPage.h"
 #include "audio/generator/single/TonePage.h"
 #include "platform/ui/ButtonName.h"
@@ -501,6 +502,7 @@ void FrequencyGeneratorViewController::showLimitsPopover(int type) {
     auto* v = new QVBoxLayout(content);
     auto* field = new ohm::TextField(content);
     field->setObjectName("limitsField");
+    CustomView::setInputFieldMode(field, true);
     const char* unit = type == 2 ? "s" : "Hz";
     SinglePage::numberField(field, content, nullptr, unit);
     field->setText(MyConvert::getTextFieldValueForFrequency(ohm::settings().get(Generator::limitKey(type))));
@@ -514,7 +516,7 @@ void FrequencyGeneratorViewController::showLimitsPopover(int type) {
     connect(field, &ohm::TextField::editingChanged, field, [field, type, unit] {
         const float x = float(SinglePage::readNumber(field->text(), unit));
         const bool ok = type == 2 ? QovRangeCheck::isSweepTimeWithinRange(x) : QovRangeCheck::isFrequencyWithinRange(x);
-        field->setStyleSheet(SinglePage::warningUnless(ok));
+        SinglePage::markWarning(field, !ok);
     });
     limitsPopover_ = new ohm::Popover(content, window());
     limitsPopover_->setObjectName("limitsPopover");

@@ -220,9 +220,10 @@ QAbstractButton* CustomView::forButtonPickerPopoverView(QAbstractButton* b) {
     return b;
 }
 
-QLineEdit* CustomView::setInputFieldMode(QLineEdit* f) {
+QLineEdit* CustomView::setInputFieldMode(QLineEdit* f, bool inPopover) {
     if (!f) return f;
-    if (dark()) fieldLook(f, Qt::white, Qt::black, kLightGray);
+    if (inPopover) fieldLook(f, Qt::black, Qt::white, kLightGray);
+    else if (dark()) fieldLook(f, Qt::white, Qt::black, kLightGray);
     else fieldLook(f, Qt::black, Qt::white, kDarkGray);
     return f;
 }

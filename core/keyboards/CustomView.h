@@ -23,7 +23,8 @@ public:
     static QAbstractButton* forInputButtonView(QAbstractButton* button);
     static QAbstractButton* forButtonPickerView(QAbstractButton* button);
     static QAbstractButton* forButtonPickerPopoverView(QAbstractButton* button);
-    static QLineEdit* setInputFieldMode(QLineEdit* field);
+    // In a popover: black on white with a light grey border in either appearance.
+    static QLineEdit* setInputFieldMode(QLineEdit* field, bool inPopover = false);
     // A field whose text cannot be read: a red frame; off gives the input look back.
     static QLineEdit* setUnreadableFieldMode(QLineEdit* field, bool on);
     static QLineEdit* setOutputFieldMode(QLineEdit* field);

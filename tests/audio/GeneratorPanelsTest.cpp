@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,6 +27,7 @@
 #include "audio/generator/extras/PhasePopover.h"
 #include "audio/generator/extras/PresetsPanels.h"
 #include "audio/generator/single/SinglePageParts.h"
+#include "core/keyboards/CustomView.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
@@ -172,6 +174,47 @@ TEST(GeneratorPanels, NotesAndPresetsPlayAndStoreTheirFrequency) {
     h.settle();
     ScreenTimer::advance(600);
     EXPECT_EQ(g->headerLabel(4)->text(), QString::fromUtf8("Presets ②"));
+}
+
+// The limits popover's field and the presets editor's have the input look of
+// a field in a popover (black on white in either appearance), and keep its
+// frame marked out of range and once the mark goes.
+TEST(GeneratorPanels, PopoverFieldsKeepTheirInputFrame) {
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ScreenHarness h;
+        store().setBool(dark, "UseDarkMode");
+        QovInit::initializeAtStart();
+        auto* g = openTone(h);
+        QLineEdit drawn;
+        CustomView::setInputFieldMode(&drawn, true);
+        const auto check = [&](ohm::TextField* f) {
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->frameSheet(), drawn.styleSheet());
+            EXPECT_EQ(f->palette().color(QPalette::Base), QColor(Qt::white));
+            h.clear(f);
+            h.type(f, "25000");
+            EXPECT_TRUE(SinglePage::isMarkedWarning(f));
+            EXPECT_EQ(f->frameSheet(), drawn.styleSheet());
+            h.clear(f);
+            h.type(f, "440");
+            EXPECT_FALSE(SinglePage::isMarkedWarning(f));
+            EXPECT_EQ(f->frameSheet(), drawn.styleSheet());
+            EXPECT_EQ(f->palette().color(QPalette::Text), QColor(Qt::black));
+        };
+        h.press(g->maxFrequencyButton());
+        ASSERT_NE(g->limitsPopover(), nullptr);
+        SCOPED_TRACE("limits");
+        check(g->limitsPopover()->content()->findChild<ohm::TextField*>("limitsField"));
+        g->limitsPopover()->dismiss(false);
+        h.settle();
+        h.press(g->customPresetsButton());
+        auto* editor = contentOf<WYPresetButtonPopoverViewController>(g, Pop::Presets);
+        ASSERT_NE(editor, nullptr);
+        SCOPED_TRACE("presets");
+        check(editor->findChild<ohm::TextField*>("presetsEditorField"));
+    }
+    store().setBool(false, "UseDarkMode");
 }
 
 TEST(GeneratorPanels, PhaseReachesTheEngineAndTheButton) {

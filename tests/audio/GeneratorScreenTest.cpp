@@ -770,8 +770,8 @@ TEST(GeneratorTone, FineTuningStartsInRangeAndStopsOutside) {
 TEST(GeneratorSweep, StepFieldsKeepTheInputFrame) {
     for (bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        store().setBool(dark, "UseDarkMode");
         ScreenHarness h;
+        store().setBool(dark, "UseDarkMode");
         auto* g = openOn(h, 1)->generatorPage();
         QLineEdit drawn;
         CustomView::setInputFieldMode(&drawn);

@@ -11,6 +11,7 @@
 #include "audio/generator/extras/ExtrasStrings.h"
 #include "audio/generator/extras/GeneratorRecords.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
+#include "core/keyboards/CustomView.h"
 #include "core/keyboards/MainKeyboard.h"
 #include "core/services/GradientLayers.h"
 #include "audio/generator/single/SinglePageParts.h"
@@ -174,6 +175,7 @@ WYPresetButtonPopoverViewController::WYPresetButtonPopoverViewController(QSize p
     field_ = new ohm::TextField(this);
     field_->setObjectName("presetsEditorField");
     field_->setClearButtonShown(true);
+    CustomView::setInputFieldMode(field_, true);
     field_->setText(MyConvert::getTextFieldValueForFrequency(ohm::settings().get(ohm::Key::QovPresetsLastValue)));
     fr->addWidget(field_, 1);
     fr->addWidget(new QLabel("Hz", this));
@@ -187,7 +189,7 @@ WYPresetButtonPopoverViewController::WYPresetButtonPopoverViewController(QSize p
     }
     connect(field_, &ohm::TextField::editingChanged, this, [this] {
         const float f = float(BpmRules::doubleOfText(field_->text().toStdString()));
-        field_->setStyleSheet(QovRangeCheck::isFrequencyWithinRange(f) ? QString() : ohm::PageKit::warningSheet());
+        SinglePage::markWarning(field_, !QovRangeCheck::isFrequencyWithinRange(f));
         ohm::settings().set(ohm::Key::QovPresetsLastValue, f);
     });
     auto* reset = new QPushButton(text("setBackToDefaultsText"), this);
@@ -210,7 +212,7 @@ void WYPresetButtonPopoverViewController::pageChanged() {
 
 void WYPresetButtonPopoverViewController::segmentPressed(int r, int index) {
     if (index < 0) return;
-    field_->setStyleSheet(QString());
+    SinglePage::markWarning(field_, false);
     double v = BpmRules::doubleOfText(field_->text().toStdString());
     // Outside 1..21000 Hz the minimum goes in instead, and shows in the field.
     if (!(v >= QovRangeCheck::minFrequency && v <= QovRangeCheck::maxFrequency)) {
@@ -223,7 +225,7 @@ void WYPresetButtonPopoverViewController::segmentPressed(int r, int index) {
 }
 
 void WYPresetButtonPopoverViewController::changePresetsToDefault() {
-    field_->setStyleSheet(QString());
+    SinglePage::markWarning(field_, false);
     PresetHelperQov::changePresetsToDefault();
     updateContent();
     if (changePresetsToDefaultButtonClicked) changePresetsToDefaultButtonClicked(this);
