@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -153,11 +154,23 @@ const std::vector<double>& GeneratorWaveformView::timeScales() {
 void GeneratorWaveformView::setWave(const Wave& w) {
     wave_ = w;
     ++wavesSet_;
-    // In automatic time per division another frequency draws the same two
-    // periods: a curve as drawn is not painted again.
     const QSize s = viewport()->size();
-    if (!points_.empty() && curve(s.width(), s.height()) == points_) return;
+    if (!points_.empty()) {
+        // The points found here are the ones the paint draws, not found again.
+        std::vector<QPointF> next = curve(s.width(), s.height());
+        const bool same = next == points_;
+        points_ = std::move(next);
+        pathKey_ = curveKey(s);
+        // In automatic time per division another frequency draws the same two
+        // periods: a curve as drawn is not painted again.
+        if (same) return;
+    }
     viewport()->update();
+}
+
+QString GeneratorWaveformView::curveKey(QSize s) const {
+    return QString::asprintf("%d %d %.17g %.17g %d %d %.17g %.9g", s.width(), s.height(), wave_.frequency, wave_.amplitude,
+                             wave_.waveform, int(wave_.bandLimit), secondsPerDivision(), phaseShift());
 }
 
 void GeneratorWaveformView::setScaleIndex(int i) {
@@ -248,8 +261,7 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         }
         groundDark_ = dark;
     }
-    const QString key = QString::asprintf("%d %d %.17g %.17g %d %d %.17g %.9g", r.width(), r.height(), wave_.frequency,
-                                          wave_.amplitude, wave_.waveform, int(wave_.bandLimit), secondsPerDivision(), phaseShift());
+    const QString key = curveKey(r.size());
     if (key != pathKey_) {
         points_ = curve(r.width(), r.height());
         pathKey_ = key;

@@ -54,6 +54,8 @@ private:
     const std::vector<double>& period() const;
     mutable std::vector<double> period_;
     mutable Wave periodOf_{-1, -1, -1, false, 0};
+    // What the curve of a size depends on: a paint of the same key draws the kept points.
+    QString curveKey(QSize size) const;
     // The stroked curve for the last size and settings.
     mutable std::vector<QPointF> points_;
     mutable QString pathKey_;

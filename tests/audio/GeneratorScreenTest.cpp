@@ -846,6 +846,31 @@ TEST(GeneratorTone, ALostDeviceStopsWithANotice) {
 // The curve is drawn along its points, as a two-point line, and nowhere
 // else: every point's pixel is inked, and nothing a few pixels off the
 // points of its column and the columns beside it.
+// A scope given another wave paints as one given that wave alone: the curve
+// found for the wave is the one drawn, of the size painted.
+TEST(GeneratorWaveform, ANewWavePaintsAsAFreshView) {
+    using W = GeneratorWaveformView::Wave;
+    const W waves[] = {{.frequency = 1000, .amplitude = 1, .waveform = 0, .bandLimit = true, .balance = 0},
+                       {.frequency = 10001, .amplitude = 0.5, .waveform = 2, .bandLimit = true, .balance = 0},
+                       {.frequency = 10001, .amplitude = 0, .waveform = 2, .bandLimit = true, .balance = 0}};
+    GeneratorWaveformView v;
+    v.resize(400, 120);
+    v.setWave(waves[0]);
+    (void)v.viewport()->grab();
+    for (const W& w : {waves[1], waves[2], waves[0]}) {
+        v.setWave(w);
+        GeneratorWaveformView fresh;
+        fresh.resize(400, 120);
+        fresh.setWave(w);
+        EXPECT_EQ(v.viewport()->grab().toImage(), fresh.viewport()->grab().toImage()) << w.frequency << " " << w.amplitude;
+    }
+    v.resize(300, 120);  // another size: the kept points are of the old one
+    GeneratorWaveformView fresh;
+    fresh.resize(300, 120);
+    fresh.setWave(waves[0]);
+    EXPECT_EQ(v.viewport()->grab().toImage(), fresh.viewport()->grab().toImage());
+}
+
 TEST(GeneratorWaveform, CurveDrawnAlongItsPointsOnly) {
     for (const auto& [waveform, frequency] : {std::pair{0, 1000.0}, std::pair{1, 300.0}, std::pair{0, 20000.0}}) {
         SCOPED_TRACE(waveform);
