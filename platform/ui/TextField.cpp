@@ -239,11 +239,26 @@ void TextField::setFrameSheet(const QString& sheet, int borderWidth) {
     if (sheet == frameSheet_ && borderWidth == borderWidth_ && (framedByStyle_ || styleSheet() == ownSheet_)) return;
     frameSheet_ = sheet;
     borderWidth_ = borderWidth;
-    ownSheet_ = QStringLiteral("QLineEdit { border: none; padding: %1px; background: transparent; }").arg(borderWidth);
+    ownSheet_ = ownSheet();
     frame_ = nullptr;
     ensurePolished();
     applyFrame();
     update();
+}
+
+QString TextField::ownSheet() const {
+    const QColor& c = sheetTextColour_;
+    const QString colour = c.isValid() ? QStringLiteral(" color: rgba(%1, %2, %3, %4);").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha())
+                                       : QString();
+    return QStringLiteral("QLineEdit { border: none; padding: %1px; background: transparent;%2 }").arg(borderWidth_).arg(colour);
+}
+
+void TextField::setTextColourUnderSheets(const QColor& colour) {
+    if (colour == sheetTextColour_) return;
+    sheetTextColour_ = colour;
+    if (frameSheet_.isEmpty()) return;
+    ownSheet_ = ownSheet();
+    applyFrame();
 }
 
 // The frame's widths by the field's style, or under another sheet by a

@@ -8,6 +8,7 @@
 // posts it itself, once per key, after its own text rules ran. Both kinds of
 // edit emit editingChanged(). While an input view is set, the InputPanel
 // docks it and posts "UIKeyboardDidShowNotification" after it is shown.
+#include <QColor>
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
@@ -76,6 +77,10 @@ public:
     // added) takes the frame's rule back.
     void setFrameSheet(const QString& sheet, int borderWidth);
     const QString& frameSheet() const { return frameSheet_; }
+    // The text's colour where the field keeps its frame under an enclosing
+    // sheet, whose colour would otherwise win over the field's palette (a
+    // field marked out of range on the dark page); invalid: the sheets' own.
+    void setTextColourUnderSheets(const QColor& colour);
 
 signals:
     void editingDidBegin();
@@ -96,6 +101,7 @@ private:
     friend class TextFieldStyle;
     void drawFrame(QPainter& p);
     void applyFrame();
+    QString ownSheet() const;
     bool framedByStyle() const { return framedByStyle_; }
     bool applyEdit(int start, int length, const QString& replacement);
     void beginEditing();
@@ -115,6 +121,7 @@ private:
     bool settingSheet_ = false;
     QString frameSheet_;     // the frame's rule, drawn from its picture
     QString ownSheet_;       // the sheet set with it under another sheet: the frame's widths alone
+    QColor sheetTextColour_;  // its text colour there, if it has one of its own
     int borderWidth_ = 0;
     bool framedByStyle_ = false;  // drawn as the panel by the field's own style
     const TextFieldFrame* frame_ = nullptr;  // its picture, found for frameFor_ at frameDpr_

@@ -260,9 +260,10 @@ TEST(GeneratorTone, FrequencyFieldKeepsTheInputFrame) {
     };
     for (bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
+        ScreenHarness h;  // a fresh store: the look is chosen in it
         store().setBool(dark, "UseDarkMode");
-        ScreenHarness h;
         auto* f = openOn(h, 0)->generatorPage()->textField1();
+        EXPECT_EQ(f->palette().color(QPalette::Window).lightness() < 128, dark);
         QLineEdit drawn;
         CustomView::setInputFieldMode(&drawn);
         EXPECT_EQ(f->frameSheet(), drawn.styleSheet());

@@ -40,11 +40,13 @@ bool markedByPalette(const QWidget* w) { return w->property(kUnmarked).isValid()
 // The roles the sheet's "color" sets, in every group; the placeholder at half
 // its alpha.
 void markWarning(QWidget* w, bool warn) {
+    auto* framed = qobject_cast<ohm::TextField*>(w);
     if (!warn) {
         if (markedByPalette(w)) {
             const QPalette unmarked = w->property(kUnmarked).value<QPalette>();
             w->setProperty(kUnmarked, QVariant());
             w->setPalette(unmarked);
+            if (framed) framed->setTextColourUnderSheets(QColor());
         }
         if (w->styleSheet() == QLatin1String(ohm::PageKit::warningSheet())) w->setStyleSheet(QString());
         return;
@@ -52,7 +54,6 @@ void markWarning(QWidget* w, bool warn) {
     if (isMarkedWarning(w)) return;
     // A field that keeps its frame has a sheet of widths alone, if any: a
     // warning sheet would take the frame back into a sheet stroked on every key.
-    const auto* framed = qobject_cast<const ohm::TextField*>(w);
     const bool keptFrame = framed && !framed->frameSheet().isEmpty();
     if (!keptFrame && (!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle"))) {
         w->setStyleSheet(QLatin1String(ohm::PageKit::warningSheet()));
@@ -60,6 +61,8 @@ void markWarning(QWidget* w, bool warn) {
     }
     w->setProperty(kUnmarked, QVariant::fromValue(w->palette()));
     ohm::PageKit::colourTextsAsSheet(w, ohm::PageKit::warningColour());
+    // Under the dark page's sheet its colour would win over the palette.
+    if (keptFrame) framed->setTextColourUnderSheets(ohm::PageKit::warningColour());
     // A sheet that comes over the marked field (the dark page's) would give it
     // the page's colour: there it takes the warning sheet.
     ohm::PageKit::sheetUnderPageSheet(w, ohm::PageKit::warningSheet(), markedByPalette);
