@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "LayoutRequests.h"
+#include "SameFrame.h"
 #include "ScreenHarness.h"
 #include "audio/generator/single/SinglePageParts.h"
 #include "audio/engine/AudioOutput.h"
@@ -238,20 +239,8 @@ TEST(GeneratorTone, AMarkedFieldPaintsAsItsOldSheet) {
 // frame as its rule draws it, in light and dark; marked out of range it keeps
 // the frame, and it paints as before once the mark is taken back.
 TEST(GeneratorTone, FrequencyFieldKeepsTheInputFrame) {
-    const auto same = [](const QImage& a, const QImage& b) {
-        if (a.size() != b.size()) return false;
-        const int corner = 6;  // radius and border: antialiased edges may blend a level apart
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                if (p == q) continue;
-                const bool atCorner = (x < corner || x >= a.width() - corner) && (y < corner || y >= a.height() - corner);
-                const int off = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                          std::abs(qBlue(p) - qBlue(q))});
-                if (!atCorner || off > 2) return false;
-            }
-        return true;
-    };
+    // Radius and border: antialiased edges may blend a level apart.
+    const auto same = [](const QImage& a, const QImage& b) { return ohm::test::sameButCorners(a, b, 6); };
     const auto warned = [](const QImage& img) {
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)

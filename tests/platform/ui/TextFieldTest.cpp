@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SameFrame.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/InputPanel.h"
 #include "platform/ui/TextField.h"
@@ -308,18 +309,8 @@ TEST(TextField, AKeptFrameDrawsAsItsSheet) {
         field->setText(text);
         plain->setText(text);
         plain->setGeometry(QRect(QPoint(0, 50), field->size()));
-        const QImage a = page.grab(field->geometry()).toImage(), b = page.grab(plain->geometry()).toImage();
-        if (a.size() != b.size()) return false;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                if (p == q) continue;
-                const bool atCorner = (x < corner || x >= a.width() - corner) && (y < corner || y >= a.height() - corner);
-                const int off = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                          std::abs(qBlue(p) - qBlue(q))});
-                if (!atCorner || off > 2) return false;
-            }
-        return true;
+        return ohm::test::sameButCorners(page.grab(field->geometry()).toImage(), page.grab(plain->geometry()).toImage(),
+                                         corner);
     };
     const QString rounded = "QLineEdit { border: %1px solid rgba(85,85,85,1); border-radius: %2px; background: %3; }";
     for (int border : {1, 2})
