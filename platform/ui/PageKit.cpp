@@ -142,6 +142,8 @@ bool sheetAbove(const QWidget* w) {
 
 void setTextKeepingRoom(QLabel* line, const QString& text) {
     setTextInPlace(line, text);
+    // A wrapped line (a phone's) keeps its wrapping: its width is the page's.
+    if (line->wordWrap()) return;
     if (const int w = line->sizeHint().width(); w > line->minimumWidth()) line->setMinimumWidth(w);
 }
 

@@ -54,6 +54,7 @@ void setTextInPlace(QAbstractButton* button, const QString& text);
 void setIconInPlace(QAbstractButton* button, const QIcon& icon);
 // Sets a line's text in place and keeps room for the widest text it has
 // shown: a shorter or an empty one on the next key lays the page out no more.
+// A wrapped line only takes the text in place.
 void setTextKeepingRoom(QLabel* line, const QString& text);
 // Holds a one-line label at least as wide as the widest of `texts`, the forms
 // it may show (a caption that names its unit in each unit it can take), so

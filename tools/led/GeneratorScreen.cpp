@@ -188,8 +188,7 @@ void Calc10ViewControllerSub6IPAD::modifyScrollView() {
     const QString power = Lang::text(QStringLiteral("P(single LED): %1, P(Total): %2"),
                                      QStringLiteral("P(einzelne LED): %1, P(Gesamt): %2"))
                               .arg(watts(st.pLed), watts(st.pTotal));
-    if (power_->wordWrap()) ohm::PageKit::setTextInPlace(power_, power);
-    else ohm::PageKit::setTextKeepingRoom(power_, power);
+    ohm::PageKit::setTextKeepingRoom(power_, power);
 }
 
 OHM_SCREEN(Calc10ViewControllerSub6IPAD, 10, 6);

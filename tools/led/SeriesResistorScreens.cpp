@@ -216,10 +216,8 @@ void LedSeriesResistorScreen::doCalculation() {
     if (auto* l = tLabel(2)) {
         const QString title = Lang::text("P (" + inner + "Resistor)", "P (" + inner + "Widerstand)");
         // Its resistor changes on most keys, and each new width laid the page
-        // out again under a wider title: it keeps the room it has taken. A
-        // wrapped title (a phone's) keeps its wrapping.
-        if (l->wordWrap()) ohm::PageKit::setTextInPlace(l, title);
-        else ohm::PageKit::setTextKeepingRoom(l, title);
+        // out again under a wider title: it keeps the room it has taken.
+        ohm::PageKit::setTextKeepingRoom(l, title);
     }
 
     resistor_->showResistor(number ? r.re : 0);
