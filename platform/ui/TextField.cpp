@@ -1,6 +1,8 @@
 #include "platform/ui/TextField.h"
 
 #include <QAction>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/foundation/Lang.h"
@@ -102,6 +105,12 @@ struct TextFieldFrame {
     std::vector<Run> middle;
     QImage whole;
 
+    bool opaqueMiddle() const { return whole.isNull(); }
+    // The ends' corners over one colour, as the page under them fills it.
+    void drawGround(QPainter& p, QSize size, const QColor& ground) const {
+        p.fillRect(QRect(0, 0, kEnd, size.height()), ground);
+        p.fillRect(QRect(size.width() - kEnd, 0, kEnd, size.height()), ground);
+    }
     void draw(QPainter& p, QSize size) const {
         if (!whole.isNull()) {
             p.drawImage(0, 0, whole);
@@ -154,7 +163,53 @@ const TextFieldFrame& framePicture(const QString& sheet, QSize size, qreal dpr) 
     return **pictures.insert(wholeKey, f);
 }
 
+// Widgets that paint nothing of their own but their background.
+bool plainContainer(const QWidget* w) {
+    const QMetaObject* m = w->metaObject();
+    if (m == &QWidget::staticMetaObject) return true;
+    if (m == &QFrame::staticMetaObject || m == &QStackedWidget::staticMetaObject)
+        return static_cast<const QFrame*>(w)->frameShape() == QFrame::NoFrame;
+    // A scroll area's viewport, whose paint goes to the area.
+    if (auto* a = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
+        return a->viewport() == w && a->metaObject() == &QScrollArea::staticMetaObject;
+    return false;
+}
+
+std::optional<QColor> opaqueColour(const QBrush& b) {
+    if (b.style() != Qt::SolidPattern || !b.isOpaque()) return std::nullopt;
+    return b.color();
+}
+
 }  // namespace
+
+// The one colour the widgets behind the field fill its rect with, when no
+// other widget paints there. A field on such a ground paints its corners
+// itself, and the page no longer fills its rect under it on every repaint.
+std::optional<QColor> TextField::solidGround() const {
+    if (graphicsEffect()) return std::nullopt;
+    QRect r = rect();
+    const QWidget* child = this;
+    for (const QWidget* w = parentWidget(); w; child = w, w = w->parentWidget()) {
+        r.translate(child->pos());
+        // Nothing below the field among the widgets stacked before it.
+        for (const QObject* o : w->children()) {
+            if (o == child) break;
+            if (o->isWidgetType()) {
+                auto* s = static_cast<const QWidget*>(o);
+                if (!s->isWindow() && s->isVisible() && s->geometry().intersects(r)) return std::nullopt;
+            }
+        }
+        if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))
+            return std::nullopt;
+        if (w->autoFillBackground()) return opaqueColour(w->palette().brush(w->backgroundRole()));
+        if (w->isWindow()) {
+            if (w->testAttribute(Qt::WA_TranslucentBackground) || w->testAttribute(Qt::WA_NoSystemBackground))
+                return std::nullopt;
+            return opaqueColour(w->palette().brush(QPalette::Window));
+        }
+    }
+    return std::nullopt;
+}
 
 // The answers a field's sheet of widths alone ("border: none; padding: Npx;
 // background: transparent") gives, with the kept frame as the panel: the
@@ -241,6 +296,7 @@ void TextField::setFrameSheet(const QString& sheet, int borderWidth) {
     borderWidth_ = borderWidth;
     ownSheet_ = ownSheet();
     frame_ = nullptr;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     ensurePolished();
     applyFrame();
     update();
@@ -290,6 +346,7 @@ void TextField::takeBackFrame() {
     frameSheet_.clear();
     ownSheet_.clear();
     frame_ = nullptr;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     settingSheet_ = true;
     if (framedByStyle_) {
         framedByStyle_ = false;
@@ -307,7 +364,16 @@ void TextField::drawFrame(QPainter& p) {
         frameDpr_ = devicePixelRatio();
         frameGeneration_ = framePictureGeneration;
     }
+    const std::optional<QColor> ground = frame_->opaqueMiddle() ? solidGround() : std::nullopt;
+    if (ground) frame_->drawGround(p, size(), *ground);
     frame_->draw(p, size());
+    // Opaque from the next paint on. One that was opaque on a ground now
+    // unknown left its corners as they were, so the page paints them again.
+    if (ground.has_value() != testAttribute(Qt::WA_OpaquePaintEvent)) {
+        setAttribute(Qt::WA_OpaquePaintEvent, ground.has_value());
+        // After this paint: an update asked for during it would wait for the next.
+        if (!ground) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    }
 }
 
 void TextField::paintEvent(QPaintEvent* e) {
@@ -444,6 +510,19 @@ bool TextField::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride && plainKey(static_cast<QKeyEvent*>(e))) {
         if (!isReadOnly()) e->accept();
         return QWidget::event(e);
+    }
+    switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::ParentChange:
+    case QEvent::StyleChange:
+    case QEvent::ScreenChangeInternal:
+        // The ground and frame are found again at the next paint, with the page painted under it.
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        break;
+    default:
+        break;
     }
     if (!frameSheet_.isEmpty() && !settingSheet_ &&
         (e->type() == QEvent::StyleChange || e->type() == QEvent::ParentChange)) {

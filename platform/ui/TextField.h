@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QMenu;
 
@@ -100,6 +101,7 @@ protected:
 private:
     friend class TextFieldStyle;
     void drawFrame(QPainter& p);
+    std::optional<QColor> solidGround() const;
     void applyFrame();
     QString ownSheet() const;
     bool framedByStyle() const { return framedByStyle_; }

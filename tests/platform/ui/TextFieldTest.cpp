@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -349,6 +350,59 @@ TEST(TextField, AKeptFrameDrawsAsItsSheet) {
     EXPECT_TRUE(field->frameSheet().isEmpty());
     corner = 0;
     EXPECT_TRUE(same("12"));
+}
+
+// A field on a page that fills its ground paints its corners itself, and the
+// page stops filling under it; over a widget below it the field leaves its
+// corners to what is there. The window shows what a plain line edit shows.
+TEST(TextField, PaintsItsCornersOnlyOverAKnownGround) {
+    QWidget window;
+    window.resize(400, 200);
+    QPalette ground = window.palette();
+    ground.setColor(QPalette::Window, QColor(90, 140, 200));
+    window.setPalette(ground);
+    auto* page = new QWidget(&window);  // a plain container, as a screen's page
+    page->setGeometry(window.rect());
+    auto* below = new QWidget(page);    // a drawing that comes in under the fields
+    below->setAutoFillBackground(true);
+    QPalette red = below->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    below->setPalette(red);
+    below->setGeometry(0, 0, 400, 100);
+    below->hide();
+    auto* field = new TextField(page);
+    auto* plain = new QLineEdit(page);
+    const QString sheet = "QLineEdit { border: 1px solid rgb(85,85,85); border-radius: 5px; background: white; }";
+    field->setFrameSheet(sheet, 1);
+    plain->setStyleSheet(sheet);
+    field->setGeometry(10, 10, 300, 24);
+    plain->setGeometry(10, 50, 300, 24);
+    for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(plain)}) w->setFocusPolicy(Qt::NoFocus);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto showsAsPlain = [&](const QString& text) {
+        field->setText(text);
+        plain->setText(text);
+        // A field that finds its ground gone has the page paint its corners again, a turn later.
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return ohm::test::sameButCorners(shown.copy(field->geometry()), shown.copy(plain->geometry()), 6);
+    };
+    EXPECT_TRUE(showsAsPlain("4.7"));
+    EXPECT_TRUE(showsAsPlain("12"));
+    EXPECT_TRUE(field->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(plain->testAttribute(Qt::WA_OpaquePaintEvent));
+    ground.setColor(QPalette::Window, QColor(30, 30, 30));  // the page turns dark
+    window.setPalette(ground);
+    EXPECT_TRUE(showsAsPlain("3.3"));
+    below->show();
+    EXPECT_TRUE(showsAsPlain("5"));
+    EXPECT_FALSE(field->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(showsAsPlain("6"));
+    below->hide();
+    EXPECT_TRUE(showsAsPlain("7"));
+    EXPECT_TRUE(showsAsPlain("8"));
+    EXPECT_TRUE(field->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST(TextField, EditingEventsFollowTheFocus) {
