@@ -4,13 +4,19 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -75,6 +81,20 @@ struct SettingsStore::Impl {
         bool operator==(const FileId&) const = default;
     } seen;
     bool checkingFile = false;
+    // The side log: a healthy store appends each write (a key press's batch
+    // in one go) to it, which costs a fraction of a commit into the file; a
+    // pause, a flush or closing folds it into the file and cuts it. Opening
+    // the file again replays what a killed program left in it. A store that
+    // cannot use it writes into the file as before.
+    // It goes through SQLite's file layer, as the file does.
+    static constexpr sqlite3_int64 kLogFoldBytes = 1 << 20;
+    sqlite3_file* log = nullptr;
+    sqlite3_filename logName = nullptr;  // the layer keeps it while the log is open
+    int logLock = -1;  // held on the log's name while this store has it
+    sqlite3_int64 logSize = 0;
+    bool logAside = false;  // holds what the file does not yet: no appends until it does
+    std::set<std::string, std::less<>> logged;  // in the log, not yet in the file
+    bool batchToLog = false;                     // the open batch goes to the log at its end
 
     ~Impl() {
         // One last try at quitting: space may have been freed since the last retry.
@@ -82,8 +102,157 @@ struct SettingsStore::Impl {
         stateHandler = {};
         fileHandler = {};
         fileChanged();
+        if (batchDepth == 0) foldLog();
         if ((!unsynced.empty() || !unsavedFiles.empty()) && batchDepth == 0) flushUnsynced();
         close();
+        // An empty log is not left beside the file.
+        if (log && logSize == 0 && !logAside) {
+            std::error_code ec;
+            fs::remove(logPath(), ec);
+        }
+        closeLog();
+    }
+
+    fs::path logPath() const {
+        fs::path p = file;
+        p += "-keys";
+        return p;
+    }
+
+    static uint32_t check(std::string_view bytes) {
+        uint32_t h = 2166136261u;
+        for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
+        return h;
+    }
+
+    // The log beside the file, held by this store alone; what it holds is
+    // read into memory and the file.
+    void openLog() {
+        sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        if (!vfs) return;
+        logName = sqlite3_create_filename(logPath().c_str(), "", "", 0, nullptr);
+        log = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
+        if (!logName || !log) return closeLog();
+        std::memset(log, 0, size_t(vfs->szOsFile));
+        int out = 0;
+        if (vfs->xOpen(vfs, logName, log, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_JOURNAL, &out) !=
+            SQLITE_OK)
+            return closeLog();
+        logLock = ::open(logPath().c_str(), O_RDONLY | O_CLOEXEC);
+        if (logLock < 0 || ::flock(logLock, LOCK_EX | LOCK_NB) != 0 ||  // another store of this process has it
+            log->pMethods->xFileSize(log, &logSize) != SQLITE_OK)
+            return closeLog();
+        logAside = false;
+        replayLog();
+    }
+
+    void closeLog() {
+        if (log) {
+            if (log->pMethods) log->pMethods->xClose(log);
+            sqlite3_free(log);
+        }
+        if (logName) sqlite3_free_filename(logName);
+        if (logLock >= 0) ::close(logLock);
+        log = nullptr;
+        logName = nullptr;
+        logLock = -1;
+        logSize = 0;
+        logged.clear();
+    }
+
+    // Records in order; a torn or damaged one ends the log.
+    void replayLog() {
+        std::string bytes(size_t(std::max<sqlite3_int64>(logSize, 0)), '\0');
+        if (!bytes.empty() && log->pMethods->xRead(log, bytes.data(), int(bytes.size()), 0) != SQLITE_OK) bytes.clear();
+        std::set<std::string, std::less<>> keys;
+        size_t at = 0;
+        while (at + 8 <= bytes.size()) {
+            uint32_t n = 0, sum = 0;
+            std::memcpy(&n, bytes.data() + at, 4);
+            std::memcpy(&sum, bytes.data() + at + 4, 4);
+            if (n < 5 || n > bytes.size() - at - 8) break;
+            const std::string_view rec(bytes.data() + at + 8, n);
+            if (check(rec) != sum) break;
+            uint32_t keyLength = 0;
+            std::memcpy(&keyLength, rec.data() + 1, 4);
+            if (keyLength > n - 5) break;
+            const std::string key(rec.substr(5, keyLength));
+            if (rec[0] == 1) {
+                bool ok = false;
+                Value v = Value::decode(rec.substr(5 + keyLength), &ok);
+                if (!ok) break;
+                values.insert_or_assign(key, std::move(v));
+            } else {
+                values.erase(key);
+            }
+            keys.insert(key);
+            at += 8 + n;
+        }
+        if (keys.empty()) return cutLog();
+        changed();
+        unsynced.insert(keys.begin(), keys.end());
+        if (!values.empty()) noteHeld();
+        // Cut once the file holds them (now, or with the retry that works).
+        logAside = true;
+        flushUnsynced();
+    }
+
+    void cutLog() {
+        if (!log) return;
+        if (logSize != 0 && log->pMethods->xTruncate(log, 0) != SQLITE_OK) return;
+        logSize = 0;
+        logAside = false;
+    }
+
+    bool logTakesWrites() const { return log && !logAside && db && unsynced.empty() && !readOnly && !retryOpen; }
+
+    // One write() for every key given, as memory holds it now.
+    template <class Keys>
+    bool appendLog(const Keys& keys) {
+        std::string out;
+        for (std::string_view key : keys) {
+            auto it = values.find(key);
+            std::string rec(1, it == values.end() ? '\0' : '\1');
+            const uint32_t keyLength = uint32_t(key.size());
+            rec.append(reinterpret_cast<const char*>(&keyLength), 4);
+            rec.append(key);
+            if (it != values.end()) rec += it->second.encode();
+            const uint32_t n = uint32_t(rec.size()), sum = check(rec);
+            out.append(reinterpret_cast<const char*>(&n), 4);
+            out.append(reinterpret_cast<const char*>(&sum), 4);
+            out += rec;
+        }
+        if (log->pMethods->xWrite(log, out.data(), int(out.size()), logSize) == SQLITE_OK) {
+            logSize += sqlite3_int64(out.size());
+            for (std::string_view key : keys) logged.emplace(key);
+            noteHeld();
+            ++commits;
+            checkpointLater();
+            if (logSize > kLogFoldBytes) foldLog();
+            return true;
+        }
+        // A part written would end the replay there; cut it off.
+        log->pMethods->xTruncate(log, logSize);
+        return false;
+    }
+
+    // The log could not take a write: these keys and every one logged go into
+    // the file, and the log is kept as it is until the file holds them all.
+    template <class Keys>
+    bool writeAroundLog(const Keys& keys) {
+        unsynced.insert(logged.begin(), logged.end());
+        logged.clear();
+        for (std::string_view key : keys) unsynced.emplace(key);
+        logAside = true;
+        return flushUnsynced();
+    }
+
+    // Every key logged into the file, in one transaction; the log is cut once it holds.
+    bool foldLog() {
+        if (logged.empty()) return true;
+        unsynced.insert(logged.begin(), logged.end());
+        logged.clear();
+        return flushUnsynced();
     }
 
     FileId onDisk() const {
@@ -147,12 +316,18 @@ struct SettingsStore::Impl {
         fs::create_directories(file.parent_path(), ec);
         held = false;
         for (const auto& kv : values) unsynced.insert(kv.first);
+        // Its log went with it, or belongs to the file put there.
+        const bool hadLog = log != nullptr;
+        closeLog();
+        fs::remove(logPath(), ec);
         retryOpen = true;
         std::string message = "The settings file " + file.string() +
                               (vanished ? " was removed while Ohmquill was running."
                                         : " was replaced while Ohmquill was running.");
-        message += flushUnsynced() ? " It was made again with every setting shown."
-                                   : " It is made again with every setting shown as soon as it can be written.";
+        const bool made = flushUnsynced();
+        if (made && hadLog) openLog();
+        message += made ? " It was made again with every setting shown."
+                        : " It is made again with every setting shown as soon as it can be written.";
         if (!aside.empty())
             message += " The file put in its place was kept as " + aside.filename().string() + ".";
         checkingFile = false;
@@ -400,6 +575,7 @@ struct SettingsStore::Impl {
         const store::CreatedFiles created(file);
         std::string why;
         if (openAndLoad(why)) {
+            openLog();
             if (wasEmpty && held)
                 notices.push_back("The settings file " + file.string() +
                                   " was empty: the settings stored before are lost. Ohmquill started with default "
@@ -471,6 +647,20 @@ struct SettingsStore::Impl {
     bool write(std::string_view key) {
         // Every value, this one with them, went into a fresh file.
         if (batchDepth == 0 && fileChanged()) return unsynced.empty();
+        if (batchToLog) {
+            batchKeys.emplace(key);
+            return true;
+        }
+        // The log holds values the file does not: a write counts only once the
+        // file holds them all with it, or the log's older value would come back.
+        if (logAside) {
+            unsynced.emplace(key);
+            return batchDepth == 0 && flushUnsynced();
+        }
+        if (batchDepth == 0 && logTakesWrites()) {
+            const std::array<std::string_view, 1> one{key};
+            return appendLog(one) || writeAroundLog(one);
+        }
         if (!db && retryOpen) {
             unsynced.emplace(key);
             return batchDepth == 0 && flushUnsynced();
@@ -528,6 +718,7 @@ struct SettingsStore::Impl {
     bool checkpoint() {
         if (pause) pause->stop();
         if (!db || batchDepth > 0 || fileChanged()) return true;
+        if (!foldLog()) return false;
         const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         noteFile();
         return rc == SQLITE_OK || rc == SQLITE_BUSY;
@@ -585,6 +776,7 @@ struct SettingsStore::Impl {
         noteHeld();
         noteCommit();
         recovered();
+        if (logged.empty()) cutLog();
         return true;
     }
 
@@ -594,6 +786,7 @@ struct SettingsStore::Impl {
             batchFailed = false;
             batchBegun = false;
             batchKeys.clear();
+            batchToLog = logTakesWrites();
         }
     }
 
@@ -609,6 +802,17 @@ struct SettingsStore::Impl {
     }
 
     void endBatch() {
+        if (std::exchange(batchToLog, false)) {
+            std::set<std::string, std::less<>> keys;
+            keys.swap(batchKeys);
+            if (!keys.empty() && !appendLog(keys)) writeAroundLog(keys);
+            return;
+        }
+        if (logAside) {
+            batchKeys.clear();
+            flushUnsynced();
+            return;
+        }
         if (!db) {
             if (retryOpen && !unsynced.empty()) flushUnsynced();
             return;
@@ -725,6 +929,7 @@ void SettingsStore::registerDefaults(const Dictionary& defaults) {
 
 bool SettingsStore::synchronize() {
     if (!impl_->db || impl_->batchDepth > 0 || impl_->fileChanged()) return true;
+    if (!impl_->foldLog()) return false;
     int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     impl_->noteFile();
     return rc == SQLITE_OK || rc == SQLITE_BUSY;

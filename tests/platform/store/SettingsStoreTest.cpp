@@ -206,8 +206,9 @@ TEST(SettingsStore, CorruptFileIsSetAsideAndFreshStoreStarts) {
     EXPECT_EQ(*again.stringForKey("after"), "ok");
 }
 
-// Another process holding the write lock makes a write fail: it must be
-// reported, kept in memory, and the next write must work again.
+// Another process holding the write lock: a value typed is kept in the side
+// log (it outlives the program), the flush that cannot write the file is
+// reported, and the file takes the value once the lock goes.
 TEST(SettingsStore, FailedWriteIsReportedNotFatal) {
     QTemporaryDir dir;
     const fs::path file = tempPath(dir) / "settings.sqlite";
@@ -217,7 +218,8 @@ TEST(SettingsStore, FailedWriteIsReportedNotFatal) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_FALSE(s.setString("later", "w"));
+    EXPECT_TRUE(s.setString("later", "w"));
+    EXPECT_FALSE(s.synchronize());
     EXPECT_FALSE(reported.empty());
     EXPECT_EQ(*s.stringForKey("w"), "later");
     EXPECT_TRUE(s.writeState().failing);
@@ -230,6 +232,49 @@ TEST(SettingsStore, FailedWriteIsReportedNotFatal) {
     EXPECT_FALSE(s.writeState().failing);
     SettingsStore reread(file);
     EXPECT_EQ(*reread.stringForKey("w"), "later");
+}
+
+// A program ended without a word leaves its last writes in the side log: the
+// next start reads every whole record in order (a removal too), stops at a
+// torn one, puts them into the file and cuts the log.
+TEST(SettingsStore, TheSideLogIsReadBackAtTheNextStart) {
+    QTemporaryDir dir;
+    const fs::path file = tempPath(dir) / "settings.sqlite";
+    fs::path log = file;
+    log += "-keys";
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        SettingsStore s(file);
+        s.setString("old", "a");
+        s.setDouble(4.7, "b");
+        {
+            BatchWrite batch(s);
+            s.removeObjectForKey("a");
+            s.setString("12", "c");
+        }
+        _exit(0);  // no destructor: nothing folded
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_GT(fs::file_size(log), 0u);
+    {
+        std::ofstream torn(log, std::ios::binary | std::ios::app);
+        torn << std::string("\x30\0\0\0\x01\x02", 6);  // the start of a record the kill cut off
+    }
+    {
+        SettingsStore s(file);
+        EXPECT_FALSE(s.hasObject("a"));
+        EXPECT_EQ(s.doubleForKey("b"), 4.7);
+        EXPECT_EQ(*s.stringForKey("c"), "12");
+        EXPECT_TRUE(s.takeNotices().empty());
+        EXPECT_EQ(fs::file_size(log), 0u);
+    }
+    EXPECT_FALSE(fs::exists(log));  // an empty log is not left behind
+    SettingsStore again(file);
+    EXPECT_EQ(*again.stringForKey("c"), "12");
+    EXPECT_FALSE(again.hasObject("a"));
 }
 
 TEST(SettingsStore, ProgramStartsOnCorruptStore) {

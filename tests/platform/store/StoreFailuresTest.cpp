@@ -295,37 +295,48 @@ TEST(StoreFailures, JournalIsCheckpointedWhenTypingPauses) {
     test::ManualClock clock;
     QTemporaryDir dir;
     const fs::path file = tempPath(dir) / "settings.sqlite";
-    fs::path wal = file;
-    wal += "-wal";
+    // What is written but not yet in the file: the side log and SQLite's journal.
+    const auto journal = [&] {
+        uintmax_t n = 0;
+        for (const char* side : {"-keys", "-wal"}) {
+            fs::path p = file;
+            p += side;
+            std::error_code ec;
+            const uintmax_t size = fs::file_size(p, ec);
+            if (!ec) n += size;
+        }
+        return n;
+    };
     SettingsStore s(file);
+    const uintmax_t empty = journal();
     for (int i = 0; i < 40; ++i) s.setString(std::to_string(i), "C1S1TF_1_dVal");
-    EXPECT_GT(fs::file_size(wal), 40u * 4096);
+    EXPECT_GT(journal(), empty);
     ScreenTimer::advance(int(SettingsStore::checkpointPauseSeconds() * 1000) - 100);
-    EXPECT_GT(fs::file_size(wal), 0u);  // still typing
+    EXPECT_GT(journal(), empty);  // still typing
     ScreenTimer::advance(100);
-    EXPECT_EQ(fs::file_size(wal), 0u);
+    EXPECT_EQ(journal(), 0u);
     EXPECT_EQ(SettingsStore(file).stringForKey("C1S1TF_1_dVal"), "39");
     EXPECT_EQ(ScreenTimer::activeCount(), 0);  // the store's timer is no screen's
 
     // Typing without a pause: the journal never grows past its bound.
     uintmax_t largest = 0;
     for (int i = 0; i < 6000; ++i) {  // unbounded, the journal would pass 20 MiB
-        s.setString(std::to_string(i), "C1S1TF_" + std::to_string(i % 7) + "_dVal");
-        largest = std::max(largest, fs::file_size(wal));
+        s.setString(std::to_string(i) + std::string(4000, 'x'), "C1S1TF_" + std::to_string(i % 7) + "_dVal");
+        largest = std::max(largest, journal());
     }
-    EXPECT_LT(largest, 9u * 1024 * 1024);
+    EXPECT_LT(largest, 11u * 1024 * 1024);
 
     // A key's writes go in one batch: its commit waits for the pause as a single write does.
     ScreenTimer::advance(int(SettingsStore::checkpointPauseSeconds() * 1000));
-    ASSERT_EQ(fs::file_size(wal), 0u);
+    ASSERT_EQ(journal(), 0u);
     {
         BatchWrite batch(s);
         s.setString("a", "C1S1TF_1_dVal");
         s.setString("b", "C1S1TF_2_dVal");
     }
-    EXPECT_GT(fs::file_size(wal), 0u);
+    EXPECT_GT(journal(), 0u);
     ScreenTimer::advance(int(SettingsStore::checkpointPauseSeconds() * 1000));
-    EXPECT_EQ(fs::file_size(wal), 0u);
+    EXPECT_EQ(journal(), 0u);
 
     // The pause is counted from the last write, not the first.
     const int pauseMs = int(SettingsStore::checkpointPauseSeconds() * 1000);
@@ -333,9 +344,10 @@ TEST(StoreFailures, JournalIsCheckpointedWhenTypingPauses) {
     ScreenTimer::advance(pauseMs - 100);
     s.setString("d", "C1S1TF_1_dVal");
     ScreenTimer::advance(200);
-    EXPECT_GT(fs::file_size(wal), 0u);
+    EXPECT_GT(journal(), 0u);
     ScreenTimer::advance(pauseMs - 200);
-    EXPECT_EQ(fs::file_size(wal), 0u);
+    EXPECT_EQ(journal(), 0u);
+    EXPECT_EQ(SettingsStore(file).stringForKey("C1S1TF_1_dVal"), "d");
 }
 
 // The file removed (with its folder) or another copy put in its place while
