@@ -2,13 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <algorithm>
-#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/foundation/Checksum.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Salvage.h"
@@ -119,12 +120,6 @@ struct SettingsStore::Impl {
         return p;
     }
 
-    static uint32_t check(std::string_view bytes) {
-        uint32_t h = 2166136261u;
-        for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
-        return h;
-    }
-
     // The log beside the file, held by this store alone; what it holds is
     // read into memory and the file.
     void openLog() {
@@ -166,13 +161,15 @@ struct SettingsStore::Impl {
         if (!bytes.empty() && log->pMethods->xRead(log, bytes.data(), int(bytes.size()), 0) != SQLITE_OK) bytes.clear();
         std::set<std::string, std::less<>> keys;
         size_t at = 0;
-        while (at + 8 <= bytes.size()) {
-            uint32_t n = 0, sum = 0;
+        constexpr size_t kHead = 4 + 8;  // length, sum
+        while (at + kHead <= bytes.size()) {
+            uint32_t n = 0;
+            uint64_t sum = 0;
             std::memcpy(&n, bytes.data() + at, 4);
-            std::memcpy(&sum, bytes.data() + at + 4, 4);
-            if (n < 5 || n > bytes.size() - at - 8) break;
-            const std::string_view rec(bytes.data() + at + 8, n);
-            if (check(rec) != sum) break;
+            std::memcpy(&sum, bytes.data() + at + 4, 8);
+            if (n < 5 || n > bytes.size() - at - kHead) break;
+            const std::string_view rec(bytes.data() + at + kHead, n);
+            if (checksum(rec.data(), rec.size()) != sum) break;
             uint32_t keyLength = 0;
             std::memcpy(&keyLength, rec.data() + 1, 4);
             if (keyLength > n - 5) break;
@@ -186,7 +183,7 @@ struct SettingsStore::Impl {
                 values.erase(key);
             }
             keys.insert(key);
-            at += 8 + n;
+            at += kHead + n;
         }
         if (keys.empty()) return cutLog();
         changed();
@@ -217,9 +214,10 @@ struct SettingsStore::Impl {
             rec.append(reinterpret_cast<const char*>(&keyLength), 4);
             rec.append(key);
             if (it != values.end()) rec += it->second.encode();
-            const uint32_t n = uint32_t(rec.size()), sum = check(rec);
+            const uint32_t n = uint32_t(rec.size());
+            const uint64_t sum = checksum(rec.data(), rec.size());
             out.append(reinterpret_cast<const char*>(&n), 4);
-            out.append(reinterpret_cast<const char*>(&sum), 4);
+            out.append(reinterpret_cast<const char*>(&sum), 8);
             out += rec;
         }
         if (log->pMethods->xWrite(log, out.data(), int(out.size()), logSize) == SQLITE_OK) {
@@ -240,16 +238,14 @@ struct SettingsStore::Impl {
     // the file, and the log is kept as it is until the file holds them all.
     template <class Keys>
     bool writeAroundLog(const Keys& keys) {
-        unsynced.insert(logged.begin(), logged.end());
-        logged.clear();
         for (std::string_view key : keys) unsynced.emplace(key);
         logAside = true;
-        return flushUnsynced();
+        return writeLogged();
     }
 
     // Every key logged into the file, in one transaction; the log is cut once it holds.
-    bool foldLog() {
-        if (logged.empty()) return true;
+    bool foldLog() { return logged.empty() || writeLogged(); }
+    bool writeLogged() {
         unsynced.insert(logged.begin(), logged.end());
         logged.clear();
         return flushUnsynced();

@@ -19,6 +19,7 @@
 #include <future>
 #include <string>
 
+#include "platform/foundation/Checksum.h"
 #include "platform/foundation/Paths.h"
 
 namespace ohm::StartPictures {
@@ -76,34 +77,6 @@ quint64 pageSize() { return quint64(sysconf(_SC_PAGESIZE)); }
 
 bool usableFormat(int f) {
     return f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
-}
-
-// Two running sums of 8-byte words in each of eight lanes, the second
-// weighing every word by its place, folded at the end: several times faster
-// than a hash over the bytes (a start sums about 4 MB of its first frame's
-// pictures, 2 MB on the GUI thread), and a page written over, or two words
-// changing places, changes the sum.
-quint64 checksum(const void* bytes, size_t n) {
-    constexpr int kLanes = 8;
-    const auto* b = static_cast<const unsigned char*>(bytes);
-    quint64 sum[kLanes] = {}, weighed[kLanes] = {};
-    size_t i = 0;
-    for (; i + 8 * kLanes <= n; i += 8 * kLanes)
-        for (int k = 0; k < kLanes; ++k) {
-            quint64 word;
-            std::memcpy(&word, b + i + 8 * k, 8);
-            sum[k] += word;
-            weighed[k] += sum[k];
-        }
-    quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(n);
-    for (; i < n; ++i) h = (h ^ b[i]) * 0x100000001B3ull;
-    for (int k = 0; k < kLanes; ++k) {
-        h = (h ^ sum[k]) * 0x9FB21C651E98DF25ull;
-        h ^= h >> 31;
-        h = (h ^ weighed[k]) * 0x9FB21C651E98DF25ull;
-        h ^= h >> 29;
-    }
-    return h;
 }
 
 // Reads the file's list, trusting nothing in it.

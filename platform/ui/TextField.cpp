@@ -1,8 +1,6 @@
 #include "platform/ui/TextField.h"
 
 #include <QAction>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +12,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
@@ -180,16 +180,14 @@ std::optional<QColor> opaqueColour(const QBrush& b) {
     return b.color();
 }
 
-}  // namespace
-
-// The one colour the widgets behind the field fill its rect with, when no
+// The one colour the widgets behind a field fill its rect with, when no
 // other widget paints there. A field on such a ground paints its corners
 // itself, and the page no longer fills its rect under it on every repaint.
-std::optional<QColor> TextField::solidGround() const {
-    if (graphicsEffect()) return std::nullopt;
-    QRect r = rect();
-    const QWidget* child = this;
-    for (const QWidget* w = parentWidget(); w; child = w, w = w->parentWidget()) {
+std::optional<QColor> solidGround(const QWidget* field) {
+    if (field->graphicsEffect()) return std::nullopt;
+    QRect r = field->rect();
+    const QWidget* child = field;
+    for (const QWidget* w = field->parentWidget(); w; child = w, w = w->parentWidget()) {
         r.translate(child->pos());
         // Nothing below the field among the widgets stacked before it.
         for (const QObject* o : w->children()) {
@@ -210,6 +208,8 @@ std::optional<QColor> TextField::solidGround() const {
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 // The answers a field's sheet of widths alone ("border: none; padding: Npx;
 // background: transparent") gives, with the kept frame as the panel: the
@@ -364,7 +364,7 @@ void TextField::drawFrame(QPainter& p) {
         frameDpr_ = devicePixelRatio();
         frameGeneration_ = framePictureGeneration;
     }
-    const std::optional<QColor> ground = frame_->opaqueMiddle() ? solidGround() : std::nullopt;
+    const std::optional<QColor> ground = frame_->opaqueMiddle() ? solidGround(this) : std::nullopt;
     if (ground) frame_->drawGround(p, size(), *ground);
     frame_->draw(p, size());
     // Opaque from the next paint on. One that was opaque on a ground now

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
-#include <optional>
 
 class QMenu;
 
@@ -101,7 +100,6 @@ protected:
 private:
     friend class TextFieldStyle;
     void drawFrame(QPainter& p);
-    std::optional<QColor> solidGround() const;
     void applyFrame();
     QString ownSheet() const;
     bool framedByStyle() const { return framedByStyle_; }
