@@ -87,6 +87,17 @@ QSize answer(const Key& k, F ask) {
 // A picture's size is not in the key: such a label is asked every time.
 bool showsText(const QLabel* l) { return l->pixmap().isNull() && !l->movie(); }
 
+// Tabs QLabel expands; right-to-left scripts, their marks and what lies
+// outside the basic plane (some of it right to left) go through bidi.
+bool leftToRight(const QString& t) {
+    return std::none_of(t.cbegin(), t.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'\t' || u == 0x9c || (u >= 0x0590 && u < 0x0900) || (u >= 0xFB1D && u < 0xFE00) ||
+               (u >= 0xFE70 && u < 0xFF00) || c.isSurrogate() || u == 0x200E || u == 0x200F ||
+               (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    });
+}
+
 // A text QLabel lays out as plain lines, without a document: not rich, not
 // selectable, no shortcut, not justified, left to right, and of one length
 // variant.
@@ -101,14 +112,73 @@ bool inPlainLines(const QLabel* l) {
     if (l->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
         return false;
     if (l->alignment() & Qt::AlignJustify) return false;
-    // Tabs QLabel expands; right-to-left scripts, their marks and what
-    // lies outside the basic plane (some of it right to left) go through bidi.
-    return std::none_of(t.cbegin(), t.cend(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u == u'\t' || u == 0x9c || (u >= 0x0590 && u < 0x0900) || (u >= 0xFB1D && u < 0xFE00) ||
-               (u >= 0xFE70 && u < 0xFF00) || c.isSurrogate() || u == 0x200E || u == 0x200F ||
-               (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-    });
+    return leftToRight(t);
+}
+
+// A rich text of characters, sub- and superscripts, line breaks and the
+// common entities: its text and the ranges raised or lowered, as the
+// document's one block of it holds them. Anything more (another tag, spaces
+// the markup would fold) is for the document.
+std::optional<QString> simpleRich(const QString& html, QList<QTextLayout::FormatRange>& shifted) {
+    QString out;
+    out.reserve(html.size());
+    QTextCharFormat::VerticalAlignment shift = QTextCharFormat::AlignNormal;
+    qsizetype from = 0;
+    const auto begin = [&](QTextCharFormat::VerticalAlignment to) {
+        if (shift != QTextCharFormat::AlignNormal && out.size() > from) {
+            QTextLayout::FormatRange r;
+            r.start = int(from);
+            r.length = int(out.size() - from);
+            r.format.setVerticalAlignment(shift);
+            shifted.push_back(r);
+        }
+        from = out.size();
+        shift = to;
+    };
+    for (qsizetype i = 0; i < html.size();) {
+        const QChar c = html[i];
+        if (c == u'<') {
+            const qsizetype e = html.indexOf(u'>', i);
+            if (e < 0) return std::nullopt;
+            const QStringView tag = QStringView(html).mid(i + 1, e - i - 1);
+            const bool plain = shift == QTextCharFormat::AlignNormal;
+            if (tag == u"sub" && plain) begin(QTextCharFormat::AlignSubScript);
+            else if (tag == u"sup" && plain) begin(QTextCharFormat::AlignSuperScript);
+            else if ((tag == u"/sub" && shift == QTextCharFormat::AlignSubScript) ||
+                     (tag == u"/sup" && shift == QTextCharFormat::AlignSuperScript))
+                begin(QTextCharFormat::AlignNormal);
+            else if (tag == u"br" || tag == u"br/" || tag == u"br /") out += QChar::LineSeparator;
+            else return std::nullopt;
+            i = e + 1;
+            continue;
+        }
+        if (c == u'&') {
+            const qsizetype e = html.indexOf(u';', i);
+            if (e < 0) return std::nullopt;
+            const QStringView name = QStringView(html).mid(i + 1, e - i - 1);
+            if (name == u"amp") out += u'&';
+            else if (name == u"lt") out += u'<';
+            else if (name == u"gt") out += u'>';
+            else if (name == u"quot") out += u'"';
+            else return std::nullopt;
+            i = e + 1;
+            continue;
+        }
+        if (c.isSpace() && c != u' ') return std::nullopt;
+        out += c;
+        ++i;
+    }
+    if (shift != QTextCharFormat::AlignNormal) return std::nullopt;
+    begin(QTextCharFormat::AlignNormal);
+    // Spaces the markup keeps as they stand: single, and inside a line.
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out[i] != u' ') continue;
+        const bool atEdge = i == 0 || i + 1 == out.size() || out[i - 1] == QChar::LineSeparator ||
+                            out[i + 1] == QChar::LineSeparator || out[i + 1] == u' ';
+        if (atEdge) return std::nullopt;
+    }
+    if (!leftToRight(out)) return std::nullopt;
+    return out;
 }
 
 // What QLabel adds around such a text: its margin and indent, and the
@@ -290,7 +360,12 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
     const int align = int(QStyle::visualAlignment(Qt::LayoutDirectionAuto, alignment()));
     const QRect cr = documentRect(this, align);
     Key look = keyOf(this, cr.width());
-    if (!painted_ || !(paintedFor_ == look)) {
+    if ((!painted_ && !light_) || !(paintedFor_ == look)) {
+        painted_.reset();
+        light_ = lightLayout(cr.width());
+        paintedFor_ = look;
+    }
+    if (!light_ && !painted_) {
         auto doc = std::make_unique<QTextDocument>();
         doc->setUndoRedoEnabled(false);
         doc->setDefaultFont(font());
@@ -302,10 +377,9 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
         doc->setTextWidth(cr.width());
         doc->setHtml(text());
         painted_ = std::move(doc);
-        paintedFor_ = std::move(look);
     }
     // Centred or at the bottom by the text's height, as QLabel places it.
-    const qreal rh = painted_->documentLayout()->documentSize().height();
+    const qreal rh = light_ ? lightHeight_ : painted_->documentLayout()->documentSize().height();
     qreal yo = 0;
     if (alignment() & Qt::AlignVCenter) yo = qMax((cr.height() - rh) / 2, qreal(0));
     else if (alignment() & Qt::AlignBottom) yo = qMax(cr.height() - rh, qreal(0));
@@ -322,8 +396,46 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
     painter.translate(lr.topLeft());
     painter.setClipRect(lr.translated(-lr.x(), -lr.y()));
     context.clip = QRectF(e->rect().translated(-lr.topLeft()));
-    painted_->documentLayout()->draw(&painter, context);
+    if (light_) {
+        painter.setPen(context.palette.color(QPalette::Text));
+        light_->draw(&painter, QPointF(0, 0), {}, context.clip);
+    } else {
+        painted_->documentLayout()->draw(&painter, context);
+    }
     return true;
+}
+
+// A simple rich text laid out as the document lays out its one block: the
+// same lines, shifts and heights, without the document's parse and frames,
+// which cost most of a short caption's paint. None where the document
+// places a line otherwise (one wider than the width, not at the left).
+std::unique_ptr<QTextLayout> MeasuredLabel::lightLayout(int width) {
+    QList<QTextLayout::FormatRange> shifted;
+    const std::optional<QString> shown = simpleRich(text(), shifted);
+    if (!shown) return nullptr;
+    auto layout = std::make_unique<QTextLayout>(*shown, font());
+    QTextOption option;
+    option.setAlignment(QFlag(int(alignment())));
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout->setTextOption(option);
+    layout->setFormats(shifted);
+    layout->setCacheEnabled(true);
+    const bool left = !(alignment() & (Qt::AlignRight | Qt::AlignHCenter));
+    qreal y = 0;
+    bool placed = true;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        placed = placed && (left || line.naturalTextWidth() <= width);
+    }
+    layout->endLayout();
+    if (!placed) return nullptr;
+    lightHeight_ = y;
+    return layout;
 }
 
 }  // namespace ohm

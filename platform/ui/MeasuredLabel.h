@@ -7,6 +7,7 @@
 #include <memory>
 
 class QTextDocument;
+class QTextLayout;
 
 namespace ohm {
 
@@ -52,6 +53,9 @@ private:
     QString sheetLooked_;
     bool sheetColourOnly_ = false;
     std::unique_ptr<QTextDocument> painted_;
+    std::unique_ptr<QTextLayout> light_;  // or, a simple one, its lines alone
+    qreal lightHeight_ = 0;
+    std::unique_ptr<QTextLayout> lightLayout(int width);
     Asked paintedFor_;
 };
 

@@ -934,7 +934,9 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
 }
 
 // A rich text paints as QLabel paints it: subscripts, breaks, a table, word
-// wrap, every alignment, margin, indent and frame, a new text and a new font.
+// wrap, every alignment, margin, indent and frame, a new text and a new font;
+// also where spaces fold, entities stand for characters and a centred line
+// is wider than the label.
 TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
     struct Case {
         QString text;
@@ -953,6 +955,10 @@ TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
          Qt::AlignLeft | Qt::AlignTop, true, 3, 6, true},
         {QStringLiteral("<table><tr><td>R<sub>1</sub></td><td>4.7 kΩ</td></tr><tr><td>C</td><td>10 nF</td></tr></table>"),
          Qt::AlignRight | Qt::AlignBottom, false, 2, -1, true},
+        {QStringLiteral("x<sup>2</sup> &amp; y &lt; z<sub>0</sub> &gt; &quot;w&quot;"), Qt::AlignRight | Qt::AlignVCenter, false, 0, -1, false},
+        {QStringLiteral("  T<sub>1</sub>  (LED1)   [s] <br> U<sub>1</sub>"), Qt::AlignCenter, false, 0, -1, false},
+        {QStringLiteral("A caption wider than its label: U<sub>REF</sub> = 1.09 V, and then some more words"), Qt::AlignCenter, false, 0, -1, false},
+        {QStringLiteral("U<sub>1</sub> = 1 V<br>"), Qt::AlignHCenter | Qt::AlignTop, false, 0, 4, false},
     };
     for (const Case& c : cases) {
         QWidget ground;
