@@ -105,23 +105,64 @@ struct TextFieldFrame {
     std::vector<Run> middle;
     QImage whole;
 
+    // The ends over a ground, composed once per colour: copied, not
+    // blended over a fill, on every paint.
+    mutable std::vector<std::pair<QRgb, QImage>> grounded;
+
     bool opaqueMiddle() const { return whole.isNull(); }
-    // The ends' corners over one colour, as the page under them fills it.
-    void drawGround(QPainter& p, QSize size, const QColor& ground) const {
-        p.fillRect(QRect(0, 0, kEnd, size.height()), ground);
-        p.fillRect(QRect(size.width() - kEnd, 0, kEnd, size.height()), ground);
+    // Over one opaque colour, as the page under it fills it.
+    void drawOver(QPainter& p, QSize size, const QColor& ground) const {
+        // Composed, the ends scaled or shifted by part of a pixel, or faded,
+        // would not come out as drawn over the fill.
+        const QTransform& at = p.deviceTransform();
+        const bool copied = at.type() <= QTransform::TxTranslate && at.dx() == std::round(at.dx()) &&
+                            at.dy() == std::round(at.dy()) && p.opacity() == 1.0;
+        if (!copied) {
+            p.fillRect(QRect(0, 0, kEnd, size.height()), ground);
+            p.fillRect(QRect(size.width() - kEnd, 0, kEnd, size.height()), ground);
+            draw(p, size);
+            return;
+        }
+        drawEnds(p, size, endsOver(ground));
+        drawMiddle(p, size);
     }
     void draw(QPainter& p, QSize size) const {
         if (!whole.isNull()) {
             p.drawImage(0, 0, whole);
             return;
         }
+        drawEnds(p, size, ends);
+        drawMiddle(p, size);
+    }
+
+private:
+    void drawEnds(QPainter& p, QSize size, const QImage& from) const {
+        const qreal dpr = from.devicePixelRatio();
+        const int e = int(kEnd * dpr), ih = from.height();
+        p.drawImage(QPointF(0, 0), from, QRectF(0, 0, e, ih));
+        p.drawImage(QPointF(size.width() - kEnd, 0), from, QRectF(from.width() - e, 0, e, ih));
+    }
+    void drawMiddle(QPainter& p, QSize size) const {
         const qreal dpr = ends.devicePixelRatio();
-        const int e = int(kEnd * dpr), ih = ends.height();
-        p.drawImage(QPointF(0, 0), ends, QRectF(0, 0, e, ih));
-        p.drawImage(QPointF(size.width() - kEnd, 0), ends, QRectF(ends.width() - e, 0, e, ih));
         for (const Run& r : middle)
             p.fillRect(QRectF(kEnd, r.from / dpr, size.width() - 2 * kEnd, (r.to - r.from) / dpr), r.colour);
+    }
+    const QImage& endsOver(const QColor& ground) const {
+        const QRgb key = ground.rgba();
+        for (const auto& [c, img] : grounded)
+            if (c == key) return img;
+        if (grounded.size() >= 4) grounded.erase(grounded.begin());
+        QImage img(ends.size(), QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(ends.devicePixelRatio());
+        img.fill(ground);
+        {
+            QPainter q(&img);
+            q.drawImage(QPointF(0, 0), ends);
+        }
+        QImage opaque = img.convertToFormat(QImage::Format_RGB32);
+        opaque.setDevicePixelRatio(ends.devicePixelRatio());
+        grounded.emplace_back(key, std::move(opaque));
+        return grounded.back().second;
     }
 };
 
@@ -365,8 +406,8 @@ void TextField::drawFrame(QPainter& p) {
         frameGeneration_ = framePictureGeneration;
     }
     const std::optional<QColor> ground = frame_->opaqueMiddle() ? solidGround(this) : std::nullopt;
-    if (ground) frame_->drawGround(p, size(), *ground);
-    frame_->draw(p, size());
+    if (ground) frame_->drawOver(p, size(), *ground);
+    else frame_->draw(p, size());
     // Opaque from the next paint on. One that was opaque on a ground now
     // unknown left its corners as they were, so the page paints them again.
     if (ground.has_value() != testAttribute(Qt::WA_OpaquePaintEvent)) {
