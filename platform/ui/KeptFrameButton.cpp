@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/PageKit.h"
@@ -153,6 +155,31 @@ void KeptFrameButton::changeEvent(QEvent* e) {
     QPushButton::changeEvent(e);
 }
 
+// The kept frame, or on a known ground the frame composed over it: copied
+// on every paint where it was blended over the page's fill. Not where the
+// painter scales, shifts by part of a pixel or fades what it draws.
+const QPixmap& KeptFrameButton::frameOnGround(const QPainter& p) {
+    const QTransform& at = p.deviceTransform();
+    if (at.type() > QTransform::TxTranslate || at.dx() != std::round(at.dx()) || at.dy() != std::round(at.dy()) ||
+        p.opacity() != 1.0)
+        return frame_;
+    const std::optional<QColor> ground = PageKit::solidGround(this);
+    if (!ground) {
+        grounded_ = QPixmap();
+        return frame_;
+    }
+    if (grounded_.isNull() || groundedOn_ != ground->rgba() || groundedFrom_ != frame_.cacheKey()) {
+        grounded_ = QPixmap(frame_.size());
+        grounded_.setDevicePixelRatio(frame_.devicePixelRatio());
+        grounded_.fill(*ground);
+        QPainter q(&grounded_);
+        q.drawPixmap(0, 0, frame_);
+        groundedOn_ = ground->rgba();
+        groundedFrom_ = frame_.cacheKey();
+    }
+    return grounded_;
+}
+
 // As the style paints a push button (its bevel, its label in the contents
 // rect, the focus frame), the bevel from the kept picture. Only the sheet
 // style's bevel is kept: the others are cheap, and may follow the mouse. A
@@ -175,7 +202,7 @@ void KeptFrameButton::paintEvent(QPaintEvent* e) {
         drawn_ = now;
     }
     QStylePainter p(this);
-    p.drawPixmap(0, 0, frame_);
+    p.drawPixmap(0, 0, frameOnGround(p));
     QStyleOptionButton label = opt;
     label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
     if (!drawTitle(p, label)) p.drawControl(QStyle::CE_PushButtonLabel, label);

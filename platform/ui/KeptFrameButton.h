@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QStyleOptionButton;
 
 namespace ohm {
@@ -41,6 +42,11 @@ private:
         bool operator==(const Drawn&) const = default;
     } drawn_;
     QPixmap frame_;
+    // It composed over the ground it last stood on.
+    const QPixmap& frameOnGround(const QPainter& p);
+    QPixmap grounded_;
+    QRgb groundedOn_ = 0;
+    qint64 groundedFrom_ = 0;
     // The title's lines, kept per title and font: the sheet style shapes it
     // anew on every paint. A unit button goes back and forth between a few
     // titles (kΩ, Ω): the last few are kept, the latest first.

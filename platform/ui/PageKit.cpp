@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <algorithm>
 
 #include <QEvent>
@@ -132,6 +134,53 @@ void setIconInPlace(QAbstractButton* button, const QIcon& icon) {
 
 void setTextInPlace(QLabel* label, const QString& text) { setInPlace(label, text); }
 void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }
+
+namespace {
+
+// Widgets that paint nothing of their own but their background.
+bool plainContainer(const QWidget* w) {
+    const QMetaObject* m = w->metaObject();
+    if (m == &QWidget::staticMetaObject) return true;
+    if (m == &QFrame::staticMetaObject || m == &QStackedWidget::staticMetaObject)
+        return static_cast<const QFrame*>(w)->frameShape() == QFrame::NoFrame;
+    // A scroll area's viewport, whose paint goes to the area.
+    if (auto* a = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
+        return a->viewport() == w && a->metaObject() == &QScrollArea::staticMetaObject;
+    return false;
+}
+
+std::optional<QColor> opaqueColour(const QBrush& b) {
+    if (b.style() != Qt::SolidPattern || !b.isOpaque()) return std::nullopt;
+    return b.color();
+}
+
+}  // namespace
+
+std::optional<QColor> solidGround(const QWidget* widget) {
+    if (widget->graphicsEffect()) return std::nullopt;
+    QRect r = widget->rect();
+    const QWidget* child = widget;
+    for (const QWidget* w = widget->parentWidget(); w; child = w, w = w->parentWidget()) {
+        r.translate(child->pos());
+        // Nothing below it among the widgets stacked before it.
+        for (const QObject* o : w->children()) {
+            if (o == child) break;
+            if (o->isWidgetType()) {
+                auto* s = static_cast<const QWidget*>(o);
+                if (!s->isWindow() && s->isVisibleTo(w) && s->geometry().intersects(r)) return std::nullopt;
+            }
+        }
+        if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))
+            return std::nullopt;
+        if (w->autoFillBackground()) return opaqueColour(w->palette().brush(w->backgroundRole()));
+        if (w->isWindow()) {
+            if (w->testAttribute(Qt::WA_TranslucentBackground) || w->testAttribute(Qt::WA_NoSystemBackground))
+                return std::nullopt;
+            return opaqueColour(w->palette().brush(QPalette::Window));
+        }
+    }
+    return std::nullopt;
+}
 
 bool sheetAbove(const QWidget* w) {
     if (!qApp->styleSheet().isEmpty()) return true;

@@ -2,6 +2,7 @@
 // What pages repeat: the dark look, the red of texts that say what is wrong,
 // the headings and the zoom of a picture.
 #include <QColor>
+#include <optional>
 #include <QtCore/qcontainerfwd.h>
 
 class QAbstractButton;
@@ -43,6 +44,10 @@ void sheetUnderPageSheet(QWidget* w, const char* sheet, bool (*still)(const QWid
 void setSheet(QWidget* w, const QString& sheet);
 // A sheet of the application's or of an enclosing widget: its rules reach `w`.
 bool sheetAbove(const QWidget* w);
+// The one colour the widgets behind `w` fill its rect with, when no other
+// widget paints there: a widget on such a ground may draw its corners over
+// it itself.
+std::optional<QColor> solidGround(const QWidget* w);
 // Sets a label's or button's text, laying its page out anew only when the
 // sizes a layout asks of it change: Qt lays the page out on every new text,
 // and a unit going from "Ω" to "kΩ" in a button wider than both, or a value

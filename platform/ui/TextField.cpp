@@ -204,51 +204,6 @@ const TextFieldFrame& framePicture(const QString& sheet, QSize size, qreal dpr) 
     return **pictures.insert(wholeKey, f);
 }
 
-// Widgets that paint nothing of their own but their background.
-bool plainContainer(const QWidget* w) {
-    const QMetaObject* m = w->metaObject();
-    if (m == &QWidget::staticMetaObject) return true;
-    if (m == &QFrame::staticMetaObject || m == &QStackedWidget::staticMetaObject)
-        return static_cast<const QFrame*>(w)->frameShape() == QFrame::NoFrame;
-    // A scroll area's viewport, whose paint goes to the area.
-    if (auto* a = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
-        return a->viewport() == w && a->metaObject() == &QScrollArea::staticMetaObject;
-    return false;
-}
-
-std::optional<QColor> opaqueColour(const QBrush& b) {
-    if (b.style() != Qt::SolidPattern || !b.isOpaque()) return std::nullopt;
-    return b.color();
-}
-
-// The one colour the widgets behind a field fill its rect with, when no
-// other widget paints there. A field on such a ground paints its corners
-// itself, and the page no longer fills its rect under it on every repaint.
-std::optional<QColor> solidGround(const QWidget* field) {
-    if (field->graphicsEffect()) return std::nullopt;
-    QRect r = field->rect();
-    const QWidget* child = field;
-    for (const QWidget* w = field->parentWidget(); w; child = w, w = w->parentWidget()) {
-        r.translate(child->pos());
-        // Nothing below the field among the widgets stacked before it.
-        for (const QObject* o : w->children()) {
-            if (o == child) break;
-            if (o->isWidgetType()) {
-                auto* s = static_cast<const QWidget*>(o);
-                if (!s->isWindow() && s->isVisible() && s->geometry().intersects(r)) return std::nullopt;
-            }
-        }
-        if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))
-            return std::nullopt;
-        if (w->autoFillBackground()) return opaqueColour(w->palette().brush(w->backgroundRole()));
-        if (w->isWindow()) {
-            if (w->testAttribute(Qt::WA_TranslucentBackground) || w->testAttribute(Qt::WA_NoSystemBackground))
-                return std::nullopt;
-            return opaqueColour(w->palette().brush(QPalette::Window));
-        }
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -405,7 +360,7 @@ void TextField::drawFrame(QPainter& p) {
         frameDpr_ = devicePixelRatio();
         frameGeneration_ = framePictureGeneration;
     }
-    const std::optional<QColor> ground = frame_->opaqueMiddle() ? solidGround(this) : std::nullopt;
+    const std::optional<QColor> ground = frame_->opaqueMiddle() ? PageKit::solidGround(this) : std::nullopt;
     if (ground) frame_->drawOver(p, size(), *ground);
     else frame_->draw(p, size());
     // Opaque from the next paint on. One that was opaque on a ground now

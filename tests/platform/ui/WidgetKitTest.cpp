@@ -800,6 +800,22 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     larger.setPointSizeF(larger.pointSizeF() + 3);
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setFont(larger);
     same("a larger font, a title shown before");
+    // Its frame composed over the ground follows a new ground, and one it
+    // no longer knows (a widget below it).
+    look(QStringLiteral("QAbstractButton { background: transparent; color: #0000ff; border: 1px solid #555555;"
+                        " border-radius: 6px; }"));
+    pal.setColor(QPalette::Window, QColor(230, 40, 60));
+    ground.setPalette(pal);
+    same("a new ground");
+    auto* below = new QWidget(&ground);
+    below->setAutoFillBackground(true);
+    QPalette green = below->palette();
+    green.setColor(QPalette::Window, QColor(20, 200, 40));
+    below->setPalette(green);
+    below->setGeometry(0, 0, 200, 40);
+    below->lower();
+    below->show();
+    same("over another widget");
 }
 
 // The sizes kept per title are the plain button's: for titles shown again and
