@@ -181,15 +181,17 @@ const QPixmap& KeptFrameButton::frameOnGround(const QPainter& p) {
 }
 
 // As the style paints a push button (its bevel, its label in the contents
-// rect, the focus frame), the bevel from the kept picture. Only the sheet
-// style's bevel is kept: the others are cheap, and may follow the mouse. A
-// pressed button is drawn as it is: its fill, blended twice, came out a
-// level or two off, and it is pressed for a moment only.
+// rect, the focus frame), the bevel from the kept picture: the sheet
+// style's and the plain style's, whose gradient and rounded outline cost
+// more than the rest of a key on a row of bits (the mouse over it is in the
+// state it is kept for). Another style paints the button itself. A pressed
+// button is drawn as it is: its fill, blended twice, came out a level or two
+// off, and it is pressed for a moment only.
 void KeptFrameButton::paintEvent(QPaintEvent* e) {
     QStyle* s = style();
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    if (!s->inherits("QStyleSheetStyle") || (opt.features & QStyleOptionButton::HasMenu) ||
+    if (!(s->inherits("QStyleSheetStyle") || s->inherits("QFusionStyle")) || (opt.features & QStyleOptionButton::HasMenu) ||
         (opt.state & QStyle::State_Sunken))
         return QPushButton::paintEvent(e);
     const Drawn now{size(), devicePixelRatioF(), int(opt.state), int(opt.features), palette().cacheKey()};

@@ -21,6 +21,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/KeptFrameButton.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/InputPanel.h"
@@ -187,7 +188,8 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
         QFont nf = number->font();
         nf.setPointSizeF(nf.pointSizeF() * 0.75);
         number->setFont(nf);
-        auto* cell = new QPushButton("0", this);
+        // Its frame and size kept: a key sets many bits' titles.
+        auto* cell = new ohm::KeptFrameButton(QStringLiteral("0"), this);
         cell->setObjectName(QStringLiteral("Bit%1").arg(n));
         cell->setFixedWidth(phone ? 18 : 30);
         cell->setFocusPolicy(Qt::NoFocus);

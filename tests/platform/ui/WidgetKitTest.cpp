@@ -816,6 +816,13 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     below->lower();
     below->show();
     same("over another widget");
+    // The plain style's frame is kept too.
+    look(QString());
+    same("the plain style over another widget");
+    below->hide();
+    same("the plain style");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setText(QStringLiteral("1"));
+    same("the plain style, a new title");
 }
 
 // The sizes kept per title are the plain button's: for titles shown again and
