@@ -129,6 +129,17 @@ private:
     QImage picture_;
 };
 
+// The tap over the drawing: a button that shows nothing. Painted by the
+// sheet style, its clear ground and absent border cost a key a button's
+// paint over the whole drawing.
+class TapArea final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 }  // namespace
 
 void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void()>& onTap) {
@@ -172,7 +183,7 @@ void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void
         return;
     }
     if (!tap) {
-        tap = new QPushButton(holder);
+        tap = new TapArea(holder);
         tap->setObjectName("tapButton");
         tap->setProperty("tag", kDrawnTag);
         tap->setFlat(true);
