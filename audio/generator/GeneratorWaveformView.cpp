@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -246,7 +247,8 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
     // Ground and graticule once per size and appearance; each paint copies
     // them and draws the curve into the copy.
     if (ground_.size() != r.size() * dpr || groundDark_ != dark) {
-        ground_ = QImage(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        // Opaque: copied, not blended, into the frame and onto the window.
+        ground_ = QImage(r.size() * dpr, QImage::Format_RGB32);
         ground_.setDevicePixelRatio(dpr);
         QPainter g(&ground_);
         g.fillRect(r, dark ? QColor(10, 10, 10) : QColor(250, 250, 250));
@@ -266,7 +268,14 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         points_ = curve(r.width(), r.height());
         pathKey_ = key;
     }
-    QImage frame = ground_.copy();
+    // Into a frame kept from paint to paint, not one made for each.
+    if (frame_.size() != ground_.size()) {
+        frame_ = QImage(ground_.size(), QImage::Format_RGB32);
+        frame_.setDevicePixelRatio(dpr);
+    }
+    frame_.setDevicePixelRatio(dpr);
+    std::memcpy(frame_.bits(), ground_.constBits(), size_t(ground_.sizeInBytes()));
+    QImage& frame = frame_;
     const Canvas canvas{reinterpret_cast<quint32*>(frame.bits()), frame.bytesPerLine() / 4, frame.width(), frame.height()};
     const ohm::Rgba ac = ohm::AppState::accentColour;
     const QColor c = dark ? QColor::fromRgbF(ac.r, ac.g, ac.b) : QColor(0, 122, 255);

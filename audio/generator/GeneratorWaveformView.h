@@ -60,6 +60,7 @@ private:
     mutable std::vector<QPointF> points_;
     mutable QString pathKey_;
     QImage ground_;  // ground and graticule
+    QImage frame_;   // and the curve over them
     bool groundDark_ = false;
     Wave wave_;
     int wavesSet_ = 0;
