@@ -269,10 +269,7 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         pathKey_ = key;
     }
     // Into a frame kept from paint to paint, not one made for each.
-    if (frame_.size() != ground_.size()) {
-        frame_ = QImage(ground_.size(), QImage::Format_RGB32);
-        frame_.setDevicePixelRatio(dpr);
-    }
+    if (frame_.size() != ground_.size()) frame_ = QImage(ground_.size(), QImage::Format_RGB32);
     frame_.setDevicePixelRatio(dpr);
     std::memcpy(frame_.bits(), ground_.constBits(), size_t(ground_.sizeInBytes()));
     QImage& frame = frame_;
