@@ -330,7 +330,8 @@ bool MeasuredLabel::paintPlain() {
     const QFont& f = font();
     if (f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY()) return false;
     QPainter painter(this);
-    drawFrame(&painter);
+    // A frame of no shape draws nothing, after a style option filled and a style asked.
+    if (frameShape() != QFrame::NoFrame) drawFrame(&painter);
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
     const QRect cr = documentRect(this, align);
     const QRectF r(cr);
@@ -386,7 +387,7 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
     const QRect lr = QRectF(cr.x(), yo + cr.y(), cr.width(), cr.height()).toAlignedRect();
 
     QPainter painter(this);
-    drawFrame(&painter);
+    if (frameShape() != QFrame::NoFrame) drawFrame(&painter);
     QStyleOption opt;
     opt.initFrom(this);
     QAbstractTextDocumentLayout::PaintContext context;
