@@ -167,7 +167,8 @@ std::optional<QColor> solidGround(const QWidget* widget) {
             if (o == child) break;
             if (o->isWidgetType()) {
                 auto* s = static_cast<const QWidget*>(o);
-                if (!s->isWindow() && s->isVisibleTo(w) && s->geometry().intersects(r)) return std::nullopt;
+                // Where it stands first: most of a page's widgets lie elsewhere.
+                if (s->geometry().intersects(r) && !s->isWindow() && s->isVisibleTo(w)) return std::nullopt;
             }
         }
         if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))
