@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyleFactory>
@@ -241,10 +242,28 @@ public:
     }
     int pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const override {
         if (framed(w) && m == PM_DefaultFrameWidth) return 0;
+        // The side buttons' sizes, asked hundreds of times a key: without an
+        // option they follow the resolution Qt's styles scale by alone.
+        if (!opt && (m == PM_SmallIconSize || m == PM_LineEditIconSize || m == PM_LineEditIconMargin)) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const int dpi = QCoreApplication::testAttribute(Qt::AA_Use96Dpi) ? 96
+                            : screen                                         ? qRound(screen->logicalDotsPerInchX())
+                                                                             : 100;
+            Kept& k = iconMetrics_[m == PM_SmallIconSize ? 0 : m == PM_LineEditIconSize ? 1 : 2];
+            if (k.dpi != dpi) {
+                k.value = QProxyStyle::pixelMetric(m, opt, w);
+                k.dpi = dpi;
+            }
+            return k.value;
+        }
         return QProxyStyle::pixelMetric(m, opt, w);
     }
 
 private:
+    struct Kept {
+        int dpi = 0, value = 0;
+    };
+    mutable Kept iconMetrics_[3];
     static TextField* framed(const QWidget* w) {
         auto* f = qobject_cast<TextField*>(const_cast<QWidget*>(w));
         return f && f->framedByStyle() ? f : nullptr;
