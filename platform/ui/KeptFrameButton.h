@@ -1,7 +1,8 @@
 #pragma once
-// A push button whose frame a style sheet draws (a rounded border): the frame
-// is drawn once per size, state and look and kept, the title drawn over it on
-// every paint (from lines laid out once per title). A unit button repaints whenever its unit changes (most keys
+// A push button whose frame a style sheet (a rounded border) or the plain
+// style draws: the frame is drawn once per size, state and look and kept, on
+// a known ground composed over it, the title drawn over it on every paint
+// (from lines laid out once per title). A unit button repaints whenever its unit changes (most keys
 // that cross a prefix), and the sheet style strokes its rounded border anew
 // each time, three times what its title costs. Its size answers are kept per
 // title too: the sheet style shapes the title for each, and a unit button
