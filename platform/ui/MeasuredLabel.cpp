@@ -411,7 +411,7 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
 // which cost most of a short caption's paint. None where the document
 // places a line otherwise (one wider than the width, not at the left).
 std::unique_ptr<QTextLayout> MeasuredLabel::lightLayout(int width) {
-    if (alignment() & Qt::AlignJustify) return nullptr;
+    if ((alignment() & Qt::AlignJustify) || width <= 0) return nullptr;
     QList<QTextLayout::FormatRange> shifted;
     const std::optional<QString> shown = simpleRich(text(), shifted);
     if (!shown) return nullptr;
