@@ -285,6 +285,10 @@ QImage tinted(const QImage& img, const QColor& colour) {
     return out;
 }
 
+bool shiftsByWholePixels(const QTransform& t) {
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+}
+
 void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed) {
     // Fewer rows than Qt splits among its threads.
     constexpr int kBand = 64;

@@ -10,6 +10,8 @@ class QLabel;
 class QPainter;
 class QWidget;
 
+class QTransform;
+
 namespace ohm::ImageOps {
 
 // Every colour c becomes 1 - c per channel, weighted by alpha; alpha is kept,
@@ -65,6 +67,9 @@ QImage tinted(const QImage& img, const QColor& colour);
 QImage redrawn(const QImage& img, const QSize& pixels, const QRect& part = {});
 // The size in points (pixels / device pixel ratio).
 QSizeF pointSize(const QImage& img);
+// A transform that only moves by whole pixels: a picture drawn through it
+// is copied pixel for pixel, neither scaled nor filtered.
+bool shiftsByWholePixels(const QTransform& t);
 // p.drawImage(at, img) in bands of rows: Qt hands a tall picture's rows to
 // its threads, and on a busy machine waiting for them cost more than the copy.
 // With `exposed` (in the painter's points), only the part of it under that.

@@ -7,10 +7,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
 
@@ -159,10 +159,7 @@ void KeptFrameButton::changeEvent(QEvent* e) {
 // on every paint where it was blended over the page's fill. Not where the
 // painter scales, shifts by part of a pixel or fades what it draws.
 const QPixmap& KeptFrameButton::frameOnGround(const QPainter& p) {
-    const QTransform& at = p.deviceTransform();
-    if (at.type() > QTransform::TxTranslate || at.dx() != std::round(at.dx()) || at.dy() != std::round(at.dy()) ||
-        p.opacity() != 1.0)
-        return frame_;
+    if (!ImageOps::shiftsByWholePixels(p.deviceTransform()) || p.opacity() != 1.0) return frame_;
     const std::optional<QColor> ground = PageKit::solidGround(this);
     if (!ground) {
         grounded_ = QPixmap();

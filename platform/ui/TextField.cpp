@@ -29,6 +29,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/InputPanel.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 
 namespace ohm {
@@ -115,10 +116,7 @@ struct TextFieldFrame {
     void drawOver(QPainter& p, QSize size, const QColor& ground) const {
         // Composed, the ends scaled or shifted by part of a pixel, or faded,
         // would not come out as drawn over the fill.
-        const QTransform& at = p.deviceTransform();
-        const bool copied = at.type() <= QTransform::TxTranslate && at.dx() == std::round(at.dx()) &&
-                            at.dy() == std::round(at.dy()) && p.opacity() == 1.0;
-        if (!copied) {
+        if (!ImageOps::shiftsByWholePixels(p.deviceTransform()) || p.opacity() != 1.0) {
             p.fillRect(QRect(0, 0, kEnd, size.height()), ground);
             p.fillRect(QRect(size.width() - kEnd, 0, kEnd, size.height()), ground);
             draw(p, size);

@@ -129,8 +129,7 @@ void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& ex
     // In bands of rows while nothing scales or shifts them by a fraction of a
     // pixel: Qt hands a picture this tall to its threads, and waiting for
     // them cost more than the copy (a scaled band would filter its edge).
-    const QTransform at = p.deviceTransform();
-    const bool whole = at.type() <= QTransform::TxTranslate && at.dx() == std::round(at.dx()) && at.dy() == std::round(at.dy());
+    const bool whole = ohm::ImageOps::shiftsByWholePixels(p.deviceTransform());
     const QRect part = exposed.boundingRect();
     const auto draw = [&p, whole, part](QPoint to, const QImage& img) {
         if (whole) ohm::ImageOps::drawInBands(p, to, img, part);

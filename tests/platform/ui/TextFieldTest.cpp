@@ -288,8 +288,6 @@ TEST(TextField, ShowsEveryTextAsAPlainLineEdit) {
 }
 
 // A frame kept as a picture draws what its rule draws, at every width and
-// height, and a rule set over it later still changes what it draws.
-// A frame kept as a picture draws what its rule draws, at every width and
 // height (its ends as drawn, its middle repeated), and a rule set over it
 // later still changes what it draws. Blending the kept picture rounds once
 // more than drawing the rule: a corner's edge pixels may differ by a level
