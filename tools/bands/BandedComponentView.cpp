@@ -1,17 +1,21 @@
 #include "tools/bands/BandedComponentView.h"
 
+#include <QBackingStore>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 #include "tools/bands/BandArt.h"
 
 namespace {
@@ -95,12 +99,30 @@ QRect BandedComponentView::nameBox(const Band& b) const {
 
 void BandedComponentView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    paintCached(p, true, e->region());
+    // Onto the window's own pixels only: a render elsewhere (a grab without
+    // the page below it) keeps its clear ground.
+    QBackingStore* store = backingStore();
+    const bool onWindow = store && p.paintEngine() && p.paintEngine()->paintDevice() == store->paintDevice();
+    const std::optional<QColor> ground = onWindow && p.opacity() == 1.0 ? ohm::PageKit::solidGround(this) : std::nullopt;
+    paintCached(p, true, e->region(), ground ? &*ground : nullptr);
+}
+
+const QImage& BandedComponentView::underOn(const QColor& ground) const {
+    if (underOnGround_.isNull() || underGroundRgba_ != ground.rgba() || underGroundFrom_ != under_.cacheKey()) {
+        underOnGround_ = QImage(under_.size(), QImage::Format_RGB32);
+        underOnGround_.setDevicePixelRatio(under_.devicePixelRatio());
+        underOnGround_.fill(ground);
+        QPainter q(&underOnGround_);
+        q.drawImage(QPoint(0, 0), under_);
+        underGroundRgba_ = ground.rgba();
+        underGroundFrom_ = under_.cacheKey();
+    }
+    return underOnGround_;
 }
 
 void BandedComponentView::paintDrawing(QPainter& p) const { paintParts(p, Part::Under | Part::Bands | Part::Over | Part::Names); }
 
-void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& exposed) const {
+void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& exposed, const QColor* ground) const {
     // The leads, the body and its overlay change with the body's picture
     // alone: kept as pictures at the view's size, so a key draws the bands
     // and names only.
@@ -135,7 +157,7 @@ void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& ex
         if (whole) ohm::ImageOps::drawInBands(p, to, img, part);
         else p.drawImage(to, img);
     };
-    draw(underAt_.topLeft(), under_);
+    draw(underAt_.topLeft(), whole && ground ? underOn(*ground) : under_);
     paintParts(p, Part::Bands, exposed);
     draw(overAt_.topLeft(), over_);
     p.restore();

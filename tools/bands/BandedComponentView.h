@@ -46,7 +46,9 @@ public:
     // taken from pictures kept at the view's size; without the slanted names
     // when `names` is false. Given the part a paint exposes (in the
     // painter's coordinates, not transformed), what lies outside it is skipped.
-    void paintCached(QPainter& p, bool names = true, const QRegion& exposed = {}) const;
+    // On `ground`, where the painter moves by whole pixels, the leads and
+    // body come composed over it, copied rather than blended.
+    void paintCached(QPainter& p, bool names = true, const QRegion& exposed = {}, const QColor* ground = nullptr) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -66,6 +68,10 @@ private:
     QRect nameBox(const Band& b) const;
     QRegion changed_;
     mutable QImage under_, over_;  // leads and body; the body's overlay
+    const QImage& underOn(const QColor& ground) const;
+    mutable QImage underOnGround_;
+    mutable unsigned int underGroundRgba_ = 0;
+    mutable qint64 underGroundFrom_ = 0;
     mutable QRect underAt_, overAt_;
     mutable QSize layersSize_;
     mutable QString layersBody_;

@@ -7,6 +7,9 @@
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/keyboards/InvertImage.h"
 #include "platform/foundation/AppState.h"
@@ -36,6 +39,25 @@ QLabel* zoomablePicture(const QString& name, QWidget* screen) {
 }
 
 namespace {
+
+// Each channel of `n` pixels scaled by f / 256 (f at most 256), rounded down.
+void fadeRow(const quint32* from, quint32* to, int n, uint f) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel to a 16-bit lane: the products fit.
+    const __m128i k = _mm_set1_epi16(short(f)), zero = _mm_setzero_si128();
+    for (; x + 4 <= n; x += 4) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(c, zero), k), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(c, zero), k), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) {
+        const quint32 c = from[x];
+        to[x] = (((c & 0xff00ffu) * f >> 8) & 0xff00ffu) | (((c >> 8) & 0xff00ffu) * f & 0xff00ff00u);
+    }
+}
 
 // The faded mirror of the drawn part at half its alpha, made from the part
 // when it is next painted: a run of keys draws one reflection per frame, not
@@ -115,10 +137,7 @@ private:
             }
             const uint f = uint(std::lround(128 * (1 - (y + 0.5) / fade_)));
             const auto* from = reinterpret_cast<const quint32*>(strip.constScanLine(rows - 1 - y));
-            for (int x = 0; x < cw; ++x) {
-                const quint32 c = from[x];
-                to[x] = (((c & 0xff00ffu) * f >> 8) & 0xff00ffu) | (((c >> 8) & 0xff00ffu) * f & 0xff00ff00u);
-            }
+            fadeRow(from, to, cw, f);
         }
     }
 

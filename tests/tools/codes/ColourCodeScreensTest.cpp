@@ -356,6 +356,9 @@ TEST(ColourCodeScreens, ADrawingRepaintedInPartShowsAsAWholeRepaint) {
             s->drawingHolder()->update();
             h.settle();
             EXPECT_EQ(inPart, *pixels);
+            // The window's pixels, drawn over the known ground, as a grab draws them over the page.
+            const QRect at(s->drawingHolder()->mapTo(h.window(), QPoint()), s->drawingHolder()->size());
+            EXPECT_EQ(pixels->copy(at), h.window()->grab(at).toImage().convertToFormat(pixels->format()));
         }
     }
 }
