@@ -279,6 +279,42 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
         fitShaping();
     });
     fitShaping();
+    narrowUpdates();
+}
+
+// The line edit repaints all of itself for every new text, cursor move and
+// selection: frame, side buttons and all. Only its text's rect changes then.
+void TextField::narrowUpdates() {
+    QObject* control = nullptr;
+    for (QObject* c : children())
+        if (qstrcmp(c->metaObject()->className(), "QWidgetLineControl") == 0) control = c;
+    if (!control) return;
+    if (disconnect(control, SIGNAL(displayTextChanged(QString)), this, SLOT(update())))
+        connect(control, SIGNAL(displayTextChanged(QString)), this, SLOT(updateText()));
+    if (disconnect(control, SIGNAL(selectionChanged()), this, SLOT(update())))
+        connect(control, SIGNAL(selectionChanged()), this, SLOT(updateText()));
+    if (disconnect(control, SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_cursorPositionChanged(int,int))))
+        connect(control, SIGNAL(cursorPositionChanged(int,int)), this, SLOT(cursorMoved(int,int)));
+}
+
+void TextField::updateText() { update(textRect()); }
+
+void TextField::cursorMoved(int from, int to) {
+    updateText();
+    emit cursorPositionChanged(from, to);
+}
+
+// Where the line edit draws its text, less the side buttons.
+QRect TextField::textRect() const {
+    QRect r = rect().marginsRemoved(textMargins());
+    for (QObject* c : children())
+        if (c->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(c);
+            if (!w->isVisible()) continue;
+            if (w->geometry().center().x() > width() / 2) r.setRight(std::min(r.right(), w->x() - 1));
+            else r.setLeft(std::max(r.left(), w->geometry().right() + 1));
+        }
+    return r;
 }
 
 // A plain number is laid out unshaped: it comes out glyph for glyph as

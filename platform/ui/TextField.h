@@ -97,6 +97,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
+private Q_SLOTS:
+    void updateText();
+    void cursorMoved(int from, int to);
+
 private:
     friend class TextFieldStyle;
     void drawFrame(QPainter& p);
@@ -108,6 +112,8 @@ private:
     void endEditing(bool notify);
     void userEdited(const QString& now);
     void fitShaping();
+    void narrowUpdates();
+    QRect textRect() const;
     void takeBackFrame();
     QPointer<QWidget> inputView_;
     ChangeFilter filter_;

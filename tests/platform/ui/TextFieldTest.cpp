@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -401,6 +402,35 @@ TEST(TextField, PaintsItsCornersOnlyOverAKnownGround) {
     EXPECT_TRUE(showsAsPlain("7"));
     EXPECT_TRUE(showsAsPlain("8"));
     EXPECT_TRUE(field->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// A new text, a cursor move or a selection repaints the text's rect alone:
+// the window then shows, pixel for pixel, what a repaint of all of it shows.
+TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
+    Window w;
+    w.field->setFrameSheet("QLineEdit { border: 1px solid rgb(85,85,85); border-radius: 5px; background: white; }", 1);
+    w.field->setClearButtonShown(true);
+    w.field->setPlaceholderText("R");
+    w.field->setFocus();
+    const auto shown = [&] {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        return w.window.screen()->grabWindow(w.window.winId()).toImage().copy(w.field->geometry());
+    };
+    const auto step = [&](const char* what, const std::function<void()>& edit) {
+        SCOPED_TRACE(what);
+        const QImage before = shown();
+        edit();
+        const QImage inPart = shown();
+        EXPECT_NE(inPart, before);
+        w.field->repaint();
+        EXPECT_EQ(inPart, shown());
+    };
+    step("typed", [&] { QTest::keyClicks(w.field, "4700"); });
+    step("the cursor moved", [&] { QTest::keyClick(w.field, Qt::Key_Left); });
+    step("selected", [&] { QTest::keyClick(w.field, Qt::Key_Home, Qt::ShiftModifier); });
+    step("replaced", [&] { QTest::keyClicks(w.field, "1"); });
+    step("a longer text than the field", [&] { w.field->setText(QString(80, u'8')); });
+    step("emptied: the placeholder", [&] { w.field->clear(); });
 }
 
 TEST(TextField, EditingEventsFollowTheFocus) {
