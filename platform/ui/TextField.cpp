@@ -112,8 +112,9 @@ struct TextFieldFrame {
     mutable std::vector<std::pair<QRgb, QImage>> grounded;
 
     bool opaqueMiddle() const { return whole.isNull(); }
-    // Over one opaque colour, as the page under it fills it.
-    void drawOver(QPainter& p, QSize size, const QColor& ground) const {
+    // Over one opaque colour, as the page under it fills it; of the ends
+    // and middle only what lies in the columns `cols` spans.
+    void drawOver(QPainter& p, QSize size, const QColor& ground, QRect cols) const {
         // Composed, the ends scaled or shifted by part of a pixel, or faded,
         // would not come out as drawn over the fill.
         if (!ImageOps::shiftsByWholePixels(p.deviceTransform()) || p.opacity() != 1.0) {
@@ -122,29 +123,32 @@ struct TextFieldFrame {
             draw(p, size);
             return;
         }
-        drawEnds(p, size, endsOver(ground));
-        drawMiddle(p, size);
+        drawEnds(p, size, endsOver(ground), cols);
+        drawMiddle(p, size, cols);
     }
     void draw(QPainter& p, QSize size) const {
         if (!whole.isNull()) {
             p.drawImage(0, 0, whole);
             return;
         }
-        drawEnds(p, size, ends);
-        drawMiddle(p, size);
+        drawEnds(p, size, ends, QRect(QPoint(0, 0), size));
+        drawMiddle(p, size, QRect(QPoint(0, 0), size));
     }
 
 private:
-    void drawEnds(QPainter& p, QSize size, const QImage& from) const {
+    void drawEnds(QPainter& p, QSize size, const QImage& from, QRect cols) const {
         const qreal dpr = from.devicePixelRatio();
         const int e = int(kEnd * dpr), ih = from.height();
-        p.drawImage(QPointF(0, 0), from, QRectF(0, 0, e, ih));
-        p.drawImage(QPointF(size.width() - kEnd, 0), from, QRectF(from.width() - e, 0, e, ih));
+        if (cols.left() < kEnd) p.drawImage(QPointF(0, 0), from, QRectF(0, 0, e, ih));
+        if (cols.right() >= size.width() - kEnd)
+            p.drawImage(QPointF(size.width() - kEnd, 0), from, QRectF(from.width() - e, 0, e, ih));
     }
-    void drawMiddle(QPainter& p, QSize size) const {
+    void drawMiddle(QPainter& p, QSize size, QRect cols) const {
         const qreal dpr = ends.devicePixelRatio();
+        const int left = std::max(kEnd, cols.left()), right = std::min(size.width() - kEnd, cols.right() + 1);
+        if (right <= left) return;
         for (const Run& r : middle)
-            p.fillRect(QRectF(kEnd, r.from / dpr, size.width() - 2 * kEnd, (r.to - r.from) / dpr), r.colour);
+            p.fillRect(QRectF(left, r.from / dpr, right - left, (r.to - r.from) / dpr), r.colour);
     }
     const QImage& endsOver(const QColor& ground) const {
         const QRgb key = ground.rgba();
@@ -290,7 +294,7 @@ void TextField::narrowUpdates() {
         if (qstrcmp(c->metaObject()->className(), "QWidgetLineControl") == 0) control = c;
     if (!control) return;
     if (disconnect(control, SIGNAL(displayTextChanged(QString)), this, SLOT(update())))
-        connect(control, SIGNAL(displayTextChanged(QString)), this, SLOT(updateText()));
+        connect(control, SIGNAL(displayTextChanged(QString)), this, SLOT(textShown()));
     if (disconnect(control, SIGNAL(selectionChanged()), this, SLOT(update())))
         connect(control, SIGNAL(selectionChanged()), this, SLOT(updateText()));
     if (disconnect(control, SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_cursorPositionChanged(int,int))))
@@ -299,9 +303,33 @@ void TextField::narrowUpdates() {
 
 void TextField::updateText() { update(textRect()); }
 
+// A field not being edited shows no cursor: a move repaints nothing unless
+// the text is wider than the field, where the cursor scrolls it.
 void TextField::cursorMoved(int from, int to) {
-    updateText();
+    if (hasFocus() || shownEnd_ < 0) updateText();
     emit cursorPositionChanged(from, to);
+}
+
+// A new text in a field not being edited, left to right from its left edge
+// and narrower than it: only the columns of the old and the new text change.
+void TextField::textShown() {
+    const QRect all = textRect();
+    const int was = shownEnd_;
+    shownEnd_ = -1;
+    if (hasFocus() || text().isEmpty() || hasSelectedText() || isRightToLeft() || text().isRightToLeft() ||
+        (QStyle::visualAlignment(layoutDirection(), alignment()) & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute)) != Qt::AlignLeft) {
+        update(all);
+        return;
+    }
+    // Where the text ends, with room for the last glyph's overhang.
+    const int end = cursorRect().right() + fontMetrics().height() / 2;
+    if (end >= all.right()) {
+        update(all);
+        return;
+    }
+    shownEnd_ = end;
+    if (was < 0) update(all);
+    else update(QRect(all.left(), all.top(), std::max(end, was) - all.left() + 1, all.height()));
 }
 
 // Where the line edit draws its text, less the side buttons.
@@ -414,7 +442,7 @@ void TextField::drawFrame(QPainter& p) {
         frameGeneration_ = framePictureGeneration;
     }
     const std::optional<QColor> ground = frame_->opaqueMiddle() ? PageKit::solidGround(this) : std::nullopt;
-    if (ground) frame_->drawOver(p, size(), *ground);
+    if (ground) frame_->drawOver(p, size(), *ground, painting_.isEmpty() ? rect() : painting_);
     else frame_->draw(p, size());
     // Opaque from the next paint on. One that was opaque on a ground now
     // unknown left its corners as they were, so the page paints them again.
@@ -426,11 +454,14 @@ void TextField::drawFrame(QPainter& p) {
 }
 
 void TextField::paintEvent(QPaintEvent* e) {
+    // What the frame has to draw: the columns this paint shows.
+    painting_ = e->rect();
     if (!frameSheet_.isEmpty() && !framedByStyle_) {
         QPainter p(this);
         drawFrame(p);
     }
     QLineEdit::paintEvent(e);
+    painting_ = QRect();
 }
 
 void TextField::setClearButtonShown(bool on) {

@@ -100,6 +100,7 @@ protected:
 private Q_SLOTS:
     void updateText();
     void cursorMoved(int from, int to);
+    void textShown();
 
 private:
     friend class TextFieldStyle;
@@ -123,6 +124,8 @@ private:
     bool reverting_ = false;
     bool decimalComma_ = false;
     bool shapedForGood_ = false;  // a result that has shown words
+    int shownEnd_ = -1;           // where the text shown ends, when known
+    QRect painting_;              // the rect the paint under way shows
     bool clearing_ = false;  // the clear button was pressed: its edit is the user's
     bool settingSheet_ = false;
     QString frameSheet_;     // the frame's rule, drawn from its picture

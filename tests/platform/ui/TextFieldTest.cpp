@@ -412,9 +412,13 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
     w.field->setClearButtonShown(true);
     w.field->setPlaceholderText("R");
     w.field->setFocus();
+    w.other->setFrameSheet("QLineEdit { border: 1px solid rgb(85,85,85); border-radius: 5px; background: white; }", 1);
+    w.other->setResultField(true);
+    w.other->setPlaceholderText("U");
+    TextField* f = w.field;
     const auto shown = [&] {
         for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-        return w.window.screen()->grabWindow(w.window.winId()).toImage().copy(w.field->geometry());
+        return w.window.screen()->grabWindow(w.window.winId()).toImage().copy(f->geometry());
     };
     const auto step = [&](const char* what, const std::function<void()>& edit) {
         SCOPED_TRACE(what);
@@ -422,15 +426,24 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
         edit();
         const QImage inPart = shown();
         EXPECT_NE(inPart, before);
-        w.field->repaint();
+        f->repaint();
         EXPECT_EQ(inPart, shown());
     };
-    step("typed", [&] { QTest::keyClicks(w.field, "4700"); });
-    step("the cursor moved", [&] { QTest::keyClick(w.field, Qt::Key_Left); });
-    step("selected", [&] { QTest::keyClick(w.field, Qt::Key_Home, Qt::ShiftModifier); });
-    step("replaced", [&] { QTest::keyClicks(w.field, "1"); });
-    step("a longer text than the field", [&] { w.field->setText(QString(80, u'8')); });
-    step("emptied: the placeholder", [&] { w.field->clear(); });
+    step("typed", [&] { QTest::keyClicks(f, "4700"); });
+    step("the cursor moved", [&] { QTest::keyClick(f, Qt::Key_Left); });
+    step("selected", [&] { QTest::keyClick(f, Qt::Key_Home, Qt::ShiftModifier); });
+    step("replaced", [&] { QTest::keyClicks(f, "1"); });
+    step("a longer text than the field", [&] { f->setText(QString(80, u'8')); });
+    step("emptied: the placeholder", [&] { f->clear(); });
+    // A result, not being edited: a new text repaints the columns of the old and the new.
+    f = w.other;
+    step("a result", [&] { f->setText("331.01"); });
+    step("a shorter one", [&] { f->setText("7.07"); });
+    step("a longer one", [&] { f->setText("-0.0405 mW"); });
+    step("one wider than the field", [&] { f->setText(QString(80, u'6')); });
+    step("back within it", [&] { f->setText("22.51"); });
+    step("none: the placeholder", [&] { f->setText(QString()); });
+    step("after the placeholder", [&] { f->setText("1.5"); });
 }
 
 TEST(TextField, EditingEventsFollowTheFocus) {
