@@ -1,10 +1,84 @@
 #include "platform/ui/PlainLines.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace ohm {
+
+namespace {
+
+// Characters a font sets one glyph each, left to right, with no marks to
+// place: Latin, Greek and the signs numbers and units use.
+bool setAlone(char16_t u) {
+    return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff && u != 0xad) || (u >= 0x391 && u <= 0x3c9) ||
+           u == 0x2013 || u == 0x2014 || u == 0x2026 || u == 0x2030 || u == 0x2126 || u == 0x2212;
+}
+
+// Whether a text laid out unshaped comes out glyph for glyph as shaped:
+// shaping a label's text was half of its layout, most labels are numbers
+// and units, and a font kerns or joins only some pairs of characters. Each
+// pair (and each character alone) is laid out both ways once per font.
+class Unshaped {
+public:
+    // The font to lay `t` out in: `f` unshaped where that changes nothing.
+    const QFont& fontFor(const QString& t, const QFont& f) {
+        for (QChar c : t)
+            if (!setAlone(c.unicode()) && c != QChar::LineSeparator) return f;
+        Font& k = kept(f);
+        char16_t before = 0;  // none: the text's or a line's start
+        for (QChar c : t) {
+            const char16_t u = c.unicode();
+            if (u == QChar::LineSeparator) {
+                before = 0;
+                continue;
+            }
+            const quint32 key = quint32(before) << 16 | u;
+            auto it = k.same.constFind(key);
+            if (it == k.same.cend()) it = k.same.insert(key, alike(before ? QString(QChar(before)) + c : QString(c), f, k.plain));
+            if (!*it) return f;
+            before = u;
+        }
+        return k.plain;
+    }
+
+private:
+    struct Font {
+        QFont font, plain;
+        QHash<quint32, bool> same;
+    };
+    std::vector<Font> fonts_;  // few: the fonts labels and buttons use
+    Font& kept(const QFont& f) {
+        for (Font& k : fonts_)
+            if (k.font == f) return k;
+        if (fonts_.size() >= 16) fonts_.erase(fonts_.begin());
+        QFont plain = f;
+        plain.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+        fonts_.push_back({f, plain, {}});
+        return fonts_.back();
+    }
+    static bool alike(const QString& t, const QFont& shaped, const QFont& plain) {
+        const auto glyphs = [&t](const QFont& f, qreal& width) {
+            QTextLayout l(t, f);
+            l.beginLayout();
+            QTextLine line = l.createLine();
+            line.setLineWidth(0x01000000);
+            l.endLayout();
+            width = line.naturalTextWidth();
+            QList<std::pair<QList<quint32>, QList<QPointF>>> runs;
+            for (const QGlyphRun& r : l.glyphRuns()) runs.append({r.glyphIndexes(), r.positions()});
+            return runs;
+        };
+        qreal a = 0, b = 0;
+        return glyphs(shaped, a) == glyphs(plain, b) && a == b;
+    }
+};
+
+}  // namespace
 
 void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     text = t;
@@ -14,7 +88,8 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     for (QChar& c : shown)
         if (c == u'\r') c = u' ';
         else if (c == u'\n') c = QChar::LineSeparator;
-    layout.emplace(shown, font);
+    static Unshaped unshaped;
+    layout.emplace(shown, unshaped.fontFor(shown, font));
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     layout->setTextOption(option);

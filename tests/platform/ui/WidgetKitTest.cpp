@@ -911,6 +911,10 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
         {QStringLiteral("Warning: valid for w/h from 0.1 - 2.0 (w/h = 3.125)!\n"), Qt::AlignLeft | Qt::AlignVCenter, 0,
          -1, false, 50, 0, true, true, "color: red;"},
         {QStringLiteral("A short line, wrapped"), Qt::AlignRight | Qt::AlignVCenter, 3, 2, true, 40, 90, true, true},
+        // Pairs a font kerns or joins, and texts of numbers and units it sets without.
+        {QStringLiteral("AVATAR: Ty To Te Yo We, office"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 20, 0, true},
+        {QStringLiteral("1000000000 pF = 1000000 nF"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 20, 0, true},
+        {QStringLiteral("U = 450.45 mV, 66.00V, 11.00kΩ"), Qt::AlignCenter, 0, -1, false, 20, 0, true},
     };
     for (const Case& c : cases) {
         QWidget ground;
