@@ -415,7 +415,7 @@ std::unique_ptr<QTextLayout> MeasuredLabel::lightLayout(int width) {
     QList<QTextLayout::FormatRange> shifted;
     const std::optional<QString> shown = simpleRich(text(), shifted);
     if (!shown) return nullptr;
-    auto layout = std::make_unique<QTextLayout>(*shown, font());
+    auto layout = std::make_unique<QTextLayout>(*shown, unshapedWhereAlike(*shown, font()));
     QTextOption option;
     option.setAlignment(QFlag(int(alignment())));
     option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);

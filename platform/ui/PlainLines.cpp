@@ -80,6 +80,11 @@ private:
 
 }  // namespace
 
+const QFont& unshapedWhereAlike(const QString& text, const QFont& font) {
+    static Unshaped unshaped;
+    return unshaped.fontFor(text, font);
+}
+
 void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     text = t;
     font = f;
@@ -88,8 +93,7 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     for (QChar& c : shown)
         if (c == u'\r') c = u' ';
         else if (c == u'\n') c = QChar::LineSeparator;
-    static Unshaped unshaped;
-    layout.emplace(shown, unshaped.fontFor(shown, font));
+    layout.emplace(shown, unshapedWhereAlike(shown, font));
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     layout->setTextOption(option);

@@ -12,6 +12,11 @@ class QRectF;
 
 namespace ohm {
 
+// `font`, or the same unshaped where that sets `text` glyph for glyph as
+// shaped (no pair of its characters kerned or joined): shaping costs half
+// of a short text's layout.
+const QFont& unshapedWhereAlike(const QString& text, const QFont& font);
+
 struct PlainLines {
     QString text;
     QFont font;

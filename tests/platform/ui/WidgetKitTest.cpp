@@ -986,6 +986,8 @@ TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
         {QStringLiteral("  T<sub>1</sub>  (LED1)   [s] <br> U<sub>1</sub>"), Qt::AlignCenter, false, 0, -1, false},
         {QStringLiteral("A caption wider than its label: U<sub>REF</sub> = 1.09 V, and then some more words"), Qt::AlignCenter, false, 0, -1, false},
         {QStringLiteral("U<sub>1</sub> = 1 V<br>"), Qt::AlignHCenter | Qt::AlignTop, false, 0, 4, false},
+        // Pairs a font kerns, in the text and in a subscript.
+        {QStringLiteral("AVATAR: T<sub>Yo</sub> = 4.7 kΩ<br>Ty To We"), Qt::AlignLeft | Qt::AlignVCenter, false, 0, -1, false},
     };
     for (const Case& c : cases) {
         QWidget ground;
