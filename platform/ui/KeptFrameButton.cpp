@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHashFunctions>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -121,16 +122,20 @@ const PlainLines& KeptFrameButton::titleLines(const QString& title) {
     return *titles_.front();
 }
 
-bool KeptFrameButton::drawTitle(QPainter& p, const QStyleOptionButton& label) {
+bool KeptFrameButton::titleOwn(const QStyleOptionButton& label) {
     if (!(label.state & QStyle::State_Enabled) || (label.state & (QStyle::State_On | QStyle::State_Sunken)) ||
         !label.icon.isNull() || layoutDirection() != Qt::LeftToRight || !plainSheet())
         return false;
     const QString& t = label.text;
-    if (std::any_of(t.cbegin(), t.cend(), [](QChar c) {
-            const char16_t u = c.unicode();
-            return u == u'&' || u == u'\t' || u == u'\n' || u == u'\r' || u == 0x9c || u >= 0x0590;
-        }))
-        return false;
+    return std::none_of(t.cbegin(), t.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'&' || u == u'\t' || u == u'\n' || u == u'\r' || u == 0x9c || u >= 0x0590;
+    });
+}
+
+bool KeptFrameButton::drawTitle(QPainter& p, const QStyleOptionButton& label) {
+    if (!titleOwn(label)) return false;
+    const QString& t = label.text;
     if (t.isEmpty()) return true;
     const PlainLines& lines = titleLines(t);
     const QPen saved = p.pen();
@@ -177,6 +182,54 @@ const QPixmap& KeptFrameButton::frameOnGround(const QPainter& p) {
     return grounded_;
 }
 
+namespace {
+
+// Buttons composed over their ground with their titles, for every button
+// that looks the same: a unit button goes back and forth between a few
+// units, and a page's unit buttons look alike. The latest first.
+struct Titled {
+    size_t frame;
+    QRgb ground, colour;
+    QString title;
+    QFont font;
+    QRect rect;
+    QImage whole;  // not a pixmap: the list outlives the application
+};
+std::vector<Titled>& titled() {
+    static std::vector<Titled> kept;
+    return kept;
+}
+
+}  // namespace
+
+// The button drawn over its ground with `label`'s title, made once per frame,
+// ground, title, font and colour; none for a title drawTitle leaves to the style.
+const QImage* KeptFrameButton::withTitle(const QStyleOptionButton& label) {
+    const QBrush& brush = label.palette.brush(QPalette::ButtonText);
+    if (brush.style() != Qt::SolidPattern || !titleOwn(label)) return nullptr;
+    const QRgb colour = brush.color().rgba();
+    std::vector<Titled>& kept = titled();
+    const QFont& f = font();
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const Titled& t) {
+        return t.frame == frameKey_ && t.ground == groundedOn_ && t.colour == colour && t.rect == label.rect &&
+               t.whole.size() == grounded_.size() && t.whole.devicePixelRatio() == grounded_.devicePixelRatio() &&
+               t.title == label.text && t.font == f;
+    });
+    if (it == kept.end()) {
+        QImage whole = grounded_.toImage();
+        {
+            QPainter q(&whole);
+            drawTitle(q, label);
+        }
+        constexpr size_t kKept = 32;
+        if (kept.size() >= kKept) kept.pop_back();
+        kept.insert(kept.begin(), {frameKey_, groundedOn_, colour, label.text, f, label.rect, std::move(whole)});
+        return &kept.front().whole;
+    }
+    std::rotate(kept.begin(), it, it + 1);
+    return &kept.front().whole;
+}
+
 // As the style paints a push button (its bevel, its label in the contents
 // rect, the focus frame), the bevel from the kept picture: the sheet
 // style's and the plain style's, whose gradient and rounded outline cost
@@ -196,14 +249,25 @@ void KeptFrameButton::paintEvent(QPaintEvent* e) {
         frame_ = QPixmap(size() * now.dpr);
         frame_.setDevicePixelRatio(now.dpr);
         frame_.fill(Qt::transparent);
-        QPainter p(&frame_);
-        s->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+        {
+            QPainter p(&frame_);
+            s->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+        }
+        const QImage drawnFrame = frame_.toImage();
+        frameKey_ = qHashBits(drawnFrame.constBits(), size_t(drawnFrame.sizeInBytes()));
         drawn_ = now;
     }
     QStylePainter p(this);
-    p.drawPixmap(0, 0, frameOnGround(p));
+    const QPixmap& frame = frameOnGround(p);
     QStyleOptionButton label = opt;
     label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    // On its ground the whole button, title and all, is copied.
+    if (&frame == &grounded_ && !(opt.state & QStyle::State_HasFocus))
+        if (const QImage* whole = withTitle(label)) {
+            p.drawImage(0, 0, *whole);
+            return;
+        }
+    p.drawPixmap(0, 0, frame);
     if (!drawTitle(p, label)) p.drawControl(QStyle::CE_PushButtonLabel, label);
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

@@ -43,6 +43,8 @@ private:
         bool operator==(const Drawn&) const = default;
     } drawn_;
     QPixmap frame_;
+    size_t frameKey_ = 0;  // of the frame's pixels
+    const QImage* withTitle(const QStyleOptionButton& label);
     // It composed over the ground it last stood on.
     const QPixmap& frameOnGround(const QPainter& p);
     QPixmap grounded_;
@@ -52,6 +54,7 @@ private:
     // anew on every paint. A unit button goes back and forth between a few
     // titles (kΩ, Ω): the last few are kept, the latest first.
     bool drawTitle(QPainter& p, const QStyleOptionButton& label);
+    bool titleOwn(const QStyleOptionButton& label);  // one drawTitle draws
     bool plainSheet();
     const PlainLines& titleLines(const QString& title);
     std::vector<std::unique_ptr<PlainLines>> titles_;
