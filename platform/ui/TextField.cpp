@@ -73,10 +73,26 @@ bool plainKey(const QKeyEvent* e) {
 
 // A number as fields show it: figures and the signs around them, which a
 // UI font sets tabular, without kerning or ligatures.
+constexpr QStringView kSigns = u".,-+eE %";
 bool plainNumber(const QString& t) {
     for (QChar c : t)
-        if (!(c >= u'0' && c <= u'9') && !QStringView(u".,-+eE %").contains(c)) return false;
+        if (!(c >= u'0' && c <= u'9') && !kSigns.contains(c)) return false;
     return true;
+}
+
+// The widest advance of a figure or sign in a font: a number's width is at
+// most its length in it.
+qreal widestSign(const QFont& f) {
+    static std::vector<std::pair<QFont, qreal>> kept;
+    for (const auto& [font, w] : kept)
+        if (font == f) return w;
+    const QFontMetricsF fm(f);
+    qreal w = 0;
+    for (char16_t c = u'0'; c <= u'9'; ++c) w = std::max(w, fm.horizontalAdvance(QChar(c)));
+    for (QChar c : kSigns) w = std::max(w, fm.horizontalAdvance(c));
+    if (kept.size() >= 8) kept.erase(kept.begin());
+    kept.emplace_back(f, w);
+    return w;
 }
 
 // A frame as its rule draws it on an empty line edit.
@@ -321,8 +337,19 @@ void TextField::textShown() {
         update(all);
         return;
     }
-    // Where the text ends, with room for the last glyph's overhang.
-    const int end = cursorRect().right() + fontMetrics().height() / 2;
+    // Where the text ends, with room for the last glyph's overhang: for a
+    // number, at most its length in its widest sign from where the text
+    // starts (found once), which costs a tenth of asking the line edit.
+    const QFontMetrics fm = fontMetrics();
+    const QString& t = text();
+    int end;
+    if (plainNumber(t) && textStart_ != kUnknown) {
+        end = all.left() + textStart_ + int(std::ceil(t.size() * widestSign(font())));
+    } else {
+        end = cursorRect().right();
+        if (plainNumber(t)) textStart_ = end - fm.horizontalAdvance(t) - all.left();
+    }
+    end += fm.height() / 2;
     if (end >= all.right()) {
         update(all);
         return;
@@ -600,6 +627,11 @@ bool TextField::event(QEvent* e) {
     case QEvent::ScreenChangeInternal:
         // The ground and frame are found again at the next paint, with the page painted under it.
         setAttribute(Qt::WA_OpaquePaintEvent, false);
+        textStart_ = kUnknown;  // and where a text starts, from the line edit
+        break;
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+        textStart_ = kUnknown;
         break;
     default:
         break;

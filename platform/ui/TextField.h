@@ -125,6 +125,8 @@ private:
     bool decimalComma_ = false;
     bool shapedForGood_ = false;  // a result that has shown words
     int shownEnd_ = -1;           // where the text shown ends, when known
+    static constexpr int kUnknown = -(1 << 30);
+    int textStart_ = kUnknown;    // where a text starts, from the text's rect
     QRect painting_;              // the rect the paint under way shows
     bool clearing_ = false;  // the clear button was pressed: its edit is the user's
     bool settingSheet_ = false;

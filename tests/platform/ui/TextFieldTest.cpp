@@ -439,6 +439,8 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
     f = w.other;
     step("a result", [&] { f->setText("331.01"); });
     step("a shorter one", [&] { f->setText("7.07"); });
+    step("a longer number", [&] { f->setText("-1234567.8E+5"); });
+    step("a number longer still", [&] { f->setText("4444444444444444.44 %"); });
     step("a longer one", [&] { f->setText("-0.0405 mW"); });
     step("one wider than the field", [&] { f->setText(QString(80, u'6')); });
     step("back within it", [&] { f->setText("22.51"); });
