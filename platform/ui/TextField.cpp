@@ -320,19 +320,23 @@ void TextField::narrowUpdates() {
 void TextField::updateText() { update(textRect()); }
 
 // A field not being edited shows no cursor: a move repaints nothing unless
-// the text is wider than the field, where the cursor scrolls it.
+// the text is wider than the field, where the cursor scrolls it. A move with
+// a new text stays within the columns the text repainted.
 void TextField::cursorMoved(int from, int to) {
-    if (hasFocus() || shownEnd_ < 0) updateText();
+    if (!spanned_ && (hasFocus() || shownEnd_ < 0)) updateText();
+    spanned_ = false;
     emit cursorPositionChanged(from, to);
 }
 
-// A new text in a field not being edited, left to right from its left edge
-// and narrower than it: only the columns of the old and the new text change.
+// A new text, left to right from its left edge and narrower than the field,
+// without a selection: only the columns of the old and the new text change,
+// and of the cursor within them.
 void TextField::textShown() {
     const QRect all = textRect();
     const int was = shownEnd_;
     shownEnd_ = -1;
-    if (hasFocus() || text().isEmpty() || hasSelectedText() || isRightToLeft() || text().isRightToLeft() ||
+    spanned_ = false;
+    if (text().isEmpty() || hasSelectedText() || isRightToLeft() || text().isRightToLeft() ||
         (QStyle::visualAlignment(layoutDirection(), alignment()) & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute)) != Qt::AlignLeft) {
         update(all);
         return;
@@ -357,6 +361,7 @@ void TextField::textShown() {
     shownEnd_ = end;
     if (was < 0) update(all);
     else update(QRect(all.left(), all.top(), std::max(end, was) - all.left() + 1, all.height()));
+    spanned_ = true;
 }
 
 // Where the line edit draws its text, less the side buttons.
