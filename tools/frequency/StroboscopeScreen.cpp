@@ -117,9 +117,9 @@ void Calc6ViewControllerSub7IPAD::viewDidLoad() {
     frequency_->setObjectName("frequencyLabel");
     duty_ = new ohm::MeasuredLabel(this);
     duty_->setObjectName("dutyCycleLabel");
-    message_ = new QLabel(this);
+    // Its lines laid out once: each frame of its fade paints it again.
+    message_ = new ohm::WrapLabel(this);
     message_->setObjectName("outOfRangeTextView");
-    message_->setWordWrap(true);
     // The limits as the formatter writes them (25.0 ms, not a rounded 0.03 s).
     const auto time = [](double s) { return QString::fromStdString(Quantities::label(Quantity::Time, s)); };
     message_->setText(Lang::text("Values out of range!\n\nτ-on and τ-off must be greater than %1 and smaller than %2",
@@ -137,14 +137,13 @@ void Calc6ViewControllerSub7IPAD::viewDidLoad() {
     button_->setFlat(true);
     button_->setIconSize(QSize(64, 64));
     connect(button_, &QPushButton::clicked, this, [this] { onOffButtonPressed(); });
-    notice_ = new QLabel(Lang::text("This screen flashes light: the area beside the button blinks while the strobe runs. "
+    notice_ = new ohm::WrapLabel(Lang::text("This screen flashes light: the area beside the button blinks while the strobe runs. "
                                     "Flashing light can cause seizures in people with photosensitive epilepsy.",
                                     "Diese Seite blinkt: die Fläche neben dem Knopf leuchtet, solange das Stroboskop "
                                     "läuft. Blinkendes Licht kann bei Menschen mit fotosensitiver Epilepsie Anfälle "
                                     "auslösen."),
                          this);
     notice_->setObjectName("flashNotice");
-    notice_->setWordWrap(true);
     notice_->hide();
 
     auto* row = new QHBoxLayout;
