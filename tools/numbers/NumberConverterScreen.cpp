@@ -21,6 +21,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/KeptFrameButton.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -128,7 +129,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     pic->setObjectName("imgView01");
     v->addWidget(pic);
     // The picture shows one worked number, not the one typed: it says so.
-    auto* example = new QLabel(LangText{"Example: how the binary number 11001 reads as 25",
+    auto* example = new ohm::MeasuredLabel(LangText{"Example: how the binary number 11001 reads as 25",
                                         "Beispiel: So wird die Binärzahl 11001 zu 25"}.text(), this);
     example->setObjectName("pictureIsAnExample");
     example->setAlignment(Qt::AlignCenter);
@@ -139,7 +140,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     const LangText captions[] = {{"Binary", "Binär"}, {"Octal", "Oktal"}, {"Decimal", "Dezimal"}, {"Hexadecimal", "Hexadezimal"}};
     const bool mac = ohm::AppState::macMode();
     for (int k = 1; k <= 4; ++k) {
-        auto* caption = new QLabel(captions[k - 1].text(), this);
+        auto* caption = new ohm::MeasuredLabel(captions[k - 1].text(), this);
         auto* f = new ohm::TextField(this);
         f->setObjectName(QStringLiteral("textField%1").arg(k));
         f->setClearButtonShown(true);
@@ -173,7 +174,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     }
     v->addLayout(grid);
 
-    auto* hint = new QLabel(LangText{"Tap on the Bits to set or clear them:",
+    auto* hint = new ohm::MeasuredLabel(LangText{"Tap on the Bits to set or clear them:",
                                      "Die Bits können hier einzeln gesetzt oder gelöscht werden:"}.text(), this);
     hint->setObjectName("Calc36TextLabel01");
     hint->setWordWrap(true);  // the German line is wider than a small phone
@@ -183,7 +184,8 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     for (int n = 31; n >= 0; --n) {
         const int column = (31 - n) % 16 + (31 - n) % 16 / 4;  // a gap after every four bits
         const int rowPair = (31 - n) / 16;
-        auto* number = new QLabel(QString::number(n), this);
+        // Its text laid out once: a key that moves the bits paints all 32 again.
+        auto* number = new ohm::MeasuredLabel(QString::number(n), this);
         number->setAlignment(Qt::AlignCenter);
         QFont nf = number->font();
         nf.setPointSizeF(nf.pointSizeF() * 0.75);
@@ -228,10 +230,10 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     ops->setColumnStretch(perRow, 1);
     v->addLayout(ops);
 
-    warning_ = new QLabel(LangText{"Limit reached !!!! (values higher 32Bit are not supported)",
-                                   "Limit erreicht !!!! (Werte über 32Bit werden nicht unterstützt)"}.text(), this);
+    // Its lines laid out once: each frame of its fade paints it again.
+    warning_ = new ohm::WrapLabel(LangText{"Limit reached !!!! (values higher 32Bit are not supported)",
+                                           "Limit erreicht !!!! (Werte über 32Bit werden nicht unterstützt)"}.text(), this);
     warning_->setObjectName("Calc36TextView01");
-    warning_->setWordWrap(true);
     warning_->setStyleSheet(dark ? "color: red;" : "color: rgb(180,0,0);");
     codes_ui::setAlpha(warning_, 0);
     v->addWidget(warning_);
@@ -250,7 +252,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
         codes_ui::setAlpha(warning_, 0);
     });
 
-    for (QLabel* l : {heading, hint}) l->setStyleSheet(dark ? "color: white;" : "color: black;");
+    for (QLabel* l : {heading, static_cast<QLabel*>(hint)}) l->setStyleSheet(dark ? "color: white;" : "color: black;");
     for (auto* f : fields_) CustomView::setInputFieldMode(f);
     unreadable_ = {};
 
