@@ -197,6 +197,9 @@ struct Titled {
 };
 std::vector<Titled>& titled() {
     static std::vector<Titled> kept;
+    // Its fonts go before the application's.
+    static const bool cleared = (qAddPostRoutine([] { titled().clear(); }), true);
+    (void)cleared;
     return kept;
 }
 

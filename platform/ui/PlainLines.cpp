@@ -1,5 +1,6 @@
 #include "platform/ui/PlainLines.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -25,6 +26,14 @@ bool setAlone(char16_t u) {
 // pair (and each character alone) is laid out both ways once per font.
 class Unshaped {
 public:
+    static Unshaped& instance() {
+        static Unshaped kept;
+        return kept;
+    }
+    // Its fonts go before the application: a font outliving it crashed at exit.
+    Unshaped() {
+        qAddPostRoutine([] { instance().fonts_.clear(); });
+    }
     // The font to lay `t` out in: `f` unshaped where that changes nothing.
     const QFont& fontFor(const QString& t, const QFont& f) {
         for (QChar c : t)
@@ -81,8 +90,7 @@ private:
 }  // namespace
 
 const QFont& unshapedWhereAlike(const QString& text, const QFont& font) {
-    static Unshaped unshaped;
-    return unshaped.fontFor(text, font);
+    return Unshaped::instance().fontFor(text, font);
 }
 
 void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {

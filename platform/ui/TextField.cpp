@@ -82,8 +82,15 @@ bool plainNumber(const QString& t) {
 
 // The widest advance of a figure or sign in a font: a number's width is at
 // most its length in it.
-qreal widestSign(const QFont& f) {
+std::vector<std::pair<QFont, qreal>>& keptWidths() {
     static std::vector<std::pair<QFont, qreal>> kept;
+    return kept;
+}
+qreal widestSign(const QFont& f) {
+    // Its fonts go before the application's.
+    static const bool cleared = (qAddPostRoutine([] { keptWidths().clear(); }), true);
+    (void)cleared;
+    auto& kept = keptWidths();
     for (const auto& [font, w] : kept)
         if (font == f) return w;
     const QFontMetricsF fm(f);
