@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -343,7 +344,7 @@ void TextField::textShown() {
     const int was = shownEnd_;
     shownEnd_ = -1;
     spanned_ = false;
-    if (text().isEmpty() || hasSelectedText() || isRightToLeft() || text().isRightToLeft() ||
+    if (composing_ || text().isEmpty() || hasSelectedText() || isRightToLeft() || text().isRightToLeft() ||
         (QStyle::visualAlignment(layoutDirection(), alignment()) & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute)) != Qt::AlignLeft) {
         update(all);
         return;
@@ -612,8 +613,11 @@ bool TextField::event(QEvent* e) {
     // Remember where an edit made by this event starts, to place the change
     // exactly when the filter is asked.
     switch (e->type()) {
-    case QEvent::KeyPress:
     case QEvent::InputMethod:
+        // A text being composed shows past the cursor: repainted whole.
+        composing_ = !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty();
+        [[fallthrough]];
+    case QEvent::KeyPress:
     case QEvent::Drop:
     case QEvent::MouseButtonPress:
     case QEvent::ContextMenu:

@@ -1,6 +1,7 @@
 // The text field's edits, filter and editing events, and the input panel
 // docking a custom keyboard and announcing it.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -433,6 +434,15 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
     step("the cursor moved", [&] { QTest::keyClick(f, Qt::Key_Left); });
     step("selected", [&] { QTest::keyClick(f, Qt::Key_Home, Qt::ShiftModifier); });
     step("replaced", [&] { QTest::keyClicks(f, "1"); });
+    step("composing", [&] {
+        QInputMethodEvent compose(QStringLiteral("^^^"), {});
+        QCoreApplication::sendEvent(f, &compose);
+    });
+    step("composed", [&] {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("2"));
+        QCoreApplication::sendEvent(f, &commit);
+    });
     step("a longer text than the field", [&] { f->setText(QString(80, u'8')); });
     step("emptied: the placeholder", [&] { f->clear(); });
     // A result, not being edited: a new text repaints the columns of the old and the new.
