@@ -109,11 +109,7 @@ void BandedComponentView::paintEvent(QPaintEvent* e) {
 
 const QImage& BandedComponentView::underOn(const QColor& ground) const {
     if (underOnGround_.isNull() || underGroundRgba_ != ground.rgba() || underGroundFrom_ != under_.cacheKey()) {
-        underOnGround_ = QImage(under_.size(), QImage::Format_RGB32);
-        underOnGround_.setDevicePixelRatio(under_.devicePixelRatio());
-        underOnGround_.fill(ground);
-        QPainter q(&underOnGround_);
-        q.drawImage(QPoint(0, 0), under_);
+        underOnGround_ = ohm::ImageOps::fillTransparency(under_, ground);
         underGroundRgba_ = ground.rgba();
         underGroundFrom_ = under_.cacheKey();
     }
