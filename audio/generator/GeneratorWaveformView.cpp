@@ -1,6 +1,8 @@
 #include "audio/generator/GeneratorWaveformView.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -65,6 +67,17 @@ struct Canvas {
         if (a <= 0 || x < 0 || y < 0 || x >= width || y >= height) return;
         blend(bits + y * stride + x, colour, a);
     }
+#if defined(__SSE2__)
+    // The colour's channels, a 16-bit lane each, for both pixels of a pair.
+    static __m128i lanes(quint32 colour) { return _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128()); }
+    // Coverage 256 − a for the pair's first pixel, a for its second.
+    static __m128i blendLanes(__m128i d, __m128i c, int a) {
+        const __m128i cover = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - a)), _mm_set1_epi16(short(a)));
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), cover);
+        return _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, cover), _mm_mullo_epi16(d, rest)), 8),
+                                _mm_setzero_si128());
+    }
+#endif
     // The same blend into two pixels at once, p with coverage 256 − a and q
     // with a: per channel the sums stay below 2^16, so 16-bit lanes give the
     // very same values. A coverage of 0 keeps the pixel as it is.
@@ -72,17 +85,21 @@ struct Canvas {
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
         const __m128i d = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*p)), _mm_cvtsi32_si128(int(*q))), zero);
-        const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
-        const __m128i cover = _mm_set_epi16(short(a), short(a), short(a), short(a), short(256 - a), short(256 - a),
-                                            short(256 - a), short(256 - a));
-        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), cover);
-        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, cover), _mm_mullo_epi16(d, rest)), 8);
-        const __m128i out = _mm_packus_epi16(sum, zero);
+        const __m128i out = blendLanes(d, lanes(colour), a);
         *p = quint32(_mm_cvtsi128_si32(out));
         *q = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
 #else
         blend(p, colour, 256 - a);
         blend(q, colour, a);
+#endif
+    }
+    // The same for p and the pixel after it, read and written as one.
+    static void blendPair(quint32* p, quint32 colour, int a) {
+#if defined(__SSE2__)
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), blendLanes(d, lanes(colour), a));
+#else
+        blendTwo(p, p + 1, colour, a);
 #endif
     }
 };
@@ -125,7 +142,8 @@ void hairline(const Canvas& img, QPointF p, QPointF q, quint32 colour) {
         const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
         if (mi >= 0 && mi < minorLast) {
             quint32* px = row + mi * minorStride;
-            Canvas::blendTwo(px, px + minorStride, colour, a);
+            if (steep) Canvas::blendPair(px, colour, a);
+            else Canvas::blendTwo(px, px + minorStride, colour, a);
         } else if (steep) {
             img.blend(mi, k, colour, 256 - a);
             img.blend(mi + 1, k, colour, a);
@@ -197,9 +215,19 @@ void GeneratorWaveformView::setPhaseShift(double fraction) {
     horizontalScrollBar()->setValue(int(std::lround(fraction * kShiftRange)) % (kShiftRange + 1));
 }
 
+namespace {
+// The highest harmonic waveValue keeps of a wave at `f` under the band
+// limit: another frequency with the same one has the same period.
+int highestKept(double f) {
+    int n = 1;
+    while (n < 101 && f * (n + 1) < 21000.0) ++n;
+    return n;
+}
+}  // namespace
+
 const std::vector<double>& GeneratorWaveformView::period() const {
     const bool same = periodOf_.waveform == wave_.waveform && periodOf_.bandLimit == wave_.bandLimit &&
-                      (!wave_.bandLimit || periodOf_.frequency == wave_.frequency);
+                      (!wave_.bandLimit || highestKept(periodOf_.frequency) == highestKept(wave_.frequency));
     if (!same || period_.empty()) {
         constexpr int n = 1024;
         period_.resize(n + 1);
@@ -268,20 +296,51 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         points_ = curve(r.width(), r.height());
         pathKey_ = key;
     }
-    // Into a frame kept from paint to paint, not one made for each.
-    if (frame_.size() != ground_.size()) frame_ = QImage(ground_.size(), QImage::Format_RGB32);
-    frame_.setDevicePixelRatio(dpr);
-    std::memcpy(frame_.bits(), ground_.constBits(), size_t(ground_.sizeInBytes()));
-    QImage& frame = frame_;
-    const Canvas canvas{reinterpret_cast<quint32*>(frame.bits()), frame.bytesPerLine() / 4, frame.width(), frame.height()};
     const ohm::Rgba ac = ohm::AppState::accentColour;
     const QColor c = dark ? QColor::fromRgbF(ac.r, ac.g, ac.b) : QColor(0, 122, 255);
     const quint32 colour = qPremultiply(c.rgba());
     // Two hairlines, a little apart, read as a 2-point line.
-    for (const double shift : {0.0, 0.8})
-        for (size_t i = 1; i < points_.size(); ++i)
-            hairline(canvas, (points_[i - 1] + QPointF(0, shift)) * dpr, (points_[i] + QPointF(0, shift)) * dpr, colour);
-    p.drawImage(QPointF(0, 0), frame);
+    const auto drawCurve = [this, dpr, colour](const Canvas& canvas) {
+        for (const double shift : {0.0, 0.8})
+            for (size_t i = 1; i < points_.size(); ++i)
+                hairline(canvas, (points_[i - 1] + QPointF(0, shift)) * dpr, (points_[i] + QPointF(0, shift)) * dpr, colour);
+    };
+    // Shown whole on the window: the ground copied there and the curve drawn
+    // into the window's own pixels, not into a frame copied there after.
+    if (QImage* window = windowPixels(p, r.size() * dpr)) {
+        p.drawImage(QPointF(0, 0), ground_);
+        const QPoint at(qRound(p.deviceTransform().dx()), qRound(p.deviceTransform().dy()));
+        drawCurve({reinterpret_cast<quint32*>(const_cast<uchar*>(window->constScanLine(at.y()))) + at.x(),
+                   window->bytesPerLine() / 4, ground_.width(), ground_.height()});
+        return;
+    }
+    // Into a frame kept from paint to paint, not one made for each.
+    if (frame_.size() != ground_.size()) frame_ = QImage(ground_.size(), QImage::Format_RGB32);
+    frame_.setDevicePixelRatio(dpr);
+    std::memcpy(frame_.bits(), ground_.constBits(), size_t(ground_.sizeInBytes()));
+    drawCurve({reinterpret_cast<quint32*>(frame_.bits()), frame_.bytesPerLine() / 4, frame_.width(), frame_.height()});
+    p.drawImage(QPointF(0, 0), frame_);
+}
+
+// The window's pixels a paint of `device` pixels goes to, where it paints
+// them all unclipped, unscaled and unblended, onto the window's own image of
+// 32-bit pixels; none for a grab, a render elsewhere or a part shown.
+QImage* GeneratorWaveformView::windowPixels(QPainter& p, QSize device) const {
+    QBackingStore* store = viewport()->backingStore();
+    QPaintEngine* engine = p.paintEngine();
+    if (!store || !engine || engine->paintDevice() != store->paintDevice() || engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto* window = static_cast<QImage*>(engine->paintDevice());
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
+        p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver || !window->isDetached() ||
+        (window->format() != QImage::Format_RGB32 && window->format() != QImage::Format_ARGB32_Premultiplied))
+        return nullptr;
+    const QRect at(QPoint(int(t.dx()), int(t.dy())), device);
+    const QRegion clip = engine->systemClip();
+    if (!window->rect().contains(at) || (!clip.isEmpty() && !(clip.rectCount() == 1 && clip.boundingRect().contains(at))))
+        return nullptr;
+    return window;
 }
 
 void GeneratorWaveformView::mousePressEvent(QMouseEvent* e) {

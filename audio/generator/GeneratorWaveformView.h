@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <vector>
 
+class QPainter;
+
 class GeneratorWaveformView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -56,6 +58,7 @@ private:
     mutable Wave periodOf_{-1, -1, -1, false, 0};
     // What the curve of a size depends on: a paint of the same key draws the kept points.
     QString curveKey(QSize size) const;
+    QImage* windowPixels(QPainter& p, QSize device) const;
     // The stroked curve for the last size and settings.
     mutable std::vector<QPointF> points_;
     mutable QString pathKey_;

@@ -3,6 +3,7 @@
 // with the fade and the late stream close, sweeps, countdowns and noise.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -842,12 +843,16 @@ TEST(GeneratorWaveform, ANewWavePaintsAsAFreshView) {
     using W = GeneratorWaveformView::Wave;
     const W waves[] = {{.frequency = 1000, .amplitude = 1, .waveform = 0, .bandLimit = true, .balance = 0},
                        {.frequency = 10001, .amplitude = 0.5, .waveform = 2, .bandLimit = true, .balance = 0},
-                       {.frequency = 10001, .amplitude = 0, .waveform = 2, .bandLimit = true, .balance = 0}};
+                       {.frequency = 10001, .amplitude = 0, .waveform = 2, .bandLimit = true, .balance = 0},
+                       // A square keeps its third harmonic below 7000 Hz, not above.
+                       {.frequency = 6999, .amplitude = 1, .waveform = 1, .bandLimit = true, .balance = 0},
+                       {.frequency = 7001, .amplitude = 1, .waveform = 1, .bandLimit = true, .balance = 0},
+                       {.frequency = 7002, .amplitude = 1, .waveform = 1, .bandLimit = true, .balance = 0}};
     GeneratorWaveformView v;
     v.resize(400, 120);
     v.setWave(waves[0]);
     (void)v.viewport()->grab();
-    for (const W& w : {waves[1], waves[2], waves[0]}) {
+    for (const W& w : {waves[1], waves[2], waves[3], waves[4], waves[5], waves[0]}) {
         v.setWave(w);
         GeneratorWaveformView fresh;
         fresh.resize(400, 120);
@@ -859,6 +864,35 @@ TEST(GeneratorWaveform, ANewWavePaintsAsAFreshView) {
     fresh.resize(300, 120);
     fresh.setWave(waves[0]);
     EXPECT_EQ(v.viewport()->grab().toImage(), fresh.viewport()->grab().toImage());
+}
+
+// On the window the curve goes straight into the window's pixels: they are
+// the very pixels a grab of the scope draws, wave after wave and in the dark
+// look too.
+TEST(GeneratorWaveform, TheWindowShowsWhatAGrabDraws) {
+    using W = GeneratorWaveformView::Wave;
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        ScreenHarness h;  // a fresh store: the look is chosen in it
+        store().setBool(dark, "UseDarkMode");
+        auto* c = openOn(h, 0);
+        h.settle();
+        auto* view = c->findChild<GeneratorWaveformView*>();
+        ASSERT_NE(view, nullptr);
+        auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
+        ASSERT_TRUE(pixels);
+        for (const W& w : {W{.frequency = 10001, .amplitude = 1, .waveform = 0, .bandLimit = true, .balance = 0},
+                           W{.frequency = 300, .amplitude = 0.5, .waveform = 1, .bandLimit = true, .balance = 0},
+                           W{.frequency = 1000, .amplitude = 0.8, .waveform = 3, .bandLimit = false, .balance = 0}}) {
+            SCOPED_TRACE(w.frequency);
+            view->setWave(w);
+            h.settle();
+            QWidget* vp = view->viewport();
+            const QRect at(vp->mapTo(h.window(), QPoint()), vp->size());
+            EXPECT_EQ(pixels->copy(at), vp->grab().toImage().convertToFormat(pixels->format()));
+        }
+    }
+    store().setBool(false, "UseDarkMode");
 }
 
 TEST(GeneratorWaveform, CurveDrawnAlongItsPointsOnly) {
