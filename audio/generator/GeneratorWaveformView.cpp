@@ -162,6 +162,9 @@ GeneratorWaveformView::GeneratorWaveformView(QWidget* parent) : QAbstractScrollA
     horizontalScrollBar()->setRange(0, kShiftRange);
     setFrameShape(QFrame::NoFrame);
     setMinimumHeight(120);
+    // Every paint covers the view with its opaque ground: the window's
+    // background under it need not be filled first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 const std::vector<double>& GeneratorWaveformView::timeScales() {

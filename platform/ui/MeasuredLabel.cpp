@@ -318,6 +318,21 @@ QRect documentRect(const QLabel* l, int align) {
 
 }  // namespace
 
+QRect MeasuredLabel::textSpan() {
+    if (!inPlainLines(this) || wordWrap()) return {};
+    if (!style()->inherits("QFusionStyle") && !(isEnabled() && colourSheetOnly())) return {};
+    const QFont& f = font();
+    if (f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY()) return {};
+    const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+    const QRect cr = documentRect(this, align);
+    const qreal reach = plainLines(-1).reach;
+    qreal from = cr.x();
+    if (align & Qt::AlignRight) from = cr.x() + cr.width() - reach;
+    else if (align & Qt::AlignHCenter) from = cr.x() + (cr.width() - reach) / 2;
+    const int overhang = fontMetrics().height() / 2 + 1;
+    return QRect(QPoint(int(std::floor(from)) - overhang, 0), QPoint(int(std::ceil(from + reach)) + overhang, height() - 1)) & rect();
+}
+
 // A plain text as QLabel paints it through the style, from the lines its
 // size was found with (or, wrapped, those of its width): QLabel lays the
 // text out anew for every paint. Only

@@ -33,6 +33,11 @@ public:
         bool operator==(const Asked& o) const;
     };
 
+    // Where its plain, unwrapped text paints: the columns its lines may ink,
+    // a glyph's overhang included, at the label's full height. Empty where
+    // that is not known (no text, a wrapped or rich one, or one QLabel paints).
+    QRect textSpan();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 

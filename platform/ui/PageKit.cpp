@@ -132,7 +132,20 @@ void setIconInPlace(QAbstractButton* button, const QIcon& icon) {
     changeInPlace(button, [button, &icon] { button->setIcon(icon); });
 }
 
-void setTextInPlace(QLabel* label, const QString& text) { setInPlace(label, text); }
+// A measured label's new text repaints the columns of the old and the new
+// text: a line as wide as the page repainted its whole width, background
+// and all, for a few words at its start.
+void setTextInPlace(QLabel* label, const QString& text) {
+    if (label->text() == text) return;
+    auto* measured = dynamic_cast<MeasuredLabel*>(label);
+    const QRect before = measured && label->isVisible() && label->updatesEnabled() ? measured->textSpan() : QRect();
+    if (before.isEmpty()) return setInPlace(label, text);
+    label->setAttribute(Qt::WA_UpdatesDisabled, true);
+    changeInPlace(label, [label, &text] { label->setText(text); });
+    label->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const QRect after = measured->textSpan();
+    label->update(after.isEmpty() ? label->rect() : before | after);
+}
 void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }
 
 namespace {

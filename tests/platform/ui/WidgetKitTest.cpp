@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -957,6 +958,51 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
         f.setBold(true);
         for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setFont(f);
         same("new font");
+    }
+}
+
+// A new text set in place repaints the columns of the old and the new text:
+// the window then shows, pixel for pixel, what a repaint of the label shows,
+// at every alignment, for longer and shorter texts, kerned pairs, italics,
+// lines and a text wider than the label.
+TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
+    QWidget window;
+    window.resize(640, 140);
+    std::vector<MeasuredLabel*> labels;
+    int y = 0;
+    for (const Qt::Alignment align : {Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter),
+                                      Qt::Alignment(Qt::AlignCenter)}) {
+        auto* l = new MeasuredLabel(&window);
+        l->setAlignment(align);
+        l->setGeometry(10, y, 600, 40);
+        y += 45;
+        labels.push_back(l);
+    }
+    QFont italic = labels[1]->font();
+    italic.setItalic(true);
+    italic.setPixelSize(19);
+    labels[1]->setFont(italic);
+    window.show();
+    const auto shown = [&window](QWidget* l) {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().copy(l->geometry());
+    };
+    for (MeasuredLabel* l : labels) {
+        SCOPED_TRACE(int(l->alignment()));
+        for (const char* text : {"1000000000 pF = 1000000 nF", "100 pF = 0.1 nF", "AVATAR: Ty To We, office ffi", "fj",
+                                 "first line\nand a second, longer one", "—", "",
+                                 "12 kΩ  ", "A text far wider than the label it is set in, which cuts it off at its end or "
+                                 "its start or both, where it stands out of the label on either side of it"}) {
+            SCOPED_TRACE(text);
+            const QImage before = shown(l);
+            PageKit::setTextInPlace(l, QString::fromUtf8(text));
+            const QImage inPart = shown(l);
+            if (*text) {
+                EXPECT_NE(inPart, before);
+            }
+            l->repaint();
+            EXPECT_EQ(inPart, shown(l));
+        }
     }
 }
 
