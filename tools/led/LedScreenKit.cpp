@@ -117,5 +117,8 @@ void ResistorHolder::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double f = part_->width() > 0 ? double(width()) / part_->width() : scale_;
     p.scale(f, f);
-    part_->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Straight from its kept pictures: rendering the hidden part as a widget
+    // set a paint up for it on every key, as much again as the drawing.
+    p.setClipRect(part_->rect(), Qt::IntersectClip);
+    part_->paintCached(p, true, QRegion(part_->rect()), nullptr);
 }

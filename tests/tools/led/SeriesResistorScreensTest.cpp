@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <QBackingStore>
 #include <QLabel>
 #include <QPushButton>
@@ -256,10 +258,29 @@ TEST(LedSeriesResistor, AResistorRepaintedInPartShowsAsAWholeRepaint) {
         h.settle();
         EXPECT_EQ(inPart, *pixels);
     };
+    // The holder draws the part as the part renders itself, scaled to it.
+    const auto asRendered = [&] {
+        QWidget* holder = s->resistorView();
+        QWidget* part = s->resistorView()->resistor();
+        QImage ref(holder->size(), QImage::Format_ARGB32_Premultiplied);
+        ref.fill(Qt::transparent);
+        {
+            QPainter p(&ref);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            const double f = double(holder->width()) / part->width();
+            p.scale(f, f);
+            part->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        QImage shown(holder->size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        holder->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(shown, ref);
+    };
     for (const char* volts : {"31.3", "12", "5", "240", "3.7"}) {
         SCOPED_TRACE(volts);
         retype(h, s->textField(1), volts);
         same();
+        asRendered();
         for (int series : {1, 2, 0}) {
             h.press(s->segmentedControl()->segment(series));
             same();
