@@ -125,8 +125,8 @@ private:
     bool decimalComma_ = false;
     bool shapedForGood_ = false;  // a result that has shown words
     int shownEnd_ = -1;           // where the text shown ends, when known
-    bool spanned_ = false;
-    bool composing_ = false;      // an input method shows a text being composed        // a new text repainted the columns of it and the cursor
+    bool spanned_ = false;        // a new text repainted the columns of it and the cursor
+    bool composing_ = false;      // an input method shows a text being composed
     static constexpr int kUnknown = -(1 << 30);
     int textStart_ = kUnknown;    // where a text starts, from the text's rect
     QRect painting_;              // the rect the paint under way shows
