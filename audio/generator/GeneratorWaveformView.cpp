@@ -134,19 +134,27 @@ void hairline(const Canvas& img, QPointF p, QPointF q, quint32 colour) {
     const qint64 dm = roundHalfAway(slope * step * 65536);
     // The pair of a step: its first pixel and the step to the second (the
     // next column of a steep line, the next row of a flat one); a pair half
-    // outside the image blends its inner pixel alone.
+    // outside the image blends its inner pixel alone. A loop for each axis:
+    // the steps of a dense curve are most of a paint.
     const int minorLast = (steep ? img.width : img.height) - 1;
-    const qsizetype majorStride = steep ? img.stride * step : step, minorStride = steep ? 1 : img.stride;
-    quint32* row = img.bits + (steep ? k * img.stride : k);
-    for (; k != end; k += step, m += dm, row += majorStride) {
+    if (steep) {
+        const qsizetype down = img.stride * step;
+        for (quint32* row = img.bits + k * img.stride; k != end; k += step, m += dm, row += down) {
+            const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
+            if (mi >= 0 && mi < minorLast) {
+                Canvas::blendPair(row + mi, colour, a);
+            } else {
+                img.blend(mi, k, colour, 256 - a);
+                img.blend(mi + 1, k, colour, a);
+            }
+        }
+        return;
+    }
+    for (quint32* column = img.bits + k; k != end; k += step, m += dm, column += step) {
         const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
         if (mi >= 0 && mi < minorLast) {
-            quint32* px = row + mi * minorStride;
-            if (steep) Canvas::blendPair(px, colour, a);
-            else Canvas::blendTwo(px, px + minorStride, colour, a);
-        } else if (steep) {
-            img.blend(mi, k, colour, 256 - a);
-            img.blend(mi + 1, k, colour, a);
+            quint32* px = column + qsizetype(mi) * img.stride;
+            Canvas::blendTwo(px, px + img.stride, colour, a);
         } else {
             img.blend(k, mi, colour, 256 - a);
             img.blend(k, mi + 1, colour, a);
