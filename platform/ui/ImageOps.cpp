@@ -308,19 +308,4 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
     }
 }
 
-void inRowBands(QPainter& p, const QRectF& area, const std::function<void()>& draw) {
-    constexpr int kBand = 64;  // as drawInBands
-    const QTransform t = p.deviceTransform();
-    const QRect rows = t.mapRect(area).toAlignedRect();
-    if (!shiftsByWholePixels(t) || rows.height() <= kBand) return draw();
-    for (int y = rows.top(); y <= rows.bottom(); y += kBand) {
-        p.save();
-        // Back into the painter's coordinates: a whole-pixel shift keeps the band's rows whole.
-        p.setClipRect(QRect(rows.x(), y, rows.width(), std::min(kBand, rows.bottom() + 1 - y)).translated(-int(t.dx()), -int(t.dy())),
-                      Qt::IntersectClip);
-        draw();
-        p.restore();
-    }
-}
-
 }  // namespace ohm::ImageOps

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
-#include <functional>
 
 class QLabel;
 class QPainter;
@@ -75,10 +74,5 @@ bool shiftsByWholePixels(const QTransform& t);
 // its threads, and on a busy machine waiting for them cost more than the copy.
 // With `exposed` (in the painter's points), only the part of it under that.
 void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed = {});
-// Runs `draw` (which paints within `area`, in the painter's coordinates)
-// once for each band of a few rows of it, clipped to the band, where the
-// painter maps whole pixels to whole pixels; else once. Qt hands a paint of
-// more rows among its threads, and waiting for them costs more than the paint.
-void inRowBands(QPainter& p, const QRectF& area, const std::function<void()>& draw);
 
 }  // namespace ohm::ImageOps

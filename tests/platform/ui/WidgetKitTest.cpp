@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -358,37 +357,6 @@ TEST(Controls, SliderAndSegments) {
     EXPECT_EQ(seg.selectedSegmentIndex(), -1);
     EXPECT_FALSE(seg.segment(0)->isChecked());
     EXPECT_EQ(tapped.count(), 2);
-}
-
-// Painted band by band, an antialiased rect at a fraction of a pixel and a
-// picture drawn into it come out as painted at once, on whole-pixel shifts;
-// under a scale they are painted at once.
-TEST(ImageOps, RowBandsPaintAsOnePaint) {
-    QImage picture(40, 300, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgba(x * 6, y % 256, 90, 200));
-    for (const QTransform& t : {QTransform::fromTranslate(3, 7), QTransform::fromScale(1.5, 1.5)}) {
-        const auto paint = [&](bool banded, int* calls) {
-            QImage img(120, 520, QImage::Format_ARGB32_Premultiplied);
-            img.fill(qRgb(250, 250, 250));
-            QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.setTransform(t);
-            const QRectF r(10.3, 20.6, 37.5, 290.2);
-            const auto draw = [&] {
-                ++*calls;
-                p.fillRect(r, QColor(200, 30, 40, 180));
-                p.drawImage(r, picture);
-            };
-            if (banded) ImageOps::inRowBands(p, r, draw);
-            else draw();
-            return img;
-        };
-        int once = 0, bands = 0;
-        EXPECT_EQ(paint(true, &bands), paint(false, &once));
-        EXPECT_EQ(bands, t.isScaling() ? 1 : 5);
-    }
 }
 
 TEST(ImageOps, InversionKeepsAlpha) {
