@@ -319,10 +319,7 @@ QRect documentRect(const QLabel* l, int align) {
 }  // namespace
 
 QRect MeasuredLabel::textSpan() {
-    if (!inPlainLines(this) || wordWrap()) return {};
-    if (!style()->inherits("QFusionStyle") && !(isEnabled() && colourSheetOnly())) return {};
-    const QFont& f = font();
-    if (f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY()) return {};
+    if (wordWrap() || !paintsPlain()) return {};
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
     const QRect cr = documentRect(this, align);
     const qreal reach = plainLines(-1).reach;
@@ -339,11 +336,15 @@ QRect MeasuredLabel::textSpan() {
 // under the plain style (a sheet's palette, or another style's way with
 // texts, is QLabel's), with a font drawn at the label's resolution and
 // without lines of its own (underline, strike-out).
-bool MeasuredLabel::paintPlain() {
+bool MeasuredLabel::paintsPlain() {
     if (!inPlainLines(this)) return false;
     if (!style()->inherits("QFusionStyle") && !(isEnabled() && colourSheetOnly())) return false;
     const QFont& f = font();
-    if (f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY()) return false;
+    return !(f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY());
+}
+
+bool MeasuredLabel::paintPlain() {
+    if (!paintsPlain()) return false;
     QPainter painter(this);
     // A frame of no shape draws nothing, after a style option filled and a style asked.
     if (frameShape() != QFrame::NoFrame) drawFrame(&painter);

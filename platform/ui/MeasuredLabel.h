@@ -51,6 +51,7 @@ private:
     // A plain text: its lines laid out once per text and font, for the
     // size answers and the paint alike (once per width, wrapped).
     bool paintPlain();
+    bool paintsPlain();  // whether paintPlain draws it, not QLabel
     const PlainLines& plainLines(int wrapWidth, bool unwrapped = false) const;  // -1: unwrapped
     QSize plainSizeAt(int width) const;
     mutable std::unique_ptr<PlainLines> whole_, lines_;
