@@ -320,18 +320,26 @@ void TextField::narrowUpdates() {
     if (disconnect(control, SIGNAL(displayTextChanged(QString)), this, SLOT(update())))
         connect(control, SIGNAL(displayTextChanged(QString)), this, SLOT(textShown()));
     if (disconnect(control, SIGNAL(selectionChanged()), this, SLOT(update())))
-        connect(control, SIGNAL(selectionChanged()), this, SLOT(updateText()));
+        connect(control, SIGNAL(selectionChanged()), this, SLOT(updateShown()));
     if (disconnect(control, SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_cursorPositionChanged(int,int))))
         connect(control, SIGNAL(cursorPositionChanged(int,int)), this, SLOT(cursorMoved(int,int)));
 }
 
 void TextField::updateText() { update(textRect()); }
 
+// A selection and the cursor stay within the columns of a text shown whole
+// from the field's left edge: only those repaint, not the field's width.
+void TextField::updateShown() {
+    if (shownEnd_ < 0 || composing_) return updateText();
+    const QRect all = textRect();
+    update(QRect(all.left(), all.top(), shownEnd_ - all.left() + 1, all.height()));
+}
+
 // A field not being edited shows no cursor: a move repaints nothing unless
 // the text is wider than the field, where the cursor scrolls it. A move with
 // a new text stays within the columns the text repainted.
 void TextField::cursorMoved(int from, int to) {
-    if (!spanned_ && (hasFocus() || shownEnd_ < 0)) updateText();
+    if (!spanned_ && (hasFocus() || shownEnd_ < 0)) updateShown();
     spanned_ = false;
     emit cursorPositionChanged(from, to);
 }
@@ -357,9 +365,13 @@ void TextField::textShown() {
     int end;
     if (plainNumber(t) && textStart_ != kUnknown) {
         end = all.left() + textStart_ + int(std::ceil(t.size() * widestSign(font())));
-    } else {
+    } else if (cursorPosition() == t.size()) {
         end = cursorRect().right();
         if (plainNumber(t)) textStart_ = end - fm.horizontalAdvance(t) - all.left();
+    } else {
+        // Typed amid a text: the cursor is not where it ends.
+        update(all);
+        return;
     }
     end += fm.height() / 2;
     if (end >= all.right()) {

@@ -99,6 +99,7 @@ protected:
 
 private Q_SLOTS:
     void updateText();
+    void updateShown();
     void cursorMoved(int from, int to);
     void textShown();
 

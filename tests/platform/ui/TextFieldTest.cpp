@@ -434,6 +434,14 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
     step("the cursor moved", [&] { QTest::keyClick(f, Qt::Key_Left); });
     step("selected", [&] { QTest::keyClick(f, Qt::Key_Home, Qt::ShiftModifier); });
     step("replaced", [&] { QTest::keyClicks(f, "1"); });
+    step("typed on", [&] { QTest::keyClicks(f, "5063"); });
+    step("its last digit selected", [&] { f->setSelection(int(f->text().size()) - 1, 1); });
+    step("typed over", [&] { QTest::keyClicks(f, "8"); });
+    step("a middle selected", [&] { f->setSelection(1, 3); });
+    step("typed over, shorter", [&] { QTest::keyClicks(f, "9"); });
+    step("the cursor to the start", [&] { QTest::keyClick(f, Qt::Key_Home); });
+    step("all selected", [&] { f->selectAll(); });
+    step("typed over all", [&] { QTest::keyClicks(f, "2"); });
     step("composing", [&] {
         QInputMethodEvent compose(QStringLiteral("^^^"), {});
         QCoreApplication::sendEvent(f, &compose);
@@ -442,6 +450,20 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("2"));
         QCoreApplication::sendEvent(f, &commit);
+    });
+    step("words", [&] { f->setText("volts"); });
+    step("typed amid them", [&] {
+        f->setCursorPosition(1);
+        QTest::keyClicks(f, "WWW");
+    });
+    step("a number, typed amid it", [&] {
+        f->setText("4700");
+        f->setCursorPosition(1);
+        QTest::keyClicks(f, "5");
+    });
+    step("typed at its end", [&] {
+        f->end(false);
+        QTest::keyClicks(f, "1");
     });
     step("a longer text than the field", [&] { f->setText(QString(80, u'8')); });
     step("emptied: the placeholder", [&] { f->clear(); });
