@@ -59,7 +59,7 @@ private:
     const PlainLines& titleLines(const QString& title);
     std::vector<std::unique_ptr<PlainLines>> titles_;
     QString sheetLooked_;
-    bool sheetPlain_ = false;
+    bool sheetPlain_ = true;  // as for the sheet looked at first: none
     // The size answers found per title (and what else of the button's own the
     // style sizes it by), until its font, style or sheet change.
     struct Sizes;

@@ -11,6 +11,7 @@
 #include "core/keyboards/CustomView.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/KeptFrameButton.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
@@ -85,8 +86,9 @@ Medium mediumAt(const ohm::Dictionary& list, int index) {
 Calc30ViewControllerIPAD::Calc30ViewControllerIPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
 
 void Calc30ViewControllerIPAD::viewDidLoad() {
-    velocity1_ = new QPushButton(this);
-    velocity2_ = new QPushButton(this);
+    // Their speeds change with every key: a kept button lays each title out once.
+    velocity1_ = new ohm::KeptFrameButton(this);
+    velocity2_ = new ohm::KeptFrameButton(this);
     velocity1_->setObjectName("velocityButton01");
     velocity2_->setObjectName("velocityButton02");
     for (int m : {1, 2}) {

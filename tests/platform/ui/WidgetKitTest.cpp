@@ -826,6 +826,30 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     same("the plain style, a new title");
 }
 
+// A button that never had a sheet draws its titles itself, as the plain
+// style draws them: flat and framed, titles coming and going.
+TEST(KeptFrameButton, PaintsAsThePlainButtonWithoutASheet) {
+    QWidget ground;
+    ground.setAutoFillBackground(true);
+    ground.resize(320, 60);
+    auto* kept = new KeptFrameButton(&ground);
+    auto* plain = new QPushButton(&ground);
+    kept->setGeometry(4, 4, 300, 22);
+    plain->setGeometry(4, 32, 300, 22);
+    const auto same = [&](const char* what) {
+        const QImage all = ground.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(all.copy(kept->geometry()), all.copy(plain->geometry())) << what;
+    };
+    for (bool flat : {true, false})
+        for (const char* t : {"Air: 343.21 m/s", "Water: 1484.0 m/s", "Air: 343.21 m/s"}) {
+            for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) {
+                b->setFlat(flat);
+                b->setText(QString::fromUtf8(t));
+            }
+            same(t);
+        }
+}
+
 // The sizes kept per title are the plain button's: for titles shown again and
 // again, after a new font, a new sheet on the button and one above it, in a
 // state the sheet sizes by, and with an icon.
