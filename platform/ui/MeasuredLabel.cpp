@@ -330,6 +330,31 @@ QRect MeasuredLabel::textSpan() {
     return QRect(QPoint(int(std::floor(from)) - overhang, 0), QPoint(int(std::ceil(from + reach)) + overhang, height() - 1)) & rect();
 }
 
+int MeasuredLabel::sameLeftOf(const QString& before) {
+    if (wordWrap() || !paintsPlain()) return 0;
+    const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+    if (align & (Qt::AlignRight | Qt::AlignHCenter)) return 0;
+    const QString& now = text();
+    const auto oneLine = [](const QString& t) {
+        return !t.contains(u'\n') && !t.contains(u'\r') && !t.contains(QChar::LineSeparator);
+    };
+    if (!oneLine(now) || !oneLine(before)) return 0;
+    qsizetype k = 0;
+    while (k < now.size() && k < before.size() && now[k] == before[k]) ++k;
+    // From the character before the first difference, and among letters from
+    // the start of their run: a ligature or a letter's contextual form
+    // changes with its neighbours.
+    if (k > 0) --k;
+    while (k > 0 && now[k].isLetter() && now[k - 1].isLetter()) --k;
+    if (k > 0 && now[k].isLowSurrogate()) --k;
+    if (k == 0) return 0;
+    const PlainLines& p = plainLines(-1);
+    if (!p.layout || p.layout->lineCount() != 1) return 0;
+    const qreal x = documentRect(this, align).x() + p.layout->lineAt(0).cursorToX(int(k));
+    const int overhang = fontMetrics().height() / 2 + 1;
+    return std::max(0, int(std::floor(x)) - overhang);
+}
+
 // A plain text as QLabel paints it through the style, from the lines its
 // size was found with (or, wrapped, those of its width): QLabel lays the
 // text out anew for every paint. Only

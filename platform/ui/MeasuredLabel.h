@@ -37,6 +37,10 @@ public:
     // a glyph's overhang included, at the label's full height. Empty where
     // that is not known (no text, a wrapped or rich one, or one QLabel paints).
     QRect textSpan();
+    // Where its text, newly set after `before`, starts to differ from it: the
+    // column left of which both paint alike, for a line alone at the left
+    // whose start the two share. 0 where that is not known.
+    int sameLeftOf(const QString& before);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -140,11 +140,15 @@ void setTextInPlace(QLabel* label, const QString& text) {
     auto* measured = dynamic_cast<MeasuredLabel*>(label);
     const QRect before = measured && label->isVisible() && label->updatesEnabled() ? measured->textSpan() : QRect();
     if (before.isEmpty()) return setInPlace(label, text);
+    const QString was = label->text();
     label->setAttribute(Qt::WA_UpdatesDisabled, true);
     changeInPlace(label, [label, &text] { label->setText(text); });
     label->setAttribute(Qt::WA_UpdatesDisabled, false);
     const QRect after = measured->textSpan();
-    label->update(after.isEmpty() ? label->rect() : before | after);
+    QRect changed = after.isEmpty() ? label->rect() : before | after;
+    // A start both texts share stands where it stood.
+    if (const int same = measured->sameLeftOf(was); same > changed.left()) changed.setLeft(same);
+    label->update(changed);
 }
 void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }
 

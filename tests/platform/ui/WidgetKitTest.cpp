@@ -985,10 +985,11 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
     }
 }
 
-// A new text set in place repaints the columns of the old and the new text:
-// the window then shows, pixel for pixel, what a repaint of the label shows,
-// at every alignment, for longer and shorter texts, kerned pairs, italics,
-// lines and a text wider than the label.
+// A new text set in place repaints the columns of the old and the new text,
+// less a start they share: the window then shows, pixel for pixel, what a
+// repaint of the label shows, at every alignment, for longer and shorter
+// texts, kerned pairs and ligatures where they differ, italics, lines and a
+// text wider than the label.
 TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
     QWidget window;
     window.resize(640, 140);
@@ -1013,7 +1014,9 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
     };
     for (MeasuredLabel* l : labels) {
         SCOPED_TRACE(int(l->alignment()));
-        for (const char* text : {"1000000000 pF = 1000000 nF", "100 pF = 0.1 nF", "AVATAR: Ty To We, office ffi", "fj",
+        for (const char* text : {"1000000000 pF = 1000000 nF", "100000000 pF = 100000 nF", "100000000 pF = 100 µF",
+                                 "100 pF = 0.1 nF", "AVATAR: Ty To We, office ffi", "AVATAR: Ty To We, office ffl",
+                                 "AVATAR: Ty To Wo", "AVATAR: Ty To W", "AVATAR: Ty To W 100 Ω", "fj",
                                  "first line\nand a second, longer one", "—", "",
                                  "12 kΩ  ", "A text far wider than the label it is set in, which cuts it off at its end or "
                                  "its start or both, where it stands out of the label on either side of it"}) {
