@@ -210,6 +210,11 @@ std::vector<Titled>& titled() {
 const QImage* KeptFrameButton::withTitle(const QStyleOptionButton& label) {
     const QBrush& brush = label.palette.brush(QPalette::ButtonText);
     if (brush.style() != Qt::SolidPattern || !titleOwn(label)) return nullptr;
+    // A unit button's size: a wide button with a new title on every key (a
+    // value shown on it) would copy its whole picture for each, and push the
+    // unit buttons' pictures out of the list.
+    constexpr qint64 kMostPixels = 8192;
+    if (qint64(grounded_.width()) * grounded_.height() > kMostPixels) return nullptr;
     const QRgb colour = brush.color().rgba();
     std::vector<Titled>& kept = titled();
     const QFont& f = font();
