@@ -66,7 +66,14 @@ void FilterView::setValues(double r, double c) {
     C_ = c;
     if (touchX_ >= 0) return update();
     const QString after = labelText();
-    if (after != before) update(labelArea(before) | labelArea(after));
+    if (after == before) return;
+    // The label shown was measured when it was set, at this size: a text is
+    // shaped anew for each measure.
+    const QRect was = areaText_ == before && areaSize_ == size() ? area_ : labelArea(before);
+    area_ = labelArea(after);
+    areaText_ = after;
+    areaSize_ = size();
+    update(was | area_);
 }
 
 // The pixels the cut-off label may cover, as the paint places it, with a

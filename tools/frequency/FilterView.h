@@ -59,6 +59,9 @@ private:
     void handleLongPress(double x, bool down);
     void paintPlot(QPainter& p, bool dark) const;
     QRect labelArea(const QString& label) const;
+    QRect area_;        // the last label set's area
+    QString areaText_;  // that label
+    QSize areaSize_;    // and the size it was measured at
     double R_ = 0, C_ = 0;
     bool isLowPass_ = true;
     double touchX_ = -1;

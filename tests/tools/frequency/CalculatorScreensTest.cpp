@@ -208,9 +208,9 @@ TEST(CutOffScreen, NewValuesRepaintWhereThePictureChanged) {
             return false;
         }
     } painted;
-    const auto shot = [](double r, double c) {
+    const auto shot = [](double r, double c, QSize size = {320, 200}) {
         FilterView v;
-        v.resize(320, 200);
+        v.resize(size);
         v.setR(r);
         v.setC(c);
         QImage img(v.size(), QImage::Format_ARGB32_Premultiplied);
@@ -246,6 +246,22 @@ TEST(CutOffScreen, NewValuesRepaintWhereThePictureChanged) {
             }
         EXPECT_LT(painted.region.boundingRect().height(), v->height() / 3) << i;  // the label, not the curve
     }
+    // At another size the label stands elsewhere: measured there again.
+    window.resize(400, 250);
+    v->resize(400, 250);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    painted.region = {};
+    v->setValues(4.7e3, 1e-9);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QImage before = shot(1e3, 1e-9, v->size()), after = shot(4.7e3, 1e-9, v->size());
+    ASSERT_NE(before, after);
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ASSERT_TRUE(painted.region.contains(QPoint(x, y))) << "resized, at " << x << "," << y;
+            }
 }
 
 TEST(CutOffScreen, CursorFollowsPressAndDrag) {
