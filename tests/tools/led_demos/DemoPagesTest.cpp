@@ -10,6 +10,7 @@
 
 #include "ScreenHarness.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
@@ -21,7 +22,13 @@ using ohm::test::ScreenHarness;
 
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-bool lit(QLabel* led) { return led->property("lit").toBool(); }
+// Whether an LED is lit, its picture showing the same.
+bool lit(QLabel* led) {
+    const bool on = led->property("lit").toBool();
+    const auto pixels = [](const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    EXPECT_EQ(pixels(led->pixmap().toImage()), pixels(ohm::Resources::image(on ? "Calc4_LEDon" : "Calc4_LEDoff")));
+    return on;
+}
 
 // The harness's: it leaves the manual clock on, as every test program runs.
 using ohm::test::ManualClock;

@@ -28,6 +28,8 @@ using PictureLabel = ohm::ClickableLabel;
 
 void showLED(QLabel* led, bool on) {
     if (!led) return;
+    // Most keys leave the LED as it was: a new pixmap is scaled again for its paint.
+    if (const QVariant lit = led->property("lit"); lit.isValid() && lit.toBool() == on && !led->pixmap().isNull()) return;
     // Images, not pixmaps: a static pixmap would outlive the application.
     static const QImage lit = ohm::Resources::image("Calc4_LEDon");
     static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
