@@ -14,6 +14,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
+#include "tools/led/demos/LedDemoKit.h"
 #include "tools/led/demos/LedDemoScreens.h"
 #include "tools/led/demos/LiquidView.h"
 
@@ -27,6 +28,14 @@ bool lit(QLabel* led) {
     const bool on = led->property("lit").toBool();
     const auto pixels = [](const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
     EXPECT_EQ(pixels(led->pixmap().toImage()), pixels(ohm::Resources::image(on ? "Calc4_LEDon" : "Calc4_LEDoff")));
+    return on;
+}
+
+// Whether a switch is on, its picture showing the same.
+bool switchedOn(QAbstractButton* b) {
+    const bool on = b->property("on").toBool();
+    const QImage want = LedDemo::switchImage(on).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(b->icon().pixmap(want.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), want);
     return on;
 }
 
@@ -196,7 +205,7 @@ TEST(LedSevenSegment, SwitchesSliderAndDamagedCode) {
     EXPECT_EQ(s->shownPicture(), "Calc33_sub06_number2");
     s->sliderValueChanged(9.9);
     EXPECT_EQ(s->switchValue(), 9);
-    for (int t = 0; t < 4; ++t) EXPECT_EQ(s->switchButton(t)->property("on").toBool(), t == 0 || t == 3) << t;
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(switchedOn(s->switchButton(t)), t == 0 || t == 3) << t;
     EXPECT_EQ(store().integerForKey("C10S12SwitchValue"), 9);
     for (auto [stored, code] : {std::pair{-3, 0}, {99, 15}}) {
         store().setInteger(stored, "C10S12SwitchValue");

@@ -49,8 +49,15 @@ QImage switchImage(bool on) {
 
 void showSwitch(QAbstractButton* button, bool on) {
     if (!button) return;
+    // A new icon for the same switch is a new picture for the style to scale
+    // and keep: only a change of state or appearance sets one.
+    const bool dark = ohm::AppState::useDarkMode();
+    if (const QVariant was = button->property("on"); was.isValid() && was.toBool() == on &&
+                                                      button->property("onDark").toBool() == dark && !button->icon().isNull())
+        return;
     button->setIcon(QIcon(QPixmap::fromImage(switchImage(on))));
     button->setProperty("on", on);
+    button->setProperty("onDark", dark);
 }
 
 // ---- Touch pad --------------------------------------------------------------
