@@ -17,6 +17,7 @@
 #include "platform/ui/ClickableLabel.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "tools/timer555/Timer555Led.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/PageKit.h"
 
@@ -28,12 +29,8 @@ using PictureLabel = ohm::ClickableLabel;
 
 void showLED(QLabel* led, bool on) {
     if (!led) return;
-    // Most keys leave the LED as it was: a new pixmap is scaled again for its paint.
-    if (const QVariant lit = led->property("lit"); lit.isValid() && lit.toBool() == on && !led->pixmap().isNull()) return;
-    // Images, not pixmaps: a static pixmap would outlive the application.
-    static const QImage lit = ohm::Resources::image("Calc4_LEDon");
-    static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
-    led->setPixmap(QPixmap::fromImage(on ? lit : dark));
+    // The 555 screens' LED: the same pictures, set only when it changes.
+    Timer555Led::show(led, on);
     led->setProperty("lit", on);
 }
 
