@@ -318,11 +318,21 @@ QRect documentRect(const QLabel* l, int align) {
 
 }  // namespace
 
+// The lines a paint draws, where the columns they ink are known: all of an
+// unwrapped text's, a wrapped one's while it stays on one line.
+const PlainLines* MeasuredLabel::spannedLines(const QRect& cr) const {
+    if (!wordWrap()) return &plainLines(-1);
+    const PlainLines& p = plainLines(std::max(0, cr.width()));
+    return p.layout && p.layout->lineCount() == 1 ? &p : nullptr;
+}
+
 QRect MeasuredLabel::textSpan() {
-    if (wordWrap() || !paintsPlain()) return {};
+    if (!paintsPlain()) return {};
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
     const QRect cr = documentRect(this, align);
-    const qreal reach = plainLines(-1).reach;
+    const PlainLines* lines = spannedLines(cr);
+    if (!lines) return {};
+    const qreal reach = lines->reach;
     qreal from = cr.x();
     if (align & Qt::AlignRight) from = cr.x() + cr.width() - reach;
     else if (align & Qt::AlignHCenter) from = cr.x() + (cr.width() - reach) / 2;
@@ -331,7 +341,7 @@ QRect MeasuredLabel::textSpan() {
 }
 
 int MeasuredLabel::sameLeftOf(const QString& before) {
-    if (wordWrap() || !paintsPlain()) return 0;
+    if (!paintsPlain()) return 0;
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
     if (align & (Qt::AlignRight | Qt::AlignHCenter)) return 0;
     const QString& now = text();
@@ -348,9 +358,10 @@ int MeasuredLabel::sameLeftOf(const QString& before) {
     while (k > 0 && now[k].isLetter() && now[k - 1].isLetter()) --k;
     if (k > 0 && now[k].isLowSurrogate()) --k;
     if (k == 0) return 0;
-    const PlainLines& p = plainLines(-1);
-    if (!p.layout || p.layout->lineCount() != 1) return 0;
-    const qreal x = documentRect(this, align).x() + p.layout->lineAt(0).cursorToX(int(k));
+    const QRect cr = documentRect(this, align);
+    const PlainLines* p = spannedLines(cr);
+    if (!p || !p->layout || p->layout->lineCount() != 1) return 0;
+    const qreal x = cr.x() + p->layout->lineAt(0).cursorToX(int(k));
     const int overhang = fontMetrics().height() / 2 + 1;
     return std::max(0, int(std::floor(x)) - overhang);
 }

@@ -33,13 +33,15 @@ public:
         bool operator==(const Asked& o) const;
     };
 
-    // Where its plain, unwrapped text paints: the columns its lines may ink,
-    // a glyph's overhang included, at the label's full height. Empty where
-    // that is not known (no text, a wrapped or rich one, or one QLabel paints).
+    // Where its plain text paints: the columns its lines may ink, a glyph's
+    // overhang included, at the label's full height. Empty where that is not
+    // known (no text, a rich one, one wrapped onto several lines, or one
+    // QLabel paints).
     QRect textSpan();
-    // Where its text, newly set after `before`, starts to differ from it: the
-    // column left of which both paint alike, for a line alone at the left
-    // whose start the two share. 0 where that is not known.
+    // Where its text, newly set after `before` (whose span was known), starts
+    // to differ from it: the column left of which both paint alike, for a
+    // line alone at the left whose start the two share. 0 where that is not
+    // known.
     int sameLeftOf(const QString& before);
 
 protected:
@@ -57,6 +59,7 @@ private:
     bool paintPlain();
     bool paintsPlain();  // whether paintPlain draws it, not QLabel
     const PlainLines& plainLines(int wrapWidth, bool unwrapped = false) const;  // -1: unwrapped
+    const PlainLines* spannedLines(const QRect& contents) const;
     QSize plainSizeAt(int width) const;
     mutable std::unique_ptr<PlainLines> whole_, lines_;
     bool colourSheetOnly();

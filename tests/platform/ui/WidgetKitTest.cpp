@@ -988,17 +988,20 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
 // A new text set in place repaints the columns of the old and the new text,
 // less a start they share: the window then shows, pixel for pixel, what a
 // repaint of the label shows, at every alignment, for longer and shorter
-// texts, kerned pairs and ligatures where they differ, italics, lines and a
-// text wider than the label.
+// texts, kerned pairs and ligatures where they differ, italics, lines, a
+// text wider than the label, and wrapped labels whose text goes onto more
+// lines and back onto one.
 TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
     QWidget window;
-    window.resize(640, 140);
+    window.resize(640, 230);
     std::vector<MeasuredLabel*> labels;
     int y = 0;
     for (const Qt::Alignment align : {Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter),
-                                      Qt::Alignment(Qt::AlignCenter)}) {
+                                      Qt::Alignment(Qt::AlignCenter), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter),
+                                      Qt::Alignment(Qt::AlignRight | Qt::AlignTop)}) {
         auto* l = new MeasuredLabel(&window);
         l->setAlignment(align);
+        l->setWordWrap(labels.size() >= 3);
         l->setGeometry(10, y, 600, 40);
         y += 45;
         labels.push_back(l);
@@ -1013,13 +1016,16 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
         return window.screen()->grabWindow(window.winId()).toImage().copy(l->geometry());
     };
     for (MeasuredLabel* l : labels) {
-        SCOPED_TRACE(int(l->alignment()));
+        SCOPED_TRACE(std::to_string(int(l->alignment())) + (l->wordWrap() ? " wrapped" : ""));
         for (const char* text : {"1000000000 pF = 1000000 nF", "100000000 pF = 100000 nF", "100000000 pF = 100 µF",
                                  "100 pF = 0.1 nF", "AVATAR: Ty To We, office ffi", "AVATAR: Ty To We, office ffl",
                                  "AVATAR: Ty To Wo", "AVATAR: Ty To W", "AVATAR: Ty To W 100 Ω", "fj",
                                  "first line\nand a second, longer one", "—", "",
-                                 "12 kΩ  ", "A text far wider than the label it is set in, which cuts it off at its end or "
-                                 "its start or both, where it stands out of the label on either side of it"}) {
+                                 "12 kΩ  ", "Four bands show only two digits: shown is the nearest value they can give, 1 mF.",
+                                 "Four bands show only two digits: shown is the nearest value they can give, 0.1 mF.",
+                                 "A text far wider than the label it is set in, which cuts it off at its end or "
+                                 "its start or both, where it stands out of the label on either side of it",
+                                 "A text far wider than the label it is set in.", "A text far wider"}) {
             SCOPED_TRACE(text);
             const QImage before = shown(l);
             PageKit::setTextInPlace(l, QString::fromUtf8(text));
