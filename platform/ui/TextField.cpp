@@ -346,13 +346,14 @@ void TextField::cursorMoved(int from, int to) {
 
 // A new text, left to right from its left edge and narrower than the field,
 // without a selection: only the columns of the old and the new text change,
-// and of the cursor within them.
+// and of the cursor within them. No text is such a text, where no
+// placeholder takes its place.
 void TextField::textShown() {
     const QRect all = textRect();
     const int was = shownEnd_;
     shownEnd_ = -1;
     spanned_ = false;
-    if (composing_ || text().isEmpty() || hasSelectedText() || isRightToLeft() || text().isRightToLeft() ||
+    if (composing_ || (text().isEmpty() && !placeholderText().isEmpty()) || hasSelectedText() || isRightToLeft() || text().isRightToLeft() ||
         (QStyle::visualAlignment(layoutDirection(), alignment()) & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute)) != Qt::AlignLeft) {
         update(all);
         return;

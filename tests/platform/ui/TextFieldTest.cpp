@@ -467,6 +467,10 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
     });
     step("a longer text than the field", [&] { f->setText(QString(80, u'8')); });
     step("emptied: the placeholder", [&] { f->clear(); });
+    f->setPlaceholderText(QString());
+    step("typed without a placeholder", [&] { QTest::keyClicks(f, "4"); });
+    step("backspaced to nothing", [&] { QTest::keyClick(f, Qt::Key_Backspace); });
+    step("typed on nothing", [&] { QTest::keyClicks(f, "47"); });
     // A result, not being edited: a new text repaints the columns of the old and the new.
     f = w.other;
     step("a result", [&] { f->setText("331.01"); });
@@ -478,6 +482,12 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
     step("back within it", [&] { f->setText("22.51"); });
     step("none: the placeholder", [&] { f->setText(QString()); });
     step("after the placeholder", [&] { f->setText("1.5"); });
+    // Without a placeholder, an empty result repaints the columns the text left.
+    f->setPlaceholderText(QString());
+    step("none", [&] { f->setText(QString()); });
+    step("after none", [&] { f->setText("-0.0405 mW"); });
+    step("none again", [&] { f->setText(QString()); });
+    step("a number after none", [&] { f->setText("1.48"); });
 }
 
 TEST(TextField, EditingEventsFollowTheFocus) {
