@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <algorithm>
+#include <optional>
 
 #include <QEvent>
 #include <QLabel>
@@ -132,22 +133,36 @@ void setIconInPlace(QAbstractButton* button, const QIcon& icon) {
     changeInPlace(button, [button, &icon] { button->setIcon(icon); });
 }
 
+namespace {
+// Where a measured label's text paints: nothing for no text (no picture or
+// movie either), none known where its span is not.
+std::optional<QRect> spanOf(MeasuredLabel* l) {
+    if (l->text().isEmpty() && l->pixmap().isNull() && l->picture().isNull() && !l->movie()) return QRect();
+    const QRect r = l->textSpan();
+    if (r.isEmpty()) return std::nullopt;
+    return r;
+}
+}  // namespace
+
 // A measured label's new text repaints the columns of the old and the new
 // text: a line as wide as the page repainted its whole width, background
-// and all, for a few words at its start.
+// and all, for a few words at its start, or for a line coming or going.
 void setTextInPlace(QLabel* label, const QString& text) {
     if (label->text() == text) return;
     auto* measured = dynamic_cast<MeasuredLabel*>(label);
-    const QRect before = measured && label->isVisible() && label->updatesEnabled() ? measured->textSpan() : QRect();
-    if (before.isEmpty()) return setInPlace(label, text);
+    const std::optional<QRect> before =
+        measured && label->isVisible() && label->updatesEnabled() ? spanOf(measured) : std::nullopt;
+    if (!before) return setInPlace(label, text);
     const QString was = label->text();
     label->setAttribute(Qt::WA_UpdatesDisabled, true);
     changeInPlace(label, [label, &text] { label->setText(text); });
     label->setAttribute(Qt::WA_UpdatesDisabled, false);
-    const QRect after = measured->textSpan();
-    QRect changed = after.isEmpty() ? label->rect() : before | after;
+    const std::optional<QRect> after = spanOf(measured);
+    if (!after) return label->update();
+    QRect changed = *before | *after;
     // A start both texts share stands where it stood.
-    if (const int same = measured->sameLeftOf(was); same > changed.left()) changed.setLeft(same);
+    if (!before->isEmpty() && !after->isEmpty())
+        if (const int same = measured->sameLeftOf(was); same > changed.left()) changed.setLeft(same);
     label->update(changed);
 }
 void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }
