@@ -130,6 +130,16 @@ void setShown(QWidget* w, bool& shown, bool on) {
     ohm::Animations::fade(w, 0, on ? 1 : 0, on ? 0.5 : 0);
 }
 
+// A range note lies over its field's text: hidden, not merely clear, while
+// it is gone, or every new text of the field paints it (and the field under
+// all of it) again.
+void setNoteShown(QWidget* note, bool& shown, bool on) {
+    if (!note || shown == on) return;
+    if (on) note->show();
+    setShown(note, shown, on);
+    if (!on) note->hide();
+}
+
 }  // namespace
 
 CutOffFinderScreen::CutOffFinderScreen(const FinderDecl& decl, QWidget* parent)
@@ -176,7 +186,7 @@ void CutOffFinderScreen::buildOwnWidgets() {
         new NoteFollower(field, note);
         note->setProperty("ohmShown", true);
         noteShown_[k] = true;
-        setShown(note, noteShown_[k], false);
+        setNoteShown(note, noteShown_[k], false);
         (k == 1 ? note1_ : note2_) = note;
     }
     extraArea()->addWidget(marks);
@@ -308,8 +318,8 @@ void CutOffFinderScreen::writeBack(int k, double v) {
         if (hadPage) ohm::settings().set(ohm::Key::KeyBoardType, page);
     }
     // Only the computed field can be out of range; an input's note goes.
-    setShown(rangeNote(k), noteShown_[k], !w);
-    setShown(rangeNote(3 - k), noteShown_[3 - k], false);
+    setNoteShown(rangeNote(k), noteShown_[k], !w);
+    setNoteShown(rangeNote(3 - k), noteShown_[3 - k], false);
 }
 
 void CutOffFinderScreen::applyColours() {

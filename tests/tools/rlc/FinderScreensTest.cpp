@@ -33,6 +33,12 @@ CutOffFinderScreen* open(ScreenHarness& h, const Make& m) { return static_cast<C
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 bool shown(QWidget* w) { return w->property("ohmShown").toBool(); }
+// A range note gone is hidden, not left clear over its field's text, where
+// every new text of the field would paint it again.
+bool noteShown(QWidget* note) {
+    EXPECT_EQ(shown(note), note->isVisibleTo(note->parentWidget())) << qPrintable(note->objectName());
+    return shown(note);
+}
 // The colour the field's text is painted in.
 QColor textColour(ohm::TextField* f) { return f->palette().color(QPalette::Text); }
 const QColor kComputed(QColor::fromRgbF(0.498f, 0, 0).name());
@@ -75,8 +81,8 @@ TEST(CutOffFinders, FirstVisitComputesTheSecondComponent) {
         for (int tag = 0; tag < 5; ++tag)
             EXPECT_EQ(s->rLabel(tag)->text(), QString::fromUtf8(c.labels[tag])) << s->prefix().toStdString();
         EXPECT_EQ(store().integerForKey((s->prefix() + "selField").toStdString()), 0);
-        EXPECT_FALSE(shown(s->rangeNote(1)));
-        EXPECT_FALSE(shown(s->rangeNote(2)));
+        EXPECT_FALSE(noteShown(s->rangeNote(1)));
+        EXPECT_FALSE(noteShown(s->rangeNote(2)));
         EXPECT_EQ(s->EButton(2)->text(), QStringLiteral("E12: %1").arg(c.decade));
     }
 }
@@ -153,20 +159,20 @@ TEST(CutOffFinders, OutOfRangeNotesBelongToTheComputedField) {
     EXPECT_EQ(s->textField(2)->text(), "");
     EXPECT_EQ(h.storedText("C2S7TF_2_dVal"), "");
     EXPECT_EQ(s->unitButton(2)->text(), "nF");
-    EXPECT_TRUE(shown(s->rangeNote(2)));
+    EXPECT_TRUE(noteShown(s->rangeNote(2)));
     EXPECT_EQ(s->rLabel(2)->text(), "");
     EXPECT_EQ(s->rLabel(0)->text(), "");
     h.type(s->textField(1), "33");
-    EXPECT_FALSE(shown(s->rangeNote(2)));
+    EXPECT_FALSE(noteShown(s->rangeNote(2)));
     EXPECT_EQ(s->textField(2)->text(), "4.82");
 
     // No C: R out of range; typing R then makes R an input and its note goes.
     h.clear(s->textField(2));
     EXPECT_EQ(s->computedField(), 1);
-    EXPECT_TRUE(shown(s->rangeNote(1)));
+    EXPECT_TRUE(noteShown(s->rangeNote(1)));
     h.type(s->textField(1), "47");
     EXPECT_EQ(s->computedField(), 2);
-    EXPECT_FALSE(shown(s->rangeNote(1)));
+    EXPECT_FALSE(noteShown(s->rangeNote(1)));
     EXPECT_EQ(s->textField(1)->text(), "47");
     EXPECT_EQ(s->textField(2)->text(), "3.39");
 }
