@@ -1,20 +1,32 @@
 #include "tools/frequency/FilterView.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <map>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "tools/frequency/formulas/FilterCurve.h"
 
 namespace {
+// One font per size, shared by every paint: a font made anew resolves its
+// family and engine again for each text drawn or measured with it, and a
+// key draws and measures the cut-off label in both views.
 QFont light(double px) {
-    QFont f("Nimbus Sans");
-    f.setPixelSize(std::max(1, int(std::lround(px))));
-    return f;
+    static std::map<int, QFont> kept;
+    if (kept.empty()) qAddPostRoutine([] { kept.clear(); });  // fonts go before the application
+    const int size = std::max(1, int(std::lround(px)));
+    auto it = kept.find(size);
+    if (it == kept.end()) {
+        QFont f("Nimbus Sans");
+        f.setPixelSize(size);
+        it = kept.emplace(size, f).first;
+    }
+    return it->second;
 }
 const QString kMinus3 = QStringLiteral("-3dB");
 QString yTitle() { return Lang::text("Gain [dB]", "Verstärkung [dB]"); }
