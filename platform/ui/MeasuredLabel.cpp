@@ -340,6 +340,20 @@ QRect MeasuredLabel::textSpan() {
     return QRect(QPoint(int(std::floor(from)) - overhang, 0), QPoint(int(std::ceil(from + reach)) + overhang, height() - 1)) & rect();
 }
 
+namespace {
+// Where `now` starts to paint otherwise than `before`: from the character
+// before the first difference, and among letters from the start of their
+// run (a ligature or a letter's contextual form changes with its neighbours).
+qsizetype keptUpTo(const QString& now, const QString& before) {
+    qsizetype k = 0;
+    while (k < now.size() && k < before.size() && now[k] == before[k]) ++k;
+    if (k > 0) --k;
+    while (k > 0 && now[k].isLetter() && now[k - 1].isLetter()) --k;
+    if (k > 0 && now[k].isLowSurrogate()) --k;
+    return k;
+}
+}  // namespace
+
 int MeasuredLabel::sameLeftOf(const QString& before) {
     if (!paintsPlain()) return 0;
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
@@ -349,14 +363,7 @@ int MeasuredLabel::sameLeftOf(const QString& before) {
         return !t.contains(u'\n') && !t.contains(u'\r') && !t.contains(QChar::LineSeparator);
     };
     if (!oneLine(now) || !oneLine(before)) return 0;
-    qsizetype k = 0;
-    while (k < now.size() && k < before.size() && now[k] == before[k]) ++k;
-    // From the character before the first difference, and among letters from
-    // the start of their run: a ligature or a letter's contextual form
-    // changes with its neighbours.
-    if (k > 0) --k;
-    while (k > 0 && now[k].isLetter() && now[k - 1].isLetter()) --k;
-    if (k > 0 && now[k].isLowSurrogate()) --k;
+    const qsizetype k = keptUpTo(now, before);
     if (k == 0) return 0;
     const QRect cr = documentRect(this, align);
     const PlainLines* p = spannedLines(cr);
@@ -364,6 +371,49 @@ int MeasuredLabel::sameLeftOf(const QString& before) {
     const qreal x = cr.x() + p->layout->lineAt(0).cursorToX(int(k));
     const int overhang = fontMetrics().height() / 2 + 1;
     return std::max(0, int(std::floor(x)) - overhang);
+}
+
+std::optional<MeasuredLabel::PaintedLines> MeasuredLabel::paintedLines() {
+    if (!wordWrap() || !paintsPlain()) return std::nullopt;
+    const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+    const QRect cr = documentRect(this, align);
+    const PlainLines& p = plainLines(std::max(0, cr.width()));
+    if (!p.layout) return std::nullopt;
+    PaintedLines out{text(), p.boxes(QRectF(cr), align), {}, {}};
+    for (int i = 0; i < int(out.boxes.size()); ++i) {
+        const QTextLine line = p.layout->lineAt(i);
+        out.starts.push_back(line.textStart());
+        out.lengths.push_back(line.textLength());
+    }
+    return out;
+}
+
+std::optional<QRegion> MeasuredLabel::changedSince(const PaintedLines& before) {
+    const std::optional<PaintedLines> now = paintedLines();
+    if (!now || now->boxes.empty() || now->boxes.size() != before.boxes.size()) return std::nullopt;
+    const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+    const bool left = !(align & (Qt::AlignRight | Qt::AlignHCenter));
+    const QString &a = before.text, &b = now->text;
+    const qsizetype k = keptUpTo(b, a);
+    const PlainLines& p = plainLines(std::max(0, documentRect(this, align).width()));
+    // Room for a glyph's ink past its line's box, as for a span.
+    const qreal overhang = fontMetrics().height() / 2 + 1;
+    QRegion changed;
+    for (size_t i = 0; i < now->boxes.size(); ++i) {
+        const QRectF &was = before.boxes[i], &is = now->boxes[i];
+        if (was.top() != is.top() || was.height() != is.height()) return std::nullopt;
+        const int ws = before.starts[i], wl = before.lengths[i], ns = now->starts[i], nl = now->lengths[i];
+        // The same characters after the same one, placed alike: painted alike.
+        const bool same = was == is && QStringView(a).mid(ws, wl) == QStringView(b).mid(ns, nl) &&
+                          (ws == 0) == (ns == 0) && (ws == 0 || a[ws - 1] == b[ns - 1]);
+        if (same) continue;
+        QRectF cols = was | is;
+        // A line starting where it started keeps what it shares up to k.
+        if (left && ws == ns && ns <= k && was.left() == is.left())
+            cols.setLeft(std::max(cols.left(), is.left() + p.layout->lineAt(int(i)).cursorToX(int(k))));
+        changed += cols.adjusted(-overhang, -overhang / 2, overhang, overhang / 2).toAlignedRect() & rect();
+    }
+    return changed;
 }
 
 // A plain text as QLabel paints it through the style, from the lines its

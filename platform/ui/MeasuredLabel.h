@@ -4,7 +4,10 @@
 // all over, and a rich text (a table, a subscript) lays itself out anew for
 // every answer. The answers are kept per text, look and width.
 #include <QLabel>
+#include <QRegion>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QTextDocument;
 class QTextLayout;
@@ -43,6 +46,19 @@ public:
     // line alone at the left whose start the two share. 0 where that is not
     // known.
     int sameLeftOf(const QString& before);
+    // A wrapped text's lines as painted: each line's box and characters. A
+    // new text set in place then repaints the lines that differ, from where
+    // they differ. None where the paint's lines are not known.
+    struct PaintedLines {
+        QString text;
+        std::vector<QRectF> boxes;
+        std::vector<int> starts, lengths;
+    };
+    std::optional<PaintedLines> paintedLines();
+    // Where its text, newly set after the one painted as `before`, paints
+    // otherwise: none where that is not known (another number of lines, or
+    // lines placed otherwise).
+    std::optional<QRegion> changedSince(const PaintedLines& before);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

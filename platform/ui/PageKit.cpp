@@ -150,13 +150,20 @@ std::optional<QRect> spanOf(MeasuredLabel* l) {
 void setTextInPlace(QLabel* label, const QString& text) {
     if (label->text() == text) return;
     auto* measured = dynamic_cast<MeasuredLabel*>(label);
-    const std::optional<QRect> before =
-        measured && label->isVisible() && label->updatesEnabled() ? spanOf(measured) : std::nullopt;
-    if (!before) return setInPlace(label, text);
+    const bool shown = measured && label->isVisible() && label->updatesEnabled();
+    const std::optional<QRect> before = shown ? spanOf(measured) : std::nullopt;
+    // Or a text wrapped onto several lines: the lines that change.
+    const auto lines = shown && !before ? measured->paintedLines() : std::nullopt;
+    if (!before && !lines) return setInPlace(label, text);
     const QString was = label->text();
     label->setAttribute(Qt::WA_UpdatesDisabled, true);
     changeInPlace(label, [label, &text] { label->setText(text); });
     label->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (lines) {
+        if (const std::optional<QRegion> changed = measured->changedSince(*lines)) label->update(*changed);
+        else label->update();
+        return;
+    }
     const std::optional<QRect> after = spanOf(measured);
     if (!after) return label->update();
     QRect changed = *before | *after;

@@ -127,16 +127,52 @@ bool PlainLines::fitsUnbroken(int wrap) const {
     return layout && wrapWidth < 0 && wrap >= reach + QFontMetricsF(font).height();
 }
 
-void PlainLines::draw(QPainter& painter, const QRectF& r, int align) const {
-    // The lines a paint lays out: up to the first that reaches the rect's bottom.
+namespace {
+// A line as a paint places it: where its layout's origin goes, and its box.
+struct Placed {
+    QPointF origin;
+    QRectF box;
+};
+// The lines a paint lays out (up to the first that reaches the rect's
+// bottom), placed in `r` by `align`; `h` their height.
+std::vector<Placed> place(const QTextLayout& layout, const QRectF& r, int align, qreal& h) {
     int lines = 0;
-    qreal w = 0, h = 0;
-    while (lines < layout->lineCount()) {
-        const QTextLine line = layout->lineAt(lines++);
-        w = std::max(w, line.naturalTextWidth());
+    h = 0;
+    while (lines < layout.lineCount()) {
+        const QTextLine line = layout.lineAt(lines++);
         h = line.y() + line.ascent() + line.descent();
         if (h >= r.height()) break;
     }
+    qreal yoff = 0;
+    if (align & Qt::AlignBottom) yoff = r.height() - h;
+    else if (align & Qt::AlignVCenter) yoff = (r.height() - h) / 2;
+    std::vector<Placed> out;
+    out.reserve(size_t(lines));
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        qreal xoff = 0;
+        if (align & Qt::AlignRight) xoff = r.width() - advance;
+        else if (align & Qt::AlignHCenter) xoff = (r.width() - advance) / 2;
+        const QPointF origin(r.x() + xoff, r.y() + yoff);
+        out.push_back({origin, QRectF(origin.x(), origin.y() + line.y(), advance, line.ascent() + line.descent())});
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<QRectF> PlainLines::boxes(const QRectF& r, int align) const {
+    qreal h = 0;
+    std::vector<QRectF> out;
+    for (const Placed& p : place(*layout, r, align, h)) out.push_back(p.box);
+    return out;
+}
+
+void PlainLines::draw(QPainter& painter, const QRectF& r, int align) const {
+    qreal h = 0;
+    const std::vector<Placed> at = place(*layout, r, align, h);
+    qreal w = 0;
+    for (size_t i = 0; i < at.size(); ++i) w = std::max(w, layout->lineAt(int(i)).naturalTextWidth());
     qreal yoff = 0, xoff = 0;
     if (align & Qt::AlignBottom) yoff = r.height() - h;
     else if (align & Qt::AlignVCenter) yoff = (r.height() - h) / 2;
@@ -147,14 +183,7 @@ void PlainLines::draw(QPainter& painter, const QRectF& r, int align) const {
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
     }
-    for (int i = 0; i < lines; ++i) {
-        const QTextLine line = layout->lineAt(i);
-        const qreal advance = line.horizontalAdvance();
-        xoff = 0;
-        if (align & Qt::AlignRight) xoff = r.width() - advance;
-        else if (align & Qt::AlignHCenter) xoff = (r.width() - advance) / 2;
-        line.draw(&painter, QPointF(r.x() + xoff, r.y() + yoff));
-    }
+    for (size_t i = 0; i < at.size(); ++i) layout->lineAt(int(i)).draw(&painter, at[i].origin);
     if (clip) painter.restore();
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QRectF;
@@ -36,6 +37,9 @@ struct PlainLines {
     void layOut(const QString& t, const QFont& f, int wrap);
     // Placed in `r` by `align`, clipped to it where they stand out of it.
     void draw(QPainter& p, const QRectF& r, int align) const;
+    // Where draw puts each line it draws: its advance wide, ascent and
+    // descent high.
+    std::vector<QRectF> boxes(const QRectF& r, int align) const;
 };
 
 }  // namespace ohm

@@ -990,10 +990,10 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
 // repaint of the label shows, at every alignment, for longer and shorter
 // texts, kerned pairs and ligatures where they differ, italics, lines, a
 // text wider than the label, and wrapped labels whose text goes onto more
-// lines and back onto one.
+// lines and back onto one, or changes on some of its lines only.
 TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
     QWidget window;
-    window.resize(640, 230);
+    window.resize(640, 300);
     std::vector<MeasuredLabel*> labels;
     int y = 0;
     for (const Qt::Alignment align : {Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter),
@@ -1001,9 +1001,10 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
                                       Qt::Alignment(Qt::AlignRight | Qt::AlignTop)}) {
         auto* l = new MeasuredLabel(&window);
         l->setAlignment(align);
-        l->setWordWrap(labels.size() >= 3);
-        l->setGeometry(10, y, 600, 40);
-        y += 45;
+        const bool wrapped = labels.size() >= 3;
+        l->setWordWrap(wrapped);
+        l->setGeometry(10, y, 600, wrapped ? 70 : 40);
+        y += wrapped ? 75 : 45;
         labels.push_back(l);
     }
     QFont italic = labels[1]->font();
@@ -1033,6 +1034,37 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
             if (*text) {
                 EXPECT_NE(inPart, before);
             }
+            l->repaint();
+            EXPECT_EQ(inPart, shown(l));
+        }
+    }
+    // A paragraph wrapped onto several lines, changing on one or two of them,
+    // rewrapping, and gaining a line.
+    for (MeasuredLabel* l : {labels[3], labels[4]}) {
+        SCOPED_TRACE(int(l->alignment()));
+        for (const char* text : {"To ensure an inrush current of less than 200mA, a Load Switch with a controlled rise time greater "
+                                 "than 77.55 µs must be used. If the Load Switch has a faster rise time than 77.55 µs, this would "
+                                 "result in an inrush current larger than desired.",
+                                 "To ensure an inrush current of less than 200mA, a Load Switch with a controlled rise time greater "
+                                 "than 77.54 µs must be used. If the Load Switch has a faster rise time than 77.54 µs, this would "
+                                 "result in an inrush current larger than desired.",
+                                 "To ensure an inrush current of less than 2A, a Load Switch with a controlled rise time greater "
+                                 "than 77.54 µs must be used. If the Load Switch has a faster rise time than 77.54 µs, this would "
+                                 "result in an inrush current larger than desired.",
+                                 "To ensure an inrush current of less than 2A, a Load Switch with a controlled rise time greater "
+                                 "than 1.2 ms must be used. If the Load Switch has a faster rise time than 1.2 ms, this would "
+                                 "result in an inrush current larger than desired.",
+                                 "To ensure an inrush current of less than 2A, a Load Switch with a controlled rise time greater "
+                                 "than 1.2 ms must be used. If the Load Switch has a faster rise time than 1.2 ms, that would "
+                                 "result in an inrush current larger than wanted.",
+                                 "To ensure an inrush current of less than 2A, a Load Switch with a controlled rise time greater "
+                                 "than 1.2 ms must be used. If the Load Switch has a faster rise time than 1.2 ms, that would "
+                                 "result in an inrush current larger than wanted.\nA second paragraph."}) {
+            SCOPED_TRACE(text);
+            const QImage before = shown(l);
+            PageKit::setTextInPlace(l, QString::fromUtf8(text));
+            const QImage inPart = shown(l);
+            EXPECT_NE(inPart, before);
             l->repaint();
             EXPECT_EQ(inPart, shown(l));
         }
