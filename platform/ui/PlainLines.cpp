@@ -171,14 +171,15 @@ std::vector<QRectF> PlainLines::boxes(const QRectF& r, int align) const {
 void PlainLines::draw(QPainter& painter, const QRectF& r, int align) const {
     qreal h = 0;
     const std::vector<Placed> at = place(*layout, r, align, h);
+    if (at.empty()) return;
+    // Clipped where the lines' ink stands out of the rect; the lines all
+    // start at the top the placing found.
     qreal w = 0;
     for (size_t i = 0; i < at.size(); ++i) w = std::max(w, layout->lineAt(int(i)).naturalTextWidth());
-    qreal yoff = 0, xoff = 0;
-    if (align & Qt::AlignBottom) yoff = r.height() - h;
-    else if (align & Qt::AlignVCenter) yoff = (r.height() - h) / 2;
+    qreal xoff = 0;
     if (align & Qt::AlignRight) xoff = r.width() - w;
     else if (align & Qt::AlignHCenter) xoff = (r.width() - w) / 2;
-    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, w, h));
+    const bool clip = !r.contains(QRectF(r.x() + xoff, at.front().origin.y(), w, h));
     if (clip) {
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
