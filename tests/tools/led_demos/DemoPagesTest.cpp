@@ -23,11 +23,16 @@ using ohm::test::ScreenHarness;
 
 namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
-// Whether an LED is lit, its picture showing the same.
+// Whether an LED is lit, its picture showing the same at the label's size
+// (the label scales what it is given to its contents).
 bool lit(QLabel* led) {
     const bool on = led->property("lit").toBool();
-    const auto pixels = [](const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
-    EXPECT_EQ(pixels(led->pixmap().toImage()), pixels(ohm::Resources::image(on ? "Calc4_LEDon" : "Calc4_LEDoff")));
+    const QSize room = led->contentsRect().size() * led->devicePixelRatio();
+    const auto shown = [room](const QImage& i) {
+        return i.scaled(room, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage want = QPixmap::fromImage(ohm::Resources::image(on ? "Calc4_LEDon" : "Calc4_LEDoff")).toImage();
+    EXPECT_EQ(shown(led->pixmap().toImage()), shown(want));
     return on;
 }
 
