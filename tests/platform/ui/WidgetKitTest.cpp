@@ -1026,7 +1026,10 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
                                  "Four bands show only two digits: shown is the nearest value they can give, 0.1 mF.",
                                  "A text far wider than the label it is set in, which cuts it off at its end or "
                                  "its start or both, where it stands out of the label on either side of it",
-                                 "A text far wider than the label it is set in.", "A text far wider"}) {
+                                 "A text far wider than the label it is set in.", "A text far wider",
+                                 "U<sub>REF</sub> = 1.09V", "U<sub>REF</sub> = 10.9V", "U<sub>REF</sub> = 1.1 V",
+                                 "P<sub>R</sub> = 2 W<br>U<sub>R</sub> = 1 V", "<table><tr><td>1</td><td>2</td></tr></table>",
+                                 "U<sup>2</sup>/R", "12 kΩ"}) {
             SCOPED_TRACE(text);
             const QImage before = shown(l);
             PageKit::setTextInPlace(l, QString::fromUtf8(text));
