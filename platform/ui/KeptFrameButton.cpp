@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -143,6 +144,21 @@ bool KeptFrameButton::drawTitle(QPainter& p, const QStyleOptionButton& label) {
     lines.draw(p, QRectF(label.rect), Qt::AlignCenter);
     p.setPen(saved);
     return true;
+}
+
+QRect KeptFrameButton::titleSpan() {
+    QStyle* s = style();
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    if (!(s->inherits("QStyleSheetStyle") || s->inherits("QFusionStyle")) || (opt.features & QStyleOptionButton::HasMenu) ||
+        (opt.state & (QStyle::State_Sunken | QStyle::State_HasFocus)) || !titleOwn(opt) || opt.text.isEmpty())
+        return {};
+    const QRect contents = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    const qreal reach = titleLines(opt.text).reach;
+    const qreal from = contents.x() + (contents.width() - reach) / 2;
+    const int overhang = fontMetrics().height() / 2 + 1;
+    return QRect(QPoint(int(std::floor(from)) - overhang, 0), QPoint(int(std::ceil(from + reach)) + overhang, height() - 1)) &
+           rect();
 }
 
 void KeptFrameButton::changeEvent(QEvent* e) {

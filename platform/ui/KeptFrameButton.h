@@ -27,6 +27,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Where its title paints: the columns its line may ink, a glyph's
+    // overhang included, at the button's full height. Empty where its own
+    // paint would not draw it (the style does), or the frame it lies on is
+    // not the kept one.
+    QRect titleSpan();
 
 protected:
     bool event(QEvent* e) override;

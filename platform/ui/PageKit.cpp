@@ -18,6 +18,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/KeptFrameButton.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/ZoomOverlay.h"
 
@@ -172,7 +173,23 @@ void setTextInPlace(QLabel* label, const QString& text) {
         if (const int same = measured->sameLeftOf(was); same > changed.left()) changed.setLeft(same);
     label->update(changed);
 }
-void setTextInPlace(QAbstractButton* button, const QString& text) { setInPlace(button, text); }
+// A wide kept button's new title repaints the columns of the old and the
+// new title: a button as wide as the page (a value shown on it) repainted
+// its whole frame and the page under it for a few characters. A unit
+// button's title is most of it: finding the columns costs more than they save.
+void setTextInPlace(QAbstractButton* button, const QString& text) {
+    if (button->text() == text) return;
+    auto* kept = dynamic_cast<KeptFrameButton*>(button);
+    const bool shown = kept && button->width() > 8 * button->height() && button->isVisible() && button->updatesEnabled();
+    const QRect before = shown ? kept->titleSpan() : QRect();
+    if (before.isEmpty()) return setInPlace(button, text);
+    button->setAttribute(Qt::WA_UpdatesDisabled, true);
+    changeInPlace(button, [button, &text] { button->setText(text); });
+    button->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const QRect after = kept->titleSpan();
+    if (after.isEmpty()) return button->update();
+    button->update(before | after);
+}
 
 namespace {
 

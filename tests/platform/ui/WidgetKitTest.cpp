@@ -850,6 +850,41 @@ TEST(KeptFrameButton, PaintsAsThePlainButtonWithoutASheet) {
         }
 }
 
+// A new title set in place paints as a whole repaint does: on wide buttons,
+// flat and framed, and a unit button under a sheet, for titles growing,
+// shrinking, going, coming and ones the style draws.
+TEST(KeptFrameButton, ANewTitleInPlaceShowsAsAWholeRepaint) {
+    QWidget window;
+    window.resize(640, 140);
+    auto* flat = new KeptFrameButton(&window);
+    flat->setFlat(true);
+    flat->setGeometry(10, 10, 600, 22);
+    auto* framed = new KeptFrameButton(&window);
+    framed->setGeometry(10, 40, 600, 26);
+    auto* unit = new KeptFrameButton(&window);
+    unit->setGeometry(10, 80, 72, 25);
+    PageKit::setSheet(unit, QStringLiteral("QAbstractButton { background: transparent; color: #0000ff; border: 1px solid "
+                                           "#555555; border-radius: 6px; }"));
+    window.show();
+    const auto shown = [&window](QWidget* b) {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().copy(b->geometry());
+    };
+    for (KeptFrameButton* b : {flat, framed, unit}) {
+        SCOPED_TRACE(b->width());
+        for (const char* t : {"Air: 343.21 m/s", "Air: 436.49 m/s", "Air: 1436.49 m/s", "Air: 3.2 m/s", "Water: 1484.0 m/s",
+                              "", "kΩ", "&Save", "Ω", "fj", "µF"}) {
+            SCOPED_TRACE(t);
+            const QImage before = shown(b);
+            PageKit::setTextInPlace(b, QString::fromUtf8(t));
+            const QImage inPart = shown(b);
+            EXPECT_NE(inPart, before);
+            b->repaint();
+            EXPECT_EQ(inPart, shown(b));
+        }
+    }
+}
+
 // The sizes kept per title are the plain button's: for titles shown again and
 // again, after a new font, a new sheet on the button and one above it, in a
 // state the sheet sizes by, and with an icon.
