@@ -143,6 +143,19 @@ std::optional<QRect> spanOf(MeasuredLabel* l) {
     if (r.isEmpty()) return std::nullopt;
     return r;
 }
+
+// Whether any of it lies within its ancestors, up to its window: a label
+// scrolled out of the page's view paints nothing, and finding its text's
+// columns would lay a rich text out for nothing.
+bool withinView(const QWidget* w) {
+    QRect r = w->rect();
+    for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
+        r.translate(c->pos());
+        r &= c->parentWidget()->rect();
+        if (r.isEmpty()) return false;
+    }
+    return true;
+}
 }  // namespace
 
 // A measured label's new text repaints the columns of the old and the new
@@ -151,7 +164,7 @@ std::optional<QRect> spanOf(MeasuredLabel* l) {
 void setTextInPlace(QLabel* label, const QString& text) {
     if (label->text() == text) return;
     auto* measured = dynamic_cast<MeasuredLabel*>(label);
-    const bool shown = measured && label->isVisible() && label->updatesEnabled();
+    const bool shown = measured && label->isVisible() && label->updatesEnabled() && withinView(label);
     const std::optional<QRect> before = shown ? spanOf(measured) : std::nullopt;
     // Or a text wrapped onto several lines: the lines that change.
     const auto lines = shown && !before ? measured->paintedLines() : std::nullopt;

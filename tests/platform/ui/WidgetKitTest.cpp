@@ -10,6 +10,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -1106,6 +1107,38 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
             l->repaint();
             EXPECT_EQ(inPart, shown(l));
         }
+    }
+}
+
+// A text set while its label is scrolled out of view shows once it is
+// scrolled into view, plain and rich.
+TEST(MeasuredLabel, ANewTextOutOfViewShowsWhenScrolledTo) {
+    QScrollArea area;
+    area.resize(320, 120);
+    auto* page = new QWidget;
+    page->resize(300, 700);
+    auto* plain = new MeasuredLabel(page);
+    auto* rich = new MeasuredLabel(page);
+    plain->setGeometry(10, 560, 280, 20);
+    rich->setGeometry(10, 600, 280, 24);
+    plain->setText(QStringLiteral("R = 10 kΩ"));
+    rich->setText(QStringLiteral("U<sub>R</sub> = 1 V"));
+    area.setWidget(page);
+    area.show();
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    PageKit::setTextInPlace(plain, QStringLiteral("R = 4.7 kΩ"));
+    PageKit::setTextInPlace(rich, QStringLiteral("U<sub>R</sub> = 12.5 V"));
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    area.ensureWidgetVisible(rich);
+    const auto shown = [&area](QWidget* l) {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        const QRect at(l->mapTo(&area, QPoint(0, 0)), l->size());
+        return area.screen()->grabWindow(area.winId()).toImage().copy(at);
+    };
+    for (MeasuredLabel* l : {plain, rich}) {
+        const QImage inPart = shown(l);
+        l->repaint();
+        EXPECT_EQ(inPart, shown(l)) << l->text().toStdString();
     }
 }
 
