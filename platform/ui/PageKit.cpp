@@ -218,6 +218,13 @@ bool plainContainer(const QWidget* w) {
     return false;
 }
 
+// QRect::intersects for rects of no negative size (a widget's), inline: the
+// widgets of a page are looked through on every paint of a field or button.
+inline bool meets(const QRect& a, const QRect& b) {
+    return !a.isNull() && !b.isNull() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
 std::optional<QColor> opaqueColour(const QBrush& b) {
     if (b.style() != Qt::SolidPattern || !b.isOpaque()) return std::nullopt;
     return b.color();
@@ -237,7 +244,7 @@ std::optional<QColor> solidGround(const QWidget* widget) {
             if (o->isWidgetType()) {
                 auto* s = static_cast<const QWidget*>(o);
                 // Where it stands first: most of a page's widgets lie elsewhere.
-                if (s->geometry().intersects(r) && !s->isWindow() && s->isVisibleTo(w)) return std::nullopt;
+                if (meets(s->geometry(), r) && !s->isWindow() && s->isVisibleTo(w)) return std::nullopt;
             }
         }
         if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))
