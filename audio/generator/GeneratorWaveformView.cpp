@@ -67,48 +67,68 @@ struct Canvas {
         if (a <= 0 || x < 0 || y < 0 || x >= width || y >= height) return;
         blend(bits + y * stride + x, colour, a);
     }
+};
+
+// A colour's blends into a pixel pair, p with coverage 256 − a and q with
+// a (0..256). With SSE2 a channel to a 16-bit lane (per channel the sums
+// stay below 2^16, so the lanes give the very same values as Canvas::blend),
+// from the colour's lanes times the pair's weights and the pixels' weights,
+// made once per paint for every coverage: a step of a line then costs a
+// load and a multiply, and the steps of a dense curve are most of a paint.
+class Pen {
+public:
+    explicit Pen(quint32 colour) : colour_(colour) {
 #if defined(__SSE2__)
-    // The colour's channels, a 16-bit lane each, for both pixels of a pair.
-    static __m128i lanes(quint32 colour) { return _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128()); }
-    // Coverage 256 − a for the pair's first pixel, a for its second.
-    static __m128i blendLanes(__m128i d, __m128i c, int a) {
-        const __m128i cover = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - a)), _mm_set1_epi16(short(a)));
-        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), cover);
-        return _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(c, cover), _mm_mullo_epi16(d, rest)), 8),
-                                _mm_setzero_si128());
-    }
+        const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
+        for (int a = 0; a <= 256; ++a) {
+            const __m128i cover = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - a)), _mm_set1_epi16(short(a)));
+            colourPart_[a] = _mm_mullo_epi16(c, cover);
+            pixelWeight_[a] = _mm_sub_epi16(_mm_set1_epi16(256), cover);
+        }
 #endif
-    // The same blend into two pixels at once, p with coverage 256 − a and q
-    // with a: per channel the sums stay below 2^16, so 16-bit lanes give the
-    // very same values. A coverage of 0 keeps the pixel as it is.
-    static void blendTwo(quint32* p, quint32* q, quint32 colour, int a) {
+    }
+    quint32 colour() const { return colour_; }
+    // A coverage of 0 keeps the pixel as it is.
+    void two(quint32* p, quint32* q, int a) const {
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i d = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*p)), _mm_cvtsi32_si128(int(*q))), zero);
-        const __m128i out = blendLanes(d, lanes(colour), a);
+        const __m128i d = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*p)), _mm_cvtsi32_si128(int(*q))),
+                                            _mm_setzero_si128());
+        const __m128i out = blend(d, a);
         *p = quint32(_mm_cvtsi128_si32(out));
         *q = quint32(_mm_cvtsi128_si32(_mm_srli_si128(out, 4)));
 #else
-        blend(p, colour, 256 - a);
-        blend(q, colour, a);
+        Canvas::blend(p, colour_, 256 - a);
+        Canvas::blend(q, colour_, a);
 #endif
     }
-    // The same for p and the pixel after it, read and written as one.
-    static void blendPair(quint32* p, quint32 colour, int a) {
+    // p and the pixel after it, read and written as one.
+    void pair(quint32* p, int a) const {
 #if defined(__SSE2__)
         const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), blendLanes(d, lanes(colour), a));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), blend(d, a));
 #else
-        blendTwo(p, p + 1, colour, a);
+        two(p, p + 1, a);
 #endif
     }
+
+private:
+#if defined(__SSE2__)
+    __m128i blend(__m128i d, int a) const {
+        return _mm_packus_epi16(
+            _mm_srli_epi16(_mm_add_epi16(colourPart_[a], _mm_mullo_epi16(d, pixelWeight_[a])), 8), _mm_setzero_si128());
+    }
+    __m128i colourPart_[257];
+    __m128i pixelWeight_[257];
+#endif
+    quint32 colour_;
 };
 
 // An antialiased hairline from p to q in device pixels, one pixel pair per
 // step along its longer axis, q's own step left to the next segment so that
 // the corners of a polyline are not covered twice. The painter's hairlines
 // cost a blend call per pixel, most of a key on this page.
-void hairline(const Canvas& img, QPointF p, QPointF q, quint32 colour) {
+void hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen) {
+    const quint32 colour = pen.colour();
     const double dx = q.x() - p.x(), dy = q.y() - p.y();
     const bool steep = std::fabs(dy) > std::fabs(dx);
     const double major0 = steep ? p.y() : p.x(), major1 = steep ? q.y() : q.x();
@@ -142,7 +162,7 @@ void hairline(const Canvas& img, QPointF p, QPointF q, quint32 colour) {
         for (quint32* row = img.bits + k * img.stride; k != end; k += step, m += dm, row += down) {
             const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
             if (mi >= 0 && mi < minorLast) {
-                Canvas::blendPair(row + mi, colour, a);
+                pen.pair(row + mi, a);
             } else {
                 img.blend(mi, k, colour, 256 - a);
                 img.blend(mi + 1, k, colour, a);
@@ -154,7 +174,7 @@ void hairline(const Canvas& img, QPointF p, QPointF q, quint32 colour) {
         const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
         if (mi >= 0 && mi < minorLast) {
             quint32* px = column + qsizetype(mi) * img.stride;
-            Canvas::blendTwo(px, px + img.stride, colour, a);
+            pen.two(px, px + img.stride, a);
         } else {
             img.blend(k, mi, colour, 256 - a);
             img.blend(k, mi + 1, colour, a);
@@ -309,12 +329,12 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
     }
     const ohm::Rgba ac = ohm::AppState::accentColour;
     const QColor c = dark ? QColor::fromRgbF(ac.r, ac.g, ac.b) : QColor(0, 122, 255);
-    const quint32 colour = qPremultiply(c.rgba());
+    const Pen pen(qPremultiply(c.rgba()));
     // Two hairlines, a little apart, read as a 2-point line.
-    const auto drawCurve = [this, dpr, colour](const Canvas& canvas) {
+    const auto drawCurve = [this, dpr, &pen](const Canvas& canvas) {
         for (const double shift : {0.0, 0.8})
             for (size_t i = 1; i < points_.size(); ++i)
-                hairline(canvas, (points_[i - 1] + QPointF(0, shift)) * dpr, (points_[i] + QPointF(0, shift)) * dpr, colour);
+                hairline(canvas, (points_[i - 1] + QPointF(0, shift)) * dpr, (points_[i] + QPointF(0, shift)) * dpr, pen);
     };
     // Shown whole on the window: the ground copied there and the curve drawn
     // into the window's own pixels, not into a frame copied there after.
