@@ -17,7 +17,6 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <cmath>
-#include <limits>
 #include <list>
 #include <optional>
 
@@ -328,24 +327,7 @@ const PlainLines* MeasuredLabel::spannedLines(const QRect& cr) const {
 }
 
 QRect MeasuredLabel::textSpan() {
-    const int overhang = fontMetrics().height() / 2 + 1;
-    if (!paintsPlain()) {
-        // A rich text of a few marks on lines of its own layout: their boxes,
-        // placed (aligned) within the width as the paint places them.
-        if (!paintsRich()) return {};
-        const QRect cr = documentRect(this, int(QStyle::visualAlignment(Qt::LayoutDirectionAuto, alignment())));
-        layOutRich(cr);
-        if (!light_ || light_->lineCount() == 0) return {};
-        qreal from = std::numeric_limits<qreal>::max(), to = std::numeric_limits<qreal>::lowest();
-        for (int i = 0; i < light_->lineCount(); ++i) {
-            const QRectF box = light_->lineAt(i).naturalTextRect();
-            from = std::min(from, box.left());
-            to = std::max(to, box.right());
-        }
-        return QRect(QPoint(int(std::floor(cr.x() + from)) - overhang, 0),
-                     QPoint(int(std::ceil(cr.x() + to)) + overhang, height() - 1)) &
-               rect();
-    }
+    if (!paintsPlain()) return {};
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
     const QRect cr = documentRect(this, align);
     const PlainLines* lines = spannedLines(cr);
@@ -354,6 +336,7 @@ QRect MeasuredLabel::textSpan() {
     qreal from = cr.x();
     if (align & Qt::AlignRight) from = cr.x() + cr.width() - reach;
     else if (align & Qt::AlignHCenter) from = cr.x() + (cr.width() - reach) / 2;
+    const int overhang = fontMetrics().height() / 2 + 1;
     return QRect(QPoint(int(std::floor(from)) - overhang, 0), QPoint(int(std::ceil(from + reach)) + overhang, height() - 1)) & rect();
 }
 
@@ -470,15 +453,15 @@ bool MeasuredLabel::paintPlain() {
 // layout per text, and the lines outside the region are left out. A label
 // the user can select in, reach links of with keys, or that carries a
 // shortcut or a style sheet's palette is painted by QLabel.
-bool MeasuredLabel::paintsRich() const {
+bool MeasuredLabel::paintRich(QPaintEvent* e) {
     const Qt::TextFormat format = textFormat();
     if (format != Qt::RichText && !(format == Qt::AutoText && Qt::mightBeRichText(text()))) return false;
-    return showsText(this) && !buddy() && !style()->inherits("QStyleSheetStyle") &&
-           !(textInteractionFlags() & ~Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse));
-}
-
-// Laid out once per text, look and width: for the span of a new text and its paint alike.
-void MeasuredLabel::layOutRich(const QRect& cr) {
+    if (!showsText(this) || buddy() || style()->inherits("QStyleSheetStyle") ||
+        (textInteractionFlags() & ~Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse)))
+        return false;
+    // Its alignment read with the text's own direction, as QLabel reads it.
+    const int align = int(QStyle::visualAlignment(Qt::LayoutDirectionAuto, alignment()));
+    const QRect cr = documentRect(this, align);
     Key look = keyOf(this, cr.width());
     if ((!painted_ && !light_) || !(paintedFor_ == look)) {
         painted_.reset();
@@ -498,14 +481,6 @@ void MeasuredLabel::layOutRich(const QRect& cr) {
         doc->setHtml(text());
         painted_ = std::move(doc);
     }
-}
-
-bool MeasuredLabel::paintRich(QPaintEvent* e) {
-    if (!paintsRich()) return false;
-    // Its alignment read with the text's own direction, as QLabel reads it.
-    const int align = int(QStyle::visualAlignment(Qt::LayoutDirectionAuto, alignment()));
-    const QRect cr = documentRect(this, align);
-    layOutRich(cr);
     // Centred or at the bottom by the text's height, as QLabel places it.
     const qreal rh = light_ ? lightHeight_ : painted_->documentLayout()->documentSize().height();
     qreal yo = 0;

@@ -36,10 +36,10 @@ public:
         bool operator==(const Asked& o) const;
     };
 
-    // Where its text paints: the columns its lines may ink, a glyph's
+    // Where its plain text paints: the columns its lines may ink, a glyph's
     // overhang included, at the label's full height. Empty where that is not
-    // known (no text, a plain one wrapped onto several lines, a rich one
-    // beyond a few marks, or one QLabel paints).
+    // known (no text, a rich one, one wrapped onto several lines, or one
+    // QLabel paints).
     QRect textSpan();
     // Where its text, newly set after `before` (whose span was known), starts
     // to differ from it: the column left of which both paint alike, for a
@@ -70,8 +70,6 @@ private:
     mutable QSize hint_, least_;
     // A rich text as painted: laid out once per text, look and width.
     bool paintRich(QPaintEvent* e);
-    bool paintsRich() const;  // whether paintRich draws it, not QLabel
-    void layOutRich(const QRect& contents);
     // A plain text: its lines laid out once per text and font, for the
     // size answers and the paint alike (once per width, wrapped).
     bool paintPlain();

@@ -145,8 +145,8 @@ std::optional<QRect> spanOf(MeasuredLabel* l) {
 }
 
 // Whether any of it lies within its ancestors, up to its window: a label
-// scrolled out of the page's view paints nothing, and finding its text's
-// columns would lay a rich text out for nothing.
+// scrolled out of the page's view paints nothing, and finding where its new
+// text paints is work for nothing.
 bool withinView(const QWidget* w) {
     QRect r = w->rect();
     for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget()) {
