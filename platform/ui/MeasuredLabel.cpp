@@ -98,22 +98,6 @@ bool leftToRight(const QString& t) {
     });
 }
 
-// A text QLabel lays out as plain lines, without a document: not rich, not
-// selectable, no shortcut, not justified, left to right, and of one length
-// variant.
-bool inPlainLines(const QLabel* l) {
-    if (!showsText(l) || l->buddy() || !l->picture().isNull()) return false;
-    const Qt::TextFormat format = l->textFormat();
-    const QString t = l->text();
-    // An empty label may never have been a text label at all.
-    if (t.isEmpty()) return false;
-    if (format == Qt::RichText || format == Qt::MarkdownText || (format == Qt::AutoText && Qt::mightBeRichText(t)))
-        return false;
-    if (l->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
-        return false;
-    if (l->alignment() & Qt::AlignJustify) return false;
-    return leftToRight(t);
-}
 
 // A rich text of characters, sub- and superscripts, line breaks and the
 // common entities: its text and the ranges raised or lowered, as the
@@ -251,14 +235,14 @@ QSize MeasuredLabel::plainSizeAt(int w) const {
 QSize MeasuredLabel::sizeHint() const {
     return answer(this, -1, hinted_, hint_, [this] {
         ensurePolished();
-        return inPlainLines(this) ? plainSizeAt(-1) : QLabel::sizeHint();
+        return inPlainLines() ? plainSizeAt(-1) : QLabel::sizeHint();
     });
 }
 
 QSize MeasuredLabel::minimumSizeHint() const {
     return answer(this, -2, minimum_, least_, [this] {
         ensurePolished();
-        if (!inPlainLines(this)) return QLabel::minimumSizeHint();
+        if (!inPlainLines()) return QLabel::minimumSizeHint();
         if (!wordWrap()) return plainSize(this, plainLines(-1));
         // As QLabel: one line's height, at most the hint's, and the widest word.
         const int hinted = sizeHint().height();
@@ -269,7 +253,7 @@ QSize MeasuredLabel::minimumSizeHint() const {
 int MeasuredLabel::heightForWidth(int width) const {
     if (width < 0 || !showsText(this)) return QLabel::heightForWidth(width);
     return answer(keyOf(this, width), [this, width] {
-        if (!inPlainLines(this)) return QSize(width, QLabel::heightForWidth(width));
+        if (!inPlainLines()) return QSize(width, QLabel::heightForWidth(width));
         ensurePolished();
         return QSize(width, plainSizeAt(width).height());
     }).height();
@@ -422,8 +406,30 @@ std::optional<QRegion> MeasuredLabel::changedSince(const PaintedLines& before) {
 // under the plain style (a sheet's palette, or another style's way with
 // texts, is QLabel's), with a font drawn at the label's resolution and
 // without lines of its own (underline, strike-out).
+// A text QLabel lays out as plain lines, without a document: not rich, not
+// selectable, no shortcut, not justified, left to right, and of one length
+// variant. A label's text, picture, pixmap and movie clear one another when
+// set, so a text shows alone; what its characters say is asked once per text
+// (the sizes and the paint of a new text ask it several times each).
+bool MeasuredLabel::inPlainLines() const {
+    const QString t = text();
+    // An empty label may never have been a text label at all.
+    if (t.isEmpty() || buddy()) return false;
+    const Qt::TextFormat format = textFormat();
+    if (format == Qt::RichText || format == Qt::MarkdownText) return false;
+    if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+        return false;
+    if (alignment() & Qt::AlignJustify) return false;
+    if (t != plainAsked_) {
+        plainAsked_ = t;
+        mightBeRich_ = Qt::mightBeRichText(t);
+        leftToRight_ = leftToRight(t);
+    }
+    return !(format == Qt::AutoText && mightBeRich_) && leftToRight_;
+}
+
 bool MeasuredLabel::paintsPlain() {
-    if (!inPlainLines(this)) return false;
+    if (!inPlainLines()) return false;
     if (!style()->inherits("QFusionStyle") && !(isEnabled() && colourSheetOnly())) return false;
     const QFont& f = font();
     return !(f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY());

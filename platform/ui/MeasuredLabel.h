@@ -74,6 +74,10 @@ private:
     // size answers and the paint alike (once per width, wrapped).
     bool paintPlain();
     bool paintsPlain();  // whether paintPlain draws it, not QLabel
+    bool inPlainLines() const;  // whether its text is laid out as plain lines
+    // Whether the text last asked about might be rich, and runs left to right.
+    mutable QString plainAsked_;
+    mutable bool mightBeRich_ = false, leftToRight_ = false;
     const PlainLines& plainLines(int wrapWidth, bool unwrapped = false) const;  // -1: unwrapped
     const PlainLines* spannedLines(const QRect& contents) const;
     QSize plainSizeAt(int width) const;
