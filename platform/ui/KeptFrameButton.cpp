@@ -146,13 +146,18 @@ bool KeptFrameButton::drawTitle(QPainter& p, const QStyleOptionButton& label) {
     return true;
 }
 
+// Whether its own paint draws it (the kept frame, its title over it), not QPushButton's.
+bool KeptFrameButton::paintsKept(const QStyleOptionButton& opt) const {
+    const QStyle* s = style();
+    return (s->inherits("QStyleSheetStyle") || s->inherits("QFusionStyle")) && !(opt.features & QStyleOptionButton::HasMenu) &&
+           !(opt.state & QStyle::State_Sunken);
+}
+
 QRect KeptFrameButton::titleSpan() {
     QStyle* s = style();
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    if (!(s->inherits("QStyleSheetStyle") || s->inherits("QFusionStyle")) || (opt.features & QStyleOptionButton::HasMenu) ||
-        (opt.state & (QStyle::State_Sunken | QStyle::State_HasFocus)) || !titleOwn(opt) || opt.text.isEmpty())
-        return {};
+    if (!paintsKept(opt) || (opt.state & QStyle::State_HasFocus) || !titleOwn(opt) || opt.text.isEmpty()) return {};
     const QRect contents = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
     const qreal reach = titleLines(opt.text).reach;
     const qreal from = contents.x() + (contents.width() - reach) / 2;
@@ -265,9 +270,7 @@ void KeptFrameButton::paintEvent(QPaintEvent* e) {
     QStyle* s = style();
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    if (!(s->inherits("QStyleSheetStyle") || s->inherits("QFusionStyle")) || (opt.features & QStyleOptionButton::HasMenu) ||
-        (opt.state & QStyle::State_Sunken))
-        return QPushButton::paintEvent(e);
+    if (!paintsKept(opt)) return QPushButton::paintEvent(e);
     const Drawn now{size(), devicePixelRatioF(), int(opt.state), int(opt.features), palette().cacheKey()};
     if (frame_.isNull() || !(now == drawn_)) {
         frame_ = QPixmap(size() * now.dpr);

@@ -60,6 +60,7 @@ private:
     // titles (kΩ, Ω): the last few are kept, the latest first.
     bool drawTitle(QPainter& p, const QStyleOptionButton& label);
     bool titleOwn(const QStyleOptionButton& label);  // one drawTitle draws
+    bool paintsKept(const QStyleOptionButton& opt) const;
     bool plainSheet();
     const PlainLines& titleLines(const QString& title);
     std::vector<std::unique_ptr<PlainLines>> titles_;

@@ -98,7 +98,6 @@ bool leftToRight(const QString& t) {
     });
 }
 
-
 // A rich text of characters, sub- and superscripts, line breaks and the
 // common entities: its text and the ranges raised or lowered, as the
 // document's one block of it holds them. Anything more (another tag, spaces
@@ -400,12 +399,6 @@ std::optional<QRegion> MeasuredLabel::changedSince(const PaintedLines& before) {
     return changed;
 }
 
-// A plain text as QLabel paints it through the style, from the lines its
-// size was found with (or, wrapped, those of its width): QLabel lays the
-// text out anew for every paint. Only
-// under the plain style (a sheet's palette, or another style's way with
-// texts, is QLabel's), with a font drawn at the label's resolution and
-// without lines of its own (underline, strike-out).
 // A text QLabel lays out as plain lines, without a document: not rich, not
 // selectable, no shortcut, not justified, left to right, and of one length
 // variant. A label's text, picture, pixmap and movie clear one another when
@@ -428,6 +421,12 @@ bool MeasuredLabel::inPlainLines() const {
     return !(format == Qt::AutoText && mightBeRich_) && leftToRight_;
 }
 
+// A plain text as QLabel paints it through the style, from the lines its
+// size was found with (or, wrapped, those of its width): QLabel lays the
+// text out anew for every paint. Only
+// under the plain style (a sheet's palette, or another style's way with
+// texts, is QLabel's), with a font drawn at the label's resolution and
+// without lines of its own (underline, strike-out).
 bool MeasuredLabel::paintsPlain() {
     if (!inPlainLines()) return false;
     if (!style()->inherits("QFusionStyle") && !(isEnabled() && colourSheetOnly())) return false;

@@ -42,6 +42,27 @@
 using namespace ohm;
 
 namespace {
+// What a shown window shows of `w`, the events a change left run first.
+QImage shownIn(QWidget& window, const QWidget* w) {
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
+    return window.screen()->grabWindow(window.winId()).toImage().copy(at);
+}
+
+// A text set in place on `w` shows as a whole repaint of it then shows it
+// (and, where it `changes`, otherwise than before).
+template <class W>
+void expectInPlaceAsWhole(QWidget& window, W* w, const char* text, bool changes) {
+    SCOPED_TRACE(text);
+    const QImage before = shownIn(window, w);
+    PageKit::setTextInPlace(w, QString::fromUtf8(text));
+    const QImage inPart = shownIn(window, w);
+    if (changes) {
+        EXPECT_NE(inPart, before);
+    }
+    w->repaint();
+    EXPECT_EQ(inPart, shownIn(window, w));
+}
 
 struct Steps : ViewController {
     QStringList log;
@@ -867,22 +888,11 @@ TEST(KeptFrameButton, ANewTitleInPlaceShowsAsAWholeRepaint) {
     PageKit::setSheet(unit, QStringLiteral("QAbstractButton { background: transparent; color: #0000ff; border: 1px solid "
                                            "#555555; border-radius: 6px; }"));
     window.show();
-    const auto shown = [&window](QWidget* b) {
-        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-        return window.screen()->grabWindow(window.winId()).toImage().copy(b->geometry());
-    };
     for (KeptFrameButton* b : {flat, framed, unit}) {
         SCOPED_TRACE(b->width());
         for (const char* t : {"Air: 343.21 m/s", "Air: 436.49 m/s", "Air: 1436.49 m/s", "Air: 3.2 m/s", "Water: 1484.0 m/s",
-                              "", "kΩ", "&Save", "Ω", "fj", "µF"}) {
-            SCOPED_TRACE(t);
-            const QImage before = shown(b);
-            PageKit::setTextInPlace(b, QString::fromUtf8(t));
-            const QImage inPart = shown(b);
-            EXPECT_NE(inPart, before);
-            b->repaint();
-            EXPECT_EQ(inPart, shown(b));
-        }
+                              "", "kΩ", "&Save", "Ω", "fj", "µF"})
+            expectInPlaceAsWhole(window, b, t, true);
     }
 }
 
@@ -1048,10 +1058,6 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
     italic.setPixelSize(19);
     labels[1]->setFont(italic);
     window.show();
-    const auto shown = [&window](QWidget* l) {
-        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-        return window.screen()->grabWindow(window.winId()).toImage().copy(l->geometry());
-    };
     for (MeasuredLabel* l : labels) {
         SCOPED_TRACE(std::to_string(int(l->alignment())) + (l->wordWrap() ? " wrapped" : ""));
         for (const char* text : {"1000000000 pF = 1000000 nF", "100000000 pF = 100000 nF", "100000000 pF = 100 µF",
@@ -1065,17 +1071,8 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
                                  "A text far wider than the label it is set in.", "A text far wider",
                                  "U<sub>REF</sub> = 1.09V", "U<sub>REF</sub> = 10.9V", "U<sub>REF</sub> = 1.1 V",
                                  "P<sub>R</sub> = 2 W<br>U<sub>R</sub> = 1 V", "<table><tr><td>1</td><td>2</td></tr></table>",
-                                 "U<sup>2</sup>/R", "12 kΩ"}) {
-            SCOPED_TRACE(text);
-            const QImage before = shown(l);
-            PageKit::setTextInPlace(l, QString::fromUtf8(text));
-            const QImage inPart = shown(l);
-            if (*text) {
-                EXPECT_NE(inPart, before);
-            }
-            l->repaint();
-            EXPECT_EQ(inPart, shown(l));
-        }
+                                 "U<sup>2</sup>/R", "12 kΩ"})
+            expectInPlaceAsWhole(window, l, text, *text != 0);
     }
     // A paragraph wrapped onto several lines, changing on one or two of them,
     // rewrapping, and gaining a line.
@@ -1098,15 +1095,8 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
                                  "result in an inrush current larger than wanted.",
                                  "To ensure an inrush current of less than 2A, a Load Switch with a controlled rise time greater "
                                  "than 1.2 ms must be used. If the Load Switch has a faster rise time than 1.2 ms, that would "
-                                 "result in an inrush current larger than wanted.\nA second paragraph."}) {
-            SCOPED_TRACE(text);
-            const QImage before = shown(l);
-            PageKit::setTextInPlace(l, QString::fromUtf8(text));
-            const QImage inPart = shown(l);
-            EXPECT_NE(inPart, before);
-            l->repaint();
-            EXPECT_EQ(inPart, shown(l));
-        }
+                                 "result in an inrush current larger than wanted.\nA second paragraph."})
+            expectInPlaceAsWhole(window, l, text, true);
     }
 }
 
@@ -1130,15 +1120,10 @@ TEST(MeasuredLabel, ANewTextOutOfViewShowsWhenScrolledTo) {
     PageKit::setTextInPlace(rich, QStringLiteral("U<sub>R</sub> = 12.5 V"));
     for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
     area.ensureWidgetVisible(rich);
-    const auto shown = [&area](QWidget* l) {
-        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-        const QRect at(l->mapTo(&area, QPoint(0, 0)), l->size());
-        return area.screen()->grabWindow(area.winId()).toImage().copy(at);
-    };
     for (MeasuredLabel* l : {plain, rich}) {
-        const QImage inPart = shown(l);
+        const QImage inPart = shownIn(area, l);
         l->repaint();
-        EXPECT_EQ(inPart, shown(l)) << l->text().toStdString();
+        EXPECT_EQ(inPart, shownIn(area, l)) << l->text().toStdString();
     }
 }
 
