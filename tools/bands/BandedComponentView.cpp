@@ -104,7 +104,15 @@ void BandedComponentView::paintEvent(QPaintEvent* e) {
     QBackingStore* store = backingStore();
     const bool onWindow = store && p.paintEngine() && p.paintEngine()->paintDevice() == store->paintDevice();
     const std::optional<QColor> ground = onWindow && p.opacity() == 1.0 ? ohm::PageKit::solidGround(this) : std::nullopt;
-    paintCached(p, true, e->region(), ground ? &*ground : nullptr);
+    const QColor* on = ground ? &*ground : nullptr;
+    // Qt copies and fills the fast way only under a clip of one rect: a
+    // region of several (a band and a name) is painted a rect at a time.
+    const QRegion& region = e->region();
+    if (region.rectCount() <= 1) return paintCached(p, true, region, on);
+    for (const QRect& r : region) {
+        p.setClipRect(r);
+        paintCached(p, true, QRegion(r), on);
+    }
 }
 
 const QImage& BandedComponentView::underOn(const QColor& ground) const {
