@@ -89,7 +89,7 @@ void settle() {
 
 // The window's update requests: each one paints its widgets' dirty regions.
 // OHM_PAINT_LOG=1 lists what the first two timed keys paint and lay out
-// again: which widget, which rect of it, a label's text.
+// again: which widget, which rect of it in how many rects, a label's text.
 struct PaintLog : QObject {
     bool on = false;
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -100,7 +100,8 @@ struct PaintLog : QObject {
             else if (auto* b = qobject_cast<QAbstractButton*>(o)) t = b->text().left(40);
             else if (auto* le = qobject_cast<QLineEdit*>(o)) t = le->text().left(40);
             auto r = e->type() == QEvent::Paint ? static_cast<QPaintEvent*>(e)->rect() : QRect();
-            std::fprintf(stderr, "%s %s '%s' [%s] %dx%d+%d+%d of %dx%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), w ? w->width() : 0, w ? w->height() : 0);
+            const int rects = e->type() == QEvent::Paint ? static_cast<QPaintEvent*>(e)->region().rectCount() : 0;
+            std::fprintf(stderr, "%s %s '%s' [%s] %dx%d+%d+%d in %d rects of %dx%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), rects, w ? w->width() : 0, w ? w->height() : 0);
         }
         return false;
     }

@@ -173,6 +173,7 @@ void calcscreen::PictureLabel::paintEvent(QPaintEvent* e) {
     const QRect at = QStyle::alignedRect(QGuiApplication::layoutDirection(), Qt::Alignment(align),
                                          (QSizeF(pm.size()) / pm.devicePixelRatio()).toSize(), box);
     QPainter p(this);
-    if (!box.contains(at)) p.setClipRect(box);
-    ohm::ImageOps::drawInBands(p, at.topLeft(), pm.toImage(), e->rect() & box);
+    // The values standing on the picture make its region many rects.
+    const QImage img = pm.toImage();
+    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ohm::ImageOps::drawInBands(p, at.topLeft(), img, r); }, box);
 }

@@ -308,4 +308,22 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
     }
 }
 
+void paintByRects(QPainter& p, const QRegion& region, const std::function<void(const QRect&)>& paint, const QRect& bounds) {
+    const bool within = !bounds.isNull();
+    const QRect all = region.boundingRect();
+    // Each rect costs a clip and a draw of its own: past a few (the stripes
+    // of labels side by side), one paint under the whole region costs less.
+    if (region.rectCount() == 1 || region.rectCount() > 4) {
+        if (within && !bounds.contains(all)) p.setClipRect(bounds, Qt::IntersectClip);
+        if (!(within ? all & bounds : all).isEmpty()) paint(within ? all & bounds : all);
+        return;
+    }
+    for (QRect r : region) {
+        if (within) r &= bounds;
+        if (r.isEmpty()) continue;
+        p.setClipRect(r);
+        paint(r);
+    }
+}
+
 }  // namespace ohm::ImageOps

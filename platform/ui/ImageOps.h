@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QLabel;
 class QPainter;
 class QWidget;
 
+class QRegion;
 class QTransform;
 
 namespace ohm::ImageOps {
@@ -74,5 +76,10 @@ bool shiftsByWholePixels(const QTransform& t);
 // its threads, and on a busy machine waiting for them cost more than the copy.
 // With `exposed` (in the painter's points), only the part of it under that.
 void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed = {});
+// `paint` called for each rect of `region` (the painter's points) with the
+// painter clipped to that rect alone, within `bounds` when given: under a
+// clip of several rects Qt blends a picture span by span, under one it
+// copies it.
+void paintByRects(QPainter& p, const QRegion& region, const std::function<void(const QRect&)>& paint, const QRect& bounds = {});
 
 }  // namespace ohm::ImageOps

@@ -105,14 +105,8 @@ void BandedComponentView::paintEvent(QPaintEvent* e) {
     const bool onWindow = store && p.paintEngine() && p.paintEngine()->paintDevice() == store->paintDevice();
     const std::optional<QColor> ground = onWindow && p.opacity() == 1.0 ? ohm::PageKit::solidGround(this) : std::nullopt;
     const QColor* on = ground ? &*ground : nullptr;
-    // Qt copies and fills the fast way only under a clip of one rect: a
-    // region of several (a band and a name) is painted a rect at a time.
-    const QRegion& region = e->region();
-    if (region.rectCount() <= 1) return paintCached(p, true, region, on);
-    for (const QRect& r : region) {
-        p.setClipRect(r);
-        paintCached(p, true, QRegion(r), on);
-    }
+    // A band and its name are two rects: each copies its layers on its own.
+    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { paintCached(p, true, QRegion(r), on); });
 }
 
 const QImage& BandedComponentView::underOn(const QColor& ground) const {

@@ -77,3 +77,46 @@ TEST(ImageBands, NothingDrawnWhereNothingOfItIsExposed) {
     }
     EXPECT_EQ(out, canvas(1));
 }
+
+// A picture painted a rect of the exposed region at a time, as one paint
+// under the whole region: every pixel once, none outside the region or the
+// bounds. Half-transparent, so a pixel blended twice shows too.
+TEST(ImageBands, PaintedByRectsAsUnderTheWholeRegion) {
+    QImage img = noise({150, 210}, 1);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) line[x] = qPremultiply((line[x] & 0x00ffffffu) | 0x80000000u);
+    }
+    const auto rects = [](std::initializer_list<QRect> rs) {
+        QRegion r;
+        for (const QRect& x : rs) r += x;
+        return r;
+    };
+    const struct {
+        QRegion region;
+        QRect bounds;
+    } cases[] = {
+        {rects({{20, 30, 50, 40}}), {}},
+        {rects({{20, 30, 50, 40}, {30, 120, 60, 30}}), {}},                        // a band and its name
+        {rects({{10, 40, 30, 14}, {60, 40, 30, 14}, {110, 40, 30, 14}}), {}},     // labels side by side
+        {rects({{10, 40, 30, 14}, {20, 44, 30, 20}, {60, 30, 50, 40}}), {}},      // overlapping: stripes
+        {rects({{0, 0, 60, 80}, {100, 150, 100, 90}}), {5, 7, 120, 160}},         // cut by the bounds
+        {rects({{0, 0, 60, 80}, {40, 20, 60, 80}, {80, 60, 60, 80}}), {5, 7, 120, 160}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.region.rectCount() << " rects");
+        QImage whole = canvas(1), byRects = canvas(1);
+        {
+            QPainter p(&whole);
+            p.setClipRegion(c.region);
+            if (!c.bounds.isNull()) p.setClipRect(c.bounds, Qt::IntersectClip);
+            p.drawImage(QPoint(5, 7), img);
+        }
+        {
+            QPainter p(&byRects);
+            p.setClipRegion(c.region);
+            ImageOps::paintByRects(p, c.region, [&](const QRect& r) { ImageOps::drawInBands(p, {5, 7}, img, r); }, c.bounds);
+        }
+        EXPECT_EQ(whole, byRects);
+    }
+}
