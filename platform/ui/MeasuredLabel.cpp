@@ -262,7 +262,7 @@ MeasuredLabel::MeasuredLabel(const QString& text, QWidget* parent) : QLabel(text
 MeasuredLabel::~MeasuredLabel() = default;
 
 void MeasuredLabel::paintEvent(QPaintEvent* e) {
-    if (!paintRich(e) && !paintPlain()) QLabel::paintEvent(e);
+    if (!paintRich(e) && !paintPlain(e->rect())) QLabel::paintEvent(e);
 }
 
 // A sheet of the label's own that only colours its text ("color: ...;"),
@@ -434,7 +434,7 @@ bool MeasuredLabel::paintsPlain() {
     return !(f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY());
 }
 
-bool MeasuredLabel::paintPlain() {
+bool MeasuredLabel::paintPlain(const QRect& exposed) {
     if (!paintsPlain()) return false;
     QPainter painter(this);
     // A frame of no shape draws nothing, after a style option filled and a style asked.
@@ -446,7 +446,7 @@ bool MeasuredLabel::paintPlain() {
     QStyleOption opt;
     opt.initFrom(this);
     painter.setPen(QPen(opt.palette.brush(foregroundRole()), painter.pen().widthF()));
-    p.draw(painter, r, align);
+    p.draw(painter, r, align, exposed);
     return true;
 }
 

@@ -72,7 +72,7 @@ private:
     bool paintRich(QPaintEvent* e);
     // A plain text: its lines laid out once per text and font, for the
     // size answers and the paint alike (once per width, wrapped).
-    bool paintPlain();
+    bool paintPlain(const QRect& exposed);  // the lines that show in `exposed`
     bool paintsPlain();  // whether paintPlain draws it, not QLabel
     bool inPlainLines() const;  // whether its text is laid out as plain lines
     // Whether the text last asked about might be rich, and runs left to right.

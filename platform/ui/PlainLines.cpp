@@ -168,7 +168,7 @@ std::vector<QRectF> PlainLines::boxes(const QRectF& r, int align) const {
     return out;
 }
 
-void PlainLines::draw(QPainter& painter, const QRectF& r, int align) const {
+void PlainLines::draw(QPainter& painter, const QRectF& r, int align, const QRect& exposed) const {
     qreal h = 0;
     const std::vector<Placed> at = place(*layout, r, align, h);
     if (at.empty()) return;
@@ -184,7 +184,13 @@ void PlainLines::draw(QPainter& painter, const QRectF& r, int align) const {
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
     }
-    for (size_t i = 0; i < at.size(); ++i) layout->lineAt(int(i)).draw(&painter, at[i].origin);
+    // A line goes through every glyph it holds however little of it shows:
+    // one wholly outside what the paint shows is left out, with room for ink
+    // past its box as a changed line's repaint allows.
+    const qreal overhang = exposed.isNull() ? 0 : QFontMetricsF(font).height() / 2 + 1;
+    for (size_t i = 0; i < at.size(); ++i)
+        if (exposed.isNull() || at[i].box.adjusted(-overhang, -overhang, overhang, overhang).intersects(QRectF(exposed)))
+            layout->lineAt(int(i)).draw(&painter, at[i].origin);
     if (clip) painter.restore();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPainter;
+class QRect;
 class QRectF;
 
 namespace ohm {
@@ -35,8 +36,9 @@ struct PlainLines {
     }
     // One line per line break, or wrapped at a width; lines on whole pixels.
     void layOut(const QString& t, const QFont& f, int wrap);
-    // Placed in `r` by `align`, clipped to it where they stand out of it.
-    void draw(QPainter& p, const QRectF& r, int align) const;
+    // Placed in `r` by `align`, clipped to it where they stand out of it;
+    // with `exposed`, only the lines that show there.
+    void draw(QPainter& p, const QRectF& r, int align, const QRect& exposed = {}) const;
     // Where draw puts each line it draws: its advance wide, ascent and
     // descent high.
     std::vector<QRectF> boxes(const QRectF& r, int align) const;
