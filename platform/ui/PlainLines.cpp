@@ -123,6 +123,56 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     layout->endLayout();
 }
 
+namespace {
+// What drawText and a plain layout set alike: a painter not right to left,
+// a text without right-to-left letters, tabs or mnemonics, and a font
+// without lines of its own at the device's resolution.
+bool setAsPlain(const QPainter& p, const QString& text, bool lineBreaks) {
+    const QFont& f = p.font();
+    if (text.isEmpty() || p.layoutDirection() == Qt::RightToLeft || !p.device() || f.underline() || f.overline() ||
+        f.strikeOut() || QFontMetricsF(f).fontDpi() != p.device()->logicalDpiY())
+        return false;
+    for (QChar c : text) {
+        const QChar::Direction d = c.direction();
+        if (d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO || d == QChar::DirRLI ||
+            d == QChar::DirAN || c == u'\t' || c == u'&')
+            return false;
+        if (!lineBreaks && (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+void drawPlainText(QPainter& p, const QRectF& r, int flags, const QString& text) {
+    constexpr int kAlign = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
+    const bool wrap = flags & Qt::TextWordWrap;
+    if ((flags & ~(kAlign | Qt::TextWordWrap)) || (flags & (Qt::AlignJustify | Qt::AlignAbsolute)) ||
+        (wrap && r.width() != std::floor(r.width())) || !setAsPlain(p, text, true)) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    PlainLines lines;
+    lines.layOut(text, p.font(), wrap ? std::max(0, int(r.width())) : -1);
+    lines.draw(p, r, flags & kAlign);
+}
+
+void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text) {
+    // drawText puts the baseline where it is told; a line drawn from its top
+    // comes to it through the ascent on the layout's 1/64 grid, alike only
+    // where the painter adds whole pixels.
+    const QTransform& t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
+        !setAsPlain(p, text, false)) {
+        p.drawText(baseline, text);
+        return;
+    }
+    PlainLines lines;
+    lines.layOut(text, p.font(), -1);
+    const QTextLine line = lines.layout->lineAt(0);
+    line.draw(&p, QPointF(baseline.x(), baseline.y() - line.ascent()));
+}
+
 bool PlainLines::fitsUnbroken(int wrap) const {
     return layout && wrapWidth < 0 && wrap >= reach + QFontMetricsF(font).height();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPainter;
+class QPointF;
 class QRect;
 class QRectF;
 
@@ -18,6 +19,16 @@ namespace ohm {
 // shaped (no pair of its characters kerned or joined): shaping costs half
 // of a short text's layout.
 const QFont& unshapedWhereAlike(const QString& text, const QFont& font);
+
+// p.drawText(r, flags, text) for flags of alignment and Qt::TextWordWrap
+// alone: laid out (unshaped where that sets it alike) and drawn as drawText
+// lays it out and draws it. Other flags, a right-to-left text or painter, a
+// font with lines of its own, or a device at another resolution than the
+// font's go to drawText itself.
+void drawPlainText(QPainter& p, const QRectF& r, int flags, const QString& text);
+// The same for p.drawText(baseline, text), one line on its baseline, where
+// the painter moves by whole pixels.
+void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text);
 
 struct PlainLines {
     QString text;

@@ -16,6 +16,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/PlainLines.h"
 #include "tools/bands/BandArt.h"
 
 namespace {
@@ -222,7 +223,7 @@ void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& expo
         // A slanted clip is a mask rasterised for every name: only a name
         // longer than its box needs one.
         if (fm.horizontalAdvance(b.name) > local.width() || fm.height() > local.height()) p.setClipRect(local, Qt::IntersectClip);
-        p.drawText(local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
+        ohm::drawPlainText(p, local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
         p.restore();
     }
     p.restore();

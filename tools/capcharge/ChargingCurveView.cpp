@@ -14,6 +14,7 @@
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
+#include "platform/ui/PlainLines.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/formulas/ChargingCurveFormulas.h"
 
@@ -193,7 +194,7 @@ void ChargingCurveView::paintEvent(QPaintEvent* e) {
     const QString refused = message();
     if (!refused.isEmpty() || W <= 0) {
         p.setPen(Qt::red);
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, refused);
+        ohm::drawPlainText(p, rect(), Qt::AlignCenter | Qt::TextWordWrap, refused);
         return;
     }
     // The lines and the curve depend on the size and the direction alone:
@@ -236,7 +237,7 @@ void ChargingCurveView::paintEvent(QPaintEvent* e) {
             x0 = std::min(gx - 10, w - box.width() - 2);
             across = box.width() + 1;
         }
-        p.drawText(QRectF(x0, h - 40, across, 40), Qt::AlignLeft | Qt::AlignTop, t);
+        ohm::drawPlainText(p, QRectF(x0, h - 40, across, 40), Qt::AlignLeft | Qt::AlignTop, t);
     }
     const LevelLayout lay = levelLayout(kEdge, h - kEdge, rampDown_, percentLine());
     const QStringList volts = voltageLabels(), percents = percentLabels();
@@ -244,10 +245,10 @@ void ChargingCurveView::paintEvent(QPaintEvent* e) {
     for (int i = 0; i < 7; ++i) {
         const QRectF& box = percentBox[size_t(i)];
         // Unchanged by a key, and shaping them is most of a label's cost.
-        if (e->region().intersects(box.toAlignedRect())) p.drawText(QPointF(box.left(), box.top() + fm.ascent()), percents[i]);
+        if (e->region().intersects(box.toAlignedRect())) ohm::drawPlainText(p, QPointF(box.left(), box.top() + fm.ascent()), percents[i]);
         if (i < 6 && rowShown(lay.label[size_t(i)] - 7, fm.height())) {
             const QString t = volts[i];
-            p.drawText(QPointF(std::max(2.0, 40 - fm.horizontalAdvance(t)), lay.label[size_t(i)] - 7 + fm.ascent()), t);
+            ohm::drawPlainText(p, QPointF(std::max(2.0, 40 - fm.horizontalAdvance(t)), lay.label[size_t(i)] - 7 + fm.ascent()), t);
         }
     }
     const QFontMetricsF bold(emphasisFont());
@@ -257,7 +258,7 @@ void ChargingCurveView::paintEvent(QPaintEvent* e) {
         const QString t = voltNumber(vin_);
         p.save();
         p.setFont(emphasisFont());
-        p.drawText(QPointF(w - bold.horizontalAdvance(t) - 10, supplyBase), t);
+        ohm::drawPlainText(p, QPointF(w - bold.horizontalAdvance(t) - 10, supplyBase), t);
         p.restore();
     }
     const QString read = readOut();
@@ -267,7 +268,7 @@ void ChargingCurveView::paintEvent(QPaintEvent* e) {
         p.setPen(ink);
         p.setFont(emphasisFont());
         const QRectF box = p.boundingRect(QRectF(0, 0, W, 1000), Qt::AlignHCenter | Qt::TextWordWrap, read);
-        p.drawText(QRectF(touchX_ - box.width() / 2, 5, box.width(), box.height()), Qt::AlignHCenter, read);
+        ohm::drawPlainText(p, QRectF(touchX_ - box.width() / 2, 5, box.width(), box.height()), Qt::AlignHCenter, read);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
+#include "platform/ui/PlainLines.h"
 #include "tools/capcharge/CapChargeTexts.h"
 
 using namespace NtcInrushFormulas;
@@ -184,11 +185,11 @@ void NtcInrushGraphView::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(touchX_, kM), QPointF(touchX_, h - kM));
         const double lx = std::min(touchX_ + 10, w - 150);
         p.setPen(axis);
-        p.drawText(QPointF(lx, 52), readOut_[0]);
+        ohm::drawPlainText(p, QPointF(lx, 52), readOut_[0]);
         p.setPen(Qt::red);
-        p.drawText(QPointF(lx, 72), readOut_[1]);
+        ohm::drawPlainText(p, QPointF(lx, 72), readOut_[1]);
         p.setPen(withColour);
-        p.drawText(QPointF(lx, 92), readOut_[2]);
+        ohm::drawPlainText(p, QPointF(lx, 92), readOut_[2]);
     }
 }
 
@@ -200,7 +201,7 @@ void NtcInrushGraphView::paintPlot(QPainter& p, bool dark) {
     p.setFont(f);
     if (!haveInputs_ || model_.refusal != Refusal::None) {
         p.setPen(Qt::red);
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, message());
+        ohm::drawPlainText(p, rect(), Qt::AlignCenter | Qt::TextWordWrap, message());
         return;
     }
     const double w = width(), h = height();
@@ -211,23 +212,23 @@ void NtcInrushGraphView::paintPlot(QPainter& p, bool dark) {
     p.drawLine(QPointF(w - 20, h - kM), QPointF(w - 30, h - 35));
     p.drawLine(QPointF(kM, 20), QPointF(35, 30));
     p.drawLine(QPointF(kM, 20), QPointF(45, 30));
-    p.drawText(QPointF(w / 2, h - 5), LangText{"Time (s)", "Zeit (s)"}.text());
-    p.drawText(QPointF(5, 14), LangText{"Current (A)", "Strom (A)"}.text());
+    ohm::drawPlainText(p, QPointF(w / 2, h - 5), LangText{"Time (s)", "Zeit (s)"}.text());
+    ohm::drawPlainText(p, QPointF(5, 14), LangText{"Current (A)", "Strom (A)"}.text());
     const QStringList tl = timeLabels(), cl = currentLabels();
     for (int k = 0; k <= 5; ++k) {
         const double x = kM + k * (w - 2 * kM) / 5, y = (h - kM) - k * (h - 2 * kM) / 5;
         p.drawLine(QPointF(x, h - kM), QPointF(x, h - 35));
         p.drawLine(QPointF(kM, y), QPointF(35, y));
-        p.drawText(QPointF(x - 10, h - 18), tl[k]);
-        p.drawText(QRectF(0, y - 8, 33, 16), Qt::AlignRight | Qt::AlignVCenter, cl[k]);
+        ohm::drawPlainText(p, QPointF(x - 10, h - 18), tl[k]);
+        ohm::drawPlainText(p, QRectF(0, y - 8, 33, 16), Qt::AlignRight | Qt::AlignVCenter, cl[k]);
     }
     p.setPen(QPen(Qt::red, 3));
     strokeAsLines(p, without_);
     p.setPen(QPen(withColour, 3));
     strokeAsLines(p, with_);
-    p.drawText(QPointF(w - 120, h - 80), LangText{"With NTC", "Mit NTC"}.text());
+    ohm::drawPlainText(p, QPointF(w - 120, h - 80), LangText{"With NTC", "Mit NTC"}.text());
     p.setPen(Qt::red);
-    p.drawText(QPointF(w - 120, h - 64), LangText{"Without NTC", "Ohne NTC"}.text());
+    ohm::drawPlainText(p, QPointF(w - 120, h - 64), LangText{"Without NTC", "Ohne NTC"}.text());
 }
 
 void NtcInrushGraphView::readAt(double x) {

@@ -8,6 +8,7 @@
 
 #include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
+#include "platform/ui/PlainLines.h"
 #include "tools/capcharge/CapChargeTexts.h"
 
 using QuiescentFormulas::Refusal;
@@ -110,7 +111,7 @@ void QuiescentGraphView::paintEvent(QPaintEvent*) {
     p.setFont(f);
     if (model_.refusal != Refusal::None || !haveInputs_) {
         p.setPen(Qt::red);
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, message());
+        ohm::drawPlainText(p, rect(), Qt::AlignCenter | Qt::TextWordWrap, message());
         return;
     }
     const double W = width(), H = height(), bottom = H - kMargin;
@@ -121,14 +122,14 @@ void QuiescentGraphView::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(W - kMargin, bottom), QPointF(W - 60, bottom + 5));
     p.drawLine(QPointF(kMargin, kTop), QPointF(45, 40));
     p.drawLine(QPointF(kMargin, kTop), QPointF(55, 40));
-    p.drawText(QPointF(W / 2, H - 18), LangText{"Time (s)", "Zeit (s)"}.text());
-    p.drawText(QPointF(5, 20), LangText{"Voltage (%1)", "Spannung (%1)"}.text().arg(CapChargeTexts::voltageLetter()));
+    ohm::drawPlainText(p, QPointF(W / 2, H - 18), LangText{"Time (s)", "Zeit (s)"}.text());
+    ohm::drawPlainText(p, QPointF(5, 20), LangText{"Voltage (%1)", "Spannung (%1)"}.text().arg(CapChargeTexts::voltageLetter()));
     const QStringList tl = timeLabels(), vl = voltageLabels();
     for (int k = 0; k <= 5; ++k) {
         const double x = kMargin + k * (W - 2 * kMargin) / 5;
-        p.drawText(QRectF(x - 25, H - 45, 60, 15), Qt::AlignHCenter, tl[k]);
+        ohm::drawPlainText(p, QRectF(x - 25, H - 45, 60, 15), Qt::AlignHCenter, tl[k]);
         const double y = bottom - (H - kMargin - kTop) * k / 5;
-        p.drawText(QRectF(-15, y - 10, 60, 15), Qt::AlignRight, vl[k]);
+        ohm::drawPlainText(p, QRectF(-15, y - 10, 60, 15), Qt::AlignRight, vl[k]);
     }
     p.setPen(QPen(line, 3));
     p.drawPath(curve_);
@@ -137,7 +138,7 @@ void QuiescentGraphView::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(markerX_, bottom), QPointF(markerX_, kTop));
         p.setPen(axis);
         const double lx = std::min(markerX_ + 10, W - 120);
-        p.drawText(QRectF(lx, kTop, 120, 34), Qt::AlignLeft, readOut_);
+        ohm::drawPlainText(p, QRectF(lx, kTop, 120, 34), Qt::AlignLeft, readOut_);
     }
 }
 

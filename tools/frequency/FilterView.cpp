@@ -10,6 +10,7 @@
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
+#include "platform/ui/PlainLines.h"
 #include "tools/frequency/formulas/FilterCurve.h"
 
 namespace {
@@ -155,7 +156,7 @@ void FilterView::paintEvent(QPaintEvent*) {
     const QFontMetricsF fm(title);
     p.setPen(ink);
     const QString label = labelText();
-    if (!label.isEmpty()) p.drawText(QPointF(m.x + 10 * s, m.y - 10 * s + fm.ascent()), label);
+    if (!label.isEmpty()) ohm::drawPlainText(p, QPointF(m.x + 10 * s, m.y - 10 * s + fm.ascent()), label);
 
     if (const auto k = FilterCurve::cursor(g, touchX_, R_, C_, isLowPass_)) {
         p.setPen(QPen(red, 2 * s));
@@ -166,7 +167,7 @@ void FilterView::paintEvent(QPaintEvent*) {
         const QFontMetricsF bm(bold);
         const QString text = QString::fromStdString(k->text);
         p.setPen(ink);
-        p.drawText(QPointF(k->t - bm.horizontalAdvance(text) / 2, k->yt - 5 * s - bm.height() + bm.ascent()), text);
+        ohm::drawPlainText(p, QPointF(k->t - bm.horizontalAdvance(text) / 2, k->yt - 5 * s - bm.height() + bm.ascent()), text);
     }
 }
 
@@ -210,14 +211,14 @@ void FilterView::paintPlot(QPainter& p, bool dark) const {
     const QFontMetricsF fm(title);
     p.setPen(ink);
     const QString xTitle = Lang::text("Frequency [Hz]", "Frequenz [Hz]");
-    p.drawText(QPointF(g.x0 + (g.w - fm.horizontalAdvance(xTitle)) / 2, height() - 20 * s + fm.ascent()), xTitle);
+    ohm::drawPlainText(p, QPointF(g.x0 + (g.w - fm.horizontalAdvance(xTitle)) / 2, height() - 20 * s + fm.ascent()), xTitle);
     const AxisLabels axis = axisLabels();
     p.save();
     const QFont upright = light(axis.yTitlePx);
     p.setFont(upright);
     p.translate(axis.yTitle.left(), axis.yTitle.bottom());
     p.rotate(-90);
-    p.drawText(QPointF(0, QFontMetricsF(upright).ascent()), yTitle());
+    ohm::drawPlainText(p, QPointF(0, QFontMetricsF(upright).ascent()), yTitle());
     p.restore();
 
     QPen dash(dashed, 2 * s);
@@ -225,5 +226,5 @@ void FilterView::paintPlot(QPainter& p, bool dark) const {
     p.setPen(dash);
     p.drawLine(QPointF(m.x, m.y), QPointF(g.x0, m.y));
     p.setPen(ink);
-    p.drawText(QPointF(axis.minus3.left(), axis.minus3.top() + fm.ascent()), kMinus3);
+    ohm::drawPlainText(p, QPointF(axis.minus3.left(), axis.minus3.top() + fm.ascent()), kMinus3);
 }

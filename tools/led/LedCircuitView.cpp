@@ -10,6 +10,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/PlainLines.h"
 
 namespace {
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter;
@@ -121,7 +122,7 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     for (const Element& e : elements_) {
         if (!e.frame.intersects(dirty)) continue;
         if (e.picture.isEmpty()) {
-            p.drawText(e.frame, kTextFlags, e.text);
+            ohm::drawPlainText(p, e.frame, kTextFlags, e.text);
             continue;
         }
         const QImage& img = image(e.picture);

@@ -1,0 +1,87 @@
+// Texts drawn from a plain layout of their own, unshaped where that sets
+// them alike: pixel for pixel as QPainter::drawText draws them, for every
+// alignment, wrapped and not, on fractional places, turned, and for texts
+// that kern, break lines or go back to drawText.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/ui/PlainLines.h"
+
+using namespace ohm;
+
+namespace {
+
+const QString kTexts[] = {
+    QStringLiteral("12.5 ms"),
+    QStringLiteral("AVATAR: Ty To Te Yo We, office"),
+    QStringLiteral("0.5τ\n1.2 s"),
+    QStringLiteral("With NTC"),
+    QStringLiteral("A long note that breaks into lines where the box ends, at its words"),
+    QStringLiteral("tab\there & there"),
+    QStringLiteral("100 µF = 0.1 mF  "),
+};
+
+QImage canvas() {
+    QImage img(260, 120, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    return img;
+}
+
+// One image from drawText, one from the plain layout, painted alike.
+template <class Draw>
+void expectAlike(const std::string& what, Draw&& draw) {
+    QImage theirs = canvas(), ours = canvas();
+    for (auto [img, plain] : {std::pair{&theirs, false}, std::pair{&ours, true}}) {
+        QPainter p(img);
+        QFont f = p.font();
+        f.setPixelSize(13);
+        p.setFont(f);
+        p.setPen(QColor(20, 40, 160));
+        draw(p, plain);
+    }
+    EXPECT_EQ(theirs, ours) << what;
+}
+
+}  // namespace
+
+TEST(PlainText, InARectAsDrawTextDrawsIt) {
+    const int aligns[] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignVCenter, Qt::AlignCenter,
+                          Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                          Qt::AlignCenter | Qt::TextWordWrap, Qt::AlignLeft | Qt::TextDontClip};
+    const QRectF rects[] = {{10, 10, 200, 60}, {3.25, 7.6, 33, 16}, {0, 0, 60, 40}, {-12.5, 20.3, 90, 12}};
+    for (const QString& t : kTexts)
+        for (int a : aligns)
+            for (const QRectF& r : rects)
+                expectAlike(t.toStdString() + " align " + std::to_string(a) + " at " + std::to_string(r.x()), [&](QPainter& p, bool plain) {
+                    if (plain) drawPlainText(p, r, a, t);
+                    else p.drawText(r, a, t);
+                });
+}
+
+TEST(PlainText, TurnedAndMovedAsDrawTextDrawsIt) {
+    for (const QString& t : kTexts)
+        for (const double turn : {0.0, -50.0, 90.0})
+            expectAlike(t.toStdString() + " turned " + std::to_string(turn), [&](QPainter& p, bool plain) {
+                p.translate(120.5, 60.25);
+                p.rotate(turn);
+                const QRectF box(-65, -15, 130, 30);
+                if (plain) drawPlainText(p, box, Qt::AlignLeft | Qt::AlignVCenter, t);
+                else p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, t);
+            });
+}
+
+TEST(PlainText, OnABaselineAsDrawTextDrawsIt) {
+    const QPointF baselines[] = {{5, 14}, {40.3, 52}, {7.77, 33.33}, {0.5, 11.015625}, {120, 99.9}};
+    for (const QString& t : kTexts)
+        for (const QPointF& b : baselines)
+            for (const QPointF& shift : {QPointF(0, 0), QPointF(3, 7), QPointF(0.5, 0.25)})
+                expectAlike(t.toStdString() + " at " + std::to_string(b.x()) + "," + std::to_string(b.y()) + " moved " +
+                                std::to_string(shift.x()),
+                            [&](QPainter& p, bool plain) {
+                                p.translate(shift);
+                                if (plain) drawPlainText(p, b, t);
+                                else p.drawText(b, t);
+                            });
+}
