@@ -88,8 +88,9 @@ void settle() {
 }
 
 // The window's update requests: each one paints its widgets' dirty regions.
-// OHM_PAINT_LOG=1 lists what the first two timed keys paint and lay out
-// again: which widget, which rect of it in how many rects, a label's text.
+// OHM_PAINT_LOG=1 lists what the first two timed keys (OHM_PAINT_KEYS=n:
+// the first n) paint and lay out again: which widget, which rect of it in
+// how many rects, a label's text.
 struct PaintLog : QObject {
     bool on = false;
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -165,7 +166,7 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     if (getenv("OHM_PAINT_LOG")) { qApp->installEventFilter(&plog); plog.on = true; }
     int logged = 0;
     for (auto _ : state) {
-        if (plog.on && ++logged > 2) plog.on = false;
+        if (plog.on && ++logged > (std::getenv("OHM_PAINT_KEYS") ? std::atoi(std::getenv("OHM_PAINT_KEYS")) : 2)) plog.on = false;
         if (plog.on) std::fprintf(stderr, "--- key\n");
         if (newTexts) {
             f->setSelection(int(f->text().size()) - 1, 1);
