@@ -237,9 +237,10 @@ void PlainLines::draw(QPainter& painter, const QRectF& r, int align, const QRect
     // A line goes through every glyph it holds however little of it shows:
     // one wholly outside what the paint shows is left out, with room for ink
     // past its box as a changed line's repaint allows.
-    const qreal overhang = exposed.isNull() ? 0 : QFontMetricsF(font).height() / 2 + 1;
+    const bool all = exposed.isNull() || at.size() == 1;
+    const qreal overhang = all ? 0 : QFontMetricsF(font).height() / 2 + 1;
     for (size_t i = 0; i < at.size(); ++i)
-        if (exposed.isNull() || at[i].box.adjusted(-overhang, -overhang, overhang, overhang).intersects(QRectF(exposed)))
+        if (all || at[i].box.adjusted(-overhang, -overhang, overhang, overhang).intersects(QRectF(exposed)))
             layout->lineAt(int(i)).draw(&painter, at[i].origin);
     if (clip) painter.restore();
 }
