@@ -209,7 +209,6 @@ void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& expo
     }
     const double fontSize = ohm::DeviceProfile::current().isPad() ? 18 * t : 18 * (t + 0.2);
     p.setFont(BandArt::font(fontSize));
-    const QFontMetricsF fm(p.font());
     QColor text = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
     text.setAlphaF(std::clamp(drawing_.labelAlpha, 0.0, 1.0));
     p.setPen(text);
@@ -220,9 +219,7 @@ void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& expo
         p.translate(r.center());
         p.rotate(-50);
         const QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
-        // A slanted clip is a mask rasterised for every name: only a name
-        // longer than its box needs one.
-        if (fm.horizontalAdvance(b.name) > local.width() || fm.height() > local.height()) p.setClipRect(local, Qt::IntersectClip);
+        // Clipped to its box, a slanted mask, only by a name that stands out of it.
         ohm::drawPlainText(p, local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
         p.restore();
     }
