@@ -87,17 +87,6 @@ QSize answer(const Key& k, F ask) {
 // A picture's size is not in the key: such a label is asked every time.
 bool showsText(const QLabel* l) { return l->pixmap().isNull() && !l->movie(); }
 
-// Tabs QLabel expands; right-to-left scripts, their marks and what lies
-// outside the basic plane (some of it right to left) go through bidi.
-bool leftToRight(const QString& t) {
-    return std::none_of(t.cbegin(), t.cend(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u == u'\t' || u == 0x9c || (u >= 0x0590 && u < 0x0900) || (u >= 0xFB1D && u < 0xFE00) ||
-               (u >= 0xFE70 && u < 0xFF00) || c.isSurrogate() || u == 0x200E || u == 0x200F ||
-               (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-    });
-}
-
 // A rich text of characters, sub- and superscripts, line breaks and the
 // common entities: its text and the ranges raised or lowered, as the
 // document's one block of it holds them. Anything more (another tag, spaces

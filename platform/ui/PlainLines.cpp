@@ -5,9 +5,12 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include "platform/ui/ImageOps.h"
 
 namespace ohm {
 
@@ -89,6 +92,15 @@ private:
 
 }  // namespace
 
+bool leftToRight(const QString& t) {
+    return std::none_of(t.cbegin(), t.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'\t' || u == 0x9c || (u >= 0x0590 && u < 0x0900) || (u >= 0xFB1D && u < 0xFE00) ||
+               (u >= 0xFE70 && u < 0xFF00) || c.isSurrogate() || u == 0x200E || u == 0x200F ||
+               (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    });
+}
+
 const QFont& unshapedWhereAlike(const QString& text, const QFont& font) {
     return Unshaped::instance().fontFor(text, font);
 }
@@ -125,22 +137,18 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
 
 namespace {
 // What drawText and a plain layout set alike: a painter not right to left,
-// a text without right-to-left letters, tabs or mnemonics, and a font
+// a text laid out plain left to right without mnemonics, and a font
 // without lines of its own at the device's resolution.
 bool setAsPlain(const QPainter& p, const QString& text, bool lineBreaks) {
     const QFont& f = p.font();
     if (text.isEmpty() || p.layoutDirection() == Qt::RightToLeft || !p.device() || f.underline() || f.overline() ||
-        f.strikeOut() || QFontMetricsF(f).fontDpi() != p.device()->logicalDpiY())
+        f.strikeOut() || QFontMetricsF(f).fontDpi() != p.device()->logicalDpiY() || !leftToRight(text) ||
+        text.contains(u'&'))
         return false;
-    for (QChar c : text) {
-        const QChar::Direction d = c.direction();
-        if (d == QChar::DirR || d == QChar::DirAL || d == QChar::DirRLE || d == QChar::DirRLO || d == QChar::DirRLI ||
-            d == QChar::DirAN || c == u'\t' || c == u'&')
-            return false;
-        if (!lineBreaks && (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator))
-            return false;
-    }
-    return true;
+    const auto breaks = [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    return lineBreaks || std::none_of(text.cbegin(), text.cend(), breaks);
 }
 }  // namespace
 
@@ -161,9 +169,7 @@ void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text) {
     // drawText puts the baseline where it is told; a line drawn from its top
     // comes to it through the ascent on the layout's 1/64 grid, alike only
     // where the painter adds whole pixels.
-    const QTransform& t = p.deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
-        !setAsPlain(p, text, false)) {
+    if (!ImageOps::shiftsByWholePixels(p.deviceTransform()) || !setAsPlain(p, text, false)) {
         p.drawText(baseline, text);
         return;
     }

@@ -20,6 +20,11 @@ namespace ohm {
 // of a short text's layout.
 const QFont& unshapedWhereAlike(const QString& text, const QFont& font);
 
+// Whether a text lays out plain left to right: no tabs (QLabel expands
+// them), no right-to-left script or mark, nothing outside the basic plane
+// (some of it right to left), which all go through bidi.
+bool leftToRight(const QString& t);
+
 // p.drawText(r, flags, text) for flags of alignment and Qt::TextWordWrap
 // alone: laid out (unshaped where that sets it alike) and drawn as drawText
 // lays it out and draws it. Other flags, a right-to-left text or painter, a
