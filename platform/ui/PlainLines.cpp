@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -152,6 +153,58 @@ bool setAsPlain(const QPainter& p, const QString& text, bool lineBreaks) {
 }
 }  // namespace
 
+namespace {
+// The layouts drawPlainText made last, kept by text, font and wrap: a graph
+// draws the same titles, legends and most of its tick labels on every
+// paint, and a layout costs twenty times a look-up.
+class KeptLayouts {
+public:
+    static KeptLayouts& instance() {
+        static KeptLayouts kept;
+        return kept;
+    }
+    KeptLayouts() {
+        qAddPostRoutine([] {
+            for (Entry& e : instance().entries_) {
+                e.lines.reset();
+                e.used = 0;
+            }
+        });
+    }
+    const PlainLines& lines(const QString& text, const QFont& font, int wrap) {
+        const size_t h = qHash(text);
+        Entry* oldest = nullptr;
+        for (Entry& e : entries_) {
+            if (!e.used) {
+                oldest = &e;
+                break;
+            }
+            if (e.hash == h && e.lines->holds(text, font, wrap)) {
+                e.used = ++clock_;
+                return *e.lines;
+            }
+            if (!oldest || e.used < oldest->used) oldest = &e;
+        }
+        Entry& e = *oldest;
+        e.hash = h;
+        e.used = ++clock_;
+        if (!e.lines) e.lines.emplace();
+        e.lines->layOut(text, font, wrap);
+        return *e.lines;
+    }
+
+private:
+    static constexpr size_t kKept = 32;
+    struct Entry {
+        size_t hash = 0;
+        quint64 used = 0;
+        std::optional<PlainLines> lines;
+    };
+    std::array<Entry, kKept> entries_;  // the unused ones last
+    quint64 clock_ = 0;
+};
+}  // namespace
+
 void drawPlainText(QPainter& p, const QRectF& r, int flags, const QString& text) {
     constexpr int kAlign = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
     const bool wrap = flags & Qt::TextWordWrap;
@@ -160,9 +213,7 @@ void drawPlainText(QPainter& p, const QRectF& r, int flags, const QString& text)
         p.drawText(r, flags, text);
         return;
     }
-    PlainLines lines;
-    lines.layOut(text, p.font(), wrap ? std::max(0, int(r.width())) : -1);
-    lines.draw(p, r, flags & kAlign);
+    KeptLayouts::instance().lines(text, p.font(), wrap ? std::max(0, int(r.width())) : -1).draw(p, r, flags & kAlign);
 }
 
 void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text) {
@@ -173,9 +224,7 @@ void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text) {
         p.drawText(baseline, text);
         return;
     }
-    PlainLines lines;
-    lines.layOut(text, p.font(), -1);
-    const QTextLine line = lines.layout->lineAt(0);
+    const QTextLine line = KeptLayouts::instance().lines(text, p.font(), -1).layout->lineAt(0);
     line.draw(&p, QPointF(baseline.x(), baseline.y() - line.ascent()));
 }
 

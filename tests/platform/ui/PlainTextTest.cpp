@@ -85,3 +85,35 @@ TEST(PlainText, OnABaselineAsDrawTextDrawsIt) {
                                 else p.drawText(b, t);
                             });
 }
+
+// The layouts are kept from one draw to the next: a text drawn again in
+// another font or wrapped at another width, or after many other texts have
+// taken its place, is still drawn as drawText draws it then.
+TEST(PlainText, KeptLayoutsFollowFontWrapAndText) {
+    const QString note = kTexts[4];
+    for (int round = 0; round < 2; ++round) {
+        for (const int px : {13, 17, 13})
+            for (const bool bold : {false, true})
+                for (const double width : {200.0, 120.0, 200.0}) {
+                    const QRectF r(4, 4, width, 110);
+                    QImage theirs = canvas(), ours = canvas();
+                    for (auto [img, plain] : {std::pair{&theirs, false}, std::pair{&ours, true}}) {
+                        QPainter p(img);
+                        QFont f = p.font();
+                        f.setPixelSize(px);
+                        f.setBold(bold);
+                        p.setFont(f);
+                        if (plain) drawPlainText(p, r, Qt::AlignLeft | Qt::TextWordWrap, note);
+                        else p.drawText(r, Qt::AlignLeft | Qt::TextWordWrap, note);
+                    }
+                    EXPECT_EQ(theirs, ours) << "round " << round << ", " << px << " px, bold " << bold << ", " << width;
+                }
+        // More texts than are kept, each one drawn: the note's layouts go.
+        for (int k = 0; k < 100; ++k)
+            expectAlike("number " + std::to_string(k), [&](QPainter& p, bool plain) {
+                const QString t = QString::number(k * 1.25) + " mA";
+                if (plain) drawPlainText(p, QPointF(10, 30), t);
+                else p.drawText(QPointF(10, 30), t);
+            });
+    }
+}
