@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
 
@@ -77,11 +79,36 @@ void PictureOverlay::fit() {
     raise();
 }
 
-void PictureOverlay::paintEvent(QPaintEvent*) {
+void PictureOverlay::paintEvent(QPaintEvent* e) {
     if (layer_.isNull()) return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(rect(), layer_);
+    if (!ohm::ImageOps::shiftsByWholePixels(p.deviceTransform())) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), layer_);
+        return;
+    }
+    // The layer at the size it shows, scaled once: a new value under it
+    // repaints the overlay there, and each such paint filtered the picture
+    // down again.
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    const QImage* from = &layer_;
+    if (layer_.size() == pixels) {
+        shown_ = QImage();
+    } else {
+        if (shown_.size() != pixels || shownFrom_ != layer_.cacheKey()) {
+            shown_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            shown_.fill(Qt::transparent);
+            QPainter q(&shown_);
+            q.setRenderHint(QPainter::SmoothPixmapTransform);
+            q.drawImage(shown_.rect(), layer_);
+            shownFrom_ = layer_.cacheKey();
+        }
+        from = &shown_;
+    }
+    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) {
+        p.drawImage(QRectF(r), *from, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    }, rect());
 }
 
 // ---- OpAmpScreen ---------------------------------------------------------------

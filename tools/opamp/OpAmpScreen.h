@@ -39,6 +39,8 @@ private:
     void fit();
     QWidget* label_ = nullptr;
     QImage layer_;
+    QImage shown_;  // the layer scaled to the widget
+    qint64 shownFrom_ = 0;
     QSize natural_;
 };
 
