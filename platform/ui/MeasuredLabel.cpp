@@ -1,5 +1,6 @@
 #include "platform/ui/MeasuredLabel.h"
 
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
 
@@ -251,7 +252,54 @@ MeasuredLabel::MeasuredLabel(const QString& text, QWidget* parent) : QLabel(text
 MeasuredLabel::~MeasuredLabel() = default;
 
 void MeasuredLabel::paintEvent(QPaintEvent* e) {
+    paintSheetGround(e);
     if (!paintRich(e) && !paintPlain(e->rect())) QLabel::paintEvent(e);
+}
+
+// A background of its own sheet (a chip with round corners behind a code)
+// on a page of one colour: drawn once over that colour and copied on every
+// paint, where the sheet style filled its rounded outline again each time.
+// Qt then draws no background for the label, which draws it itself (a page
+// of another colour or none draws it as the sheet does).
+void MeasuredLabel::paintSheetGround(QPaintEvent* e) {
+    if (!ownGround_ && testAttribute(Qt::WA_NoSystemBackground)) return;  // someone else's choice
+    const bool own = testAttribute(Qt::WA_StyledBackground) && !autoFillBackground() && !styleSheet().isEmpty() &&
+                     !PageKit::sheetAbove(this);
+    const bool skipped = ownGround_;
+    if (own != ownGround_) {
+        // From the next paint on: this one's background is drawn already, or is drawn below.
+        ownGround_ = own;
+        setAttribute(Qt::WA_NoSystemBackground, own);
+    }
+    if (!skipped || !testAttribute(Qt::WA_StyledBackground)) return;
+    QPainter p(this);
+    QStyleOption opt;
+    opt.initFrom(this);
+    const std::optional<QColor> ground = own && p.opacity() == 1.0 && ImageOps::shiftsByWholePixels(p.deviceTransform())
+                                             ? PageKit::solidGround(this)
+                                             : std::nullopt;
+    if (!ground) {
+        p.setClipRegion(e->region());
+        style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+        return;
+    }
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (sheetGround_.size() != pixels || sheetGroundOn_ != ground->rgba() || sheetGroundState_ != int(opt.state) ||
+        sheetGroundPalette_ != palette().cacheKey() || sheetGroundSheet_ != styleSheet()) {
+        sheetGround_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        sheetGround_.setDevicePixelRatio(dpr);
+        sheetGround_.fill(*ground);
+        QPainter q(&sheetGround_);
+        style()->drawPrimitive(QStyle::PE_Widget, &opt, &q, this);
+        sheetGroundOn_ = ground->rgba();
+        sheetGroundState_ = int(opt.state);
+        sheetGroundPalette_ = palette().cacheKey();
+        sheetGroundSheet_ = styleSheet();
+    }
+    ImageOps::paintByRects(p, e->region(), [&](const QRect& r) {
+        p.drawImage(QRectF(r), sheetGround_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    }, rect());
 }
 
 // A sheet of the label's own that only colours its text ("color: ...;"),

@@ -3,6 +3,7 @@
 // questions several times while it settles, a page opened again asks them
 // all over, and a rich text (a table, a subscript) lays itself out anew for
 // every answer. The answers are kept per text, look and width.
+#include <QImage>
 #include <QLabel>
 #include <QRegion>
 #include <memory>
@@ -82,6 +83,13 @@ private:
     const PlainLines* spannedLines(const QRect& contents) const;
     QSize plainSizeAt(int width) const;
     mutable std::unique_ptr<PlainLines> whole_, lines_;
+    void paintSheetGround(QPaintEvent* e);
+    QImage sheetGround_;  // its sheet's background over the page's colour
+    QRgb sheetGroundOn_ = 0;
+    int sheetGroundState_ = 0;
+    qint64 sheetGroundPalette_ = 0;
+    QString sheetGroundSheet_;
+    bool ownGround_ = false;  // it draws its sheet's background, not Qt
     bool colourSheetOnly();
     QString sheetLooked_;
     bool sheetColourOnly_ = false;

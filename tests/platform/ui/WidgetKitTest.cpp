@@ -1031,6 +1031,64 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
     }
 }
 
+// A label whose own sheet draws a chip behind its text (round corners) on a
+// page of one colour: the chip drawn once and copied shows as a plain
+// QLabel with the same sheet shows, for new texts set in place, a page of
+// another colour, and a grab of the page.
+TEST(MeasuredLabel, ASheetsChipShowsAsTheSheetDrawsIt) {
+    QWidget window;
+    window.resize(420, 200);
+    window.setAutoFillBackground(true);
+    QPalette ground = window.palette();
+    ground.setColor(QPalette::Window, QColor(239, 239, 239));
+    window.setPalette(ground);
+    const char* sheets[] = {"QLabel { color: white; background: rgb(28,28,30); border-radius: 4px; }",
+                            "QLabel { color: black; background: rgb(232,150,62); border-radius: 18px; }"};
+    std::vector<std::pair<MeasuredLabel*, QLabel*>> pairs;
+    for (int k = 0; k < 2; ++k) {
+        auto* ours = new MeasuredLabel(&window);
+        auto* theirs = new QLabel(&window);
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) {
+            l->setAlignment(Qt::AlignCenter);
+            QFont f = l->font();
+            f.setPointSizeF(f.pointSizeF() * 1.6);
+            f.setBold(true);
+            l->setFont(f);
+            l->setStyleSheet(QString::fromLatin1(sheets[k]));
+        }
+        ours->setGeometry(10, 10 + 60 * k, 120, 44);
+        theirs->setGeometry(200, 10 + 60 * k, 120, 44);
+        pairs.emplace_back(ours, theirs);
+    }
+    window.show();
+    const auto same = [&](const char* what) {
+        for (auto [ours, theirs] : pairs) {
+            const QImage a = shownIn(window, ours), b = shownIn(window, theirs);
+            EXPECT_EQ(a, b) << what;
+            const QRect at(ours->mapTo(&window, QPoint()), ours->size());
+            EXPECT_EQ(window.grab(at).toImage().convertToFormat(a.format()), a) << what << " grabbed";
+        }
+    };
+    same("shown");
+    for (const char* text : {"473", "107J", "", "1R0", "4n7K", "473"}) {
+        for (auto [ours, theirs] : pairs) {
+            PageKit::setTextInPlace(ours, QString::fromUtf8(text));
+            theirs->setText(QString::fromUtf8(text));
+        }
+        same(text);
+    }
+    ground.setColor(QPalette::Window, QColor(28, 28, 30));
+    window.setPalette(ground);
+    same("dark page");
+    for (auto [ours, theirs] : pairs) {
+        PageKit::setTextInPlace(ours, QStringLiteral("22"));
+        theirs->setText(QStringLiteral("22"));
+    }
+    same("dark page, new text");
+    // Each drew its chip itself, not the sheet's paint of its ground.
+    for (auto [ours, theirs] : pairs) EXPECT_TRUE(ours->testAttribute(Qt::WA_NoSystemBackground));
+}
+
 // A new text set in place repaints the columns of the old and the new text,
 // less a start they share: the window then shows, pixel for pixel, what a
 // repaint of the label shows, at every alignment, for longer and shorter
