@@ -271,8 +271,12 @@ void MeasuredLabel::paintSheetGround(QPaintEvent* e) {
         ownGround_ = own;
         setAttribute(Qt::WA_NoSystemBackground, own);
     }
-    if (!skipped || !testAttribute(Qt::WA_StyledBackground)) return;
+    if (!skipped) return;
+    // Qt drew no background this time: all of what it would draw is drawn here.
     QPainter p(this);
+    if (autoFillBackground())
+        for (const QRect& r : e->region()) p.fillRect(r, palette().brush(backgroundRole()));
+    if (!testAttribute(Qt::WA_StyledBackground)) return;
     QStyleOption opt;
     opt.initFrom(this);
     const std::optional<QColor> ground = own && p.opacity() == 1.0 && ImageOps::shiftsByWholePixels(p.deviceTransform())

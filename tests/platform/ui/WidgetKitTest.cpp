@@ -1087,6 +1087,16 @@ TEST(MeasuredLabel, ASheetsChipShowsAsTheSheetDrawsIt) {
     same("dark page, new text");
     // Each drew its chip itself, not the sheet's paint of its ground.
     for (auto [ours, theirs] : pairs) EXPECT_TRUE(ours->testAttribute(Qt::WA_NoSystemBackground));
+    // Its sheet gone and a fill of its own instead: filled from its first paint on.
+    for (auto [ours, theirs] : pairs)
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) {
+            l->setStyleSheet(QString());
+            QPalette own = l->palette();
+            own.setColor(QPalette::Window, QColor(40, 120, 200));
+            l->setPalette(own);
+            l->setAutoFillBackground(true);
+        }
+    same("a fill of its own");
 }
 
 // A new text set in place repaints the columns of the old and the new text,
