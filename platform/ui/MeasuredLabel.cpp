@@ -301,9 +301,7 @@ void MeasuredLabel::paintSheetGround(QPaintEvent* e) {
         sheetGroundPalette_ = palette().cacheKey();
         sheetGroundSheet_ = styleSheet();
     }
-    ImageOps::paintByRects(p, e->region(), [&](const QRect& r) {
-        p.drawImage(QRectF(r), sheetGround_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
-    }, rect());
+    ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ImageOps::drawInBands(p, QPoint(), sheetGround_, r); }, rect());
 }
 
 // A sheet of the label's own that only colours its text ("color: ...;"),

@@ -93,22 +93,22 @@ void PictureOverlay::paintEvent(QPaintEvent* e) {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
     const QImage* from = &layer_;
-    if (layer_.size() == pixels) {
+    if (layer_.size() == pixels && layer_.devicePixelRatio() == dpr) {
         shown_ = QImage();
     } else {
-        if (shown_.size() != pixels || shownFrom_ != layer_.cacheKey()) {
+        if (shown_.size() != pixels || shown_.devicePixelRatio() != dpr || shownFrom_ != layer_.cacheKey()) {
             shown_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             shown_.fill(Qt::transparent);
             QPainter q(&shown_);
             q.setRenderHint(QPainter::SmoothPixmapTransform);
             q.drawImage(shown_.rect(), layer_);
+            q.end();
+            shown_.setDevicePixelRatio(dpr);
             shownFrom_ = layer_.cacheKey();
         }
         from = &shown_;
     }
-    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) {
-        p.drawImage(QRectF(r), *from, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
-    }, rect());
+    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ohm::ImageOps::drawInBands(p, QPoint(), *from, r); }, rect());
 }
 
 // ---- OpAmpScreen ---------------------------------------------------------------
