@@ -137,9 +137,15 @@ std::optional<QString> simpleRich(const QString& html, QList<QTextLayout::Format
             i = e + 1;
             continue;
         }
-        if (c.isSpace() && c != u' ') return std::nullopt;
-        out += c;
-        ++i;
+        // A run of characters, appended at once.
+        qsizetype j = i;
+        for (; j < html.size(); ++j) {
+            const QChar d = html[j];
+            if (d == u'<' || d == u'&') break;
+            if (d.isSpace() && d != u' ') return std::nullopt;
+        }
+        out += QStringView(html).mid(i, j - i);
+        i = j;
     }
     if (shift != QTextCharFormat::AlignNormal) return std::nullopt;
     begin(QTextCharFormat::AlignNormal);
@@ -489,6 +495,111 @@ bool MeasuredLabel::paintPlain(const QRect& exposed) {
     return true;
 }
 
+// A simple rich text's lines, each line between two breaks laid out on its
+// own: a new text lays out again the lines that changed and shows, and only
+// places the others. A value shown in a long text below the window's edge
+// laid out all of its lines on every key for the few rows that show.
+struct LightLines {
+    struct Line {
+        QString text;  // with the break that ends it
+        QList<QTextLayout::FormatRange> formats;
+        QString letters;  // its text and shifts without its figures
+        std::unique_ptr<QTextLayout> layout;  // none until a paint shows it
+        qreal y = 0, height = 0;
+        bool known = false;  // its height
+    };
+    std::vector<Line> lines;
+    QFont font;
+    int align = 0, width = 0;
+    bool wrap = false;
+    qreal height = 0;
+
+    // As the whole text's layout lays its lines out; false where a line is
+    // wider than the width, not at the left (the document places it otherwise).
+    bool layOut(Line& line) const {
+        auto layout = std::make_unique<QTextLayout>(line.text, font);
+        QTextOption option;
+        option.setAlignment(QFlag(align));
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout->setTextOption(option);
+        layout->setFormats(line.formats);
+        layout->setCacheEnabled(true);
+        const bool left = !(align & (Qt::AlignRight | Qt::AlignHCenter));
+        const qsizetype end = line.text.endsWith(QChar::LineSeparator) ? line.text.size() : -1;
+        qreal y = 0;
+        bool fits = true;
+        layout->beginLayout();
+        for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {
+            l.setLeadingIncluded(true);
+            l.setLineWidth(width);
+            l.setPosition(QPointF(0, y));
+            // The empty line after its break is the next line's start.
+            if (l.textStart() == end) continue;
+            y += l.height();
+            fits = fits && (left || l.naturalTextWidth() <= width);
+        }
+        layout->endLayout();
+        line.layout = std::move(layout);
+        line.height = y;
+        line.known = true;
+        return fits;
+    }
+    void place() {
+        height = 0;
+        for (Line& l : lines) {
+            l.y = height;
+            height += l.height;
+        }
+    }
+    // Whether a line stands where the layout's own paint clipped to `clip` draws it.
+    static bool within(const Line& l, const QRectF& clip) {
+        return clip.isNull() || !(l.y > clip.bottom() + 1 || l.y + l.height < clip.top() - 1);
+    }
+    // Lays out the lines that show in `clip`; false where one was placed by
+    // a height it does not have, or is too wide.
+    bool layOutWithin(const QRectF& clip) {
+        for (Line& l : lines) {
+            if (l.layout || !within(l, clip)) continue;
+            const qreal was = l.height;
+            if (!layOut(l) || l.height != was) return false;
+        }
+        return true;
+    }
+    void draw(QPainter* p, const QRectF& clip) const {
+        for (const Line& l : lines)
+            if (l.layout && within(l, clip)) l.layout->draw(p, QPointF(0, l.y), {}, clip);
+    }
+};
+
+namespace {
+// A line's characters but its figures, with where its shifts start and end:
+// lines alike in these take the same fonts, so the same height, whatever
+// their figures. A wrong guess (a mark's character in the text) shows once
+// the line is laid out.
+QString lettersOf(const QString& t, const QList<QTextLayout::FormatRange>& formats) {
+    QString out;
+    out.reserve(t.size() + 2 * formats.size());
+    qsizetype at = 0;
+    const auto copy = [&](qsizetype to) {
+        while (at < to) {
+            qsizetype run = at;
+            while (run < to && (t[run] < u'0' || t[run] > u'9')) ++run;
+            out += QStringView(t).mid(at, run - at);
+            for (at = run; at < to && t[at] >= u'0' && t[at] <= u'9';) ++at;
+        }
+    };
+    for (const QTextLayout::FormatRange& r : formats) {
+        copy(r.start);
+        out += QChar(r.format.verticalAlignment() == QTextCharFormat::AlignSubScript ? 1 : 2);
+        copy(r.start + r.length);
+        out += QChar(3);
+    }
+    copy(t.size());
+    return out;
+}
+}  // namespace
+
 // A rich text as QLabel paints it, from a document of its own. QLabel sets
 // the new text into its document and then its alignment, margin and width,
 // each a layout of the whole text, on every paint of a new text, paints all
@@ -509,8 +620,22 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
     Key look = keyOf(this, cr.width());
     if ((!painted_ && !light_) || !(paintedFor_ == look)) {
         painted_.reset();
-        light_ = lightLayout(cr.width());
+        light_ = lightLayout(cr.width(), std::move(light_));
         paintedFor_ = look;
+    }
+    // Centred or at the bottom by the text's height, as QLabel places it.
+    const auto placed = [&](qreal rh) {
+        qreal yo = 0;
+        if (alignment() & Qt::AlignVCenter) yo = qMax((cr.height() - rh) / 2, qreal(0));
+        else if (alignment() & Qt::AlignBottom) yo = qMax(cr.height() - rh, qreal(0));
+        return QRectF(cr.x(), yo + cr.y(), cr.width(), cr.height()).toAlignedRect();
+    };
+    QRect lr;
+    if (light_) {
+        lr = placed(light_->height);
+        // The lines this paint shows, laid out; where one comes out taller
+        // or wider than its place allows, the document places them all.
+        if (!light_->layOutWithin(QRectF(e->rect().translated(-lr.topLeft())))) light_.reset();
     }
     if (!light_ && !painted_) {
         auto doc = std::make_unique<QTextDocument>();
@@ -525,12 +650,7 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
         doc->setHtml(text());
         painted_ = std::move(doc);
     }
-    // Centred or at the bottom by the text's height, as QLabel places it.
-    const qreal rh = light_ ? lightHeight_ : painted_->documentLayout()->documentSize().height();
-    qreal yo = 0;
-    if (alignment() & Qt::AlignVCenter) yo = qMax((cr.height() - rh) / 2, qreal(0));
-    else if (alignment() & Qt::AlignBottom) yo = qMax(cr.height() - rh, qreal(0));
-    const QRect lr = QRectF(cr.x(), yo + cr.y(), cr.width(), cr.height()).toAlignedRect();
+    if (!light_) lr = placed(painted_->documentLayout()->documentSize().height());
 
     QPainter painter(this);
     if (frameShape() != QFrame::NoFrame) drawFrame(&painter);
@@ -545,7 +665,7 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
     context.clip = QRectF(e->rect().translated(-lr.topLeft()));
     if (light_) {
         painter.setPen(context.palette.color(QPalette::Text));
-        light_->draw(&painter, QPointF(0, 0), {}, context.clip);
+        light_->draw(&painter, context.clip);
     } else {
         painted_->documentLayout()->draw(&painter, context);
     }
@@ -556,34 +676,54 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
 // same lines, shifts and heights, without the document's parse and frames,
 // which cost most of a short caption's paint. None where the document
 // places a line otherwise (one wider than the width, not at the left).
-std::unique_ptr<QTextLayout> MeasuredLabel::lightLayout(int width) {
+std::unique_ptr<LightLines> MeasuredLabel::lightLayout(int width, std::unique_ptr<LightLines> was) {
     if ((alignment() & Qt::AlignJustify) || width <= 0) return nullptr;
     QList<QTextLayout::FormatRange> shifted;
     const std::optional<QString> shown = simpleRich(text(), shifted);
     if (!shown) return nullptr;
-    auto layout = std::make_unique<QTextLayout>(*shown, unshapedWhereAlike(*shown, font()));
-    QTextOption option;
-    option.setAlignment(QFlag(int(alignment())));
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout->setTextOption(option);
-    layout->setFormats(shifted);
-    layout->setCacheEnabled(true);
-    const bool left = !(alignment() & (Qt::AlignRight | Qt::AlignHCenter));
-    qreal y = 0;
-    bool placed = true;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        placed = placed && (left || line.naturalTextWidth() <= width);
+    auto lines = std::make_unique<LightLines>();
+    lines->font = unshapedWhereAlike(*shown, font());
+    lines->align = int(alignment());
+    lines->width = width;
+    lines->wrap = wordWrap();
+    const bool alike = was && was->font == lines->font && was->align == lines->align && was->width == width &&
+                       was->wrap == lines->wrap;
+    const QList<QTextLayout::FormatRange>& ranges = shifted;
+    qsizetype from = 0, k = 0;  // the ranges come in order and apart
+    for (size_t i = 0;; ++i) {
+        const qsizetype brk = shown->indexOf(QChar::LineSeparator, from);
+        const qsizetype to = brk < 0 ? shown->size() : brk + 1;
+        LightLines::Line& line = lines->lines.emplace_back();
+        line.text = shown->mid(from, to - from);
+        while (k < ranges.size() && ranges[k].start + ranges[k].length <= from) ++k;
+        for (qsizetype j = k; j < ranges.size() && ranges[j].start < to; ++j) {
+            const QTextLayout::FormatRange& r = ranges[j];
+            const qsizetype s = std::max<qsizetype>(r.start, from), e = std::min<qsizetype>(r.start + r.length, to);
+            QTextLayout::FormatRange part = r;
+            part.start = int(s - from);
+            part.length = int(e - s);
+            line.formats.push_back(part);
+        }
+        line.letters = lettersOf(line.text, line.formats);
+        if (alike && i < was->lines.size()) {
+            LightLines::Line& old = was->lines[i];
+            if (old.formats == line.formats && old.text == line.text) {
+                line.layout = std::move(old.layout);
+                line.height = old.height;
+                line.known = old.known;
+            } else if (!lines->wrap && old.known && old.letters == line.letters) {
+                // Other figures in the same letters and shifts: a line of the
+                // same fonts, so of the same height, laid out once it shows.
+                line.height = old.height;
+                line.known = true;
+            }
+        }
+        if (!line.known && !lines->layOut(line)) return nullptr;
+        if (brk < 0) break;
+        from = to;
     }
-    layout->endLayout();
-    if (!placed) return nullptr;
-    lightHeight_ = y;
-    return layout;
+    lines->place();
+    return lines;
 }
 
 }  // namespace ohm

@@ -11,11 +11,11 @@
 #include <vector>
 
 class QTextDocument;
-class QTextLayout;
 
 namespace ohm {
 
 struct PlainLines;
+struct LightLines;
 
 class MeasuredLabel : public QLabel {
 public:
@@ -94,9 +94,9 @@ private:
     QString sheetLooked_;
     bool sheetColourOnly_ = false;
     std::unique_ptr<QTextDocument> painted_;
-    std::unique_ptr<QTextLayout> light_;  // or, a simple one, its lines alone
-    qreal lightHeight_ = 0;
-    std::unique_ptr<QTextLayout> lightLayout(int width);
+    std::unique_ptr<LightLines> light_;  // or, a simple one, its lines alone
+    // Its lines at `width`, taking over from `was` the lines that stay.
+    std::unique_ptr<LightLines> lightLayout(int width, std::unique_ptr<LightLines> was);
     Asked paintedFor_;
 };
 

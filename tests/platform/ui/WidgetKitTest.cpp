@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -1192,6 +1193,46 @@ TEST(MeasuredLabel, ANewTextOutOfViewShowsWhenScrolledTo) {
         const QImage inPart = shownIn(area, l);
         l->repaint();
         EXPECT_EQ(inPart, shownIn(area, l)) << l->text().toStdString();
+    }
+}
+
+// A long rich text whose new values are set while only its first rows show
+// (the rest below the window's edge) shows as QLabel shows it once scrolled
+// into view: figures changed, a unit, a line's length, a line gone.
+TEST(MeasuredLabel, ARichTextShownInPartShowsWholeWhenScrolledTo) {
+    QScrollArea area;
+    area.resize(660, 320);
+    auto* page = new QWidget;
+    page->resize(640, 900);
+    auto* ours = new MeasuredLabel(page);
+    auto* theirs = new QLabel(page);
+    for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) {
+        l->setTextFormat(Qt::RichText);
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    ours->setGeometry(0, 300, 300, 270);
+    theirs->setGeometry(320, 300, 300, 270);
+    area.setWidget(page);
+    area.show();
+    const auto network = [](const char* in, const char* r1, const char* unit, bool last) {
+        QString t = QStringLiteral("U<sub>RIN</sub> = %1 µV<br>P<sub>RIN</sub> = 3.44 nW<br><br>").arg(in);
+        t += QStringLiteral("U<sub>R1</sub> = %1 V<br>P<sub>R1</sub> = 24.90 %2<br><br>").arg(r1, unit);
+        if (last) t += QStringLiteral("U<sub>R2</sub> = 0.41 V<br>P<sub>R2</sub> = 1.72 mW<br><br>");
+        return t;
+    };
+    const QString texts[] = {network("414.72", "4.99", "mW", true), network("415.01", "5.01", "mW", true),
+                             network("415.01", "5.01", "µW", true), network("415.01", "10.01", "µW", true),
+                             network("9.13", "10.01", "µW", false), network("414.72", "4.99", "mW", true)};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        area.verticalScrollBar()->setValue(0);
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        PageKit::setTextInPlace(ours, text);
+        theirs->setText(text);
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        area.ensureWidgetVisible(ours, 0, 0);
+        EXPECT_EQ(shownIn(area, ours), shownIn(area, theirs));
     }
 }
 
