@@ -228,6 +228,11 @@ void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text) {
     line.draw(&p, QPointF(baseline.x(), baseline.y() - line.ascent()));
 }
 
+QTextLine keptPlainLine(const QString& text, const QFont& font) {
+    const PlainLines& l = KeptLayouts::instance().lines(text, font, -1);
+    return l.layout && l.layout->lineCount() == 1 ? l.layout->lineAt(0) : QTextLine();
+}
+
 bool PlainLines::fitsUnbroken(int wrap) const {
     return layout && wrapWidth < 0 && wrap >= reach + QFontMetricsF(font).height();
 }

@@ -34,6 +34,9 @@ void drawPlainText(QPainter& p, const QRectF& r, int flags, const QString& text)
 // The same for p.drawText(baseline, text), one line on its baseline, where
 // the painter moves by whole pixels.
 void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text);
+// The unwrapped first line `text` draws in `font` (laid out as above, kept
+// with the others); valid until the next text is laid out.
+QTextLine keptPlainLine(const QString& text, const QFont& font);
 
 struct PlainLines {
     QString text;

@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "platform/ui/InputPanel.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/PlainLines.h"
 
 namespace ohm {
 
@@ -509,12 +511,81 @@ void TextField::drawFrame(QPainter& p) {
 void TextField::paintEvent(QPaintEvent* e) {
     // What the frame has to draw: the columns this paint shows.
     painting_ = e->rect();
+    if (paintShown()) {
+        painting_ = QRect();
+        return;
+    }
     if (!frameSheet_.isEmpty() && !framedByStyle_) {
         QPainter p(this);
         drawFrame(p);
     }
     QLineEdit::paintEvent(e);
+    notePlacing();
     painting_ = QRect();
+}
+
+// Where a field not being edited draws its number, shown whole from its
+// left, as the line edit places it (its margins 2 across, 1 down), and its
+// kept line: none for any other text or field. A number's glyphs all come
+// from the font itself, so its line is as high as any other number's in it.
+std::optional<QPointF> TextField::numberAt(QTextLine& line) {
+    if (!framedByStyle_ || hasFocus() || composing_ || shownEnd_ < 0 || hasSelectedText()) return std::nullopt;
+    const QString& t = text();
+    if (t.isEmpty() || !plainNumber(t) || !isLeftToRight() || echoMode() != QLineEdit::Normal) return std::nullopt;
+    for (QObject* c : children())
+        if (c->isWidgetType() && static_cast<QWidget*>(c)->isVisible()) return std::nullopt;
+    const QFont& f = font();
+    line = keptPlainLine(t, f);
+    if (!line.isValid()) return std::nullopt;
+    if (numberHeightFor_ != f) {
+        const QFontMetrics fm(f);
+        numberHeight_ = std::max(fm.boundingRect(QStringLiteral("0")).height(), fm.height());
+        numberAscent_ = fm.ascent();
+        numberHeightFor_ = f;
+    }
+    const QRect r = numberRect();
+    if (qRound(line.naturalTextWidth()) + 1 > r.width() - 4) return std::nullopt;
+    int top = r.y() + (r.height() - numberHeight_ + 1) / 2;
+    const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (va & Qt::AlignBottom) top = r.y() + r.height() - numberHeight_ - 1;
+    else if (va & Qt::AlignTop) top = r.y() + 1;
+    return QPointF(r.x() + 2, top - (qRound(line.ascent()) - numberAscent_));
+}
+
+QRect TextField::numberRect() const {
+    const int n = borderWidth_;
+    return rect().adjusted(n, n, -n, -n).marginsRemoved(textMargins());
+}
+
+// Such a number drawn from its kept line. The line edit measured its text
+// anew on every paint and asked where its cursor stands, a third of the
+// paint of a result (or a value written back) that changes on every key. Only where the line edit's
+// last paint placed a number of this field as it stands now: the line
+// edit keeps where it scrolled a text too wide for it, which the next one
+// it draws starts from.
+bool TextField::paintShown() {
+    if (!placedByLineEdit_ || placedFor_ != size() || placedFont_ != font() || placedAlign_ != int(alignment()) ||
+        placedMargins_ != textMargins())
+        return false;
+    QTextLine line;
+    const std::optional<QPointF> at = numberAt(line);
+    if (!at) return false;
+    QPainter p(this);
+    drawFrame(p);
+    p.setClipRect(numberRect());
+    p.setPen(palette().text().color());
+    line.draw(&p, *at);
+    return true;
+}
+
+// After the line edit's own paint: whether it placed a number as above.
+void TextField::notePlacing() {
+    QTextLine line;
+    placedByLineEdit_ = numberAt(line).has_value();
+    placedFor_ = size();
+    placedFont_ = font();
+    placedAlign_ = int(alignment());
+    placedMargins_ = textMargins();
 }
 
 void TextField::setClearButtonShown(bool on) {

@@ -9,11 +9,14 @@
 // edit emit editingChanged(). While an input view is set, the InputPanel
 // docks it and posts "UIKeyboardDidShowNotification" after it is shown.
 #include <QColor>
+#include <QFont>
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QMenu;
+class QTextLine;
 
 namespace ohm {
 
@@ -116,6 +119,18 @@ private:
     void fitShaping();
     void narrowUpdates();
     QRect textRect() const;
+    std::optional<QPointF> numberAt(QTextLine& line);
+    QRect numberRect() const;
+    bool paintShown();
+    void notePlacing();
+    QFont numberHeightFor_;  // the font numberHeight_ is for
+    int numberHeight_ = 0, numberAscent_ = 0;
+    // What the line edit's last paint placed its text for.
+    bool placedByLineEdit_ = false;
+    QSize placedFor_;
+    QFont placedFont_;
+    int placedAlign_ = 0;
+    QMargins placedMargins_;
     void takeBackFrame();
     QPointer<QWidget> inputView_;
     ChangeFilter filter_;

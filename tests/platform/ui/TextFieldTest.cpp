@@ -62,6 +62,12 @@ struct Filter {
     }
 };
 
+// What the window shows of `w` once its paints are done.
+QImage shownIn(QWidget& window, const QWidget* w) {
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().copy(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
+}
+
 }  // namespace
 
 TEST(TextField, TypingAndKeyboardOperationsHonourTheFilter) {
@@ -350,6 +356,55 @@ TEST(TextField, AKeptFrameDrawsAsItsSheet) {
     EXPECT_TRUE(field->frameSheet().isEmpty());
     corner = 0;
     EXPECT_TRUE(same("12"));
+}
+
+// A field in a kept frame, not being edited (a result, or a value written
+// back), draws its number as the line edit with the frame's rule draws it:
+// at every height, font and alignment, after each new number and after a
+// whole repaint, also after a number too wide for it.
+TEST(TextField, ANumberInAKeptFrameShowsAsItsSheet) {
+    for (const bool result : {true, false}) {
+        SCOPED_TRACE(result ? "result" : "input");
+        QWidget page;
+        page.resize(700, 120);
+        QPalette ground = page.palette();
+        ground.setColor(QPalette::Window, QColor(90, 140, 200));
+        page.setPalette(ground);
+        page.setAutoFillBackground(true);
+        auto* field = new TextField(&page);
+        field->setResultField(result);
+        auto* plain = new QLineEdit(&page);
+        plain->setReadOnly(result);
+        const QString sheet = "QLineEdit { border: 1px solid rgba(85,85,85,1); border-radius: 5px; background: rgba(255,255,255,1); }";
+        field->setFrameSheet(sheet, 1);
+        plain->setStyleSheet(sheet);
+        // The focus elsewhere, as on a page where an input is typed in.
+        auto* typed = new QLineEdit(&page);
+        typed->setGeometry(400, 0, 100, 24);
+        page.show();
+        typed->setFocus();
+        QFont big = page.font();
+        for (const int px : {13, 17, 25})
+            for (const Qt::Alignment v : {Qt::AlignVCenter, Qt::AlignTop, Qt::AlignBottom})
+                for (const QSize size : {QSize(300, 24), QSize(120, 36), QSize(60, 18)}) {
+                    big.setPixelSize(px);
+                    for (QLineEdit* e : {static_cast<QLineEdit*>(field), plain}) {
+                        e->setFont(big);
+                        e->setAlignment(Qt::AlignLeft | v);
+                    }
+                    field->setGeometry(QRect(QPoint(0, 0), size));
+                    plain->setGeometry(QRect(QPoint(0, 60), size));
+                    for (const char* text : {"4.7", "1000", "-12.5e+3", "0,0012 %", "47.11", "9"}) {
+                        SCOPED_TRACE(QStringLiteral("%1 px, %2 at %3x%4 ").arg(px).arg(int(v)).arg(size.width()).arg(size.height()).toStdString() + text);
+                        field->setText(QString::fromUtf8(text));
+                        plain->setText(QString::fromUtf8(text));
+                        const QImage inPart = shownIn(page, field);
+                        EXPECT_TRUE(ohm::test::sameButCorners(inPart, shownIn(page, plain), 6));
+                        field->repaint();
+                        EXPECT_EQ(inPart, shownIn(page, field));
+                    }
+                }
+    }
 }
 
 // A field on a page that fills its ground paints its corners itself, and the
