@@ -18,7 +18,6 @@
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QTextLayout>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -526,17 +525,18 @@ void TextField::paintEvent(QPaintEvent* e) {
 
 // Where a field not being edited draws its number, shown whole from its
 // left, as the line edit places it (its margins 2 across, 1 down), and its
-// kept line: none for any other text or field. A number's glyphs all come
-// from the font itself, so its line is as high as any other number's in it.
-std::optional<QPointF> TextField::numberAt(QTextLine& line) {
+// glyphs: none for any other text or field. A number's glyphs all come from
+// the font itself, so its line is as high as any other number's in it.
+std::optional<QPointF> TextField::numberAt(NumberGlyphs& glyphs) {
     if (!framedByStyle_ || hasFocus() || composing_ || shownEnd_ < 0 || hasSelectedText()) return std::nullopt;
     const QString& t = text();
     if (t.isEmpty() || !plainNumber(t) || !isLeftToRight() || echoMode() != QLineEdit::Normal) return std::nullopt;
     for (QObject* c : children())
         if (c->isWidgetType() && static_cast<QWidget*>(c)->isVisible()) return std::nullopt;
     const QFont& f = font();
-    line = keptPlainLine(t, f);
-    if (!line.isValid()) return std::nullopt;
+    std::optional<NumberGlyphs> number = numberGlyphs(t, f);
+    if (!number) return std::nullopt;
+    glyphs = std::move(*number);
     if (numberHeightFor_ != f) {
         const QFontMetrics fm(f);
         numberHeight_ = std::max(fm.boundingRect(QStringLiteral("0")).height(), fm.height());
@@ -544,12 +544,13 @@ std::optional<QPointF> TextField::numberAt(QTextLine& line) {
         numberHeightFor_ = f;
     }
     const QRect r = numberRect();
-    if (qRound(line.naturalTextWidth()) + 1 > r.width() - 4) return std::nullopt;
+    if (qRound(glyphs.width) + 1 > r.width() - 4) return std::nullopt;
     int top = r.y() + (r.height() - numberHeight_ + 1) / 2;
     const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment());
     if (va & Qt::AlignBottom) top = r.y() + r.height() - numberHeight_ - 1;
     else if (va & Qt::AlignTop) top = r.y() + 1;
-    return QPointF(r.x() + 2, top - (qRound(line.ascent()) - numberAscent_));
+    // The line's top, then its baseline.
+    return QPointF(r.x() + 2, top - (qRound(glyphs.ascent) - numberAscent_) + glyphs.ascent);
 }
 
 QRect TextField::numberRect() const {
@@ -557,31 +558,31 @@ QRect TextField::numberRect() const {
     return rect().adjusted(n, n, -n, -n).marginsRemoved(textMargins());
 }
 
-// Such a number drawn from its kept line. The line edit measured its text
+// Such a number drawn from its glyphs. The line edit measured its text
 // anew on every paint and asked where its cursor stands, a third of the
-// paint of a result (or a value written back) that changes on every key. Only where the line edit's
-// last paint placed a number of this field as it stands now: the line
-// edit keeps where it scrolled a text too wide for it, which the next one
-// it draws starts from.
+// paint of a result (or a value written back) that changes on every key.
+// Only where the line edit's last paint placed a number of this field as
+// it stands now: the line edit keeps where it scrolled a text too wide for
+// it, which the next one it draws starts from.
 bool TextField::paintShown() {
     if (!placedByLineEdit_ || placedFor_ != size() || placedFont_ != font() || placedAlign_ != int(alignment()) ||
         placedMargins_ != textMargins())
         return false;
-    QTextLine line;
-    const std::optional<QPointF> at = numberAt(line);
+    NumberGlyphs glyphs;
+    const std::optional<QPointF> at = numberAt(glyphs);
     if (!at) return false;
     QPainter p(this);
     drawFrame(p);
     p.setClipRect(numberRect());
     p.setPen(palette().text().color());
-    line.draw(&p, *at);
+    p.drawGlyphRun(*at, glyphs.run);
     return true;
 }
 
 // After the line edit's own paint: whether it placed a number as above.
 void TextField::notePlacing() {
-    QTextLine line;
-    placedByLineEdit_ = numberAt(line).has_value();
+    NumberGlyphs glyphs;
+    placedByLineEdit_ = numberAt(glyphs).has_value();
     placedFor_ = size();
     placedFont_ = font();
     placedAlign_ = int(alignment());

@@ -16,13 +16,13 @@
 #include <optional>
 
 class QMenu;
-class QTextLine;
 
 namespace ohm {
 
 inline constexpr const char* kTextFieldTextDidChangeNotification = "UITextFieldTextDidChangeNotification";
 
 struct TextFieldFrame;
+struct NumberGlyphs;
 
 class TextField : public QLineEdit {
     Q_OBJECT
@@ -119,7 +119,7 @@ private:
     void fitShaping();
     void narrowUpdates();
     QRect textRect() const;
-    std::optional<QPointF> numberAt(QTextLine& line);
+    std::optional<QPointF> numberAt(NumberGlyphs& glyphs);
     QRect numberRect() const;
     bool paintShown();
     void notePlacing();
