@@ -62,6 +62,15 @@ struct Filter {
     }
 };
 
+// A page filling a ground of its own colour, as a page under its fields.
+void onGroundOfItsOwn(QWidget& page, QSize size) {
+    page.resize(size);
+    QPalette ground = page.palette();
+    ground.setColor(QPalette::Window, QColor(90, 140, 200));
+    page.setPalette(ground);
+    page.setAutoFillBackground(true);
+}
+
 // What the window shows of `w` once its paints are done.
 QImage shownIn(QWidget& window, const QWidget* w) {
     for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
@@ -303,11 +312,7 @@ TEST(TextField, ShowsEveryTextAsAPlainLineEdit) {
 TEST(TextField, AKeptFrameDrawsAsItsSheet) {
     // On a ground of their page's own, as fields stand on a page.
     QWidget page;
-    page.resize(700, 100);
-    QPalette ground = page.palette();
-    ground.setColor(QPalette::Window, QColor(90, 140, 200));
-    page.setPalette(ground);
-    page.setAutoFillBackground(true);
+    onGroundOfItsOwn(page, QSize(700, 100));
     auto* field = new TextField(&page);
     auto* plain = new QLineEdit(&page);
     page.show();
@@ -366,11 +371,7 @@ TEST(TextField, ANumberInAKeptFrameShowsAsItsSheet) {
     for (const bool result : {true, false}) {
         SCOPED_TRACE(result ? "result" : "input");
         QWidget page;
-        page.resize(700, 120);
-        QPalette ground = page.palette();
-        ground.setColor(QPalette::Window, QColor(90, 140, 200));
-        page.setPalette(ground);
-        page.setAutoFillBackground(true);
+        onGroundOfItsOwn(page, QSize(700, 120));
         auto* field = new TextField(&page);
         field->setResultField(result);
         auto* plain = new QLineEdit(&page);
