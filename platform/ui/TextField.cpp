@@ -531,8 +531,7 @@ std::optional<QPointF> TextField::numberAt(NumberGlyphs& glyphs) {
     if (!framedByStyle_ || hasFocus() || composing_ || shownEnd_ < 0 || hasSelectedText()) return std::nullopt;
     const QString& t = text();
     if (t.isEmpty() || !plainNumber(t) || !isLeftToRight() || echoMode() != QLineEdit::Normal) return std::nullopt;
-    for (QObject* c : children())
-        if (c->isWidgetType() && static_cast<QWidget*>(c)->isVisible()) return std::nullopt;
+    if (sideWidgetShown()) return std::nullopt;
     const QFont& f = font();
     std::optional<NumberGlyphs> number = numberGlyphs(t, f);
     if (!number) return std::nullopt;
@@ -571,6 +570,16 @@ bool TextField::paintShown() {
     NumberGlyphs glyphs;
     const std::optional<QPointF> at = numberAt(glyphs);
     if (!at) return false;
+    // What the line edit placed last fit unscrolled: no text, this number,
+    // or another that fits (asked once).
+    if (!placedFits_) {
+        if (placedText_ == text()) placedFits_ = true;
+        else {
+            const std::optional<NumberGlyphs> was = numberGlyphs(placedText_, font());
+            placedFits_ = was && qRound(was->width) + 1 <= numberRect().width() - 4;
+        }
+    }
+    if (!*placedFits_) return false;
     QPainter p(this);
     drawFrame(p);
     p.setClipRect(numberRect());
@@ -579,14 +588,23 @@ bool TextField::paintShown() {
     return true;
 }
 
-// After the line edit's own paint: whether it placed a number as above.
+// After the line edit's own paint: what it placed, where that may be a
+// number or no text (whether it fit is asked once a number is drawn).
 void TextField::notePlacing() {
-    NumberGlyphs glyphs;
-    placedByLineEdit_ = numberAt(glyphs).has_value();
+    placedText_ = text();
+    placedFits_ = placedText_.isEmpty() ? std::optional<bool>(true) : std::nullopt;
+    placedByLineEdit_ = framedByStyle_ && isLeftToRight() && echoMode() == QLineEdit::Normal && !sideWidgetShown() &&
+                        (placedText_.isEmpty() || plainNumber(placedText_));
     placedFor_ = size();
     placedFont_ = font();
     placedAlign_ = int(alignment());
     placedMargins_ = textMargins();
+}
+
+bool TextField::sideWidgetShown() const {
+    for (QObject* c : children())
+        if (c->isWidgetType() && static_cast<QWidget*>(c)->isVisible()) return true;
+    return false;
 }
 
 void TextField::setClearButtonShown(bool on) {

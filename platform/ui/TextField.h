@@ -123,10 +123,13 @@ private:
     QRect numberRect() const;
     bool paintShown();
     void notePlacing();
+    bool sideWidgetShown() const;
     QFont numberHeightFor_;  // the font numberHeight_ is for
     int numberHeight_ = 0, numberAscent_ = 0;
     // What the line edit's last paint placed its text for.
     bool placedByLineEdit_ = false;
+    QString placedText_;
+    std::optional<bool> placedFits_;  // whether it fit unscrolled, once asked
     QSize placedFor_;
     QFont placedFont_;
     int placedAlign_ = 0;

@@ -366,7 +366,8 @@ TEST(TextField, AKeptFrameDrawsAsItsSheet) {
 // A field in a kept frame, not being edited (a result, or a value written
 // back), draws its number as the line edit with the frame's rule draws it:
 // at every height, font and alignment, after each new number and after a
-// whole repaint, also after a number too wide for it.
+// whole repaint, also after a number too wide for it (and a shorter one
+// too wide after one that fits) and after no number.
 TEST(TextField, ANumberInAKeptFrameShowsAsItsSheet) {
     for (const bool result : {true, false}) {
         SCOPED_TRACE(result ? "result" : "input");
@@ -395,7 +396,7 @@ TEST(TextField, ANumberInAKeptFrameShowsAsItsSheet) {
                     }
                     field->setGeometry(QRect(QPoint(0, 0), size));
                     plain->setGeometry(QRect(QPoint(0, 60), size));
-                    for (const char* text : {"4.7", "1000", "-12.5e+3", "0,0012 %", "47.11", "9"}) {
+                    for (const char* text : {"4.7", "1000", "-12345.678e+3", "4.7", "-12.5e+3", "0,0012 %", "", "47.11", "", "9"}) {
                         SCOPED_TRACE(QStringLiteral("%1 px, %2 at %3x%4 ").arg(px).arg(int(v)).arg(size.width()).arg(size.height()).toStdString() + text);
                         field->setText(QString::fromUtf8(text));
                         plain->setText(QString::fromUtf8(text));
