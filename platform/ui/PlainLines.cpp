@@ -1,10 +1,6 @@
 #include "platform/ui/PlainLines.h"
 
 #include <QCoreApplication>
-#include <QRawFont>
-#include <algorithm>
-
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -230,38 +226,6 @@ void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text) {
     }
     const QTextLine line = KeptLayouts::instance().lines(text, p.font(), -1).layout->lineAt(0);
     line.draw(&p, QPointF(baseline.x(), baseline.y() - line.ascent()));
-}
-
-std::optional<NumberGlyphs> numberGlyphs(const QString& text, const QFont& font) {
-    // The raw fonts of the last few fonts; theirs go before the application's.
-    static std::vector<std::pair<QFont, QRawFont>> raws;
-    static const bool cleared = (qAddPostRoutine([] { raws.clear(); }), true);
-    (void)cleared;
-    auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k.first == font; });
-    if (it == raws.end()) {
-        if (raws.size() >= 8) raws.erase(raws.begin());
-        raws.emplace_back(font, QRawFont::fromFont(font));
-        it = raws.end() - 1;
-    }
-    const QRawFont& raw = it->second;
-    if (!raw.isValid()) return std::nullopt;
-    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-    if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-    QList<QPointF> at;
-    at.reserve(glyphs.size());
-    qreal x = 0;
-    for (const QPointF& a : advances) {
-        at.append(QPointF(x, 0));
-        x += a.x();
-    }
-    NumberGlyphs out;
-    out.run.setRawFont(raw);
-    out.run.setGlyphIndexes(glyphs);
-    out.run.setPositions(at);
-    out.width = x;
-    out.ascent = raw.ascent();
-    return out;
 }
 
 bool PlainLines::fitsUnbroken(int wrap) const {

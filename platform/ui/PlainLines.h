@@ -3,7 +3,6 @@
 // it out on every call, and drawn from that layout as it draws: labels and
 // buttons paint their texts from it and shape them once per text.
 #include <QFont>
-#include <QGlyphRun>
 #include <QString>
 #include <QTextLayout>
 #include <optional>
@@ -35,16 +34,6 @@ void drawPlainText(QPainter& p, const QRectF& r, int flags, const QString& text)
 // The same for p.drawText(baseline, text), one line on its baseline, where
 // the painter moves by whole pixels.
 void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text);
-// A number (figures and the signs around them, which a font sets alone,
-// glyph for glyph) as its layout in `font` unshaped sets it, from the
-// font's own glyphs, without a layout: its glyphs placed from its start on
-// its baseline, its width and the font's ascent. None where the font lacks
-// one of its characters.
-struct NumberGlyphs {
-    QGlyphRun run;
-    qreal width = 0, ascent = 0;
-};
-std::optional<NumberGlyphs> numberGlyphs(const QString& text, const QFont& font);
 
 struct PlainLines {
     QString text;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QFocusEvent>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRawFont>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -32,7 +34,6 @@
 #include "platform/ui/InputPanel.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
-#include "platform/ui/PlainLines.h"
 
 namespace ohm {
 
@@ -522,6 +523,50 @@ void TextField::paintEvent(QPaintEvent* e) {
     notePlacing();
     painting_ = QRect();
 }
+
+// A number (figures and the signs around them, which a font sets alone,
+// glyph for glyph) as the field's unshaped layout sets it, from the font's
+// own glyphs, without a layout: its glyphs placed from its start on its
+// baseline, its width and the font's ascent.
+struct NumberGlyphs {
+    QGlyphRun run;
+    qreal width = 0, ascent = 0;
+};
+
+namespace {
+// None where the font lacks one of its characters.
+std::optional<NumberGlyphs> numberGlyphs(const QString& text, const QFont& font) {
+    // The raw fonts of the last few fonts; theirs go before the application's.
+    static std::vector<std::pair<QFont, QRawFont>> raws;
+    static const bool cleared = (qAddPostRoutine([] { raws.clear(); }), true);
+    (void)cleared;
+    auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k.first == font; });
+    if (it == raws.end()) {
+        if (raws.size() >= 8) raws.erase(raws.begin());
+        raws.emplace_back(font, QRawFont::fromFont(font));
+        it = raws.end() - 1;
+    }
+    const QRawFont& raw = it->second;
+    if (!raw.isValid()) return std::nullopt;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> at;
+    at.reserve(glyphs.size());
+    qreal x = 0;
+    for (const QPointF& a : advances) {
+        at.append(QPointF(x, 0));
+        x += a.x();
+    }
+    NumberGlyphs out;
+    out.run.setRawFont(raw);
+    out.run.setGlyphIndexes(glyphs);
+    out.run.setPositions(at);
+    out.width = x;
+    out.ascent = raw.ascent();
+    return out;
+}
+}  // namespace
 
 // Where a field not being edited draws its number, shown whole from its
 // left, as the line edit places it (its margins 2 across, 1 down), and its
