@@ -1,7 +1,10 @@
 #pragma once
 // Two pictures of a rounded frame drawn two ways: equal pixel for pixel but
 // in its corners, where an antialiased edge may blend a couple of levels apart.
+#include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +23,12 @@ inline bool sameButCorners(const QImage& a, const QImage& b, int corner, int lev
             if (!atCorner || off > levels) return false;
         }
     return true;
+}
+
+// What the window shows of `w` once its paints are done.
+inline QImage shownIn(QWidget& window, const QWidget* w) {
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().copy(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
 }
 
 }  // namespace ohm::test

@@ -71,12 +71,6 @@ void onGroundOfItsOwn(QWidget& page, QSize size) {
     page.setAutoFillBackground(true);
 }
 
-// What the window shows of `w` once its paints are done.
-QImage shownIn(QWidget& window, const QWidget* w) {
-    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage().copy(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
-}
-
 }  // namespace
 
 TEST(TextField, TypingAndKeyboardOperationsHonourTheFilter) {
@@ -400,10 +394,10 @@ TEST(TextField, ANumberInAKeptFrameShowsAsItsSheet) {
                         SCOPED_TRACE(QStringLiteral("%1 px, %2 at %3x%4 ").arg(px).arg(int(v)).arg(size.width()).arg(size.height()).toStdString() + text);
                         field->setText(QString::fromUtf8(text));
                         plain->setText(QString::fromUtf8(text));
-                        const QImage inPart = shownIn(page, field);
-                        EXPECT_TRUE(ohm::test::sameButCorners(inPart, shownIn(page, plain), 6));
+                        const QImage inPart = ohm::test::shownIn(page, field);
+                        EXPECT_TRUE(ohm::test::sameButCorners(inPart, ohm::test::shownIn(page, plain), 6));
                         field->repaint();
-                        EXPECT_EQ(inPart, shownIn(page, field));
+                        EXPECT_EQ(inPart, ohm::test::shownIn(page, field));
                     }
                 }
     }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "SameFrame.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -43,12 +44,7 @@
 using namespace ohm;
 
 namespace {
-// What a shown window shows of `w`, the events a change left run first.
-QImage shownIn(QWidget& window, const QWidget* w) {
-    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-    const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
-    return window.screen()->grabWindow(window.winId()).toImage().copy(at);
-}
+using ohm::test::shownIn;
 
 // A text set in place on `w` shows as a whole repaint of it then shows it
 // (and, where it `changes`, otherwise than before).
