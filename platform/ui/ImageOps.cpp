@@ -308,6 +308,25 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
     }
 }
 
+void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& draw) {
+    constexpr int kBand = 64;  // as drawInBands
+    const QTransform to = p.deviceTransform();
+    const QRect rows = to.mapRect(target).toAlignedRect();
+    if (to.type() > QTransform::TxScale || rows.height() <= kBand) {
+        draw();
+        return;
+    }
+    // Each band's clip maps back onto whole device rows, so the bands meet
+    // without a row painted twice or left out.
+    const QTransform from = to.inverted();
+    for (int y = rows.top(); y <= rows.bottom(); y += kBand) {
+        p.save();
+        p.setClipRect(from.mapRect(QRectF(rows.x(), y, rows.width(), std::min(kBand, rows.bottom() + 1 - y))), Qt::IntersectClip);
+        draw();
+        p.restore();
+    }
+}
+
 void paintByRects(QPainter& p, const QRegion& region, const std::function<void(const QRect&)>& paint, const QRect& bounds) {
     const bool within = !bounds.isNull();
     const QRect all = region.boundingRect();

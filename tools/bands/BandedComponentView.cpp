@@ -193,9 +193,11 @@ void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& expo
         for (const Band& b : drawing_.bands) {
             if (!shows(bandBox(b))) continue;
             const QRectF r(b.x * t, 61 * t, 50 * t, bodyHeight_ - 3 * t);
-            p.fillRect(r, b.fill);
-            if (b.picture != BandArt::Picture::None)
-                p.drawImage(r, BandArt::picture(b.picture, r.size().toSize().expandedTo({1, 1})));
+            ohm::ImageOps::inRowBands(p, r, [&] {
+                p.fillRect(r, b.fill);
+                if (b.picture != BandArt::Picture::None)
+                    p.drawImage(r, BandArt::picture(b.picture, r.size().toSize().expandedTo({1, 1})));
+            });
         }
 
     if (parts & Part::Over) {

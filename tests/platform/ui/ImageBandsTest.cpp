@@ -120,3 +120,43 @@ TEST(ImageBands, PaintedByRectsAsUnderTheWholeRegion) {
         EXPECT_EQ(whole, byRects);
     }
 }
+
+// A fill with soft edges and a picture scaled over it, drawn a band of device
+// rows at a time, as in one draw: no seam, no row twice, at fractional edges
+// and scales; half-transparent, so a row blended twice shows.
+TEST(ImageBands, ScaledPictureAndSoftFillInRowBandsAsInOneDraw) {
+    QImage pic = noise({50, 157}, 1);
+    for (int y = 0; y < pic.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pic.scanLine(y));
+        for (int x = 0; x < pic.width(); ++x) line[x] = qPremultiply((line[x] & 0x00ffffffu) | 0x90000000u);
+    }
+    const struct {
+        qreal ratio;
+        QTransform world;
+        QRectF target;
+    } cases[] = {
+        {1, {}, {20, 10, 50, 160}},
+        {1, QTransform::fromTranslate(0.4, 0.3), {20.25, 10.5, 50.5, 160.7}},
+        {1.5, {}, {20.25, 10.5, 50.5, 150.7}},
+        {2, QTransform::fromScale(0.93, 0.87), {12.3, 3.6, 48.2, 200.1}},
+        {1, {}, {20, 10, 50, 40}},  // within one band
+        {1, QTransform().rotate(5), {20, 10, 50, 160}},  // turned: one draw
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " target " << c.target.y() << " " << c.target.height());
+        QImage whole = canvas(c.ratio), bands = canvas(c.ratio);
+        const auto draw = [&](QPainter& p) {
+            p.fillRect(c.target, QColor(30, 120, 200, 160));
+            p.drawImage(c.target, pic);
+        };
+        for (QImage* out : {&whole, &bands}) {
+            QPainter p(out);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setWorldTransform(c.world);
+            if (out == &whole) draw(p);
+            else ImageOps::inRowBands(p, c.target, [&] { draw(p); });
+        }
+        EXPECT_EQ(whole, bands);
+    }
+}
