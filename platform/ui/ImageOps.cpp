@@ -311,7 +311,9 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
 void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& draw) {
     constexpr int kBand = 64;  // as drawInBands
     const QTransform to = p.deviceTransform();
-    const QRect rows = to.mapRect(target).toAlignedRect();
+    // Only the rows the painter's clip lets through cost a span each.
+    QRect rows = to.mapRect(target).toAlignedRect();
+    if (p.hasClipping()) rows &= to.mapRect(p.clipBoundingRect()).toAlignedRect();
     if (to.type() > QTransform::TxScale || rows.height() <= kBand) {
         draw();
         return;

@@ -77,9 +77,10 @@ bool shiftsByWholePixels(const QTransform& t);
 // With `exposed` (in the painter's points), only the part of it under that.
 void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed = {});
 // `draw` (of what lies within `target`, in the painter's points) once for
-// each band of device rows `target` spans, clipped to that band: a scaled
-// picture or a fill with soft edges more rows tall than a band would go to
-// Qt's threads. One call where the painter turns or shears.
+// each band of device rows `target` spans within the painter's clip,
+// clipped to that band: a scaled picture or a fill with soft edges more rows
+// tall than a band would go to Qt's threads. One call where the painter turns
+// or shears.
 void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& draw);
 // `paint` called for each rect of `region` (the painter's points) with the
 // painter clipped to that rect alone, within `bounds` when given: under a

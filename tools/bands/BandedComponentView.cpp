@@ -193,11 +193,16 @@ void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& expo
         for (const Band& b : drawing_.bands) {
             if (!shows(bandBox(b))) continue;
             const QRectF r(b.x * t, 61 * t, 50 * t, bodyHeight_ - 3 * t);
-            ohm::ImageOps::inRowBands(p, r, [&] {
-                p.fillRect(r, b.fill);
-                if (b.picture != BandArt::Picture::None)
-                    p.drawImage(r, BandArt::picture(b.picture, r.size().toSize().expandedTo({1, 1})));
-            });
+            // On whole pixels a fill is a plain copy; with soft edges it
+            // goes row by row, as a scaled picture does.
+            const QRectF onDevice = p.deviceTransform().mapRect(r);
+            const auto fill = [&] { p.fillRect(r, b.fill); };
+            if (onDevice == QRectF(onDevice.toAlignedRect())) fill();
+            else ohm::ImageOps::inRowBands(p, r, fill);
+            if (b.picture != BandArt::Picture::None) {
+                const QImage art = BandArt::picture(b.picture, r.size().toSize().expandedTo({1, 1}));
+                ohm::ImageOps::inRowBands(p, r, [&] { p.drawImage(r, art); });
+            }
         }
 
     if (parts & Part::Over) {

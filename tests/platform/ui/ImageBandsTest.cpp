@@ -134,6 +134,7 @@ TEST(ImageBands, ScaledPictureAndSoftFillInRowBandsAsInOneDraw) {
         qreal ratio;
         QTransform world;
         QRectF target;
+        QRect clip = {};  // none when null
     } cases[] = {
         {1, {}, {20, 10, 50, 160}},
         {1, QTransform::fromTranslate(0.4, 0.3), {20.25, 10.5, 50.5, 160.7}},
@@ -141,6 +142,8 @@ TEST(ImageBands, ScaledPictureAndSoftFillInRowBandsAsInOneDraw) {
         {2, QTransform::fromScale(0.93, 0.87), {12.3, 3.6, 48.2, 200.1}},
         {1, {}, {20, 10, 50, 40}},  // within one band
         {1, QTransform().rotate(5), {20, 10, 50, 160}},  // turned: one draw
+        {1.5, {}, {20.25, 10.5, 50.5, 150.7}, {0, 30, 200, 100}},  // the clip's rows only
+        {2, {}, {20.25, 10.5, 50.5, 150.7}, {0, 100, 200, 20}},    // within one band of them
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " target " << c.target.y() << " " << c.target.height());
@@ -154,6 +157,7 @@ TEST(ImageBands, ScaledPictureAndSoftFillInRowBandsAsInOneDraw) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.setWorldTransform(c.world);
+            if (!c.clip.isNull()) p.setClipRect(c.clip);
             if (out == &whole) draw(p);
             else ImageOps::inRowBands(p, c.target, [&] { draw(p); });
         }
