@@ -289,10 +289,18 @@ bool shiftsByWholePixels(const QTransform& t) {
     return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
 }
 
+bool copiesPixelForPixel(const QTransform& t, qreal ratio, const QPointF& at) {
+    if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio) return false;
+    const QPointF to = t.map(at);
+    return to.x() == std::round(to.x()) && to.y() == std::round(to.y());
+}
+
 void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed) {
-    // Fewer rows than Qt splits among its threads.
-    constexpr int kBand = 64;
     const qreal ratio = img.devicePixelRatio();
+    // Fewer device rows than Qt splits among its threads: fewer picture rows
+    // where the screen scales the picture up.
+    const qreal scale = std::abs(p.deviceTransform().m22()) / ratio;
+    const int kBand = std::max(1, int(64 / std::max(1.0, scale)));
     // The image's pixels under `exposed`, widened to whole points.
     QRect part = img.rect();
     if (!exposed.isNull()) {
@@ -309,21 +317,29 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
 }
 
 void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& draw) {
-    constexpr int kBand = 64;  // as drawInBands
     const QTransform to = p.deviceTransform();
-    // Only the rows the painter's clip lets through cost a span each.
-    QRect rows = to.mapRect(target).toAlignedRect();
+    const QRectF onDevice = to.mapRect(target);
+    // Fewer spans than Qt splits among its threads (96), as drawInBands.
+    const bool wholeSides = onDevice.left() == std::round(onDevice.left()) && onDevice.right() == std::round(onDevice.right());
+    const int kBand = wholeSides ? 64 : 30;
+    // Only the rows the painter's clip lets through cost spans.
+    QRect rows = onDevice.toAlignedRect();
     if (p.hasClipping()) rows &= to.mapRect(p.clipBoundingRect()).toAlignedRect();
     if (to.type() > QTransform::TxScale || rows.height() <= kBand) {
         draw();
         return;
     }
     // Each band's clip maps back onto whole device rows, so the bands meet
-    // without a row painted twice or left out.
+    // without a row painted twice or left out: its top and bottom an eighth
+    // of a pixel within them, whichever way the rounding of the way back
+    // goes. Its sides stand clear of the drawing: a row cut otherwise than
+    // in one draw may blend its pixels a shade apart.
     const QTransform from = to.inverted();
+    constexpr qreal kIn = 0.125;
     for (int y = rows.top(); y <= rows.bottom(); y += kBand) {
+        const int n = std::min(kBand, rows.bottom() + 1 - y);
         p.save();
-        p.setClipRect(from.mapRect(QRectF(rows.x(), y, rows.width(), std::min(kBand, rows.bottom() + 1 - y))), Qt::IntersectClip);
+        p.setClipRect(from.mapRect(QRectF(rows.x() - 2, y + kIn, rows.width() + 4, n - 2 * kIn)), Qt::IntersectClip);
         draw();
         p.restore();
     }

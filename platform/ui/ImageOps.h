@@ -72,6 +72,10 @@ QSizeF pointSize(const QImage& img);
 // A transform that only moves by whole pixels: a picture drawn through it
 // is copied pixel for pixel, neither scaled nor filtered.
 bool shiftsByWholePixels(const QTransform& t);
+// Whether a picture of device pixel ratio `ratio` drawn at `at` through `t`
+// lands one picture pixel on one whole device pixel, so it is copied, neither
+// scaled nor filtered: the screen's scale is the picture's.
+bool copiesPixelForPixel(const QTransform& t, qreal ratio, const QPointF& at);
 // p.drawImage(at, img) in bands of rows: Qt hands a tall picture's rows to
 // its threads, and on a busy machine waiting for them cost more than the copy.
 // With `exposed` (in the painter's points), only the part of it under that.
@@ -79,8 +83,9 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
 // `draw` (of what lies within `target`, in the painter's points) once for
 // each band of device rows `target` spans within the painter's clip,
 // clipped to that band: a scaled picture or a fill with soft edges more rows
-// tall than a band would go to Qt's threads. One call where the painter turns
-// or shears.
+// tall than a band would go to Qt's threads (the bands are lower where its
+// sides fall between pixels: a row is three spans). One call where the
+// painter turns or shears.
 void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& draw);
 // `paint` called for each rect of `region` (the painter's points) with the
 // painter clipped to that rect alone, within `bounds` when given: under a

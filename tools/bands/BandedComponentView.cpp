@@ -147,14 +147,17 @@ void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& ex
     }
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // In bands of rows while nothing scales or shifts them by a fraction of a
-    // pixel: Qt hands a picture this tall to its threads, and waiting for
-    // them cost more than the copy (a scaled band would filter its edge).
-    const bool whole = ohm::ImageOps::shiftsByWholePixels(p.deviceTransform());
+    // Copied in bands of rows while each pixel lands on one of the screen's:
+    // Qt hands a picture this tall to its threads, and waiting for them cost
+    // more than the copy. Scaled or shifted by a fraction of a pixel, drawn
+    // whole under a clip to each band (a band of its own would filter its edge).
+    const QTransform device = p.deviceTransform();
+    const bool whole = ohm::ImageOps::copiesPixelForPixel(device, under_.devicePixelRatio(), underAt_.topLeft()) &&
+                       ohm::ImageOps::copiesPixelForPixel(device, over_.devicePixelRatio(), overAt_.topLeft());
     const QRect part = exposed.boundingRect();
     const auto draw = [&p, whole, part](QPoint to, const QImage& img) {
         if (whole) ohm::ImageOps::drawInBands(p, to, img, part);
-        else p.drawImage(to, img);
+        else ohm::ImageOps::inRowBands(p, QRectF(to, ohm::ImageOps::pointSize(img)), [&] { p.drawImage(to, img); });
     };
     draw(underAt_.topLeft(), whole && ground ? underOn(*ground) : under_);
     paintParts(p, Part::Bands, exposed);

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/ui/ImageOps.h"
 
 using namespace ohm;
@@ -68,6 +71,26 @@ TEST(ImageBands, SamePixelsAsOneCopyUnderWhatIsExposed) {
     }
 }
 
+// A picture of one pixel a point on a screen of two: the bands are fewer
+// picture rows, and meet as one draw does.
+TEST(ImageBands, UpscaledByTheScreenAsInOneDraw) {
+    const QImage img = noise({150, 210}, 1);
+    for (const QRect& exposed : {QRect(), QRect(20, 50, 41, 120)}) {
+        QImage whole = canvas(2), bands = canvas(2);
+        {
+            QPainter p(&whole);
+            if (!exposed.isNull()) p.setClipRect(exposed);
+            p.drawImage(QPoint(5, 7), img);
+        }
+        {
+            QPainter p(&bands);
+            if (!exposed.isNull()) p.setClipRect(exposed);
+            ImageOps::drawInBands(p, {5, 7}, img, exposed);
+        }
+        EXPECT_EQ(whole, bands);
+    }
+}
+
 TEST(ImageBands, NothingDrawnWhereNothingOfItIsExposed) {
     const QImage img = noise({150, 210}, 1);
     QImage out = canvas(1);
@@ -121,9 +144,24 @@ TEST(ImageBands, PaintedByRectsAsUnderTheWholeRegion) {
     }
 }
 
+namespace {
+// The largest difference of one channel between two pictures of one size.
+int mostApart(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            for (int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(int((pa[x] >> shift) & 0xff) - int((pb[x] >> shift) & 0xff)));
+    }
+    return most;
+}
+}  // namespace
+
 // A fill with soft edges and a picture scaled over it, drawn a band of device
 // rows at a time, as in one draw: no seam, no row twice, at fractional edges
-// and scales; half-transparent, so a row blended twice shows.
+// and scales; half-transparent, so a row blended twice shows. Where a band
+// starts, Qt's soft edges may round a shade apart, as under any clip.
 TEST(ImageBands, ScaledPictureAndSoftFillInRowBandsAsInOneDraw) {
     QImage pic = noise({50, 157}, 1);
     for (int y = 0; y < pic.height(); ++y) {
@@ -161,6 +199,6 @@ TEST(ImageBands, ScaledPictureAndSoftFillInRowBandsAsInOneDraw) {
             if (out == &whole) draw(p);
             else ImageOps::inRowBands(p, c.target, [&] { draw(p); });
         }
-        EXPECT_EQ(whole, bands);
+        EXPECT_LE(mostApart(whole, bands), 1);
     }
 }
