@@ -173,7 +173,11 @@ void calcscreen::PictureLabel::paintEvent(QPaintEvent* e) {
     const QRect at = QStyle::alignedRect(QGuiApplication::layoutDirection(), Qt::Alignment(align),
                                          (QSizeF(pm.size()) / pm.devicePixelRatio()).toSize(), box);
     QPainter p(this);
-    // The values standing on the picture make its region many rects.
+    // The values standing on the picture make its region many rects. A
+    // picture the screen scales draws each under a clip of its own: under
+    // all of them at once its rows would go to Qt's threads.
     const QImage img = pm.toImage();
-    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ohm::ImageOps::drawInBands(p, at.topLeft(), img, r); }, box);
+    const bool copied = ohm::ImageOps::copiesPixelForPixel(p.deviceTransform(), img.devicePixelRatio(), at.topLeft());
+    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ohm::ImageOps::drawInBands(p, at.topLeft(), img, r); }, box,
+                                copied ? 4 : 16);
 }

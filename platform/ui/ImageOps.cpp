@@ -345,12 +345,12 @@ void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& 
     }
 }
 
-void paintByRects(QPainter& p, const QRegion& region, const std::function<void(const QRect&)>& paint, const QRect& bounds) {
+void paintByRects(QPainter& p, const QRegion& region, const std::function<void(const QRect&)>& paint, const QRect& bounds, int most) {
     const bool within = !bounds.isNull();
     const QRect all = region.boundingRect();
     // Each rect costs a clip and a draw of its own: past a few (the stripes
     // of labels side by side), one paint under the whole region costs less.
-    if (region.rectCount() == 1 || region.rectCount() > 4) {
+    if (region.rectCount() == 1 || region.rectCount() > most) {
         if (within && !bounds.contains(all)) p.setClipRect(bounds, Qt::IntersectClip);
         if (!(within ? all & bounds : all).isEmpty()) paint(within ? all & bounds : all);
         return;

@@ -90,7 +90,8 @@ void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& 
 // `paint` called for each rect of `region` (the painter's points) with the
 // painter clipped to that rect alone, within `bounds` when given: under a
 // clip of several rects Qt blends a picture span by span, under one it
-// copies it.
-void paintByRects(QPainter& p, const QRegion& region, const std::function<void(const QRect&)>& paint, const QRect& bounds = {});
+// copies it. Past `most` rects, once under their bounding rect.
+void paintByRects(QPainter& p, const QRegion& region, const std::function<void(const QRect&)>& paint, const QRect& bounds = {},
+                  int most = 4);
 
 }  // namespace ohm::ImageOps

@@ -118,6 +118,7 @@ TEST(ImageBands, PaintedByRectsAsUnderTheWholeRegion) {
     const struct {
         QRegion region;
         QRect bounds;
+        int most = 4;
     } cases[] = {
         {rects({{20, 30, 50, 40}}), {}},
         {rects({{20, 30, 50, 40}, {30, 120, 60, 30}}), {}},                        // a band and its name
@@ -125,6 +126,7 @@ TEST(ImageBands, PaintedByRectsAsUnderTheWholeRegion) {
         {rects({{10, 40, 30, 14}, {20, 44, 30, 20}, {60, 30, 50, 40}}), {}},      // overlapping: stripes
         {rects({{0, 0, 60, 80}, {100, 150, 100, 90}}), {5, 7, 120, 160}},         // cut by the bounds
         {rects({{0, 0, 60, 80}, {40, 20, 60, 80}, {80, 60, 60, 80}}), {5, 7, 120, 160}},
+        {rects({{0, 0, 60, 80}, {40, 20, 60, 80}, {80, 60, 60, 80}}), {5, 7, 120, 160}, 16},  // each rect alone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.region.rectCount() << " rects");
@@ -138,7 +140,7 @@ TEST(ImageBands, PaintedByRectsAsUnderTheWholeRegion) {
         {
             QPainter p(&byRects);
             p.setClipRegion(c.region);
-            ImageOps::paintByRects(p, c.region, [&](const QRect& r) { ImageOps::drawInBands(p, {5, 7}, img, r); }, c.bounds);
+            ImageOps::paintByRects(p, c.region, [&](const QRect& r) { ImageOps::drawInBands(p, {5, 7}, img, r); }, c.bounds, c.most);
         }
         EXPECT_EQ(whole, byRects);
     }
