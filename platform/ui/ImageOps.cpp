@@ -289,6 +289,12 @@ bool shiftsByWholePixels(const QTransform& t) {
     return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
 }
 
+namespace {
+// The most spans one blend of Qt's keeps on its own thread: it hands 96 or
+// more to its threads; one less for a band's rows cut at both its ends.
+constexpr int kSpansAlone = 94;
+}  // namespace
+
 bool copiesPixelForPixel(const QTransform& t, qreal ratio, const QPointF& at) {
     if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio) return false;
     const QPointF to = t.map(at);
@@ -300,7 +306,7 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
     // Fewer device rows than Qt splits among its threads: fewer picture rows
     // where the screen scales the picture up.
     const qreal scale = std::abs(p.deviceTransform().m22()) / ratio;
-    const int kBand = std::max(1, int(64 / std::max(1.0, scale)));
+    const int kBand = std::max(1, int((kSpansAlone - 1) / std::max(1.0, scale)));
     // The image's pixels under `exposed`, widened to whole points.
     QRect part = img.rect();
     if (!exposed.isNull()) {
@@ -319,9 +325,9 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
 void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& draw) {
     const QTransform to = p.deviceTransform();
     const QRectF onDevice = to.mapRect(target);
-    // Fewer spans than Qt splits among its threads (96), as drawInBands.
+    // A row is one span, or three where its sides fall between pixels.
     const bool wholeSides = onDevice.left() == std::round(onDevice.left()) && onDevice.right() == std::round(onDevice.right());
-    const int kBand = wholeSides ? 64 : 30;
+    const int kBand = wholeSides ? kSpansAlone : kSpansAlone / 3;
     // Only the rows the painter's clip lets through cost spans.
     QRect rows = onDevice.toAlignedRect();
     if (p.hasClipping()) rows &= to.mapRect(p.clipBoundingRect()).toAlignedRect();

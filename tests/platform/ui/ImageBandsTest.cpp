@@ -50,7 +50,8 @@ TEST(ImageBands, SamePixelsAsOneCopyUnderWhatIsExposed) {
         {1, {5, 7}, {20, 70, 41, 100}},   // across band edges
         {2, {3, 11}, {0, 0, 60, 15}},     // from outside the picture
         {2, {3, 11}, {30, 150, 200, 90}}, // past its right and bottom
-        {1, {0, 0}, {10, 64, 10, 1}},     // one row, on a band's first
+        {1, {0, 0}, {10, 64, 10, 1}},     // one row
+        {1, {0, 0}, {10, 93, 10, 2}},     // across a band's edge
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " exposed " << c.exposed.x() << ","
