@@ -324,17 +324,16 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
 
 void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& draw) {
     const QTransform to = p.deviceTransform();
+    if (to.type() > QTransform::TxScale) return draw();
     const QRectF onDevice = to.mapRect(target);
-    // A row is one span, or three where its sides fall between pixels.
-    const bool wholeSides = onDevice.left() == std::round(onDevice.left()) && onDevice.right() == std::round(onDevice.right());
-    const int kBand = wholeSides ? kSpansAlone : kSpansAlone / 3;
+    // A row is one span, or three where soft sides fall between pixels.
+    const bool softSides = p.testRenderHint(QPainter::Antialiasing) &&
+                           (onDevice.left() != std::round(onDevice.left()) || onDevice.right() != std::round(onDevice.right()));
+    const int kBand = softSides ? kSpansAlone / 3 : kSpansAlone;
     // Only the rows the painter's clip lets through cost spans.
     QRect rows = onDevice.toAlignedRect();
-    if (p.hasClipping()) rows &= to.mapRect(p.clipBoundingRect()).toAlignedRect();
-    if (to.type() > QTransform::TxScale || rows.height() <= kBand) {
-        draw();
-        return;
-    }
+    if (rows.height() > kBand && p.hasClipping()) rows &= to.mapRect(p.clipBoundingRect()).toAlignedRect();
+    if (rows.height() <= kBand) return draw();
     // Each band's clip maps back onto whole device rows, so the bands meet
     // without a row painted twice or left out: its top and bottom an eighth
     // of a pixel within them, whichever way the rounding of the way back

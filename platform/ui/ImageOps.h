@@ -84,7 +84,7 @@ void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& 
 // each band of device rows `target` spans within the painter's clip,
 // clipped to that band: a scaled picture or a fill with soft edges more rows
 // tall than a band would go to Qt's threads (the bands are lower where its
-// sides fall between pixels: a row is three spans). One call where the
+// soft sides fall between pixels: a row is three spans). One call where the
 // painter turns or shears.
 void inRowBands(QPainter& p, const QRectF& target, const std::function<void()>& draw);
 // `paint` called for each rect of `region` (the painter's points) with the
