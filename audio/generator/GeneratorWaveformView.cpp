@@ -159,7 +159,17 @@ void hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen) {
     const int minorLast = (steep ? img.width : img.height) - 1;
     if (steep) {
         const qsizetype down = img.stride * step;
-        for (quint32* row = img.bits + k * img.stride; k != end; k += step, m += dm, row += down) {
+        quint32* row = img.bits + k * img.stride;
+        // A run whose pairs all lie within the image (the minor axis moves
+        // one way) needs no look at the edges: a dense curve's steep runs
+        // are most of its steps.
+        const int n = (end - k) * step;
+        const qint64 mLast = m + dm * (n - 1);
+        if (std::min(m, mLast) >= 0 && (std::max(m, mLast) >> 16) < minorLast) {
+            for (int i = 0; i < n; ++i, m += dm, row += down) pen.pair(row + int(m >> 16), int(((m & 0xffff) + 128) >> 8));
+            return;
+        }
+        for (; k != end; k += step, m += dm, row += down) {
             const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
             if (mi >= 0 && mi < minorLast) {
                 pen.pair(row + mi, a);
