@@ -285,10 +285,6 @@ QImage tinted(const QImage& img, const QColor& colour) {
     return out;
 }
 
-bool shiftsByWholePixels(const QTransform& t) {
-    return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
-}
-
 namespace {
 // The most spans one blend of Qt's keeps on its own thread: it hands 96 or
 // more to its threads; one less for a band's rows cut at both its ends.
@@ -300,6 +296,8 @@ bool copiesPixelForPixel(const QTransform& t, qreal ratio, const QPointF& at) {
     const QPointF to = t.map(at);
     return to.x() == std::round(to.x()) && to.y() == std::round(to.y());
 }
+
+bool shiftsByWholePixels(const QTransform& t) { return copiesPixelForPixel(t, 1, QPointF()); }
 
 void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed) {
     const qreal ratio = img.devicePixelRatio();
