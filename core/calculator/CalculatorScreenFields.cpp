@@ -31,20 +31,24 @@ bool writesText(const QKeyEvent* k) {
 
 }  // namespace
 
+// The fields' rows in a group of their own, as the results'.
 void CalculatorScreen::buildFields(QWidget* page, QVBoxLayout* v) {
-    auto* inputs = new QGridLayout;
+    auto* rows = new QWidget(page);
+    auto* inputs = new QGridLayout(rows);
+    inputs->setContentsMargins(0, 0, 0, 0);
+    inputs->setVerticalSpacing(v->spacing());
     inputs->setHorizontalSpacing(columnGap());
     int row = 0;
     for (size_t i = 0; i < decl_.fields.size(); ++i) {
         auto f = std::make_unique<Field>();
         f->decl = decl_.fields[i];
         const int k = int(i) + 1;
-        buildField(*f, k, page, inputs, row);
+        buildField(*f, k, rows, inputs, row);
         connectField(*f, k);
         fields_.push_back(std::move(f));
         setUpNotation(k);
     }
-    v->addLayout(inputs);
+    ohm::PageKit::addGroup(v, rows);
     chainFieldKeys();
 }
 

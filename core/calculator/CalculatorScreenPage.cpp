@@ -123,33 +123,38 @@ void CalculatorScreen::buildChoice(QWidget* page, QVBoxLayout* v) {
     v->addWidget(choiceButton_, 0, Qt::AlignLeft);
 }
 
+// The results' rows in a group of their own (see PageKit::addGroup), spaced
+// as the page's.
 void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
     const bool phone = phonePage();
-    auto* outputs = new QGridLayout;
+    auto* rows = new QWidget(page);
+    auto* outputs = new QGridLayout(rows);
+    outputs->setContentsMargins(0, 0, 0, 0);
+    outputs->setVerticalSpacing(v->spacing());
     outputs->setHorizontalSpacing(columnGap());
     int resultRow = 0;
     for (size_t t = 0; t < decl_.results.size(); ++t) {
         auto r = std::make_unique<Result>();
         r->decl = decl_.results[t];
-        if (!r->decl.section.empty()) outputs->addWidget(ohm::PageKit::sectionHeading(r->decl.section.text(), page), resultRow++, 0, 1, -1);
+        if (!r->decl.section.empty()) outputs->addWidget(ohm::PageKit::sectionHeading(r->decl.section.text(), rows), resultRow++, 0, 1, -1);
         const int rrow = resultRow++;
-        r->title = new ohm::MeasuredLabel(r->decl.title.text(), page);
+        r->title = new ohm::MeasuredLabel(r->decl.title.text(), rows);
         if (phone) r->title->setWordWrap(true);  // long titles wrap instead of squeezing the units
         r->title->setProperty("tag", int(t));
-        r->text = new ohm::TextField(page);
+        r->text = new ohm::TextField(rows);
         r->text->setMinimumWidth(40);
         r->text->setObjectName(QStringLiteral("result%1").arg(t));
         r->text->setResultField(true);
         outputs->addWidget(r->title, rrow, 0);
         outputs->addWidget(r->text, rrow, 1);
         if (r->decl.hasUnitButton && r->decl.quantity != Quantity::None) {
-            r->unit = new ohm::KeptFrameButton(page);
+            r->unit = new ohm::KeptFrameButton(rows);
             r->unit->setProperty("tag", int(t));
             r->unit->setMinimumWidth(phone ? 46 : 72);
             connect(r->unit, &QPushButton::clicked, this, [this, b = r->unit] { showUnitSelectorPopover(b); });
             outputs->addWidget(r->unit, rrow, 2);
         } else if (!r->decl.fixedUnit.empty()) {
-            r->fixedUnit = new ohm::MeasuredLabel(r->decl.fixedUnit.text(), page);
+            r->fixedUnit = new ohm::MeasuredLabel(r->decl.fixedUnit.text(), rows);
             outputs->addWidget(r->fixedUnit, rrow, 2);
         }
         // Copied as shown: the number with the unit beside it.
@@ -158,5 +163,5 @@ void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
         });
         results_.push_back(std::move(r));
     }
-    v->addLayout(outputs);
+    ohm::PageKit::addGroup(v, rows);
 }

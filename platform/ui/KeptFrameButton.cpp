@@ -203,6 +203,33 @@ const QPixmap& KeptFrameButton::frameOnGround(const QPainter& p) {
     return grounded_;
 }
 
+// A button copied whole over its ground paints every pixel of it: Qt then
+// paints neither the page under it nor the window's other widgets with it.
+// A paint that is not opaque after one that was (pressed, scaled, faded, on
+// a ground no longer known) first puts back what Qt left out under it: the
+// ground's fill where that is all, else the window's own paint of its rect,
+// the button left out.
+void KeptFrameButton::groundUnder(QPainter& p) {
+    if (!testAttribute(Qt::WA_OpaquePaintEvent)) return;
+    if (const std::optional<QColor> ground = PageKit::solidGround(this)) {
+        p.fillRect(rect(), *ground);
+        return;
+    }
+    standsOpaque(false);
+    QWidget* top = window();
+    // Its own paint within the grab paints nothing (Qt would warn of it).
+    paintingUnder_ = true;
+    setAttribute(Qt::WA_WState_InPaintEvent, false);
+    const QPixmap under = top->grab(QRect(mapTo(top, QPoint()), size()));
+    setAttribute(Qt::WA_WState_InPaintEvent, true);
+    paintingUnder_ = false;
+    p.drawPixmap(0, 0, under);
+}
+
+void KeptFrameButton::standsOpaque(bool on) {
+    if (on != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, on);
+}
+
 namespace {
 
 // Buttons composed over their ground with their titles, for every button
@@ -267,10 +294,19 @@ const QImage* KeptFrameButton::withTitle(const QStyleOptionButton& label) {
 // button is drawn as it is: its fill, blended twice, came out a level or two
 // off, and it is pressed for a moment only.
 void KeptFrameButton::paintEvent(QPaintEvent* e) {
+    if (paintingUnder_) return;
     QStyle* s = style();
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    if (!paintsKept(opt)) return QPushButton::paintEvent(e);
+    if (!paintsKept(opt)) {
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+            QPainter under(this);
+            groundUnder(under);
+        }
+        QPushButton::paintEvent(e);
+        standsOpaque(false);
+        return;
+    }
     const Drawn now{size(), devicePixelRatioF(), int(opt.state), int(opt.features), palette().cacheKey()};
     if (frame_.isNull() || !(now == drawn_)) {
         frame_ = QPixmap(size() * now.dpr);
@@ -286,10 +322,13 @@ void KeptFrameButton::paintEvent(QPaintEvent* e) {
     }
     QStylePainter p(this);
     const QPixmap& frame = frameOnGround(p);
+    const bool opaque = &frame == &grounded_;
+    if (!opaque) groundUnder(p);
+    standsOpaque(opaque);
     QStyleOptionButton label = opt;
     label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
     // On its ground the whole button, title and all, is copied.
-    if (&frame == &grounded_ && !(opt.state & QStyle::State_HasFocus))
+    if (opaque && !(opt.state & QStyle::State_HasFocus))
         if (const QImage* whole = withTitle(label)) {
             p.drawImage(0, 0, *whole);
             return;

@@ -53,6 +53,9 @@ private:
     // It composed over the ground it last stood on.
     const QPixmap& frameOnGround(const QPainter& p);
     QPixmap grounded_;
+    void groundUnder(QPainter& p);
+    void standsOpaque(bool on);
+    bool paintingUnder_ = false;
     QRgb groundedOn_ = 0;
     qint64 groundedFrom_ = 0;
     // The title's lines, kept per title and font: the sheet style shapes it

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QBoxLayout>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -231,6 +232,28 @@ std::optional<QColor> opaqueColour(const QBrush& b) {
 }
 
 }  // namespace
+
+namespace {
+class GroupItem : public QWidgetItem {
+public:
+    using QWidgetItem::QWidgetItem;
+    bool isEmpty() const override { return QWidgetItem::isEmpty() || holdsNothing(); }
+    // Qt leaves an empty item where it stood: an empty group stands where
+    // its rows would, at no size, over nothing.
+    void setGeometry(const QRect& r) override {
+        if (holdsNothing()) widget()->setGeometry(QRect(r.topLeft(), QSize(0, 0)));
+        else QWidgetItem::setGeometry(r);
+    }
+
+private:
+    bool holdsNothing() const {
+        const QLayout* l = widget()->layout();
+        return l && l->isEmpty();
+    }
+};
+}  // namespace
+
+void addGroup(QBoxLayout* into, QWidget* group) { into->addItem(new GroupItem(group)); }
 
 std::optional<QColor> solidGround(const QWidget* widget) {
     if (widget->graphicsEffect()) return std::nullopt;

@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QAbstractScrollArea;
+class QBoxLayout;
 class QIcon;
 class QImage;
 class QLabel;
@@ -14,6 +15,14 @@ class QString;
 class QWidget;
 
 namespace ohm::PageKit {
+
+// Adds a page's rows held by a widget of their own (`group`, a plain widget
+// whose layout holds them) as their layout alone would be added: no room and
+// no spacing while it holds nothing shown. Qt works out which of a page's
+// widgets cover others whenever one of them moves or resizes (a value on a
+// picture that takes new words), child by child: a group's answer stays as
+// long as its own rows stand.
+void addGroup(QBoxLayout* into, QWidget* group);
 
 // The dark look is on.
 bool dark();

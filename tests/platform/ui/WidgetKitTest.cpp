@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -637,6 +639,66 @@ TEST(MeasuredLabel, SizesFollowTextFontAndSheet) {
         EXPECT_EQ(c.sizeHint(), twin.sizeHint()) << i;
         EXPECT_EQ(c.minimumSizeHint(), twin.minimumSizeHint()) << i;
     }
+}
+
+// Rows in a group widget stand where the same rows in a layout of the page
+// would, shown or all hidden (no room, no spacing, over nothing then).
+TEST(PageKit, AGroupStandsAsItsLayoutWould) {
+    struct Page {
+        QWidget w;
+        QLabel* above;
+        QLabel* below;
+        QWidget* group = nullptr;
+        std::vector<QLineEdit*> rows;
+        explicit Page(bool grouped) {
+            auto* v = new QVBoxLayout(&w);
+            v->setSpacing(10);
+            above = new QLabel(QStringLiteral("above"), &w);
+            below = new QLabel(QStringLiteral("below"), &w);
+            v->addWidget(above);
+            QWidget* parent = &w;
+            auto* grid = new QGridLayout;
+            if (grouped) {
+                group = new QWidget(&w);
+                parent = group;
+                grid = new QGridLayout(group);
+                grid->setContentsMargins(0, 0, 0, 0);
+                grid->setVerticalSpacing(v->spacing());
+            }
+            for (int r = 0; r < 3; ++r) {
+                rows.push_back(new QLineEdit(parent));
+                grid->addWidget(rows.back(), r, 1);
+            }
+            if (grouped) PageKit::addGroup(v, group);
+            else v->addLayout(grid);
+            v->addWidget(below);
+            v->addStretch(1);
+            w.resize(300, 400);
+            w.show();
+        }
+        void showRows(bool on) {
+            for (QLineEdit* e : rows) e->setVisible(on);
+        }
+    };
+    Page nested(false), grouped(true);
+    const auto settled = [] { QCoreApplication::processEvents(); QCoreApplication::sendPostedEvents(); };
+    const auto alike = [&](const char* what) {
+        settled();
+        EXPECT_EQ(grouped.below->geometry(), nested.below->geometry()) << what;
+        for (size_t r = 0; r < 3; ++r) {
+            if (!nested.rows[r]->isVisible()) continue;
+            EXPECT_EQ(grouped.rows[r]->mapTo(&grouped.w, QPoint()), nested.rows[r]->mapTo(&nested.w, QPoint())) << what;
+        }
+    };
+    alike("shown");
+    nested.showRows(false);
+    grouped.showRows(false);
+    alike("hidden");
+    EXPECT_TRUE(grouped.group->geometry().isEmpty());
+    EXPECT_FALSE(grouped.group->geometry().intersects(grouped.above->geometry()));
+    nested.rows[1]->show();
+    grouped.rows[1]->show();
+    alike("one shown again");
 }
 
 // A new text lays the page out only when it changes what the layout asks:

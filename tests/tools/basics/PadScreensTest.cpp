@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <string>
 
@@ -98,7 +99,7 @@ TEST(PadScreens, AShownHintStandsBelowTheResultsAndKeepsItsPlace) {
     ScreenHarness h;
     auto* s = static_cast<PadDesignScreen*>(h.openWith(make<Calc1ViewControllerSub7aIPAD>));
     h.settle();
-    QWidget* page = s->resultTextField(0)->parentWidget();
+    QWidget* page = s->findChild<QScrollArea*>()->widget();
     const QSize without = page->layout()->sizeHint();
     typeInto(h, s->textField(3), "3");
     h.settle();
