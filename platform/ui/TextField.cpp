@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -536,27 +538,46 @@ struct NumberGlyphs {
 namespace {
 // None where the font lacks one of its characters.
 std::optional<NumberGlyphs> numberGlyphs(const QString& text, const QFont& font) {
-    // The raw fonts of the last few fonts; theirs go before the application's.
-    static std::vector<std::pair<QFont, QRawFont>> raws;
+    // The raw fonts of the last few fonts, with the glyph and advance of each
+    // character of theirs asked for (a number's are few, and the font's
+    // advances come unkerned); theirs go before the application's.
+    struct Raw {
+        QFont font;
+        QRawFont raw;
+        std::array<quint32, 128> glyph{};
+        std::array<qreal, 128> advance{};
+        std::bitset<128> known;
+    };
+    static std::vector<std::unique_ptr<Raw>> raws;
     static const bool cleared = (qAddPostRoutine([] { raws.clear(); }), true);
     (void)cleared;
-    auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k.first == font; });
+    auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k->font == font; });
     if (it == raws.end()) {
         if (raws.size() >= 8) raws.erase(raws.begin());
-        raws.emplace_back(font, QRawFont::fromFont(font));
+        raws.push_back(std::make_unique<Raw>(Raw{font, QRawFont::fromFont(font), {}, {}, {}}));
         it = raws.end() - 1;
     }
-    const QRawFont& raw = it->second;
+    Raw& r = **it;
+    const QRawFont& raw = r.raw;
     if (!raw.isValid()) return std::nullopt;
-    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-    if (glyphs.size() != text.size() || glyphs.contains(0u)) return std::nullopt;
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<quint32> glyphs;
     QList<QPointF> at;
-    at.reserve(glyphs.size());
+    glyphs.reserve(text.size());
+    at.reserve(text.size());
     qreal x = 0;
-    for (const QPointF& a : advances) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 128) return std::nullopt;  // a plain number's characters are all below
+        if (!r.known[u]) {
+            const QList<quint32> one = raw.glyphIndexesForString(QString(c));
+            r.glyph[u] = one.size() == 1 ? one.front() : 0;
+            r.advance[u] = r.glyph[u] ? raw.advancesForGlyphIndexes(one).front().x() : 0;
+            r.known[u] = true;
+        }
+        if (!r.glyph[u]) return std::nullopt;
+        glyphs.append(r.glyph[u]);
         at.append(QPointF(x, 0));
-        x += a.x();
+        x += r.advance[u];
     }
     NumberGlyphs out;
     out.run.setRawFont(raw);
@@ -627,8 +648,14 @@ bool TextField::paintShown() {
     if (!*placedFits_) return false;
     QPainter p(this);
     drawFrame(p);
-    p.setClipRect(numberRect());
-    p.setPen(palette().text().color());
+    // The line edit clips its text to its contents: a number whose line lies
+    // within them inks nothing outside, clipped or not.
+    const QRect r = numberRect();
+    const int top = qRound(at->y() - glyphs.ascent) + (qRound(glyphs.ascent) - numberAscent_);
+    if (top < r.top() || top + numberHeight_ > r.bottom() + 1) p.setClipRect(r);
+    // A line edit's painter starts with its text's colour.
+    const QColor& colour = palette().text().color();
+    if (p.pen().color() != colour) p.setPen(colour);
     p.drawGlyphRun(*at, glyphs.run);
     return true;
 }
