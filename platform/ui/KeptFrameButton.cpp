@@ -293,17 +293,17 @@ const QImage* KeptFrameButton::withTitle(const QStyleOptionButton& label) {
 // state it is kept for). Another style paints the button itself. A pressed
 // button is drawn as it is: its fill, blended twice, came out a level or two
 // off, and it is pressed for a moment only.
-void KeptFrameButton::paintEvent(QPaintEvent* e) {
+void KeptFrameButton::paintEvent(QPaintEvent*) {
     if (paintingUnder_) return;
     QStyle* s = style();
     QStyleOptionButton opt;
     initStyleOption(&opt);
     if (!paintsKept(opt)) {
-        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-            QPainter under(this);
-            groundUnder(under);
-        }
-        QPushButton::paintEvent(e);
+        // As QPushButton paints it, with one painter: what is under it
+        // (taken from the window, where need be) and the button over it.
+        QStylePainter p(this);
+        groundUnder(p);
+        p.drawControl(QStyle::CE_PushButton, opt);
         standsOpaque(false);
         return;
     }

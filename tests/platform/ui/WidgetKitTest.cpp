@@ -905,6 +905,10 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     same("the plain style");
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setText(QStringLiteral("1"));
     same("the plain style, a new title");
+    // Pressed in the paint that finds a widget below it.
+    below->show();
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setDown(true);
+    same("pressed over another widget");
 }
 
 // A button that never had a sheet draws its titles itself, as the plain
