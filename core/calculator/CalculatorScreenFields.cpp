@@ -33,11 +33,8 @@ bool writesText(const QKeyEvent* k) {
 
 // The fields' rows in a group of their own, as the results'.
 void CalculatorScreen::buildFields(QWidget* page, QVBoxLayout* v) {
-    auto* rows = new QWidget(page);
-    auto* inputs = new QGridLayout(rows);
-    inputs->setContentsMargins(0, 0, 0, 0);
-    inputs->setVerticalSpacing(v->spacing());
-    inputs->setHorizontalSpacing(columnGap());
+    QGridLayout* inputs = rowGroup(page, v);
+    QWidget* rows = inputs->parentWidget();
     int row = 0;
     for (size_t i = 0; i < decl_.fields.size(); ++i) {
         auto f = std::make_unique<Field>();

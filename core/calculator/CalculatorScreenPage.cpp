@@ -123,15 +123,11 @@ void CalculatorScreen::buildChoice(QWidget* page, QVBoxLayout* v) {
     v->addWidget(choiceButton_, 0, Qt::AlignLeft);
 }
 
-// The results' rows in a group of their own (see PageKit::addGroup), spaced
-// as the page's.
+// The results' rows in a group of their own.
 void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
     const bool phone = phonePage();
-    auto* rows = new QWidget(page);
-    auto* outputs = new QGridLayout(rows);
-    outputs->setContentsMargins(0, 0, 0, 0);
-    outputs->setVerticalSpacing(v->spacing());
-    outputs->setHorizontalSpacing(columnGap());
+    QGridLayout* outputs = rowGroup(page, v);
+    QWidget* rows = outputs->parentWidget();
     int resultRow = 0;
     for (size_t t = 0; t < decl_.results.size(); ++t) {
         auto r = std::make_unique<Result>();

@@ -70,6 +70,15 @@ namespace calcscreen {
 // A phone screen is narrow: tighter margins and buttons sized to their titles.
 inline bool phonePage() { return ohm::DeviceProfile::current().isPhone(); }
 inline int columnGap() { return phonePage() ? 4 : 8; }
+// The grid of a group of the page's rows (see PageKit::addGroup), in a
+// widget of its own under `page`, spaced as the page's layout `v`.
+inline QGridLayout* rowGroup(QWidget* page, const QVBoxLayout* v) {
+    auto* grid = new QGridLayout(new QWidget(page));
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(v->spacing());
+    grid->setHorizontalSpacing(columnGap());
+    return grid;
+}
 
 inline QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 // A damaged saved calculation may hold a row outside the list: the nearest row.

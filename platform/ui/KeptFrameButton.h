@@ -53,11 +53,13 @@ private:
     // It composed over the ground it last stood on.
     const QPixmap& frameOnGround(const QPainter& p);
     QPixmap grounded_;
-    void groundUnder(QPainter& p);
-    void standsOpaque(bool on);
-    bool paintingUnder_ = false;
     QRgb groundedOn_ = 0;
     qint64 groundedFrom_ = 0;
+    // Copied whole over its ground it stands opaque; a paint that is not
+    // puts back first what Qt left out under it.
+    void groundUnder(QPainter& p);
+    void standsOpaque(bool on);
+    bool paintingUnder_ = false;  // its own paint within the window's picture of it
     // The title's lines, kept per title and font: the sheet style shapes it
     // anew on every paint. A unit button goes back and forth between a few
     // titles (kΩ, Ω): the last few are kept, the latest first.

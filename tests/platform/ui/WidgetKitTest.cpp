@@ -656,12 +656,10 @@ TEST(PageKit, AGroupStandsAsItsLayoutWould) {
             above = new QLabel(QStringLiteral("above"), &w);
             below = new QLabel(QStringLiteral("below"), &w);
             v->addWidget(above);
-            QWidget* parent = &w;
-            auto* grid = new QGridLayout;
+            if (grouped) group = new QWidget(&w);
+            QWidget* parent = grouped ? group : &w;
+            auto* grid = grouped ? new QGridLayout(group) : new QGridLayout;
             if (grouped) {
-                group = new QWidget(&w);
-                parent = group;
-                grid = new QGridLayout(group);
                 grid->setContentsMargins(0, 0, 0, 0);
                 grid->setVerticalSpacing(v->spacing());
             }
