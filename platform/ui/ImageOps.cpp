@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPicture>
@@ -298,6 +299,19 @@ bool copiesPixelForPixel(const QTransform& t, qreal ratio, const QPointF& at) {
 }
 
 bool shiftsByWholePixels(const QTransform& t) { return copiesPixelForPixel(t, 1, QPointF()); }
+
+std::optional<PixelsUnder> pixelsUnder(const QPainter& p) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return std::nullopt;
+    auto* picture = static_cast<QImage*>(device);
+    const QImage::Format f = picture->format();
+    if ((f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_RGB32) || picture->devicePixelRatio() != 1)
+        return std::nullopt;
+    const QTransform t = p.deviceTransform();
+    if (!shiftsByWholePixels(t)) return std::nullopt;
+    return PixelsUnder{picture, QPoint(int(t.dx()), int(t.dy()))};
+}
 
 void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed) {
     const qreal ratio = img.devicePixelRatio();

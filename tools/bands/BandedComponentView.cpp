@@ -1,10 +1,12 @@
 #include "tools/bands/BandedComponentView.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +110,32 @@ void BandedComponentView::paintEvent(QPaintEvent* e) {
     const QColor* on = ground ? &*ground : nullptr;
     // A band and its name are two rects: each copies its layers on its own.
     ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { paintCached(p, true, QRegion(r), on); });
+    noteDrawn(p, e->region());
+}
+
+void BandedComponentView::noteDrawn(const QPainter& p, const QRegion& region) {
+    static quint64 paints = 0;
+    const std::optional<ohm::ImageOps::PixelsUnder> under = ohm::ImageOps::pixelsUnder(p);
+    if (!under) {
+        drawn_ = {};
+        return;
+    }
+    drawn_ = {pictureSerial(*under->picture), under->origin, region.translated(under->origin) & under->picture->rect(),
+              eventLoopTurn(), ++paints};
+}
+
+// A picture's key less its count of painters begun on it.
+qint64 BandedComponentView::pictureSerial(const QImage& picture) { return picture.cacheKey() >> 32; }
+
+quint64 BandedComponentView::eventLoopTurn() {
+    static quint64 turn = 0;
+    static QPointer<QAbstractEventDispatcher> counted;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    if (d && d != counted) {
+        counted = d;
+        QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] { ++turn; });
+    }
+    return turn;
 }
 
 const QImage& BandedComponentView::underOn(const QColor& ground) const {

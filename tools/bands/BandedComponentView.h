@@ -30,6 +30,22 @@ public:
     // view for another body, scale or alpha of the names, or bands moved.
     const QRegion& lastChange() const { return changed_; }
 
+    // Where the view's last paint left its pixels: the picture painted on
+    // (by its serial number), the view's origin there, the part painted (in the
+    // picture's pixels), the event loop's turn and a count of paints. None
+    // where the painter drew on no picture or moved by parts of a pixel.
+    struct Drawn {
+        qint64 picture = 0;
+        QPoint origin;
+        QRegion region;
+        quint64 turn = 0, paint = 0;
+    };
+    const Drawn& lastDrawn() const { return drawn_; }
+    // Counts the event loop's turns: a paint of this turn is fresh, as no
+    // widget above has painted over it since.
+    static quint64 eventLoopTurn();
+    static qint64 pictureSerial(const QImage& picture);
+
     const BandedDrawing& drawing() const { return drawing_; }
     const std::vector<Band>& bands() const { return drawing_.bands; }
     double labelAlpha() const { return drawing_.labelAlpha; }
@@ -56,6 +72,7 @@ protected:
 private:
     // The body's and the leads' heights at the scale, from their pictures.
     void measure();
+    void noteDrawn(const QPainter& p, const QRegion& region);
 
     BandedDrawing drawing_;
     double t_;
@@ -67,6 +84,7 @@ private:
     QRect bandBox(const Band& b) const;
     QRect nameBox(const Band& b) const;
     QRegion changed_;
+    Drawn drawn_;
     mutable QImage under_, over_;  // leads and body; the body's overlay
     const QImage& underOn(const QColor& ground) const;
     mutable QImage underOnGround_;

@@ -2,6 +2,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVariantAnimation>
@@ -59,11 +60,42 @@ void fadeRow(const quint32* from, quint32* to, int n, uint f) {
     }
 }
 
+// Each channel of `n` pixels `to` moved towards `from` by f / 256 (f at
+// most 256), rounded down: a faded mirror pixel over the ground it lies on.
+void mixRow(const quint32* from, quint32* to, int n, uint f) {
+    const uint g = 256 - f;
+    int x = 0;
+#if defined(__SSE2__)
+    // Both products and their sum fit a 16-bit lane: 255 * 256 at most.
+    const __m128i kf = _mm_set1_epi16(short(f)), kg = _mm_set1_epi16(short(g)), zero = _mm_setzero_si128();
+    const auto mix = [&](__m128i a, __m128i b) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, kf), _mm_mullo_epi16(b, kg)), 8);
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+        const __m128i lo = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i hi = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) {
+        const quint32 a = from[x], b = to[x];
+        const quint32 rb = ((a & 0xff00ffu) * f + (b & 0xff00ffu) * g) >> 8 & 0xff00ffu;
+        const quint32 ag = (((a >> 8) & 0xff00ffu) * f + ((b >> 8) & 0xff00ffu) * g) & 0xff00ff00u;
+        to[x] = rb | ag;
+    }
+}
+
 // The faded mirror of the drawn part at half its alpha, made from the part
 // when it is next painted: a run of keys draws one reflection per frame, not
-// one per key. Its rows come from the part's own picture, flipped and faded
-// by a gradient mask; nothing is drawn or grabbed again for it, and of a
-// part changed in a few columns only those columns are mirrored again.
+// one per key. Where the part has just painted itself on the picture this
+// paint goes to (a key's new bands, a repaint of it all, a grab), its rows
+// come from there, each mixed into the ground below by the fade: the part
+// over its ground, faded over that ground, is the faded part over it.
+// Elsewhere they come from the part's own picture, flipped and faded by a
+// gradient mask; nothing is drawn or grabbed again for it, and of a part
+// changed in a few columns only those columns are mirrored again.
 class Reflection final : public QWidget {
 public:
     Reflection(QWidget* source, int fade, QWidget* parent) : QWidget(parent), source_(source), fade_(fade) {}
@@ -85,7 +117,11 @@ public:
     const QImage& picture() const { return picture_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        const QRegion rest = e->region() - mirrorDrawn(p, e->region());
+        if (rest.isEmpty()) return;
+        if (rest != e->region()) p.setClipRegion(rest);
         const int w = source_->width();
         if (picture_.size() != QSize(w, fade_)) whole_ = true;
         if (whole_) {
@@ -100,11 +136,45 @@ protected:
             stale_ = {};
         }
         if (picture_.isNull()) return;
-        QPainter p(this);
         p.drawImage(0, 0, picture_);
     }
 
 private:
+    // Of `asked`, the rows mirrored from the part's pixels this paint finds
+    // under it, as its own last paint in this turn of the event loop left
+    // them (and not yet mirrored): what it mirrored so. Its own picture
+    // keeps what it had there.
+    QRegion mirrorDrawn(const QPainter& p, const QRegion& asked) {
+        auto* part = source_->findChild<BandedComponentView*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!part || part->isHidden()) return {};
+        const BandedComponentView::Drawn& d = part->lastDrawn();
+        if (!d.picture || d.turn != BandedComponentView::eventLoopTurn() || d.paint == mirrored_) return {};
+        const std::optional<ohm::ImageOps::PixelsUnder> under = ohm::ImageOps::pixelsUnder(p);
+        if (!under || BandedComponentView::pictureSerial(*under->picture) != d.picture) return {};
+        mirrored_ = d.paint;
+        QImage& px = *under->picture;
+        const int h = source_->height(), rows = std::min(fade_, h);
+        const QPoint src = d.origin - part->pos();  // the source's origin on the picture
+        QRegion done;
+        for (const QRect& a : asked) {
+            const QRect r = a & QRect(0, 0, source_->width(), rows);
+            if (r.isEmpty()) continue;
+            const QRect from(src.x() + r.x(), src.y() + h - 1 - r.bottom(), r.width(), r.height());
+            const QRect to = r.translated(under->origin);
+            if (!px.rect().contains(from) || !px.rect().contains(to) || !(QRegion(from) - d.region).isEmpty()) continue;
+            // Written as the painter writes, without detaching the picture.
+            uchar* bits = const_cast<uchar*>(px.constBits());
+            const qsizetype line = px.bytesPerLine();
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const uint f = uint(std::lround(128 * (1 - (y + 0.5) / fade_)));
+                const auto* row = reinterpret_cast<const quint32*>(bits + (src.y() + h - 1 - y) * line) + from.x();
+                mixRow(row, reinterpret_cast<quint32*>(bits + (to.y() + y - r.top()) * line) + to.x(), r.width(), f);
+            }
+            done += r;
+        }
+        return done;
+    }
+
     // Into the picture's columns `cols` spans: the source's last fade_ rows
     // there upside down, fading out downwards, at half the alpha, one pixel a
     // point as the widget draws it.
@@ -144,6 +214,7 @@ private:
     QWidget* source_;
     int fade_;
     bool whole_ = true;
+    quint64 mirrored_ = 0;  // the part's paint last mirrored from its pixels
     QRegion stale_;  // columns to mirror again
     QImage picture_;
 };

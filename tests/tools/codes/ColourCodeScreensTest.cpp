@@ -287,6 +287,24 @@ TEST(ColourCodeScreens, RedrawsKeepOneDrawingAndSavedCalculationsKeepTheVoltage)
     EXPECT_EQ(s->TButton(1)->text(), "5%");
 }
 
+namespace {
+// The most two pictures of one size differ by in a channel, premultiplied.
+int worstLevel(const QImage& a, const QImage& b) {
+    const QImage got = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage want = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (got.size() != want.size()) return 256;
+    int worst = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb p = reinterpret_cast<const QRgb*>(got.constScanLine(y))[x];
+            const QRgb q = reinterpret_cast<const QRgb*>(want.constScanLine(y))[x];
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+}  // namespace
+
 TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
     ScreenHarness h;
     auto* s = openCode(h, make<Calc24ViewControllerSub1IPAD>());
@@ -325,17 +343,16 @@ TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
         }
         // The fade is worked out per row, not by the painter's gradient: a level
         // or two apart at most (premultiplied, as drawn).
-        const QImage want = expected, got = after.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        ASSERT_EQ(got.size(), want.size());
-        int worst = 0;
-        for (int y = 0; y < want.height(); ++y)
-            for (int x = 0; x < want.width(); ++x) {
-                const QRgb a = reinterpret_cast<const QRgb*>(got.constScanLine(y))[x];
-                const QRgb b = reinterpret_cast<const QRgb*>(want.constScanLine(y))[x];
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
-        EXPECT_LE(worst, 2);
+        EXPECT_LE(worstLevel(after, expected), 2);
+        // On the window, made from the part's own pixels there: the same
+        // mirror over the page.
+        h.settle();
+        auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
+        ASSERT_TRUE(pixels);
+        QImage onPage(mirror->size(), QImage::Format_ARGB32_Premultiplied);
+        onPage.fill(pixels->pixelColor(mirror->mapTo(h.window(), QPoint(0, mirror->height() - 1))));
+        QPainter(&onPage).drawImage(0, 0, expected);
+        EXPECT_LE(worstLevel(pixels->copy(QRect(mirror->mapTo(h.window(), QPoint()), mirror->size())), onPage), 2);
     }
 }
 
