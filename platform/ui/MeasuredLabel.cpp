@@ -351,7 +351,7 @@ QRect documentRect(const QLabel* l, int align) {
 const PlainLines* MeasuredLabel::spannedLines(const QRect& cr) const {
     if (!wordWrap()) return &plainLines(-1);
     const PlainLines& p = plainLines(std::max(0, cr.width()));
-    return p.layout && p.layout->lineCount() == 1 ? &p : nullptr;
+    return p.laidOut() && p.lineCount() == 1 ? &p : nullptr;
 }
 
 QRect MeasuredLabel::textSpan() {
@@ -395,8 +395,8 @@ int MeasuredLabel::sameLeftOf(const QString& before) {
     if (k == 0) return 0;
     const QRect cr = documentRect(this, align);
     const PlainLines* p = spannedLines(cr);
-    if (!p || !p->layout || p->layout->lineCount() != 1) return 0;
-    const qreal x = cr.x() + p->layout->lineAt(0).cursorToX(int(k));
+    if (!p || !p->laidOut() || p->lineCount() != 1) return 0;
+    const qreal x = cr.x() + p->cursorX(0, int(k));
     const int overhang = fontMetrics().height() / 2 + 1;
     return std::max(0, int(std::floor(x)) - overhang);
 }
@@ -406,12 +406,12 @@ std::optional<MeasuredLabel::PaintedLines> MeasuredLabel::paintedLines() {
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
     const QRect cr = documentRect(this, align);
     const PlainLines& p = plainLines(std::max(0, cr.width()));
-    if (!p.layout) return std::nullopt;
+    if (!p.laidOut()) return std::nullopt;
     PaintedLines out{text(), p.boxes(QRectF(cr), align), {}, {}};
     for (int i = 0; i < int(out.boxes.size()); ++i) {
-        const QTextLine line = p.layout->lineAt(i);
-        out.starts.push_back(line.textStart());
-        out.lengths.push_back(line.textLength());
+        const PlainLines::Line line = p.line(i);
+        out.starts.push_back(line.start);
+        out.lengths.push_back(line.length);
     }
     return out;
 }
@@ -438,7 +438,7 @@ std::optional<QRegion> MeasuredLabel::changedSince(const PaintedLines& before) {
         QRectF cols = was | is;
         // A line starting where it started keeps what it shares up to k.
         if (left && ws == ns && ns <= k && was.left() == is.left())
-            cols.setLeft(std::max(cols.left(), is.left() + p.layout->lineAt(int(i)).cursorToX(int(k))));
+            cols.setLeft(std::max(cols.left(), is.left() + p.cursorX(int(i), int(k))));
         changed += cols.adjusted(-overhang, -overhang / 2, overhang, overhang / 2).toAlignedRect() & rect();
     }
     return changed;

@@ -5,9 +5,12 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -106,34 +109,180 @@ const QFont& unshapedWhereAlike(const QString& text, const QFont& font) {
     return Unshaped::instance().fontFor(text, font);
 }
 
+std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
+    // The raw fonts of the last few fonts, with what each character of
+    // theirs asked for sets (a label's are few): its glyph, its advance and
+    // how far its ink reaches past it. Theirs go before the application's.
+    struct Set {
+        quint32 glyph = 0;
+        qreal advance = 0, overhang = 0;
+    };
+    struct Raw {
+        QFont font;
+        QRawFont raw;
+        std::array<Set, 128> ascii{};
+        std::bitset<128> known;
+        QHash<char16_t, Set> others;
+    };
+    static std::vector<std::unique_ptr<Raw>> raws;
+    static const bool cleared = (qAddPostRoutine([] { raws.clear(); }), true);
+    (void)cleared;
+    auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k->font == font; });
+    if (it == raws.end()) {
+        if (raws.size() >= 16) raws.erase(raws.begin());
+        raws.push_back(std::make_unique<Raw>(Raw{font, QRawFont::fromFont(font), {}, {}, {}}));
+        it = raws.end() - 1;
+    }
+    Raw& r = **it;
+    const QRawFont& raw = r.raw;
+    if (!raw.isValid() || text.isEmpty()) return std::nullopt;
+    // Its advance as a layout sets it (on whole pixels where the font places
+    // glyphs on them), and the ink past it a layout adds to a line it ends.
+    const auto ask = [&raw, &font](QChar c) {
+        const QList<quint32> one = raw.glyphIndexesForString(QString(c));
+        Set set;
+        set.glyph = one.size() == 1 ? one.front() : 0;
+        if (!set.glyph) return set;
+        QTextLayout l(QString(c), font);
+        l.beginLayout();
+        QTextLine line = l.createLine();
+        line.setLineWidth(0x01000000);
+        l.endLayout();
+        set.advance = line.horizontalAdvance();
+        set.overhang = line.naturalTextWidth() - set.advance;
+        return set;
+    };
+    QList<quint32> glyphs;
+    QList<QPointF> at;
+    GlyphLine out;
+    glyphs.reserve(text.size());
+    at.reserve(text.size());
+    out.stops.reserve(size_t(text.size()) + 1);
+    qreal x = 0;
+    qreal overhang = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        Set g;
+        if (u < 128) {
+            if (!r.known[u]) {
+                r.ascii[u] = ask(c);
+                r.known[u] = true;
+            }
+            g = r.ascii[u];
+        } else {
+            auto k = r.others.constFind(u);
+            if (k == r.others.cend()) k = r.others.insert(u, ask(c));
+            g = *k;
+        }
+        if (!g.glyph) return std::nullopt;
+        glyphs.append(g.glyph);
+        at.append(QPointF(x, 0));
+        out.stops.push_back(x);
+        x += g.advance;
+        overhang = g.overhang;
+    }
+    out.stops.push_back(x);
+    out.natural = x + overhang;
+    out.run.setRawFont(raw);
+    out.run.setGlyphIndexes(glyphs);
+    out.run.setPositions(at);
+    out.ascent = raw.ascent();
+    out.descent = raw.descent();
+    return out;
+}
+
+QString PlainLines::shown() const {
+    QString t = text;
+    for (QChar& c : t)
+        if (c == u'\r') c = u' ';
+        else if (c == u'\n') c = QChar::LineSeparator;
+    return t;
+}
+
 void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     text = t;
     font = f;
     wrapWidth = wrap;
-    QString shown = text;
-    for (QChar& c : shown)
-        if (c == u'\r') c = u' ';
-        else if (c == u'\n') c = QChar::LineSeparator;
-    layout.emplace(shown, unshapedWhereAlike(shown, font));
+    glyphs.reset();
+    layout.reset();
+    const QString line = shown();
+    const qreal leading = QFontMetricsF(font).leading();
+    // One line of glyphs set alone, as shaped: no trailing space (a layout
+    // tells its width apart), nothing the font lacks.
+    const auto alone = [&line] {
+        return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return setAlone(c.unicode()); }) &&
+               !line.back().isSpace();
+    };
+    if (wrap < 0 && !line.isEmpty() && alone() && &unshapedWhereAlike(line, font) != &font)
+        glyphs = fontGlyphs(line, font);
+    if (glyphs) {
+        width = reach = std::max(glyphs->natural, glyphs->stops.back());
+        // Summed as the layout's lines below, for one.
+        height = std::ceil(-leading + leading);
+        height += glyphs->ascent + glyphs->descent;
+        return;
+    }
+    buildLayout();
+    width = 0;
+    reach = 0;
+    height = -leading;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine l = layout->lineAt(i);
+        height = std::ceil(height + leading);
+        height += l.ascent() + l.descent();  // unrounded, unlike height()
+        width = std::max(width, l.naturalTextWidth());
+        reach = std::max({reach, l.naturalTextWidth(), l.horizontalAdvance()});
+    }
+}
+
+void PlainLines::buildLayout() const {
+    const QString line = shown();
+    layout.emplace(line, unshapedWhereAlike(line, font));
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
-    const QFontMetricsF fm(font);
-    width = 0;
-    reach = 0;
-    const qreal leading = fm.leading();
-    height = -leading;
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal y = -leading;
     layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(wrap < 0 ? 0x01000000 : wrap);
-        height = std::ceil(height + leading);
-        line.setPosition(QPointF(0, height));
-        height += line.ascent() + line.descent();  // unrounded, unlike height()
-        width = std::max(width, line.naturalTextWidth());
-        reach = std::max({reach, line.naturalTextWidth(), line.horizontalAdvance()});
+    for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {
+        l.setLineWidth(wrapWidth < 0 ? 0x01000000 : wrapWidth);
+        y = std::ceil(y + leading);
+        l.setPosition(QPointF(0, y));
+        y += l.ascent() + l.descent();
     }
     layout->endLayout();
+}
+
+const QTextLayout& PlainLines::lines() const {
+    if (!layout) buildLayout();
+    return *layout;
+}
+
+int PlainLines::lineCount() const { return glyphs ? 1 : layout ? layout->lineCount() : 0; }
+
+PlainLines::Line PlainLines::line(int i) const {
+    if (glyphs) {
+        return {0, glyphs->ascent, glyphs->descent, glyphs->stops.back(), glyphs->natural, 0, int(text.size())};
+    }
+    const QTextLine l = layout->lineAt(i);
+    return {l.y(), l.ascent(), l.descent(), l.horizontalAdvance(), l.naturalTextWidth(), l.textStart(), l.textLength()};
+}
+
+qreal PlainLines::cursorX(int i, int k) const {
+    if (glyphs) return glyphs->stops[size_t(std::clamp(k, 0, int(glyphs->stops.size()) - 1))];
+    return layout->lineAt(i).cursorToX(k);
+}
+
+void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
+    // Where the painter only moves: on the 1/64 grid a layout puts its
+    // origin on (truncated), the baseline an ascent below.
+    if (glyphs && p.deviceTransform().type() <= QTransform::TxTranslate) {
+        const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
+        p.drawGlyphRun(QPointF(grid(origin.x()), grid(origin.y()) + glyphs->ascent), glyphs->run);
+        return;
+    }
+    lines().lineAt(i).draw(&p, origin);
 }
 
 namespace {
@@ -224,12 +373,12 @@ void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text) {
         p.drawText(baseline, text);
         return;
     }
-    const QTextLine line = KeptLayouts::instance().lines(text, p.font(), -1).layout->lineAt(0);
-    line.draw(&p, QPointF(baseline.x(), baseline.y() - line.ascent()));
+    const PlainLines& lines = KeptLayouts::instance().lines(text, p.font(), -1);
+    lines.drawLine(p, 0, QPointF(baseline.x(), baseline.y() - lines.line(0).ascent));
 }
 
 bool PlainLines::fitsUnbroken(int wrap) const {
-    return layout && wrapWidth < 0 && wrap >= reach + QFontMetricsF(font).height();
+    return laidOut() && wrapWidth < 0 && wrap >= reach + QFontMetricsF(font).height();
 }
 
 namespace {
@@ -240,12 +389,12 @@ struct Placed {
 };
 // The lines a paint lays out (up to the first that reaches the rect's
 // bottom), placed in `r` by `align`; `h` their height.
-std::vector<Placed> place(const QTextLayout& layout, const QRectF& r, int align, qreal& h) {
+std::vector<Placed> place(const PlainLines& layout, const QRectF& r, int align, qreal& h) {
     int lines = 0;
     h = 0;
     while (lines < layout.lineCount()) {
-        const QTextLine line = layout.lineAt(lines++);
-        h = line.y() + line.ascent() + line.descent();
+        const PlainLines::Line line = layout.line(lines++);
+        h = line.y + line.ascent + line.descent;
         if (h >= r.height()) break;
     }
     qreal yoff = 0;
@@ -254,13 +403,13 @@ std::vector<Placed> place(const QTextLayout& layout, const QRectF& r, int align,
     std::vector<Placed> out;
     out.reserve(size_t(lines));
     for (int i = 0; i < lines; ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const qreal advance = line.horizontalAdvance();
+        const PlainLines::Line line = layout.line(i);
+        const qreal advance = line.advance;
         qreal xoff = 0;
         if (align & Qt::AlignRight) xoff = r.width() - advance;
         else if (align & Qt::AlignHCenter) xoff = (r.width() - advance) / 2;
         const QPointF origin(r.x() + xoff, r.y() + yoff);
-        out.push_back({origin, QRectF(origin.x(), origin.y() + line.y(), advance, line.ascent() + line.descent())});
+        out.push_back({origin, QRectF(origin.x(), origin.y() + line.y, advance, line.ascent + line.descent)});
     }
     return out;
 }
@@ -269,18 +418,18 @@ std::vector<Placed> place(const QTextLayout& layout, const QRectF& r, int align,
 std::vector<QRectF> PlainLines::boxes(const QRectF& r, int align) const {
     qreal h = 0;
     std::vector<QRectF> out;
-    for (const Placed& p : place(*layout, r, align, h)) out.push_back(p.box);
+    for (const Placed& p : place(*this, r, align, h)) out.push_back(p.box);
     return out;
 }
 
 void PlainLines::draw(QPainter& painter, const QRectF& r, int align, const QRect& exposed) const {
     qreal h = 0;
-    const std::vector<Placed> at = place(*layout, r, align, h);
+    const std::vector<Placed> at = place(*this, r, align, h);
     if (at.empty()) return;
     // Clipped where the lines' ink stands out of the rect; the lines all
     // start at the top the placing found.
     qreal w = 0;
-    for (size_t i = 0; i < at.size(); ++i) w = std::max(w, layout->lineAt(int(i)).naturalTextWidth());
+    for (size_t i = 0; i < at.size(); ++i) w = std::max(w, line(int(i)).natural);
     qreal xoff = 0;
     if (align & Qt::AlignRight) xoff = r.width() - w;
     else if (align & Qt::AlignHCenter) xoff = (r.width() - w) / 2;
@@ -296,7 +445,7 @@ void PlainLines::draw(QPainter& painter, const QRectF& r, int align, const QRect
     const qreal overhang = all ? 0 : QFontMetricsF(font).height() / 2 + 1;
     for (size_t i = 0; i < at.size(); ++i)
         if (all || at[i].box.adjusted(-overhang, -overhang, overhang, overhang).intersects(QRectF(exposed)))
-            layout->lineAt(int(i)).draw(&painter, at[i].origin);
+            drawLine(painter, int(i), at[i].origin);
     if (clip) painter.restore();
 }
 

@@ -3,6 +3,7 @@
 // it out on every call, and drawn from that layout as it draws: labels and
 // buttons paint their texts from it and shape them once per text.
 #include <QFont>
+#include <QGlyphRun>
 #include <QString>
 #include <QTextLayout>
 #include <optional>
@@ -35,11 +36,28 @@ void drawPlainText(QPainter& p, const QRectF& r, int flags, const QString& text)
 // the painter moves by whole pixels.
 void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text);
 
+// The glyphs a font sets `text` in, one for each character from the font's
+// own (none where it lacks one): placed from the line's start on its
+// baseline, with the cursor's place before each character and after the
+// last, and the line's width as a layout tells it (the last glyph's ink
+// past its advance too).
+struct GlyphLine {
+    QGlyphRun run;
+    std::vector<qreal> stops;
+    qreal natural = 0, ascent = 0, descent = 0;
+};
+std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font);
+
 struct PlainLines {
     QString text;
     QFont font;
     int wrapWidth = -1;  // none: unwrapped
-    std::optional<QTextLayout> layout;
+    // One unwrapped line of characters the font sets one glyph each, as
+    // shaped, is its glyphs alone (most labels: a number and its unit): a
+    // layout costs ten times as much. The layout is made for such a line only
+    // where a painter turns or scales it.
+    std::optional<GlyphLine> glyphs;
+    mutable std::optional<QTextLayout> layout;
     qreal width = 0, height = 0;  // of all the lines
     qreal reach = 0;              // the widest line's advance, trailing spaces too
 
@@ -47,8 +65,9 @@ struct PlainLines {
     // with room to spare for a last glyph's overhang, so none breaks.
     bool fitsUnbroken(int wrap) const;
 
+    bool laidOut() const { return glyphs || layout; }
     bool holds(const QString& t, const QFont& f, int wrap) const {
-        return layout && wrapWidth == wrap && text == t && font == f;
+        return laidOut() && wrapWidth == wrap && text == t && font == f;
     }
     // One line per line break, or wrapped at a width; lines on whole pixels.
     void layOut(const QString& t, const QFont& f, int wrap);
@@ -58,6 +77,24 @@ struct PlainLines {
     // Where draw puts each line it draws: its advance wide, ascent and
     // descent high.
     std::vector<QRectF> boxes(const QRectF& r, int align) const;
+
+    // A line as QTextLine tells it: its top, ascent and descent, its advance
+    // (trailing spaces too) and its text's width, and its characters.
+    struct Line {
+        qreal y, ascent, descent, advance, natural;
+        int start, length;
+    };
+    int lineCount() const;
+    Line line(int i) const;
+    // Where the cursor before character k of line i stands.
+    qreal cursorX(int i, int k) const;
+    // Line i drawn with its layout's origin at `origin`, as QTextLine::draw.
+    void drawLine(QPainter& p, int i, const QPointF& origin) const;
+
+private:
+    QString shown() const;  // the text with its line breaks as a layout takes them
+    const QTextLayout& lines() const;
+    void buildLayout() const;
 };
 
 }  // namespace ohm

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QRawFont>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -24,7 +23,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -34,6 +32,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/InputPanel.h"
+#include "platform/ui/PlainLines.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 
@@ -538,54 +537,9 @@ struct NumberGlyphs {
 namespace {
 // None where the font lacks one of its characters.
 std::optional<NumberGlyphs> numberGlyphs(const QString& text, const QFont& font) {
-    // The raw fonts of the last few fonts, with the glyph and advance of each
-    // character of theirs asked for (a number's are few, and the font's
-    // advances come unkerned); theirs go before the application's.
-    struct Raw {
-        QFont font;
-        QRawFont raw;
-        std::array<quint32, 128> glyph{};
-        std::array<qreal, 128> advance{};
-        std::bitset<128> known;
-    };
-    static std::vector<std::unique_ptr<Raw>> raws;
-    static const bool cleared = (qAddPostRoutine([] { raws.clear(); }), true);
-    (void)cleared;
-    auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k->font == font; });
-    if (it == raws.end()) {
-        if (raws.size() >= 8) raws.erase(raws.begin());
-        raws.push_back(std::make_unique<Raw>(Raw{font, QRawFont::fromFont(font), {}, {}, {}}));
-        it = raws.end() - 1;
-    }
-    Raw& r = **it;
-    const QRawFont& raw = r.raw;
-    if (!raw.isValid()) return std::nullopt;
-    QList<quint32> glyphs;
-    QList<QPointF> at;
-    glyphs.reserve(text.size());
-    at.reserve(text.size());
-    qreal x = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 128) return std::nullopt;  // a plain number's characters are all below
-        if (!r.known[u]) {
-            const QList<quint32> one = raw.glyphIndexesForString(QString(c));
-            r.glyph[u] = one.size() == 1 ? one.front() : 0;
-            r.advance[u] = r.glyph[u] ? raw.advancesForGlyphIndexes(one).front().x() : 0;
-            r.known[u] = true;
-        }
-        if (!r.glyph[u]) return std::nullopt;
-        glyphs.append(r.glyph[u]);
-        at.append(QPointF(x, 0));
-        x += r.advance[u];
-    }
-    NumberGlyphs out;
-    out.run.setRawFont(raw);
-    out.run.setGlyphIndexes(glyphs);
-    out.run.setPositions(at);
-    out.width = x;
-    out.ascent = raw.ascent();
-    return out;
+    std::optional<GlyphLine> line = fontGlyphs(text, font);
+    if (!line) return std::nullopt;
+    return NumberGlyphs{std::move(line->run), line->stops.back(), line->ascent};
 }
 }  // namespace
 
