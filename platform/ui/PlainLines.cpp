@@ -208,9 +208,11 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     const QString line = shown();
     const qreal leading = QFontMetricsF(font).leading();
     // One line of glyphs set alone, as shaped: no trailing space (a layout
-    // tells its width apart), nothing the font lacks.
-    const auto alone = [&line] {
-        return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return setAlone(c.unicode()); }) &&
+    // tells its width apart), nothing the font lacks, in the characters as
+    // written (not a font of capitals).
+    const auto alone = [&line, this] {
+        return font.capitalization() == QFont::MixedCase &&
+               std::all_of(line.cbegin(), line.cend(), [](QChar c) { return setAlone(c.unicode()); }) &&
                !line.back().isSpace();
     };
     if (wrap < 0 && !line.isEmpty() && alone() && &unshapedWhereAlike(line, font) != &font)

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 #include "platform/ui/PlainLines.h"
 
 using namespace ohm;
@@ -84,6 +86,25 @@ TEST(PlainText, OnABaselineAsDrawTextDrawsIt) {
                                 if (plain) drawPlainText(p, b, t);
                                 else p.drawText(b, t);
                             });
+}
+
+// A font that spaces its letters or words, or sets them in capitals, lays
+// out otherwise than its glyphs one after the other.
+TEST(PlainText, SpacedAndCapitalFontsAsDrawTextDrawsThem) {
+    const std::function<void(QFont&)> looks[] = {
+        [](QFont& f) { f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5); },
+        [](QFont& f) { f.setWordSpacing(3); },
+        [](QFont& f) { f.setCapitalization(QFont::AllUppercase); },
+    };
+    for (size_t k = 0; k < std::size(looks); ++k)
+        for (const QString& t : {QStringLiteral("12.5 ms"), QStringLiteral("With NTC")})
+            expectAlike(t.toStdString() + " look " + std::to_string(k), [&](QPainter& p, bool plain) {
+                QFont f = p.font();
+                looks[k](f);
+                p.setFont(f);
+                if (plain) drawPlainText(p, QRectF(10, 10, 200, 60), Qt::AlignLeft | Qt::AlignTop, t);
+                else p.drawText(QRectF(10, 10, 200, 60), Qt::AlignLeft | Qt::AlignTop, t);
+            });
 }
 
 // The layouts are kept from one draw to the next: a text drawn again in
