@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 #include <algorithm>
@@ -277,9 +278,11 @@ qreal PlainLines::cursorX(int i, int k) const {
 }
 
 void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
-    // Where the painter only moves: on the 1/64 grid a layout puts its
-    // origin on (truncated), the baseline an ascent below.
-    if (glyphs && p.deviceTransform().type() <= QTransform::TxTranslate) {
+    // Into pixels, where the painter only moves: on the 1/64 grid a layout
+    // puts its origin on (truncated), the baseline an ascent below. A PDF or
+    // a recording keeps the layout's text with its glyphs.
+    const QPaintEngine* engine = p.paintEngine();
+    if (glyphs && engine && engine->type() == QPaintEngine::Raster && p.deviceTransform().type() <= QTransform::TxTranslate) {
         const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
         p.drawGlyphRun(QPointF(grid(origin.x()), grid(origin.y()) + glyphs->ascent), glyphs->run);
         return;
