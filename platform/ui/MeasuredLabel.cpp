@@ -311,16 +311,22 @@ void MeasuredLabel::paintSheetGround(QPaintEvent* e) {
 }
 
 // A sheet of the label's own that only colours its text ("color: ...;"),
-// under no other sheet, over the plain style: its polish put the colour in
-// the palette, which is all the sheet style changes of an enabled label's
-// text.
+// and may give it a ground (a background with round corners, which is
+// painted before the text), under no other sheet, over the plain style: its
+// polish put the colour in the palette, which is all the sheet style changes
+// of an enabled label's text. Nothing that moves, sizes or shapes the text.
 bool MeasuredLabel::colourSheetOnly() {
     const QString sheet = styleSheet();
     if (sheet != sheetLooked_) {
-        static const QRegularExpression colourOnly(QStringLiteral("^\\s*color\\s*:[^;{}:]+;?\\s*$"),
-                                                   QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression plain(
+            QStringLiteral("^\\s*(?:QLabel\\s*\\{)?\\s*(?:(?:color|background|background-color|border-radius)\\s*:[^;{}:]+"
+                           "(?:;\\s*|\\s*(?=\\}|$)))+\\}?\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
         sheetLooked_ = sheet;
-        sheetColourOnly_ = colourOnly.match(sheet).hasMatch();
+        const bool braced = sheet.contains(u'{');
+        sheetColourOnly_ = plain.match(sheet).hasMatch() && braced == sheet.contains(u'}') &&
+                           (!braced || sheet.trimmed().startsWith(QLatin1String("QLabel"), Qt::CaseInsensitive)) &&
+                           !sheet.contains(QLatin1String("url("), Qt::CaseInsensitive);
     }
     return sheetColourOnly_ && QApplication::style()->inherits("QFusionStyle") && !PageKit::sheetAbove(this);
 }

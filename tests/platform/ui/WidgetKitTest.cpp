@@ -1031,6 +1031,13 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
          "color: white; font-size: 19px;"},
         {QStringLiteral("4.7 kΩ"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 20, 0, true, false,
          "QLabel { color: blue; } QLabel:hover { color: red; }"},
+        // A code on a chip of its own sheet, and a ground that is a gradient.
+        {QStringLiteral("106J"), Qt::AlignCenter, 0, -1, false, 44, 120, true, false,
+         "QLabel { color: black; background: rgb(232,150,62); border-radius: 18px; }"},
+        {QStringLiteral("4K7"), Qt::AlignCenter, 0, -1, false, 44, 120, true, false,
+         "color: white; background-color: rgb(28,28,30); border-radius: 4px"},
+        {QStringLiteral("4K7"), Qt::AlignCenter, 0, -1, false, 44, 120, true, false,
+         "QLabel { color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); }"},
         {QStringLiteral("727.02 Ω"), Qt::AlignLeft | Qt::AlignVCenter, 0, -1, false, 14, 0, true},
         {QStringLiteral("541.32 µA"), Qt::AlignRight | Qt::AlignVCenter, 2, -1, true, 30, 0, true},
         {QStringLiteral("C1: 33µF   C2: 150µF"), Qt::AlignCenter, 0, 6, false, 40, 0, true},
