@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QStyle>
 
+#include <QAbstractEventDispatcher>
 #include <QBuffer>
 #include <QFile>
 #include <QLinearGradient>
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <QPicture>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -310,7 +312,18 @@ std::optional<PixelsUnder> pixelsUnder(const QPainter& p) {
         return std::nullopt;
     const QTransform t = p.deviceTransform();
     if (!shiftsByWholePixels(t)) return std::nullopt;
-    return PixelsUnder{picture, QPoint(int(t.dx()), int(t.dy()))};
+    return PixelsUnder{picture, picture->cacheKey() >> 32, QPoint(int(t.dx()), int(t.dy()))};
+}
+
+quint64 eventLoopTurn() {
+    static quint64 turn = 0;
+    static QPointer<QAbstractEventDispatcher> counted;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    if (d && d != counted) {
+        counted = d;
+        QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] { ++turn; });
+    }
+    return turn;
 }
 
 void drawInBands(QPainter& p, const QPoint& at, const QImage& img, const QRect& exposed) {

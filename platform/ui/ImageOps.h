@@ -77,14 +77,19 @@ bool shiftsByWholePixels(const QTransform& t);
 // lands one picture pixel on one whole device pixel, so it is copied, neither
 // scaled nor filtered: the screen's scale is the picture's.
 bool copiesPixelForPixel(const QTransform& t, qreal ratio, const QPointF& at);
-// The picture a painter draws on, 32 bits a pixel and a pixel a point, and
-// where the painter's origin lies on it: none where it draws on anything
-// else or moves by parts of a pixel. A window's own pixels, or a grab's.
+// The picture a painter draws on, 32 bits a pixel and a pixel a point, its
+// serial number (its key less its count of painters begun on it) and where
+// the painter's origin lies on it: none where it draws on anything else or
+// moves by parts of a pixel. A window's own pixels, or a grab's.
 struct PixelsUnder {
     QImage* picture;
+    qint64 serial;
     QPoint origin;
 };
 std::optional<PixelsUnder> pixelsUnder(const QPainter& p);
+// Counts the event loop's turns: pixels painted in this turn are fresh, as
+// no widget above has painted over them since.
+quint64 eventLoopTurn();
 // p.drawImage(at, img) in bands of rows: Qt hands a tall picture's rows to
 // its threads, and on a busy machine waiting for them cost more than the copy.
 // With `exposed` (in the painter's points), only the part of it under that.

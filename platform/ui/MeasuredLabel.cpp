@@ -315,7 +315,7 @@ void MeasuredLabel::paintSheetGround(QPaintEvent* e) {
 // painted before the text), under no other sheet, over the plain style: its
 // polish put the colour in the palette, which is all the sheet style changes
 // of an enabled label's text. Nothing that moves, sizes or shapes the text.
-bool MeasuredLabel::colourSheetOnly() {
+bool MeasuredLabel::plainTextSheet() {
     const QString sheet = styleSheet();
     if (sheet != sheetLooked_) {
         static const QRegularExpression plain(
@@ -324,11 +324,11 @@ bool MeasuredLabel::colourSheetOnly() {
             QRegularExpression::CaseInsensitiveOption);
         sheetLooked_ = sheet;
         const bool braced = sheet.contains(u'{');
-        sheetColourOnly_ = plain.match(sheet).hasMatch() && braced == sheet.contains(u'}') &&
+        sheetPlainText_ = plain.match(sheet).hasMatch() && braced == sheet.contains(u'}') &&
                            (!braced || sheet.trimmed().startsWith(QLatin1String("QLabel"), Qt::CaseInsensitive)) &&
                            !sheet.contains(QLatin1String("url("), Qt::CaseInsensitive);
     }
-    return sheetColourOnly_ && QApplication::style()->inherits("QFusionStyle") && !PageKit::sheetAbove(this);
+    return sheetPlainText_ && QApplication::style()->inherits("QFusionStyle") && !PageKit::sheetAbove(this);
 }
 
 namespace {
@@ -480,7 +480,7 @@ bool MeasuredLabel::inPlainLines() const {
 // without lines of its own (underline, strike-out).
 bool MeasuredLabel::paintsPlain() {
     if (!inPlainLines()) return false;
-    if (!style()->inherits("QFusionStyle") && !(isEnabled() && colourSheetOnly())) return false;
+    if (!style()->inherits("QFusionStyle") && !(isEnabled() && plainTextSheet())) return false;
     const QFont& f = font();
     return !(f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY());
 }

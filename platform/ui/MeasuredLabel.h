@@ -90,9 +90,9 @@ private:
     qint64 sheetGroundPalette_ = 0;
     QString sheetGroundSheet_;
     bool ownGround_ = false;  // it draws its sheet's background, not Qt
-    bool colourSheetOnly();
+    bool plainTextSheet();
     QString sheetLooked_;
-    bool sheetColourOnly_ = false;
+    bool sheetPlainText_ = false;
     std::unique_ptr<QTextDocument> painted_;
     std::unique_ptr<LightLines> light_;  // or, a simple one, its lines alone
     // Its lines at `width`, taking over from `was` the lines that stay.

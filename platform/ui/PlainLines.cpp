@@ -225,7 +225,7 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
         height += glyphs->ascent + glyphs->descent;
         return;
     }
-    buildLayout();
+    buildLayout(line);
     width = 0;
     reach = 0;
     height = -leading;
@@ -238,8 +238,7 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     }
 }
 
-void PlainLines::buildLayout() const {
-    const QString line = shown();
+void PlainLines::buildLayout(const QString& line) const {
     layout.emplace(line, unshapedWhereAlike(line, font));
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -258,7 +257,7 @@ void PlainLines::buildLayout() const {
 }
 
 const QTextLayout& PlainLines::lines() const {
-    if (!layout) buildLayout();
+    if (!layout) buildLayout(shown());
     return *layout;
 }
 

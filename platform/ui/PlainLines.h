@@ -94,7 +94,7 @@ struct PlainLines {
 private:
     QString shown() const;  // the text with its line breaks as a layout takes them
     const QTextLayout& lines() const;
-    void buildLayout() const;
+    void buildLayout(const QString& shown) const;
 };
 
 }  // namespace ohm

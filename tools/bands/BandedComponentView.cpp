@@ -1,12 +1,10 @@
 #include "tools/bands/BandedComponentView.h"
 
-#include <QAbstractEventDispatcher>
 #include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -120,22 +118,8 @@ void BandedComponentView::noteDrawn(const QPainter& p, const QRegion& region) {
         drawn_ = {};
         return;
     }
-    drawn_ = {pictureSerial(*under->picture), under->origin, region.translated(under->origin) & under->picture->rect(),
-              eventLoopTurn(), ++paints};
-}
-
-// A picture's key less its count of painters begun on it.
-qint64 BandedComponentView::pictureSerial(const QImage& picture) { return picture.cacheKey() >> 32; }
-
-quint64 BandedComponentView::eventLoopTurn() {
-    static quint64 turn = 0;
-    static QPointer<QAbstractEventDispatcher> counted;
-    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
-    if (d && d != counted) {
-        counted = d;
-        QObject::connect(d, &QAbstractEventDispatcher::awake, d, [] { ++turn; });
-    }
-    return turn;
+    drawn_ = {under->serial, under->origin, region.translated(under->origin) & under->picture->rect(),
+              ohm::ImageOps::eventLoopTurn(), ++paints};
 }
 
 const QImage& BandedComponentView::underOn(const QColor& ground) const {

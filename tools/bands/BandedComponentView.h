@@ -33,7 +33,8 @@ public:
     // Where the view's last paint left its pixels: the picture painted on
     // (by its serial number), the view's origin there, the part painted (in the
     // picture's pixels), the event loop's turn and a count of paints. None
-    // where the painter drew on no picture or moved by parts of a pixel.
+    // where the painter drew on no picture or moved by parts of a pixel
+    // (`ImageOps::pixelsUnder`).
     struct Drawn {
         qint64 picture = 0;
         QPoint origin;
@@ -41,10 +42,6 @@ public:
         quint64 turn = 0, paint = 0;
     };
     const Drawn& lastDrawn() const { return drawn_; }
-    // Counts the event loop's turns: a paint of this turn is fresh, as no
-    // widget above has painted over it since.
-    static quint64 eventLoopTurn();
-    static qint64 pictureSerial(const QImage& picture);
 
     const BandedDrawing& drawing() const { return drawing_; }
     const std::vector<Band>& bands() const { return drawing_.bands; }

@@ -148,9 +148,9 @@ private:
         auto* part = source_->findChild<BandedComponentView*>(QString(), Qt::FindDirectChildrenOnly);
         if (!part || part->isHidden()) return {};
         const BandedComponentView::Drawn& d = part->lastDrawn();
-        if (!d.picture || d.turn != BandedComponentView::eventLoopTurn() || d.paint == mirrored_) return {};
+        if (!d.picture || d.turn != ohm::ImageOps::eventLoopTurn() || d.paint == mirrored_) return {};
         const std::optional<ohm::ImageOps::PixelsUnder> under = ohm::ImageOps::pixelsUnder(p);
-        if (!under || BandedComponentView::pictureSerial(*under->picture) != d.picture) return {};
+        if (!under || under->serial != d.picture) return {};
         mirrored_ = d.paint;
         QImage& px = *under->picture;
         const int h = source_->height(), rows = std::min(fade_, h);
