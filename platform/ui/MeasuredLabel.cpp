@@ -88,6 +88,18 @@ QSize answer(const Key& k, F ask) {
 // A picture's size is not in the key: such a label is asked every time.
 bool showsText(const QLabel* l) { return l->pixmap().isNull() && !l->movie(); }
 
+// The two shifts' formats, made once: every range shares one, and ranges
+// compare by it at once.
+const QTextCharFormat& shiftFormat(QTextCharFormat::VerticalAlignment shift) {
+    const auto make = [](QTextCharFormat::VerticalAlignment a) {
+        QTextCharFormat f;
+        f.setVerticalAlignment(a);
+        return f;
+    };
+    static const QTextCharFormat sub = make(QTextCharFormat::AlignSubScript), sup = make(QTextCharFormat::AlignSuperScript);
+    return shift == QTextCharFormat::AlignSubScript ? sub : sup;
+}
+
 // A rich text of characters, sub- and superscripts, line breaks and the
 // common entities: its text and the ranges raised or lowered, as the
 // document's one block of it holds them. Anything more (another tag, spaces
@@ -98,13 +110,8 @@ std::optional<QString> simpleRich(const QString& html, QList<QTextLayout::Format
     QTextCharFormat::VerticalAlignment shift = QTextCharFormat::AlignNormal;
     qsizetype from = 0;
     const auto begin = [&](QTextCharFormat::VerticalAlignment to) {
-        if (shift != QTextCharFormat::AlignNormal && out.size() > from) {
-            QTextLayout::FormatRange r;
-            r.start = int(from);
-            r.length = int(out.size() - from);
-            r.format.setVerticalAlignment(shift);
-            shifted.push_back(r);
-        }
+        if (shift != QTextCharFormat::AlignNormal && out.size() > from)
+            shifted.push_back({int(from), int(out.size() - from), shiftFormat(shift)});
         from = out.size();
         shift = to;
     };
