@@ -44,13 +44,13 @@ void fade(QWidget* w, double from, double to, double seconds, std::function<void
         effect = new QGraphicsOpacityEffect(w);
         w->setGraphicsEffect(effect);
     }
-    // A running fade of the same widget gives way to the new one. A stopped
-    // fade of ours waits for the event loop to delete it: it leaves the effect
-    // now, or fades asked for faster than the loop runs (a key each) pile up
-    // for every next search.
+    // A running fade of the same widget gives way to the new one, which runs
+    // on the same animation: one made, named and connected for each fade cost
+    // more than its frames where a key fades (a message shown or hidden).
+    QPropertyAnimation* anim = nullptr;
     for (auto* old : effect->findChildren<QPropertyAnimation*>()) {
         old->stop();
-        if (old->objectName() == QLatin1String(kFadeName)) old->setParent(nullptr);
+        if (!anim && old->objectName() == QLatin1String(kFadeName)) anim = old;
     }
     // Fully shown again, the widget drops the effect: Qt does not paint
     // children that carry effects of their own (shadows) under an opacity effect.
@@ -63,8 +63,12 @@ void fade(QWidget* w, double from, double to, double seconds, std::function<void
         if (done) done();
         return;
     }
-    auto* anim = new QPropertyAnimation(effect, "opacity", effect);
-    anim->setObjectName(QLatin1String(kFadeName));
+    if (anim) {
+        QObject::disconnect(anim, &QPropertyAnimation::finished, nullptr, nullptr);
+    } else {
+        anim = new QPropertyAnimation(effect, "opacity", effect);
+        anim->setObjectName(QLatin1String(kFadeName));
+    }
     anim->setDuration(clampInterval(seconds));
     anim->setStartValue(from);
     anim->setEndValue(to);
@@ -72,7 +76,7 @@ void fade(QWidget* w, double from, double to, double seconds, std::function<void
         if (done) done();
         settle();
     });
-    anim->start(QAbstractAnimation::DeleteWhenStopped);
+    anim->start();
 }
 
 }  // namespace ohm::Animations
