@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
+#include <QPushButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -132,6 +133,16 @@ void setInPlace(W* w, const QString& text) {
 }  // namespace
 
 void setIconInPlace(QAbstractButton* button, const QIcon& icon) {
+    // A push button measures an icon by its icon size, whatever the picture:
+    // one picture for another leaves its size, and asking it again (its text
+    // measured anew) cost most of a key that swaps them.
+    const bool sameSize = button->metaObject() == &QPushButton::staticMetaObject && !button->icon().isNull() && !icon.isNull();
+    if (sameSize && !button->isHidden() && button->parentWidget()) {
+        button->setAttribute(Qt::WA_WState_Hidden, true);
+        button->setIcon(icon);
+        button->setAttribute(Qt::WA_WState_Hidden, false);
+        return;
+    }
     changeInPlace(button, [button, &icon] { button->setIcon(icon); });
 }
 

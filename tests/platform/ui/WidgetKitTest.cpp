@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -777,6 +778,52 @@ TEST(PageKit, TextInPlaceLaysOutOnlyForNewSizes) {
     settle();
     EXPECT_EQ(unit->text(), QStringLiteral("kΩ per square metre"));
     EXPECT_GE(unit->width(), unit->sizeHint().width());
+}
+
+// One icon for another of another picture size leaves a push button's size
+// and its page's layout; an icon coming or going gets the button its new size.
+TEST(PageKit, IconInPlaceLaysOutOnlyForANewSize) {
+    QWidget page;
+    auto* row = new QHBoxLayout(&page);
+    auto* button = new QPushButton(&page);
+    row->addWidget(button);
+    row->addStretch();
+    const auto icon = [](int side) {
+        QPixmap p(side, side);
+        p.fill(Qt::red);
+        return QIcon(p);
+    };
+    button->setIcon(icon(16));
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    struct Laid : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } laid;
+    QApplication::sendPostedEvents();
+    page.installEventFilter(&laid);
+    const QSize hint = button->sizeHint();
+    const QRect at = button->geometry();
+    const QIcon big = icon(64);
+    PageKit::setIconInPlace(button, big);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(button->icon().cacheKey(), big.cacheKey());
+    EXPECT_EQ(laid.n, 0);
+    EXPECT_EQ(button->geometry(), at);
+    EXPECT_EQ(button->sizeHint(), hint);  // the premise: the picture's size is not the button's
+
+    PageKit::setIconInPlace(button, QIcon());
+    QApplication::sendPostedEvents();
+    EXPECT_GE(laid.n, 1);
+    EXPECT_NE(button->sizeHint(), hint);
+    laid.n = 0;
+    PageKit::setIconInPlace(button, big);
+    QApplication::sendPostedEvents();
+    EXPECT_GE(laid.n, 1);
+    EXPECT_EQ(button->sizeHint(), hint);
 }
 
 // A wrapped text keeps its place while its lines do (other digits of the
