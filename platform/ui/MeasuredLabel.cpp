@@ -6,7 +6,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPicture>
@@ -513,13 +515,20 @@ bool MeasuredLabel::paintPlain(const QRect& exposed) {
 // places the others. A value shown in a long text below the window's edge
 // laid out all of its lines on every key for the few rows that show.
 struct LightLines {
+    // A stretch of a line in one font, raised or lowered, from its own glyphs.
+    struct Run {
+        QGlyphRun glyphs;
+        qreal x = 0, shift = 0;  // its start on the line, its baseline below the line's
+    };
     struct Line {
         QString text;  // with the break that ends it
         QList<QTextLayout::FormatRange> formats;
         QString letters;  // its text and shifts without its figures
         std::unique_ptr<QTextLayout> layout;  // none until a paint shows it
+        std::optional<std::vector<Run>> runs;  // or its glyphs, set as the layout sets them
         qreal y = 0, height = 0;
-        bool known = false;  // its height
+        qreal base = 0;      // its baseline below its top
+        bool known = false;  // its height and baseline
     };
     std::vector<Line> lines;
     QFont font;
@@ -553,10 +562,60 @@ struct LightLines {
             fits = fits && (left || l.naturalTextWidth() <= width);
         }
         layout->endLayout();
+        // A line's runs stand on its baseline (their own shifts left out).
+        const QList<QGlyphRun> runs = layout->lineCount() > 0 ? layout->lineAt(0).glyphRuns() : QList<QGlyphRun>();
+        line.base = !runs.isEmpty() && !runs.front().positions().isEmpty() ? runs.front().positions().front().y()
+                                                                         : (layout->lineCount() > 0 ? layout->lineAt(0).ascent() : 0);
         line.layout = std::move(layout);
         line.height = y;
         line.known = true;
         return fits;
+    }
+
+    // A line of characters each font sets one glyph each, in a font that
+    // shapes nothing, of a height and baseline known from a line of the same
+    // letters: its glyphs from the fonts alone, placed as its layout places
+    // them (a layout costs several times as much). None where it is not such
+    // a line, or too wide for its place.
+    std::optional<std::vector<Run>> glyphsOf(const Line& line) const {
+        if (wrap || !line.known || !(font.styleStrategy() & QFont::PreferNoShaping)) return std::nullopt;
+        const qsizetype end = line.text.endsWith(QChar::LineSeparator) ? line.text.size() - 1 : line.text.size();
+        if (end > 0 && line.text[end - 1].isSpace()) return std::nullopt;
+        std::vector<Run> runs;
+        qint64 advance = 0;  // in 64ths of a pixel, as the layout adds them
+        qsizetype at = 0, k = 0;
+        while (at < end) {
+            const bool shifted = k < line.formats.size() && line.formats[k].start == at;
+            const qsizetype to = shifted ? std::min<qsizetype>(end, line.formats[k].start + line.formats[k].length)
+                                         : (k < line.formats.size() ? line.formats[k].start : end);
+            if (to <= at) return std::nullopt;
+            QFont f = font;
+            QTextCharFormat::VerticalAlignment shift = QTextCharFormat::AlignNormal;
+            if (shifted) {
+                shift = line.formats[k].format.verticalAlignment();
+                // Two thirds of the size, as the layout sets a raised or lowered text.
+                if (f.pointSize() != -1) f.setPointSize(f.pointSize() * 2 / 3);
+                else f.setPixelSize(f.pixelSize() * 2 / 3);
+                ++k;
+            }
+            std::optional<GlyphLine> g = fontGlyphs(line.text.mid(at, to - at), f);
+            if (!g) return std::nullopt;
+            Run r;
+            r.x = qreal(advance) / 64;
+            const qint64 height = qRound64(g->ascent * 64) + qRound64(g->descent * 64);
+            if (shift == QTextCharFormat::AlignSubScript) r.shift = qreal(height / 6) / 64;
+            else if (shift == QTextCharFormat::AlignSuperScript) r.shift = -qreal(height / 2) / 64;
+            advance += qRound64(g->stops.back() * 64);
+            r.glyphs = std::move(g->run);
+            runs.push_back(std::move(r));
+            at = to;
+        }
+        // Centred or at the right by its advance, as the layout aligns a line.
+        const qint64 room = qint64(width) * 64 - advance;
+        const qint64 from = align & Qt::AlignRight ? room : (align & Qt::AlignHCenter ? room / 2 : 0);
+        if (from < 0) return std::nullopt;
+        for (Run& r : runs) r.x += qreal(from) / 64;
+        return runs;
     }
     void place() {
         height = 0;
@@ -571,17 +630,24 @@ struct LightLines {
     }
     // Lays out the lines that show in `clip`; false where one was placed by
     // a height it does not have, or is too wide.
-    bool layOutWithin(const QRectF& clip) {
+    // Lines of glyphs alone serve a painter that only moves them into pixels.
+    bool layOutWithin(const QRectF& clip, bool glyphs) {
         for (Line& l : lines) {
-            if (l.layout || !within(l, clip)) continue;
+            if (l.layout || (glyphs && l.runs) || !within(l, clip)) continue;
+            if (glyphs && (l.runs = glyphsOf(l))) continue;
+            l.runs.reset();
             const qreal was = l.height;
             if (!layOut(l) || l.height != was) return false;
         }
         return true;
     }
     void draw(QPainter* p, const QRectF& clip) const {
-        for (const Line& l : lines)
-            if (l.layout && within(l, clip)) l.layout->draw(p, QPointF(0, l.y), {}, clip);
+        for (const Line& l : lines) {
+            if (!within(l, clip)) continue;
+            if (l.layout) l.layout->draw(p, QPointF(0, l.y), {}, clip);
+            else if (l.runs)
+                for (const Run& r : *l.runs) p->drawGlyphRun(QPointF(r.x, l.y + l.base + r.shift), r.glyphs);
+        }
     }
 };
 
@@ -643,12 +709,15 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
         else if (alignment() & Qt::AlignBottom) yo = qMax(cr.height() - rh, qreal(0));
         return QRectF(cr.x(), yo + cr.y(), cr.width(), cr.height()).toAlignedRect();
     };
+    QPainter painter(this);
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool glyphs = engine && engine->type() == QPaintEngine::Raster && painter.deviceTransform().type() <= QTransform::TxTranslate;
     QRect lr;
     if (light_) {
         lr = placed(light_->height);
         // The lines this paint shows, laid out; where one comes out taller
         // or wider than its place allows, the document places them all.
-        if (!light_->layOutWithin(QRectF(e->rect().translated(-lr.topLeft())))) light_.reset();
+        if (!light_->layOutWithin(QRectF(e->rect().translated(-lr.topLeft())), glyphs)) light_.reset();
     }
     if (!light_ && !painted_) {
         auto doc = std::make_unique<QTextDocument>();
@@ -665,7 +734,6 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
     }
     if (!light_) lr = placed(painted_->documentLayout()->documentSize().height());
 
-    QPainter painter(this);
     if (frameShape() != QFrame::NoFrame) drawFrame(&painter);
     QStyleOption opt;
     opt.initFrom(this);
@@ -722,12 +790,16 @@ std::unique_ptr<LightLines> MeasuredLabel::lightLayout(int width, std::unique_pt
             LightLines::Line& old = was->lines[i];
             if (old.formats == line.formats && old.text == line.text) {
                 line.layout = std::move(old.layout);
+                line.runs = std::move(old.runs);
                 line.height = old.height;
+                line.base = old.base;
                 line.known = old.known;
             } else if (!lines->wrap && old.known && old.letters == line.letters) {
                 // Other figures in the same letters and shifts: a line of the
-                // same fonts, so of the same height, laid out once it shows.
+                // same fonts, so of the same height and baseline, laid out
+                // (or its glyphs found) once it shows.
                 line.height = old.height;
+                line.base = old.base;
                 line.known = true;
             }
         }

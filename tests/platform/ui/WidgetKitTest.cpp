@@ -1367,6 +1367,8 @@ TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
     const Case cases[] = {
         {QStringLiteral("<b>Bold</b> and R<sub>L</sub> = 4.7 kΩ"), Qt::AlignLeft | Qt::AlignVCenter, false, 0, -1, false},
         {kirchhoff, Qt::AlignCenter, false, 0, -1, false},
+        {kirchhoff, Qt::AlignLeft | Qt::AlignTop, false, 1, 3, true},
+        {QStringLiteral("E = m·c<sup>2</sup> at U<sub>CE</sub> = 0.25 V"), Qt::AlignLeft | Qt::AlignVCenter, false, 0, -1, false},
         {QStringLiteral("A long text that wraps over several lines of the label, with I<sub>max</sub> in it and "
                         "more words after it to fill a third line."),
          Qt::AlignLeft | Qt::AlignTop, true, 3, 6, true},
@@ -1401,6 +1403,12 @@ TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
             EXPECT_EQ(all.copy(ours->geometry()), all.copy(theirs->geometry())) << what << " " << c.text.toStdString();
         };
         same("as set");
+        // Other figures in the same letters: lines of the same fonts.
+        QString figures = c.text;
+        for (QChar& ch : figures)
+            if (ch.isDigit() && (&ch == figures.data() || *(&ch - 1) != u'R')) ch = QChar(u'0' + (ch.unicode() - u'0' + 7) % 10);
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setText(figures);
+        same("other figures");
         for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setText(c.text + QStringLiteral("<br>H<sup>2</sup>"));
         same("new text");
         QFont f = ours->font();
