@@ -1,5 +1,7 @@
 #include "platform/ui/PlainLines.h"
 
+#include <QFontMetrics>
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -190,6 +192,14 @@ std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
     out.ascent = raw.ascent();
     out.descent = raw.descent();
     return out;
+}
+
+int textAdvance(const QString& text, const QFont& font) {
+    if (text.isEmpty()) return 0;
+    if (leftToRight(text) && &unshapedWhereAlike(text, font) != &font)
+        if (const std::optional<GlyphLine> g = fontGlyphs(text, font))
+            return int(std::floor(g->stops.back() + 0.5));  // rounded as the metrics round a layout's width
+    return QFontMetrics(font).horizontalAdvance(text);
 }
 
 QString PlainLines::shown() const {

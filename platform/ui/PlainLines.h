@@ -47,6 +47,9 @@ struct GlyphLine {
     qreal natural = 0, ascent = 0, descent = 0;
 };
 std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font);
+// QFontMetrics(font).horizontalAdvance(text), from the font's own glyphs
+// where shaping sets them as they stand, without laying the text out.
+int textAdvance(const QString& text, const QFont& font);
 
 struct PlainLines {
     QString text;

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/PlainLines.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/ZoomOverlay.h"
@@ -35,9 +35,22 @@ namespace {
 // the page out again; a longer text widens it first.
 void showThreshold(QLabel* l, const QString& text) {
     if (l->text() == text) return;
-    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'<') {
+            plain += text[i];
+            continue;
+        }
+        const qsizetype e = text.indexOf(u'>', i);
+        if (e < 0) {
+            plain += QStringView(text).mid(i);
+            break;
+        }
+        i = e;
+    }
     const QMargins m = l->contentsMargins();
-    const int need = l->fontMetrics().horizontalAdvance(QString(text).remove(markup)) + m.left() + m.right() + 2 * l->margin() + 1;
+    const int need = ohm::textAdvance(plain, l->font()) + m.left() + m.right() + 2 * l->margin() + 1;
     if (need > l->minimumWidth()) l->setFixedWidth(need);
     l->setText(text);
 }

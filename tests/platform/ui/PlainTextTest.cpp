@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <functional>
@@ -137,4 +138,28 @@ TEST(PlainText, KeptLayoutsFollowFontWrapAndText) {
                 else p.drawText(QPointF(10, 30), t);
             });
     }
+}
+
+// The advance a text's glyphs add up to is the font metrics' own, rounded
+// as they round it, in fonts that kern and at sizes that are not whole.
+TEST(PlainText, AdvanceAsTheFontMetricsMeasureIt) {
+    const QString texts[] = {QString(),
+                             QStringLiteral("URIN = 40.85 mV"),
+                             QStringLiteral("UREF = UL = 380.52 V"),
+                             QStringLiteral("AVATAR: Ty To"),
+                             QStringLiteral("1 V "),
+                             QStringLiteral("0.5τ = 1.2 µs, 4.7 kΩ")};
+    for (const bool bold : {false, true})
+        for (const qreal size : {9.0, 10.5, 13.5}) {
+            QFont f;
+            f.setBold(bold);
+            f.setPointSizeF(size);
+            QFont px = f;
+            px.setPixelSize(16);
+            for (const QFont& font : {f, px})
+                for (const QString& t : kTexts)
+                    EXPECT_EQ(textAdvance(t, font), QFontMetrics(font).horizontalAdvance(t)) << t.toStdString();
+            for (const QString& t : texts)
+                EXPECT_EQ(textAdvance(t, f), QFontMetrics(f).horizontalAdvance(t)) << t.toStdString() << " " << size;
+        }
 }
