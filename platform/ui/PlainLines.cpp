@@ -194,6 +194,101 @@ std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
     return out;
 }
 
+namespace {
+// The first character of a script of its own (a letter's): where `t` is
+// searched from its end, the last.
+QChar::Script strongScript(QStringView t, bool last) {
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        const QChar::Script s = t[last ? t.size() - 1 - k : k].script();
+        if (s > QChar::Script_Common) return s;
+    }
+    return QChar::Script_Common;
+}
+
+// Words a font kerns before a value ("Frequency = ", "Four bands show ... give, "):
+// laid out once per text and font and kept, the last few.
+struct KeptWords {
+    QString text;
+    QFont font;
+    QRawFont raw;
+    QList<quint32> glyphs;
+    QList<QPointF> at;  // on the baseline
+    std::vector<qreal> stops;
+    qreal advance = 0;  // to the cursor after them
+};
+const KeptWords* keptWords(const QString& text, const QFont& font) {
+    static std::vector<std::unique_ptr<KeptWords>> kept;
+    static const bool cleared = (qAddPostRoutine([] { kept.clear(); }), true);
+    (void)cleared;
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if ((*it)->text == text && (*it)->font == font) {
+            std::rotate(kept.begin(), it, it + 1);  // the last asked first
+            return kept.front().get();
+        }
+    auto w = std::make_unique<KeptWords>();
+    w->text = text;
+    w->font = font;
+    QTextLayout l(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    l.setTextOption(option);
+    l.beginLayout();
+    QTextLine line = l.createLine();
+    line.setLineWidth(0x01000000);
+    l.endLayout();
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    // One run of one glyph a character: none where the font joins or borrows.
+    if (runs.size() == 1 && runs.front().glyphIndexes().size() == text.size()) {
+        w->raw = runs.front().rawFont();
+        w->glyphs = runs.front().glyphIndexes();
+        for (const QPointF& at : runs.front().positions()) w->at.append(QPointF(at.x(), at.y() - line.ascent()));
+        for (qsizetype k = 0; k < text.size(); ++k) w->stops.push_back(line.cursorToX(int(k)));
+        w->advance = line.cursorToX(int(text.size()));
+    }
+    if (kept.size() >= 32) kept.pop_back();
+    kept.insert(kept.begin(), std::move(w));
+    return kept.front()->glyphs.isEmpty() ? nullptr : kept.front().get();
+}
+
+// A line of words the font kerns, then a value set alone from the last space
+// before its first figure: the kept words' glyphs, then the value's. Shaping
+// joins nothing across that space where the space and the value's first
+// character come out alike shaped or not and both sides are of one script
+// (so the value is shaped alone as within the line): the line's own layout
+// places the same glyphs, for a layout of the words once instead of one of
+// the whole line for each value.
+std::optional<GlyphLine> keptWordsThenGlyphs(const QString& line, const QFont& font) {
+    qsizetype figure = 0;
+    while (figure < line.size() && !line[figure].isDigit()) ++figure;
+    if (figure == line.size()) return std::nullopt;
+    const qsizetype split = line.lastIndexOf(u' ', figure) + 1;
+    if (split <= 0 || split >= line.size()) return std::nullopt;
+    const QString rest = line.mid(split);
+    const QChar::Script script = strongScript(QStringView(line).left(split), true);
+    if (script <= QChar::Script_Common || strongScript(rest, false) != script) return std::nullopt;
+    if (&unshapedWhereAlike(rest, font) == &font || &unshapedWhereAlike(line.mid(split - 1, 2), font) == &font)
+        return std::nullopt;
+    std::optional<GlyphLine> value = fontGlyphs(rest, font);
+    if (!value) return std::nullopt;
+    const KeptWords* words = keptWords(line.left(split), font);
+    if (!words || !(words->raw == value->run.rawFont())) return std::nullopt;
+    GlyphLine out;
+    QList<quint32> glyphs = words->glyphs;
+    QList<QPointF> at = words->at;
+    glyphs.append(value->run.glyphIndexes());
+    for (const QPointF& p : value->run.positions()) at.append(QPointF(p.x() + words->advance, p.y()));
+    out.stops = words->stops;
+    for (const qreal x : value->stops) out.stops.push_back(x + words->advance);
+    out.natural = words->advance + value->natural;
+    out.ascent = value->ascent;
+    out.descent = value->descent;
+    out.run.setRawFont(words->raw);
+    out.run.setGlyphIndexes(glyphs);
+    out.run.setPositions(at);
+    return out;
+}
+}  // namespace
+
 int textAdvance(const QString& text, const QFont& font) {
     if (text.isEmpty()) return 0;
     if (leftToRight(text) && &unshapedWhereAlike(text, font) != &font)
@@ -226,8 +321,8 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
                std::all_of(line.cbegin(), line.cend(), [](QChar c) { return setAlone(c.unicode()); }) &&
                !line.back().isSpace();
     };
-    if (wrap < 0 && !line.isEmpty() && alone() && &unshapedWhereAlike(line, font) != &font)
-        glyphs = fontGlyphs(line, font);
+    if (wrap < 0 && !line.isEmpty() && alone())
+        glyphs = &unshapedWhereAlike(line, font) != &font ? fontGlyphs(line, font) : keptWordsThenGlyphs(line, font);
     if (glyphs) {
         width = reach = std::max(glyphs->natural, glyphs->stops.back());
         // Summed as the layout's lines below, for one.

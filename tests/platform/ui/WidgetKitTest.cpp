@@ -1254,7 +1254,9 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
                                  "A text far wider than the label it is set in.", "A text far wider",
                                  "U<sub>REF</sub> = 1.09V", "U<sub>REF</sub> = 10.9V", "U<sub>REF</sub> = 1.1 V",
                                  "P<sub>R</sub> = 2 W<br>U<sub>R</sub> = 1 V", "<table><tr><td>1</td><td>2</td></tr></table>",
-                                 "U<sup>2</sup>/R", "12 kΩ"})
+                                 "U<sup>2</sup>/R", "12 kΩ", "Frequency = 8.97e-3 Hz", "Frequency = 12.5 Hz",
+                                 "Frequency = 12.5 kHz", "Frequency = –", "Four bands give 1.0 MΩ.",
+                                 "Four bands give 10.0 MΩ."})
             expectInPlaceAsWhole(window, l, text, *text != 0);
     }
     // A paragraph wrapped onto several lines, changing on one or two of them,
