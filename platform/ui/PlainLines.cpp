@@ -205,8 +205,8 @@ QChar::Script strongScript(QStringView t, bool last) {
     return QChar::Script_Common;
 }
 
-// Words a font kerns before a value ("Frequency = ", "Four bands show ... give, "):
-// laid out once per text and font and kept, the last few.
+// Words a font kerns around a value ("Frequency = ", " Resistor)"): laid
+// out once per text and font and kept, the last few.
 struct KeptWords {
     QString text;
     QFont font;
@@ -215,6 +215,7 @@ struct KeptWords {
     QList<QPointF> at;  // on the baseline
     std::vector<qreal> stops;
     qreal advance = 0;  // to the cursor after them
+    qreal natural = 0;  // their ink's width
 };
 const KeptWords* keptWords(const QString& text, const QFont& font) {
     static std::vector<std::unique_ptr<KeptWords>> kept;
@@ -223,7 +224,7 @@ const KeptWords* keptWords(const QString& text, const QFont& font) {
     for (auto it = kept.begin(); it != kept.end(); ++it)
         if ((*it)->text == text && (*it)->font == font) {
             std::rotate(kept.begin(), it, it + 1);  // the last asked first
-            return kept.front().get();
+            return kept.front()->glyphs.isEmpty() ? nullptr : kept.front().get();
         }
     auto w = std::make_unique<KeptWords>();
     w->text = text;
@@ -237,52 +238,94 @@ const KeptWords* keptWords(const QString& text, const QFont& font) {
     line.setLineWidth(0x01000000);
     l.endLayout();
     const QList<QGlyphRun> runs = line.glyphRuns();
-    // One run of one glyph a character: none where the font joins or borrows.
-    if (runs.size() == 1 && runs.front().glyphIndexes().size() == text.size()) {
+    // Runs of one font, one glyph a character: none where the font joins or borrows.
+    bool oneFont = !runs.isEmpty();
+    for (const QGlyphRun& r : runs) {
+        oneFont = oneFont && r.rawFont() == runs.front().rawFont();
+        w->glyphs.append(r.glyphIndexes());
+        for (const QPointF& at : r.positions()) w->at.append(QPointF(at.x(), at.y() - line.ascent()));
+    }
+    if (oneFont && w->glyphs.size() == text.size()) {
         w->raw = runs.front().rawFont();
-        w->glyphs = runs.front().glyphIndexes();
-        for (const QPointF& at : runs.front().positions()) w->at.append(QPointF(at.x(), at.y() - line.ascent()));
         for (qsizetype k = 0; k < text.size(); ++k) w->stops.push_back(line.cursorToX(int(k)));
         w->advance = line.cursorToX(int(text.size()));
+        w->natural = line.naturalTextWidth();
+    } else {
+        w->glyphs.clear();
     }
     if (kept.size() >= 32) kept.pop_back();
     kept.insert(kept.begin(), std::move(w));
     return kept.front()->glyphs.isEmpty() ? nullptr : kept.front().get();
 }
 
-// A line of words the font kerns, then a value set alone from the last space
-// before its first figure: the kept words' glyphs, then the value's. Shaping
-// joins nothing across that space where the space and the value's first
-// character come out alike shaped or not and both sides are of one script
-// (so the value is shaped alone as within the line): the line's own layout
-// places the same glyphs, for a layout of the words once instead of one of
-// the whole line for each value.
-std::optional<GlyphLine> keptWordsThenGlyphs(const QString& line, const QFont& font) {
-    qsizetype figure = 0;
-    while (figure < line.size() && !line[figure].isDigit()) ++figure;
-    if (figure == line.size()) return std::nullopt;
-    const qsizetype split = line.lastIndexOf(u' ', figure) + 1;
-    if (split <= 0 || split >= line.size()) return std::nullopt;
-    const QString rest = line.mid(split);
-    const QChar::Script script = strongScript(QStringView(line).left(split), true);
-    if (script <= QChar::Script_Common || strongScript(rest, false) != script) return std::nullopt;
-    if (&unshapedWhereAlike(rest, font) == &font || &unshapedWhereAlike(line.mid(split - 1, 2), font) == &font)
+// A line of words the font kerns around a value set alone, from the last
+// space before its first figure to the first space after its last (or the
+// line's end, where the rest shapes as it stands): the kept words' glyphs,
+// and the value's own between them. Shaping joins nothing across those
+// spaces where each space and its neighbour in the value come out alike
+// shaped or not, and the words after the value start in the script the line
+// goes on in there: the line's own layout places the same glyphs, for a
+// layout of the words once instead of one of the whole line for each value.
+std::optional<GlyphLine> keptWordsAroundValue(const QString& line, const QFont& font) {
+    qsizetype first = 0, last = line.size() - 1;
+    while (first < line.size() && !line[first].isDigit()) ++first;
+    if (first == line.size()) return std::nullopt;
+    while (!line[last].isDigit()) --last;
+    const qsizetype from = line.lastIndexOf(u' ', first) + 1;
+    qsizetype to = line.indexOf(u' ', last);
+    if (to < 0) to = line.size();
+    if (from == 0 && to == line.size()) return std::nullopt;
+    // The value runs to the line's end where the rest shapes as it stands.
+    if (to < line.size() && &unshapedWhereAlike(line.mid(from), font) != &font) to = line.size();
+    const QString value = line.mid(from, to - from), before = line.left(from), after = line.mid(to);
+    // Within the line the words after the value go on in the script the
+    // value ends in (or the words before it): laid out alone, in their own.
+    if (!after.isEmpty()) {
+        QChar::Script into = strongScript(value, true);
+        if (into <= QChar::Script_Common) into = strongScript(before, true);
+        const QChar::Script own = strongScript(after, false);
+        if (own <= QChar::Script_Common || (into > QChar::Script_Common && own != into)) return std::nullopt;
+    }
+    if (&unshapedWhereAlike(value, font) == &font) return std::nullopt;
+    if (from > 0 && &unshapedWhereAlike(line.mid(from - 1, 2), font) == &font) return std::nullopt;
+    if (to < line.size() && &unshapedWhereAlike(line.mid(to - 1, 2), font) == &font) return std::nullopt;
+    std::optional<GlyphLine> shown = fontGlyphs(value, font);
+    if (!shown) return std::nullopt;
+    const QRawFont raw = shown->run.rawFont();
+    const KeptWords* head = before.isEmpty() ? nullptr : keptWords(before, font);
+    const KeptWords* tail = after.isEmpty() ? nullptr : keptWords(after, font);
+    if ((!before.isEmpty() && (!head || !(head->raw == raw))) || (!after.isEmpty() && (!tail || !(tail->raw == raw))))
         return std::nullopt;
-    std::optional<GlyphLine> value = fontGlyphs(rest, font);
-    if (!value) return std::nullopt;
-    const KeptWords* words = keptWords(line.left(split), font);
-    if (!words || !(words->raw == value->run.rawFont())) return std::nullopt;
     GlyphLine out;
-    QList<quint32> glyphs = words->glyphs;
-    QList<QPointF> at = words->at;
-    glyphs.append(value->run.glyphIndexes());
-    for (const QPointF& p : value->run.positions()) at.append(QPointF(p.x() + words->advance, p.y()));
-    out.stops = words->stops;
-    for (const qreal x : value->stops) out.stops.push_back(x + words->advance);
-    out.natural = words->advance + value->natural;
-    out.ascent = value->ascent;
-    out.descent = value->descent;
-    out.run.setRawFont(words->raw);
+    QList<quint32> glyphs;
+    QList<QPointF> at;
+    glyphs.reserve(line.size());
+    at.reserve(line.size());
+    out.stops.reserve(size_t(line.size()) + 1);
+    qreal x = 0;
+    const auto add = [&](const QList<quint32>& g, const QList<QPointF>& p, const std::vector<qreal>& stops, size_t n) {
+        glyphs.append(g);
+        for (const QPointF& q : p) at.append(QPointF(q.x() + x, q.y()));
+        for (size_t k = 0; k < n; ++k) out.stops.push_back(stops[k] + x);
+    };
+    if (head) {
+        add(head->glyphs, head->at, head->stops, head->stops.size());
+        x += head->advance;
+    }
+    add(shown->run.glyphIndexes(), shown->run.positions(), shown->stops, shown->stops.size() - 1);
+    const qreal valueEnd = x + shown->stops.back();
+    if (tail) {
+        x = valueEnd;
+        add(tail->glyphs, tail->at, tail->stops, tail->stops.size());
+        out.stops.push_back(x + tail->advance);
+        out.natural = x + tail->natural;
+    } else {
+        out.stops.push_back(valueEnd);
+        out.natural = x + shown->natural;
+    }
+    out.ascent = shown->ascent;
+    out.descent = shown->descent;
+    out.run.setRawFont(raw);
     out.run.setGlyphIndexes(glyphs);
     out.run.setPositions(at);
     return out;
@@ -322,7 +365,7 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
                !line.back().isSpace();
     };
     if (wrap < 0 && !line.isEmpty() && alone())
-        glyphs = &unshapedWhereAlike(line, font) != &font ? fontGlyphs(line, font) : keptWordsThenGlyphs(line, font);
+        glyphs = &unshapedWhereAlike(line, font) != &font ? fontGlyphs(line, font) : keptWordsAroundValue(line, font);
     if (glyphs) {
         width = reach = std::max(glyphs->natural, glyphs->stops.back());
         // Summed as the layout's lines below, for one.

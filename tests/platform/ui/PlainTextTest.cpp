@@ -24,11 +24,13 @@ const QString kTexts[] = {
     QStringLiteral("A long note that breaks into lines where the box ends, at its words"),
     QStringLiteral("tab\there & there"),
     QStringLiteral("100 µF = 0.1 mF  "),
-    // Words the font kerns, then a value.
+    // Words the font kerns, around a value.
     QStringLiteral("Frequency = 8.97e-3 Hz"),
     QStringLiteral("AVATAR: Ty To W 100 Ω"),
     QStringLiteral("Four bands show only two digits, 0.1 mF."),
     QStringLiteral("Four bands give 1.0 MΩ."),
+    QStringLiteral("P (6.8 kΩ Resistor)"),
+    QStringLiteral("Four bands give, 100.0 µF. Ty"),
 };
 
 QImage canvas() {

@@ -1256,7 +1256,8 @@ TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
                                  "P<sub>R</sub> = 2 W<br>U<sub>R</sub> = 1 V", "<table><tr><td>1</td><td>2</td></tr></table>",
                                  "U<sup>2</sup>/R", "12 kΩ", "Frequency = 8.97e-3 Hz", "Frequency = 12.5 Hz",
                                  "Frequency = 12.5 kHz", "Frequency = –", "Four bands give 1.0 MΩ.",
-                                 "Four bands give 10.0 MΩ."})
+                                 "Four bands give 10.0 MΩ.", "P (68 kΩ Resistor)", "P (6.8 kΩ Resistor)",
+                                 "P (6.8 kΩ Resistor) 5", "Four bands give, 100.0 µF. Ty"})
             expectInPlaceAsWhole(window, l, text, *text != 0);
     }
     // A paragraph wrapped onto several lines, changing on one or two of them,
