@@ -1,5 +1,6 @@
 #include "tools/led/LedScreenKit.h"
 
+#include <QPaintEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -111,14 +112,19 @@ void ResistorHolder::showResistor(double ohms) {
 
 int ResistorHolder::drawingCount() const { return int(findChildren<BandedComponentView*>().size()); }
 
-void ResistorHolder::paintEvent(QPaintEvent*) {
+void ResistorHolder::paintEvent(QPaintEvent* e) {
     if (!part_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double f = part_->width() > 0 ? double(width()) / part_->width() : scale_;
     p.scale(f, f);
     // Straight from its kept pictures: rendering the hidden part as a widget
-    // set a paint up for it on every key, as much again as the drawing.
+    // set a paint up for it on every key, as much again as the drawing. Of
+    // the part, what this paint shows, in its own points and rounded out (a
+    // scaled picture reaches past its edge): a new band drew all the others.
     p.setClipRect(part_->rect(), Qt::IntersectClip);
-    part_->paintCached(p, true, QRegion(part_->rect()), nullptr);
+    const QRect r = e->rect();
+    const QRect shown = f > 0 ? QRectF(r.x() / f, r.y() / f, r.width() / f, r.height() / f).toAlignedRect().adjusted(-2, -2, 2, 2)
+                              : part_->rect();
+    part_->paintCached(p, true, QRegion(shown & part_->rect()), nullptr);
 }
