@@ -224,7 +224,12 @@ private:
 // paint over the whole drawing.
 class TapArea final : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    explicit TapArea(QWidget* parent) : QPushButton(parent) {
+        connect(this, &QPushButton::clicked, this, [this] {
+            if (const std::function<void()> tap = onTap) tap();
+        });
+    }
+    std::function<void()> onTap;  // the last drawing's: set on every key, connected once
 
 protected:
     void paintEvent(QPaintEvent*) override {}
@@ -260,14 +265,13 @@ void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void
         shown->setGeometry(QRect(QPoint(0, 0), size));
         shown->show();
         if (mirror) mirror->sourceChanged();
-    } else if (shown->setDrawing(std::move(part))) {
-        shown->setGeometry(QRect(QPoint(0, 0), size));
-        if (mirror) mirror->sourceChanged(shown->lastChange().translated(shown->pos()));
     } else {
-        shown->setGeometry(QRect(QPoint(0, 0), size));
+        const bool changed = shown->setDrawing(std::move(part));
+        if (shown->geometry() != QRect(QPoint(0, 0), size)) shown->setGeometry(QRect(QPoint(0, 0), size));
+        if (changed && mirror) mirror->sourceChanged(shown->lastChange().translated(shown->pos()));
     }
 
-    auto* tap = holder->findChild<QPushButton*>(QStringLiteral("tapButton"), Qt::FindDirectChildrenOnly);
+    auto* tap = dynamic_cast<TapArea*>(holder->findChild<QPushButton*>(QStringLiteral("tapButton"), Qt::FindDirectChildrenOnly));
     if (!onTap) {
         delete tap;
         return;
@@ -284,8 +288,7 @@ void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void
         tap->show();
         tap->raise();
     }
-    QObject::disconnect(tap, &QPushButton::clicked, nullptr, nullptr);
-    QObject::connect(tap, &QPushButton::clicked, holder, onTap);
+    tap->onTap = onTap;
 }
 
 int drawnViewCount(const QWidget* holder) {
