@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+#include "LayoutRequests.h"
 #include "SameFrame.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -796,13 +797,7 @@ TEST(PageKit, IconInPlaceLaysOutOnlyForANewSize) {
     button->setIcon(icon(16));
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    struct Laid : QObject {
-        int n = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            n += e->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } laid;
+    test::LayoutRequests laid;
     QApplication::sendPostedEvents();
     page.installEventFilter(&laid);
     const QSize hint = button->sizeHint();
@@ -811,18 +806,18 @@ TEST(PageKit, IconInPlaceLaysOutOnlyForANewSize) {
     PageKit::setIconInPlace(button, big);
     QApplication::sendPostedEvents();
     EXPECT_EQ(button->icon().cacheKey(), big.cacheKey());
-    EXPECT_EQ(laid.n, 0);
+    EXPECT_EQ(laid.laid, 0);
     EXPECT_EQ(button->geometry(), at);
     EXPECT_EQ(button->sizeHint(), hint);  // the premise: the picture's size is not the button's
 
     PageKit::setIconInPlace(button, QIcon());
     QApplication::sendPostedEvents();
-    EXPECT_GE(laid.n, 1);
+    EXPECT_GE(laid.laid, 1);
     EXPECT_NE(button->sizeHint(), hint);
-    laid.n = 0;
+    laid.laid = 0;
     PageKit::setIconInPlace(button, big);
     QApplication::sendPostedEvents();
-    EXPECT_GE(laid.n, 1);
+    EXPECT_GE(laid.laid, 1);
     EXPECT_EQ(button->sizeHint(), hint);
 }
 
@@ -840,13 +835,7 @@ TEST(PageKit, WrappedTextInPlaceLaysOutForAnotherHeight) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QApplication::sendPostedEvents();
     QApplication::processEvents();
-    struct Requests : QObject {
-        int laid = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            laid += e->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } requests;
+    test::LayoutRequests requests;
     page.installEventFilter(&requests);
     const auto settle = [] {
         QApplication::processEvents();
