@@ -1,8 +1,7 @@
 #include "platform/ui/PlainLines.h"
 
-#include <QFontMetrics>
-
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
