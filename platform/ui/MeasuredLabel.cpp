@@ -562,10 +562,11 @@ struct LightLines {
             fits = fits && (left || l.naturalTextWidth() <= width);
         }
         layout->endLayout();
-        // A line's runs stand on its baseline (their own shifts left out).
-        const QList<QGlyphRun> runs = layout->lineCount() > 0 ? layout->lineAt(0).glyphRuns() : QList<QGlyphRun>();
-        line.base = !runs.isEmpty() && !runs.front().positions().isEmpty() ? runs.front().positions().front().y()
-                                                                         : (layout->lineCount() > 0 ? layout->lineAt(0).ascent() : 0);
+        // Its baseline as the line draws it: below its ascent and the leading it includes.
+        if (layout->lineCount() > 0) {
+            const QTextLine first = layout->lineAt(0);
+            line.base = first.ascent() + std::max(qreal(0), first.leading());
+        }
         line.layout = std::move(layout);
         line.height = y;
         line.known = true;
