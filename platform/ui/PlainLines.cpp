@@ -22,6 +22,15 @@ namespace ohm {
 
 namespace {
 
+// A layout's text as one line, however long: the line its glyphs and widths are read from.
+QTextLine unbrokenLine(QTextLayout& l) {
+    l.beginLayout();
+    QTextLine line = l.createLine();
+    line.setLineWidth(0x01000000);
+    l.endLayout();
+    return line;
+}
+
 // Characters a font sets one glyph each, left to right, with no marks to
 // place: Latin, Greek and the signs numbers and units use.
 bool setAlone(char16_t u) {
@@ -82,10 +91,7 @@ private:
     static bool alike(const QString& t, const QFont& shaped, const QFont& plain) {
         const auto glyphs = [&t](const QFont& f, qreal& width) {
             QTextLayout l(t, f);
-            l.beginLayout();
-            QTextLine line = l.createLine();
-            line.setLineWidth(0x01000000);
-            l.endLayout();
+            const QTextLine line = unbrokenLine(l);
             width = line.naturalTextWidth();
             QList<std::pair<QList<quint32>, QList<QPointF>>> runs;
             for (const QGlyphRun& r : l.glyphRuns()) runs.append({r.glyphIndexes(), r.positions()});
@@ -146,10 +152,7 @@ std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
         set.glyph = one.size() == 1 ? one.front() : 0;
         if (!set.glyph) return set;
         QTextLayout l(QString(c), font);
-        l.beginLayout();
-        QTextLine line = l.createLine();
-        line.setLineWidth(0x01000000);
-        l.endLayout();
+        const QTextLine line = unbrokenLine(l);
         set.advance = line.horizontalAdvance();
         set.overhang = line.naturalTextWidth() - set.advance;
         return set;
@@ -232,10 +235,7 @@ const KeptWords* keptWords(const QString& text, const QFont& font) {
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     l.setTextOption(option);
-    l.beginLayout();
-    QTextLine line = l.createLine();
-    line.setLineWidth(0x01000000);
-    l.endLayout();
+    const QTextLine line = unbrokenLine(l);
     const QList<QGlyphRun> runs = line.glyphRuns();
     // Runs of one font, one glyph a character: none where the font joins or borrows.
     bool oneFont = !runs.isEmpty();
