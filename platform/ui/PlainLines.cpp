@@ -8,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -117,36 +118,37 @@ const QFont& unshapedWhereAlike(const QString& text, const QFont& font) {
     return Unshaped::instance().fontFor(text, font);
 }
 
-std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
-    // The raw fonts of the last few fonts, with what each character of
-    // theirs asked for sets (a label's are few): its glyph, its advance and
-    // how far its ink reaches past it. Theirs go before the application's.
-    struct Set {
-        quint32 glyph = 0;
-        qreal advance = 0, overhang = 0;
-    };
-    struct Raw {
-        QFont font;
-        QRawFont raw;
-        std::array<Set, 128> ascii{};
-        std::bitset<128> known;
-        QHash<char16_t, Set> others;
-    };
-    static std::vector<std::unique_ptr<Raw>> raws;
-    static const bool cleared = (qAddPostRoutine([] { raws.clear(); }), true);
-    (void)cleared;
-    auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k->font == font; });
-    if (it == raws.end()) {
-        if (raws.size() >= 16) raws.erase(raws.begin());
-        raws.push_back(std::make_unique<Raw>(Raw{font, QRawFont::fromFont(font), {}, {}, {}}));
-        it = raws.end() - 1;
-    }
-    Raw& r = **it;
-    const QRawFont& raw = r.raw;
-    if (!raw.isValid() || text.isEmpty()) return std::nullopt;
+namespace {
+// The raw fonts of the last few fonts, with what each character of theirs
+// asked for sets (a label's are few): its glyph, its advance and how far its
+// ink reaches past it. Theirs go before the application's.
+struct Set {
+    quint32 glyph = 0;
+    qreal advance = 0, overhang = 0;
+};
+struct Raw {
+    QFont font;
+    QRawFont raw;
+    std::array<Set, 128> ascii{};
+    std::bitset<128> known;
+    QHash<char16_t, Set> others;
+
     // Its advance as a layout sets it (on whole pixels where the font places
     // glyphs on them), and the ink past it a layout adds to a line it ends.
-    const auto ask = [&raw, &font](QChar c) {
+    const Set& of(QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 128) {
+            if (!known[u]) {
+                ascii[u] = ask(c);
+                known[u] = true;
+            }
+            return ascii[u];
+        }
+        auto k = others.constFind(u);
+        if (k == others.cend()) k = others.insert(u, ask(c));
+        return *k;
+    }
+    Set ask(QChar c) const {
         const QList<quint32> one = raw.glyphIndexesForString(QString(c));
         Set set;
         set.glyph = one.size() == 1 ? one.front() : 0;
@@ -156,7 +158,26 @@ std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
         set.advance = line.horizontalAdvance();
         set.overhang = line.naturalTextWidth() - set.advance;
         return set;
-    };
+    }
+};
+Raw& rawOf(const QFont& font) {
+    static std::vector<std::unique_ptr<Raw>> raws;
+    static const bool cleared = (qAddPostRoutine([] { raws.clear(); }), true);
+    (void)cleared;
+    auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k->font == font; });
+    if (it == raws.end()) {
+        if (raws.size() >= 16) raws.erase(raws.begin());
+        raws.push_back(std::make_unique<Raw>(Raw{font, QRawFont::fromFont(font), {}, {}, {}}));
+        it = raws.end() - 1;
+    }
+    return **it;
+}
+}  // namespace
+
+std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
+    Raw& r = rawOf(font);
+    const QRawFont& raw = r.raw;
+    if (!raw.isValid() || text.isEmpty()) return std::nullopt;
     QList<quint32> glyphs;
     QList<QPointF> at;
     GlyphLine out;
@@ -166,19 +187,7 @@ std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
     qreal x = 0;
     qreal overhang = 0;
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        Set g;
-        if (u < 128) {
-            if (!r.known[u]) {
-                r.ascii[u] = ask(c);
-                r.known[u] = true;
-            }
-            g = r.ascii[u];
-        } else {
-            auto k = r.others.constFind(u);
-            if (k == r.others.cend()) k = r.others.insert(u, ask(c));
-            g = *k;
-        }
+        const Set& g = r.of(c);
         if (!g.glyph) return std::nullopt;
         glyphs.append(g.glyph);
         at.append(QPointF(x, 0));
@@ -257,74 +266,76 @@ const KeptWords* keptWords(const QString& text, const QFont& font) {
     return kept.front()->glyphs.isEmpty() ? nullptr : kept.front().get();
 }
 
-// A line of words the font kerns around a value set alone, from the last
-// space before its first figure to the first space after its last (or the
-// line's end, where the rest shapes as it stands): the kept words' glyphs,
-// and the value's own between them. Shaping joins nothing across those
-// spaces where each space and its neighbour in the value come out alike
-// shaped or not, and the words after the value start in the script the line
-// goes on in there: the line's own layout places the same glyphs, for a
-// layout of the words once instead of one of the whole line for each value.
-std::optional<GlyphLine> keptWordsAroundValue(const QString& line, const QFont& font) {
-    qsizetype first = 0, last = line.size() - 1;
-    while (first < line.size() && !line[first].isDigit()) ++first;
-    if (first == line.size()) return std::nullopt;
-    while (!line[last].isDigit()) --last;
-    const qsizetype from = line.lastIndexOf(u' ', first) + 1;
-    qsizetype to = line.indexOf(u' ', last);
-    if (to < 0) to = line.size();
-    if (from == 0 && to == line.size()) return std::nullopt;
-    // The value runs to the line's end where the rest shapes as it stands.
-    if (to < line.size() && &unshapedWhereAlike(line.mid(from), font) != &font) to = line.size();
-    const QString value = line.mid(from, to - from), before = line.left(from), after = line.mid(to);
-    // Within the line the words after the value go on in the script the
-    // value ends in (or the words before it): laid out alone, in their own.
-    if (!after.isEmpty()) {
-        QChar::Script into = strongScript(value, true);
-        if (into <= QChar::Script_Common) into = strongScript(before, true);
-        const QChar::Script own = strongScript(after, false);
-        if (own <= QChar::Script_Common || (into > QChar::Script_Common && own != into)) return std::nullopt;
+// A line of words the font kerns, around values: each word with a figure
+// in it set from the font's glyphs where the font kerns none of its pairs,
+// and the words between values kept, laid out once each (or set from the
+// glyphs too where they shape as they stand). Shaping joins nothing across
+// the spaces between them where each space and its neighbour come out alike
+// shaped or not, and each kept part starts in the script the line goes on in
+// there: the line's own layout places the same glyphs, for a layout of the
+// words once instead of one of the whole line for each value.
+std::optional<GlyphLine> keptWordsAroundValues(const QString& line, const QFont& font) {
+    std::vector<std::pair<qsizetype, qsizetype>> values;
+    for (qsizetype k = 0; k < line.size();) {
+        if (line[k] == u' ') {
+            ++k;
+            continue;
+        }
+        qsizetype end = line.indexOf(u' ', k);
+        if (end < 0) end = line.size();
+        if (std::any_of(line.cbegin() + k, line.cbegin() + end, [](QChar c) { return c.isDigit(); })) values.emplace_back(k, end);
+        k = end;
     }
-    if (&unshapedWhereAlike(value, font) == &font) return std::nullopt;
-    if (from > 0 && &unshapedWhereAlike(line.mid(from - 1, 2), font) == &font) return std::nullopt;
-    if (to < line.size() && &unshapedWhereAlike(line.mid(to - 1, 2), font) == &font) return std::nullopt;
-    std::optional<GlyphLine> shown = fontGlyphs(value, font);
-    if (!shown) return std::nullopt;
-    const QRawFont raw = shown->run.rawFont();
-    const KeptWords* head = before.isEmpty() ? nullptr : keptWords(before, font);
-    const KeptWords* tail = after.isEmpty() ? nullptr : keptWords(after, font);
-    if ((!before.isEmpty() && (!head || !(head->raw == raw))) || (!after.isEmpty() && (!tail || !(tail->raw == raw))))
-        return std::nullopt;
+    if (values.empty() || (values.size() == 1 && values[0].first == 0 && values[0].second == line.size())) return std::nullopt;
     GlyphLine out;
     QList<quint32> glyphs;
     QList<QPointF> at;
     glyphs.reserve(line.size());
     at.reserve(line.size());
     out.stops.reserve(size_t(line.size()) + 1);
+    std::optional<QRawFont> raw;
+    QChar::Script into = QChar::Script_Common;
     qreal x = 0;
-    const auto add = [&](const QList<quint32>& g, const QList<QPointF>& p, const std::vector<qreal>& stops, size_t n) {
-        glyphs.append(g);
-        for (const QPointF& q : p) at.append(QPointF(q.x() + x, q.y()));
-        for (size_t k = 0; k < n; ++k) out.stops.push_back(stops[k] + x);
+    const auto add = [&](qsizetype from, qsizetype to) {
+        if (from == to) return true;
+        const QString part = line.mid(from, to - from);
+        if (from > 0 && &unshapedWhereAlike(line.mid(from - 1, 2), font) == &font) return false;
+        const auto place = [&](const QRawFont& r, const QList<quint32>& g, const QList<QPointF>& p, const std::vector<qreal>& stops, qreal advance, qreal natural) {
+            if (raw && !(*raw == r)) return false;
+            raw = r;
+            glyphs.append(g);
+            for (const QPointF& q : p) at.append(QPointF(q.x() + x, q.y()));
+            for (size_t k = 0; k < size_t(part.size()); ++k) out.stops.push_back(stops[k] + x);
+            out.natural = x + natural;
+            x += advance;
+            return true;
+        };
+        bool placed;
+        if (&unshapedWhereAlike(part, font) != &font) {
+            const std::optional<GlyphLine> g = fontGlyphs(part, font);
+            placed = g && place(g->run.rawFont(), g->run.glyphIndexes(), g->run.positions(), g->stops, g->stops.back(), g->natural);
+        } else {
+            // Laid out alone, a part takes the script of its first letter;
+            // within the line, the one before it.
+            const QChar::Script own = strongScript(part, false);
+            if (from > 0 && (own <= QChar::Script_Common || (into > QChar::Script_Common && own != into))) return false;
+            const KeptWords* w = keptWords(part, font);
+            placed = w && place(w->raw, w->glyphs, w->at, w->stops, w->advance, w->natural);
+        }
+        const QChar::Script last = strongScript(part, true);
+        if (last > QChar::Script_Common) into = last;
+        return placed;
     };
-    if (head) {
-        add(head->glyphs, head->at, head->stops, head->stops.size());
-        x += head->advance;
+    qsizetype done = 0;
+    for (const auto& [from, to] : values) {
+        if (!add(done, from) || !add(from, to)) return std::nullopt;
+        done = to;
     }
-    add(shown->run.glyphIndexes(), shown->run.positions(), shown->stops, shown->stops.size() - 1);
-    const qreal valueEnd = x + shown->stops.back();
-    if (tail) {
-        x = valueEnd;
-        add(tail->glyphs, tail->at, tail->stops, tail->stops.size());
-        out.stops.push_back(x + tail->advance);
-        out.natural = x + tail->natural;
-    } else {
-        out.stops.push_back(valueEnd);
-        out.natural = x + shown->natural;
-    }
-    out.ascent = shown->ascent;
-    out.descent = shown->descent;
-    out.run.setRawFont(raw);
+    if (!add(done, line.size()) || !raw) return std::nullopt;
+    out.stops.push_back(x);
+    out.ascent = raw->ascent();
+    out.descent = raw->descent();
+    out.run.setRawFont(*raw);
     out.run.setGlyphIndexes(glyphs);
     out.run.setPositions(at);
     return out;
@@ -339,6 +350,85 @@ int textAdvance(const QString& text, const QFont& font) {
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+namespace {
+// The lines a layout wrapped at `wrap` breaks a text into, from its glyphs
+// as one line: at each chance to break, the words so far stay on the line
+// while their ink (to the last one's, past its advance) fits; the first
+// word stays however wide. None where a line's words or the word after
+// them end on the width itself.
+std::vector<PlainLines::Wrapped> wrappedLines(const QString& text, const GlyphLine& g, const QFont& font, int wrap) {
+    std::vector<PlainLines::Wrapped> out;
+    // Spaces alone end a line's words: other white space takes part in
+    // breaking otherwise.
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c != u' ' && c.isSpace(); })) return out;
+    Raw& raw = rawOf(font);
+    const int n = int(text.size());
+    const auto inkTo = [&](int from, int to) {
+        int v = to;
+        while (v > from && text[v - 1] == u' ') --v;
+        if (v == from) return qreal(0);
+        return g.stops[size_t(v)] - g.stops[size_t(from)] + raw.of(text[v - 1]).overhang;
+    };
+    // Where a line may end: where the rules of line breaking allow, and
+    // after every run of spaces, as a layout breaks.
+    std::vector<int> ends;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int spaced = 1;
+    for (qsizetype b = breaks.toNextBoundary(); b > 0; b = breaks.toNextBoundary()) {
+        for (; spaced < b; ++spaced)
+            if (text[spaced - 1] == u' ' && text[spaced] != u' ') ends.push_back(spaced);
+        ends.push_back(int(b));
+        spaced = int(b) + 1;
+    }
+    if (ends.empty() || ends.back() != n) return out;
+    const QList<quint32> glyphs = g.run.glyphIndexes();
+    const QList<QPointF> at = g.run.positions();
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal y = -leading;
+    constexpr qreal kClear = 0.01;
+    size_t k = 0;
+    for (int start = 0; start < n;) {
+        int end = ends[k++];
+        for (; k < ends.size(); ++k) {
+            const qreal ink = inkTo(start, ends[k]);
+            if (ink > wrap + kClear) break;
+            if (ink > wrap - kClear) return {};
+            end = ends[k];
+        }
+        int shown = end;
+        while (shown > start && text[shown - 1] == u' ') --shown;
+        PlainLines::Wrapped w;
+        w.start = start;
+        w.length = end - start;
+        y = std::ceil(y + leading);
+        w.y = y;
+        y += g.ascent + g.descent;
+        w.advance = g.stops[size_t(shown)] - g.stops[size_t(start)];
+        // A line ending in spaces ends its ink at their start, however far
+        // the last glyph before them reaches.
+        // Where the word after a line turns to another script, a layout tells
+        // the line's ink otherwise.
+        if (end < n) {
+            const QChar::Script into = strongScript(QStringView(text).left(end), true);
+            const int next = k < ends.size() ? ends[k] : n;
+            for (int c = end; c < next; ++c)
+                if (text[c].script() > QChar::Script_Common && text[c].script() != into) return {};
+        }
+        w.natural = shown < end ? w.advance : inkTo(start, end);
+        const qreal x0 = g.stops[size_t(start)];
+        QList<QPointF> pos;
+        pos.reserve(shown - start);
+        for (int c = start; c < shown; ++c) pos.append(QPointF(at[c].x() - x0, at[c].y()));
+        w.run.setRawFont(g.run.rawFont());
+        w.run.setGlyphIndexes(glyphs.mid(start, shown - start));
+        w.run.setPositions(pos);
+        out.push_back(std::move(w));
+        start = end;
+    }
+    return out;
+}
+}  // namespace
+
 QString PlainLines::shown() const {
     QString t = text;
     for (QChar& c : t)
@@ -352,6 +442,7 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     font = f;
     wrapWidth = wrap;
     glyphs.reset();
+    wrapped.clear();
     layout.reset();
     const QString line = shown();
     const qreal leading = QFontMetricsF(font).leading();
@@ -363,8 +454,23 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
                std::all_of(line.cbegin(), line.cend(), [](QChar c) { return setAlone(c.unicode()); }) &&
                !line.back().isSpace();
     };
-    if (wrap < 0 && !line.isEmpty() && alone())
-        glyphs = &unshapedWhereAlike(line, font) != &font ? fontGlyphs(line, font) : keptWordsAroundValue(line, font);
+    if (!line.isEmpty() && alone()) {
+        glyphs = &unshapedWhereAlike(line, font) != &font ? fontGlyphs(line, font) : keptWordsAroundValues(line, font);
+        if (glyphs && wrap >= 0) {
+            wrapped = wrappedLines(line, *glyphs, font, wrap);
+            if (wrapped.empty()) glyphs.reset();
+        }
+    }
+    if (!wrapped.empty()) {
+        width = reach = 0;
+        for (const Wrapped& w : wrapped) {
+            width = std::max(width, w.natural);
+            reach = std::max({reach, w.natural, w.advance});
+        }
+        const Wrapped& last = wrapped.back();
+        height = last.y + glyphs->ascent + glyphs->descent;
+        return;
+    }
     if (glyphs) {
         width = reach = std::max(glyphs->natural, glyphs->stops.back());
         // Summed as the layout's lines below, for one.
@@ -408,9 +514,15 @@ const QTextLayout& PlainLines::lines() const {
     return *layout;
 }
 
-int PlainLines::lineCount() const { return glyphs ? 1 : layout ? layout->lineCount() : 0; }
+int PlainLines::lineCount() const {
+    return !wrapped.empty() ? int(wrapped.size()) : glyphs ? 1 : layout ? layout->lineCount() : 0;
+}
 
 PlainLines::Line PlainLines::line(int i) const {
+    if (!wrapped.empty()) {
+        const Wrapped& w = wrapped[size_t(i)];
+        return {w.y, glyphs->ascent, glyphs->descent, w.advance, w.natural, w.start, w.length};
+    }
     if (glyphs) {
         return {0, glyphs->ascent, glyphs->descent, glyphs->stops.back(), glyphs->natural, 0, int(text.size())};
     }
@@ -419,7 +531,9 @@ PlainLines::Line PlainLines::line(int i) const {
 }
 
 qreal PlainLines::cursorX(int i, int k) const {
-    if (glyphs) return glyphs->stops[size_t(std::clamp(k, 0, int(glyphs->stops.size()) - 1))];
+    const auto stop = [this](int k) { return glyphs->stops[size_t(std::clamp(k, 0, int(glyphs->stops.size()) - 1))]; };
+    if (!wrapped.empty()) return stop(k) - stop(wrapped[size_t(i)].start);
+    if (glyphs) return stop(k);
     return layout->lineAt(i).cursorToX(k);
 }
 
@@ -430,7 +544,12 @@ void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
     const QPaintEngine* engine = p.paintEngine();
     if (glyphs && engine && engine->type() == QPaintEngine::Raster && p.deviceTransform().type() <= QTransform::TxTranslate) {
         const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
-        p.drawGlyphRun(QPointF(grid(origin.x()), grid(origin.y()) + glyphs->ascent), glyphs->run);
+        if (!wrapped.empty()) {
+            const Wrapped& w = wrapped[size_t(i)];
+            p.drawGlyphRun(QPointF(grid(origin.x()), grid(origin.y() + w.y) + glyphs->ascent), w.run);
+        } else {
+            p.drawGlyphRun(QPointF(grid(origin.x()), grid(origin.y()) + glyphs->ascent), glyphs->run);
+        }
         return;
     }
     lines().lineAt(i).draw(&p, origin);

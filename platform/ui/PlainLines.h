@@ -60,6 +60,16 @@ struct PlainLines {
     // layout costs ten times as much. The layout is made for such a line only
     // where a painter turns or scales it.
     std::optional<GlyphLine> glyphs;
+    // Such a text wrapped, its lines where a layout breaks them (none where
+    // a line's words end on the width itself, or a layout tells a line's ink
+    // otherwise): each line's glyphs from `glyphs`, then the text as one
+    // line. A wrapped paragraph around values was shaped whole on every key.
+    struct Wrapped {
+        int start, length;
+        qreal y, advance, natural;
+        QGlyphRun run;
+    };
+    std::vector<Wrapped> wrapped;
     mutable std::optional<QTextLayout> layout;
     qreal width = 0, height = 0;  // of all the lines
     qreal reach = 0;              // the widest line's advance, trailing spaces too

@@ -170,3 +170,70 @@ TEST(PlainText, AdvanceAsTheFontMetricsMeasureIt) {
                 EXPECT_EQ(textAdvance(t, f), QFontMetrics(f).horizontalAdvance(t)) << t.toStdString() << " " << size;
         }
 }
+
+// A paragraph around values, in words the font kerns, wrapped at every
+// width from a word's to the whole line's, at every alignment, on
+// fractional places and in fonts whose glyphs reach past their advance:
+// its lines break where drawText breaks them and show as it shows them.
+// Those around values are set from their glyphs (not laid out whole) at
+// most widths; one the font joins letters in ("ffi") is laid out.
+TEST(PlainText, WrappedParagraphsBreakAsDrawTextBreaksThem) {
+    // How many of the widths in a hundred at least set the text from its
+    // glyphs: fewer where a line can end before a word that turns to
+    // another script (kΩ), whose line a layout measures otherwise.
+    const struct {
+        QString text;
+        int glyphs;
+    } cases[] = {
+        {QStringLiteral("To ensure an inrush current of less than 200mA, a Load Switch with a controlled rise time "
+                        "greater than 77.47 µs must be used. Ty AVAWAY 77.47 µs, this would result in it."),
+         90},
+        {QStringLiteral("Four bands give, 100.0 µF. Ty Wo Yo AV 4.7 kΩ and E12-E24 or 8.97e-3 Hz/V"), 50},
+        {QStringLiteral("AVATAR: Ty To Te Yo We, office AVA AVA 1.5 kΩ"), 0},
+        {QStringLiteral("A long note that breaks into lines where the box ends, at its words"), 0},
+    };
+    const int aligns[] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignBottom};
+    const std::function<void(QFont&)> looks[] = {
+        [](QFont&) {},
+        [](QFont& f) { f.setItalic(true); },
+        [](QFont& f) {
+            f.setBold(true);
+            f.setPointSizeF(10.3);
+        },
+    };
+    for (const auto& c : cases)
+        for (const auto& look : looks) {
+            QFont font;
+            font.setPixelSize(13);
+            look(font);
+            int fast = 0, widths = 0;
+            for (int w = 30; w <= 300; ++w) {
+                PlainLines lines;
+                lines.layOut(c.text, font, w);
+                fast += !lines.wrapped.empty();
+                ++widths;
+                // Each width at one of the alignments and places, in turn.
+                const QPointF places[] = {QPointF(2, 1), QPointF(3.3, 0.7), QPointF(-1.6, -0.4)};
+                const int a = aligns[w % 3];
+                const QPointF at = places[w / 3 % 3];
+                {
+                        QImage theirs(320, 120, QImage::Format_ARGB32_Premultiplied), ours = theirs;
+                        for (auto [img, plain] : {std::pair{&theirs, false}, std::pair{&ours, true}}) {
+                            img->fill(Qt::white);
+                            QPainter p(img);
+                            p.setFont(font);
+                            const QRectF r(at, QSizeF(w, 118));
+                            if (plain) drawPlainText(p, r, a | Qt::TextWordWrap, c.text);
+                            else p.drawText(r, a | Qt::TextWordWrap, c.text);
+                        }
+                        ASSERT_EQ(theirs, ours) << c.text.left(12).toStdString() << " " << font.toString().toStdString()
+                                                << " at " << w << " align " << a << " from " << at.x() << "," << at.y();
+                    }
+            }
+            if (c.glyphs) {
+                EXPECT_GT(fast, widths * c.glyphs / 100) << c.text.toStdString() << " " << font.toString().toStdString();
+            } else if (&look == &looks[0]) {
+                EXPECT_EQ(fast, 0) << c.text.toStdString();
+            }
+        }
+}
