@@ -442,6 +442,7 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     font = f;
     wrapWidth = wrap;
     glyphs.reset();
+    oneRun = false;
     wrapped.clear();
     layout.reset();
     const QString line = shown();
@@ -455,7 +456,8 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
                !line.back().isSpace();
     };
     if (!line.isEmpty() && alone()) {
-        glyphs = &unshapedWhereAlike(line, font) != &font ? fontGlyphs(line, font) : keptWordsAroundValues(line, font);
+        oneRun = &unshapedWhereAlike(line, font) != &font;
+        glyphs = oneRun ? fontGlyphs(line, font) : keptWordsAroundValues(line, font);
         if (glyphs && wrap >= 0) {
             wrapped = wrappedLines(line, *glyphs, font, wrap);
             if (wrapped.empty()) glyphs.reset();
@@ -539,10 +541,14 @@ qreal PlainLines::cursorX(int i, int k) const {
 
 void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
     // Into pixels, where the painter only moves: on the 1/64 grid a layout
-    // puts its origin on (truncated), the baseline an ascent below. A PDF or
-    // a recording keeps the layout's text with its glyphs.
+    // puts its origin on (truncated), the baseline an ascent below; turned
+    // or scaled too where a layout sets the text as one run on one line (the
+    // colour codes' band names). A PDF or a recording keeps the layout's text
+    // with its glyphs.
     const QPaintEngine* engine = p.paintEngine();
-    if (glyphs && engine && engine->type() == QPaintEngine::Raster && p.deviceTransform().type() <= QTransform::TxTranslate) {
+    const QTransform::TransformationType tx = p.deviceTransform().type();
+    if (glyphs && engine && engine->type() == QPaintEngine::Raster &&
+        (tx <= QTransform::TxTranslate || (oneRun && wrapped.empty() && tx <= QTransform::TxRotate))) {
         const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
         if (!wrapped.empty()) {
             const Wrapped& w = wrapped[size_t(i)];

@@ -60,6 +60,7 @@ struct PlainLines {
     // layout costs ten times as much. The layout is made for such a line only
     // where a painter turns or scales it.
     std::optional<GlyphLine> glyphs;
+    bool oneRun = false;  // the glyphs as one layout of the whole text sets them
     // Such a text wrapped, its lines where a layout breaks them (none where
     // a line's words end on the width itself, or a layout tells a line's ink
     // otherwise): each line's glyphs from `glyphs`, then the text as one

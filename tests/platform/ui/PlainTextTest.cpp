@@ -71,15 +71,23 @@ TEST(PlainText, InARectAsDrawTextDrawsIt) {
 }
 
 TEST(PlainText, TurnedAndMovedAsDrawTextDrawsIt) {
+    // Set as one run, wrapped into three lines.
+    const QString wrapped = QStringLiteral("bands show only two digits of 4.7 and 100 in lines");
     for (const QString& t : kTexts)
         for (const double turn : {0.0, -50.0, 90.0})
-            expectAlike(t.toStdString() + " turned " + std::to_string(turn), [&](QPainter& p, bool plain) {
-                p.translate(120.5, 60.25);
-                p.rotate(turn);
-                const QRectF box(-65, -15, 130, 30);
-                if (plain) drawPlainText(p, box, Qt::AlignLeft | Qt::AlignVCenter, t);
-                else p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, t);
-            });
+            for (const double scale : {1.0, 1.5})
+                for (const int wrap : {0, int(Qt::TextWordWrap)}) {
+                    const QString& text = wrap ? wrapped : t;
+                    expectAlike(text.toStdString() + " turned " + std::to_string(turn) + " scaled " + std::to_string(scale),
+                                [&](QPainter& p, bool plain) {
+                                    p.translate(120.5, 60.25);
+                                    p.rotate(turn);
+                                    p.scale(scale, scale * 0.9);
+                                    const QRectF box(-65, -15, 130, 30);
+                                    if (plain) drawPlainText(p, box, Qt::AlignLeft | Qt::AlignVCenter | wrap, text);
+                                    else p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | wrap, text);
+                                });
+                }
 }
 
 TEST(PlainText, OnABaselineAsDrawTextDrawsIt) {
