@@ -404,8 +404,6 @@ std::vector<PlainLines::Wrapped> wrappedLines(const QString& text, const GlyphLi
         w.y = y;
         y += g.ascent + g.descent;
         w.advance = g.stops[size_t(shown)] - g.stops[size_t(start)];
-        // A line ending in spaces ends its ink at their start, however far
-        // the last glyph before them reaches.
         // Where the word after a line turns to another script, a layout tells
         // the line's ink otherwise.
         if (end < n) {
@@ -414,6 +412,8 @@ std::vector<PlainLines::Wrapped> wrappedLines(const QString& text, const GlyphLi
             for (int c = end; c < next; ++c)
                 if (text[c].script() > QChar::Script_Common && text[c].script() != into) return {};
         }
+        // A line ending in spaces ends its ink at their start, however far
+        // the last glyph before them reaches.
         w.natural = shown < end ? w.advance : inkTo(start, end);
         const qreal x0 = g.stops[size_t(start)];
         QList<QPointF> pos;
