@@ -388,7 +388,10 @@ std::vector<PlainLines::Wrapped> wrappedLines(const QString& text, const GlyphLi
     constexpr qreal kClear = 0.01;
     size_t k = 0;
     for (int start = 0; start < n;) {
+        // The first word with the spaces before it (the text's own, leading).
         int end = ends[k++];
+        while (k < ends.size() && std::all_of(text.cbegin() + start, text.cbegin() + end, [](QChar c) { return c == u' '; }))
+            end = ends[k++];
         for (; k < ends.size(); ++k) {
             const qreal ink = inkTo(start, ends[k]);
             if (ink > wrap + kClear) break;

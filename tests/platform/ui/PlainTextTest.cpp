@@ -197,6 +197,7 @@ TEST(PlainText, WrappedParagraphsBreakAsDrawTextBreaksThem) {
                         "greater than 77.47 µs must be used. Ty AVAWAY 77.47 µs, this would result in it."),
          90},
         {QStringLiteral("Four bands give, 100.0 µF. Ty Wo Yo AV 4.7 kΩ and E12-E24 or 8.97e-3 Hz/V"), 50},
+        {QStringLiteral("   bands that lead with spaces, 4.7 and 100 in lines"), 90},
         {QStringLiteral("AVATAR: Ty To Te Yo We, office AVA AVA 1.5 kΩ"), 0},
         {QStringLiteral("A long note that breaks into lines where the box ends, at its words"), 0},
     };
