@@ -359,7 +359,9 @@ namespace {
 std::vector<PlainLines::Wrapped> wrappedLines(const QString& text, const GlyphLine& g, const QFont& font, int wrap) {
     std::vector<PlainLines::Wrapped> out;
     // Spaces alone end a line's words: other white space takes part in
-    // breaking otherwise.
+    // breaking otherwise. A font that spaces its words or letters breaks
+    // otherwise too.
+    if (font.wordSpacing() != 0 || font.letterSpacing() != 0) return out;
     if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c != u' ' && c.isSpace(); })) return out;
     Raw& raw = rawOf(font);
     const int n = int(text.size());

@@ -121,6 +121,18 @@ TEST(PlainText, SpacedAndCapitalFontsAsDrawTextDrawsThem) {
                 if (plain) drawPlainText(p, QRectF(10, 10, 200, 60), Qt::AlignLeft | Qt::AlignTop, t);
                 else p.drawText(QRectF(10, 10, 200, 60), Qt::AlignLeft | Qt::AlignTop, t);
             });
+    // Wrapped, runs of spaces too, at every width from a word's to the line's.
+    const QString words = QStringLiteral("bands show  only two digits of 4.7  and 100 in lines");
+    for (size_t k = 0; k < std::size(looks); ++k)
+        for (int w = 30; w <= 250; ++w)
+            expectAlike(words.toStdString() + " look " + std::to_string(k) + " at " + std::to_string(w), [&](QPainter& p, bool plain) {
+                QFont f = p.font();
+                looks[k](f);
+                p.setFont(f);
+                const QRectF r(3, 2, w, 116);
+                if (plain) drawPlainText(p, r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, words);
+                else p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, words);
+            });
 }
 
 // The layouts are kept from one draw to the next: a text drawn again in
