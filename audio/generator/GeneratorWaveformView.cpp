@@ -228,9 +228,16 @@ void GeneratorWaveformView::setWave(const Wave& w) {
     viewport()->update();
 }
 
-QString GeneratorWaveformView::curveKey(QSize s) const {
-    return QString::asprintf("%d %d %.17g %.17g %d %d %.17g %.9g", s.width(), s.height(), wave_.frequency, wave_.amplitude,
-                             wave_.waveform, int(wave_.bandLimit), secondsPerDivision(), phaseShift());
+GeneratorWaveformView::CurveKey GeneratorWaveformView::curveKey(QSize s) const {
+    return {s.width(), s.height(), wave_.waveform, wave_.bandLimit, wave_.frequency, wave_.amplitude, secondsPerDivision(),
+            phaseShift()};
+}
+
+bool GeneratorWaveformView::CurveKey::operator==(const CurveKey& o) const {
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return width == o.width && height == o.height && waveform == o.waveform && bandLimit == o.bandLimit &&
+           same(frequency, o.frequency) && same(amplitude, o.amplitude) && same(secondsPerDivision, o.secondsPerDivision) &&
+           same(phaseShift, o.phaseShift);
 }
 
 void GeneratorWaveformView::setScaleIndex(int i) {
@@ -332,8 +339,8 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         }
         groundDark_ = dark;
     }
-    const QString key = curveKey(r.size());
-    if (key != pathKey_) {
+    const CurveKey key = curveKey(r.size());
+    if (!(key == pathKey_)) {
         points_ = curve(r.width(), r.height());
         pathKey_ = key;
     }

@@ -56,12 +56,19 @@ private:
     const std::vector<double>& period() const;
     mutable std::vector<double> period_;
     mutable Wave periodOf_{-1, -1, -1, false, 0};
-    // What the curve of a size depends on: a paint of the same key draws the kept points.
-    QString curveKey(QSize size) const;
+    // What the curve of a size depends on: a paint of the same key draws the
+    // kept points. Its numbers compare bit for bit, as their exact text would.
+    struct CurveKey {
+        int width = -1, height = -1, waveform = 0;
+        bool bandLimit = false;
+        double frequency = 0, amplitude = 0, secondsPerDivision = 0, phaseShift = 0;
+        bool operator==(const CurveKey& o) const;
+    };
+    CurveKey curveKey(QSize size) const;
     QImage* windowPixels(QPainter& p, QSize device) const;
     // The stroked curve for the last size and settings.
     mutable std::vector<QPointF> points_;
-    mutable QString pathKey_;
+    mutable CurveKey pathKey_;
     QImage ground_;  // ground and graticule
     QImage frame_;   // and the curve over them
     bool groundDark_ = false;
