@@ -1,9 +1,12 @@
 #include "tools/capcharge/NtcInrushGraphView.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
@@ -86,6 +89,135 @@ void strokeAsLines(QPainter& p, const QPolygonF& c) {
     l.reserve(c.size());
     for (qsizetype k = 1; k < c.size(); ++k) l.emplace_back(c[k - 1], c[k]);
     p.drawLines(l.data(), int(l.size()));
+}
+
+// The 32-bit pixels a painter draws into, where it draws them unclipped but
+// for one rect, unrotated and blended as they are: a curve's segments are
+// then set pixel by pixel there, not each through the raster engine.
+struct Pixels {
+    quint32* bits;
+    qsizetype stride;  // in pixels
+    QRect clip;        // the device pixels that may change
+    QTransform toDevice;
+};
+
+std::optional<Pixels> pixelsOf(QPainter& p, const QRect& own) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || p.hasClipping() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    auto* picture = static_cast<QImage*>(device);
+    if (picture->format() != QImage::Format_RGB32 && picture->format() != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale) return std::nullopt;
+    QRect clip = picture->rect() & t.mapRect(QRectF(own)).toAlignedRect();
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() != 1) return std::nullopt;
+        clip &= system.boundingRect();
+    }
+    // Written as the painter writes, without detaching the picture.
+    auto* bits = reinterpret_cast<quint32*>(const_cast<uchar*>(picture->constBits()));
+    return Pixels{bits, picture->bytesPerLine() / 4, clip, t};
+}
+
+// Each channel of x times k over 255, rounded as the raster engine rounds
+// its blends.
+inline quint32 byteMul(quint32 x, quint32 k) {
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffull) * k;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffull) + 0x0080008000800080ull) >> 8;
+    t &= 0x00ff00ff00ff00ffull;
+    return quint32(t) | quint32(t >> 24);
+}
+
+// An opaque colour and its part at every cover, made once per curve: a
+// pixel the part `part` (0..1) of it covers becomes that part of the
+// colour over the rest of itself.
+struct Ink {
+    explicit Ink(quint32 c) : colour(c) {
+        for (quint32 a = 0; a < 256; ++a) share[a] = byteMul(c, a);
+    }
+    void cover(quint32* p, qreal part) const {
+        const int a = int(part * 255 + 0.5);
+        if (a >= 255) *p = colour;
+        else if (a > 0) *p = share[a] + byteMul(*p, quint32(255 - a));
+    }
+    quint32 colour;
+    quint32 share[256];
+};
+
+// A segment `half` from a to b either way across, its ends squared off as
+// far past them, in device pixels, one pixel row or column at a time along
+// the axis it runs along more: there it covers a stretch across, from the
+// long sides and the squared ends through the row's or column's middle,
+// and each pixel the part of itself that stretch covers.
+void thickSegment(const Pixels& px, QPointF a, QPointF b, qreal half, const Ink& ink) {
+    const QPointF d = b - a;
+    const qreal length = std::hypot(d.x(), d.y());
+    if (!(length > 0)) return;
+    const bool steep = std::fabs(d.y()) > std::fabs(d.x());
+    // m the axis along, n the one across; u the direction in (m, n).
+    const qreal am = steep ? a.y() : a.x(), an = steep ? a.x() : a.y();
+    const qreal um = (steep ? d.y() : d.x()) / length, un = (steep ? d.x() : d.y()) / length;
+    const qreal across = half / std::fabs(um);  // the long sides' distance from the centre in n
+    const qreal slope = un / um;
+    // The squared ends' corners reach furthest along m.
+    const qreal reach = half * (std::fabs(um) + std::fabs(un));
+    const qreal bm = am + length * um;
+    const QRect& c = px.clip;
+    // Held to the clip, whose edges are never below 0, before a cast rounds them down.
+    const int mFirst = int(std::max(std::min(am, bm) - reach, qreal(steep ? c.top() : c.left())));
+    const int mLast = int(std::min(std::max(am, bm) + reach, qreal(steep ? c.bottom() : c.right())));
+    const qreal nLow = steep ? c.left() : c.top(), nHigh = (steep ? c.right() : c.bottom()) + 1;
+    const qreal perN = un != 0 ? 1 / un : 0;
+    const qsizetype mStep = steep ? px.stride : 1, nStep = steep ? 1 : px.stride;
+    for (int m = mFirst; m <= mLast; ++m) {
+        const qreal cm = m + 0.5 - am;
+        const qreal centre = an + cm * slope;
+        qreal from = centre - across, to = centre + across;
+        // Along the segment, (cm, n - an) lies cm·um + (n - an)·un from a:
+        // the ends keep it within half past either end.
+        const qreal along = cm * um;
+        if (un != 0) {
+            qreal e0 = an + (-half - along) * perN, e1 = an + (length + half - along) * perN;
+            if (e0 > e1) std::swap(e0, e1);
+            from = std::max(from, e0);
+            to = std::min(to, e1);
+        } else if (along < -half || along > length + half) {
+            continue;
+        }
+        from = std::max(from, nLow);
+        to = std::min(to, nHigh);
+        if (!(to > from)) continue;
+        // Both at least the clip's edge, never below 0: a cast rounds them down.
+        const int nFirst = int(from), whole = int(to), nLast = to > whole ? whole : whole - 1;
+        quint32* const row = px.bits + qsizetype(m) * mStep;
+        if (nFirst >= nLast) {
+            ink.cover(row + qsizetype(nFirst) * nStep, to - from);
+            continue;
+        }
+        ink.cover(row + qsizetype(nFirst) * nStep, nFirst + 1 - from);
+        for (int n = nFirst + 1; n < nLast; ++n) row[qsizetype(n) * nStep] = ink.colour;
+        ink.cover(row + qsizetype(nLast) * nStep, to - nLast);
+    }
+}
+
+// A curve as its segments' strokes `width` across with square ends, as the
+// raster engine draws them one after another, set from the pixels where the
+// painter allows, else by the engine.
+void strokeCurve(QPainter& p, const QRect& own, const QPolygonF& c, const QColor& colour, qreal width) {
+    const std::optional<Pixels> px = pixelsOf(p, own);
+    const qreal scale = px ? px->toDevice.m11() : 0;
+    if (!px || scale <= 0 || px->toDevice.m22() != scale || !colour.isValid() || colour.alpha() != 255) {
+        p.setPen(QPen(colour, width));
+        strokeAsLines(p, c);
+        return;
+    }
+    const Ink ink(colour.rgba());
+    for (qsizetype k = 1; k < c.size(); ++k)
+        thickSegment(*px, px->toDevice.map(c[k - 1]), px->toDevice.map(c[k]), width * scale / 2, ink);
 }
 
 }  // namespace
@@ -222,10 +354,9 @@ void NtcInrushGraphView::paintPlot(QPainter& p, bool dark) {
         ohm::drawPlainText(p, QPointF(x - 10, h - 18), tl[k]);
         ohm::drawPlainText(p, QRectF(0, y - 8, 33, 16), Qt::AlignRight | Qt::AlignVCenter, cl[k]);
     }
-    p.setPen(QPen(Qt::red, 3));
-    strokeAsLines(p, without_);
-    p.setPen(QPen(withColour, 3));
-    strokeAsLines(p, with_);
+    strokeCurve(p, rect(), without_, Qt::red, 3);
+    strokeCurve(p, rect(), with_, withColour, 3);
+    p.setPen(withColour);
     ohm::drawPlainText(p, QPointF(w - 120, h - 80), LangText{"With NTC", "Mit NTC"}.text());
     p.setPen(Qt::red);
     ohm::drawPlainText(p, QPointF(w - 120, h - 64), LangText{"Without NTC", "Ohne NTC"}.text());

@@ -85,3 +85,61 @@ TEST(NtcInrushGraph, DegenerateInputsNeverDraw) {
     g.setInputs({.vin = 9, .c = 4.7e-3, .r0 = 4.7, .rhot = 0.1, .tauTh = 0});
     EXPECT_TRUE(g.message().isEmpty());
 }
+
+namespace {
+// The view rendered into a picture of `format` at `scale`, within `part`
+// (all of it when null), as 32-bit pixels.
+QImage rendered(NtcInrushGraphView& g, QImage::Format format, qreal scale, const QRect& part = {}) {
+    QImage img(g.size() * scale, format);
+    img.setDevicePixelRatio(scale);
+    img.fill(Qt::white);
+    // A part lands where it stands in the whole.
+    g.render(&img, part.topLeft(), part.isNull() ? QRegion() : QRegion(part));
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of a and b whose channels differ by more than `by`.
+int pixelsApart(const QImage& a, const QImage& b, int by) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > by || std::abs(qGreen(p) - qGreen(q)) > by || std::abs(qBlue(p) - qBlue(q)) > by) ++n;
+        }
+    return n;
+}
+}  // namespace
+
+// The curves are set from the picture's own pixels where it has 32 of them,
+// by the raster engine's strokes elsewhere: both draw the same curves, and a
+// part painted alone comes out as it does in the whole.
+TEST(NtcInrushGraph, CurvesFromPixelsAsTheEngineStrokesThem) {
+    NtcInrushGraphView g;
+    g.resize(1000, 400);
+    g.setInputs({.vin = 9, .c = 4.7e-3, .r0 = 4.7, .rhot = 0.1, .tauTh = 20});
+    for (const qreal scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QImage own = rendered(g, QImage::Format_RGB32, scale);
+        const QImage engine = rendered(g, QImage::Format_RGB888, scale);
+        ASSERT_EQ(own.size(), engine.size());
+        // Drawn apart, alike but for the edges' shades: a curve a pixel off,
+        // thinner or missing would part thousands of pixels.
+        EXPECT_NE(own, engine);
+        EXPECT_LE(pixelsApart(own, engine, 48), 20 * scale);
+        EXPECT_EQ(pixelsApart(own, engine, 200), 0);
+        // The red curve falls from near the current's top just right of the axis.
+        int reds = 0;
+        for (int y = int(40 * scale); y < int(200 * scale); ++y) {
+            const QRgb p = own.pixel(int(45 * scale), y);
+            reds += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+        }
+        EXPECT_GE(reds, 2 * scale);
+        // A part painted alone, across both curves.
+        const QRect part(30, 40, 300, 330);
+        const QImage alone = rendered(g, QImage::Format_RGB32, scale, part);
+        const QRect px(part.topLeft() * scale, part.size() * scale);
+        EXPECT_EQ(alone.copy(px), own.copy(px));
+        // Nothing beside it: the red curve's tail crosses there.
+        for (int y = 0; y < alone.height(); ++y) ASSERT_EQ(alone.pixel(px.right() + 1, y), qRgb(255, 255, 255)) << y;
+    }
+}
