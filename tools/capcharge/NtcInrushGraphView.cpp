@@ -81,16 +81,6 @@ private:
     QPolygonF out_;
 };
 
-// As separate segments the raster engine strokes each one as a quad of its
-// own, far cheaper than the general path stroker a polyline goes through;
-// the square caps close the small bends between them.
-void strokeAsLines(QPainter& p, const QPolygonF& c) {
-    std::vector<QLineF> l;
-    l.reserve(c.size());
-    for (qsizetype k = 1; k < c.size(); ++k) l.emplace_back(c[k - 1], c[k]);
-    p.drawLines(l.data(), int(l.size()));
-}
-
 // The 32-bit pixels a painter draws into, where it draws them unclipped but
 // for one rect, unrotated and blended as they are: a curve's segments are
 // then set pixel by pixel there, not each through the raster engine.
@@ -204,20 +194,28 @@ void thickSegment(const Pixels& px, QPointF a, QPointF b, qreal half, const Ink&
     }
 }
 
-// A curve as its segments' strokes `width` across with square ends, as the
-// raster engine draws them one after another, set from the pixels where the
-// painter allows, else by the engine.
-void strokeCurve(QPainter& p, const QRect& own, const QPolygonF& c, const QColor& colour, qreal width) {
+// Segments stroked `width` across with square ends, as the raster engine
+// draws them one after another, set from the pixels where the painter
+// allows, else by the engine.
+void strokeSegments(QPainter& p, const QRect& own, const std::vector<QLineF>& lines, const QColor& colour, qreal width) {
     const std::optional<Pixels> px = pixelsOf(p, own);
     const qreal scale = px ? px->toDevice.m11() : 0;
     if (!px || scale <= 0 || px->toDevice.m22() != scale || !colour.isValid() || colour.alpha() != 255) {
         p.setPen(QPen(colour, width));
-        strokeAsLines(p, c);
+        p.drawLines(lines.data(), int(lines.size()));
         return;
     }
     const Ink ink(colour.rgba());
-    for (qsizetype k = 1; k < c.size(); ++k)
-        thickSegment(*px, px->toDevice.map(c[k - 1]), px->toDevice.map(c[k]), width * scale / 2, ink);
+    for (const QLineF& l : lines) thickSegment(*px, px->toDevice.map(l.p1()), px->toDevice.map(l.p2()), width * scale / 2, ink);
+}
+
+// A curve as its segments: as one polyline the engine's general stroker
+// would draw it, far slower; the squared ends close the small bends.
+void strokeCurve(QPainter& p, const QRect& own, const QPolygonF& c, const QColor& colour, qreal width) {
+    std::vector<QLineF> l;
+    l.reserve(c.size());
+    for (qsizetype k = 1; k < c.size(); ++k) l.emplace_back(c[k - 1], c[k]);
+    strokeSegments(p, own, l, colour, width);
 }
 
 }  // namespace
@@ -337,20 +335,22 @@ void NtcInrushGraphView::paintPlot(QPainter& p, bool dark) {
         return;
     }
     const double w = width(), h = height();
-    p.setPen(QPen(axis, 2));
-    p.drawLine(QPointF(kM, h - kM), QPointF(w - 20, h - kM));
-    p.drawLine(QPointF(kM, h - kM), QPointF(kM, 20));
-    p.drawLine(QPointF(w - 20, h - kM), QPointF(w - 30, h - 45));
-    p.drawLine(QPointF(w - 20, h - kM), QPointF(w - 30, h - 35));
-    p.drawLine(QPointF(kM, 20), QPointF(35, 30));
-    p.drawLine(QPointF(kM, 20), QPointF(45, 30));
-    ohm::drawPlainText(p, QPointF(w / 2, h - 5), LangText{"Time (s)", "Zeit (s)"}.text());
-    ohm::drawPlainText(p, QPointF(5, 14), LangText{"Current (A)", "Strom (A)"}.text());
     const QStringList tl = timeLabels(), cl = currentLabels();
+    // The axes with their arrows and ticks, then their texts beside them.
+    std::vector<QLineF> axes = {{QPointF(kM, h - kM), QPointF(w - 20, h - kM)}, {QPointF(kM, h - kM), QPointF(kM, 20)},
+                                {QPointF(w - 20, h - kM), QPointF(w - 30, h - 45)}, {QPointF(w - 20, h - kM), QPointF(w - 30, h - 35)},
+                                {QPointF(kM, 20), QPointF(35, 30)}, {QPointF(kM, 20), QPointF(45, 30)}};
     for (int k = 0; k <= 5; ++k) {
         const double x = kM + k * (w - 2 * kM) / 5, y = (h - kM) - k * (h - 2 * kM) / 5;
-        p.drawLine(QPointF(x, h - kM), QPointF(x, h - 35));
-        p.drawLine(QPointF(kM, y), QPointF(35, y));
+        axes.emplace_back(QPointF(x, h - kM), QPointF(x, h - 35));
+        axes.emplace_back(QPointF(kM, y), QPointF(35, y));
+    }
+    strokeSegments(p, rect(), axes, axis, 2);
+    p.setPen(axis);
+    ohm::drawPlainText(p, QPointF(w / 2, h - 5), LangText{"Time (s)", "Zeit (s)"}.text());
+    ohm::drawPlainText(p, QPointF(5, 14), LangText{"Current (A)", "Strom (A)"}.text());
+    for (int k = 0; k <= 5; ++k) {
+        const double x = kM + k * (w - 2 * kM) / 5, y = (h - kM) - k * (h - 2 * kM) / 5;
         ohm::drawPlainText(p, QPointF(x - 10, h - 18), tl[k]);
         ohm::drawPlainText(p, QRectF(0, y - 8, 33, 16), Qt::AlignRight | Qt::AlignVCenter, cl[k]);
     }

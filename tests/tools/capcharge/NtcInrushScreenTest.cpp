@@ -110,8 +110,8 @@ int pixelsApart(const QImage& a, const QImage& b, int by) {
 }
 }  // namespace
 
-// The curves are set from the picture's own pixels where it has 32 of them,
-// by the raster engine's strokes elsewhere: both draw the same curves, and a
+// The plot's lines are set from the picture's own pixels where it has 32 of them,
+// by the raster engine's strokes elsewhere: both draw the same lines, and a
 // part painted alone comes out as it does in the whole.
 TEST(NtcInrushGraph, CurvesFromPixelsAsTheEngineStrokesThem) {
     NtcInrushGraphView g;
