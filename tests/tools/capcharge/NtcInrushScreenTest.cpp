@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QTest>
 #include <limits>
@@ -141,5 +142,23 @@ TEST(NtcInrushGraph, CurvesFromPixelsAsTheEngineStrokesThem) {
         EXPECT_EQ(alone.copy(px), own.copy(px));
         // Nothing beside it: the red curve's tail crosses there.
         for (int y = 0; y < alone.height(); ++y) ASSERT_EQ(alone.pixel(px.right() + 1, y), qRgb(255, 255, 255)) << y;
+    }
+}
+
+// On the window the lines go into its own pixels: they are what a grab of
+// the window draws there, after a key too.
+TEST(NtcInrushGraph, TheWindowShowsWhatAGrabDraws) {
+    ScreenHarness h;
+    auto* s = h.open<Calc35ViewControllerSub5IPAD>();
+    h.settle();
+    auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
+    ASSERT_TRUE(pixels);
+    auto* g = s->graphView();
+    for (const char* key : {"", "1"}) {
+        SCOPED_TRACE(key);
+        h.type(s->textField(2), key);
+        h.settle();
+        const QRect at(g->mapTo(h.window(), QPoint()), g->size());
+        EXPECT_EQ(pixels->copy(at), h.window()->grab().toImage().convertToFormat(pixels->format()).copy(at));
     }
 }
