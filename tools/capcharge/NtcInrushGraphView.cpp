@@ -146,7 +146,7 @@ struct Ink {
 void thickSegment(const Pixels& px, QPointF a, QPointF b, qreal half, const Ink& ink) {
     const QPointF d = b - a;
     const qreal length = std::hypot(d.x(), d.y());
-    if (!(length > 0)) return;
+    if (!(length > 0) || !std::isfinite(length)) return;
     const bool steep = std::fabs(d.y()) > std::fabs(d.x());
     // m the axis along, n the one across; u the direction in (m, n).
     const qreal am = steep ? a.y() : a.x(), an = steep ? a.x() : a.y();
@@ -158,8 +158,9 @@ void thickSegment(const Pixels& px, QPointF a, QPointF b, qreal half, const Ink&
     const qreal bm = am + length * um;
     const QRect& c = px.clip;
     // Held to the clip, whose edges are never below 0, before a cast rounds them down.
-    const int mFirst = int(std::max(std::min(am, bm) - reach, qreal(steep ? c.top() : c.left())));
-    const int mLast = int(std::min(std::max(am, bm) + reach, qreal(steep ? c.bottom() : c.right())));
+    const qreal mLow = steep ? c.top() : c.left(), mHigh = steep ? c.bottom() : c.right();
+    const int mFirst = int(std::clamp(std::min(am, bm) - reach, mLow, mHigh + 1));
+    const int mLast = int(std::clamp(std::max(am, bm) + reach, mLow - 1, mHigh));
     const qreal nLow = steep ? c.left() : c.top(), nHigh = (steep ? c.right() : c.bottom()) + 1;
     const qreal perN = un != 0 ? 1 / un : 0;
     const qsizetype mStep = steep ? px.stride : 1, nStep = steep ? 1 : px.stride;
