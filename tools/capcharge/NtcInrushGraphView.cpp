@@ -82,13 +82,15 @@ private:
 };
 
 // The 32-bit pixels a painter draws into, where it draws them unclipped but
-// for one rect, unrotated and blended as they are: a curve's segments are
-// then set pixel by pixel there, not each through the raster engine.
+// for one rect, moved and scaled alike both ways only, and blended as they
+// are: a curve's segments are then set pixel by pixel there, not each
+// through the raster engine.
 struct Pixels {
     quint32* bits;
     qsizetype stride;  // in pixels
     QRect clip;        // the device pixels that may change
     QTransform toDevice;
+    qreal scale;  // device pixels a point
 };
 
 std::optional<Pixels> pixelsOf(QPainter& p, const QRect& own) {
@@ -101,7 +103,7 @@ std::optional<Pixels> pixelsOf(QPainter& p, const QRect& own) {
     if (picture->format() != QImage::Format_RGB32 && picture->format() != QImage::Format_ARGB32_Premultiplied)
         return std::nullopt;
     const QTransform t = p.deviceTransform();
-    if (t.type() > QTransform::TxScale) return std::nullopt;
+    if (t.type() > QTransform::TxScale || !(t.m11() > 0) || t.m22() != t.m11()) return std::nullopt;
     QRect clip = picture->rect() & t.mapRect(QRectF(own)).toAlignedRect();
     const QRegion system = engine->systemClip();
     if (!system.isEmpty()) {
@@ -110,7 +112,7 @@ std::optional<Pixels> pixelsOf(QPainter& p, const QRect& own) {
     }
     // Written as the painter writes, without detaching the picture.
     auto* bits = reinterpret_cast<quint32*>(const_cast<uchar*>(picture->constBits()));
-    return Pixels{bits, picture->bytesPerLine() / 4, clip, t};
+    return Pixels{bits, picture->bytesPerLine() / 4, clip, t, t.m11()};
 }
 
 // Each channel of x times k over 255, rounded as the raster engine rounds
@@ -200,14 +202,13 @@ void thickSegment(const Pixels& px, QPointF a, QPointF b, qreal half, const Ink&
 // allows, else by the engine.
 void strokeSegments(QPainter& p, const QRect& own, const std::vector<QLineF>& lines, const QColor& colour, qreal width) {
     const std::optional<Pixels> px = pixelsOf(p, own);
-    const qreal scale = px ? px->toDevice.m11() : 0;
-    if (!px || scale <= 0 || px->toDevice.m22() != scale || !colour.isValid() || colour.alpha() != 255) {
+    if (!px || !colour.isValid() || colour.alpha() != 255) {
         p.setPen(QPen(colour, width));
         p.drawLines(lines.data(), int(lines.size()));
         return;
     }
     const Ink ink(colour.rgba());
-    for (const QLineF& l : lines) thickSegment(*px, px->toDevice.map(l.p1()), px->toDevice.map(l.p2()), width * scale / 2, ink);
+    for (const QLineF& l : lines) thickSegment(*px, px->toDevice.map(l.p1()), px->toDevice.map(l.p2()), width * px->scale / 2, ink);
 }
 
 // A curve as its segments: as one polyline the engine's general stroker
