@@ -131,8 +131,8 @@ struct Ink {
     explicit Ink(quint32 c) : colour(c) {
         for (quint32 a = 0; a < 256; ++a) share[a] = byteMul(c, a);
     }
-    void cover(quint32* p, qreal part) const {
-        const int a = int(part * 255 + 0.5);
+    static int alphaOf(qreal part) { return int(part * 255 + 0.5); }
+    void cover(quint32* p, int a) const {
         if (a >= 255) *p = colour;
         else if (a > 0) *p = share[a] + byteMul(*p, quint32(255 - a));
     }
@@ -147,7 +147,9 @@ struct Ink {
 // and each pixel the part of itself that stretch covers.
 void thickSegment(const Pixels& px, QPointF a, QPointF b, qreal half, const Ink& ink) {
     const QPointF d = b - a;
-    const qreal length = std::hypot(d.x(), d.y());
+    // The plain root unless the squares leave the doubles' range.
+    qreal length = std::sqrt(d.x() * d.x() + d.y() * d.y());
+    if (!(length > 0) || !std::isfinite(length)) length = std::hypot(d.x(), d.y());
     if (!(length > 0) || !std::isfinite(length)) return;
     const bool steep = std::fabs(d.y()) > std::fabs(d.x());
     // m the axis along, n the one across; u the direction in (m, n).
@@ -164,36 +166,58 @@ void thickSegment(const Pixels& px, QPointF a, QPointF b, qreal half, const Ink&
     const int mFirst = int(std::clamp(std::min(am, bm) - reach, mLow, mHigh + 1));
     const int mLast = int(std::clamp(std::max(am, bm) + reach, mLow - 1, mHigh));
     const qreal nLow = steep ? c.left() : c.top(), nHigh = (steep ? c.right() : c.bottom()) + 1;
-    const qreal perN = un != 0 ? 1 / un : 0;
     const qsizetype mStep = steep ? px.stride : 1, nStep = steep ? 1 : px.stride;
-    for (int m = mFirst; m <= mLast; ++m) {
-        const qreal cm = m + 0.5 - am;
-        const qreal centre = an + cm * slope;
-        qreal from = centre - across, to = centre + across;
-        // Along the segment, (cm, n - an) lies cm·um + (n - an)·un from a:
-        // the ends keep it within half past either end.
-        const qreal along = cm * um;
-        if (un != 0) {
-            qreal e0 = an + (-half - along) * perN, e1 = an + (length + half - along) * perN;
-            if (e0 > e1) std::swap(e0, e1);
-            from = std::max(from, e0);
-            to = std::min(to, e1);
-        } else if (along < -half || along > length + half) {
-            continue;
-        }
+    // The pixels a stretch [from, to) across covers, and how much of the
+    // first and the last.
+    struct Stretch {
+        int first = 0, last = -1, coverFirst = 0, coverLast = 0;
+    };
+    const auto stretch = [&](qreal from, qreal to) {
+        Stretch s;
         from = std::max(from, nLow);
         to = std::min(to, nHigh);
-        if (!(to > from)) continue;
+        if (!(to > from)) return s;
         // Both at least the clip's edge, never below 0: a cast rounds them down.
-        const int nFirst = int(from), whole = int(to), nLast = to > whole ? whole : whole - 1;
-        quint32* const row = px.bits + qsizetype(m) * mStep;
-        if (nFirst >= nLast) {
-            ink.cover(row + qsizetype(nFirst) * nStep, to - from);
-            continue;
+        const int whole = int(to);
+        s.first = int(from);
+        s.last = to > whole ? whole : whole - 1;
+        if (s.first >= s.last) {
+            s.last = s.first;
+            s.coverFirst = Ink::alphaOf(to - from);
+        } else {
+            s.coverFirst = Ink::alphaOf(s.first + 1 - from);
+            s.coverLast = Ink::alphaOf(to - s.last);
         }
-        ink.cover(row + qsizetype(nFirst) * nStep, nFirst + 1 - from);
-        for (int n = nFirst + 1; n < nLast; ++n) row[qsizetype(n) * nStep] = ink.colour;
-        ink.cover(row + qsizetype(nLast) * nStep, to - nLast);
+        return s;
+    };
+    const auto set = [&](int m, const Stretch& s) {
+        if (s.last < s.first) return;
+        quint32* const row = px.bits + qsizetype(m) * mStep;
+        ink.cover(row + qsizetype(s.first) * nStep, s.coverFirst);
+        if (s.last == s.first) return;
+        for (int n = s.first + 1; n < s.last; ++n) row[qsizetype(n) * nStep] = ink.colour;
+        ink.cover(row + qsizetype(s.last) * nStep, s.coverLast);
+    };
+    if (un == 0) {
+        // Along an axis the stretch is the same all the way; the ends keep
+        // the middles within half past either end.
+        const Stretch s = stretch(an - across, an + across);
+        for (int m = mFirst; m <= mLast; ++m) {
+            const qreal along = (m + 0.5 - am) * um;
+            if (along >= -half && along <= length + half) set(m, s);
+        }
+        return;
+    }
+    // Along the segment, (cm, n - an) lies cm·um + (n - an)·un from a: the
+    // ends keep it within half past either end, which bounds n on both sides
+    // by lines of the same slope, the lower one the same all the way.
+    const qreal perN = 1 / un, k = um * perN;
+    const qreal e0 = an - half * perN, e1 = an + (length + half) * perN;
+    const qreal eLow = perN > 0 ? e0 : e1, eHigh = perN > 0 ? e1 : e0;
+    for (int m = mFirst; m <= mLast; ++m) {
+        const qreal cm = m + 0.5 - am;
+        const qreal centre = an + cm * slope, end = cm * k;
+        set(m, stretch(std::max(centre - across, eLow - end), std::min(centre + across, eHigh - end)));
     }
 }
 
