@@ -320,6 +320,9 @@ void TextField::narrowUpdates() {
     for (QObject* c : children())
         if (qstrcmp(c->metaObject()->className(), "QWidgetLineControl") == 0) control = c;
     if (!control) return;
+    // Its blink timer turns the cursor on and off: seen here, not asked.
+    control_ = control;
+    control->installEventFilter(this);
     if (disconnect(control, SIGNAL(displayTextChanged(QString)), this, SLOT(update())))
         connect(control, SIGNAL(displayTextChanged(QString)), this, SLOT(textShown()));
     if (disconnect(control, SIGNAL(selectionChanged()), this, SLOT(update())))
@@ -531,7 +534,8 @@ void TextField::paintEvent(QPaintEvent* e) {
 // baseline, its width and the font's ascent.
 struct NumberGlyphs {
     QGlyphRun run;
-    qreal width = 0, ascent = 0;
+    qreal width = 0, ascent = 0, descent = 0;
+    std::vector<qreal> stops;  // the cursor's place before each character and after the last
 };
 
 namespace {
@@ -539,19 +543,25 @@ namespace {
 std::optional<NumberGlyphs> numberGlyphs(const QString& text, const QFont& font) {
     std::optional<GlyphLine> line = fontGlyphs(text, font);
     if (!line) return std::nullopt;
-    return NumberGlyphs{std::move(line->run), line->stops.back(), line->ascent};
+    const qreal width = line->stops.back();
+    return NumberGlyphs{std::move(line->run), width, line->ascent, line->descent, std::move(line->stops)};
 }
 }  // namespace
 
-// Where a field not being edited draws its number, shown whole from its
-// left, as the line edit places it (its margins 2 across, 1 down), and its
-// glyphs: none for any other text or field. A number's glyphs all come from
-// the font itself, so its line is as high as any other number's in it.
+// Where a field draws its number, shown whole from its left, as the line
+// edit places it (its margins 2 across, 1 down), and its glyphs: none for
+// any other text or field. A number's glyphs all come from the font itself,
+// so its line is as high as any other number's in it. A field being edited
+// draws its cursor too, where the line edit is known to show it: after a
+// key, until its blink timer runs.
 std::optional<QPointF> TextField::numberAt(NumberGlyphs& glyphs) {
-    if (!framedByStyle_ || hasFocus() || composing_ || shownEnd_ < 0 || hasSelectedText()) return std::nullopt;
+    if (!framedByStyle_ || composing_ || dragging_ || shownEnd_ < 0 || hasSelectedText()) return std::nullopt;
+    if (hasFocus() && !isReadOnly() && (!cursorShown_ || cursorHiddenByInput_ || !inputMask().isEmpty()))
+        return std::nullopt;
     const QString& t = text();
     if (t.isEmpty() || !plainNumber(t) || !isLeftToRight() || echoMode() != QLineEdit::Normal) return std::nullopt;
-    if (sideWidgetShown()) return std::nullopt;
+    const std::optional<QRect> r = numberRect();
+    if (!r) return std::nullopt;
     const QFont& f = font();
     std::optional<NumberGlyphs> number = numberGlyphs(t, f);
     if (!number) return std::nullopt;
@@ -562,19 +572,29 @@ std::optional<QPointF> TextField::numberAt(NumberGlyphs& glyphs) {
         numberAscent_ = fm.ascent();
         numberHeightFor_ = f;
     }
-    const QRect r = numberRect();
-    if (qRound(glyphs.width) + 1 > r.width() - 4) return std::nullopt;
-    int top = r.y() + (r.height() - numberHeight_ + 1) / 2;
+    if (qRound(glyphs.width) + 1 > r->width() - 4) return std::nullopt;
+    int top = r->y() + (r->height() - numberHeight_ + 1) / 2;
     const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment());
-    if (va & Qt::AlignBottom) top = r.y() + r.height() - numberHeight_ - 1;
-    else if (va & Qt::AlignTop) top = r.y() + 1;
+    if (va & Qt::AlignBottom) top = r->y() + r->height() - numberHeight_ - 1;
+    else if (va & Qt::AlignTop) top = r->y() + 1;
     // The line's top, then its baseline.
-    return QPointF(r.x() + 2, top - (qRound(glyphs.ascent) - numberAscent_) + glyphs.ascent);
+    return QPointF(r->x() + 2, top - (qRound(glyphs.ascent) - numberAscent_) + glyphs.ascent);
 }
 
-QRect TextField::numberRect() const {
+// The rect the line edit draws its text in: within the frame, less the
+// margins and the side buttons shown, each taking its width and a margin
+// from the side it stands on. None beside another child widget.
+std::optional<QRect> TextField::numberRect() const {
     const int n = borderWidth_;
-    return rect().adjusted(n, n, -n, -n).marginsRemoved(textMargins());
+    QMargins m = textMargins();
+    for (QObject* c : children()) {
+        if (!c->isWidgetType() || !static_cast<QWidget*>(c)->isVisible()) continue;
+        if (qstrcmp(c->metaObject()->className(), "QLineEditIconButton") != 0) return std::nullopt;
+        const QRect g = static_cast<QWidget*>(c)->geometry();
+        if (g.center().x() > width() / 2) m.setRight(std::max(m.right(), textMargins().right() + width() - g.x()));
+        else m.setLeft(std::max(m.left(), textMargins().left() + g.x() + g.width()));
+    }
+    return rect().adjusted(n, n, -n, -n).marginsRemoved(m);
 }
 
 // Such a number drawn from its glyphs. The line edit measured its text
@@ -585,18 +605,23 @@ QRect TextField::numberRect() const {
 // it, which the next one it draws starts from.
 bool TextField::paintShown() {
     if (!placedByLineEdit_ || placedFor_ != size() || placedFont_ != font() || placedAlign_ != int(alignment()) ||
-        placedMargins_ != textMargins())
+        placedRect_ != numberRect())
         return false;
+    // The cursor of a field being edited, set as the line edit sets it; on
+    // a screen between whole pixels it draws it as a line instead.
+    const bool cursor = hasFocus() && !isReadOnly();
+    if (cursor && devicePixelRatioF() != std::trunc(devicePixelRatioF())) return false;
     NumberGlyphs glyphs;
     const std::optional<QPointF> at = numberAt(glyphs);
     if (!at) return false;
     // What the line edit placed last fit unscrolled: no text, this number,
     // or another that fits (asked once).
+    const QRect r = *placedRect_;
     if (!placedFits_) {
         if (placedText_ == text()) placedFits_ = true;
         else {
             const std::optional<NumberGlyphs> was = numberGlyphs(placedText_, font());
-            placedFits_ = was && qRound(was->width) + 1 <= numberRect().width() - 4;
+            placedFits_ = was && qRound(was->width) + 1 <= r.width() - 4;
         }
     }
     if (!*placedFits_) return false;
@@ -604,14 +629,29 @@ bool TextField::paintShown() {
     drawFrame(p);
     // The line edit clips its text to its contents: a number whose line lies
     // within them inks nothing outside, clipped or not.
-    const QRect r = numberRect();
     const int top = qRound(at->y() - glyphs.ascent) + (qRound(glyphs.ascent) - numberAscent_);
-    if (top < r.top() || top + numberHeight_ > r.bottom() + 1) p.setClipRect(r);
+    const bool clipped = top < r.top() || top + numberHeight_ > r.bottom() + 1;
+    if (clipped) p.setClipRect(r);
     // A line edit's painter starts with its text's colour.
     const QColor& colour = palette().text().color();
     if (p.pen().color() != colour) p.setPen(colour);
     p.drawGlyphRun(*at, glyphs.run);
+    if (cursor) {
+        // From the line's top as high as the font, the destination inverted.
+        const qsizetype k = std::clamp<qsizetype>(cursorPosition(), 0, qsizetype(glyphs.stops.size()) - 1);
+        const QRectF c(at->x() + glyphs.stops[size_t(k)], at->y() - glyphs.ascent, cursorWidth(),
+                       glyphs.ascent + glyphs.descent);
+        if (!clipped && !QRectF(r).contains(c)) p.setClipRect(r);
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.fillRect(c, p.pen().brush());
+    }
     return true;
+}
+
+int TextField::cursorWidth() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
 }
 
 // After the line edit's own paint: what it placed, where that may be a
@@ -619,18 +659,12 @@ bool TextField::paintShown() {
 void TextField::notePlacing() {
     placedText_ = text();
     placedFits_ = placedText_.isEmpty() ? std::optional<bool>(true) : std::nullopt;
-    placedByLineEdit_ = framedByStyle_ && isLeftToRight() && echoMode() == QLineEdit::Normal && !sideWidgetShown() &&
+    placedRect_ = numberRect();
+    placedByLineEdit_ = framedByStyle_ && isLeftToRight() && echoMode() == QLineEdit::Normal && placedRect_ &&
                         (placedText_.isEmpty() || plainNumber(placedText_));
     placedFor_ = size();
     placedFont_ = font();
     placedAlign_ = int(alignment());
-    placedMargins_ = textMargins();
-}
-
-bool TextField::sideWidgetShown() const {
-    for (QObject* c : children())
-        if (c->isWidgetType() && static_cast<QWidget*>(c)->isVisible()) return true;
-    return false;
 }
 
 void TextField::setClearButtonShown(bool on) {
@@ -739,13 +773,35 @@ void TextField::endEditing(bool notify) {
 }
 
 bool TextField::event(QEvent* e) {
+    // What the cursor shows: the focus moving restarts or ends its blink, a
+    // drag over the field shows where it would drop.
+    switch (e->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        cursorShown_ = false;
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        dragging_ = true;
+        break;
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        dragging_ = false;
+        break;
+    default:
+        break;
+    }
     // Remember where an edit made by this event starts, to place the change
     // exactly when the filter is asked.
     switch (e->type()) {
-    case QEvent::InputMethod:
+    case QEvent::InputMethod: {
         // A text being composed shows past the cursor: repainted whole.
-        composing_ = !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty();
+        const auto* im = static_cast<QInputMethodEvent*>(e);
+        composing_ = !im->preeditString().isEmpty();
+        for (const QInputMethodEvent::Attribute& a : im->attributes())
+            if (a.type == QInputMethodEvent::Cursor) cursorHiddenByInput_ = a.length == 0;
         [[fallthrough]];
+    }
     case QEvent::KeyPress:
     case QEvent::Drop:
     case QEvent::MouseButtonPress:
@@ -881,10 +937,22 @@ void TextField::keyPressEvent(QKeyEvent* e) {
             e->accept();
             QKeyEvent release(QEvent::KeyRelease, e->key(), e->modifiers(), t);
             QLineEdit::keyReleaseEvent(&release);
+            cursorShown_ = true;
             return;
         }
     }
     QLineEdit::keyPressEvent(e);
+}
+
+// A key's release restarts the cursor's blink with the cursor shown.
+void TextField::keyReleaseEvent(QKeyEvent* e) {
+    QLineEdit::keyReleaseEvent(e);
+    cursorShown_ = true;
+}
+
+bool TextField::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == control_ && e->type() == QEvent::Timer) cursorShown_ = false;
+    return QLineEdit::eventFilter(watched, e);
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent* e) {

@@ -97,8 +97,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private Q_SLOTS:
     void updateText();
@@ -120,10 +122,10 @@ private:
     void narrowUpdates();
     QRect textRect() const;
     std::optional<QPointF> numberAt(NumberGlyphs& glyphs);
-    QRect numberRect() const;
+    std::optional<QRect> numberRect() const;
+    int cursorWidth() const;
     bool paintShown();
     void notePlacing();
-    bool sideWidgetShown() const;
     QFont numberHeightFor_;  // the font numberHeight_ is for
     int numberHeight_ = 0, numberAscent_ = 0;
     // What the line edit's last paint placed its text for.
@@ -133,7 +135,7 @@ private:
     QSize placedFor_;
     QFont placedFont_;
     int placedAlign_ = 0;
-    QMargins placedMargins_;
+    std::optional<QRect> placedRect_;
     void takeBackFrame();
     QPointer<QWidget> inputView_;
     ChangeFilter filter_;
@@ -146,6 +148,12 @@ private:
     int shownEnd_ = -1;           // where the text shown ends, when known
     bool spanned_ = false;        // a new text repainted the columns of it and the cursor
     bool composing_ = false;      // an input method shows a text being composed
+    // The line edit's cursor is known to show: a key restarted its blink,
+    // and its blink timer has not run since (nor the focus moved).
+    bool cursorShown_ = false;
+    bool cursorHiddenByInput_ = false;  // an input method hid the cursor
+    bool dragging_ = false;             // a drag over the field shows where it drops
+    QObject* control_ = nullptr;        // the line edit's own editing object
     static constexpr int kUnknown = -(1 << 30);
     int textStart_ = kUnknown;    // where a text starts, from the text's rect
     QRect painting_;              // the rect the paint under way shows

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -361,16 +362,20 @@ TEST(TextField, AKeptFrameDrawsAsItsSheet) {
 // back), draws its number as the line edit with the frame's rule draws it:
 // at every height, font and alignment, after each new number and after a
 // whole repaint, also after a number too wide for it (and a shorter one
-// too wide after one that fits) and after no number.
+// too wide after one that fits) and after no number, beside its clear
+// button too.
 TEST(TextField, ANumberInAKeptFrameShowsAsItsSheet) {
-    for (const bool result : {true, false}) {
-        SCOPED_TRACE(result ? "result" : "input");
+    for (const int kind : {0, 1, 2}) {
+        const bool result = kind == 0, clear = kind == 2;
+        SCOPED_TRACE(result ? "result" : clear ? "input with its clear button" : "input");
         QWidget page;
         onGroundOfItsOwn(page, QSize(700, 120));
         auto* field = new TextField(&page);
         field->setResultField(result);
         auto* plain = new QLineEdit(&page);
         plain->setReadOnly(result);
+        field->setClearButtonShown(clear);
+        plain->setClearButtonEnabled(clear);
         const QString sheet = "QLineEdit { border: 1px solid rgba(85,85,85,1); border-radius: 5px; background: rgba(255,255,255,1); }";
         field->setFrameSheet(sheet, 1);
         plain->setStyleSheet(sheet);
@@ -539,6 +544,60 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
     step("after none", [&] { f->setText("-0.0405 mW"); });
     step("none again", [&] { f->setText(QString()); });
     step("a number after none", [&] { f->setText("1.48"); });
+}
+
+// A number being typed shows, cursor and all, as the line edit draws it
+// where its cursor is known to show (after each key): at every font and
+// alignment, with the clear button shown and without, the cursor at the
+// end, amid the text and at its start, also where the field is lower than
+// its line. The line edit's own paint is had by
+// a timer event its editing object does not know: the field no longer
+// knows the cursor shows, the line edit's cursor stays as it was.
+TEST(TextField, ANumberBeingTypedShowsAsTheLineEditDrawsIt) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int flash = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);  // a cursor that never blinks off between the two paints
+    Window w;
+    TextField* f = w.field;
+    f->setFrameSheet("QLineEdit { border: 1px solid rgb(85,85,85); border-radius: 5px; background: white; }", 1);
+    QObject* control = nullptr;
+    for (QObject* c : f->children())
+        if (qstrcmp(c->metaObject()->className(), "QWidgetLineControl") == 0) control = c;
+    ASSERT_TRUE(control);
+    f->setFocus();
+    QFont font = f->font();
+    for (const bool clear : {true, false})
+        for (const int px : {13, 17, 25})
+            for (const Qt::Alignment v : {Qt::AlignVCenter, Qt::AlignTop, Qt::AlignBottom}) {
+                f->setClearButtonShown(clear);
+                font.setPixelSize(px);
+                f->setFont(font);
+                // As high as its font asks, or lower than its line: the line is clipped.
+                f->setFixedHeight(px == 25 && v == Qt::AlignBottom ? 18 : f->sizeHint().height());
+                f->setAlignment(Qt::AlignLeft | v);
+                f->clear();
+                const auto same = [&](const char* what) {
+                    SCOPED_TRACE(QStringLiteral("%1 px, %2, %3: %4").arg(px).arg(int(v)).arg(clear).arg(QLatin1String(what))
+                                     .toStdString());
+                    const QImage typed = ohm::test::shownIn(w.window, f);
+                    QTimerEvent unknown(0x7fff0000);
+                    QCoreApplication::sendEvent(control, &unknown);
+                    f->repaint();
+                    EXPECT_EQ(typed, ohm::test::shownIn(w.window, f));
+                };
+                for (const char* key : {"4", "7", ".", "1", "1", "e", "-", "3"}) {
+                    QTest::keyClicks(f, key);
+                    same(key);
+                }
+                QTest::keyClick(f, Qt::Key_Backspace);
+                same("backspace");
+                f->setCursorPosition(2);
+                QTest::keyClicks(f, "9");
+                same("amid it");
+                QTest::keyClick(f, Qt::Key_Home);
+                same("at its start");
+            }
+    hints->setCursorFlashTime(flash);
 }
 
 TEST(TextField, EditingEventsFollowTheFocus) {
