@@ -108,6 +108,35 @@ struct PaintLog : QObject {
         return false;
     }
 };
+// OHM_PAINT_TIME=1 splits each timed key's time by what runs: the handler,
+// the event loop up to the first paint, and from each widget's paint event to
+// the next one (its own paint, then what Qt does before the next: the
+// next widget's background, the painters' setup), averaged over the keys.
+struct PaintTimer : QObject {
+    bool on = false;
+    std::map<std::string, double> us;
+    std::string last;
+    std::chrono::steady_clock::time_point since;
+    void mark(std::string next, std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now()) {
+        if (!last.empty()) us[last] += std::chrono::duration<double, std::micro>(at - since).count();
+        last = std::move(next);
+        since = at;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (on && e->type() == QEvent::Paint) {
+            std::string n = o->metaObject()->className();
+            if (!o->objectName().isEmpty()) n += " " + o->objectName().toStdString();
+            mark(std::move(n));
+        }
+        return false;
+    }
+    void print(double keys) const {
+        std::vector<std::pair<double, std::string>> v;
+        for (const auto& [what, t] : us) v.emplace_back(t / keys, what);
+        std::sort(v.rbegin(), v.rend());
+        for (const auto& [t, what] : v) std::fprintf(stderr, "  %7.1f us  %s\n", t, what.c_str());
+    }
+};
 struct PaintCounter : QObject {
     long count = 0, late = 0;
     bool eventFilter(QObject*, QEvent* e) override {
@@ -166,6 +195,9 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     static PaintLog plog;
     if (getenv("OHM_PAINT_LOG")) { qApp->installEventFilter(&plog); plog.on = true; }
     int logged = 0;
+    PaintTimer timer;
+    const bool timed = std::getenv("OHM_PAINT_TIME") != nullptr;
+    if (timed) qApp->installEventFilter(&timer);
     for (auto _ : state) {
         if (plog.on && ++logged > (std::getenv("OHM_PAINT_KEYS") ? std::atoi(std::getenv("OHM_PAINT_KEYS")) : 2)) plog.on = false;
         if (plog.on) std::fprintf(stderr, "--- key\n");
@@ -180,7 +212,17 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
         else press(digit);
         benchmark::ClobberMemory();
         const auto handled = std::chrono::steady_clock::now();
+        if (timed) {
+            timer.on = true;
+            timer.last = "handler";
+            timer.since = start;
+            timer.mark("until the first paint", handled);
+        }
         settle();
+        if (timed) {
+            timer.mark({});
+            timer.on = false;
+        }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         handler += std::chrono::duration<double>(handled - start).count();
@@ -194,6 +236,7 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
         paints.late += paints.count;
     }
     CALLGRIND_TOGGLE_COLLECT;
+    if (timed && state.iterations() > 0) timer.print(double(state.iterations()));
     CALLGRIND_DUMP_STATS_AT(bench::screenName(*e).c_str());  // a profile per screen from one run of them all
     const double n = double(state.iterations());
     if (n > 0) {
