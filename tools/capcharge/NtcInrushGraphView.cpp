@@ -1,15 +1,19 @@
 #include "tools/capcharge/NtcInrushGraphView.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
 #include "tools/capcharge/CapChargeTexts.h"
 
@@ -87,6 +91,7 @@ private:
 // through the raster engine.
 struct Pixels {
     quint32* bits;
+    QImage::Format format;
     qsizetype stride;  // in pixels
     QRect clip;        // the device pixels that may change
     QTransform toDevice;
@@ -112,7 +117,7 @@ std::optional<Pixels> pixelsOf(QPainter& p, const QRect& own) {
     }
     // Written as the painter writes, without detaching the picture.
     auto* bits = reinterpret_cast<quint32*>(const_cast<uchar*>(picture->constBits()));
-    return Pixels{bits, picture->bytesPerLine() / 4, clip, t, t.m11()};
+    return Pixels{bits, picture->format(), picture->bytesPerLine() / 4, clip, t, t.m11()};
 }
 
 // Each channel of x times k over 255, rounded as the raster engine rounds
@@ -246,7 +251,127 @@ void strokeCurve(QPainter& p, const QRect& own, const QPolygonF& c, const QColor
 
 }  // namespace
 
-NtcInrushGraphView::NtcInrushGraphView(QWidget* parent) : QWidget(parent) {
+// The axes' numbers and names as the pixels they set on the graph's ground:
+// they change with few keys, and a key copies them instead of blending their
+// glyphs again. A text is kept the second time it is drawn alike (the first
+// may be one of a run of new numbers); the last few drawn are kept.
+struct KeptTexts {
+    struct Text {
+        QString text;
+        QFont font;
+        QRgb pen = 0, ground = 0;
+        int flags = 0;   // how it stands in its rect; -1: on a baseline
+        QPointF phase;   // where in a pixel it starts
+        QSizeF room;     // the room it was given
+        QRect ink;       // the pixels it sets, from the pixel it starts in
+        QImage pixels;   // those pixels; none yet: seen once
+        bool kept = false;
+        quint64 used = 0;  // when it was last drawn
+    };
+    std::vector<Text> texts;
+    quint64 draws = 0;
+};
+
+namespace {
+
+// `draw` draws a text starting at `at` (a baseline's start or a rect's
+// corner) that inks within `room`: copied from its kept pixels where those
+// lie within the painter's clip clear of `taken` (where the paint inked
+// before, in device pixels; the text's own are added), else drawn. The same
+// text at the same place in a pixel sets the same pixels on the same ground,
+// and the paint's clip was filled with that ground.
+void drawKept(QPainter& p, const std::optional<Pixels>& px, const std::optional<QColor>& ground, KeptTexts& kept,
+              const QString& text, int flags, QPointF at, const QRectF& room, std::vector<QRectF>& taken,
+              const std::function<void(QPainter&)>& draw) {
+    if (!px || !ground || px->scale != 1 || !p.pen().color().isValid() || p.pen().color().alpha() != 255)
+        return draw(p);
+    const QColor c = p.pen().color();
+    if (std::max({std::abs(c.red() - ground->red()), std::abs(c.green() - ground->green()),
+                  std::abs(c.blue() - ground->blue())}) < 128)
+        return draw(p);
+    const QRectF roomOn = px->toDevice.mapRect(room);
+    const QPointF start = px->toDevice.map(at);
+    const QPoint whole(int(std::floor(start.x())), int(std::floor(start.y())));
+    const QRgb pen = p.pen().color().rgba(), under = ground->rgba();
+    const QPointF phase = start - QPointF(whole);
+    auto it = std::find_if(kept.texts.begin(), kept.texts.end(), [&](const KeptTexts::Text& k) {
+        return k.pen == pen && k.ground == under && k.flags == flags && k.phase == phase && k.room == room.size() &&
+               k.text == text && k.font == p.font();
+    });
+    const auto drawn = [&] {
+        draw(p);
+        taken.push_back(roomOn);
+    };
+    ++kept.draws;
+    if (it == kept.texts.end()) {
+        KeptTexts::Text fresh{text, p.font(), pen, under, flags, phase, room.size(), {}, {}, false, kept.draws};
+        constexpr size_t kKept = 40;
+        if (kept.texts.size() < kKept) kept.texts.push_back(std::move(fresh));
+        else
+            *std::min_element(kept.texts.begin(), kept.texts.end(), [](const auto& a, const auto& b) {
+                return a.used < b.used;
+            }) = std::move(fresh);
+        return drawn();
+    }
+    KeptTexts::Text& k = *it;
+    k.used = kept.draws;
+    if (!k.kept) {
+        // Drawn as the painter draws it, on the ground, at the same place in
+        // a pixel; kept as the pixels it changed.
+        const QRect box = roomOn.toAlignedRect();
+        QImage pixels(box.size(), px->format);
+        pixels.fill(under);
+        const quint32 g = reinterpret_cast<const quint32*>(pixels.constScanLine(0))[0];
+        if (const QPaintDevice* d = p.device()) {
+            pixels.setDotsPerMeterX(int(std::lround(d->logicalDpiX() / 0.0254)));
+            pixels.setDotsPerMeterY(int(std::lround(d->logicalDpiY() / 0.0254)));
+        }
+        QPainter q(&pixels);
+        q.setRenderHints(p.renderHints());
+        q.setLayoutDirection(p.layoutDirection());
+        q.setFont(p.font());
+        q.setPen(p.pen());
+        q.setWorldTransform(px->toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
+        draw(q);
+        q.end();
+        QRect ink;
+        for (int y = 0; y < pixels.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
+            for (int x = 0; x < pixels.width(); ++x)
+                if (row[x] != g) ink |= QRect(x, y, 1, 1);
+        }
+        // Ink at the room's edge may go on past it: such a text is drawn.
+        if (!ink.isEmpty() && pixels.rect().adjusted(1, 1, -1, -1).contains(ink)) {
+            k.pixels = pixels.copy(ink);
+            k.ink = ink.translated(box.topLeft() - whole);
+        }
+        k.kept = true;
+    }
+    const QRect ink = k.ink.translated(whole);
+    if (k.pixels.isNull() || !px->clip.contains(ink)) return drawn();
+    // What the text covers at all it changes, its colour that far from the
+    // ground: where nothing else inked there, it blends with the ground alone.
+    const QRectF covers(ink);
+    for (const QRectF& t : taken)
+        if (t.intersects(covers)) return drawn();
+    for (int y = 0; y < ink.height(); ++y)
+        std::memcpy(px->bits + qsizetype(ink.y() + y) * px->stride + ink.x(), k.pixels.constScanLine(y),
+                    size_t(ink.width()) * 4);
+    taken.push_back(ink);
+}
+
+// Where a stroke of `width` along `l`, its ends squared, inks: half the
+// width past its ends and sides, along an axis; its corners reach further
+// where it runs aslant.
+QRectF inkOf(const QLineF& l, qreal width) {
+    const bool level = l.dx() == 0 || l.dy() == 0;
+    const qreal m = width / 2 * (level ? 1 : M_SQRT2);
+    return QRectF(l.p1(), l.p2()).normalized().adjusted(-m, -m, m, m);
+}
+
+}  // namespace
+
+NtcInrushGraphView::NtcInrushGraphView(QWidget* parent) : QWidget(parent), kept_(std::make_shared<KeptTexts>()) {
     setObjectName("ntcInrushGraphView");
     setMinimumHeight(300);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -372,20 +497,50 @@ void NtcInrushGraphView::paintPlot(QPainter& p, bool dark) {
         axes.emplace_back(QPointF(kM, y), QPointF(35, y));
     }
     strokeSegments(p, rect(), axes, axis, 2);
+    // The texts on the window's own pixels over the page's ground: kept
+    // where nothing drawn before lies under them.
+    QBackingStore* store = backingStore();
+    const bool onWindow = store && p.paintEngine() && p.paintEngine()->paintDevice() == store->paintDevice();
+    const std::optional<Pixels> px = onWindow ? pixelsOf(p, rect()) : std::nullopt;
+    const std::optional<QColor> ground = px ? ohm::PageKit::solidGround(this) : std::nullopt;
+    std::vector<QRectF> taken;  // in device pixels
+    taken.reserve(axes.size() + 20);
+    if (px)
+        for (const QLineF& l : axes) taken.push_back(px->toDevice.mapRect(inkOf(l, 2)));
+    const QFontMetricsF fm(f);
+    // Room for a text as wide as its widest letter would make it, and for
+    // ink past its box: measuring it costs more than the copy saves.
+    const qreal m = fm.height(), widest = fm.maxWidth();
+    const auto line = [&](QPointF at, const QString& t) {
+        const QRectF room(at.x() - m, at.y() - fm.ascent() - m / 2, qreal(t.size()) * widest + 2 * m,
+                          fm.ascent() + fm.descent() + m);
+        drawKept(p, px, ground, *kept_, t, -1, at, room, taken, [&](QPainter& q) { ohm::drawPlainText(q, at, t); });
+    };
     p.setPen(axis);
-    ohm::drawPlainText(p, QPointF(w / 2, h - 5), LangText{"Time (s)", "Zeit (s)"}.text());
-    ohm::drawPlainText(p, QPointF(5, 14), LangText{"Current (A)", "Strom (A)"}.text());
+    line(QPointF(w / 2, h - 5), LangText{"Time (s)", "Zeit (s)"}.text());
+    line(QPointF(5, 14), LangText{"Current (A)", "Strom (A)"}.text());
+    constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
     for (int k = 0; k <= 5; ++k) {
         const double x = kM + k * (w - 2 * kM) / 5, y = (h - kM) - k * (h - 2 * kM) / 5;
-        ohm::drawPlainText(p, QPointF(x - 10, h - 18), tl[k]);
-        ohm::drawPlainText(p, QRectF(0, y - 8, 33, 16), Qt::AlignRight | Qt::AlignVCenter, cl[k]);
+        line(QPointF(x - 10, h - 18), tl[k]);
+        const QRectF r(0, y - 8, 33, 16);
+        drawKept(p, px, ground, *kept_, cl[k], kRight, r.topLeft(), r.adjusted(-m, -m, m, m), taken,
+                 [&](QPainter& q) { ohm::drawPlainText(q, r, kRight, cl[k]); });
     }
     strokeCurve(p, rect(), without_, Qt::red, 3);
     strokeCurve(p, rect(), with_, withColour, 3);
+    // The legend over the curves' tails: clear of the segments near it.
+    if (px) {
+        const QRectF legend(w - 120 - m, h - 80 - fm.ascent() - m, 120 + 2 * m, 16 + fm.ascent() + fm.descent() + 2 * m);
+        for (const QPolygonF* c : {&without_, &with_})
+            for (qsizetype k = 1; k < c->size(); ++k)
+                if (const QRectF ink = inkOf(QLineF((*c)[k - 1], (*c)[k]), 3); ink.intersects(legend))
+                    taken.push_back(px->toDevice.mapRect(ink));
+    }
     p.setPen(withColour);
-    ohm::drawPlainText(p, QPointF(w - 120, h - 80), LangText{"With NTC", "Mit NTC"}.text());
+    line(QPointF(w - 120, h - 80), LangText{"With NTC", "Mit NTC"}.text());
     p.setPen(Qt::red);
-    ohm::drawPlainText(p, QPointF(w - 120, h - 64), LangText{"Without NTC", "Ohne NTC"}.text());
+    line(QPointF(w - 120, h - 64), LangText{"Without NTC", "Ohne NTC"}.text());
 }
 
 void NtcInrushGraphView::readAt(double x) {

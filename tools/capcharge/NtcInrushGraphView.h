@@ -3,6 +3,7 @@
 // press-and-hold read-out of the time and both currents. The curves are
 // traced once per inputs and size; a read-out only repaints.
 #include <QPolygonF>
+#include <memory>
 #include <QStringList>
 #include <QWidget>
 
@@ -44,4 +45,5 @@ private:
     QStringList readOut_;
     int paints_ = 0;
     int builds_ = 0;
+    std::shared_ptr<struct KeptTexts> kept_;  // the axes' texts as the pixels they set
 };

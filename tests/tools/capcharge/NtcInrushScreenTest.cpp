@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "ScreenHarness.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include "tools/capcharge/NtcInrushGraphView.h"
 #include "tools/capcharge/NtcInrushScreen.h"
@@ -145,20 +146,32 @@ TEST(NtcInrushGraph, CurvesFromPixelsAsTheEngineStrokesThem) {
     }
 }
 
-// On the window the lines go into its own pixels: they are what a grab of
-// the window draws there, after a key too.
+// On the window the lines and texts go into its own pixels (the texts
+// copied from what they set before): they are what a grab of the window
+// draws there, after a key, after a backspace that brings the texts back,
+// and after a paint that draws them again, in both appearances.
 TEST(NtcInrushGraph, TheWindowShowsWhatAGrabDraws) {
-    ScreenHarness h;
-    auto* s = h.open<Calc35ViewControllerSub5IPAD>();
-    h.settle();
-    auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
-    ASSERT_TRUE(pixels);
-    auto* g = s->graphView();
-    for (const char* key : {"", "1"}) {
-        SCOPED_TRACE(key);
-        h.type(s->textField(2), key);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ScreenHarness h;
+        ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+        auto* s = h.open<Calc35ViewControllerSub5IPAD>();
         h.settle();
-        const QRect at(g->mapTo(h.window(), QPoint()), g->size());
-        EXPECT_EQ(pixels->copy(at), h.window()->grab().toImage().convertToFormat(pixels->format()).copy(at));
+        auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
+        ASSERT_TRUE(pixels);
+        auto* g = s->graphView();
+        for (const bool back : {false, false, true, false}) {
+            SCOPED_TRACE(back ? "backspace" : "1");
+            if (back) QTest::keyClick(s->textField(2), Qt::Key_Backspace);
+            else h.type(s->textField(2), "1");
+            h.settle();
+            const QRect at(g->mapTo(h.window(), QPoint()), g->size());
+            for (int paint = 0; paint < 2; ++paint) {
+                EXPECT_EQ(pixels->copy(at), h.window()->grab().toImage().convertToFormat(pixels->format()).copy(at));
+                g->update();
+                h.settle();
+            }
+        }
+        ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
     }
 }
