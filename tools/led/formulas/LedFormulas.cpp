@@ -1,6 +1,7 @@
 #include "tools/led/formulas/LedFormulas.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -64,9 +65,10 @@ std::string seriesValueText(double ohms) {
     if (!std::isfinite(ohms)) return "";
     const double v = Quantities::autoValue(Quantity::Resistance, ohms);
     if (std::abs(v) < 1e-3) return "0";
+    // As "%.3g" prints it, without the printf machinery on every key.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3g", v);
-    return buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 3).ptr;
+    return std::string(buf, end);
 }
 
 double constantCurrent(double rset, bool closed) {
