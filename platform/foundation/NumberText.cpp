@@ -49,7 +49,14 @@ double leadingDouble(std::string_view text) {
     size_t begin = 0;
     size_t len = scanNumber(text, begin);
     if (len == 0) return 0.0;
-    // Only the validated digits reach strtod, so none of its inf/nan/hex forms can.
+    // Only the validated digits are read, so no inf/nan/hex form can be.
+    // from_chars rounds as strtod does, without its locale machinery on every
+    // key; past the range of doubles strtod gives the infinity or the zero.
+    std::string_view digits = text.substr(begin, len);
+    if (digits.front() == '+') digits.remove_prefix(1);
+    double v = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (error == std::errc() && end == digits.data() + digits.size()) return v;
     std::string s(text.substr(begin, len));
     return strtod_l(s.c_str(), nullptr, cLocale());
 }
