@@ -1,6 +1,7 @@
 #include "tools/bands/formulas/BandMath.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace bands_detail {
@@ -60,6 +61,25 @@ double ceilWhole(double x) {
 
 bool reaches(double x, double bound) {
     return x * (1 + kSlack) >= bound;
+}
+
+std::string codeText(std::string_view format, std::initializer_list<int> numbers) {
+    std::string out;
+    const int* next = numbers.begin();
+    for (size_t i = 0; i < format.size(); ++i) {
+        const bool two = format.substr(i, 4) == "%02d";
+        if ((two || format.substr(i, 2) == "%d") && next != numbers.end()) {
+            char digits[16];
+            const int n = *next++;
+            const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+            if (two && n >= 0 && n < 10) out += '0';
+            out.append(digits, size_t(end - digits));
+            i += two ? 3 : 1;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
 }
 
 int digitAt(int64_t number, int position, int count) {

@@ -7,9 +7,10 @@
 // part-per-million slack: far below any component tolerance, far above
 // the noise of double or single precision arithmetic.
 #include <cstdint>
-#include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace bands_detail {
 
@@ -44,12 +45,13 @@ double ceilWhole(double x);
 // x within the slack of reaching at least `bound`.
 bool reaches(double x, double bound);
 
-// A short code text from a printf format.
+// A short code text from a format as printf reads it, of the forms codes
+// use alone: "%d" and "%02d" take the numbers in turn, any other character
+// stands as it is. Printf's machinery ran cold on every key.
+std::string codeText(std::string_view format, std::initializer_list<int> numbers);
 template <class... Args>
 std::string codeText(const char* format, Args... args) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
+    return codeText(std::string_view(format), {int(args)...});
 }
 
 // The two or three digits of a digit number, first digit first.

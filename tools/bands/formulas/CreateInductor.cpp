@@ -1,8 +1,7 @@
 #include "tools/bands/formulas/CreateInductor.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "tools/bands/formulas/BandMath.h"
 #include "tools/bands/formulas/CapacitorBands.h"
@@ -14,9 +13,12 @@ namespace {
 // Bands are taken from the value written to two decimals.
 double toHundredths(double microhenries) {
     if (!std::isfinite(microhenries) || std::fabs(microhenries) >= 1e15) return microhenries;
+    // As "%.2f" prints it and strtod reads it back, without either's machinery.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.2f", microhenries);
-    return std::strtod(buffer, nullptr);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, microhenries, std::chars_format::fixed, 2).ptr;
+    double hundredths = microhenries;
+    std::from_chars(buffer, end, hundredths);
+    return hundredths;
 }
 
 // From 10 µH on whole microhenries, rounded up; below, the digits as they are.
