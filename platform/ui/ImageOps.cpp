@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include <QAbstractEventDispatcher>
+#include <QBackingStore>
 #include <QBuffer>
 #include <QFile>
 #include <QLinearGradient>
@@ -301,6 +302,12 @@ bool copiesPixelForPixel(const QTransform& t, qreal ratio, const QPointF& at) {
 }
 
 bool shiftsByWholePixels(const QTransform& t) { return copiesPixelForPixel(t, 1, QPointF()); }
+
+bool paintsOnWindow(const QPainter& p, const QWidget* w) {
+    QBackingStore* store = w->backingStore();
+    const QPaintEngine* engine = p.paintEngine();
+    return store && engine && engine->paintDevice() == store->paintDevice();
+}
 
 std::optional<PixelsUnder> pixelsUnder(const QPainter& p) {
     QPaintEngine* engine = p.paintEngine();

@@ -87,6 +87,9 @@ struct PixelsUnder {
     QPoint origin;
 };
 std::optional<PixelsUnder> pixelsUnder(const QPainter& p);
+// Whether `p` paints `w` onto its window's own pixels, not a grab or a
+// render elsewhere (where the page below it is not drawn).
+bool paintsOnWindow(const QPainter& p, const QWidget* w);
 // Counts the event loop's turns: pixels painted in this turn are fresh, as
 // no widget above has painted over them since.
 quint64 eventLoopTurn();

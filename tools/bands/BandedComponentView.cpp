@@ -1,6 +1,5 @@
 #include "tools/bands/BandedComponentView.h"
 
-#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -102,8 +101,7 @@ void BandedComponentView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     // Onto the window's own pixels only: a render elsewhere (a grab without
     // the page below it) keeps its clear ground.
-    QBackingStore* store = backingStore();
-    const bool onWindow = store && p.paintEngine() && p.paintEngine()->paintDevice() == store->paintDevice();
+    const bool onWindow = ohm::ImageOps::paintsOnWindow(p, this);
     const std::optional<QColor> ground = onWindow && p.opacity() == 1.0 ? ohm::PageKit::solidGround(this) : std::nullopt;
     const QColor* on = ground ? &*ground : nullptr;
     // A band and its name are two rects: each copies its layers on its own.

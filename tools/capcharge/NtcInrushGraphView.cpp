@@ -1,6 +1,5 @@
 #include "tools/capcharge/NtcInrushGraphView.h"
 
-#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -13,6 +12,7 @@
 
 #include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
 #include "tools/capcharge/CapChargeTexts.h"
@@ -292,7 +292,7 @@ void drawKept(QPainter& p, const std::optional<Pixels>& px, const std::optional<
     const QRectF roomOn = px->toDevice.mapRect(room);
     const QPointF start = px->toDevice.map(at);
     const QPoint whole(int(std::floor(start.x())), int(std::floor(start.y())));
-    const QRgb pen = p.pen().color().rgba(), under = ground->rgba();
+    const QRgb pen = c.rgba(), under = ground->rgba();
     const QPointF phase = start - QPointF(whole);
     auto it = std::find_if(kept.texts.begin(), kept.texts.end(), [&](const KeptTexts::Text& k) {
         return k.pen == pen && k.ground == under && k.flags == flags && k.phase == phase && k.room == room.size() &&
@@ -499,9 +499,7 @@ void NtcInrushGraphView::paintPlot(QPainter& p, bool dark) {
     strokeSegments(p, rect(), axes, axis, 2);
     // The texts on the window's own pixels over the page's ground: kept
     // where nothing drawn before lies under them.
-    QBackingStore* store = backingStore();
-    const bool onWindow = store && p.paintEngine() && p.paintEngine()->paintDevice() == store->paintDevice();
-    const std::optional<Pixels> px = onWindow ? pixelsOf(p, rect()) : std::nullopt;
+    const std::optional<Pixels> px = ohm::ImageOps::paintsOnWindow(p, this) ? pixelsOf(p, rect()) : std::nullopt;
     const std::optional<QColor> ground = px ? ohm::PageKit::solidGround(this) : std::nullopt;
     std::vector<QRectF> taken;  // in device pixels
     taken.reserve(axes.size() + 20);
