@@ -90,7 +90,7 @@ void settle() {
 // The window's update requests: each one paints its widgets' dirty regions.
 // OHM_PAINT_LOG=1 lists what the first two timed keys (OHM_PAINT_KEYS=n:
 // the first n) paint and lay out again: which widget, which rect of it in
-// how many rects, a label's text, where the widget stands in its window.
+// how many rects (and pixels), a label's text, where the widget stands in its window.
 struct PaintLog : QObject {
     bool on = false;
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -102,8 +102,11 @@ struct PaintLog : QObject {
             else if (auto* le = qobject_cast<QLineEdit*>(o)) t = le->text().left(40);
             auto r = e->type() == QEvent::Paint ? static_cast<QPaintEvent*>(e)->rect() : QRect();
             const int rects = e->type() == QEvent::Paint ? static_cast<QPaintEvent*>(e)->region().rectCount() : 0;
+            long area = 0;
+            if (e->type() == QEvent::Paint)
+                for (const QRect& x : static_cast<QPaintEvent*>(e)->region()) area += long(x.width()) * x.height();
             const QPoint at = w ? w->mapTo(w->window(), QPoint()) : QPoint();
-            std::fprintf(stderr, "%s %s '%s' [%s] %dx%d+%d+%d in %d rects of %dx%d at %d,%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), rects, w ? w->width() : 0, w ? w->height() : 0, at.x(), at.y());
+            std::fprintf(stderr, "%s %s '%s' [%s] %dx%d+%d+%d in %d rects (%ld px) of %dx%d at %d,%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), rects, area, w ? w->width() : 0, w ? w->height() : 0, at.x(), at.y());
         }
         return false;
     }

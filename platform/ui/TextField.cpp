@@ -329,6 +329,11 @@ void TextField::narrowUpdates() {
         connect(control, SIGNAL(selectionChanged()), this, SLOT(updateShown()));
     if (disconnect(control, SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_cursorPositionChanged(int,int))))
         connect(control, SIGNAL(cursorPositionChanged(int,int)), this, SLOT(cursorMoved(int,int)));
+    // The input method heard of every typed key twice: at the new text, then
+    // at the cursor's move (or its stay) that ends each change. The second
+    // tells it the change's end state; an input method over D-Bus got two
+    // messages a key.
+    disconnect(control, SIGNAL(textChanged(QString)), this, SLOT(updateMicroFocus()));
 }
 
 void TextField::updateText() { update(textRect()); }
@@ -355,6 +360,7 @@ void TextField::cursorMoved(int from, int to) {
 // and of the cursor within them. No text is such a text, where no
 // placeholder takes its place.
 void TextField::textShown() {
+    textRepainted_ = true;
     const QRect all = textRect();
     const int was = shownEnd_;
     shownEnd_ = -1;
@@ -932,10 +938,14 @@ void TextField::keyPressEvent(QKeyEvent* e) {
         const QString t = e->text();
         const bool typed = e->key() != Qt::Key_Backspace && !t.isEmpty() && t.front().isPrint();
         if (typed || e->key() == Qt::Key_Backspace) {
+            textRepainted_ = false;
             if (typed) insert(t);
             else backspace();
             e->accept();
             QKeyEvent release(QEvent::KeyRelease, e->key(), e->modifiers(), t);
+            // The blink's restart asks for the cursor's columns again, which
+            // a new text repaints already.
+            const QSignalBlocker quiet(textRepainted_ ? control_ : nullptr);
             QLineEdit::keyReleaseEvent(&release);
             cursorShown_ = true;
             return;

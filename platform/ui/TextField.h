@@ -147,6 +147,7 @@ private:
     bool shapedForGood_ = false;  // a result that has shown words
     int shownEnd_ = -1;           // where the text shown ends, when known
     bool spanned_ = false;        // a new text repainted the columns of it and the cursor
+    bool textRepainted_ = false;  // a new text asked for its columns to repaint, the cursor's among them
     bool composing_ = false;      // an input method shows a text being composed
     // The line edit's cursor is known to show: a key restarted its blink,
     // and its blink timer has not run since (nor the focus moved).

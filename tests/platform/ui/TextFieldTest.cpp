@@ -1,6 +1,7 @@
 // The text field's edits, filter and editing events, and the input panel
 // docking a custom keyboard and announcing it.
 #include <QApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -617,6 +618,41 @@ TEST(TextField, EditingEventsFollowTheFocus) {
     EXPECT_EQ(ended.count(), 2);
     w.field->setEnabled(false);
     EXPECT_FALSE(w.field->becomeFirstResponder());
+}
+
+// An input method (its candidate window beside the cursor) is told where
+// each key leaves the cursor: typed at the end, amid the text, deleted,
+// moved without an edit, over a selection, and a text set from outside.
+TEST(TextField, TheInputMethodHearsWhereEachKeyLeavesTheCursor) {
+    Window w;
+    w.field->setText(QStringLiteral("12"));
+    w.field->setFocus();
+    ASSERT_EQ(QGuiApplication::focusObject(), w.field);
+    QInputMethod* im = QGuiApplication::inputMethod();
+    im->update(Qt::ImQueryInput);
+    // What the input method was last told, against where the cursor stands.
+    QRectF heard = im->cursorRectangle();
+    QObject::connect(im, &QInputMethod::cursorRectangleChanged, w.field, [&] { heard = im->cursorRectangle(); });
+    const auto expectHeard = [&] { EXPECT_EQ(heard, im->cursorRectangle()); };
+    const auto press = [&](int key, const char* typed = "") {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUtf8(typed));
+        QCoreApplication::sendEvent(w.field, &e);
+        expectHeard();
+    };
+    press(Qt::Key_End);
+    for (int k = 3; k <= 6; ++k) press(Qt::Key_0 + k, std::to_string(k).c_str());
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    press(Qt::Key_7, "7");
+    press(Qt::Key_Home);
+    press(Qt::Key_Delete);
+    w.field->setSelection(1, 2);
+    expectHeard();
+    press(Qt::Key_8, "8");
+    w.field->setText(QStringLiteral("123456789"));
+    expectHeard();
+    EXPECT_EQ(w.field->text(), QStringLiteral("123456789"));
 }
 
 TEST(InputPanel, DocksTheKeyboardAndAnnouncesItAfterTheBeginHandlers) {
