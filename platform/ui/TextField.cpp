@@ -654,10 +654,16 @@ bool TextField::paintShown() {
     return true;
 }
 
+// Asked of the style once per style: the option it is asked with was made
+// anew on every key.
 int TextField::cursorWidth() const {
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    return style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+    if (cursorWidthStyle_ != style()) {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        cursorWidth_ = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+        cursorWidthStyle_ = style();
+    }
+    return cursorWidth_;
 }
 
 // After the line edit's own paint: what it placed, where that may be a
@@ -835,6 +841,7 @@ bool TextField::event(QEvent* e) {
         // The ground and frame are found again at the next paint, with the page painted under it.
         setAttribute(Qt::WA_OpaquePaintEvent, false);
         textStart_ = kUnknown;  // and where a text starts, from the line edit
+        cursorWidthStyle_ = nullptr;
         break;
     case QEvent::FontChange:
     case QEvent::LayoutDirectionChange:

@@ -124,6 +124,8 @@ private:
     std::optional<QPointF> numberAt(NumberGlyphs& glyphs);
     std::optional<QRect> numberRect() const;
     int cursorWidth() const;
+    mutable const QStyle* cursorWidthStyle_ = nullptr;
+    mutable int cursorWidth_ = 1;
     bool paintShown();
     void notePlacing();
     QFont numberHeightFor_;  // the font numberHeight_ is for

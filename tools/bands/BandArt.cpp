@@ -1,5 +1,6 @@
 #include "tools/bands/BandArt.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <tuple>
@@ -62,10 +63,26 @@ QColor textColourOn(int index) {
     return index == 0 || index == 1 || index == 6 || index == ColourBands::kGold ? Qt::white : Qt::black;
 }
 
+// Made once per size and weight: the names above the bands ask for theirs
+// on every paint.
 QFont font(double pixelSize, bool bold) {
+    struct Made {
+        int size;
+        bool bold;
+        QFont font;
+    };
+    static std::vector<Made> made;
+    // Its fonts go before the application's.
+    static const bool cleared = (qAddPostRoutine([] { made.clear(); }), true);
+    (void)cleared;
+    const int size = std::max(1, int(pixelSize + 0.5));
+    for (const Made& m : made)
+        if (m.size == size && m.bold == bold) return m.font;
     QFont f(QStringLiteral("Nimbus Sans"));
-    f.setPixelSize(std::max(1, int(pixelSize + 0.5)));
+    f.setPixelSize(size);
     f.setWeight(bold ? QFont::Bold : QFont::Light);
+    if (made.size() >= 8) made.erase(made.begin());
+    made.push_back({size, bold, f});
     return f;
 }
 
