@@ -487,11 +487,32 @@ bool MeasuredLabel::inPlainLines() const {
 // under the plain style (a sheet's palette, or another style's way with
 // texts, is QLabel's), with a font drawn at the label's resolution and
 // without lines of its own (underline, strike-out).
+// The look's part is asked once until the style, a sheet, the font, the
+// state or the screen changes: a new text asked it four times a key.
 bool MeasuredLabel::paintsPlain() {
     if (!inPlainLines()) return false;
-    if (!style()->inherits("QFusionStyle") && !(isEnabled() && plainTextSheet())) return false;
-    const QFont& f = font();
-    return !(f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY());
+    if (!lookPlain_) {
+        const QFont& f = font();
+        lookPlain_ = (style()->inherits("QFusionStyle") || (isEnabled() && plainTextSheet())) &&
+                     !(f.underline() || f.overline() || f.strikeOut() || QFontMetricsF(f).fontDpi() != logicalDpiY());
+    }
+    return *lookPlain_;
+}
+
+bool MeasuredLabel::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+    case QEvent::ParentChange:
+    case QEvent::Polish:
+    case QEvent::ScreenChangeInternal:
+        lookPlain_.reset();
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(e);
 }
 
 bool MeasuredLabel::paintPlain(const QRect& exposed) {
@@ -503,9 +524,9 @@ bool MeasuredLabel::paintPlain(const QRect& exposed) {
     const QRect cr = documentRect(this, align);
     const QRectF r(cr);
     const PlainLines& p = plainLines(wordWrap() ? std::max(0, cr.width()) : -1);
-    QStyleOption opt;
-    opt.initFrom(this);
-    painter.setPen(QPen(opt.palette.brush(foregroundRole()), painter.pen().widthF()));
+    // The text's colour as a style option would give it (the palette of the
+    // label's state), without the rest of the option.
+    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
     p.draw(painter, r, align, exposed);
     return true;
 }

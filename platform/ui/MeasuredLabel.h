@@ -62,6 +62,7 @@ public:
     std::optional<QRegion> changedSince(const PaintedLines& before);
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -75,6 +76,7 @@ private:
     // size answers and the paint alike (once per width, wrapped).
     bool paintPlain(const QRect& exposed);  // the lines that show in `exposed`
     bool paintsPlain();  // whether paintPlain draws it, not QLabel
+    std::optional<bool> lookPlain_;  // its style, sheet and font let it
     bool inPlainLines() const;  // whether its text is laid out as plain lines
     // Whether the text last asked about might be rich, and runs left to right.
     mutable QString plainAsked_;

@@ -1132,6 +1132,22 @@ TEST(MeasuredLabel, PlainTextSizesAndPaintsAsQLabel) {
         f.setBold(true);
         for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setFont(f);
         same("new font");
+        // A look changed after it painted: its state, a font with lines of
+        // its own, another sheet, and back.
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setEnabled(!c.enabled);
+        same("other state");
+        f.setUnderline(true);
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setFont(f);
+        same("underlined");
+        f.setUnderline(false);
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) {
+            l->setFont(f);
+            l->setEnabled(c.enabled);
+            l->setStyleSheet(QStringLiteral("color: rgb(20, 120, 60);"));
+        }
+        same("other sheet");
+        for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setStyleSheet(QString());
+        same("no sheet");
     }
 }
 
