@@ -334,7 +334,14 @@ void TextField::narrowUpdates() {
     // tells it the change's end state; an input method over D-Bus got two
     // messages a key.
     disconnect(control, SIGNAL(textChanged(QString)), this, SLOT(updateMicroFocus()));
+    // A move tells it what moves and typing change (the cursor, the text
+    // around it, the selection), not the hints, font and clip asked anew
+    // for it on every key.
+    if (disconnect(control, SIGNAL(cursorPositionChanged(int,int)), this, SLOT(updateMicroFocus())))
+        connect(control, SIGNAL(cursorPositionChanged(int,int)), this, SLOT(inputMoved()));
 }
+
+void TextField::inputMoved() { updateMicroFocus(Qt::ImQueryInput); }
 
 void TextField::updateText() { update(textRect()); }
 

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void updateText();
     void updateShown();
     void cursorMoved(int from, int to);
+    void inputMoved();
     void textShown();
 
 private:
