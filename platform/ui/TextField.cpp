@@ -135,8 +135,16 @@ struct TextFieldFrame {
     QImage whole;
 
     // The ends over a ground, composed once per colour: copied, not
-    // blended over a fill, on every paint.
-    mutable std::vector<std::pair<QRgb, QImage>> grounded;
+    // blended over a fill, on every paint. With them the field's first
+    // columns as they stand over it, its left end and its middle up to
+    // kStrip: a number's columns from the field's left are one copy, not the
+    // end's copy and a fill per row of the middle.
+    static constexpr int kStrip = 160;
+    struct Grounded {
+        QRgb ground;
+        QImage ends, left;
+    };
+    mutable std::vector<Grounded> grounded;
 
     bool opaqueMiddle() const { return whole.isNull(); }
     // Over one opaque colour, as the page under it fills it; of the ends
@@ -150,7 +158,14 @@ struct TextFieldFrame {
             draw(p, size);
             return;
         }
-        drawEnds(p, size, endsOver(ground), cols);
+        const Grounded& g = groundedOn(ground);
+        if (cols.right() < size.width() - kEnd && cols.right() < kStrip) {
+            const qreal dpr = g.left.devicePixelRatio();
+            p.drawImage(QPointF(cols.left(), 0), g.left,
+                        QRectF(cols.left() * dpr, 0, cols.width() * dpr, g.left.height()));
+            return;
+        }
+        drawEnds(p, size, g.ends, cols);
         drawMiddle(p, size, cols);
     }
     void draw(QPainter& p, QSize size) const {
@@ -177,22 +192,31 @@ private:
         for (const Run& r : middle)
             p.fillRect(QRectF(left, r.from / dpr, right - left, (r.to - r.from) / dpr), r.colour);
     }
-    const QImage& endsOver(const QColor& ground) const {
+    const Grounded& groundedOn(const QColor& ground) const {
         const QRgb key = ground.rgba();
-        for (const auto& [c, img] : grounded)
-            if (c == key) return img;
+        for (const Grounded& g : grounded)
+            if (g.ground == key) return g;
         if (grounded.size() >= 4) grounded.erase(grounded.begin());
+        const qreal dpr = ends.devicePixelRatio();
         QImage img(ends.size(), QImage::Format_ARGB32_Premultiplied);
-        img.setDevicePixelRatio(ends.devicePixelRatio());
+        img.setDevicePixelRatio(dpr);
         img.fill(ground);
         {
             QPainter q(&img);
             q.drawImage(QPointF(0, 0), ends);
         }
         QImage opaque = img.convertToFormat(QImage::Format_RGB32);
-        opaque.setDevicePixelRatio(ends.devicePixelRatio());
-        grounded.emplace_back(key, std::move(opaque));
-        return grounded.back().second;
+        opaque.setDevicePixelRatio(dpr);
+        // The left end and the middle's rows, as drawEnds and drawMiddle set them.
+        QImage left(int(kStrip * dpr), ends.height(), QImage::Format_RGB32);
+        left.setDevicePixelRatio(dpr);
+        {
+            QPainter q(&left);
+            drawEnds(q, QSize(kStrip + kEnd, ends.height()), opaque, QRect(0, 0, kEnd, 1));
+            drawMiddle(q, QSize(kStrip + kEnd, ends.height()), QRect(0, 0, kStrip, 1));
+        }
+        grounded.push_back({key, std::move(opaque), std::move(left)});
+        return grounded.back();
     }
 };
 
