@@ -1,5 +1,6 @@
 #include "platform/ui/MeasuredLabel.h"
 
+#include "platform/ui/GlyphBlit.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
@@ -668,7 +669,7 @@ struct LightLines {
             if (!within(l, clip)) continue;
             if (l.layout) l.layout->draw(p, QPointF(0, l.y), {}, clip);
             else if (l.runs)
-                for (const Run& r : *l.runs) p->drawGlyphRun(QPointF(r.x, l.y + l.base + r.shift), r.glyphs);
+                for (const Run& r : *l.runs) GlyphBlit::draw(*p, QPointF(r.x, l.y + l.base + r.shift), r.glyphs);
         }
     }
 };

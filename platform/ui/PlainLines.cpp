@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/GlyphBlit.h"
 #include "platform/ui/ImageOps.h"
 
 namespace ohm {
@@ -557,9 +558,9 @@ void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
         const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
         if (!wrapped.empty()) {
             const Wrapped& w = wrapped[size_t(i)];
-            p.drawGlyphRun(QPointF(grid(origin.x()), grid(origin.y() + w.y) + glyphs->ascent), w.run);
+            GlyphBlit::draw(p, QPointF(grid(origin.x()), grid(origin.y() + w.y) + glyphs->ascent), w.run);
         } else {
-            p.drawGlyphRun(QPointF(grid(origin.x()), grid(origin.y()) + glyphs->ascent), glyphs->run);
+            GlyphBlit::draw(p, QPointF(grid(origin.x()), grid(origin.y()) + glyphs->ascent), glyphs->run);
         }
         return;
     }

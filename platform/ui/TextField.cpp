@@ -31,6 +31,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ButtonName.h"
+#include "platform/ui/GlyphBlit.h"
 #include "platform/ui/InputPanel.h"
 #include "platform/ui/PlainLines.h"
 #include "platform/ui/ImageOps.h"
@@ -672,7 +673,7 @@ bool TextField::paintShown() {
     // A line edit's painter starts with its text's colour.
     const QColor& colour = palette().text().color();
     if (p.pen().color() != colour) p.setPen(colour);
-    p.drawGlyphRun(*at, glyphs.run);
+    GlyphBlit::draw(p, *at, glyphs.run);
     if (cursor) {
         // From the line's top as high as the font, the destination inverted.
         const qsizetype k = std::clamp<qsizetype>(cursorPosition(), 0, qsizetype(glyphs.stops.size()) - 1);

@@ -1,0 +1,336 @@
+#include "platform/ui/GlyphBlit.h"
+
+#include <QCoreApplication>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRawFont>
+#include <QRegion>
+#include <QVarLengthArray>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/ui/ImageOps.h"
+
+namespace ohm::GlyphBlit {
+namespace {
+
+bool enabled = true;
+long blendedRuns = 0;
+
+// A glyph's coverage as the painter sets it at one fraction of a pixel
+// across and down (in 64ths): w × h values from (x, y), relative to the
+// whole pixel its origin falls in.
+struct Mask {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<uchar> a;
+    bool usable = true;  // false: it reached the edge of the picture it was taken from
+};
+
+enum class Trust { Unknown, Good, Bad };
+
+struct Font {
+    QRawFont raw;
+    Trust trust = Trust::Unknown;
+    int partialsAlike = 0;  // antialiased pixels the painter set as the blend does, so far
+    std::unordered_map<quint64, Mask> masks;
+};
+
+// A few fonts' masks, the latest last. Their glyphs are few (figures, units).
+constexpr size_t kFonts = 16;
+constexpr size_t kMasksPerFont = 1024;
+// Larger type (a few headings) goes to the painter: its masks would need a larger buffer kept.
+constexpr int kLargest = 40;
+// The antialiased pixels a font's runs show alike before its runs are blended.
+constexpr int kPartialsToTrust = 64;
+
+std::vector<std::unique_ptr<Font>>& fonts() {
+    static std::vector<std::unique_ptr<Font>> all;
+    static const bool cleared = (qAddPostRoutine([] { all.clear(); }), true);
+    (void)cleared;
+    return all;
+}
+
+Font& fontOf(const QRawFont& raw) {
+    auto& all = fonts();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->raw == raw) return **it;
+    if (all.size() >= kFonts) all.erase(all.begin());
+    all.push_back(std::make_unique<Font>());
+    all.back()->raw = raw;
+    return *all.back();
+}
+
+// Drawn by the painter alone, white on clear: each pixel's alpha is the
+// glyph's coverage there, as the painter blends the pen's colour by it.
+Mask takeMask(const QRawFont& raw, quint32 glyph, int fx, int fy) {
+    const int em = int(std::ceil(raw.pixelSize()));
+    Mask m;
+    if (em > kLargest) {
+        m.usable = false;
+        return m;
+    }
+    const int ox = em + 8, oy = em + em / 2 + 8;
+    const int w = ox + 2 * em + 16, h = oy + em + 8;
+    // Over one buffer kept for all of them: a picture made for each mask
+    // left the heap in pieces.
+    static std::vector<quint32> buffer;
+    if (buffer.size() < size_t(w) * size_t(h)) buffer.resize(size_t(w) * size_t(h));
+    std::fill_n(buffer.begin(), size_t(w) * size_t(h), 0u);
+    QImage scratch(reinterpret_cast<uchar*>(buffer.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter q(&scratch);
+        q.setRenderHints(QPainter::TextAntialiasing);
+        q.setPen(QColor(255, 255, 255));
+        QGlyphRun one;
+        one.setRawFont(raw);
+        one.setGlyphIndexes({glyph});
+        one.setPositions({QPointF(0, 0)});
+        q.drawGlyphRun(QPointF(ox + fx / 64.0, oy + fy / 64.0), one);
+    }
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (row[x]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return m;  // no ink (a space)
+    m.usable = left > 0 && top > 0 && right < w - 1 && bottom < h - 1;
+    m.x = left - ox, m.y = top - oy, m.w = right - left + 1, m.h = bottom - top + 1;
+    m.a.resize(size_t(m.w) * size_t(m.h));
+    for (int y = 0; y < m.h; ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(scratch.constScanLine(top + y)) + left;
+        for (int x = 0; x < m.w; ++x) m.a[size_t(y) * size_t(m.w) + size_t(x)] = uchar(qAlpha(row[x]));
+    }
+    return m;
+}
+
+const Mask& maskOf(Font& f, quint32 glyph, int fx, int fy) {
+    const quint64 key = (quint64(glyph) << 12) | (quint64(fx) << 6) | quint64(fy);
+    auto it = f.masks.find(key);
+    if (it != f.masks.end()) return it->second;
+    return f.masks.emplace(key, takeMask(f.raw, glyph, fx, fy)).first->second;
+}
+
+#if !defined(__SSE2__)
+// v·a/255 per channel as the painter's blend rounds it.
+inline quint32 mul(quint32 v, quint32 a) {
+    const quint32 t = v * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+#endif
+
+// An opaque colour blended by coverages c: colour·c + pixel·(255 − c) per
+// channel, each product rounded as the painter rounds it; its blend for
+// every coverage, 0 and 255 included.
+class Blend {
+public:
+    explicit Blend(quint32 colour) : colour_(colour) {
+#if defined(__SSE2__)
+        src_ = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
+#endif
+    }
+
+    void row(quint32* to, const uchar* cover, int n) const {
+#if defined(__SSE2__)
+        int x = 0;
+        for (; x + 4 <= n; x += 4) {
+            quint32 four;
+            std::memcpy(&four, cover + x, 4);
+            if (!four) continue;
+            const __m128i c = spread(four);
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+            const __m128i lo = mix(_mm_unpacklo_epi8(d, _mm_setzero_si128()), _mm_unpacklo_epi32(c, c));
+            const __m128i hi = mix(_mm_unpackhi_epi8(d, _mm_setzero_si128()), _mm_unpackhi_epi32(c, c));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(lo, hi));
+        }
+        if (x + 2 <= n) {
+            if (const quint32 two = quint32(cover[x]) | quint32(cover[x + 1]) << 8) {
+                const __m128i c = spread(two);
+                const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(to + x));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(to + x),
+                                 _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, _mm_setzero_si128()), _mm_unpacklo_epi32(c, c)),
+                                                  _mm_setzero_si128()));
+            }
+            x += 2;
+        }
+        if (x < n && cover[x]) {
+            const __m128i c = spread(cover[x]);
+            const __m128i d = _mm_cvtsi32_si128(int(to[x]));
+            to[x] = quint32(_mm_cvtsi128_si32(
+                _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, _mm_setzero_si128()), _mm_unpacklo_epi32(c, c)), _mm_setzero_si128())));
+        }
+#else
+        for (int x = 0; x < n; ++x) {
+            const quint32 c = cover[x];
+            if (!c) continue;
+            const quint32 d = to[x];
+            quint32 out = 0;
+            for (int s = 0; s < 32; s += 8) out |= (mul((colour_ >> s) & 0xff, c) + mul((d >> s) & 0xff, 255 - c)) << s;
+            to[x] = out;
+        }
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    // A channel to a 16-bit lane, two pixels to a register: the products and
+    // their sums fit, and the lanes round as the painter does.
+    static __m128i times(__m128i v, __m128i a) {
+        const __m128i t = _mm_mullo_epi16(v, a);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+    }
+    // Two pixels' channels under the coverages c0 c0 c0 c0 c1 c1 c1 c1.
+    __m128i mix(__m128i d, __m128i c) const {
+        return _mm_add_epi16(times(src_, c), times(d, _mm_sub_epi16(_mm_set1_epi16(255), c)));
+    }
+    static __m128i spread(quint32 four) {
+        const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), _mm_setzero_si128());
+        return _mm_unpacklo_epi16(c, c);  // c0 c0 c1 c1 c2 c2 c3 c3
+    }
+    __m128i src_;
+#endif
+    quint32 colour_;
+};
+
+struct Placed {
+    const Mask* mask;
+    QRect at;  // in the picture
+};
+using Glyphs = QVarLengthArray<Placed, 32>;
+using Rects = QVarLengthArray<QRect, 4>;
+
+// Each mask's pixels within each of the rects blended into `picture`,
+// whose (0, 0) lies at `origin` of the window's pixels. Written as the
+// painter writes, without detaching the picture.
+void blendAll(const QImage& picture, QPoint origin, const Glyphs& glyphs, const Rects& clip, const Blend& blend) {
+    uchar* bits = const_cast<uchar*>(picture.constBits());
+    const qsizetype line = picture.bytesPerLine();
+    for (const Placed& g : glyphs)
+        for (const QRect& c : clip) {
+            const QRect r = g.at & c;
+            if (r.isEmpty()) continue;
+            const uchar* cover = g.mask->a.data() + size_t(r.top() - g.at.top()) * size_t(g.mask->w) + (r.left() - g.at.left());
+            uchar* to = bits + qsizetype(r.top() - origin.y()) * line + qsizetype(r.left() - origin.x()) * 4;
+            for (int y = r.top(); y <= r.bottom(); ++y, cover += g.mask->w, to += line)
+                blend.row(reinterpret_cast<quint32*>(to), cover, r.width());
+        }
+}
+
+int partialsWithin(const Glyphs& glyphs, const Rects& clip) {
+    int n = 0;
+    for (const Placed& g : glyphs)
+        for (const QRect& c : clip) {
+            const QRect r = g.at & c;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const uchar v = g.mask->a[size_t(y - g.at.top()) * size_t(g.mask->w) + size_t(x - g.at.left())];
+                    n += v != 0 && v != 255;
+                }
+        }
+    return n;
+}
+
+// The run's blend, or false where the painter has to draw it.
+bool blend(QPainter& p, const QPointF& at, const QGlyphRun& run) {
+    if (!enabled || run.overline() || run.underline() || run.strikeOut()) return false;
+    QPaintDevice* device = p.device();
+    if (!device || device->devType() != QInternal::Widget) return false;
+    if (!ImageOps::paintsOnWindow(p, static_cast<QWidget*>(device))) return false;
+    const std::optional<ImageOps::PixelsUnder> under = ImageOps::pixelsUnder(p);
+    if (!under || !under->picture->isDetached()) return false;
+    const QTransform world = p.worldTransform();
+    if (world.type() > QTransform::TxTranslate || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        (p.renderHints() & (QPainter::TextAntialiasing | QPainter::VerticalSubpixelPositioning)) != QPainter::TextAntialiasing)
+        return false;
+    const QPen& pen = p.pen();
+    if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255) return false;
+    const QRawFont raw = run.rawFont();
+    if (!raw.isValid()) return false;
+    Font& font = fontOf(raw);
+    if (font.trust == Trust::Bad) return false;
+
+    // Where the painter puts each glyph: its place moved by the painter, in
+    // 64ths of a pixel, cut towards zero (from places not left of or above
+    // the painter's origin, where that cut is the floor on either side).
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    const qsizetype count = std::min(indexes.size(), places.size());
+    const QPoint shift = under->origin - QPoint(int(world.dx()), int(world.dy()));  // from the world to the picture
+    // Kept in place while the run is placed: the masks are cleared between runs only.
+    if (font.masks.size() + size_t(count) > kMasksPerFont) font.masks.clear();
+    Glyphs glyphs;
+    QRect area;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF w = world.map(at + places[i]);
+        if (w.x() < 0 || w.y() < 0 || w.x() > 1e6 || w.y() > 1e6) return false;
+        const int qx = int(w.x() * qreal(64)), qy = int(w.y() * qreal(64));
+        const Mask& m = maskOf(font, indexes[i], qx & 63, qy & 63);
+        if (!m.usable) return false;
+        if (m.a.empty()) continue;
+        const QRect r(QPoint((qx >> 6) + m.x, (qy >> 6) + m.y) + shift, QSize(m.w, m.h));
+        glyphs.push_back({&m, r});
+        area |= r;
+    }
+    // What the painter may touch: its window's part being painted, within
+    // its own clip, within the picture (mostly a rect, kept out of regions).
+    const QRect picture(QPoint(), under->picture->size());
+    const QRegion system = p.paintEngine()->systemClip();
+    Rects clip;
+    if (!p.hasClipping() && system.rectCount() <= 1) {
+        const QRect one = (system.isEmpty() ? picture : system.boundingRect() & picture) & area;
+        if (!one.isEmpty()) clip.push_back(one);
+    } else {
+        QRegion many = system.isEmpty() ? QRegion(picture) : system & picture;
+        if (p.hasClipping()) many &= p.clipRegion().translated(under->origin);
+        many &= area;
+        if (many.rectCount() > 16) return false;
+        for (const QRect& r : many) clip.push_back(r);
+    }
+    if (clip.isEmpty()) return true;
+    const Blend colour(pen.color().rgba());
+    const QImage& pixels = *under->picture;
+    if (font.trust == Trust::Unknown) {
+        // Drawn by the painter, and held against the blend of the pixels it drew on.
+        QRect part;
+        for (const QRect& r : clip) part |= r;
+        QImage blended = pixels.copy(part);
+        p.drawGlyphRun(at, run);
+        blendAll(blended, part.topLeft(), glyphs, clip, colour);
+        const QImage drawn = pixels.copy(part);
+        bool alike = true;
+        for (int y = 0; y < part.height() && alike; ++y)
+            alike = std::memcmp(blended.constScanLine(y), drawn.constScanLine(y), size_t(part.width()) * 4) == 0;
+        if (!alike) font.trust = Trust::Bad;
+        else if ((font.partialsAlike += partialsWithin(glyphs, clip)) >= kPartialsToTrust) font.trust = Trust::Good;
+        return true;
+    }
+    blendAll(pixels, QPoint(), glyphs, clip, colour);
+    ++blendedRuns;
+    return true;
+}
+
+}  // namespace
+
+void draw(QPainter& p, const QPointF& at, const QGlyphRun& run) {
+    if (!blend(p, at, run)) p.drawGlyphRun(at, run);
+}
+
+void setEnabled(bool on) { enabled = on; }
+long blended() { return blendedRuns; }
+
+}  // namespace ohm::GlyphBlit

@@ -1,0 +1,24 @@
+#pragma once
+// A glyph run drawn as QPainter::drawGlyphRun draws it, its glyphs' masks
+// blended straight into the window's pixels where the painter paints a
+// widget onto its window, only moves by whole pixels and draws in one solid
+// opaque colour. Qt looks up and blends every glyph one pixel at a time:
+// the texts of a key (its results, their labels) were a tenth of it.
+//
+// A font's masks are taken from the painter's own drawing of its glyphs;
+// the first runs of a font are drawn by the painter and held against what
+// the blend gives, and a font whose pixels differ (another kind of
+// antialiasing, or a gamma of its own) is always drawn by the painter.
+class QGlyphRun;
+class QPainter;
+class QPointF;
+
+namespace ohm::GlyphBlit {
+
+void draw(QPainter& p, const QPointF& at, const QGlyphRun& run);
+
+// For tests: off, every run goes through the painter; the runs blended so far.
+void setEnabled(bool on);
+long blended();
+
+}  // namespace ohm::GlyphBlit

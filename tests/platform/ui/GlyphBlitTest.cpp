@@ -1,0 +1,183 @@
+// Glyph runs blended straight into a window's pixels show as the painter
+// draws them, and what the blend cannot take the painter draws.
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/GlyphBlit.h"
+#include "platform/ui/PlainLines.h"
+
+namespace {
+
+struct TextRun {
+    QFont font;
+    QString text;
+    QPointF at;
+    QColor colour;
+    QRegion clip;  // none: unclipped
+};
+
+// Draws its runs over its ground as the number fields and labels do.
+class Runs : public QWidget {
+public:
+    std::vector<TextRun> runs;
+    QColor ground = Qt::white;
+    std::function<void(QPainter&)> setUp;  // a painter's state of the case
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), ground);
+        if (setUp) setUp(p);
+        for (const TextRun& r : runs) {
+            p.save();
+            if (!r.clip.isEmpty()) p.setClipRegion(r.clip);
+            p.setPen(r.colour);
+            const std::optional<ohm::GlyphLine> line = ohm::fontGlyphs(r.text, r.font);
+            ASSERT_TRUE(line.has_value()) << r.text.toStdString();
+            ohm::GlyphBlit::draw(p, r.at, line->run);
+            p.restore();
+        }
+    }
+};
+
+QFont sized(qreal px, bool bold = false, bool italic = false) {
+    QFont f = QApplication::font();
+    f.setPixelSize(int(px));
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+struct Shown {
+    Runs window;
+    Shown() {
+        window.resize(420, 260);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    ~Shown() { ohm::GlyphBlit::setEnabled(true); }
+    QImage pixels() {
+        window.repaint();
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // What the window shows blended (once its fonts are trusted), what the
+    // painter alone shows, and how many runs were blended.
+    struct Both {
+        QImage blended, painted;
+        long runs = 0;
+    };
+    Both both() {
+        ohm::GlyphBlit::setEnabled(true);
+        for (int i = 0; i < 4; ++i) pixels();
+        const long before = ohm::GlyphBlit::blended();
+        Both b;
+        b.blended = pixels();
+        b.runs = ohm::GlyphBlit::blended() - before;
+        ohm::GlyphBlit::setEnabled(false);
+        b.painted = pixels();
+        ohm::GlyphBlit::setEnabled(true);
+        return b;
+    }
+};
+
+// Every eighth of a pixel across and down, sizes from a label's to a
+// heading's, bold and slanted, dark on light and light on dark, cut by a
+// clip through the glyphs.
+TEST(GlyphBlit, ShowsAsThePainterDrawsIt) {
+    Shown s;
+    struct Case {
+        const char* what;
+        QFont font;
+        QColor colour, ground;
+        QRegion clip;
+    };
+    const std::vector<Case> cases = {
+        {"a label's", QApplication::font(), Qt::black, Qt::white, {}},
+        {"a result's, light on dark", sized(13), QColor(240, 240, 240), QColor(28, 28, 30), {}},
+        {"coloured", sized(12), QColor(0, 122, 255), QColor(242, 242, 247), {}},
+        {"a heading's, bold", sized(30, true), QColor(40, 40, 40), QColor(250, 250, 250), {}},
+        {"slanted", sized(17, false, true), Qt::black, Qt::white, {}},
+        {"clipped through its glyphs", sized(18), Qt::black, QColor(255, 255, 230), QRegion(30, 0, 55, 260)},
+        {"clipped to two rects", sized(16), QColor(200, 30, 30), Qt::white,
+         QRegion(0, 5, 420, 14) + QRegion(100, 60, 80, 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.window.ground = c.ground;
+        s.window.runs.clear();
+        for (int k = 0; k < 8; ++k)
+            s.window.runs.push_back({c.font, QStringLiteral("%1.%2 kΩ -3e%3").arg(12 + k).arg(k * 7).arg(k), QPointF(5 + k / 8.0 + (k % 2) * 210, 20 + 28 * (k / 2) + k / 8.0), c.colour, c.clip});
+        const Shown::Both b = s.both();
+        EXPECT_GT(b.runs, 0);
+        EXPECT_EQ(b.blended, b.painted);
+    }
+}
+
+// A repaint of part of the window blends within that part alone: the rest
+// keeps what it showed, the text of the colour before.
+TEST(GlyphBlit, BlendsWithinThePartRepainted) {
+    Shown s;
+    const auto afterPartRepainted = [&](bool blend) {
+        ohm::GlyphBlit::setEnabled(blend);
+        s.window.runs.clear();
+        for (int k = 0; k < 6; ++k)
+            s.window.runs.push_back({sized(20), QStringLiteral("%1.5 mV").arg(100 * k + 17), QPointF(8 + k / 4.0, 30 + 36 * k + k / 8.0), Qt::black, {}});
+        s.pixels();
+        for (auto& r : s.window.runs) r.colour = QColor(0, 90, 200);
+        s.window.repaint(QRect(40, 0, 50, 260) );
+        s.window.repaint(QRegion(0, 100, 420, 20) + QRegion(200, 0, 30, 260));
+        return s.window.screen()->grabWindow(s.window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (int i = 0; i < 4; ++i) afterPartRepainted(true);  // the font trusted
+    const long before = ohm::GlyphBlit::blended();
+    const QImage blended = afterPartRepainted(true);
+    EXPECT_GT(ohm::GlyphBlit::blended(), before);
+    EXPECT_EQ(blended, afterPartRepainted(false));
+}
+
+// A painter that turns or scales, a clear colour, another composition or a
+// picture that is not the window's: the painter draws the runs itself.
+TEST(GlyphBlit, LeavesToThePainterWhatItCannotBlend) {
+    Shown s;
+    const auto run = [](QColor colour) { return TextRun{sized(14), QStringLiteral("4.7 kΩ"), QPointF(40.25, 60.5), colour, {}}; };
+    struct Case {
+        const char* what;
+        QColor colour;
+        std::function<void(QPainter&)> setUp;
+    };
+    const std::vector<Case> cases = {
+        {"a half clear colour", QColor(0, 0, 0, 128), {}},
+        {"turned", Qt::black, [](QPainter& p) { p.rotate(10); }},
+        {"scaled", Qt::black, [](QPainter& p) { p.scale(1.5, 1.5); }},
+        {"moved by part of a pixel", Qt::black, [](QPainter& p) { p.translate(0.5, 0); }},
+        {"faded", Qt::black, [](QPainter& p) { p.setOpacity(0.5); }},
+        {"another composition", Qt::black, [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Multiply); }},
+        {"left of its origin", Qt::black, [](QPainter& p) { p.translate(-45, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.window.runs = {run(c.colour)};
+        s.window.setUp = c.setUp;
+        const Shown::Both b = s.both();
+        EXPECT_EQ(b.runs, 0);
+        EXPECT_EQ(b.blended, b.painted);
+    }
+    // A grab paints into a picture of its own.
+    s.window.setUp = {};
+    s.window.runs = {run(Qt::black)};
+    s.both();
+    const long before = ohm::GlyphBlit::blended();
+    const QImage grabbed = s.window.grab().toImage();
+    EXPECT_EQ(ohm::GlyphBlit::blended(), before);
+    ohm::GlyphBlit::setEnabled(false);
+    EXPECT_EQ(grabbed, s.window.grab().toImage());
+}
+
+}  // namespace
