@@ -1,6 +1,7 @@
 // Glyph runs blended straight into a window's pixels show as the painter
 // draws them, and what the blend cannot take the painter draws.
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -140,6 +141,38 @@ TEST(GlyphBlit, BlendsWithinThePartRepainted) {
     const QImage blended = afterPartRepainted(true);
     EXPECT_GT(ohm::GlyphBlit::blended(), before);
     EXPECT_EQ(blended, afterPartRepainted(false));
+}
+
+// Under an opacity effect at full opacity the text is drawn through the
+// effect's painter, onto the window: within the part repainted, as the painter draws it.
+TEST(GlyphBlit, ShowsUnderAnEffectAsThePainterDrawsIt) {
+    QWidget window;
+    window.resize(420, 260);
+    auto* runs = new Runs;
+    runs->setParent(&window);
+    runs->setGeometry(10, 10, 400, 240);
+    auto* effect = new QGraphicsOpacityEffect(runs);
+    effect->setOpacity(1.0);
+    runs->setGraphicsEffect(effect);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&](bool blend) {
+        ohm::GlyphBlit::setEnabled(blend);
+        runs->runs.clear();
+        for (int k = 0; k < 6; ++k)
+            runs->runs.push_back({sized(15), QStringLiteral("%1.25 nF").arg(40 * k + 3), QPointF(6 + k / 4.0, 24 + 34 * k + k / 8.0), Qt::black, {}});
+        window.repaint();
+        for (auto& r : runs->runs) r.colour = QColor(150, 20, 20);
+        window.repaint(QRegion(50, 0, 40, 260) + QRegion(0, 90, 420, 25));
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (int i = 0; i < 4; ++i) shown(true);
+    const long before = ohm::GlyphBlit::blended();
+    const QImage blended = shown(true);
+    EXPECT_GT(ohm::GlyphBlit::blended(), before);
+    const QImage painted = shown(false);
+    ohm::GlyphBlit::setEnabled(true);
+    EXPECT_EQ(blended, painted);
 }
 
 // A painter that turns or scales, a clear colour, another composition or a
