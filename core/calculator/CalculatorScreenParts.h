@@ -99,7 +99,11 @@ inline void showText(ohm::TextField* f, const QString& text) {
 // costs more than the copy; it is drawn in bands of rows instead.
 class PictureLabel final : public ohm::ClickableLabel {
 public:
-    using ohm::ClickableLabel::ClickableLabel;
+    // Its margins are its own, not the window's safe area: the texts over
+    // it ask for its contents on every key.
+    explicit PictureLabel(QWidget* parent = nullptr) : ClickableLabel(parent) {
+        setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

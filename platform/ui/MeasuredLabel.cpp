@@ -264,7 +264,12 @@ int MeasuredLabel::heightForWidth(int width) const {
     }).height();
 }
 
-MeasuredLabel::MeasuredLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+MeasuredLabel::MeasuredLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    // Its margins are its own: a label asks for them on every size and paint,
+    // and each asking looked up the window's safe area (none on a desktop)
+    // through every parent.
+    setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
+}
 MeasuredLabel::~MeasuredLabel() = default;
 
 void MeasuredLabel::paintEvent(QPaintEvent* e) {
