@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -47,6 +48,29 @@ protected:
         }
     }
 };
+
+// Whether this machine sets its fonts for subpixel antialiasing: the painter
+// then draws a widget's text in coloured fringes, which the blend leaves to
+// it, and these cases hold the painter's pixels alone.
+bool subpixelText() {
+    FcPattern* asked = FcNameParse(reinterpret_cast<const FcChar8*>(QApplication::font().family().toUtf8().constData()));
+    if (!asked) return false;
+    FcConfigSubstitute(nullptr, asked, FcMatchPattern);
+    FcDefaultSubstitute(asked);
+    FcResult result;
+    FcPattern* found = FcFontMatch(nullptr, asked, &result);
+    int rgba = FC_RGBA_UNKNOWN;
+    if (found) FcPatternGetInteger(found, FC_RGBA, 0, &rgba);
+    if (found) FcPatternDestroy(found);
+    FcPatternDestroy(asked);
+    return rgba != FC_RGBA_UNKNOWN && rgba != FC_RGBA_NONE;
+}
+// Runs were blended, where this machine's fonts let them be.
+void expectBlended(long runs) {
+    if (!subpixelText()) {
+        EXPECT_GT(runs, 0);
+    }
+}
 
 QFont sized(qreal px, bool bold = false, bool italic = false) {
     QFont f = QApplication::font();
@@ -116,7 +140,7 @@ TEST(GlyphBlit, ShowsAsThePainterDrawsIt) {
         for (int k = 0; k < 8; ++k)
             s.window.runs.push_back({c.font, QStringLiteral("%1.%2 kΩ -3e%3").arg(12 + k).arg(k * 7).arg(k), QPointF(5 + k / 8.0 + (k % 2) * 210, 20 + 28 * (k / 2) + k / 8.0), c.colour, c.clip});
         const Shown::Both b = s.both();
-        EXPECT_GT(b.runs, 0);
+        expectBlended(b.runs);
         EXPECT_EQ(b.blended, b.painted);
     }
 }
@@ -139,7 +163,7 @@ TEST(GlyphBlit, BlendsWithinThePartRepainted) {
     for (int i = 0; i < 4; ++i) afterPartRepainted(true);  // the font trusted
     const long before = ohm::GlyphBlit::blended();
     const QImage blended = afterPartRepainted(true);
-    EXPECT_GT(ohm::GlyphBlit::blended(), before);
+    expectBlended(ohm::GlyphBlit::blended() - before);
     EXPECT_EQ(blended, afterPartRepainted(false));
 }
 
@@ -169,7 +193,7 @@ TEST(GlyphBlit, ShowsUnderAnEffectAsThePainterDrawsIt) {
     for (int i = 0; i < 4; ++i) shown(true);
     const long before = ohm::GlyphBlit::blended();
     const QImage blended = shown(true);
-    EXPECT_GT(ohm::GlyphBlit::blended(), before);
+    expectBlended(ohm::GlyphBlit::blended() - before);
     const QImage painted = shown(false);
     ohm::GlyphBlit::setEnabled(true);
     EXPECT_EQ(blended, painted);
