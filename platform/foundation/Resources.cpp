@@ -54,7 +54,7 @@ struct Kept {
     QHash<QString, QString> imagePaths;  // by name alone: the common lookup
     // KiB of pixels: the largest board picture and an open screen's pictures
     // fit; a larger budget only holds the pictures of screens long closed.
-    QCache<QString, QImage> images{8 * 1024};
+    QCache<QString, QImage> images{6 * 1024};
     QCache<QString, Dictionary> lists{16 * 1024};  // KiB of file
     QCache<QString, Array> arrays{16 * 1024};
 };
