@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -192,6 +194,37 @@ void hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen) {
     }
 }
 
+// A band of columns, column c covering the rows from spans[c].first to
+// spans[c].second (device pixels, the end rows in part): the rows every
+// column covers whole are filled at once, the others blended by coverage.
+void band(const Canvas& img, const std::vector<std::pair<double, double>>& spans, quint32 colour) {
+    const int w = std::min(img.width, int(spans.size()));
+    double top = img.height, bottom = 0;
+    int fullFrom = 0, fullTo = img.height;
+    for (int c = 0; c < w; ++c) {
+        top = std::min(top, spans[size_t(c)].first);
+        bottom = std::max(bottom, spans[size_t(c)].second);
+        fullFrom = std::max(fullFrom, int(std::ceil(spans[size_t(c)].first)));
+        fullTo = std::min(fullTo, int(std::floor(spans[size_t(c)].second)));
+    }
+    const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(img.height, int(std::ceil(bottom)));
+    for (int y = y0; y < y1; ++y) {
+        quint32* row = img.bits + y * img.stride;
+        if (y >= fullFrom && y < fullTo) {
+            std::fill_n(row, w, colour);
+            continue;
+        }
+        for (int c = 0; c < w; ++c) {
+            const auto& [from, to] = spans[size_t(c)];
+            const double cover = std::min(double(y + 1), to) - std::max(double(y), from);
+            if (cover <= 0) continue;
+            const int a = std::min(256, int(cover * 256 + 0.5));
+            if (a == 256) row[c] = colour;
+            else if (a > 0) Canvas::blend(row + c, colour, a);
+        }
+    }
+}
+
 }  // namespace
 
 GeneratorWaveformView::GeneratorWaveformView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -215,7 +248,11 @@ void GeneratorWaveformView::setWave(const Wave& w) {
     wave_ = w;
     ++wavesSet_;
     const QSize s = viewport()->size();
-    if (!points_.empty()) {
+    if (drawsBand(s.width())) {
+        // The band is found by the paint; no points to compare the next curve with.
+        points_.clear();
+        pathKey_ = {};
+    } else if (!points_.empty()) {
         // The points found here are the ones the paint draws, not found again.
         std::vector<QPointF> next = curve(s.width(), s.height());
         const bool same = next == points_;
@@ -281,6 +318,7 @@ const std::vector<double>& GeneratorWaveformView::period() const {
         period_.resize(n + 1);
         for (int i = 0; i <= n; ++i) period_[size_t(i)] = waveValue(wave_.waveform, 2 * M_PI * i / n, wave_.frequency, wave_.bandLimit);
         periodOf_ = wave_;
+        ++periodsMade_;
     }
     return period_;
 }
@@ -295,8 +333,8 @@ std::vector<QPointF> GeneratorWaveformView::curve(int width, int height) const {
     const double shift = phaseShift();
     const auto& table = period();
     const double n = double(table.size() - 1);
-    // One point per pixel column: a high frequency at a long time per
-    // division draws its envelope band, not millions of points.
+    // One point per pixel column, not millions of points; where a column
+    // holds half a period or more the paint draws the band instead.
     const int count = std::max(2, width);
     pts.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
@@ -313,6 +351,88 @@ std::vector<QPointF> GeneratorWaveformView::curve(int width, int height) const {
         pts.emplace_back(x, mid - y * half);
     }
     return pts;
+}
+
+bool GeneratorWaveformView::drawsBand(int width) const {
+    const double f = std::isfinite(wave_.frequency) ? wave_.frequency : 0.0;
+    const double a = std::isfinite(wave_.amplitude) ? std::clamp(wave_.amplitude, 0.0, 1.0) : 0.0;
+    if (width <= 0 || !(f > 0) || !(a > 0)) return false;
+    // The periods from one point of curve() to the next.
+    return f * secondsPerDivision() * kDivisions / (std::max(2, width) - 1) >= 0.5;
+}
+
+// The curve runs straight from one of the period's points to the next: its
+// lowest and highest values between two phases (in periods) are at the two
+// ends or at the points between them.
+void GeneratorWaveformView::valueRange(double from, double to, double& low, double& high) const {
+    const auto& table = period();
+    const int points = int(table.size()), n = points - 1;  // the last point is the first again
+    if (rangesOf_ != periodsMade_) {
+        const int levels = std::bit_width(unsigned(points));
+        rangeLow_.assign(size_t(levels) * size_t(points), 0);
+        rangeHigh_.assign(size_t(levels) * size_t(points), 0);
+        std::copy(table.begin(), table.end(), rangeLow_.begin());
+        std::copy(table.begin(), table.end(), rangeHigh_.begin());
+        for (int k = 1; k < levels; ++k) {
+            const size_t at = size_t(k) * size_t(points), below = at - size_t(points), half = size_t(1) << (k - 1);
+            for (size_t i = 0; i + (size_t(1) << k) <= size_t(points); ++i) {
+                rangeLow_[at + i] = std::min(rangeLow_[below + i], rangeLow_[below + i + half]);
+                rangeHigh_[at + i] = std::max(rangeHigh_[below + i], rangeHigh_[below + i + half]);
+            }
+        }
+        rangesOf_ = periodsMade_;
+    }
+    // Points i..j, both in.
+    const auto pointsBetween = [&](int i, int j) {
+        const int k = std::bit_width(unsigned(j - i + 1)) - 1;
+        const size_t at = size_t(k) * size_t(points), last = size_t(j - (1 << k) + 1);
+        low = std::min({low, rangeLow_[at + size_t(i)], rangeLow_[at + last]});
+        high = std::max({high, rangeHigh_[at + size_t(i)], rangeHigh_[at + last]});
+    };
+    const auto value = [&](double pos) {
+        const size_t k = std::min(size_t(pos), size_t(n - 1));
+        const double frac = pos - double(k);
+        return table[k] * (1 - frac) + table[k + 1] * frac;
+    };
+    // Within one period: phases q0..q1 of [0, 1].
+    const auto within = [&](double q0, double q1) {
+        const double p0 = q0 * n, p1 = q1 * n;
+        for (const double v : {value(p0), value(p1)}) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        const int i = int(std::ceil(p0)), j = std::min(n, int(std::floor(p1)));
+        if (i <= j) pointsBetween(i, j);
+    };
+    low = HUGE_VAL;
+    high = -HUGE_VAL;
+    if (!(to - from < 1)) {
+        pointsBetween(0, n);
+        return;
+    }
+    const double q0 = from - std::floor(from), q1 = q0 + (to - from);
+    if (q1 <= 1) {
+        within(q0, q1);
+    } else {
+        within(q0, 1);
+        within(0, q1 - 1);
+    }
+}
+
+void GeneratorWaveformView::bandSpans(int deviceWidth, qreal dpr, int width, int height) const {
+    const double f = std::isfinite(wave_.frequency) ? wave_.frequency : 0.0;
+    const double a = std::isfinite(wave_.amplitude) ? std::clamp(wave_.amplitude, 0.0, 1.0) : 0.0;
+    const double mid = height / 2.0, half = height * 0.45, shift = phaseShift();
+    const double perPixel = f * secondsPerDivision() * kDivisions / width / dpr;  // periods a device column
+    spans_.resize(size_t(std::max(0, deviceWidth)));
+    for (int c = 0; c < deviceWidth; ++c) {
+        double low, high;
+        valueRange(perPixel * c + shift, perPixel * (c + 1) + shift, low, high);
+        low = std::clamp(a * low, -1.0, 1.0);
+        high = std::clamp(a * high, -1.0, 1.0);
+        // As the curve's two hairlines cover it, each a pixel wide.
+        spans_[size_t(c)] = {(mid - high * half) * dpr - 0.5, (mid - low * half + 0.8) * dpr + 0.5};
+    }
 }
 
 void GeneratorWaveformView::paintEvent(QPaintEvent*) {
@@ -340,7 +460,14 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         groundDark_ = dark;
     }
     const CurveKey key = curveKey(r.size());
-    if (!(key == pathKey_)) {
+    const bool banded = drawsBand(r.width());
+    if (banded) {
+        if (!(key == spansKey_) || spansDpr_ != dpr) {
+            bandSpans(ground_.width(), dpr, r.width(), r.height());
+            spansKey_ = key;
+            spansDpr_ = dpr;
+        }
+    } else if (!(key == pathKey_)) {
         points_ = curve(r.width(), r.height());
         pathKey_ = key;
     }
@@ -348,7 +475,11 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
     const QColor c = dark ? QColor::fromRgbF(ac.r, ac.g, ac.b) : QColor(0, 122, 255);
     const Pen pen(qPremultiply(c.rgba()));
     // Two hairlines, a little apart, read as a 2-point line.
-    const auto drawCurve = [this, dpr, &pen](const Canvas& canvas) {
+    const auto drawCurve = [this, dpr, &pen, banded](const Canvas& canvas) {
+        if (banded) {
+            band(canvas, spans_, pen.colour());
+            return;
+        }
         for (const double shift : {0.0, 0.8})
             for (size_t i = 1; i < points_.size(); ++i)
                 hairline(canvas, (points_[i - 1] + QPointF(0, shift)) * dpr, (points_[i] + QPointF(0, shift)) * dpr, pen);

@@ -40,6 +40,10 @@ public:
 
     // The curve's points for a width, as drawn (tests look at them).
     std::vector<QPointF> curve(int width, int height) const;
+    // Whether a curve of that width has half a period or more between its
+    // points: then its points would draw another, slower wave (an alias),
+    // and the view draws the band the wave sweeps in each pixel column.
+    bool drawsBand(int width) const;
 
 signals:
     void phaseShiftChanged(double fraction);
@@ -56,6 +60,12 @@ private:
     const std::vector<double>& period() const;
     mutable std::vector<double> period_;
     mutable Wave periodOf_{-1, -1, -1, false, 0};
+    mutable int periodsMade_ = 0;
+    // The period's lowest and highest values over runs of 2^k of its points,
+    // for a band's columns; made for the period made `rangesOf_`.
+    mutable std::vector<double> rangeLow_, rangeHigh_;
+    mutable int rangesOf_ = -1;
+    void valueRange(double from, double to, double& low, double& high) const;
     // What the curve of a size depends on: a paint of the same key draws the
     // kept points. Its numbers compare bit for bit, as their exact text would.
     struct CurveKey {
@@ -69,6 +79,12 @@ private:
     // The stroked curve for the last size and settings.
     mutable std::vector<QPointF> points_;
     mutable CurveKey pathKey_;
+    // A band's columns in device pixels: the rows each one covers, top and
+    // bottom, for the last size and settings.
+    void bandSpans(int deviceWidth, qreal dpr, int width, int height) const;
+    mutable std::vector<std::pair<double, double>> spans_;
+    mutable CurveKey spansKey_;
+    mutable qreal spansDpr_ = 0;
     QImage ground_;  // ground and graticule
     QImage frame_;   // and the curve over them
     bool groundDark_ = false;

@@ -848,11 +848,13 @@ TEST(GeneratorWaveform, ANewWavePaintsAsAFreshView) {
                        {.frequency = 6999, .amplitude = 1, .waveform = 1, .bandLimit = true, .balance = 0},
                        {.frequency = 7001, .amplitude = 1, .waveform = 1, .bandLimit = true, .balance = 0},
                        {.frequency = 7002, .amplitude = 1, .waveform = 1, .bandLimit = true, .balance = 0}};
+    // Too fast for the time per division: drawn as a band, and a curve after it as a curve.
+    const W band{.frequency = 100011, .amplitude = 1, .waveform = 0, .bandLimit = true, .balance = 0};
     GeneratorWaveformView v;
     v.resize(400, 120);
     v.setWave(waves[0]);
     (void)v.viewport()->grab();
-    for (const W& w : {waves[1], waves[2], waves[3], waves[4], waves[5], waves[0]}) {
+    for (const W& w : {waves[1], band, waves[1], waves[2], waves[3], waves[4], waves[5], band, waves[0]}) {
         v.setWave(w);
         GeneratorWaveformView fresh;
         fresh.resize(400, 120);
@@ -883,7 +885,8 @@ TEST(GeneratorWaveform, TheWindowShowsWhatAGrabDraws) {
         ASSERT_TRUE(pixels);
         for (const W& w : {W{.frequency = 10001, .amplitude = 1, .waveform = 0, .bandLimit = true, .balance = 0},
                            W{.frequency = 300, .amplitude = 0.5, .waveform = 1, .bandLimit = true, .balance = 0},
-                           W{.frequency = 1000, .amplitude = 0.8, .waveform = 3, .bandLimit = false, .balance = 0}}) {
+                           W{.frequency = 1000, .amplitude = 0.8, .waveform = 3, .bandLimit = false, .balance = 0},
+                           W{.frequency = 100011, .amplitude = 0.7, .waveform = 2, .bandLimit = true, .balance = 0}}) {
             SCOPED_TRACE(w.frequency);
             view->setWave(w);
             h.settle();
@@ -896,11 +899,18 @@ TEST(GeneratorWaveform, TheWindowShowsWhatAGrabDraws) {
 }
 
 TEST(GeneratorWaveform, CurveDrawnAlongItsPointsOnly) {
-    for (const auto& [waveform, frequency] : {std::pair{0, 1000.0}, std::pair{1, 300.0}, std::pair{0, 20000.0}}) {
+    struct Case {
+        int waveform;
+        double frequency;
+        int scale;
+    };
+    for (const auto& [waveform, frequency, scale] : {Case{0, 1000.0, 6}, Case{1, 300.0, 6}, Case{0, 20000.0, 4}}) {
         SCOPED_TRACE(waveform);
         GeneratorWaveformView v;
         v.resize(400, 120);
+        v.setScaleIndex(scale);
         v.setWave({.frequency = frequency, .amplitude = 1, .waveform = waveform, .bandLimit = true, .balance = 0});
+        ASSERT_FALSE(v.drawsBand(v.viewport()->width()));
         const QImage img = v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const auto pts = v.curve(v.viewport()->width(), v.viewport()->height());
         ASSERT_EQ(img.size(), v.viewport()->size());
@@ -926,4 +936,54 @@ TEST(GeneratorWaveform, CurveDrawnAlongItsPointsOnly) {
         }
         EXPECT_EQ(stray, 0);
     }
+}
+
+// A wave with half a period or more from one pixel column to the next would
+// alias into a slower wave (or a flat line) if drawn through one point a
+// column: it is drawn as the band it sweeps, each column inked from the
+// wave's lowest to its highest value within it, and nothing beyond.
+TEST(GeneratorWaveform, ADenseWaveDrawsTheBandItSweeps) {
+    struct Case {
+        int waveform;
+        double frequency, amplitude;
+        int scale;
+    };
+    for (const auto& [waveform, frequency, amplitude, scale] :
+         {Case{0, 100011, 1, 6}, Case{1, 1000, 0.6, 13}, Case{0, 20000, 1, 7}, Case{2, 7000, 0.8, 8}, Case{3, 200, 1, 13}}) {
+        SCOPED_TRACE(frequency);
+        GeneratorWaveformView v;
+        v.resize(400, 120);
+        v.setScaleIndex(scale);
+        v.setWave({.frequency = frequency, .amplitude = amplitude, .waveform = waveform, .bandLimit = true, .balance = 0});
+        const QImage img = v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int w = v.viewport()->width(), h = v.viewport()->height();
+        ASSERT_EQ(img.size(), QSize(w, h));
+        ASSERT_TRUE(v.drawsBand(w));
+        // The wave's own points over the same time, a thousand to a period
+        // (its band limit's ripples are narrow) and 64 to a column at least.
+        const double periods = frequency * v.secondsPerDivision() * 10 / w;
+        const auto fine = v.curve(w * std::max(64, int(periods * 1024)), h);
+        int gaps = 0, stray = 0;
+        for (int x = 0; x < w; ++x) {
+            double top = 1e9, bottom = -1e9;
+            const double last = double(fine.size() - 1);
+            for (auto i = size_t(std::ceil(x * last / w)); i < fine.size() && i <= size_t((x + 1) * last / w); ++i) {
+                top = std::min(top, fine[i].y());
+                bottom = std::max(bottom, fine[i].y());
+            }
+            for (int y = 0; y < h; ++y) {
+                const bool inked = qRed(img.pixel(x, y)) < 150;
+                if (!inked && y > top + 1 && y < bottom - 1) ++gaps;
+                if (inked && (y < top - 2 || y > bottom + 3)) ++stray;
+            }
+        }
+        EXPECT_EQ(gaps, 0);
+        EXPECT_EQ(stray, 0);
+    }
+    // Below half a period a column it stays a curve.
+    GeneratorWaveformView v;
+    v.resize(400, 120);
+    v.setWave({.frequency = 10001, .amplitude = 1, .waveform = 0, .bandLimit = true, .balance = 0});
+    (void)v.viewport()->grab();
+    EXPECT_FALSE(v.drawsBand(v.viewport()->width()));
 }
