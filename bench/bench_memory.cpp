@@ -7,7 +7,9 @@
 #include "bench/bench_stage.h"
 #include "bench/support/pad_screens.h"
 
+#include <dirent.h>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -23,6 +26,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -331,14 +335,39 @@ void printTrace(const std::string& name) {
     }
 }
 
+// Whether one of the pools' threads still runs; read without the heap, as
+// it is asked between the counts.
+bool pooledThreadAlive() {
+    DIR* dir = opendir("/proc/self/task");
+    if (!dir) return false;
+    bool alive = false;
+    while (const dirent* d = readdir(dir)) {
+        if (d->d_name[0] == '.') continue;
+        char path[300], name[32] = {};
+        std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", d->d_name);
+        const int fd = open(path, O_RDONLY);
+        if (fd < 0) continue;
+        const ssize_t n = read(fd, name, sizeof name - 1);
+        close(fd);
+        if (n > 0 && std::strncmp(name, "Thread (pooled)", 15) == 0) alive = true;
+    }
+    closedir(dir);
+    return alive;
+}
+
 // Both counts are taken with the events the last visit posted delivered (a
-// call queued by an animation's timer, a window's update) and then the pool's
+// call queued by an animation's timer, a window's update) and then the pools'
 // threads ended: one still idling from a visit, or started by such an event's
 // painting, holds its event dispatcher and heap caches, a few KB that are no
 // growth but read as such when it started after the first count.
 void settle() {
     QCoreApplication::sendPostedEvents();
+    // The shell's pictures are decoded on a pool of its own, the application's child.
     QThreadPool::globalInstance()->waitForDone();
+    for (QThreadPool* pool : qApp->findChildren<QThreadPool*>(Qt::FindDirectChildrenOnly)) pool->waitForDone();
+    // A pool's wait ends once its threads said they finished; each still
+    // frees its own caches for a moment after, and is gone then.
+    for (int i = 0; i < 500 && pooledThreadAlive(); ++i) QThread::msleep(1);
     malloc_trim(0);
 }
 
@@ -370,10 +399,25 @@ void repeatedVisits(benchmark::State& state, const ohm::ScreenFactory::Entry* e,
         settle();
         const QStringList threads0 = threadNames();
         const double rss0 = residentBytes(), heap0 = heapBytes();
+        // Made before the first count: the counts' own storage is not the visits'.
+        const int per = std::max(1, n / 10);
+        std::vector<double> runs;
+        runs.reserve(size_t(n / per + 1));
         const long long live0 = liveCount.load();
         startTrace();
-        for (int i = 0; i < n; ++i) visit(*e);
-        settle();
+        // The visits in ten runs, the heap counted after each: a lasting
+        // growth shows in every run, a cache's one step (a table grown once,
+        // freed in a later run) in one, and the median run leaves it out.
+        long long runStart = live0;
+        for (int i = 0; i < n; ++i) {
+            visit(*e);
+            if ((i + 1) % per == 0 || i + 1 == n) {
+                settle();
+                const long long now = liveCount.load();
+                runs.push_back(double(now - runStart) / double(i % per + 1));
+                runStart = now;
+            }
+        }
         const long long live = liveCount.load();
         trace::on = false;  // what the counts themselves make is not the visits'
         const double heap = heapBytes(), rss = residentBytes();
@@ -381,6 +425,8 @@ void repeatedVisits(benchmark::State& state, const ohm::ScreenFactory::Entry* e,
         const std::string name = bench::screenName(*e);
         printTrace(name);
         state.counters["live_per_visit"] = double(live - live0) / n;
+        std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+        state.counters["live_per_visit_median_run"] = runs[runs.size() / 2];
         state.counters["heap_per_visit"] = (heap - heap0) / n;
         state.counters["rss_per_visit"] = (rss - rss0) / n;
         state.counters["threads_left"] = double(threads.size() - threads0.size());
