@@ -500,6 +500,7 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
 }
 
 void PlainLines::buildLayout(const QString& line) const {
+    lineRuns.clear();
     layout.emplace(line, unshapedWhereAlike(line, font));
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -562,6 +563,18 @@ void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
         } else {
             GlyphBlit::draw(p, QPointF(grid(origin.x()), grid(origin.y()) + glyphs->ascent), glyphs->run);
         }
+        return;
+    }
+    // A layout's line (a text of several lines) as its glyphs, where the
+    // painter only moves: where QTextLine::draw puts them, from the origin
+    // on the 1/64 grid too.
+    if (!glyphs && engine && engine->type() == QPaintEngine::Raster && tx <= QTransform::TxTranslate) {
+        const QTextLayout& l = lines();
+        lineRuns.resize(size_t(l.lineCount()));
+        std::optional<QList<QGlyphRun>>& runs = lineRuns[size_t(i)];
+        if (!runs) runs = l.lineAt(i).glyphRuns();
+        const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
+        for (const QGlyphRun& r : *runs) GlyphBlit::draw(p, QPointF(grid(origin.x()), grid(origin.y())), r);
         return;
     }
     lines().lineAt(i).draw(&p, origin);

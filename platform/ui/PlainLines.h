@@ -109,6 +109,8 @@ private:
     QString shown() const;  // the text with its line breaks as a layout takes them
     const QTextLayout& lines() const;
     void buildLayout(const QString& shown) const;
+    // The layout's lines' glyphs, each line's found when it is first drawn.
+    mutable std::vector<std::optional<QList<QGlyphRun>>> lineRuns;
 };
 
 }  // namespace ohm
