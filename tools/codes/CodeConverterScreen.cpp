@@ -154,9 +154,15 @@ void CodeConverterScreen::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     // The code is printed on the part, as it is in either appearance: white
     // on the black chip, black on the ceramic disc.
-    textField(1)->setStyleSheet(kind_ == CodeKind::Capacitor
-                                    ? "QLineEdit { color: black; background: transparent; border: none; }"
-                                    : "QLineEdit { color: white; background: transparent; border: none; }");
+    // As the frame the field keeps (its own style draws it, as a sheet would
+    // on every key), with the colour in its palette.
+    ohm::TextField* code = textField(1);
+    const QColor ink = kind_ == CodeKind::Capacitor ? Qt::black : Qt::white;
+    code->setFrameSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"), 0);
+    code->setTextColourUnderSheets(ink);
+    QPalette pal = code->palette();
+    pal.setColor(QPalette::Text, ink);
+    code->setPalette(pal);
     if (auto* pic = qobject_cast<QLabel*>(textField(1)->parentWidget()); pic && ohm::AppState::useDarkMode()) {
         const QImage img = ohm::Resources::image(textsOf(kind_).picture);
         if (!img.isNull()) pic->setPixmap(QPixmap::fromImage(img));

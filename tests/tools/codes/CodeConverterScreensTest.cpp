@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
@@ -226,4 +228,42 @@ TEST(RCodeHost, DamagedKeysShowTheThreeCharacterScreen) {
         EXPECT_EQ(host->segmentedControl()->selectedSegmentIndex(), 0);
         EXPECT_EQ(store().integerForKey("C24S6PreviousCalc"), 1);
     }
+}
+
+// The code shows as printed on the part, in either appearance: the field
+// draws as a line edit with no frame and no ground, in the part's ink
+// (white on the chip, black on the ceramic disc), with a code typed too.
+TEST(CodeConverterScreens, TheCodeShowsAsPrintedOnThePart) {
+    struct Case { Make make; const char* ink; };
+    const Case cases[] = {{make<Calc24ViewControllerSub6aIPAD>(), "white"},
+                          {make<Calc24ViewControllerSub7IPAD>(), "black"},
+                          {make<Calc24ViewControllerSub8IPAD>(), "white"}};
+    for (const bool dark : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(dark);
+            SCOPED_TRACE(c.ink);
+            ScreenHarness h;
+            store().setBool(dark, "UseDarkMode");
+            auto* s = openConverter(h, c.make);
+            ohm::TextField* f = s->textField(1);
+            enter(h, s, "4R7");
+            h.settle();
+            QLineEdit printed;
+            printed.setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent; border: none; }").arg(c.ink));
+            printed.setFont(f->font());
+            printed.setAlignment(f->alignment());
+            printed.setText(f->text());
+            printed.setFixedSize(f->size());
+            printed.setCursorPosition(f->cursorPosition());
+            const auto drawn = [](QWidget* w) {
+                QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+                img.fill(QColor(90, 70, 50));
+                w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+                return img;
+            };
+            // Without its caret: a field shown without focus.
+            f->clearFocus();
+            EXPECT_EQ(drawn(f), drawn(&printed));
+        }
+    store().setBool(false, "UseDarkMode");
 }
