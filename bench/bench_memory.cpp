@@ -362,8 +362,8 @@ bool pooledThreadAlive() {
 // growth but read as such when it started after the first count.
 void settle() {
     QCoreApplication::sendPostedEvents();
-    // The shell's pictures are decoded on a pool of its own, the application's child.
     QThreadPool::globalInstance()->waitForDone();
+    // The shell's pictures are decoded on a pool of its own, the application's child.
     for (QThreadPool* pool : qApp->findChildren<QThreadPool*>(Qt::FindDirectChildrenOnly)) pool->waitForDone();
     // A pool's wait ends once its threads said they finished; each still
     // frees its own caches for a moment after, and is gone then.

@@ -301,6 +301,12 @@ void GeneratorWaveformView::setPhaseShift(double fraction) {
 }
 
 namespace {
+// The wave as drawn: a frequency or amplitude that is no number draws a flat line.
+double shownFrequency(const GeneratorWaveformView::Wave& w) { return std::isfinite(w.frequency) ? w.frequency : 0.0; }
+double shownAmplitude(const GeneratorWaveformView::Wave& w) {
+    return std::isfinite(w.amplitude) ? std::clamp(w.amplitude, 0.0, 1.0) : 0.0;
+}
+
 // The highest harmonic waveValue keeps of a wave at `f` under the band
 // limit: another frequency with the same one has the same period.
 int highestKept(double f) {
@@ -326,8 +332,8 @@ const std::vector<double>& GeneratorWaveformView::period() const {
 std::vector<QPointF> GeneratorWaveformView::curve(int width, int height) const {
     std::vector<QPointF> pts;
     if (width <= 0 || height <= 0) return pts;
-    const double f = std::isfinite(wave_.frequency) ? wave_.frequency : 0.0;
-    double a = std::isfinite(wave_.amplitude) ? std::clamp(wave_.amplitude, 0.0, 1.0) : 0.0;
+    const double f = shownFrequency(wave_);
+    double a = shownAmplitude(wave_);
     const double span = secondsPerDivision() * kDivisions;
     const double mid = height / 2.0, half = height * 0.45;
     const double shift = phaseShift();
@@ -354,8 +360,7 @@ std::vector<QPointF> GeneratorWaveformView::curve(int width, int height) const {
 }
 
 bool GeneratorWaveformView::drawsBand(int width) const {
-    const double f = std::isfinite(wave_.frequency) ? wave_.frequency : 0.0;
-    const double a = std::isfinite(wave_.amplitude) ? std::clamp(wave_.amplitude, 0.0, 1.0) : 0.0;
+    const double f = shownFrequency(wave_), a = shownAmplitude(wave_);
     if (width <= 0 || !(f > 0) || !(a > 0)) return false;
     // The periods from one point of curve() to the next.
     return f * secondsPerDivision() * kDivisions / (std::max(2, width) - 1) >= 0.5;
@@ -420,8 +425,7 @@ void GeneratorWaveformView::valueRange(double from, double to, double& low, doub
 }
 
 void GeneratorWaveformView::bandSpans(int deviceWidth, qreal dpr, int width, int height) const {
-    const double f = std::isfinite(wave_.frequency) ? wave_.frequency : 0.0;
-    const double a = std::isfinite(wave_.amplitude) ? std::clamp(wave_.amplitude, 0.0, 1.0) : 0.0;
+    const double f = shownFrequency(wave_), a = shownAmplitude(wave_);
     const double mid = height / 2.0, half = height * 0.45, shift = phaseShift();
     const double perPixel = f * secondsPerDivision() * kDivisions / width / dpr;  // periods a device column
     spans_.resize(size_t(std::max(0, deviceWidth)));

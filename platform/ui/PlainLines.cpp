@@ -554,9 +554,9 @@ void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
     // with its glyphs.
     const QPaintEngine* engine = p.paintEngine();
     const QTransform::TransformationType tx = p.deviceTransform().type();
+    const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
     if (glyphs && engine && engine->type() == QPaintEngine::Raster &&
         (tx <= QTransform::TxTranslate || (oneRun && wrapped.empty() && tx <= QTransform::TxRotate))) {
-        const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
         if (!wrapped.empty()) {
             const Wrapped& w = wrapped[size_t(i)];
             GlyphBlit::draw(p, QPointF(grid(origin.x()), grid(origin.y() + w.y) + glyphs->ascent), w.run);
@@ -573,7 +573,6 @@ void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
         lineRuns.resize(size_t(l.lineCount()));
         std::optional<QList<QGlyphRun>>& runs = lineRuns[size_t(i)];
         if (!runs) runs = l.lineAt(i).glyphRuns();
-        const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
         for (const QGlyphRun& r : *runs) GlyphBlit::draw(p, QPointF(grid(origin.x()), grid(origin.y())), r);
         return;
     }
