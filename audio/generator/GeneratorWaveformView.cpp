@@ -484,9 +484,18 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
             band(canvas, spans_, pen.colour());
             return;
         }
-        for (const double shift : {0.0, 0.8})
-            for (size_t i = 1; i < points_.size(); ++i)
-                hairline(canvas, (points_[i - 1] + QPointF(0, shift)) * dpr, (points_[i] + QPointF(0, shift)) * dpr, pen);
+        // A level run is one line: a flat wave's segments are otherwise each
+        // set up for a pixel or two. The second line's segment right after
+        // the first's, its pixels still close at hand.
+        const QPointF below(0, 0.8 * dpr);
+        for (size_t from = 0, i = 1; i < points_.size(); ++i) {
+            if (i + 1 < points_.size() && points_[i].y() == points_[from].y() && points_[i + 1].y() == points_[from].y())
+                continue;
+            const QPointF p = points_[from] * dpr, q = points_[i] * dpr;
+            hairline(canvas, p, q, pen);
+            hairline(canvas, p + below, q + below, pen);
+            from = i;
+        }
     };
     // Shown whole on the window: the ground copied there and the curve drawn
     // into the window's own pixels, not into a frame copied there after.

@@ -938,6 +938,27 @@ TEST(GeneratorWaveform, CurveDrawnAlongItsPointsOnly) {
     }
 }
 
+// A silent wave (an out-of-range frequency shows so) is one level line from
+// edge to edge: every column between the graticule's lines alike and inked.
+TEST(GeneratorWaveform, ASilentWaveIsOneEvenLine) {
+    GeneratorWaveformView v;
+    v.resize(400, 120);
+    v.setWave({.frequency = 1000, .amplitude = 0, .waveform = 0, .bandLimit = true, .balance = 0});
+    const QImage img = v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.width(), 400);
+    const auto column = [&img](int x) {
+        std::vector<QRgb> c;
+        for (int y = 0; y < img.height(); ++y) c.push_back(img.pixel(x, y));
+        return c;
+    };
+    const auto first = column(1);
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](QRgb p) { return qRed(p) < 150; }));
+    int unlike = 0;
+    for (int x = 1; x < img.width() - 1; ++x)
+        if (x % 40 != 0 && column(x) != first) ++unlike;
+    EXPECT_EQ(unlike, 0);
+}
+
 // A wave with half a period or more from one pixel column to the next would
 // alias into a slower wave (or a flat line) if drawn through one point a
 // column: it is drawn as the band it sweeps, each column inked from the

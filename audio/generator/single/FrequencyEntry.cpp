@@ -20,6 +20,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 
 using namespace SinglePage;
@@ -55,7 +56,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
         if (WYBPMButtonPopoverViewController::bpmPopoverIsOpen() && screen_.isPlaying()) screen_.stopPlaybackWithDelay();
     });
     hzLabel_ = new QLabel("Hz", &screen_);
-    outOfRangeLabel = new QLabel(&screen_);
+    outOfRangeLabel = new ohm::MeasuredLabel(&screen_);
     outOfRangeLabel->setObjectName("outOfRangeLabel");
     outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet());
     outOfRangeLabel->hide();  // until a frequency is out of range
