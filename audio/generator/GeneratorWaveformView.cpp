@@ -86,6 +86,11 @@ public:
             const __m128i cover = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - a)), _mm_set1_epi16(short(a)));
             colourPart_[a] = _mm_mullo_epi16(c, cover);
             pixelWeight_[a] = _mm_sub_epi16(_mm_set1_epi16(256), cover);
+            // Blended twice, each pixel keeps its weight squared.
+            const int keepP = (a * a + 128) >> 8, keepQ = ((256 - a) * (256 - a) + 128) >> 8;
+            const __m128i keep = _mm_unpacklo_epi64(_mm_set1_epi16(short(keepP)), _mm_set1_epi16(short(keepQ)));
+            colourPartTwice_[a] = _mm_mullo_epi16(c, _mm_sub_epi16(_mm_set1_epi16(256), keep));
+            pixelWeightTwice_[a] = keep;
         }
 #endif
     }
@@ -101,6 +106,17 @@ public:
 #else
         Canvas::blend(p, colour_, 256 - a);
         Canvas::blend(q, colour_, a);
+#endif
+    }
+    // The pair as two lines over the same pixels blend it, in one go.
+    void pairTwice(quint32* p, int a) const {
+#if defined(__SSE2__)
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
+        const __m128i out = _mm_add_epi16(colourPartTwice_[a], _mm_mullo_epi16(d, pixelWeightTwice_[a]));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(_mm_srli_epi16(out, 8), _mm_setzero_si128()));
+#else
+        two(p, p + 1, a);
+        two(p, p + 1, a);
 #endif
     }
     // p and the pixel after it, read and written as one.
@@ -121,21 +137,68 @@ private:
     }
     __m128i colourPart_[257];
     __m128i pixelWeight_[257];
+    __m128i colourPartTwice_[257];
+    __m128i pixelWeightTwice_[257];
 #endif
     quint32 colour_;
 };
 
+inline int coverOf(qint64 m) { return int(((m & 0xffff) + 128) >> 8); }
+
+bool onePass = true;
+
+// A steep run within the image (n steps from row k, minor axis at m moving dm
+// a row, from `row` by `down`) and the same run `below` under it, starting
+// at major0 and ending short of major1, in one pass: where the two lines lie
+// within 1/16 pixel of each other the second's pair is the first's, blended
+// twice; its own first and last rows on their own. False where the second
+// line would step elsewhere, or past the image.
+bool twoInOne(const Canvas& img, const Pen& pen, quint32* row, qsizetype down, qint64 m, qint64 dm, int n, int k,
+              int step, double major0, double major1, double minor0, double slope, double below) {
+    if (std::abs(double(dm)) * below >= 4096) return false;
+    const int kB = step > 0 ? int(std::ceil(major0 - 0.5)) : int(std::floor(major0 - 0.5));
+    const int endB = step > 0 ? int(std::ceil(major1 - 0.5)) : int(std::floor(major1 - 0.5));
+    const int nB = (endB - kB) * step;
+    if (nB <= 0 || std::min(kB, endB - step) < 0 || std::max(kB, endB - step) >= img.height) return false;
+    const qint64 mB = roundHalfAway((minor0 + (kB + 0.5 - major0) * slope - 0.5) * 65536);
+    const qint64 mBLast = mB + dm * (nB - 1);
+    if (std::min(mB, mBLast) < 0 || (std::max(mB, mBLast) >> 16) >= img.width - 1) return false;
+    // The second line's first row is the first line's step `off`.
+    const int off = (kB - k) * step, from = std::min(0, off), to = std::max(n, off + nB);
+    const int bothFrom = std::max(0, off), bothTo = std::min(n, off + nB);
+    const auto one = [&](int i) {
+        quint32* r = row + qsizetype(i) * down;
+        if (i >= 0 && i < n) {
+            const qint64 a = m + dm * i;
+            pen.pair(r + int(a >> 16), coverOf(a));
+        }
+        if (i >= off && i < off + nB) {
+            const qint64 b = mB + dm * (i - off);
+            pen.pair(r + int(b >> 16), coverOf(b));
+        }
+    };
+    for (int i = from; i < bothFrom; ++i) one(i);
+    quint32* r = row + qsizetype(bothFrom) * down;
+    qint64 a = m + dm * bothFrom;
+    for (int i = bothFrom; i < bothTo; ++i, a += dm, r += down) pen.pairTwice(r + int(a >> 16), coverOf(a));
+    for (int i = std::max(bothTo, bothFrom); i < to; ++i) one(i);
+    return true;
+}
+
 // An antialiased hairline from p to q in device pixels, one pixel pair per
 // step along its longer axis, q's own step left to the next segment so that
 // the corners of a polyline are not covered twice. The painter's hairlines
-// cost a blend call per pixel, most of a key on this page.
-void hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen) {
+// cost a blend call per pixel, most of a key on this page. Given `below`, the
+// line that far under it too where that takes one pass: a steep run within
+// the image (a dense curve's are most of its paint), whose second line
+// covers the first's pairs but for its own first and last rows; true then.
+bool hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen, double below = 0) {
     const quint32 colour = pen.colour();
     const double dx = q.x() - p.x(), dy = q.y() - p.y();
     const bool steep = std::fabs(dy) > std::fabs(dx);
     const double major0 = steep ? p.y() : p.x(), major1 = steep ? q.y() : q.x();
     const double d = major1 - major0;
-    if (d == 0) return;
+    if (d == 0) return false;
     const double slope = (steep ? dx : dy) / d, minor0 = steep ? p.x() : p.y();
     const int step = d > 0 ? 1 : -1;
     // The pixel centres k + 0.5 from p's on, short of q's, within the image.
@@ -145,11 +208,11 @@ void hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen) {
     if (step > 0) {
         k = std::max(k, 0);
         end = std::min(end, last + 1);
-        if (k >= end) return;
+        if (k >= end) return false;
     } else {
         k = std::min(k, last);
         end = std::max(end, -1);
-        if (k <= end) return;
+        if (k <= end) return false;
     }
     // The minor axis in 1/65536 pixel: a step adds, a shift splits.
     qint64 m = roundHalfAway((minor0 + (k + 0.5 - major0) * slope - 0.5) * 65536);
@@ -168,8 +231,10 @@ void hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen) {
         const int n = (end - k) * step;
         const qint64 mLast = m + dm * (n - 1);
         if (std::min(m, mLast) >= 0 && (std::max(m, mLast) >> 16) < minorLast) {
+            if (below > 0 && onePass && twoInOne(img, pen, row, down, m, dm, n, k, step, major0 + below, major1 + below, minor0, slope, below))
+                return true;
             for (int i = 0; i < n; ++i, m += dm, row += down) pen.pair(row + int(m >> 16), int(((m & 0xffff) + 128) >> 8));
-            return;
+            return false;
         }
         for (; k != end; k += step, m += dm, row += down) {
             const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
@@ -180,7 +245,7 @@ void hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen) {
                 img.blend(mi + 1, k, colour, a);
             }
         }
-        return;
+        return false;
     }
     for (quint32* column = img.bits + k; k != end; k += step, m += dm, column += step) {
         const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
@@ -192,6 +257,7 @@ void hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen) {
             img.blend(k, mi + 1, colour, a);
         }
     }
+    return false;
 }
 
 // A band of columns, column c covering the rows from spans[c].first to
@@ -243,6 +309,8 @@ const std::vector<double>& GeneratorWaveformView::timeScales() {
                                           2e-3,  5e-3,  10e-3, 20e-3,  50e-3,  100e-3, 200e-3};
     return s;
 }
+
+void GeneratorWaveformView::setOnePassForTests(bool on) { onePass = on; }
 
 void GeneratorWaveformView::setWave(const Wave& w) {
     wave_ = w;
@@ -492,8 +560,7 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
             if (i + 1 < points_.size() && points_[i].y() == points_[from].y() && points_[i + 1].y() == points_[from].y())
                 continue;
             const QPointF p = points_[from] * dpr, q = points_[i] * dpr;
-            hairline(canvas, p, q, pen);
-            hairline(canvas, p + below, q + below, pen);
+            if (!hairline(canvas, p, q, pen, below.y())) hairline(canvas, p + below, q + below, pen);
             from = i;
         }
     };

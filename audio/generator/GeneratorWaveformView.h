@@ -44,6 +44,9 @@ public:
     // points: then its points would draw another, slower wave (an alias),
     // and the view draws the band the wave sweeps in each pixel column.
     bool drawsBand(int width) const;
+    // Off: a steep run's two lines are drawn one after the other, never in one
+    // pass (tests compare the two).
+    static void setOnePassForTests(bool on);
 
 signals:
     void phaseShiftChanged(double fraction);

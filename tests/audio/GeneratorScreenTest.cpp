@@ -959,6 +959,45 @@ TEST(GeneratorWaveform, ASilentWaveIsOneEvenLine) {
     EXPECT_EQ(unlike, 0);
 }
 
+// A dense wave's steep runs draw both lines in one pass: the pixels the two
+// drawn one after the other ink, within a few levels, none missed or added,
+// the runs up and down, at one and two device pixels a point.
+TEST(GeneratorWaveform, BothLinesInOnePassAsOneAfterTheOther) {
+    for (const qreal dpr : {1.0, 2.0})
+        for (const double f : {10001.0, 6001.0}) {
+            SCOPED_TRACE(f);
+            GeneratorWaveformView v;
+            v.resize(1134, 120);
+            v.setScaleIndex(6);
+            v.setWave({.frequency = f, .amplitude = 1, .waveform = 0, .bandLimit = true, .balance = 0});
+            (void)v.grab();  // lays the viewport out
+            ASSERT_FALSE(v.drawsBand(v.viewport()->width()));
+            const auto grab = [&] {
+                QImage img(v.viewport()->size() * dpr, QImage::Format_RGB32);
+                img.setDevicePixelRatio(dpr);
+                v.viewport()->render(&img);
+                return img;
+            };
+            const QImage one = grab();
+            GeneratorWaveformView::setOnePassForTests(false);
+            const QImage apart = grab();
+            GeneratorWaveformView::setOnePassForTests(true);
+            ASSERT_EQ(one.size(), apart.size());
+            int differ = 0, worst = 0, inkedApart = 0, inkedOne = 0;
+            for (int y = 0; y < one.height(); ++y)
+                for (int x = 0; x < one.width(); ++x) {
+                    const int a = qRed(one.pixel(x, y)), b = qRed(apart.pixel(x, y));
+                    differ += a != b;
+                    worst = std::max(worst, std::abs(a - b));
+                    inkedOne += a < 128;
+                    inkedApart += b < 128;
+                }
+            EXPECT_GT(differ, 0) << "no run went in one pass";
+            EXPECT_LE(worst, 24);
+            EXPECT_NEAR(inkedOne, inkedApart, inkedApart / 200);
+        }
+}
+
 // A wave with half a period or more from one pixel column to the next would
 // alias into a slower wave (or a flat line) if drawn through one point a
 // column: it is drawn as the band it sweeps, each column inked from the
