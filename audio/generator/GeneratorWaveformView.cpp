@@ -411,11 +411,13 @@ std::vector<QPointF> GeneratorWaveformView::curve(int width, int height) const {
     // holds half a period or more the paint draws the band instead.
     const int count = std::max(2, width);
     pts.reserve(size_t(count));
+    // Products, not quotients, a point: a key finds a thousand of them.
+    const double apart = double(width) / (count - 1), periodsPerX = f * span / width;
     for (int i = 0; i < count; ++i) {
-        const double x = double(i) * width / (count - 1);
+        const double x = i * apart;
         double y = 0.0;
         if (a > 0 && f > 0) {
-            double ph = f * span * x / width + shift;
+            double ph = periodsPerX * x + shift;
             ph -= std::floor(ph);
             const double pos = ph * n;
             const size_t k = std::min(size_t(pos), table.size() - 2);
