@@ -961,11 +961,11 @@ TEST(GeneratorWaveform, ASilentWaveIsOneEvenLine) {
 
 // A dense wave's steep runs draw both lines in one pass: the pixels the two
 // drawn one after the other ink, within a few levels, none missed or added,
-// the runs up and down, at one and two device pixels a point.
+// the runs up and down, at one, one and a half and two device pixels a point.
 TEST(GeneratorWaveform, BothLinesInOnePassAsOneAfterTheOther) {
-    for (const qreal dpr : {1.0, 2.0})
+    for (const qreal dpr : {1.0, 1.5, 2.0})
         for (const double f : {10001.0, 6001.0}) {
-            SCOPED_TRACE(f);
+            SCOPED_TRACE(QString("%1 Hz at %2").arg(f).arg(dpr).toStdString());
             GeneratorWaveformView v;
             v.resize(1134, 120);
             v.setScaleIndex(6);
