@@ -143,7 +143,14 @@ private:
     quint32 colour_;
 };
 
+// A step's coverage of its pair's second pixel (0..256), from the minor axis in 1/65536 pixel.
 inline int coverOf(qint64 m) { return int(((m & 0xffff) + 128) >> 8); }
+// The first pixel centre k + 0.5 at or past `major`, stepping by `step`.
+inline int centreFrom(double major, int step) { return step > 0 ? int(std::ceil(major - 0.5)) : int(std::floor(major - 0.5)); }
+// The minor axis at centre k of a line through (major0, minor0), in 1/65536 pixel.
+inline qint64 minorAt(int k, double major0, double minor0, double slope) {
+    return roundHalfAway((minor0 + (k + 0.5 - major0) * slope - 0.5) * 65536);
+}
 
 bool onePass = true;
 
@@ -156,11 +163,10 @@ bool onePass = true;
 bool twoInOne(const Canvas& img, const Pen& pen, quint32* row, qsizetype down, qint64 m, qint64 dm, int n, int k,
               int step, double major0, double major1, double minor0, double slope, double below) {
     if (std::abs(double(dm)) * below >= 4096) return false;
-    const int kB = step > 0 ? int(std::ceil(major0 - 0.5)) : int(std::floor(major0 - 0.5));
-    const int endB = step > 0 ? int(std::ceil(major1 - 0.5)) : int(std::floor(major1 - 0.5));
+    const int kB = centreFrom(major0, step), endB = centreFrom(major1, step);
     const int nB = (endB - kB) * step;
     if (nB <= 0 || std::min(kB, endB - step) < 0 || std::max(kB, endB - step) >= img.height) return false;
-    const qint64 mB = roundHalfAway((minor0 + (kB + 0.5 - major0) * slope - 0.5) * 65536);
+    const qint64 mB = minorAt(kB, major0, minor0, slope);
     const qint64 mBLast = mB + dm * (nB - 1);
     if (std::min(mB, mBLast) < 0 || (std::max(mB, mBLast) >> 16) >= img.width - 1) return false;
     // The second line's first row is the first line's step `off`.
@@ -202,8 +208,7 @@ bool hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen, double be
     const double slope = (steep ? dx : dy) / d, minor0 = steep ? p.x() : p.y();
     const int step = d > 0 ? 1 : -1;
     // The pixel centres k + 0.5 from p's on, short of q's, within the image.
-    int k = step > 0 ? int(std::ceil(major0 - 0.5)) : int(std::floor(major0 - 0.5));
-    int end = step > 0 ? int(std::ceil(major1 - 0.5)) : int(std::floor(major1 - 0.5));
+    int k = centreFrom(major0, step), end = centreFrom(major1, step);
     const int last = (steep ? img.height : img.width) - 1;
     if (step > 0) {
         k = std::max(k, 0);
@@ -215,7 +220,7 @@ bool hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen, double be
         if (k <= end) return false;
     }
     // The minor axis in 1/65536 pixel: a step adds, a shift splits.
-    qint64 m = roundHalfAway((minor0 + (k + 0.5 - major0) * slope - 0.5) * 65536);
+    qint64 m = minorAt(k, major0, minor0, slope);
     const qint64 dm = roundHalfAway(slope * step * 65536);
     // The pair of a step: its first pixel and the step to the second (the
     // next column of a steep line, the next row of a flat one); a pair half
@@ -233,11 +238,11 @@ bool hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen, double be
         if (std::min(m, mLast) >= 0 && (std::max(m, mLast) >> 16) < minorLast) {
             if (below > 0 && onePass && twoInOne(img, pen, row, down, m, dm, n, k, step, major0 + below, major1 + below, minor0, slope, below))
                 return true;
-            for (int i = 0; i < n; ++i, m += dm, row += down) pen.pair(row + int(m >> 16), int(((m & 0xffff) + 128) >> 8));
+            for (int i = 0; i < n; ++i, m += dm, row += down) pen.pair(row + int(m >> 16), coverOf(m));
             return false;
         }
         for (; k != end; k += step, m += dm, row += down) {
-            const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
+            const int mi = int(m >> 16), a = coverOf(m);
             if (mi >= 0 && mi < minorLast) {
                 pen.pair(row + mi, a);
             } else {
@@ -248,7 +253,7 @@ bool hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen, double be
         return false;
     }
     for (quint32* column = img.bits + k; k != end; k += step, m += dm, column += step) {
-        const int mi = int(m >> 16), a = int(((m & 0xffff) + 128) >> 8);
+        const int mi = int(m >> 16), a = coverOf(m);
         if (mi >= 0 && mi < minorLast) {
             quint32* px = column + qsizetype(mi) * img.stride;
             pen.two(px, px + img.stride, a);
