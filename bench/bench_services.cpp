@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -322,7 +323,7 @@ BENCHMARK(SavedStringWriteOnly)->Unit(benchmark::kMicrosecond);
 // right after a save once the start's check is over ("after_save").
 enum class FirstOpening { Inline, Beside, AfterSave };
 static void firstOpening(benchmark::State& state, int count, FirstOpening how) {
-    std::vector<double> times;
+    std::vector<double> times, closings;
     for (auto _ : state) {
         DataDir d;
         copyLongStore(count);
@@ -332,16 +333,21 @@ static void firstOpening(benchmark::State& state, int count, FirstOpening how) {
             ohm::ObjectStore s;
             s.insert("Saved now", snapshot("C2S1"));
         }
+        // Open until its rows are there; its closing, timed apart, comes
+        // when the user closes it.
+        std::optional<FMHelperViewController> popup;
         times.push_back(secondsOf([&] {
-            FMHelperViewController popup;
-            popup.setCalcName("C2S1");
-            popup.loadViewIfNeeded();
-            benchmark::DoNotOptimize(popup.tableView->numberOfRows());
+            popup.emplace();
+            popup->setCalcName("C2S1");
+            popup->loadViewIfNeeded();
+            benchmark::DoNotOptimize(popup->tableView->numberOfRows());
         }));
         state.SetIterationTime(times.back());
+        closings.push_back(secondsOf([&] { popup.reset(); }));
         QThreadPool::globalInstance()->waitForDone();
     }
     state.counters["median_ms"] = medianMs(times);
+    state.counters["closing_ms"] = medianMs(closings);
 }
 static void SavedCalculationsFirstOpeningInline50000(benchmark::State& s) { firstOpening(s, 50000, FirstOpening::Inline); }
 static void SavedCalculationsFirstOpening50000(benchmark::State& s) { firstOpening(s, 50000, FirstOpening::Beside); }

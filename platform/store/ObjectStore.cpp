@@ -2,15 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
 #include <initializer_list>
 #include <mutex>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -228,6 +231,46 @@ private:
     static std::unordered_map<std::string, FileStamp>& map() {
         static std::unordered_map<std::string, FileStamp> m;
         return m;
+    }
+};
+
+// Lists being read from the index. The whole-file check in the background
+// waits while any is: on two cores the two share the processor, and the
+// list is what the user waits for.
+class ListReads {
+public:
+    ListReads() {
+        std::lock_guard lock(mutex());
+        ++count();
+    }
+    ~ListReads() {
+        {
+            std::lock_guard lock(mutex());
+            --count();
+        }
+        idle().notify_all();
+    }
+    ListReads(const ListReads&) = delete;
+    ListReads& operator=(const ListReads&) = delete;
+    // A progress handler: returns when no list is being read.
+    static int waitForThem(void*) {
+        std::unique_lock lock(mutex());
+        idle().wait(lock, [] { return count() == 0; });
+        return 0;
+    }
+
+private:
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::condition_variable& idle() {
+        static std::condition_variable c;
+        return c;
+    }
+    static int& count() {
+        static int n = 0;
+        return n;
     }
 };
 
@@ -659,6 +702,7 @@ void ObjectStore::checkInBackground(const fs::path& file) {
         if (sqlite3_open_v2(store::readOnlyUri(file, "ro").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                             nullptr) == SQLITE_OK) {
             sqlite3_busy_timeout(db, 2000);
+            sqlite3_progress_handler(db, 1000, ListReads::waitForThem, nullptr);
             wholeFileChecks().fetch_add(1);
             Statement st(db, "PRAGMA quick_check");
             sound = st.ok() && st.step() == SQLITE_ROW && columnText(st.get(), 0) == "ok";
@@ -738,6 +782,87 @@ std::string spreadPattern(std::string_view text) {
     return pattern;
 }
 
+// Appends the ids of `prefix`'s records, ascending, to `ids`: all of them,
+// or those in (after, upTo]. Collected by an aggregate inside one step:
+// stepping out once per row cost twice the time of the whole scan.
+struct IdRange {
+    int64_t after = 0, upTo = 0;
+};
+bool readIds(sqlite3* db, const ObjectStore::Impl& impl, const std::string& prefix,
+             std::optional<IdRange> range, std::vector<int64_t>& ids) {
+    Statement st(db, ("SELECT ohm_collect_ids(id, ?2) FROM CalcData" + ofPrefix(impl) +
+                      (range ? " AND id > ?3 AND id <= ?4" : ""))
+                         .c_str());
+    return st.bindText(1, prefix) && sqlite3_bind_pointer(st.get(), 2, &ids, kIdsPointer, nullptr) == SQLITE_OK &&
+           (!range || (st.bindInt(3, range->after) && st.bindInt(4, range->upTo))) && st.step() == SQLITE_ROW;
+}
+
+int coresOfThisProcess() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// A long list is most of its opening's time in SQLite's walk of the index,
+// one core's work: its id range is cut into parts read side by side, each on
+// a connection of its own with SQLite's small default cache (recycling a few
+// pages is faster than filling the store's large cache with all of them). A
+// part that cannot be read so is read on the store's connection after.
+bool readIdsInParts(const ObjectStore::Impl& impl, const std::string& prefix, std::vector<int64_t>& ids) {
+    // Below this span a thread and a connection cost more than they save.
+    constexpr int64_t kPartSpan = 65536;
+    constexpr int kMostParts = 4;
+    Statement ends(impl.db, "SELECT (SELECT min(id) FROM CalcData WHERE prefix = ?1),"
+                            " (SELECT max(id) FROM CalcData WHERE prefix = ?1)");
+    if (!ends.bindText(1, prefix) || ends.step() != SQLITE_ROW)
+        return false;
+    if (sqlite3_column_type(ends.get(), 0) == SQLITE_NULL)
+        return true;
+    const int64_t first = sqlite3_column_int64(ends.get(), 0), last = sqlite3_column_int64(ends.get(), 1);
+    const int64_t span = last - first;  // ids are positive: no overflow
+    const int parts = int(std::clamp<int64_t>(span / kPartSpan, 1, std::min(kMostParts, coresOfThisProcess())));
+    if (parts == 1)
+        return readIds(impl.db, impl, prefix, {}, ids);
+    const auto bound = [&](int k) { return k == parts ? last : first - 1 + span / parts * k; };
+    std::vector<IdRange> ranges;
+    for (int k = 0; k < parts; ++k)
+        ranges.push_back({bound(k), bound(k + 1)});
+    std::vector<std::vector<int64_t>> found(ranges.size());
+    std::vector<char> read(ranges.size(), 0);
+    const auto part = [&](size_t k) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(store::readOnlyUri(impl.file, "ro").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr) == SQLITE_OK &&
+            addFunctions(db)) {
+            sqlite3_busy_timeout(db, 2000);
+            read[k] = readIds(db, impl, prefix, ranges[k], found[k]);
+        }
+        sqlite3_close_v2(db);
+    };
+    std::vector<std::thread> threads;
+    for (size_t k = 1; k < ranges.size(); ++k) {
+        try {
+            threads.emplace_back(part, k);
+        } catch (const std::system_error&) {
+            break;  // read here below
+        }
+    }
+    part(0);
+    for (auto& t : threads)
+        t.join();
+    for (size_t k = 0; k < ranges.size(); ++k) {
+        if (!read[k]) {
+            found[k].clear();
+            if (!readIds(impl.db, impl, prefix, ranges[k], found[k]))
+                return false;
+        }
+        ids.insert(ids.end(), found[k].begin(), found[k].end());
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<CalcRecord> ObjectStore::allRecords() const {
@@ -760,11 +885,8 @@ std::vector<int64_t> ObjectStore::identifiersOf(const std::string& prefix) const
     if (before)
         if (auto known = KnownList::find(impl_->fileKey, prefix, *before))
             return std::move(*known);
-    // Collected by an aggregate inside one step: stepping out once per row
-    // cost twice the time of the whole scan.
-    Statement st(impl_->db, ("SELECT ohm_collect_ids(id, ?2) FROM CalcData" + ofPrefix(*impl_)).c_str());
-    if (!st.bindText(1, prefix) ||
-        sqlite3_bind_pointer(st.get(), 2, &ids, kIdsPointer, nullptr) != SQLITE_OK || st.step() != SQLITE_ROW)
+    const ListReads reading;
+    if (!(impl_->prefixColumn ? readIdsInParts(*impl_, prefix, ids) : readIds(impl_->db, *impl_, prefix, {}, ids)))
         return {};
     // The scan comes in ascending order.
     std::reverse(ids.begin(), ids.end());

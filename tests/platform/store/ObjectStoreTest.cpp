@@ -464,6 +464,40 @@ TEST_F(ObjectStoreTest, AListReadAgainSeesEveryWrite) {
     EXPECT_EQ(reader.identifiersOf("C2S1"), (std::vector<int64_t>{9, 4, 1}));
 }
 
+// A long list is read in parts side by side: the same list as one reading,
+// every part's first and last id in it, and the whole-file check started
+// beside it (which waits while a list is read) still comes to its end.
+TEST_F(ObjectStoreTest, ALongListReadInPartsIsTheWholeList) {
+    const fs::path f = file();
+    { ObjectStore created(f); }
+    constexpr int64_t kLast = 300000;
+    // Every seventh another calculator's, every thousandth deleted.
+    sql(f, "WITH RECURSIVE n(id) AS (SELECT 5 UNION ALL SELECT id + 1 FROM n WHERE id < 300000)"
+           " INSERT INTO CalcData SELECT id, 'n', p || ';', 0, p"
+           " FROM (SELECT id, CASE WHEN id % 7 = 3 THEN 'C3S1' ELSE 'C2S1' END AS p FROM n WHERE id % 1000 != 500)");
+    const auto listed = [](const char* prefix, int64_t upTo) {
+        std::vector<int64_t> out;
+        for (int64_t id = upTo; id >= 5; --id)
+            if (id % 1000 != 500 && (id % 7 == 3) == (std::string(prefix) == "C3S1")) out.push_back(id);
+        return out;
+    };
+    const int checksBefore = ObjectStore::checksDone().load();
+    ObjectStore::checkInBackground(f);
+    {
+        ObjectStore store(f);
+        EXPECT_EQ(store.identifiersOf("C2S1"), listed("C2S1", kLast));
+        EXPECT_EQ(store.identifiersOf("C3S1"), listed("C3S1", kLast));
+        EXPECT_TRUE(store.identifiersOf("C4S1").empty());
+        ASSERT_TRUE(store.remove(kLast));
+        ASSERT_TRUE(store.remove(6));
+        std::vector<int64_t> without = listed("C2S1", kLast - 1);
+        without.erase(std::find(without.begin(), without.end(), 6));
+        EXPECT_EQ(store.identifiersOf("C2S1"), without);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_GE(ObjectStore::checksDone().load(), checksBefore + 1);
+}
+
 // A file of the version before the prefix column: migrated on opening, or,
 // where it cannot be written, listed as it is.
 TEST_F(ObjectStoreTest, FileWithoutPrefixColumnListsTheSame) {
