@@ -235,13 +235,18 @@ private:
 };
 
 // Lists being read from the index. The whole-file check in the background
-// waits while any is: on two cores the two share the processor, and the
-// list is what the user waits for.
+// gives way to them: on two cores the two would share the processor, and
+// the list is what the user waits for. A check running when a list read
+// begins is stopped, and run again from its start once no list is read.
 class ListReads {
 public:
     ListReads() {
         std::lock_guard lock(mutex());
         ++count();
+        if (checking() && !stopped()) {
+            sqlite3_interrupt(checking());
+            stopped() = true;
+        }
     }
     ~ListReads() {
         {
@@ -252,14 +257,37 @@ public:
     }
     ListReads(const ListReads&) = delete;
     ListReads& operator=(const ListReads&) = delete;
-    // A progress handler: returns when no list is being read.
-    static int waitForThem(void*) {
-        std::unique_lock lock(mutex());
-        idle().wait(lock, [] { return count() == 0; });
-        return 0;
+
+    // `read` on the check's connection `db`, between list reads: what it
+    // answers once no list read began while it ran. (An interrupt that
+    // comes as a statement starts may be lost: the progress handler then
+    // stops it.)
+    template <class Read>
+    static auto between(sqlite3* db, const Read& read) {
+        sqlite3_progress_handler(db, 1000, stopWhileReading, nullptr);
+        for (;;) {
+            {
+                std::unique_lock lock(mutex());
+                idle().wait(lock, [] { return count() == 0; });
+                checking() = db;
+                stopped() = false;
+            }
+            auto answer = read();
+            std::lock_guard lock(mutex());
+            checking() = nullptr;
+            if (!stopped())
+                return answer;
+        }
     }
 
 private:
+    static int stopWhileReading(void*) {
+        std::lock_guard lock(mutex());
+        if (count() == 0)
+            return 0;
+        stopped() = true;
+        return 1;
+    }
     static std::mutex& mutex() {
         static std::mutex m;
         return m;
@@ -272,39 +300,99 @@ private:
         static int n = 0;
         return n;
     }
+    static sqlite3*& checking() {
+        static sqlite3* db = nullptr;
+        return db;
+    }
+    static bool& stopped() {
+        static bool b = false;
+        return b;
+    }
 };
 
-// The identifier list read last, with the file's stamp then: a list opened
-// again over an unchanged file takes it instead of reading every entry of
-// the index again (about 4 ms at 50,000 records). Any write, this process's
-// or another's, changes the stamp; a file written in the last two seconds
-// is never taken as unchanged.
+// The identifier lists read last, with the file's stamp then: a list opened
+// again over an unchanged file takes its list instead of reading every entry
+// of the index again (about 4 ms at 50,000 records). The background check
+// reads every list of the file once it found it sound ("complete": a prefix
+// without a list has no records), and this process's own writes keep them
+// as they are, so an opening after the start or after a save reads none.
+// Any other write changes the stamp; a file written (by another) in the last
+// two seconds is never taken as unchanged.
 class KnownList {
 public:
+    using Lists = std::unordered_map<std::string, std::vector<int64_t>>;
     static std::optional<std::vector<int64_t>> find(const std::string& path, const std::string& prefix,
                                                     const FileStamp& now) {
         std::lock_guard lock(mutex());
         const Entry& e = entry();
-        if (e.path != path || e.prefix != prefix || !same(e.stamp, now))
+        if (e.path != path || !same(e.stamp, now))
             return std::nullopt;
-        return e.ids;
+        if (const auto it = e.lists.find(prefix); it != e.lists.end())
+            return it->second;
+        return e.complete ? std::optional<std::vector<int64_t>>(std::in_place) : std::nullopt;
     }
+    // One list read at `stamp`: beside the others read at that stamp.
     static void keep(const std::string& path, const std::string& prefix, const FileStamp& stamp,
                      const std::vector<int64_t>& ids) {
         std::lock_guard lock(mutex());
-        entry() = {path, prefix, stamp, ids};
+        Entry& e = entry();
+        if (e.path != path || !same(e.stamp, stamp))
+            e = {path, stamp, {}, false};
+        e.lists.insert_or_assign(prefix, ids);
+    }
+    static void keepAll(const std::string& path, const FileStamp& stamp, Lists lists) {
+        std::lock_guard lock(mutex());
+        entry() = {path, stamp, std::move(lists), true};
+    }
+    // This process wrote the file, which stood at `before` and now at
+    // `after`: the lists known of it `before` take the write. A rename or a
+    // closing (Write::None) changes only their stamp.
+    enum class Write { None, Insert, Remove };
+    static void wrote(const std::string& path, const FileStamp& before, const FileStamp& after, Write what,
+                      int64_t id = 0, const std::string& prefix = {}) {
+        std::lock_guard lock(mutex());
+        Entry& e = entry();
+        if (e.path != path || !same(e.stamp, before))
+            return;
+        e.stamp = after;
+        if (what == Write::Insert) {
+            const auto it = e.lists.find(prefix);
+            if (it == e.lists.end()) {
+                if (e.complete)
+                    e.lists.emplace(prefix, std::vector<int64_t>{id});
+            } else {
+                auto& ids = it->second;  // newest first
+                ids.insert(std::lower_bound(ids.begin(), ids.end(), id, std::greater<>()), id);
+            }
+        } else if (what == Write::Remove) {
+            for (auto& [p, ids] : e.lists) {
+                const auto at = std::lower_bound(ids.begin(), ids.end(), id, std::greater<>());
+                if (at != ids.end() && *at == id) {
+                    ids.erase(at);
+                    break;
+                }
+            }
+        }
     }
     // Unchanged: the same file, and its journal the same or empty (each
     // opening makes an empty journal anew, and the last closing removes it).
+    // The journal's change time is not compared: SQLite gives the journal
+    // the file's owner again whenever a connection opens it as root, which
+    // moves that time and nothing else.
     static bool same(const FileStamp& a, const FileStamp& b) {
-        return a.db == b.db && (a.wal == b.wal || (a.wal.size <= 0 && b.wal.size <= 0));
+        const auto sameJournal = [](const FileStamp::Part& x, const FileStamp::Part& y) {
+            return x.dev == y.dev && x.ino == y.ino && x.size == y.size && x.mtime.tv_sec == y.mtime.tv_sec &&
+                   x.mtime.tv_nsec == y.mtime.tv_nsec;
+        };
+        return a.db == b.db && (sameJournal(a.wal, b.wal) || (a.wal.size <= 0 && b.wal.size <= 0));
     }
 
 private:
     struct Entry {
-        std::string path, prefix;
+        std::string path;
         FileStamp stamp;
-        std::vector<int64_t> ids;
+        Lists lists;
+        bool complete = false;
     };
     static Entry& entry() {
         static Entry e;
@@ -318,6 +406,30 @@ private:
 
 // Foreign: a CalcData table without the columns every version has.
 enum class OpenResult { Ok, Damaged, Foreign, TooNew, Failed };
+
+// Every calculator's list of a file of the current version, newest first,
+// read from the index from its end; nothing on an older file or a failure.
+std::optional<KnownList::Lists> everyList(sqlite3* db) {
+    Statement st(db, "SELECT prefix, id FROM CalcData ORDER BY prefix DESC, id DESC");
+    if (!st.ok())
+        return std::nullopt;
+    KnownList::Lists lists;
+    std::vector<int64_t>* ids = nullptr;
+    std::string prefix;
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        const std::string_view now(text ? text : "", size_t(sqlite3_column_bytes(st.get(), 0)));
+        if (!ids || now != prefix) {
+            prefix.assign(now);
+            ids = &lists[prefix];
+        }
+        ids->push_back(sqlite3_column_int64(st.get(), 1));
+    }
+    if (rc != SQLITE_DONE)
+        return std::nullopt;
+    return lists;
+}
 
 }  // namespace
 
@@ -339,23 +451,34 @@ struct ObjectStore::Impl {
     void close() {
         if (!db)
             return;
-        // Closing folds the journal into the file: still the file found sound.
+        // Closing folds the journal into the file: still the file found
+        // sound, and still the lists known of it.
+        const std::optional<FileStamp> before = FileStamp::of(file);
         sqlite3_close_v2(db);
         db = nullptr;
-        if (std::exchange(sound, false) && !readOnly)
-            if (const auto after = FileStamp::of(file))
-                CheckedFiles::wroteSound(fileKey, *after);
+        const std::optional<FileStamp> after = FileStamp::of(file);
+        if (before && after)
+            KnownList::wrote(fileKey, *before, *after, KnownList::Write::None);
+        if (std::exchange(sound, false) && !readOnly && after)
+            CheckedFiles::wroteSound(fileKey, *after);
     }
 
-    // After each write of this store: a file found sound when it opened stays so.
+    // After each write of this store: a file found sound when it opened
+    // stays so, and the lists known of it take the write (done(), before
+    // the change is announced and lists are read again).
     struct OwnWrite {
-        explicit OwnWrite(Impl& impl) : impl_(impl) {}
+        explicit OwnWrite(Impl& impl) : impl_(impl), before_(FileStamp::of(impl.file)) {}
         ~OwnWrite() {
             if (impl_.sound)
                 if (const auto after = FileStamp::of(impl_.file))
                     CheckedFiles::wroteSound(impl_.fileKey, *after);
         }
+        void done(KnownList::Write what, int64_t id = 0, const std::string& prefix = {}) const {
+            if (const auto after = FileStamp::of(impl_.file); before_ && after)
+                KnownList::wrote(impl_.fileKey, *before_, *after, what, id, prefix);
+        }
         Impl& impl_;
+        const std::optional<FileStamp> before_;
     };
 
     void report(const std::string& message) {
@@ -696,16 +819,20 @@ void ObjectStore::checkInBackground(const fs::path& file) {
     QThreadPool::globalInstance()->start([file, key] {
         const std::optional<FileStamp> before = FileStamp::of(file);
         bool sound = true;
+        std::optional<KnownList::Lists> lists;
         sqlite3* db = nullptr;
         // Read-only and apart from every store: what it finds damaged is set
         // aside by the next opening, which checks again.
         if (sqlite3_open_v2(store::readOnlyUri(file, "ro").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                             nullptr) == SQLITE_OK) {
             sqlite3_busy_timeout(db, 2000);
-            sqlite3_progress_handler(db, 1000, ListReads::waitForThem, nullptr);
             wholeFileChecks().fetch_add(1);
-            Statement st(db, "PRAGMA quick_check");
-            sound = st.ok() && st.step() == SQLITE_ROW && columnText(st.get(), 0) == "ok";
+            sound = ListReads::between(db, [db] {
+                Statement st(db, "PRAGMA quick_check");
+                return st.ok() && st.step() == SQLITE_ROW && columnText(st.get(), 0) == "ok";
+            });
+            if (sound)
+                lists = ListReads::between(db, [db] { return everyList(db); });
         } else {
             sound = false;
         }
@@ -717,11 +844,18 @@ void ObjectStore::checkInBackground(const fs::path& file) {
         const bool same = before && after && before->db == after->db &&
                           (before->wal == after->wal || (before->wal.size < 0 && after->wal.size == 0));
         CheckedFiles::finish(key, same ? after : std::nullopt, sound);
+        if (lists && before && after && KnownList::same(*before, *after) && before->settled())
+            KnownList::keepAll(key, *after, std::move(*lists));
         checksDone().fetch_add(1);
     });
 }
 
 std::atomic<int>& ObjectStore::wholeFileChecks() {
+    static std::atomic<int> n{0};
+    return n;
+}
+
+std::atomic<int>& ObjectStore::listReads() {
     static std::atomic<int> n{0};
     return n;
 }
@@ -886,6 +1020,7 @@ std::vector<int64_t> ObjectStore::identifiersOf(const std::string& prefix) const
         if (auto known = KnownList::find(impl_->fileKey, prefix, *before))
             return std::move(*known);
     const ListReads reading;
+    listReads().fetch_add(1);
     if (!(impl_->prefixColumn ? readIdsInParts(*impl_, prefix, ids) : readIds(impl_->db, *impl_, prefix, {}, ids)))
         return {};
     // The scan comes in ascending order.
@@ -950,6 +1085,7 @@ std::optional<int64_t> ObjectStore::insert(const std::string& savedName, const s
         return std::nullopt;
     }
     const int64_t id = sqlite3_last_insert_rowid(impl_->db);
+    own.done(KnownList::Write::Insert, id, std::string(storagePrefix(savedData)));
     store::markHeldData(impl_->file);
     impl_->changed(this);
     return id;
@@ -964,6 +1100,7 @@ bool ObjectStore::rename(int64_t identifier, const std::string& savedName) {
         impl_->writeFailed();
         return false;
     }
+    own.done(KnownList::Write::None);
     if (sqlite3_changes(impl_->db) > 0)
         impl_->changed(this);
     return true;
@@ -978,6 +1115,7 @@ bool ObjectStore::remove(int64_t identifier) {
         impl_->writeFailed();
         return false;
     }
+    own.done(KnownList::Write::Remove, identifier);
     if (sqlite3_changes(impl_->db) > 0)
         impl_->changed(this);
     return true;

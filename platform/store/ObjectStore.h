@@ -52,6 +52,8 @@ public:
     // checks ended, in this process.
     static std::atomic<int>& wholeFileChecks();
     static std::atomic<int>& checksDone();
+    // For tests: lists read from the index rather than known.
+    static std::atomic<int>& listReads();
 
     bool isOpen() const;
     // Opened from a place this process cannot write: records are listed, every

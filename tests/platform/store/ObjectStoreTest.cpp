@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include "FailingDisk.h"
 #include "TempDataDir.h"
@@ -464,9 +465,50 @@ TEST_F(ObjectStoreTest, AListReadAgainSeesEveryWrite) {
     EXPECT_EQ(reader.identifiersOf("C2S1"), (std::vector<int64_t>{9, 4, 1}));
 }
 
+// The background check leaves every list of the file known, and this
+// program's own writes keep them so: no opening reads the index again until
+// another program writes the file.
+TEST_F(ObjectStoreTest, ListsKnownAfterTheCheckTakeThisProgramsWrites) {
+    const fs::path f = file();
+    {
+        ObjectStore s(f);
+        s.insert("a", "C2S1;1");
+        s.insert("b", "C3S1;2");
+        s.insert("c", "C2S1;3");
+    }
+    for (const fs::path& p : {f, fs::path(f.string() + "-wal")})
+        if (fs::exists(p)) fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    ObjectStore::checkInBackground(f);
+    QThreadPool::globalInstance()->waitForDone();
+    const int reads = ObjectStore::listReads().load();
+    using Ids = std::vector<int64_t>;
+    {
+        ObjectStore s(f);
+        EXPECT_EQ(s.identifiersOf("C2S1"), (Ids{3, 1}));
+        EXPECT_EQ(s.identifiersOf("C3S1"), (Ids{2}));
+        EXPECT_EQ(s.identifiersOf("C9S9"), Ids{});
+        EXPECT_EQ(s.insert("d", "C2S1;4"), 4);
+        EXPECT_EQ(s.identifiersOf("C2S1"), (Ids{4, 3, 1}));
+        EXPECT_EQ(s.insert("e", "C5S1;"), 5);
+        EXPECT_EQ(s.identifiersOf("C5S1"), (Ids{5}));
+        ASSERT_TRUE(s.remove(3));
+        ASSERT_TRUE(s.rename(1, "renamed"));
+        EXPECT_EQ(s.identifiersOf("C2S1"), (Ids{4, 1}));
+        EXPECT_EQ(ObjectStore(f).identifiersOf("C3S1"), (Ids{2}));
+    }
+    // Its closing folded the journal into the file: still known.
+    EXPECT_EQ(ObjectStore(f).identifiersOf("C2S1"), (Ids{4, 1}));
+    EXPECT_EQ(ObjectStore::listReads().load(), reads);
+
+    sql(f, "INSERT INTO CalcData (id, savedName, savedData, timeStamp, prefix) VALUES (9, 'x', 'C2S1;9', 0, 'C2S1')");
+    EXPECT_EQ(ObjectStore(f).identifiersOf("C2S1"), (Ids{9, 4, 1}));
+    EXPECT_EQ(ObjectStore(f).identifiersOf("C5S1"), (Ids{5}));
+    EXPECT_GT(ObjectStore::listReads().load(), reads);
+}
+
 // A long list is read in parts side by side: the same list as one reading,
 // every part's first and last id in it, and the whole-file check started
-// beside it (which waits while a list is read) still comes to its end.
+// beside it (which gives way while a list is read) still comes to its end.
 TEST_F(ObjectStoreTest, ALongListReadInPartsIsTheWholeList) {
     const fs::path f = file();
     { ObjectStore created(f); }
@@ -475,6 +517,9 @@ TEST_F(ObjectStoreTest, ALongListReadInPartsIsTheWholeList) {
     sql(f, "WITH RECURSIVE n(id) AS (SELECT 5 UNION ALL SELECT id + 1 FROM n WHERE id < 300000)"
            " INSERT INTO CalcData SELECT id, 'n', p || ';', 0, p"
            " FROM (SELECT id, CASE WHEN id % 7 = 3 THEN 'C3S1' ELSE 'C2S1' END AS p FROM n WHERE id % 1000 != 500)");
+    // As if written minutes ago: what the check finds of a file written just now is not kept.
+    for (const fs::path& p : {f, fs::path(f.string() + "-wal")})
+        if (fs::exists(p)) fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(5));
     const auto listed = [](const char* prefix, int64_t upTo) {
         std::vector<int64_t> out;
         for (int64_t id = upTo; id >= 5; --id)
@@ -482,20 +527,26 @@ TEST_F(ObjectStoreTest, ALongListReadInPartsIsTheWholeList) {
         return out;
     };
     const int checksBefore = ObjectStore::checksDone().load();
+    const int begun = ObjectStore::wholeFileChecks().load();
     ObjectStore::checkInBackground(f);
-    {
-        ObjectStore store(f);
-        EXPECT_EQ(store.identifiersOf("C2S1"), listed("C2S1", kLast));
-        EXPECT_EQ(store.identifiersOf("C3S1"), listed("C3S1", kLast));
-        EXPECT_TRUE(store.identifiersOf("C4S1").empty());
-        ASSERT_TRUE(store.remove(kLast));
-        ASSERT_TRUE(store.remove(6));
-        std::vector<int64_t> without = listed("C2S1", kLast - 1);
-        without.erase(std::find(without.begin(), without.end(), 6));
-        EXPECT_EQ(store.identifiersOf("C2S1"), without);
-    }
+    // The reads below come while it runs.
+    while (ObjectStore::wholeFileChecks().load() == begun) std::this_thread::yield();
+    ObjectStore store(f);
+    EXPECT_EQ(store.identifiersOf("C2S1"), listed("C2S1", kLast));
+    EXPECT_EQ(store.identifiersOf("C3S1"), listed("C3S1", kLast));
+    EXPECT_TRUE(store.identifiersOf("C4S1").empty());
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_GE(ObjectStore::checksDone().load(), checksBefore + 1);
+    // Stopped by the reads and run again, it found the file sound: no
+    // opening checks it.
+    const int checks = ObjectStore::wholeFileChecks().load();
+    EXPECT_TRUE(ObjectStore(f).isOpen());
+    EXPECT_EQ(ObjectStore::wholeFileChecks().load(), checks);
+    ASSERT_TRUE(store.remove(kLast));
+    ASSERT_TRUE(store.remove(6));
+    std::vector<int64_t> without = listed("C2S1", kLast - 1);
+    without.erase(std::find(without.begin(), without.end(), 6));
+    EXPECT_EQ(store.identifiersOf("C2S1"), without);
 }
 
 // A file of the version before the prefix column: migrated on opening, or,
