@@ -259,13 +259,16 @@ public:
     ListReads& operator=(const ListReads&) = delete;
 
     // `read` on the check's connection `db`, between list reads: what it
-    // answers once no list read began while it ran. (An interrupt that
-    // comes as a statement starts may be lost: the progress handler then
-    // stops it.)
+    // answers once no list read began while it ran.
     template <class Read>
     static auto between(sqlite3* db, const Read& read) {
         sqlite3_progress_handler(db, 1000, stopWhileReading, nullptr);
         for (;;) {
+            // A statement kept running meanwhile: SQLite forgets an interrupt
+            // when a statement starts on a connection running none, and one
+            // that came just before `read` started its own would be lost.
+            Statement running(db, "SELECT 1");
+            running.step();
             {
                 std::unique_lock lock(mutex());
                 idle().wait(lock, [] { return count() == 0; });
