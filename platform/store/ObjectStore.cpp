@@ -83,6 +83,12 @@ void collectIdsStep(sqlite3_context*, int, sqlite3_value** argv) {
 
 void collectIdsFinal(sqlite3_context* ctx) { sqlite3_result_null(ctx); }
 
+// ohm_collect_into(id): the same into the vector the function was made with,
+// on a connection of its own: no list value passed for every row.
+void collectIntoStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    static_cast<std::vector<int64_t>*>(sqlite3_user_data(ctx))->push_back(sqlite3_value_int64(argv[0]));
+}
+
 // The functions the queries and the migration use, on every connection.
 bool addFunctions(sqlite3* db) {
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
@@ -972,9 +978,12 @@ bool readIdsInParts(const ObjectStore::Impl& impl, const std::string& prefix, st
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(store::readOnlyUri(impl.file, "ro").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                             nullptr) == SQLITE_OK &&
-            addFunctions(db)) {
+            sqlite3_create_function(db, "ohm_collect_into", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &found[k], nullptr,
+                                    collectIntoStep, collectIdsFinal) == SQLITE_OK) {
             sqlite3_busy_timeout(db, 2000);
-            read[k] = readIds(db, impl, prefix, ranges[k], found[k]);
+            Statement st(db, "SELECT ohm_collect_into(id) FROM CalcData WHERE prefix = ?1 AND id > ?2 AND id <= ?3");
+            read[k] = st.bindText(1, prefix) && st.bindInt(2, ranges[k].after) && st.bindInt(3, ranges[k].upTo) &&
+                      st.step() == SQLITE_ROW;
         }
         sqlite3_close_v2(db);
     };
