@@ -964,7 +964,9 @@ bool readIdsInParts(const ObjectStore::Impl& impl, const std::string& prefix, st
     if (sqlite3_column_type(ends.get(), 0) == SQLITE_NULL)
         return true;
     const int64_t first = sqlite3_column_int64(ends.get(), 0), last = sqlite3_column_int64(ends.get(), 1);
-    const int64_t span = last - first;  // ids are positive: no overflow
+    // This program's ids start at 1; a file with others is read in one walk
+    // (its span might not fit).
+    const int64_t span = first >= 1 ? last - first : 0;
     const int parts = int(std::clamp<int64_t>(span / kPartSpan, 1, std::min(kMostParts, coresOfThisProcess())));
     if (parts == 1)
         return readIds(impl.db, impl, prefix, {}, ids);
