@@ -141,10 +141,13 @@ struct FileStamp {
         ino_t ino = 0;
         off_t size = -1;
         timespec mtime{}, ctime{};
-        bool operator==(const Part& o) const {
+        // Alike but perhaps for the change time.
+        bool sameWrites(const Part& o) const {
             return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-                   mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
-                   ctime.tv_nsec == o.ctime.tv_nsec;
+                   mtime.tv_nsec == o.mtime.tv_nsec;
+        }
+        bool operator==(const Part& o) const {
+            return sameWrites(o) && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
         }
     };
     Part db, wal;  // a journal that does not exist keeps size -1
@@ -389,11 +392,7 @@ public:
     // the file's owner again whenever a connection opens it as root, which
     // moves that time and nothing else.
     static bool same(const FileStamp& a, const FileStamp& b) {
-        const auto sameJournal = [](const FileStamp::Part& x, const FileStamp::Part& y) {
-            return x.dev == y.dev && x.ino == y.ino && x.size == y.size && x.mtime.tv_sec == y.mtime.tv_sec &&
-                   x.mtime.tv_nsec == y.mtime.tv_nsec;
-        };
-        return a.db == b.db && (sameJournal(a.wal, b.wal) || (a.wal.size <= 0 && b.wal.size <= 0));
+        return a.db == b.db && (a.wal.sameWrites(b.wal) || (a.wal.size <= 0 && b.wal.size <= 0));
     }
 
 private:
