@@ -2,6 +2,7 @@
 // What a screen benchmark stands on: a data directory, a device profile and
 // a shown window, as a started program has, and a screen opened in it.
 #include <QApplication>
+#include <QFontMetrics>
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -66,6 +67,9 @@ struct Stage {
         window->show();
         window->activateWindow();
         QCoreApplication::processEvents();
+        // The program has its fonts found by the time a screen opens (its
+        // start shows text): the first opening measured would pay for that.
+        (void)QFontMetrics(QApplication::font()).height();
     }
     ~Stage() {
         window.reset();

@@ -31,6 +31,7 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/PlainLines.h"
 
 using namespace ohm;
 using ohm::library::FavoritesGridView;
@@ -198,16 +199,27 @@ void FavoritesSequenceViewController::paintEvent(QPaintEvent*) {
         // Scaled and faded once per size: drawn at a fifth of its opacity,
         // the fading cost every paint as much as the rest of the page.
         static QImage faint;
-        const QImage& big = cachedImage("favorites_big");
-        if (!big.isNull() && faint.width() != side) {
-            QImage scaled = big.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            faint = QImage(scaled.size(), QImage::Format_ARGB32_Premultiplied);
-            faint.fill(Qt::transparent);
-            QPainter f(&faint);
-            f.setOpacity(0.2);
-            f.drawImage(0, 0, scaled);
+        static int faintFor = -1;
+        if (faintFor != side) {
+            faintFor = side;
+            // Drawn at its size from its drawing: decoding the large picture
+            // cost a third of the first opening.
+            const QSize fit = Resources::imageSize(QStringLiteral("favorites_big")).scaled(side, side, Qt::KeepAspectRatio);
+            QImage scaled = ImageOps::drawnAt(QStringLiteral("favorites_big"), fit);
+            if (scaled.isNull()) {
+                const QImage& big = cachedImage("favorites_big");
+                if (!big.isNull()) scaled = big.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            }
+            faint = {};
+            if (!scaled.isNull()) {
+                faint = QImage(scaled.size(), QImage::Format_ARGB32_Premultiplied);
+                faint.fill(Qt::transparent);
+                QPainter f(&faint);
+                f.setOpacity(0.2);
+                f.drawImage(0, 0, scaled);
+            }
         }
-        ImageOps::drawInBands(p, QPoint(10, qRound((height() - side) / 2.0)), faint);
+        if (!faint.isNull()) ImageOps::drawInBands(p, QPoint(10, qRound((height() - side) / 2.0)), faint);
     }
 }
 
@@ -439,34 +451,41 @@ QFont fittedFont(const QFont& font, const QRect& box, int flags, const QString& 
 }
 }  // namespace
 
+// Icons made once per address, appearance and symbol setting, at the size
+// they are drawn in their tile, above the title or without one; each tile's
+// at its first paint: decoding every favourite's picture on opening took
+// longer than the rest of the opening where most stand out of view.
+const QImage& FavoritesGridView::icon(int i) {
+    std::optional<QImage>& kept = icons_[size_t(i)];
+    if (kept) return *kept;
+    static QHash<QString, QImage> made;
+    const auto [g, s] = owner_->orderArray()[size_t(i)];
+    const bool us = ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
+    const int side = metrics().side;
+    const bool titled = !titles_[size_t(i)].isEmpty();
+    const QString key = QStringLiteral("%1:%2:%3:%4:%5:%6").arg(g).arg(s).arg(dark()).arg(us).arg(side).arg(!titled);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QImage picture = FavoritesSequenceViewController::tileIcon(g, s);
+        if (!picture.isNull()) {
+            picture = picture.scaled(side - 16, side - 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QSize box(side - 16, titled ? side - 44 : side - 16);
+            const QSize fit = picture.size().scaled(box, Qt::KeepAspectRatio);
+            if (fit != picture.size()) picture = picture.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        it = made.insert(key, picture);
+    }
+    kept = *it;
+    return *kept;
+}
+
 void FavoritesGridView::paintEvent(QPaintEvent* e) {
     const auto& order = owner_->orderArray();
     if (int(icons_.size()) != count_) {
-        icons_.clear();
+        icons_.assign(order.size(), std::nullopt);
         titles_.clear();
-        // Icons made once per address, appearance and symbol setting, at the
-        // size they are drawn in their tile, above the title or without one.
-        static QHash<QString, QImage> made;
-        const bool us = ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
-        const int side = metrics().side;
-        for (const auto& [g, s] : order) {
-            QString title = FavoritesSequenceViewController::tileTitle(g, s);
-            const QString key =
-                QStringLiteral("%1:%2:%3:%4:%5:%6").arg(g).arg(s).arg(dark()).arg(us).arg(side).arg(title.isEmpty());
-            auto it = made.find(key);
-            if (it == made.end()) {
-                QImage icon = FavoritesSequenceViewController::tileIcon(g, s);
-                if (!icon.isNull()) {
-                    icon = icon.scaled(side - 16, side - 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                    const QSize box(side - 16, title.isEmpty() ? side - 16 : side - 44);
-                    const QSize fit = icon.size().scaled(box, Qt::KeepAspectRatio);
-                    if (fit != icon.size()) icon = icon.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                }
-                it = made.insert(key, icon);
-            }
-            icons_.push_back(*it);
-            titles_.push_back(std::move(title));
-        }
+        titleFonts_.clear();
+        for (const auto& [g, s] : order) titles_.push_back(FavoritesSequenceViewController::tileTitle(g, s));
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -480,7 +499,7 @@ void FavoritesGridView::paintEvent(QPaintEvent* e) {
         if (!r.intersects(e->rect())) continue;
         if (i == dragFrom_) p.setOpacity(0.3);
         ImageOps::drawInBands(p, r.topLeft(), tileFrame(r.size(), radius, ratio));
-        const QImage& img = icons_[size_t(i)];
+        const QImage& img = icon(i);
         const QString& title = titles_[size_t(i)];
         if (!img.isNull()) {
             const QRect box = r.adjusted(8, 8, -8, title.isEmpty() ? -8 : -36);
@@ -493,9 +512,18 @@ void FavoritesGridView::paintEvent(QPaintEvent* e) {
         if (!title.isEmpty()) {
             const QRect box = r.adjusted(4, r.height() - 36, -4, -2);
             const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
-            p.setFont(fittedFont(f, box, flags, title));
+            // Each tile's font found once for its box: looking it up by a
+            // key made of the title on every paint cost as much as drawing it.
+            if (titleFonts_.size() != titles_.size() || titleFontsFor_ != f || titleBoxFor_ != box.size()) {
+                titleFonts_.assign(titles_.size(), std::nullopt);
+                titleFontsFor_ = f;
+                titleBoxFor_ = box.size();
+            }
+            std::optional<QFont>& fitted = titleFonts_[size_t(i)];
+            if (!fitted) fitted = fittedFont(f, box, flags, title);
+            p.setFont(*fitted);
             p.setPen(d ? Qt::white : Qt::black);
-            p.drawText(box, flags, title);
+            drawPlainText(p, box, flags, title);
         }
         p.setOpacity(1.0);
     }
@@ -505,7 +533,7 @@ void FavoritesGridView::paintEvent(QPaintEvent* e) {
         p.setOpacity(0.8);
         p.setPen(QPen(Qt::gray, 1));
         p.drawRoundedRect(r, radius, radius);
-        const QImage& img = icons_[size_t(dragFrom_)];
+        const QImage& img = icon(dragFrom_);
         if (!img.isNull()) {
             const QSizeF s = QSizeF(img.size()).scaled(r.size() - QSizeF(16, 16), Qt::KeepAspectRatio);
             p.drawImage(QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s), img);

@@ -3,10 +3,12 @@
 // click opens one; a drag moves a tile, or removes it when dropped on the
 // trash can; "Delete All Favorites" asks first. Stored pairs that name no
 // subtool, or repeat one, are not shown and never opened.
+#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -121,8 +123,12 @@ private:
     int pressed_ = -1;
     int dragFrom_ = -1;
     QPointF pressPos_, dragPos_;
-    std::vector<QImage> icons_;
+    const QImage& icon(int i);
+    std::vector<std::optional<QImage>> icons_;
     std::vector<QString> titles_;
+    std::vector<std::optional<QFont>> titleFonts_;  // each title's fitted font, found at its first paint
+    QFont titleFontsFor_;
+    QSize titleBoxFor_;
 };
 
 }  // namespace ohm::library

@@ -93,18 +93,12 @@ QImage fillTransparency(const QImage& img, const QColor& fill) {
     return out;
 }
 
-QImage redrawn(const QImage& img, const QSize& pixels, const QRect& part) {
-    const QString drawing = img.text(Resources::kDrawingKey);
-    if (drawing.isEmpty() || pixels.isEmpty() || !drawing.endsWith(QLatin1String(".pic"))) return {};
-    // Only a picture that is still its drawing's PNG with the recorded
-    // operations: anything else done to it (scaled, painted on) is kept as it is.
-    const QString ops = img.text(kOpsKey);
-    const QImage again = withOps(QImage(drawing.chopped(4) + QStringLiteral(".png")), ops);
-    if (again.isNull() || again.size() != img.size() ||
-        again.convertToFormat(QImage::Format_ARGB32) != img.convertToFormat(QImage::Format_ARGB32))
-        return {};
+namespace {
+// The drawing at `drawing` (made for a picture of `natural` pixels) drawn at
+// `pixels`, or only the `part` of it so drawn; null where it cannot be read.
+QImage drawnFrom(const QString& drawing, const QSize& natural, const QSize& pixels, const QRect& part) {
     QFile f(drawing);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (natural.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
     const QByteArray data = qUncompress(f.readAll());
     if (data.isEmpty()) return {};
     QPicture pic;
@@ -117,10 +111,34 @@ QImage redrawn(const QImage& img, const QSize& pixels, const QRect& part) {
     QPainter p(&out);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.translate(-area.topLeft());
-    p.scale(double(pixels.width()) / img.width(), double(pixels.height()) / img.height());
+    p.scale(double(pixels.width()) / natural.width(), double(pixels.height()) / natural.height());
     p.drawPicture(0, 0, pic);
     p.end();
-    return withOps(out, ops);
+    return out;
+}
+}  // namespace
+
+QImage redrawn(const QImage& img, const QSize& pixels, const QRect& part) {
+    const QString drawing = img.text(Resources::kDrawingKey);
+    if (drawing.isEmpty() || pixels.isEmpty() || !drawing.endsWith(QLatin1String(".pic"))) return {};
+    // Only a picture that is still its drawing's PNG with the recorded
+    // operations: anything else done to it (scaled, painted on) is kept as it is.
+    const QString ops = img.text(kOpsKey);
+    const QImage again = withOps(QImage(drawing.chopped(4) + QStringLiteral(".png")), ops);
+    if (again.isNull() || again.size() != img.size() ||
+        again.convertToFormat(QImage::Format_ARGB32) != img.convertToFormat(QImage::Format_ARGB32))
+        return {};
+    const QImage out = drawnFrom(drawing, img.size(), pixels, part);
+    return out.isNull() ? out : withOps(out, ops);
+}
+
+QImage drawnAt(const QString& name, const QSize& pixels) {
+    const QString png = Resources::path(name, {QStringLiteral("png")});
+    if (!png.endsWith(QLatin1String(".png"))) return {};
+    const QString drawing = png.chopped(4) + QStringLiteral(".pic");
+    const QSize natural = Resources::imageSize(name);
+    if (natural.isEmpty() || !QFile::exists(drawing)) return {};
+    return drawnFrom(drawing, natural, pixels, {});
 }
 
 QImage grabWidget(QWidget* w, const QRect& area, const QColor& fill) {

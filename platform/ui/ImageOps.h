@@ -68,6 +68,10 @@ QImage tinted(const QImage& img, const QColor& colour);
 // pixels) with the same operations, or only the `part` of it so drawn.
 // Null for any other picture, or one changed otherwise since it was loaded.
 QImage redrawn(const QImage& img, const QSize& pixels, const QRect& part = {});
+// The resource `name`, one of our drawings, drawn at `pixels` from its drawing
+// without decoding its picture: a large picture shown small costs its whole
+// decoding otherwise. Null for a picture without a drawing.
+QImage drawnAt(const QString& name, const QSize& pixels);
 // The size in points (pixels / device pixel ratio).
 QSizeF pointSize(const QImage& img);
 // A transform that only moves by whole pixels: a picture drawn through it

@@ -119,6 +119,18 @@ TEST(RedrawnPicture, OnlyWhileThePictureIsStillItsDrawing) {
     EXPECT_TRUE(ImageOps::redrawn(loaded, {200, 100}).isNull());
 }
 
+TEST(RedrawnPicture, ByNameAtTheSizeShownFromItsDrawingAlone) {
+    SampleDrawing d;
+    EXPECT_EQ(argb(ImageOps::drawnAt("sample", {4 * kW, 4 * kH})), argb(replayed(d.pic, {4 * kW, 4 * kH})));
+    EXPECT_EQ(argb(ImageOps::drawnAt("sample", {kW / 2, kH / 2})), argb(replayed(d.pic, {kW / 2, kH / 2})));
+    EXPECT_TRUE(ImageOps::drawnAt("nothing", {kW, kH}).isNull());
+    EXPECT_TRUE(ImageOps::drawnAt("sample", {}).isNull());
+    d.writePic("not a drawing");
+    EXPECT_TRUE(ImageOps::drawnAt("sample", {kW, kH}).isNull());
+    QFile::remove(d.dir.filePath("sample.pic"));
+    EXPECT_TRUE(ImageOps::drawnAt("sample", {kW, kH}).isNull());
+}
+
 // Grey pixels across the drawing's one-pixel line on the middle row of the
 // zoom: a drawing drawn anew keeps its edges, a scaled bitmap smears them.
 int greyAcrossTheLine(const QImage& img) {
