@@ -182,7 +182,7 @@ QString cardsStyle() {
                    "SequenceCell QLabel { color: %1; border: none; }"
                    "QLabel#headerLabel { font-weight: bold; }"
                    "QLabel#playSymbol { color: rgb(52, 199, 89); }"
-                   "QFrame#cardLine { background: rgba(255, 255, 255, 0.6); }")
+                   )
         .arg(plain());
 }
 
@@ -214,18 +214,15 @@ SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* pa
     : QFrame(parent), owner_(owner), index_(index) {
     setObjectName(QStringLiteral("Cell%1").arg(index));
     setAttribute(Qt::WA_StyledBackground, true);
+    // The rule under the title and the faded picture are painted by the card
+    // itself and the play mark is made when a card first plays: each widget
+    // of a card cost more to make and style than the card's whole paint.
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 2, 4, 4);
     v->setSpacing(1);
     header_ = new ohm::MeasuredLabel(this);
     header_->setObjectName("headerLabel");
     header_->setAlignment(Qt::AlignCenter);
-    auto* line = new QFrame(this);
-    line->setFixedHeight(1);
-    line->setObjectName("cardLine");
-    image_ = new QLabel(this);
-    image_->setObjectName("uiImageView");
-    image_->setAlignment(Qt::AlignCenter);
     main_ = new ohm::MeasuredLabel(this);
     main_->setObjectName("mainText");
     main_->setAlignment(Qt::AlignCenter);
@@ -233,21 +230,40 @@ SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* pa
     QFont f = main_->font();
     f.setPointSizeF(f.pointSizeF() * 0.8);
     main_->setFont(f);
-    play_ = new QLabel(QString::fromUtf8("▶"), this);
-    play_->setObjectName("playSymbol");
-    play_->setAlignment(Qt::AlignCenter);
-    play_->hide();
     v->addWidget(header_);
-    v->addWidget(line);
-    v->addWidget(play_);
+    v->addSpacing(1);  // the rule
     v->addWidget(main_, 1);
-    image_->lower();
 }
 
-void SequenceCell::resizeEvent(QResizeEvent* e) {
-    QFrame::resizeEvent(e);
+QLabel* SequenceCell::playSymbol() {
+    if (!play_) {
+        play_ = new QLabel(QString::fromUtf8("▶"), this);
+        play_->setObjectName("playSymbol");
+        play_->setAlignment(Qt::AlignCenter);
+        play_->hide();
+        static_cast<QVBoxLayout*>(layout())->insertWidget(2, play_);
+    }
+    return play_;
+}
+
+void SequenceCell::showPlaying(bool on) {
+    if (on || play_) playSymbol()->setVisible(on);
+}
+
+void SequenceCell::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+QRect SequenceCell::pictureRect() const { return rect().adjusted(4, 22, -4, -4); }
+
+void SequenceCell::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    QPainter p(this);
     // The kind's picture lies faded behind the texts.
-    image_->setGeometry(rect().adjusted(4, 22, -4, -4));
+    if (!picture_.isNull()) style()->drawItemPixmap(&p, pictureRect(), Qt::AlignCenter, picture_);
+    if (QLayoutItem* rule = layout() ? layout()->itemAt(1) : nullptr)
+        p.fillRect(rule->geometry(), QColor(255, 255, 255, 153));
 }
 
 void SequenceCell::mousePressEvent(QMouseEvent* e) {
@@ -494,13 +510,13 @@ void SequenceViewController::fillCard(SequenceCell* c, int64_t id) {
     const Card d = describe(id);
     c->headerLabel()->setText(d.title);
     c->mainText()->setText(d.description);
-    if (d.picture) c->uiImageView()->setPixmap(fadedPicture(d.picture, d.alpha, cardSize_ - 10, cardSize_ - 30));
+    if (d.picture) c->setPicture(fadedPicture(d.picture, d.alpha, cardSize_ - 10, cardSize_ - 30));
 }
 
 void SequenceViewController::markPlaying() {
     for (size_t i = 0; i < cells_.size(); ++i) {
         const bool on = playState_ && filtered_[i] == playingId;
-        cells_[i]->playSymbol()->setVisible(on);
+        cells_[i]->showPlaying(on);
         if (cells_[i]->property("playing").toBool() != on) {
             cells_[i]->setProperty("playing", on);
             cells_[i]->style()->unpolish(cells_[i]);

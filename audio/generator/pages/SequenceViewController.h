@@ -6,6 +6,7 @@
 // the last card deletes all of the page's cards after asking. A text says
 // how many configurations the other pages hold.
 #include <QFrame>
+#include <QPixmap>
 #include <cstdint>
 #include <vector>
 
@@ -29,10 +30,14 @@ class SequenceCell : public QFrame {
     Q_OBJECT
 public:
     SequenceCell(SequenceViewController* owner, int index, QWidget* parent);
-    QLabel* uiImageView() const { return image_; }
     QLabel* headerLabel() const { return header_; }
     QLabel* mainText() const { return main_; }
-    QLabel* playSymbol() const { return play_; }
+    // The play mark, made hidden when first asked for.
+    QLabel* playSymbol();
+    void showPlaying(bool on);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    QRect pictureRect() const;
     int index() const { return index_; }
     // A card has the fixed size it is given: the grid need not ask its texts
     // (laying out the wrapped description again at every question).
@@ -44,15 +49,15 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     SequenceViewController* owner_;
     int index_;
-    QLabel* image_;
+    QPixmap picture_;
     QLabel* header_;
     QLabel* main_;
-    QLabel* play_;
+    QLabel* play_ = nullptr;
 };
 
 class SequenceViewController : public ohm::ViewController {
