@@ -210,6 +210,15 @@ QPixmap fadedPicture(const char* name, double alpha, int w, int h) {
 
 // ---- card ------------------------------------------------------------------------
 
+namespace {
+// The rule's place under the title: one point high, spaced as a widget is
+// (the layout puts no spacing around an empty item).
+struct Rule : QSpacerItem {
+    Rule() : QSpacerItem(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed) {}
+    bool isEmpty() const override { return false; }
+};
+}  // namespace
+
 SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* parent)
     : QFrame(parent), owner_(owner), index_(index) {
     setObjectName(QStringLiteral("Cell%1").arg(index));
@@ -231,7 +240,7 @@ SequenceCell::SequenceCell(SequenceViewController* owner, int index, QWidget* pa
     f.setPointSizeF(f.pointSizeF() * 0.8);
     main_->setFont(f);
     v->addWidget(header_);
-    v->addSpacing(1);  // the rule
+    v->addItem(new Rule);
     v->addWidget(main_, 1);
 }
 
