@@ -8,6 +8,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PlainLines.h"
 #include "tools/lists/PinNames.h"
 
 namespace lists {
@@ -28,15 +29,18 @@ QFont lineFont(double size, bool light) {
     return f;
 }
 
-// Shrinks a line's font until the text fits, down to half its size.
+// Shrinks a line's font until the text fits, down to half its size; what
+// still does not fit is elided. Measured and drawn from the font's glyphs
+// and kept layouts: shaping each line three times took most of a cold opening's paint.
 void drawFitted(QPainter& p, const QRect& r, const QString& text, QFont f) {
     const int full = f.pixelSize();
+    bool fits = false;
     for (int s = full; s > full / 2; --s) {
         f.setPixelSize(s);
-        if (QFontMetrics(f).horizontalAdvance(text) <= r.width()) break;
+        if ((fits = ohm::textAdvance(text, f) <= r.width())) break;
     }
     p.setFont(f);
-    p.drawText(r, Qt::AlignCenter, QFontMetrics(f).elidedText(text, Qt::ElideRight, r.width()));
+    ohm::drawPlainText(p, r, Qt::AlignCenter, fits ? text : QFontMetrics(f).elidedText(text, Qt::ElideRight, r.width()));
 }
 
 // The lists name pictures as ".jpg"; ours are drawn PNGs of the same base name.
