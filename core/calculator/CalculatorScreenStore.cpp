@@ -4,6 +4,7 @@
 
 #include "core/calculator/CalculatorScreenParts.h"
 #include "core/services/RetrieveStorageString.h"
+#include "platform/ui/PlainLines.h"
 #include "platform/ui/Toast.h"
 
 using namespace calcscreen;
@@ -85,12 +86,18 @@ void holdWidestSeriesTitle(QPushButton* b, const std::string& pageName, const QS
     if (const UnitChoices::Page* page = UnitChoices::page(pageName))
         for (const UnitChoices::Choice& c : page->choices)
             (c.title.size() < 4 ? names : decades) << QString::fromUtf8(c.title.data(), qsizetype(c.title.size()));
-    const QFontMetrics fm(b->font());
+    // Measured from the font's glyphs: laying out every title twice was
+    // a fifth of a large screen's opening.
+    const QFont font = b->font();
     QString widest;
+    int widestAdvance = 0;
     for (const QString& n : names)
         for (const QString& d : decades) {
             const QString t = QStringLiteral("%1: %2").arg(n, d);
-            if (fm.horizontalAdvance(t) > fm.horizontalAdvance(widest)) widest = t;
+            if (const int a = ohm::textAdvance(t, font); widest.isNull() || a > widestAdvance) {
+                widest = t;
+                widestAdvance = a;
+            }
         }
     const QString shown = b->text();
     b->setText(widest);
