@@ -101,7 +101,8 @@ public:
     QPushButton* EButton(int k) const;
     QPushButton* TButton(int k) const;
     ohm::Slider* slider(int k) const;
-    // Made when first asked for while the system keyboard is in use.
+    // Made when first asked for (with our keyboards, also when its field's
+    // editing begins).
     QWidget* customKeyboard(int k);
     // The keyboard if it was made already; one made later is preset from the store.
     QWidget* madeKeyboard(int k) const;

@@ -60,13 +60,11 @@ KeyboardPages pagesOf(KeyboardClass k) {
 }
 
 void CalculatorScreen::createKeyboards() {
-    // With the system keyboard ours never show: each is made when first
-    // asked for (its units, a unit popover), not with every opening.
-    if (ohm::AppState::macMode()) {
-        preselectKeyboards();
-        return;
-    }
-    for (auto& field : fields_) makeKeyboard(*field);
+    // Each is made when first asked for (its units, a unit popover) or, with
+    // our keyboards, when its field's editing begins: not with every opening.
+    if (!ohm::AppState::macMode())
+        for (size_t i = 0; i < fields_.size(); ++i)
+            if (fields_[i]->text) fields_[i]->text->setInputViewMaker([this, k = int(i) + 1] { customKeyboard(k); });
     preselectKeyboards();
 }
 

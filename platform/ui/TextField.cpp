@@ -26,6 +26,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/Lang.h"
@@ -729,6 +730,11 @@ TextField::~TextField() {
     if (editing_) endEditing(false);
 }
 
+QWidget* TextField::inputView() const {
+    if (!inputView_ && inputViewMaker_) std::exchange(inputViewMaker_, {})();
+    return inputView_;
+}
+
 void TextField::setInputView(QWidget* view) {
     if (view == inputView_) return;
     // While editing, the new view replaces the docked one at once.
@@ -804,6 +810,7 @@ bool TextField::resignFirstResponder() {
 }
 
 void TextField::beginEditing() {
+    (void)inputView();  // made before it docks
     editing_ = true;
     emit editingDidBegin();
     // A begin handler may have ended the editing again.

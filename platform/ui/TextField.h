@@ -33,7 +33,11 @@ public:
     // The custom keyboard shown while this field is edited (docked by the
     // InputPanel). Not owned; null gives the system keyboard.
     void setInputView(QWidget* view);
-    QWidget* inputView() const { return inputView_; }
+    // Makes the view when it is first needed (the field's editing begins, or
+    // the view is asked for) by calling setInputView: a screen of many fields
+    // opens without a keyboard for each.
+    void setInputViewMaker(std::function<void()> make) { inputViewMaker_ = std::move(make); }
+    QWidget* inputView() const;
 
     // Asked before every edit, by typing or by insertText/deleteBackward:
     // the range [start, start+length) of the current text would become
@@ -141,6 +145,7 @@ private:
     std::optional<QRect> placedRect_;
     void takeBackFrame();
     QPointer<QWidget> inputView_;
+    mutable std::function<void()> inputViewMaker_;
     ChangeFilter filter_;
     std::function<QString()> unitForCopy_;
     bool editing_ = false;

@@ -629,8 +629,10 @@ TEST(CalculatorScreen, TheFieldBeingEditedScrollsAboveTheDockedKeyboard) {
     auto* s = h.open<TestScreen>();
     h.tap(s->textField(3));
     h.settle();
-    QWidget* kb = s->customKeyboard(3);
+    // The field's own keyboard made as its editing began, no other.
+    QWidget* kb = s->madeKeyboard(3);
     ASSERT_TRUE(kb && kb->isVisible());
+    EXPECT_EQ(h.window()->findChildren<KeyboardBase*>().size(), 1);
     const int kbTop = kb->mapTo(h.window(), QPoint(0, 0)).y();
     const int fieldBottom = s->textField(3)->mapTo(h.window(), QPoint(0, s->textField(3)->height())).y();
     EXPECT_LE(fieldBottom, kbTop);
@@ -641,6 +643,7 @@ TEST(CalculatorScreen, OpeningBringsUpNoKeyboard) {
     auto* s = h.open<TestScreen>();
     h.window()->activateWindow();
     h.settle();
+    EXPECT_TRUE(s->findChildren<KeyboardBase*>().isEmpty());  // each made when first needed
     for (int k = 1; k <= 3; ++k) {
         EXPECT_FALSE(s->textField(k)->isEditing()) << k;
         EXPECT_FALSE(s->customKeyboard(k)->isVisible()) << k;
@@ -666,9 +669,9 @@ TEST(CalculatorScreen, PicturesShownAgainFollowTheLookAndTheRoom) {
     EXPECT_EQ(shownPicture(h.restart()).width(), light.width() - 40);
 }
 
-// With the system keyboard a screen makes its keyboards when one is asked
-// for; each is then as one made with the screen, and the store's page stays.
-TEST(CalculatorScreen, KeyboardsMadeWhenAskedForMatchThoseMadeWithTheScreen) {
+// A screen makes its keyboards when one is asked for, with the system
+// keyboard as with ours: each alike in both, and the store's page stays.
+TEST(CalculatorScreen, KeyboardsMadeWhenAskedForAreAlikeInBothModes) {
     struct Keyboard {
         QStringList titles;
         QList<bool> marks;
