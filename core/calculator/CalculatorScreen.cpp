@@ -35,6 +35,9 @@ CalculatorScreen::~CalculatorScreen() {
     // it must not outlive the screen it reports to.
     if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, false);
     if (fmPopup_) delete fmPopup_.data();
+    // The fields outlive this part of the screen: none may make a keyboard now.
+    for (auto& f : fields_)
+        if (f->text) f->text->setInputViewMaker({});
 }
 
 FMHelperViewController* CalculatorScreen::savedCalculationsPopup() const {

@@ -736,6 +736,7 @@ QWidget* TextField::inputView() const {
 }
 
 void TextField::setInputView(QWidget* view) {
+    inputViewMaker_ = {};  // a view given is the field's: none is made for it any more
     if (view == inputView_) return;
     // While editing, the new view replaces the docked one at once.
     if (editing_) InputPanel::fieldDidEndEditing(this);
