@@ -415,25 +415,6 @@ int FavoritesGridView::dropIndexAt(QPointF p) const {
 }
 
 namespace {
-// The rounded frame of a tile, stroked once per size: stroking it
-// antialiased for every tile took a third of each paint of the grid.
-const QImage& tileFrame(QSize size, int radius, qreal ratio) {
-    static QImage frame;
-    static int frameRadius = -1;
-    if (frame.size() != size * ratio || frameRadius != radius || frame.devicePixelRatio() != ratio) {
-        frame = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        frame.setDevicePixelRatio(ratio);
-        frame.fill(Qt::transparent);
-        QPainter p(&frame);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::gray, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        frameRadius = radius;
-    }
-    return frame;
-}
-
 // The font a title fits its box in: two lines at most, a long name takes a smaller font.
 QFont fittedFont(const QFont& font, const QRect& box, int flags, const QString& title) {
     static QHash<QString, QFont> fitted;
@@ -498,7 +479,9 @@ void FavoritesGridView::paintEvent(QPaintEvent* e) {
         const QRect r = tileRect(i);
         if (!r.intersects(e->rect())) continue;
         if (i == dragFrom_) p.setOpacity(0.3);
-        ImageOps::drawInBands(p, r.topLeft(), tileFrame(r.size(), radius, ratio));
+        // Stroked once per size: stroking it antialiased for every tile took a
+        // third of each paint of the grid.
+        ImageOps::drawInBands(p, r.topLeft(), ImageOps::roundedFrame(r.size(), ratio, Qt::gray, Qt::NoBrush, radius));
         const QImage& img = icon(i);
         const QString& title = titles_[size_t(i)];
         if (!img.isNull()) {

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/foundation/Resources.h"
 
@@ -288,6 +289,32 @@ QImage aspectFit(const QImage& img, const QSize& box) {
     QImage out = img.scaled(box * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     out.setDevicePixelRatio(dpr);
     return out;
+}
+
+const QImage& roundedFrame(QSize size, qreal ratio, const QColor& pen, const QBrush& fill, qreal radius) {
+    struct Kept {
+        QSize size;
+        qreal ratio, radius;
+        QRgb pen;
+        QBrush fill;
+        QImage frame;
+    };
+    static std::vector<Kept> kept;
+    for (const Kept& k : kept)
+        if (k.size == size && k.ratio == ratio && k.radius == radius && k.pen == pen.rgba() && k.fill == fill)
+            return k.frame;
+    QImage frame(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    QPainter p(&frame);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(pen, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    p.end();
+    if (kept.size() >= 8) kept.erase(kept.begin());
+    kept.push_back({size, ratio, radius, pen.rgba(), fill, frame});
+    return kept.back().frame;
 }
 
 QImage filled(const QColor& c, const QSize& size) {

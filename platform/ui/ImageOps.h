@@ -61,6 +61,11 @@ QImage whiteToTransparent(const QImage& img);
 QImage aspectFit(const QImage& img, const QSize& box);
 // A picture of w x h points filled with the colour.
 QImage filled(const QColor& c, const QSize& size = {1, 1});
+// A rounded frame of `size` points at `ratio`: its rect's edge stroked
+// antialiased one point wide in `pen` over `fill`, drawn once per size and
+// look and kept (copied, it costs a fraction of stroking it again). Valid
+// until the next call.
+const QImage& roundedFrame(QSize size, qreal ratio, const QColor& pen, const QBrush& fill, qreal radius);
 // Every pixel in one colour, keeping its alpha (a symbol drawn lit or dark).
 QImage tinted(const QImage& img, const QColor& colour);
 // A picture of our drawings (Resources::kDrawingKey), as loaded or after the

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <vector>
 
 #include "audio/generator/extras/ExtrasStrings.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
@@ -27,33 +26,6 @@ using ohm::PageKit::dark;
 QColor accent() { return dark() ? QColor(71, 196, 255) : QColor(0, 122, 255); }
 QColor plain() { return dark() ? Qt::white : Qt::black; }
 
-// A note's rounded frame, stroked once per size and look: stroking it
-// antialiased took most of each note's paint, 108 of them at the opening.
-const QImage& noteFrame(QSize size, qreal ratio, const QColor& pen, bool marked) {
-    struct Kept {
-        QSize size;
-        qreal ratio;
-        QRgb pen;
-        bool marked;
-        QImage frame;
-    };
-    static std::vector<Kept> kept;
-    for (const Kept& k : kept)
-        if (k.size == size && k.ratio == ratio && k.pen == pen.rgba() && k.marked == marked) return k.frame;
-    QImage frame(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(ratio);
-    frame.fill(Qt::transparent);
-    QPainter p(&frame);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(pen, 1));
-    p.setBrush(marked ? QBrush(Qt::yellow) : QBrush(Qt::NoBrush));
-    p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    p.end();
-    if (kept.size() >= 8) kept.erase(kept.begin());
-    kept.push_back({size, ratio, pen.rgba(), marked, frame});
-    return kept.back().frame;
-}
-
 // A note paints itself: 108 buttons under a style sheet took most of the
 // popover's opening in style resolution alone.
 class NoteButton : public QPushButton {
@@ -66,7 +38,11 @@ protected:
         const bool marked = isChecked();
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         const QColor pen = marked ? (dark() ? QColor(Qt::lightGray) : QColor(Qt::black)) : accent();
-        ohm::ImageOps::drawInBands(p, QPoint(0, 0), noteFrame(size(), devicePixelRatioF(), pen, marked));
+        // Stroked once per size and look: stroking 108 frames antialiased took
+        // most of the popover's opening.
+        ohm::ImageOps::drawInBands(p, QPoint(0, 0),
+                                   ohm::ImageOps::roundedFrame(size(), devicePixelRatioF(), pen,
+                                                               marked ? QBrush(Qt::yellow) : QBrush(Qt::NoBrush), 4));
         p.setRenderHint(QPainter::Antialiasing);
         if (isDown()) p.fillRect(r, QColor(128, 128, 128, 60));
         if (hasFocus()) {
