@@ -949,9 +949,11 @@ int coresOfThisProcess() {
 
 // A long list is most of its opening's time in SQLite's walk of the index,
 // one core's work: its id range is cut into parts read side by side, each on
-// a connection of its own with SQLite's small default cache (recycling a few
-// pages is faster than filling the store's large cache with all of them). A
-// part that cannot be read so is read on the store's connection after.
+// a connection of its own with a cache of a few pages: a walk needs its path
+// down the tree and the page it is on, and recycling those is faster than
+// filling a cache (the store's large one, or SQLite's default) with every
+// page read, each in memory new to the process. A part that cannot be read
+// so is read on the store's connection after.
 bool readIdsInParts(const ObjectStore::Impl& impl, const std::string& prefix, std::vector<int64_t>& ids) {
     // Below this span a thread and a connection cost more than they save.
     constexpr int64_t kPartSpan = 65536;
@@ -982,6 +984,7 @@ bool readIdsInParts(const ObjectStore::Impl& impl, const std::string& prefix, st
             sqlite3_create_function(db, "ohm_collect_into", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &found[k], nullptr,
                                     collectIntoStep, collectIdsFinal) == SQLITE_OK) {
             sqlite3_busy_timeout(db, 2000);
+            sqlite3_exec(db, "PRAGMA cache_size = 16", nullptr, nullptr, nullptr);
             Statement st(db, "SELECT ohm_collect_into(id) FROM CalcData WHERE prefix = ?1 AND id > ?2 AND id <= ?3");
             read[k] = st.bindText(1, prefix) && st.bindInt(2, ranges[k].after) && st.bindInt(3, ranges[k].upTo) &&
                       st.step() == SQLITE_ROW;
