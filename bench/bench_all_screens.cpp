@@ -2,7 +2,9 @@
 // none escapes: opening it again (the first visit with its example values is
 // not measured) and, in the system-keyboard mode, a key in its first number
 // field through to the stored keys and every result, laid out and painted
-// (the handler's own share beside it, as handler_us).
+// (the handler's own share beside it, as handler_us, and the median key's
+// time, as median_us: an animation's frame or another program's burst
+// landing in a few keys moves the mean, not the median).
 #include "bench/bench_stage.h"
 #include "bench/support/pad_screens.h"
 
@@ -55,9 +57,13 @@ void open(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
 
 int keyPresses();
 
-// Per screen, a key's mean time to its results painted and its handler's.
-std::map<std::string, std::pair<double, double>>& keyTimes() {
-    static std::map<std::string, std::pair<double, double>> m;
+// Per screen, a key's mean time to its results painted, its handler's, and
+// the median key's time to painted.
+struct KeyTime {
+    double painted = 0, handler = 0, median = 0;
+};
+std::map<std::string, KeyTime>& keyTimes() {
+    static std::map<std::string, KeyTime> m;
     return m;
 }
 
@@ -65,10 +71,11 @@ std::map<std::string, std::pair<double, double>>& keyTimes() {
 void printKeySummary() {
     const auto& m = keyTimes();
     if (m.empty()) return;
-    std::vector<double> painted, handler;
+    std::vector<double> painted, handler, medians;
     for (const auto& [name, t] : m) {
-        painted.push_back(t.first);
-        handler.push_back(t.second);
+        painted.push_back(t.painted);
+        handler.push_back(t.handler);
+        medians.push_back(t.median);
     }
     const auto over = [](const std::vector<double>& v) { return std::count_if(v.begin(), v.end(), [](double t) { return t > 200e-6; }); };
     const auto median = [](std::vector<double> v) {
@@ -77,6 +84,8 @@ void printKeySummary() {
     };
     std::fprintf(stderr, "Key to painted: %ld of %zu screens over 0.2 ms, median %.3f ms; handler alone: %ld over, median %.3f ms\n",
                  long(over(painted)), m.size(), median(painted) * 1e3, long(over(handler)), median(handler) * 1e3);
+    std::fprintf(stderr, "Each screen's median key to painted: %ld of %zu screens over 0.2 ms, median %.3f ms\n",
+                 long(over(medians)), m.size(), median(medians) * 1e3);
 }
 
 // The event loop's work until nothing is left: what a posted event posts
@@ -193,6 +202,7 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     PaintCounter paints;
     stage->window->installEventFilter(&paints);
     double handler = 0, total = 0;
+    std::vector<double> each;  // every key's time to painted, for its median
     long painted = 0;
     CALLGRIND_TOGGLE_COLLECT;  // with --collect-atstart=no: the key loop alone
     static PaintLog plog;
@@ -230,6 +240,7 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         handler += std::chrono::duration<double>(handled - start).count();
         total += std::chrono::duration<double>(end - start).count();
+        each.push_back(std::chrono::duration<double>(end - start).count());
         painted += paints.count > 0;
         if (!newTexts) digit = !digit;
         paints.count = 0;
@@ -244,8 +255,11 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     const double n = double(state.iterations());
     if (n > 0) {
         // The last run of a screen is the one reported.
-        keyTimes()[bench::screenName(*e)] = {total / n, handler / n};
+        std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
+        const double median = each[each.size() / 2];
+        keyTimes()[bench::screenName(*e)] = {total / n, handler / n, median};
         state.counters["handler_us"] = handler / n * 1e6;
+        state.counters["median_us"] = median * 1e6;
         state.counters["painted"] = double(painted) / n;  // keys whose paint fell inside the timed part
         state.counters["late_paints"] = double(paints.late) / n;
     }
