@@ -956,7 +956,7 @@ int coresOfThisProcess() {
 // so is read on the store's connection after.
 bool readIdsInParts(const ObjectStore::Impl& impl, const std::string& prefix, std::vector<int64_t>& ids) {
     // Below this span a thread and a connection cost more than they save.
-    constexpr int64_t kPartSpan = 65536;
+    constexpr int64_t kPartSpan = 16384;
     constexpr int kMostParts = 4;
     Statement ends(impl.db, "SELECT (SELECT min(id) FROM CalcData WHERE prefix = ?1),"
                             " (SELECT max(id) FROM CalcData WHERE prefix = ?1)");
