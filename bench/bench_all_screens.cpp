@@ -57,6 +57,11 @@ void open(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
 
 int keyPresses();
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 // Per screen, a key's mean time to its results painted, its handler's, and
 // the median key's time to painted.
 struct KeyTime {
@@ -78,10 +83,6 @@ void printKeySummary() {
         medians.push_back(t.median);
     }
     const auto over = [](const std::vector<double>& v) { return std::count_if(v.begin(), v.end(), [](double t) { return t > 200e-6; }); };
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    };
     std::fprintf(stderr, "Key to painted: %ld of %zu screens over 0.2 ms, median %.3f ms; handler alone: %ld over, median %.3f ms\n",
                  long(over(painted)), m.size(), median(painted) * 1e3, long(over(handler)), median(handler) * 1e3);
     std::fprintf(stderr, "Each screen's median key to painted: %ld of %zu screens over 0.2 ms, median %.3f ms\n",
@@ -255,11 +256,10 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     const double n = double(state.iterations());
     if (n > 0) {
         // The last run of a screen is the one reported.
-        std::nth_element(each.begin(), each.begin() + each.size() / 2, each.end());
-        const double median = each[each.size() / 2];
-        keyTimes()[bench::screenName(*e)] = {total / n, handler / n, median};
+        const double middle = median(std::move(each));
+        keyTimes()[bench::screenName(*e)] = {total / n, handler / n, middle};
         state.counters["handler_us"] = handler / n * 1e6;
-        state.counters["median_us"] = median * 1e6;
+        state.counters["median_us"] = middle * 1e6;
         state.counters["painted"] = double(painted) / n;  // keys whose paint fell inside the timed part
         state.counters["late_paints"] = double(paints.late) / n;
     }
