@@ -1,6 +1,6 @@
 #include "app/library/ComponentDatabase.h"
 
-#include <QListView>
+#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <QAbstractListModel>
 #include <QKeyEvent>
-#include <QListView>
+#include <QAbstractItemView>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -79,12 +81,95 @@ private:
 
 }  // namespace
 
-// Places a row's widget as the list places an item's widget. The list's own
-// item widgets would each lay out every row again (50,000 of them for each
-// row scrolled into sight with its buttons).
-class RowList : public QListView {
+// Rows of one height stacked from the top, scrolled a row at a time: where a
+// row stands is arithmetic. A list view lays out every row for each new
+// height or set of rows (half of opening a 50,000-row list in Edit mode),
+// though each stands where its number says. Scrolls, moves and places as a
+// one-column list view scrolled by item does.
+class RowList : public QAbstractItemView {
 public:
-    using QListView::QListView;
+    explicit RowList(TableView* table) : QAbstractItemView(table), table_(table) {
+        setVerticalScrollMode(ScrollPerItem);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    int rowHeight() const { return kRowHeight + table_->accessoryHeight(); }
+    int rows() const { return model() ? model()->rowCount(rootIndex()) : 0; }
+    // Rows wholly in a viewport's height, at least one.
+    int fits() const { return std::max(1, viewport()->height() / rowHeight()); }
+
+    QRect visualRect(const QModelIndex& index) const override {
+        if (!index.isValid() || index.parent() != rootIndex() || index.column() != 0 || index.row() >= rows())
+            return {};
+        return QRect(0, index.row() * rowHeight() - verticalOffset(), viewport()->width(), rowHeight());
+    }
+    QModelIndex indexAt(const QPoint& p) const override {
+        if (p.x() < 0 || p.x() >= viewport()->width() || p.y() + verticalOffset() < 0) return {};
+        const int row = (p.y() + verticalOffset()) / rowHeight();
+        return row < rows() ? model()->index(row, 0, rootIndex()) : QModelIndex();
+    }
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+        const QRect r = visualRect(index);
+        if (!r.isValid()) return;
+        const QRect area = viewport()->rect();
+        if (hint == EnsureVisible && area.contains(r)) {
+            viewport()->update(r);
+            return;
+        }
+        if (hint == EnsureVisible) {
+            if (r.top() < area.top()) hint = PositionAtTop;
+            else if (r.bottom() > area.bottom()) hint = PositionAtBottom;
+            else return;
+        }
+        // The rows that fit ending at this one, as many as there are above it.
+        const int row = index.row(), shown = std::min(fits(), row + 1);
+        const int top = hint == PositionAtTop ? row : hint == PositionAtBottom ? row - shown + 1 : row - shown / 2;
+        verticalScrollBar()->setValue(top);
+    }
+    // A list's own moves; with no current row, each goes to the first.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers) override {
+        const int n = rows();
+        if (n == 0) return {};
+        const QModelIndex current = currentIndex();
+        if (!current.isValid()) return model()->index(0, 0, rootIndex());
+        int row = current.row();
+        switch (action) {
+            case MoveUp:
+            case MovePrevious: row -= 1; break;
+            case MoveDown:
+            case MoveNext: row += 1; break;
+            case MovePageUp: row -= fits(); break;
+            case MovePageDown: row += fits(); break;
+            case MoveHome: row = 0; break;
+            case MoveEnd: row = n - 1; break;
+            default: break;
+        }
+        return model()->index(std::clamp(row, 0, n - 1), 0, rootIndex());
+    }
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override { return verticalScrollBar()->value() * rowHeight(); }
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override {
+        const QRect r = rect.normalized();
+        const int n = rows();
+        QItemSelection picked;
+        if (n > 0 && r.right() >= 0 && r.left() < viewport()->width()) {
+            const int first = std::max(0, (r.top() + verticalOffset()) / rowHeight());
+            const int last = std::min(n - 1, (r.bottom() + verticalOffset()) / rowHeight());
+            if (r.bottom() + verticalOffset() >= 0 && first <= last)
+                picked.select(model()->index(first, 0, rootIndex()), model()->index(last, 0, rootIndex()));
+        }
+        selectionModel()->select(picked, command);
+    }
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override {
+        QRegion region;
+        for (const QItemSelectionRange& range : selection) {
+            if (range.parent() != rootIndex() || range.left() > 0) continue;
+            const QRect top = visualRect(model()->index(range.top(), 0, rootIndex()));
+            const QRect bottom = visualRect(model()->index(range.bottom(), 0, rootIndex()));
+            if (top.isValid() && bottom.isValid()) region += (top | bottom) & viewport()->rect();
+        }
+        return region;
+    }
     // Qt makes the first row current when the focus comes in without one
     // (back from a popover the row opened): no choice of the user's, and it
     // would open that row again.
@@ -98,6 +183,43 @@ public:
         option.rect = visualRect(index);
         itemDelegate()->updateEditorGeometry(w, option, index);
     }
+
+protected:
+    void updateGeometries() override {
+        const int n = rows();
+        QScrollBar* bar = verticalScrollBar();
+        bar->setSingleStep(1);
+        bar->setPageStep(fits());
+        bar->setRange(0, qint64(n) * rowHeight() > viewport()->height() ? n - fits() : 0);
+        QAbstractItemView::updateGeometries();
+    }
+    // The bar counts rows; the rows and the widgets over them move by pixels.
+    void scrollContentsBy(int dx, int dy) override { viewport()->scroll(dx, dy * rowHeight()); }
+    void paintEvent(QPaintEvent* e) override {
+        QPainter painter(viewport());
+        const int n = rows();
+        if (n == 0) return;
+        const QRect area = e->rect();
+        const int h = rowHeight();
+        const int first = std::max(0, (area.top() + verticalOffset()) / h);
+        const int last = std::min(n - 1, (area.bottom() + verticalOffset()) / h);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QModelIndex current = currentIndex();
+        const bool focus = hasFocus() && current.isValid();
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex index = model()->index(row, 0, rootIndex());
+            QStyleOptionViewItem o = option;
+            o.rect = visualRect(index);
+            o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            if (selectionModel()->isSelected(index)) o.state |= QStyle::State_Selected;
+            if (focus && index == current) o.state |= QStyle::State_HasFocus;
+            itemDelegate()->paint(&painter, o, index);
+        }
+    }
+
+private:
+    TableView* table_;
 };
 
 // Only a count: the delegate draws each row from the table's rows, so a row is
@@ -135,9 +257,6 @@ TableView::TableView(QWidget* parent)
     l->addWidget(list_);
     list_->setItemDelegate(new RowDelegate(this));
     list_->setModel(model_);
-    // Every row is as high as the others: the list lays out 50,000 rows
-    // without asking each for its size.
-    list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setContextMenuPolicy(Qt::DefaultContextMenu);
     list_->installEventFilter(this);

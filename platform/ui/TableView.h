@@ -15,7 +15,7 @@
 #include <utility>
 #include <unordered_map>
 
-class QListView;
+class QAbstractItemView;
 class QMenu;
 
 namespace ohm {
@@ -59,7 +59,7 @@ public:
     const QList<Action>& rowActions() const { return actions_; }
     void setLook(const Look& look);
     const Look& look() const { return look_; }
-    QListView* list() const { return list_; }
+    QAbstractItemView* list() const { return list_; }
     // A widget set over row `row`, where Qt sets an item's widget (null takes
     // the one there away and deletes it); it goes with the rows at the next
     // reload.
@@ -93,7 +93,7 @@ private:
     void setCurrent(int row);
     void placeRowWidgets();
     void dropRowWidgets();
-    QListView* list_;
+    QAbstractItemView* list_;
     TableRows* model_;
     int count_ = 0;
     QList<Row> rows_;                // the rows given

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QApplication>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QTest>
 #include <QPushButton>
@@ -199,7 +199,7 @@ TEST(ComponentDatabase, DesktopClickSelectsDoubleClickOpensDeleteAsksFirst) {
                                   Value(Dictionary{{"title", "B"}, {"pdfLink", "https://example.com/b.pdf"}})}),
                       "PDFTableData");
     auto* d = open(h);
-    QListView* list = d->tableView()->list();
+    QAbstractItemView* list = d->tableView()->list();
     QWidget* rows = list->viewport();
     const QPoint second = list->visualRect(list->model()->index(1, 0)).center();
     QTest::mouseClick(rows, Qt::LeftButton, {}, second);

@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 #include <QApplication>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -427,7 +427,7 @@ TEST_F(SavedCalculationsPopup, LongListShowsAndLoadsItsOldestRows) {
     storeLongList();
     open();
     ASSERT_EQ(popup->numberOfRows(), kLongList);
-    QListView* list = popup->tableView->list();
+    QAbstractItemView* list = popup->tableView->list();
     ASSERT_EQ(list->model()->rowCount(), kLongList);
     auto shownAt = [&](int row) {
         const ohm::TableView::Row& r = popup->tableView->row(row);
@@ -460,7 +460,7 @@ TEST_F(SavedCalculationsPopup, LongListInEditModeGivesRowsInSightTheirButtons) {
     storeLongList();
     open();
     QTest::mouseClick(popup->editButton, Qt::LeftButton);
-    QListView* list = popup->tableView->list();
+    QAbstractItemView* list = popup->tableView->list();
     auto buttonsOf = [&](int row) {
         QWidget* w = popup->tableView->rowWidget(row);
         return w ? w->findChildren<QPushButton*>() : QList<QPushButton*>{};
@@ -506,7 +506,7 @@ TEST_F(SavedCalculationsPopup, LongListEditsAtAnyScrollPosition) {
     }
     open();
     QTest::mouseClick(popup->editButton, Qt::LeftButton);
-    QListView* list = popup->tableView->list();
+    QAbstractItemView* list = popup->tableView->list();
     auto buttonBoxes = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return list->viewport()->findChildren<QWidget*>("FMRowButtons", Qt::FindDirectChildrenOnly).size();
@@ -638,7 +638,7 @@ TEST_F(SavedCalculationsPopup, RowButtonsLeaveNameAndTimeInSight) {
     open();
     QTest::mouseClick(popup->editButton, Qt::LeftButton);
     QApplication::processEvents();
-    QListView* list = popup->tableView->list();
+    QAbstractItemView* list = popup->tableView->list();
     for (int row = 0; row < popup->tableView->numberOfRows(); ++row) {
         QWidget* box = popup->tableView->rowWidget(row);
         ASSERT_NE(box, nullptr);

@@ -1,4 +1,5 @@
 // The widget kit through its public faces, with simulated input.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -353,6 +355,56 @@ TEST(TableView, LongListMakesTheRowsItDrawsAndReloadsCleanly) {
     t->selectRow(-1);
     EXPECT_EQ(t->selectedRow(), -1);
     EXPECT_EQ(selected.count(), 1);
+}
+
+// The keys move the chosen row as a list's do and keep it in sight; a row
+// asked for stands where asked, within the rows there are.
+TEST(TableView, KeysAndScrollsKeepTheRowInSight) {
+    Win win;
+    auto* t = new TableView(&win.w);
+    t->setGeometry(win.w.rect());
+    t->show();
+    t->reloadData(100, [](int i) { return TableView::Row{QString::number(i), {}, {}}; });
+    QApplication::processEvents();
+    QAbstractItemView* list = t->list();
+    const int fits = list->viewport()->height() / t->rowRect(0).height();
+    ASSERT_GE(fits, 2);
+    const auto inSight = [&](int row) { return list->viewport()->rect().contains(t->rowRect(row)); };
+    list->setFocus();
+
+    struct Step {
+        Qt::Key key;
+        int row;
+    };
+    const Step steps[] = {{Qt::Key_Down, 0},          {Qt::Key_Down, 1},        {Qt::Key_PageDown, 1 + fits},
+                          {Qt::Key_End, 99},          {Qt::Key_Down, 99},       {Qt::Key_PageUp, 99 - fits},
+                          {Qt::Key_Up, 98 - fits},    {Qt::Key_Home, 0},        {Qt::Key_Up, 0}};
+    for (const Step& s : steps) {
+        QTest::keyClick(list, s.key);
+        EXPECT_EQ(t->selectedRow(), s.row) << "after key " << s.key;
+        EXPECT_TRUE(inSight(s.row)) << "row " << s.row;
+    }
+
+    // A row asked for stands where asked; below the last row there is none.
+    list->scrollTo(list->model()->index(50, 0), QAbstractItemView::PositionAtTop);
+    EXPECT_EQ(t->rowRect(50).top(), 0);
+    list->scrollTo(list->model()->index(50, 0), QAbstractItemView::PositionAtBottom);
+    EXPECT_EQ(t->rowRect(50).bottom(), t->rowRect(0).height() * fits - 1);
+    list->scrollTo(list->model()->index(1, 0), QAbstractItemView::PositionAtCenter);
+    EXPECT_EQ(t->rowRect(0).top(), 0);  // never above the first row
+    list->scrollToBottom();
+    EXPECT_TRUE(inSight(99));
+    EXPECT_EQ(list->indexAt(t->rowRect(99).center()).row(), 99);
+    EXPECT_FALSE(list->indexAt(t->rowRect(99).bottomLeft() + QPoint(0, 1)).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, t->rowRect(97).center());
+    EXPECT_EQ(t->selectedRow(), 97);
+
+    // A turn of the wheel scrolls three rows.
+    list->scrollToTop();
+    QWheelEvent wheel(QPointF(10, 10), list->viewport()->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    EXPECT_EQ(t->rowRect(3).top(), 0);
 }
 
 TEST(Controls, SliderAndSegments) {
