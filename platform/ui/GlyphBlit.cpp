@@ -244,9 +244,43 @@ int partialsWithin(const Glyphs& glyphs, const Rects& clip) {
     return n;
 }
 
+// Where each glyph of the run lands in the picture: at `at` of the world,
+// moved into the picture by `shift`, each glyph's place cut to 64ths of a
+// pixel towards zero (from places not left of or above the world's origin,
+// where that cut is the floor on either side). False where a glyph cannot
+// be blended.
+bool place(Font& font, const QPointF& at, const QGlyphRun& run, const QTransform& world, const QPoint& shift,
+           Glyphs& glyphs, QRect& area) {
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    const qsizetype count = std::min(indexes.size(), places.size());
+    // Kept in place while the run is placed: the masks are cleared between runs only.
+    if (font.masks.size() + size_t(count) > kMasksPerFont) font.masks.clear();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF w = world.map(at + places[i]);
+        if (w.x() < 0 || w.y() < 0 || w.x() > 1e6 || w.y() > 1e6) return false;
+        const int qx = int(w.x() * qreal(64)), qy = int(w.y() * qreal(64));
+        const Mask& m = maskOf(font, indexes[i], qx & 63, qy & 63);
+        if (!m.usable) return false;
+        if (m.a.empty()) continue;
+        const QRect r(QPoint((qx >> 6) + m.x, (qy >> 6) + m.y) + shift, QSize(m.w, m.h));
+        glyphs.push_back({&m, r});
+        area |= r;
+    }
+    return true;
+}
+
+// The font of a run that may be blended (the painter draws the others).
+Font* blendable(const QGlyphRun& run) {
+    if (!enabled || run.overline() || run.underline() || run.strikeOut()) return nullptr;
+    const QRawFont raw = run.rawFont();
+    if (!raw.isValid()) return nullptr;
+    Font& font = fontOf(raw);
+    return font.trust == Trust::Bad ? nullptr : &font;
+}
+
 // The run's blend, or false where the painter has to draw it.
 bool blend(QPainter& p, const QPointF& at, const QGlyphRun& run) {
-    if (!enabled || run.overline() || run.underline() || run.strikeOut()) return false;
     QPaintDevice* device = p.device();
     if (!device || device->devType() != QInternal::Widget) return false;
     if (!ImageOps::paintsOnWindow(p, static_cast<QWidget*>(device))) return false;
@@ -259,33 +293,13 @@ bool blend(QPainter& p, const QPointF& at, const QGlyphRun& run) {
         return false;
     const QPen& pen = p.pen();
     if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255) return false;
-    const QRawFont raw = run.rawFont();
-    if (!raw.isValid()) return false;
-    Font& font = fontOf(raw);
-    if (font.trust == Trust::Bad) return false;
+    Font* font = blendable(run);
+    if (!font) return false;
 
-    // Where the painter puts each glyph: its place moved by the painter, in
-    // 64ths of a pixel, cut towards zero (from places not left of or above
-    // the painter's origin, where that cut is the floor on either side).
-    const QList<quint32> indexes = run.glyphIndexes();
-    const QList<QPointF> places = run.positions();
-    const qsizetype count = std::min(indexes.size(), places.size());
     const QPoint shift = under->origin - QPoint(int(world.dx()), int(world.dy()));  // from the world to the picture
-    // Kept in place while the run is placed: the masks are cleared between runs only.
-    if (font.masks.size() + size_t(count) > kMasksPerFont) font.masks.clear();
     Glyphs glyphs;
     QRect area;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QPointF w = world.map(at + places[i]);
-        if (w.x() < 0 || w.y() < 0 || w.x() > 1e6 || w.y() > 1e6) return false;
-        const int qx = int(w.x() * qreal(64)), qy = int(w.y() * qreal(64));
-        const Mask& m = maskOf(font, indexes[i], qx & 63, qy & 63);
-        if (!m.usable) return false;
-        if (m.a.empty()) continue;
-        const QRect r(QPoint((qx >> 6) + m.x, (qy >> 6) + m.y) + shift, QSize(m.w, m.h));
-        glyphs.push_back({&m, r});
-        area |= r;
-    }
+    if (!place(*font, at, run, world, shift, glyphs, area)) return false;
     // What the painter may touch: its window's part being painted, within
     // its own clip, within the picture (mostly a rect, kept out of regions).
     const QRect picture(QPoint(), under->picture->size());
@@ -304,7 +318,7 @@ bool blend(QPainter& p, const QPointF& at, const QGlyphRun& run) {
     if (clip.isEmpty()) return true;
     const Blend colour(pen.color().rgba());
     const QImage& pixels = *under->picture;
-    if (font.trust == Trust::Unknown) {
+    if (font->trust == Trust::Unknown) {
         // Drawn by the painter, and held against the blend of the pixels it drew on.
         QRect part;
         for (const QRect& r : clip) part |= r;
@@ -315,8 +329,8 @@ bool blend(QPainter& p, const QPointF& at, const QGlyphRun& run) {
         bool alike = true;
         for (int y = 0; y < part.height() && alike; ++y)
             alike = std::memcmp(blended.constScanLine(y), drawn.constScanLine(y), size_t(part.width()) * 4) == 0;
-        if (!alike) font.trust = Trust::Bad;
-        else if ((font.partialsAlike += partialsWithin(glyphs, clip)) >= kPartialsToTrust) font.trust = Trust::Good;
+        if (!alike) font->trust = Trust::Bad;
+        else if ((font->partialsAlike += partialsWithin(glyphs, clip)) >= kPartialsToTrust) font->trust = Trust::Good;
         return true;
     }
     blendAll(pixels, QPoint(), glyphs, clip, colour);
@@ -328,6 +342,30 @@ bool blend(QPainter& p, const QPointF& at, const QGlyphRun& run) {
 
 void draw(QPainter& p, const QPointF& at, const QGlyphRun& run) {
     if (!blend(p, at, run)) p.drawGlyphRun(at, run);
+}
+
+bool blendInto(const ImageOps::WindowPixels& to, const QPointF& at, const QGlyphRun& run, const QColor& colour,
+               const QRect& clipRect) {
+    if (colour.alpha() != 255) return false;
+    Font* font = blendable(run);
+    if (!font || font->trust != Trust::Good) return false;
+    Glyphs glyphs;
+    QRect area;
+    if (!place(*font, at, run, QTransform(), to.origin, glyphs, area)) return false;
+    if (!clipRect.isNull()) area &= clipRect.translated(to.origin);
+    // Mostly one rect, kept out of regions.
+    Rects clip;
+    if (to.clip.rectCount() <= 1) {
+        if (const QRect one = to.clip.boundingRect() & area; !one.isEmpty()) clip.push_back(one);
+    } else {
+        const QRegion within = to.clip & area;
+        if (within.rectCount() > 16) return false;
+        for (const QRect& r : within) clip.push_back(r);
+    }
+    if (clip.isEmpty()) return true;
+    blendAll(*to.picture, QPoint(), glyphs, clip, Blend(colour.rgba()));
+    ++blendedRuns;
+    return true;
 }
 
 void setEnabled(bool on) { enabled = on; }

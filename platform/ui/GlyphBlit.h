@@ -9,13 +9,25 @@
 // the first runs of a font are drawn by the painter and held against what
 // the blend gives, and a font whose pixels differ (another kind of
 // antialiasing, or a gamma of its own) is always drawn by the painter.
+class QColor;
 class QGlyphRun;
 class QPainter;
 class QPointF;
+class QRect;
+namespace ohm::ImageOps {
+struct WindowPixels;
+}
 
 namespace ohm::GlyphBlit {
 
 void draw(QPainter& p, const QPointF& at, const QGlyphRun& run);
+// The same run blended straight into a widget's window pixels in an opaque
+// colour, as a widget's own painter (unmoved, its pen that colour) would
+// draw it there, within the paint's part and `clipRect` of the widget (none:
+// all of it). False where a painter has to draw it (a font not yet held
+// against the painter's drawing, and the like): nothing is drawn then.
+bool blendInto(const ImageOps::WindowPixels& to, const QPointF& at, const QGlyphRun& run, const QColor& colour,
+               const QRect& clipRect = {});
 
 // For tests: off, every run goes through the painter; the runs blended so far.
 void setEnabled(bool on);

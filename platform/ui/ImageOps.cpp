@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/foundation/Resources.h"
@@ -365,6 +366,63 @@ std::optional<PixelsUnder> pixelsUnder(const QPainter& p) {
     const QTransform t = p.deviceTransform();
     if (!shiftsByWholePixels(t)) return std::nullopt;
     return PixelsUnder{picture, picture->cacheKey() >> 32, QPoint(int(t.dx()), int(t.dy()))};
+}
+
+std::optional<WindowPixels> windowPixels(const QWidget* w, QPaintDevice* redirected, const QPoint& offset,
+                                         bool shared) {
+    QBackingStore* store = w->backingStore();
+    if (shared || !store || !redirected || redirected != store->paintDevice() || redirected->devType() != QInternal::Image)
+        return std::nullopt;
+    auto* picture = static_cast<QImage*>(redirected);
+    const QImage::Format f = picture->format();
+    if ((f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_RGB32) || picture->devicePixelRatio() != 1 ||
+        !picture->isDetached())
+        return std::nullopt;
+    QPaintEngine* engine = picture->paintEngine();
+    if (!engine || engine->isActive()) return std::nullopt;
+    const QRect all(QPoint(), picture->size());
+    QRegion clip = engine->systemClip();
+    clip = clip.isEmpty() ? QRegion(all) : clip & all;
+    // The painter moves the widget's points by minus the offset it is given.
+    return WindowPixels{picture, -offset, std::move(clip)};
+}
+
+namespace {
+// Each rect of the paint's part within `r` (the picture's pixels).
+template <class Each>
+void withinClip(const WindowPixels& to, const QRect& r, Each each) {
+    if (to.clip.rectCount() == 1) {
+        if (const QRect c = r & to.clip.boundingRect(); !c.isEmpty()) each(c);
+        return;
+    }
+    for (const QRect& c : to.clip)
+        if (const QRect in = r & c; !in.isEmpty()) each(in);
+}
+}  // namespace
+
+void copyOpaque(const WindowPixels& to, const QPoint& at, const QImage& from, const QRect& part) {
+    const QRect source = part & from.rect();
+    if (source.isEmpty()) return;
+    const QPoint shift = to.origin + at - source.topLeft();  // from the source's pixels to the picture's
+    uchar* bits = const_cast<uchar*>(to.picture->constBits());
+    const qsizetype line = to.picture->bytesPerLine();
+    withinClip(to, source.translated(shift), [&](const QRect& c) {
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            std::memcpy(bits + y * line + qsizetype(c.left()) * 4, from.constScanLine(y - shift.y()) + qsizetype(c.left() - shift.x()) * 4,
+                        size_t(c.width()) * 4);
+    });
+}
+
+void fillOpaque(const WindowPixels& to, const QRect& r, QRgb colour) {
+    uchar* bits = const_cast<uchar*>(to.picture->constBits());
+    const qsizetype line = to.picture->bytesPerLine();
+    const quint32 px = colour | 0xff000000u;
+    withinClip(to, r.translated(to.origin), [&](const QRect& c) {
+        for (int y = c.top(); y <= c.bottom(); ++y) {
+            auto* row = reinterpret_cast<quint32*>(bits + y * line) + c.left();
+            std::fill_n(row, c.width(), px);
+        }
+    });
 }
 
 quint64 eventLoopTurn() {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <functional>
 #include <optional>
@@ -99,6 +100,24 @@ std::optional<PixelsUnder> pixelsUnder(const QPainter& p);
 // Whether `p` paints `w` onto its window's own pixels, not a grab or a
 // render elsewhere (where the page below it is not drawn).
 bool paintsOnWindow(const QPainter& p, const QWidget* w);
+// A widget's paint straight into its window's own pixels, without a
+// painter: the picture its paint event is sent to (32 bits a pixel, a pixel
+// a point, as `redirected` gives it with the offset), where the widget's
+// (0, 0) lies in it and the part of it this paint may touch, in the
+// picture's pixels. None for a grab, a render elsewhere, a shared painter or
+// a painter at work on it; the painter's own paint goes there.
+struct WindowPixels {
+    QImage* picture;
+    QPoint origin;
+    QRegion clip;
+};
+std::optional<WindowPixels> windowPixels(const QWidget* w, QPaintDevice* redirected, const QPoint& offset,
+                                         bool shared);
+// `part` of an opaque picture copied to `at` of the widget, within the
+// paint's part: as a painter's drawImage lands it there.
+void copyOpaque(const WindowPixels& to, const QPoint& at, const QImage& from, const QRect& part);
+// `r` of the widget filled with an opaque colour, within the paint's part.
+void fillOpaque(const WindowPixels& to, const QRect& r, QRgb colour);
 // Counts the event loop's turns: pixels painted in this turn are fresh, as
 // no widget above has painted over them since.
 quint64 eventLoopTurn();

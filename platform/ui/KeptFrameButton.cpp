@@ -186,7 +186,10 @@ void KeptFrameButton::changeEvent(QEvent* e) {
 // painter scales, shifts by part of a pixel or fades what it draws.
 const QPixmap& KeptFrameButton::frameOnGround(const QPainter& p) {
     if (!ImageOps::shiftsByWholePixels(p.deviceTransform()) || p.opacity() != 1.0) return frame_;
-    const std::optional<QColor> ground = PageKit::solidGround(this);
+    return frameOnGround(PageKit::solidGround(this));
+}
+
+const QPixmap& KeptFrameButton::frameOnGround(const std::optional<QColor>& ground) {
     if (!ground) {
         grounded_ = QPixmap();
         return frame_;
@@ -320,14 +323,31 @@ void KeptFrameButton::paintEvent(QPaintEvent*) {
         frameKey_ = qHashBits(drawnFrame.constBits(), size_t(drawnFrame.sizeInBytes()));
         drawn_ = now;
     }
+    QStyleOptionButton label = opt;
+    label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    // On its ground the whole button, title and all, is copied: straight
+    // into the window's pixels where its paint goes there, the painter's
+    // setup the most of such a paint (a unit button's on every key that
+    // moves its result to another unit).
+    if (!(opt.state & QStyle::State_HasFocus)) {
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter()))
+            if (const std::optional<QColor> ground = PageKit::solidGround(this)) {
+                frameOnGround(ground);
+                const QImage* whole = withTitle(label);
+                if (whole && whole->size() == size() && whole->devicePixelRatio() == 1 && (whole->format() == QImage::Format_RGB32 || whole->format() == QImage::Format_ARGB32_Premultiplied)) {
+                    standsOpaque(true);
+                    ImageOps::copyOpaque(*to, QPoint(), *whole, whole->rect());
+                    return;
+                }
+            }
+    }
     QStylePainter p(this);
     const QPixmap& frame = frameOnGround(p);
     const bool opaque = &frame == &grounded_;
     if (!opaque) groundUnder(p);
     standsOpaque(opaque);
-    QStyleOptionButton label = opt;
-    label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-    // On its ground the whole button, title and all, is copied.
     if (opaque && !(opt.state & QStyle::State_HasFocus))
         if (const QImage* whole = withTitle(label)) {
             p.drawImage(0, 0, *whole);

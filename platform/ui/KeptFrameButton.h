@@ -7,9 +7,11 @@
 // each time, three times what its title costs. Its size answers are kept per
 // title too: the sheet style shapes the title for each, and a unit button
 // shows a few titles, its units, over and over.
+#include <QColor>
 #include <QPixmap>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -52,6 +54,7 @@ private:
     const QImage* withTitle(const QStyleOptionButton& label);
     // It composed over the ground it last stood on.
     const QPixmap& frameOnGround(const QPainter& p);
+    const QPixmap& frameOnGround(const std::optional<QColor>& ground);
     QPixmap grounded_;
     QRgb groundedOn_ = 0;
     qint64 groundedFrom_ = 0;

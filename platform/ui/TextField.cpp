@@ -170,6 +170,21 @@ struct TextFieldFrame {
         drawEnds(p, size, g.ends, cols);
         drawMiddle(p, size, cols);
     }
+    // The same straight into the window's pixels, at one pixel a point.
+    void drawOver(const ImageOps::WindowPixels& to, QSize size, const QColor& ground, QRect cols) const {
+        const Grounded& g = groundedOn(ground);
+        if (cols.right() < size.width() - kEnd && cols.right() < kStrip) {
+            ImageOps::copyOpaque(to, QPoint(cols.left(), 0), g.left, QRect(cols.left(), 0, cols.width(), g.left.height()));
+            return;
+        }
+        const int ih = g.ends.height();
+        if (cols.left() < kEnd) ImageOps::copyOpaque(to, QPoint(0, 0), g.ends, QRect(0, 0, kEnd, ih));
+        if (cols.right() >= size.width() - kEnd)
+            ImageOps::copyOpaque(to, QPoint(size.width() - kEnd, 0), g.ends, QRect(g.ends.width() - kEnd, 0, kEnd, ih));
+        const int left = std::max(kEnd, cols.left()), right = std::min(size.width() - kEnd, cols.right() + 1);
+        if (right <= left) return;
+        for (const Run& r : middle) ImageOps::fillOpaque(to, QRect(left, r.from, right - left, r.to - r.from), r.colour.rgba());
+    }
     void draw(QPainter& p, QSize size) const {
         if (!whole.isNull()) {
             p.drawImage(0, 0, whole);
@@ -531,8 +546,9 @@ void TextField::takeBackFrame() {
     settingSheet_ = false;
 }
 
-// The picture found for this size, until the size, the rule or the pictures change.
-void TextField::drawFrame(QPainter& p) {
+// The picture found for this size, until the size, the rule or the pictures
+// change, and the ground it stands on where its middle is opaque.
+std::optional<QColor> TextField::frameGround() {
     if (!frame_ || frameFor_ != size() || frameDpr_ != devicePixelRatio() || frameGeneration_ != framePictureGeneration) {
         frame_ = &framePicture(frameSheet_, size(), devicePixelRatio());
         frameFor_ = size();
@@ -540,8 +556,6 @@ void TextField::drawFrame(QPainter& p) {
         frameGeneration_ = framePictureGeneration;
     }
     const std::optional<QColor> ground = frame_->opaqueMiddle() ? PageKit::solidGround(this) : std::nullopt;
-    if (ground) frame_->drawOver(p, size(), *ground, painting_.isEmpty() ? rect() : painting_);
-    else frame_->draw(p, size());
     // Opaque from the next paint on. One that was opaque on a ground now
     // unknown left its corners as they were, so the page paints them again.
     if (ground.has_value() != testAttribute(Qt::WA_OpaquePaintEvent)) {
@@ -549,6 +563,13 @@ void TextField::drawFrame(QPainter& p) {
         // After this paint: an update asked for during it would wait for the next.
         if (!ground) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
     }
+    return ground;
+}
+
+void TextField::drawFrame(QPainter& p) {
+    const std::optional<QColor> ground = frameGround();
+    if (ground) frame_->drawOver(p, size(), *ground, painting_.isEmpty() ? rect() : painting_);
+    else frame_->draw(p, size());
 }
 
 void TextField::paintEvent(QPaintEvent* e) {
@@ -664,15 +685,34 @@ bool TextField::paintShown() {
         }
     }
     if (!*placedFits_) return false;
-    QPainter p(this);
-    drawFrame(p);
     // The line edit clips its text to its contents: a number whose line lies
     // within them inks nothing outside, clipped or not.
     const int top = qRound(at->y() - glyphs.ascent) + (qRound(glyphs.ascent) - numberAscent_);
     const bool clipped = top < r.top() || top + numberHeight_ > r.bottom() + 1;
-    if (clipped) p.setClipRect(r);
     // A line edit's painter starts with its text's colour.
     const QColor& colour = palette().text().color();
+    // A result shown on its page: frame and number straight into the
+    // window's pixels. The painter's setup was a third of such a paint, on
+    // every key for every result it changes.
+    if (!cursor) {
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter())) {
+            if (const std::optional<QColor> ground = frameGround()) {
+                frame_->drawOver(*to, size(), *ground, painting_.isEmpty() ? rect() : painting_);
+                if (!GlyphBlit::blendInto(*to, *at, glyphs.run, colour, clipped ? r : QRect())) {
+                    QPainter p(this);
+                    if (clipped) p.setClipRect(r);
+                    if (p.pen().color() != colour) p.setPen(colour);
+                    GlyphBlit::draw(p, *at, glyphs.run);
+                }
+                return true;
+            }
+        }
+    }
+    QPainter p(this);
+    drawFrame(p);
+    if (clipped) p.setClipRect(r);
     if (p.pen().color() != colour) p.setPen(colour);
     GlyphBlit::draw(p, *at, glyphs.run);
     if (cursor) {

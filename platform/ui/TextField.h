@@ -115,6 +115,7 @@ private Q_SLOTS:
 
 private:
     friend class TextFieldStyle;
+    std::optional<QColor> frameGround();
     void drawFrame(QPainter& p);
     void applyFrame();
     QString ownSheet() const;
