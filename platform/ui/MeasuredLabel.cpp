@@ -523,16 +523,33 @@ bool MeasuredLabel::event(QEvent* e) {
 
 bool MeasuredLabel::paintPlain(const QRect& exposed) {
     if (!paintsPlain()) return false;
-    QPainter painter(this);
-    // A frame of no shape draws nothing, after a style option filled and a style asked.
-    if (frameShape() != QFrame::NoFrame) drawFrame(&painter);
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
     const QRect cr = documentRect(this, align);
     const QRectF r(cr);
     const PlainLines& p = plainLines(wordWrap() ? std::max(0, cr.width()) : -1);
     // The text's colour as a style option would give it (the palette of the
     // label's state), without the rest of the option.
-    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+    const QBrush& ink = palette().brush(foregroundRole());
+    // Its glyphs straight into the window's pixels where its paint goes
+    // there: the painter's setup was a fifth of a value's label repainted
+    // on every key. A painter is made only for what it must draw.
+    if (frameShape() == QFrame::NoFrame && ink.style() == Qt::SolidPattern && ink.color().alpha() == 255) {
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter())) {
+            std::optional<QPainter> painter;
+            p.draw(*to, ink.color(), [&]() -> QPainter& {
+                painter.emplace(this);
+                painter->setPen(QPen(ink, painter->pen().widthF()));
+                return *painter;
+            }, r, align, exposed);
+            return true;
+        }
+    }
+    QPainter painter(this);
+    // A frame of no shape draws nothing, after a style option filled and a style asked.
+    if (frameShape() != QFrame::NoFrame) drawFrame(&painter);
+    painter.setPen(QPen(ink, painter.pen().widthF()));
     p.draw(painter, r, align, exposed);
     return true;
 }

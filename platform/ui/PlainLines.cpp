@@ -677,10 +677,7 @@ bool PlainLines::fitsUnbroken(int wrap) const {
 
 namespace {
 // A line as a paint places it: where its layout's origin goes, and its box.
-struct Placed {
-    QPointF origin;
-    QRectF box;
-};
+using Placed = PlainLines::Placed;
 // The lines a paint lays out (up to the first that reaches the rect's
 // bottom), placed in `r` by `align`; `h` their height.
 std::vector<Placed> place(const PlainLines& layout, const QRectF& r, int align, qreal& h) {
@@ -703,7 +700,7 @@ std::vector<Placed> place(const PlainLines& layout, const QRectF& r, int align, 
         if (align & Qt::AlignRight) xoff = r.width() - advance;
         else if (align & Qt::AlignHCenter) xoff = (r.width() - advance) / 2;
         const QPointF origin(r.x() + xoff, r.y() + yoff);
-        out.push_back({origin, QRectF(origin.x(), origin.y() + line.y, advance, line.ascent + line.descent)});
+        out.push_back({i, origin, QRectF(origin.x(), origin.y() + line.y, advance, line.ascent + line.descent)});
     }
     return out;
 }
@@ -716,10 +713,13 @@ std::vector<QRectF> PlainLines::boxes(const QRectF& r, int align) const {
     return out;
 }
 
-void PlainLines::draw(QPainter& painter, const QRectF& r, int align, const QRect& exposed) const {
+// The lines a paint of `exposed` shows, placed in `r` by `align`; whether
+// their ink stands out of the rect, where they are clipped to it.
+std::vector<Placed> PlainLines::shownLines(const QRectF& r, int align, const QRect& exposed, bool& clip) const {
     qreal h = 0;
-    const std::vector<Placed> at = place(*this, r, align, h);
-    if (at.empty()) return;
+    std::vector<Placed> at = place(*this, r, align, h);
+    clip = false;
+    if (at.empty()) return at;
     // Clipped where the lines' ink stands out of the rect; the lines all
     // start at the top the placing found.
     qreal w = 0;
@@ -727,20 +727,67 @@ void PlainLines::draw(QPainter& painter, const QRectF& r, int align, const QRect
     qreal xoff = 0;
     if (align & Qt::AlignRight) xoff = r.width() - w;
     else if (align & Qt::AlignHCenter) xoff = (r.width() - w) / 2;
-    const bool clip = !r.contains(QRectF(r.x() + xoff, at.front().origin.y(), w, h));
+    clip = !r.contains(QRectF(r.x() + xoff, at.front().origin.y(), w, h));
+    // A line goes through every glyph it holds however little of it shows:
+    // one wholly outside what the paint shows is left out, with room for ink
+    // past its box as a changed line's repaint allows.
+    if (exposed.isNull() || at.size() == 1) return at;
+    const qreal overhang = QFontMetricsF(font).height() / 2 + 1;
+    std::erase_if(at, [&](const Placed& p) {
+        return !p.box.adjusted(-overhang, -overhang, overhang, overhang).intersects(QRectF(exposed));
+    });
+    return at;
+}
+
+void PlainLines::draw(QPainter& painter, const QRectF& r, int align, const QRect& exposed) const {
+    bool clip = false;
+    const std::vector<Placed> at = shownLines(r, align, exposed, clip);
+    if (at.empty()) return;
     if (clip) {
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
     }
-    // A line goes through every glyph it holds however little of it shows:
-    // one wholly outside what the paint shows is left out, with room for ink
-    // past its box as a changed line's repaint allows.
-    const bool all = exposed.isNull() || at.size() == 1;
-    const qreal overhang = all ? 0 : QFontMetricsF(font).height() / 2 + 1;
-    for (size_t i = 0; i < at.size(); ++i)
-        if (all || at[i].box.adjusted(-overhang, -overhang, overhang, overhang).intersects(QRectF(exposed)))
-            drawLine(painter, int(i), at[i].origin);
+    for (const Placed& p : at) drawLine(painter, p.line, p.origin);
     if (clip) painter.restore();
+}
+
+void PlainLines::draw(const ImageOps::WindowPixels& to, const QColor& colour, const std::function<QPainter&()>& painter,
+                      const QRectF& r, int align, const QRect& exposed) const {
+    bool clip = false;
+    const std::vector<Placed> at = shownLines(r, align, exposed, clip);
+    QPainter* p = nullptr;
+    const auto byPainter = [&]() -> QPainter& {
+        if (!p) {
+            p = &painter();
+            if (clip) p->setClipRect(r, Qt::IntersectClip);
+        }
+        return *p;
+    };
+    // A clip of whole pixels, as the rect of a widget's text is.
+    const QRect within = clip ? r.toRect() : QRect();
+    if (clip && QRectF(within) != r) {
+        for (const Placed& l : at) drawLine(byPainter(), l.line, l.origin);
+        return;
+    }
+    const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
+    for (const Placed& l : at) {
+        const QPointF& origin = l.origin;
+        if (glyphs) {
+            // Where drawLine puts them, on the 1/64 grid.
+            const QGlyphRun& run = wrapped.empty() ? glyphs->run : wrapped[size_t(l.line)].run;
+            const qreal y = wrapped.empty() ? origin.y() : origin.y() + wrapped[size_t(l.line)].y;
+            const QPointF pos(grid(origin.x()), grid(y) + glyphs->ascent);
+            if (!GlyphBlit::blendInto(to, pos, run, colour, within)) GlyphBlit::draw(byPainter(), pos, run);
+            continue;
+        }
+        const QTextLayout& layout = lines();
+        lineRuns.resize(size_t(layout.lineCount()));
+        std::optional<QList<QGlyphRun>>& runs = lineRuns[size_t(l.line)];
+        if (!runs) runs = layout.lineAt(l.line).glyphRuns();
+        const QPointF pos(grid(origin.x()), grid(origin.y()));
+        for (const QGlyphRun& run : *runs)
+            if (!GlyphBlit::blendInto(to, pos, run, colour, within)) GlyphBlit::draw(byPainter(), pos, run);
+    }
 }
 
 }  // namespace ohm

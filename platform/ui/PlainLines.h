@@ -4,17 +4,22 @@
 // buttons paint their texts from it and shape them once per text.
 #include <QFont>
 #include <QGlyphRun>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QTextLayout>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QColor;
 class QPainter;
-class QPointF;
 class QRect;
-class QRectF;
 
 namespace ohm {
+namespace ImageOps {
+struct WindowPixels;
+}
 
 // `font`, or the same unshaped where that sets `text` glyph for glyph as
 // shaped (no pair of its characters kerned or joined): shaping costs half
@@ -88,6 +93,12 @@ struct PlainLines {
     // Placed in `r` by `align`, clipped to it where they stand out of it;
     // with `exposed`, only the lines that show there.
     void draw(QPainter& p, const QRectF& r, int align, const QRect& exposed = {}) const;
+    // The same straight into a widget's window pixels in an opaque colour,
+    // where the lines' glyphs blend there (as its painter, unmoved, would
+    // draw them); what must go through a painter goes to `painter`, asked
+    // once for the widget's, its pen that colour.
+    void draw(const ImageOps::WindowPixels& to, const QColor& colour, const std::function<QPainter&()>& painter,
+              const QRectF& r, int align, const QRect& exposed = {}) const;
     // Where draw puts each line it draws: its advance wide, ascent and
     // descent high.
     std::vector<QRectF> boxes(const QRectF& r, int align) const;
@@ -105,7 +116,14 @@ struct PlainLines {
     // Line i drawn with its layout's origin at `origin`, as QTextLine::draw.
     void drawLine(QPainter& p, int i, const QPointF& origin) const;
 
+    struct Placed {
+        int line;
+        QPointF origin;
+        QRectF box;
+    };
+
 private:
+    std::vector<Placed> shownLines(const QRectF& r, int align, const QRect& exposed, bool& clip) const;
     QString shown() const;  // the text with its line breaks as a layout takes them
     const QTextLayout& lines() const;
     void buildLayout(const QString& shown) const;
