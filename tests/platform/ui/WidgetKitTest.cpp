@@ -1,6 +1,7 @@
 // The widget kit through its public faces, with simulated input.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WheelPicker.h"
 #include "platform/ui/MeasuredLabel.h"
@@ -1042,6 +1044,50 @@ TEST(KeptFrameButton, ANewTitleInPlaceShowsAsAWholeRepaint) {
         for (const char* t : {"Air: 343.21 m/s", "Air: 436.49 m/s", "Air: 1436.49 m/s", "Air: 3.2 m/s", "Water: 1484.0 m/s",
                               "", "kΩ", "&Save", "Ω", "fj", "µF"})
             expectInPlaceAsWhole(window, b, t, true);
+    }
+}
+
+// A page's result, unit button and value label shown on its window paint
+// straight into the window's pixels: the very pixels a grab of the page
+// draws through a painter, text after text, in the light look and the dark.
+TEST(KeptFrameButton, TheWindowShowsWhatAGrabDraws) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        QWidget window;
+        window.resize(420, 90);
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, dark ? QColor(28, 28, 30) : QColor(242, 242, 247));
+        pal.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+        window.setPalette(pal);
+        auto* page = new QWidget(&window);  // a plain container, as a screen's page
+        page->setGeometry(window.rect());
+        auto* field = new TextField(page);
+        field->setResultField(true);
+        field->setFrameSheet(dark ? "QLineEdit { border: 1px solid rgb(90,90,90); border-radius: 5px; background: black; color: white; }"
+                                  : "QLineEdit { border: 1px solid rgb(85,85,85); border-radius: 5px; background: white; }",
+                             1);
+        field->setGeometry(10, 10, 200, 24);
+        auto* unit = new KeptFrameButton(QStringLiteral("kΩ"), page);
+        PageKit::setSheet(unit, QStringLiteral("QAbstractButton { background: transparent; color: #0a84ff; border: 1px solid "
+                                               "#555555; border-radius: 6px; }"));
+        unit->setGeometry(220, 10, 72, 25);
+        auto* label = new MeasuredLabel(page);
+        label->setGeometry(10, 50, 300, 20);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+        ASSERT_TRUE(pixels);
+        // Enough texts for the font's glyphs to be trusted and blended.
+        const char* values[] = {"4.7", "330.0", "12345.678", "0.305", "1.08", "-12.5", "8.61", "47.11", "3.3", "9"};
+        int k = 0;
+        for (const char* v : values) {
+            SCOPED_TRACE(v);
+            field->setText(QString::fromUtf8(v));
+            PageKit::setTextInPlace(unit, ++k % 2 ? QStringLiteral("Ω") : QStringLiteral("kΩ"));
+            PageKit::setTextInPlace(label, QStringLiteral("R = %1 kΩ").arg(QString::fromUtf8(v)));
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            EXPECT_EQ(pixels->copy(page->geometry()), page->grab().toImage().convertToFormat(pixels->format()));
+        }
     }
 }
 
