@@ -694,6 +694,23 @@ struct LightLines {
                 for (const Run& r : *l.runs) GlyphBlit::draw(*p, QPointF(r.x, l.y + l.base + r.shift), r.glyphs);
         }
     }
+    // Whether the lines `clip` shows are all glyph runs.
+    bool runsWithin(const QRectF& clip) const {
+        return std::all_of(lines.begin(), lines.end(), [&](const Line& l) { return !within(l, clip) || (!l.layout && l.runs); });
+    }
+    // The same runs straight into the window's pixels from `at` of the
+    // widget, within `clipRect` of it, in an opaque colour; a run the blend
+    // cannot take goes to `painter` (the widget's, moved to `at`).
+    void draw(const ImageOps::WindowPixels& to, const QPoint& at, const QRect& clipRect, const QColor& colour,
+              const QRectF& clip, const std::function<QPainter&()>& painter) const {
+        for (const Line& l : lines) {
+            if (!within(l, clip) || !l.runs) continue;
+            for (const Run& r : *l.runs) {
+                const QPointF pos(r.x, l.y + l.base + r.shift);
+                if (!GlyphBlit::blendInto(to, pos + at, r.glyphs, colour, clipRect)) GlyphBlit::draw(painter(), pos, r.glyphs);
+            }
+        }
+    }
 };
 
 namespace {
@@ -754,15 +771,30 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
         else if (alignment() & Qt::AlignBottom) yo = qMax(cr.height() - rh, qreal(0));
         return QRectF(cr.x(), yo + cr.y(), cr.width(), cr.height()).toAlignedRect();
     };
-    QPainter painter(this);
-    const QPaintEngine* engine = painter.paintEngine();
-    const bool glyphs = engine && engine->type() == QPaintEngine::Raster && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    // A light layout's runs go straight into the window's pixels where the
+    // label's paint goes there (as into a painter that only moves them).
+    std::optional<ImageOps::WindowPixels> to;
+    if (light_ && frameShape() == QFrame::NoFrame) {
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        to = ImageOps::windowPixels(this, device, offset, sharedPainter());
+    }
+    std::optional<QPainter> own;
+    if (!to) own.emplace(this);
+    const QPaintEngine* engine = own ? own->paintEngine() : nullptr;
+    const bool glyphs =
+        to || (engine && engine->type() == QPaintEngine::Raster && own->deviceTransform().type() <= QTransform::TxTranslate);
     QRect lr;
     if (light_) {
         lr = placed(light_->height);
         // The lines this paint shows, laid out; where one comes out taller
         // or wider than its place allows, the document places them all.
         if (!light_->layOutWithin(QRectF(e->rect().translated(-lr.topLeft())), glyphs)) light_.reset();
+    }
+    const QRectF shown = QRectF(e->rect().translated(-lr.topLeft()));
+    if (to && (!light_ || !light_->runsWithin(shown))) {
+        to.reset();
+        own.emplace(this);
     }
     if (!light_ && !painted_) {
         auto doc = std::make_unique<QTextDocument>();
@@ -779,13 +811,29 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
     }
     if (!light_) lr = placed(painted_->documentLayout()->documentSize().height());
 
-    if (frameShape() != QFrame::NoFrame) drawFrame(&painter);
     QStyleOption opt;
     opt.initFrom(this);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = opt.palette;
     if (foregroundRole() != QPalette::Text && isEnabled())
         context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+    const QColor ink = context.palette.color(QPalette::Text);
+    if (to && ink.alpha() == 255) {
+        const QRect within(QPoint(), lr.size());
+        light_->draw(*to, lr.topLeft(), within.translated(lr.topLeft()), ink, shown, [&]() -> QPainter& {
+            if (!own) {
+                own.emplace(this);
+                own->translate(lr.topLeft());
+                own->setClipRect(within);
+                own->setPen(ink);
+            }
+            return *own;
+        });
+        return true;
+    }
+    if (!own) own.emplace(this);
+    QPainter& painter = *own;
+    if (frameShape() != QFrame::NoFrame) drawFrame(&painter);
     painter.translate(lr.topLeft());
     painter.setClipRect(lr.translated(-lr.x(), -lr.y()));
     context.clip = QRectF(e->rect().translated(-lr.topLeft()));

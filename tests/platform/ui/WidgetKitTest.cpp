@@ -1047,14 +1047,14 @@ TEST(KeptFrameButton, ANewTitleInPlaceShowsAsAWholeRepaint) {
     }
 }
 
-// A page's result, unit button and value label shown on its window paint
+// A page's result, unit button and value labels shown on its window paint
 // straight into the window's pixels: the very pixels a grab of the page
 // draws through a painter, text after text, in the light look and the dark.
 TEST(KeptFrameButton, TheWindowShowsWhatAGrabDraws) {
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark);
         QWidget window;
-        window.resize(420, 90);
+        window.resize(420, 110);
         QPalette pal = window.palette();
         pal.setColor(QPalette::Window, dark ? QColor(28, 28, 30) : QColor(242, 242, 247));
         pal.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
@@ -1073,6 +1073,8 @@ TEST(KeptFrameButton, TheWindowShowsWhatAGrabDraws) {
         unit->setGeometry(220, 10, 72, 25);
         auto* label = new MeasuredLabel(page);
         label->setGeometry(10, 50, 300, 20);
+        auto* rich = new MeasuredLabel(page);  // a value's label with a subscript
+        rich->setGeometry(10, 75, 300, 24);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
@@ -1085,6 +1087,7 @@ TEST(KeptFrameButton, TheWindowShowsWhatAGrabDraws) {
             field->setText(QString::fromUtf8(v));
             PageKit::setTextInPlace(unit, ++k % 2 ? QStringLiteral("Ω") : QStringLiteral("kΩ"));
             PageKit::setTextInPlace(label, QStringLiteral("R = %1 kΩ").arg(QString::fromUtf8(v)));
+            PageKit::setTextInPlace(rich, QStringLiteral("U<sub>REF</sub> = %1 V").arg(QString::fromUtf8(v)));
             for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
             EXPECT_EQ(pixels->copy(page->geometry()), page->grab().toImage().convertToFormat(pixels->format()));
         }
