@@ -107,6 +107,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The picture over its page's ground, the label's size, where the ground
+    // is one known colour: copied on every paint, the label opaque.
+    const QImage* grounded(const QImage& picture, const QRect& at);
+    QImage grounded_;
+    qint64 groundedFrom_ = 0;
+    QRgb groundedOn_ = 0;
+    QRect groundedAt_;
 };
 }  // namespace calcscreen
 

@@ -4,6 +4,7 @@
 
 #include "core/calculator/CalculatorScreenParts.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -160,10 +161,38 @@ void CalculatorScreen::applyPicture(int index) {
     shownRow_ = pictureRow();
 }
 
+const QImage* calcscreen::PictureLabel::grounded(const QImage& picture, const QRect& at) {
+    const std::optional<QColor> ground =
+        picture.devicePixelRatio() == 1 && devicePixelRatioF() == 1 ? ohm::PageKit::solidGround(this) : std::nullopt;
+    if (!ground) {
+        grounded_ = QImage();
+        return nullptr;
+    }
+    if (grounded_.size() != size() || groundedFrom_ != picture.cacheKey() || groundedOn_ != ground->rgba() || groundedAt_ != at) {
+        grounded_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        grounded_.fill(*ground);
+        QPainter q(&grounded_);
+        q.drawImage(at.topLeft(), picture);
+        groundedFrom_ = picture.cacheKey();
+        groundedOn_ = ground->rgba();
+        groundedAt_ = at;
+    }
+    return &grounded_;
+}
+
 void calcscreen::PictureLabel::paintEvent(QPaintEvent* e) {
     const QPixmap pm = pixmap();
+    // Opaque from the next paint on where it stands on a known ground. One
+    // that was opaque left its ground to this paint, which puts it back; on
+    // a ground no longer known the page paints it again, a turn later.
+    const auto standsOpaque = [this](bool on) {
+        if (on == testAttribute(Qt::WA_OpaquePaintEvent)) return;
+        setAttribute(Qt::WA_OpaquePaintEvent, on);
+        if (!on) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    };
     // Anything but a plain picture is QLabel's to paint.
     if (pm.isNull() || !text().isEmpty() || !isEnabled() || hasScaledContents() || frameWidth() != 0) {
+        standsOpaque(false);
         ohm::ClickableLabel::paintEvent(e);
         return;
     }
@@ -172,12 +201,28 @@ void calcscreen::PictureLabel::paintEvent(QPaintEvent* e) {
     const int align = QStyle::visualAlignment(layoutDirection(), alignment());
     const QRect at = QStyle::alignedRect(QGuiApplication::layoutDirection(), Qt::Alignment(align),
                                          (QSizeF(pm.size()) / pm.devicePixelRatio()).toSize(), box);
+    const QImage img = pm.toImage();
+    // On its ground the picture over it is copied: straight into the
+    // window's pixels where its paint goes there (the texts over it move on
+    // every key, and each rect they leave was a painter's draw of the
+    // picture over the page's fill).
+    const QImage* whole = grounded(img, at);
+    standsOpaque(whole != nullptr);
+    if (whole) {
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        if (const std::optional<ohm::ImageOps::WindowPixels> to = ohm::ImageOps::windowPixels(this, device, offset, sharedPainter())) {
+            for (const QRect& r : e->region()) ohm::ImageOps::copyOpaque(*to, r.topLeft(), *whole, r);
+            return;
+        }
+    }
     QPainter p(this);
     // The values standing on the picture make its region many rects. A
     // picture the screen scales draws each under a clip of its own: under
     // all of them at once its rows would go to Qt's threads.
-    const QImage img = pm.toImage();
-    const bool copied = ohm::ImageOps::copiesPixelForPixel(p.deviceTransform(), img.devicePixelRatio(), at.topLeft());
-    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ohm::ImageOps::drawInBands(p, at.topLeft(), img, r); }, box,
-                                copied ? 4 : 16);
+    const QImage& shown = whole ? *whole : img;
+    const QPoint from = whole ? QPoint() : at.topLeft();
+    const bool copied = ohm::ImageOps::copiesPixelForPixel(p.deviceTransform(), shown.devicePixelRatio(), from);
+    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ohm::ImageOps::drawInBands(p, from, shown, r); },
+                                whole ? rect() : box, copied ? 4 : 16);
 }

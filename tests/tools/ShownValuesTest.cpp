@@ -3,6 +3,7 @@
 // labels over a drawing repeat a field as it reads while it is typed.
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QPushButton>
 
@@ -102,4 +103,26 @@ TEST(ShownValues, LabelsRepeatAFieldAsItReadsWhileTyped) {
     h.type(s->textField(r), "x");  // unreadable: the last value read stays
     EXPECT_TRUE(labelled(QString::fromUtf8("2.2 kΩ")));
     h.endEditing(s->textField(r));
+}
+
+// A picture with values over it, on its page's ground, is copied straight
+// into the window's pixels as the values move: the window shows what a grab
+// of the picture draws through a painter, the values over it included.
+TEST(ShownValues, APictureUnderMovingValuesShowsAsAGrabDrawsIt) {
+    ScreenHarness h;
+    CalculatorScreen* s = open(h, 1, 4);  // star and delta: values on the drawing
+    ASSERT_TRUE(s);
+    auto* picture = s->findChild<QLabel*>(QStringLiteral("picture0"));
+    ASSERT_TRUE(picture);
+    auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
+    ASSERT_TRUE(pixels);
+    h.tap(s->textField(1));
+    for (const char* keys : {"1", "7", "0", "5"}) {
+        SCOPED_TRACE(keys);
+        h.type(s->textField(1), QString::fromUtf8(keys));
+        h.settle();
+        const QRect at(picture->mapTo(h.window(), QPoint()), picture->size());
+        EXPECT_EQ(pixels->copy(at), picture->grab().toImage().convertToFormat(pixels->format()));
+    }
+    EXPECT_TRUE(picture->testAttribute(Qt::WA_OpaquePaintEvent));
 }
