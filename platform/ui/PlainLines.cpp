@@ -546,34 +546,37 @@ qreal PlainLines::cursorX(int i, int k) const {
     return layout->lineAt(i).cursorToX(k);
 }
 
-void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
-    // Into pixels, where the painter only moves: on the 1/64 grid a layout
-    // puts its origin on (truncated), the baseline an ascent below; turned
-    // or scaled too where a layout sets the text as one run on one line (the
-    // colour codes' band names). A PDF or a recording keeps the layout's text
-    // with its glyphs.
-    const QPaintEngine* engine = p.paintEngine();
-    const QTransform::TransformationType tx = p.deviceTransform().type();
+// Into pixels: on the 1/64 grid a layout puts its origin on (truncated),
+// the baseline an ascent below. A text of several lines goes as its
+// layout's lines' glyphs, where QTextLine::draw puts them, from the origin
+// on the 1/64 grid too.
+void PlainLines::eachRun(int i, const QPointF& origin, const std::function<void(const QPointF&, const QGlyphRun&)>& each) const {
     const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
-    if (glyphs && engine && engine->type() == QPaintEngine::Raster &&
-        (tx <= QTransform::TxTranslate || (oneRun && wrapped.empty() && tx <= QTransform::TxRotate))) {
+    if (glyphs) {
         if (!wrapped.empty()) {
             const Wrapped& w = wrapped[size_t(i)];
-            GlyphBlit::draw(p, QPointF(grid(origin.x()), grid(origin.y() + w.y) + glyphs->ascent), w.run);
+            each(QPointF(grid(origin.x()), grid(origin.y() + w.y) + glyphs->ascent), w.run);
         } else {
-            GlyphBlit::draw(p, QPointF(grid(origin.x()), grid(origin.y()) + glyphs->ascent), glyphs->run);
+            each(QPointF(grid(origin.x()), grid(origin.y()) + glyphs->ascent), glyphs->run);
         }
         return;
     }
-    // A layout's line (a text of several lines) as its glyphs, where the
-    // painter only moves: where QTextLine::draw puts them, from the origin
-    // on the 1/64 grid too.
-    if (!glyphs && engine && engine->type() == QPaintEngine::Raster && tx <= QTransform::TxTranslate) {
-        const QTextLayout& l = lines();
-        lineRuns.resize(size_t(l.lineCount()));
-        std::optional<QList<QGlyphRun>>& runs = lineRuns[size_t(i)];
-        if (!runs) runs = l.lineAt(i).glyphRuns();
-        for (const QGlyphRun& r : *runs) GlyphBlit::draw(p, QPointF(grid(origin.x()), grid(origin.y())), r);
+    const QTextLayout& l = lines();
+    lineRuns.resize(size_t(l.lineCount()));
+    std::optional<QList<QGlyphRun>>& runs = lineRuns[size_t(i)];
+    if (!runs) runs = l.lineAt(i).glyphRuns();
+    for (const QGlyphRun& r : *runs) each(QPointF(grid(origin.x()), grid(origin.y())), r);
+}
+
+void PlainLines::drawLine(QPainter& p, int i, const QPointF& origin) const {
+    // As glyph runs where the painter only moves; turned or scaled too where
+    // a layout sets the text as one run on one line (the colour codes' band
+    // names). A PDF or a recording keeps the layout's text with its glyphs.
+    const QPaintEngine* engine = p.paintEngine();
+    const QTransform::TransformationType tx = p.deviceTransform().type();
+    if (engine && engine->type() == QPaintEngine::Raster &&
+        (tx <= QTransform::TxTranslate || (glyphs && oneRun && wrapped.empty() && tx <= QTransform::TxRotate))) {
+        eachRun(i, origin, [&p](const QPointF& at, const QGlyphRun& run) { GlyphBlit::draw(p, at, run); });
         return;
     }
     lines().lineAt(i).draw(&p, origin);
@@ -769,25 +772,10 @@ void PlainLines::draw(const ImageOps::WindowPixels& to, const QColor& colour, co
         for (const Placed& l : at) drawLine(byPainter(), l.line, l.origin);
         return;
     }
-    const auto grid = [](qreal v) { return qreal(int(v * 64)) / 64; };
-    for (const Placed& l : at) {
-        const QPointF& origin = l.origin;
-        if (glyphs) {
-            // Where drawLine puts them, on the 1/64 grid.
-            const QGlyphRun& run = wrapped.empty() ? glyphs->run : wrapped[size_t(l.line)].run;
-            const qreal y = wrapped.empty() ? origin.y() : origin.y() + wrapped[size_t(l.line)].y;
-            const QPointF pos(grid(origin.x()), grid(y) + glyphs->ascent);
+    for (const Placed& l : at)
+        eachRun(l.line, l.origin, [&](const QPointF& pos, const QGlyphRun& run) {
             if (!GlyphBlit::blendInto(to, pos, run, colour, within)) GlyphBlit::draw(byPainter(), pos, run);
-            continue;
-        }
-        const QTextLayout& layout = lines();
-        lineRuns.resize(size_t(layout.lineCount()));
-        std::optional<QList<QGlyphRun>>& runs = lineRuns[size_t(l.line)];
-        if (!runs) runs = layout.lineAt(l.line).glyphRuns();
-        const QPointF pos(grid(origin.x()), grid(origin.y()));
-        for (const QGlyphRun& run : *runs)
-            if (!GlyphBlit::blendInto(to, pos, run, colour, within)) GlyphBlit::draw(byPainter(), pos, run);
-    }
+        });
 }
 
 }  // namespace ohm

@@ -124,6 +124,8 @@ struct PlainLines {
 
 private:
     std::vector<Placed> shownLines(const QRectF& r, int align, const QRect& exposed, bool& clip) const;
+    // Line i's glyph runs with its layout's origin at `origin`, each where it is drawn.
+    void eachRun(int i, const QPointF& origin, const std::function<void(const QPointF&, const QGlyphRun&)>& each) const;
     QString shown() const;  // the text with its line breaks as a layout takes them
     const QTextLayout& lines() const;
     void buildLayout(const QString& shown) const;
