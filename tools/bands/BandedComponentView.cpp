@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -27,6 +29,61 @@ constexpr double kTop = 60;  // room for the slanted names above the drawing
 float heightAt(const QImage& img, float width, float fallbackAspect) {
     if (img.isNull() || img.width() == 0) return width * fallbackAspect;
     return width * float(img.height()) / float(img.width());
+}
+
+// A slanted name as the painter leaves it over a clear picture of its box:
+// the pixels it covers alone, and where they lie in the box. What decides
+// them keys it; the few colour names of a language keep them few.
+struct SlantedName {
+    QString name;
+    QFont font;
+    QRgb colour = 0;
+    qreal ratio = 1;
+    QPointF centre;  // the name's centre from the box's corner, in points
+    QPainter::RenderHints hints;
+    QImage picture;
+    QPoint offset;  // of the picture in the box, in pixels
+};
+
+const SlantedName& slantedName(const QPainter& p, const QString& name, qreal ratio, const QPointF& centre, const QSize& box,
+                               const std::function<void(QPainter&)>& draw) {
+    static std::vector<SlantedName> kept;
+    const QRgb colour = p.pen().color().rgba();
+    for (const SlantedName& n : kept)
+        if (n.name == name && n.colour == colour && n.ratio == ratio && n.centre == centre && n.hints == p.renderHints() &&
+            n.font == p.font())
+            return n;
+    if (kept.size() >= 48) kept.clear();
+    SlantedName n{name, p.font(), colour, ratio, centre, p.renderHints(), {}, {}};
+    QImage whole(box * ratio, QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(ratio);
+    whole.fill(Qt::transparent);
+    {
+        QPainter q(&whole);
+        q.setRenderHints(n.hints);
+        q.setFont(n.font);
+        q.setPen(p.pen());
+        draw(q);
+    }
+    // Of the box, the pixels the name covers.
+    int top = whole.height(), bottom = -1, left = whole.width(), right = -1;
+    for (int y = 0; y < whole.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(whole.constScanLine(y));
+        for (int x = 0; x < whole.width(); ++x)
+            if (row[x]) {
+                top = std::min(top, y);
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    }
+    if (bottom >= 0) {
+        n.offset = QPoint(left, top);
+        n.picture = whole.copy(QRect(n.offset, QPoint(right, bottom)));
+        n.picture.setDevicePixelRatio(ratio);
+    }
+    kept.push_back(std::move(n));
+    return kept.back();
 }
 
 }  // namespace
@@ -232,15 +289,36 @@ void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& expo
     QColor text = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
     text.setAlphaF(std::clamp(drawing_.labelAlpha, 0.0, 1.0));
     p.setPen(text);
+    const QTransform device = p.deviceTransform();
+    const qreal ratio = device.m11();
+    // Over a picture copied pixel for pixel, a name comes from its own
+    // picture, drawn once: a code's new names were each a rotated text
+    // through the painter, a tenth of a key. Its pixels are what drawing it
+    // here would leave: the painter blends a picture of the glyphs' coverage
+    // as it blends the glyphs.
+    const bool copied = p.compositionMode() == QPainter::CompositionMode_SourceOver && p.opacity() == 1.0;
     for (const Band& b : drawing_.bands) {
-        if (!shows(nameBox(b))) continue;
+        const QRect box = nameBox(b);
+        if (b.name.isEmpty() || !shows(box)) continue;
         const QRectF r(b.x * t, -20 * t, 130 * t, 30 * t);
+        const auto draw = [&r, &b](QPainter& q) {
+            q.translate(r.center());
+            q.rotate(-50);
+            const QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+            // Clipped to its box, a slanted mask, only by a name that stands out of it.
+            ohm::drawPlainText(q, local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
+        };
+        const QPointF at(box.left(), box.top() - kTop * t);  // the box's corner where the painter stands
+        if (copied && ohm::ImageOps::copiesPixelForPixel(device, ratio, at)) {
+            const SlantedName& n = slantedName(p, b.name, ratio, r.center() - at, box.size(), [&](QPainter& q) {
+                q.translate(-at);
+                draw(q);
+            });
+            if (!n.picture.isNull()) p.drawImage(at + QPointF(n.offset) / ratio, n.picture);
+            continue;
+        }
         p.save();
-        p.translate(r.center());
-        p.rotate(-50);
-        const QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
-        // Clipped to its box, a slanted mask, only by a name that stands out of it.
-        ohm::drawPlainText(p, local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
+        draw(p);
         p.restore();
     }
     p.restore();

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "TempDataDir.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
+#include "tools/bands/BandArt.h"
 #include "tools/bands/BandedComponentView.h"
 #include "tools/bands/formulas/CreateCapacitor.h"
 #include "tools/bands/formulas/CreateInductor.h"
@@ -158,6 +160,43 @@ TEST_F(BandDrawings, ADrawingInPlaceLooksAsANewView) {
         EXPECT_EQ(look(shown), look(fresh));
     }
     EXPECT_FALSE(shown.setDrawing(next[2]));  // the same drawing: nothing to repaint
+}
+
+// Each slanted name shows as the painter draws its text there, over the
+// drawing without names: in black and in white, one name over another's
+// edge, a whole grab and a part of one.
+TEST_F(BandDrawings, SlantedNamesShowAsThePainterDrawsThem) {
+    for (bool dark : {false, true}) {
+        ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+        for (const BandedDrawing& d : {CreateCapacitor::for4BandTPTfromValue(4.7e-9, 0.1), CreateResistor::for5BandTPTfromValue(1000, 0.01, 1, 1),
+                                       CreateResistor::for4BandTPTfromValue(56, 0.05, 1, 1)}) {
+            SCOPED_TRACE(d.body.toStdString() + (dark ? " dark" : " light"));
+            ASSERT_GT(d.labelAlpha, 0);
+            BandedDrawing bare = d;
+            bare.labelAlpha = 0;
+            BandedComponentView named(d), plain(bare);
+            const double t = named.scale();
+            QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter p(&expected);
+                p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                p.setFont(BandArt::font(18 * t));
+                p.setPen(dark ? Qt::white : Qt::black);
+                for (const BandedDrawing::Band& b : d.bands) {
+                    const QRectF r(b.x * t, 40 * t, 130 * t, 30 * t);
+                    p.save();
+                    p.translate(r.center());
+                    p.rotate(-50);
+                    p.drawText(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()), Qt::AlignLeft | Qt::AlignVCenter, b.name);
+                    p.restore();
+                }
+            }
+            EXPECT_EQ(named.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+            const QRect part(120, 0, 200, 90);
+            EXPECT_EQ(named.grab(part).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected.copy(part));
+        }
+    }
+    ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
 }
 
 }  // namespace
