@@ -208,6 +208,16 @@ void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& ex
             q.translate(-at.topLeft());
             paintParts(q, part);
         }
+        // An overlay that leaves every pixel clear (no picture for it) is
+        // not blended over the bands on every key.
+        const auto clear = [](const QImage& img) {
+            for (int y = 0; y < img.height(); ++y) {
+                const auto* row = reinterpret_cast<const quint32*>(img.constScanLine(y));
+                if (std::any_of(row, row + img.width(), [](quint32 px) { return px != 0; })) return false;
+            }
+            return true;
+        };
+        if (clear(over_)) over_ = QImage();
         layersBody_ = drawing_.body;
         layersScale_ = t_;
         layersSize_ = size();
@@ -220,7 +230,7 @@ void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& ex
     // whole under a clip to each band (a band of its own would filter its edge).
     const QTransform device = p.deviceTransform();
     const bool whole = ohm::ImageOps::copiesPixelForPixel(device, under_.devicePixelRatio(), underAt_.topLeft()) &&
-                       ohm::ImageOps::copiesPixelForPixel(device, over_.devicePixelRatio(), overAt_.topLeft());
+                       (over_.isNull() || ohm::ImageOps::copiesPixelForPixel(device, over_.devicePixelRatio(), overAt_.topLeft()));
     const QRect part = exposed.boundingRect();
     const auto draw = [&p, whole, part](QPoint to, const QImage& img) {
         if (whole) ohm::ImageOps::drawInBands(p, to, img, part);
@@ -228,7 +238,7 @@ void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& ex
     };
     draw(underAt_.topLeft(), whole && ground ? underOn(*ground) : under_);
     paintParts(p, Part::Bands, exposed);
-    draw(overAt_.topLeft(), over_);
+    if (!over_.isNull()) draw(overAt_.topLeft(), over_);
     p.restore();
     if (names) paintParts(p, Part::Names, exposed);
 }

@@ -82,7 +82,7 @@ private:
     QRect nameBox(const Band& b) const;
     QRegion changed_;
     Drawn drawn_;
-    mutable QImage under_, over_;  // leads and body; the body's overlay
+    mutable QImage under_, over_;  // leads and body; the body's overlay (none where it leaves all clear)
     const QImage& underOn(const QColor& ground) const;
     mutable QImage underOnGround_;
     mutable unsigned int underGroundRgba_ = 0;
