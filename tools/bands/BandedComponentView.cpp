@@ -155,6 +155,7 @@ QRect BandedComponentView::nameBox(const Band& b) const {
 }
 
 void BandedComponentView::paintEvent(QPaintEvent* e) {
+    if (paintStraight(e->region())) return;
     QPainter p(this);
     // Onto the window's own pixels only: a render elsewhere (a grab without
     // the page below it) keeps its clear ground.
@@ -167,14 +168,64 @@ void BandedComponentView::paintEvent(QPaintEvent* e) {
 }
 
 void BandedComponentView::noteDrawn(const QPainter& p, const QRegion& region) {
-    static quint64 paints = 0;
     const std::optional<ohm::ImageOps::PixelsUnder> under = ohm::ImageOps::pixelsUnder(p);
     if (!under) {
         drawn_ = {};
         return;
     }
-    drawn_ = {under->serial, under->origin, region.translated(under->origin) & under->picture->rect(),
-              ohm::ImageOps::eventLoopTurn(), ++paints};
+    noteDrawn(*under, region);
+}
+
+void BandedComponentView::noteDrawn(const ohm::ImageOps::PixelsUnder& under, const QRegion& region) {
+    static quint64 paints = 0;
+    drawn_ = {under.serial, under.origin, region.translated(under.origin) & under.picture->rect(), ohm::ImageOps::eventLoopTurn(),
+              ++paints};
+}
+
+QRectF BandedComponentView::bandRect(const Band& b) const {
+    const double t = t_;
+    return QRectF(b.x * t, (kTop + 61) * t, 50 * t, bodyHeight_ - 3 * t);
+}
+
+bool BandedComponentView::paintStraight(const QRegion& region) {
+    // Straight into the window's own pixels over a known ground, where each
+    // lands on a pixel of its own: the leads and body copied and the plain
+    // bands filled without a painter; one is begun only for what blends (a
+    // band's picture, the names). A painter's setup, a copy and a fill each
+    // through it were most of the drawing's paint on a key.
+    if (devicePixelRatioF() != 1) return false;
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    const std::optional<ohm::ImageOps::WindowPixels> to = ohm::ImageOps::windowPixels(this, device, offset, sharedPainter());
+    if (!to) return false;
+    const std::optional<QColor> ground = ohm::PageKit::solidGround(this);
+    if (!ground) return false;
+    makeLayers();
+    if (!over_.isNull()) return false;
+    const QRect all = region.boundingRect();
+    bool blends = false;
+    for (const Band& b : drawing_.bands) {
+        const QRectF r = bandRect(b);
+        if (!all.intersects(bandBox(b))) continue;
+        if (r != QRectF(r.toAlignedRect()) || (b.fill.alpha() != 0 && b.fill.alpha() != 255)) return false;
+        blends |= b.picture != BandArt::Picture::None;
+    }
+    if (drawing_.labelAlpha > 0)
+        for (const Band& b : drawing_.bands) blends |= !b.name.isEmpty() && all.intersects(nameBox(b));
+    const QImage& under = underOn(*ground);
+    for (const QRect& r : region) {
+        if (const QRect u = r & underAt_; !u.isEmpty())
+            ohm::ImageOps::copyOpaque(*to, u.topLeft(), under, u.translated(-underAt_.topLeft()));
+        for (const Band& b : drawing_.bands)
+            if (const QRect f = bandRect(b).toAlignedRect() & r; !f.isEmpty() && b.fill.alpha() == 255)
+                ohm::ImageOps::fillOpaque(*to, f, b.fill.rgb());
+    }
+    if (blends) {
+        QPainter p(this);
+        paintParts(p, Part::Pictures | Part::Names, region);
+    }
+    noteDrawn({to->picture, to->picture->cacheKey() >> 32, to->origin}, region);
+    return true;
 }
 
 const QImage& BandedComponentView::underOn(const QColor& ground) const {
@@ -188,7 +239,7 @@ const QImage& BandedComponentView::underOn(const QColor& ground) const {
 
 void BandedComponentView::paintDrawing(QPainter& p) const { paintParts(p, Part::Under | Part::Bands | Part::Over | Part::Names); }
 
-void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& exposed, const QColor* ground) const {
+void BandedComponentView::makeLayers() const {
     // The leads, the body and its overlay change with the body's picture
     // alone: kept as pictures at the view's size, so a key draws the bands
     // and names only.
@@ -222,6 +273,10 @@ void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& ex
         layersScale_ = t_;
         layersSize_ = size();
     }
+}
+
+void BandedComponentView::paintCached(QPainter& p, bool names, const QRegion& exposed, const QColor* ground) const {
+    makeLayers();
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Copied in bands of rows while each pixel lands on one of the screen's:
@@ -269,16 +324,18 @@ void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& expo
         }
     }
 
-    if (parts & Part::Bands)
+    if (parts & (Part::Bands | Part::Pictures))
         for (const Band& b : drawing_.bands) {
             if (!shows(bandBox(b))) continue;
             const QRectF r(b.x * t, 61 * t, 50 * t, bodyHeight_ - 3 * t);
-            // On whole pixels a fill is a plain copy; with soft edges it
-            // goes row by row, as a scaled picture does.
-            const QRectF onDevice = p.deviceTransform().mapRect(r);
-            const auto fill = [&] { p.fillRect(r, b.fill); };
-            if (onDevice == QRectF(onDevice.toAlignedRect())) fill();
-            else ohm::ImageOps::inRowBands(p, r, fill);
+            if (parts & Part::Bands) {
+                // On whole pixels a fill is a plain copy; with soft edges it
+                // goes row by row, as a scaled picture does.
+                const QRectF onDevice = p.deviceTransform().mapRect(r);
+                const auto fill = [&] { p.fillRect(r, b.fill); };
+                if (onDevice == QRectF(onDevice.toAlignedRect())) fill();
+                else ohm::ImageOps::inRowBands(p, r, fill);
+            }
             if (b.picture != BandArt::Picture::None) {
                 const QImage art = BandArt::picture(b.picture, r.size().toSize().expandedTo({1, 1}));
                 ohm::ImageOps::inRowBands(p, r, [&] { p.drawImage(r, art); });

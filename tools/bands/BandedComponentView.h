@@ -12,6 +12,9 @@
 #include "tools/bands/BandedDrawing.h"
 
 class QPainter;
+namespace ohm::ImageOps {
+struct PixelsUnder;
+}
 
 class BandedComponentView : public QWidget {
     Q_OBJECT
@@ -70,15 +73,20 @@ private:
     // The body's and the leads' heights at the scale, from their pictures.
     void measure();
     void noteDrawn(const QPainter& p, const QRegion& region);
+    void noteDrawn(const ohm::ImageOps::PixelsUnder& under, const QRegion& region);
+    // The paint of `region` without the painter where it can: see the .cpp.
+    bool paintStraight(const QRegion& region);
+    void makeLayers() const;
 
     BandedDrawing drawing_;
     double t_;
     float bodyHeight_ = 0;
     float leadHeight_ = 0;
-    enum Part { Under = 1, Bands = 2, Over = 4, Names = 8 };  // bottom to top
+    enum Part { Under = 1, Bands = 2, Over = 4, Names = 8, Pictures = 16 };  // bottom to top; Pictures: the bands' alone, unfilled
     void paintParts(QPainter& p, int parts, const QRegion& exposed = {}) const;
     // A band's and its name's pixels in view coordinates, with their edges.
     QRect bandBox(const Band& b) const;
+    QRectF bandRect(const Band& b) const;  // its fill, in view coordinates
     QRect nameBox(const Band& b) const;
     QRegion changed_;
     Drawn drawn_;
