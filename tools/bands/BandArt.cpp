@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -19,19 +20,26 @@ QImage draw(Picture which, QSize size) {
         ohm::Resources::image(which == Picture::Gold ? QStringLiteral("calc24_sub01_pic05") : QStringLiteral("calc24_sub01_pic06"));
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    QPainter p(&out);
-    if (!art.isNull()) {
-        p.drawImage(QRect(QPoint(0, 0), size), art);
-        return out;
+    {
+        QPainter p(&out);
+        if (!art.isNull()) {
+            p.drawImage(QRect(QPoint(0, 0), size), art);
+        } else {
+            // a metallic sheen, light across the middle
+            QLinearGradient g(0, 0, size.width(), size.height());
+            const bool gold = which == Picture::Gold;
+            g.setColorAt(0, gold ? QColor(184, 134, 11) : QColor(150, 150, 155));
+            g.setColorAt(0.5, gold ? QColor(255, 223, 120) : QColor(240, 240, 245));
+            g.setColorAt(1, gold ? QColor(170, 120, 10) : QColor(140, 140, 145));
+            p.fillRect(out.rect(), g);
+        }
     }
-    // a metallic sheen, light across the middle
-    QLinearGradient g(0, 0, size.width(), size.height());
-    const bool gold = which == Picture::Gold;
-    g.setColorAt(0, gold ? QColor(184, 134, 11) : QColor(150, 150, 155));
-    g.setColorAt(0.5, gold ? QColor(255, 223, 120) : QColor(240, 240, 245));
-    g.setColorAt(1, gold ? QColor(170, 120, 10) : QColor(140, 140, 145));
-    p.fillRect(out.rect(), g);
-    return out;
+    // Opaque all over, it is copied onto the band, not blended.
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(out.constScanLine(y));
+        if (std::any_of(row, row + out.width(), [](quint32 px) { return px < 0xff000000u; })) return out;
+    }
+    return out.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace

@@ -203,26 +203,39 @@ bool BandedComponentView::paintStraight(const QRegion& region) {
     makeLayers();
     if (!over_.isNull()) return false;
     const QRect all = region.boundingRect();
-    bool blends = false;
+    bool picturesBlend = false, namesShow = false;
+    // A band's picture opaque all over, at its own size, is copied too.
+    const auto art = [this](const Band& b) {
+        const QRect r = bandRect(b).toAlignedRect();
+        const QImage img = BandArt::picture(b.picture, r.size());
+        return img.format() == QImage::Format_RGB32 && img.size() == r.size() ? img : QImage();
+    };
     for (const Band& b : drawing_.bands) {
         const QRectF r = bandRect(b);
         if (!all.intersects(bandBox(b))) continue;
         if (r != QRectF(r.toAlignedRect()) || (b.fill.alpha() != 0 && b.fill.alpha() != 255)) return false;
-        blends |= b.picture != BandArt::Picture::None;
+        picturesBlend |= b.picture != BandArt::Picture::None && art(b).isNull();
     }
     if (drawing_.labelAlpha > 0)
-        for (const Band& b : drawing_.bands) blends |= !b.name.isEmpty() && all.intersects(nameBox(b));
+        for (const Band& b : drawing_.bands) namesShow |= !b.name.isEmpty() && all.intersects(nameBox(b));
     const QImage& under = underOn(*ground);
     for (const QRect& r : region) {
         if (const QRect u = r & underAt_; !u.isEmpty())
             ohm::ImageOps::copyOpaque(*to, u.topLeft(), under, u.translated(-underAt_.topLeft()));
-        for (const Band& b : drawing_.bands)
-            if (const QRect f = bandRect(b).toAlignedRect() & r; !f.isEmpty() && b.fill.alpha() == 255)
-                ohm::ImageOps::fillOpaque(*to, f, b.fill.rgb());
+        for (const Band& b : drawing_.bands) {
+            const QRect at = bandRect(b).toAlignedRect();
+            const QRect f = at & r;
+            if (f.isEmpty()) continue;
+            if (b.fill.alpha() == 255) ohm::ImageOps::fillOpaque(*to, f, b.fill.rgb());
+            if (b.picture == BandArt::Picture::None || picturesBlend) continue;
+            const QImage img = art(b);
+            ohm::ImageOps::copyOpaque(*to, f.topLeft(), img, f.translated(-at.topLeft()));
+        }
     }
-    if (blends) {
+    // The painter draws every picture where one of them blends.
+    if (picturesBlend || namesShow) {
         QPainter p(this);
-        paintParts(p, Part::Pictures | Part::Names, region);
+        paintParts(p, (picturesBlend ? Part::Pictures : 0) | (namesShow ? Part::Names : 0), region);
     }
     noteDrawn({to->picture, to->picture->cacheKey() >> 32, to->origin}, region);
     return true;
