@@ -274,7 +274,35 @@ MeasuredLabel::~MeasuredLabel() = default;
 
 void MeasuredLabel::paintEvent(QPaintEvent* e) {
     paintSheetGround(e);
+    standOnGround(e);
     if (!paintRich(e) && !paintPlain(e->rect())) QLabel::paintEvent(e);
+}
+
+// On a page of one known colour a label without a ground of its own stands
+// opaque: the page paints nothing under it and the label fills that colour
+// itself, straight into the window's pixels where its paint goes there. A
+// new text left a rect for the page to fill, and a page under value labels
+// was painted again with every widget on the way down to them. On a ground
+// no longer known it stops standing opaque and is painted again a turn
+// later, over what the page paints then.
+void MeasuredLabel::standOnGround(QPaintEvent* e) {
+    const bool plainGround = !ownGround_ && !autoFillBackground() && !testAttribute(Qt::WA_StyledBackground) &&
+                             !testAttribute(Qt::WA_NoSystemBackground);
+    const std::optional<QColor> ground = plainGround ? PageKit::solidGround(this) : std::nullopt;
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (opaque && ground) {
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter())) {
+            ImageOps::fillOpaque(*to, e->rect(), ground->rgb());
+        } else {
+            QPainter p(this);
+            for (const QRect& r : e->region()) p.fillRect(r, *ground);
+        }
+    }
+    if (ground.has_value() == opaque) return;
+    setAttribute(Qt::WA_OpaquePaintEvent, ground.has_value());
+    if (!ground) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
 }
 
 // A background of its own sheet (a chip with round corners behind a code)

@@ -86,6 +86,7 @@ private:
     QSize plainSizeAt(int width) const;
     mutable std::unique_ptr<PlainLines> whole_, lines_;
     void paintSheetGround(QPaintEvent* e);
+    void standOnGround(QPaintEvent* e);  // opaque on a page of one known colour
     QImage sheetGround_;  // its sheet's background over the page's colour
     QRgb sheetGroundOn_ = 0;
     int sheetGroundState_ = 0;

@@ -1091,6 +1091,19 @@ TEST(KeptFrameButton, TheWindowShowsWhatAGrabDraws) {
             for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
             EXPECT_EQ(pixels->copy(page->geometry()), page->grab().toImage().convertToFormat(pixels->format()));
         }
+        // The page's ground no longer one known colour, then that colour
+        // changed: the labels show over what the page paints then.
+        for (const char* sheet : {"background: rgb(200, 120, 40);", ""}) {
+            SCOPED_TRACE(sheet);
+            page->setStyleSheet(QString::fromUtf8(sheet));
+            if (!*sheet) {
+                pal.setColor(QPalette::Window, dark ? QColor(60, 20, 20) : QColor(220, 250, 220));
+                window.setPalette(pal);
+            }
+            PageKit::setTextInPlace(label, QStringLiteral("R = 1 kΩ"));
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            EXPECT_EQ(pixels->copy(page->geometry()), page->grab().toImage().convertToFormat(pixels->format()));
+        }
     }
 }
 
