@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -244,29 +245,37 @@ int partialsWithin(const Glyphs& glyphs, const Rects& clip) {
     return n;
 }
 
-// Where each glyph of the run lands in the picture: at `at` of the world,
-// moved into the picture by `shift`, each glyph's place cut to 64ths of a
-// pixel towards zero (from places not left of or above the world's origin,
-// where that cut is the floor on either side). False where a glyph cannot
-// be blended.
-bool place(Font& font, const QPointF& at, const QGlyphRun& run, const QTransform& world, const QPoint& shift,
-           Glyphs& glyphs, QRect& area) {
+// Where each glyph of the run lands in the picture: at `at` of the world
+// (the world moved by `world` from the painter's origin), moved into the
+// picture by `shift`, each glyph's place cut to 64ths of a pixel towards
+// zero (from places not left of or above the world's origin, where that cut
+// is the floor on either side). False where a glyph cannot be blended.
+bool place(Font& font, const QPointF& at, const QGlyphRun& run, const QPointF& world, const QPoint& shift, Glyphs& glyphs,
+           QRect& area) {
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> places = run.positions();
     const qsizetype count = std::min(indexes.size(), places.size());
     // Kept in place while the run is placed: the masks are cleared between runs only.
     if (font.masks.size() + size_t(count) > kMasksPerFont) font.masks.clear();
+    // The glyphs' bounds, added to `area` once.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (qsizetype i = 0; i < count; ++i) {
-        const QPointF w = world.map(at + places[i]);
-        if (w.x() < 0 || w.y() < 0 || w.x() > 1e6 || w.y() > 1e6) return false;
-        const int qx = int(w.x() * qreal(64)), qy = int(w.y() * qreal(64));
+        // As a moving transform maps it: the place, then the move.
+        const QPointF p = at + places[i];
+        const qreal wx = p.x() + world.x(), wy = p.y() + world.y();
+        if (wx < 0 || wy < 0 || wx > 1e6 || wy > 1e6) return false;
+        const int qx = int(wx * qreal(64)), qy = int(wy * qreal(64));
         const Mask& m = maskOf(font, indexes[i], qx & 63, qy & 63);
         if (!m.usable) return false;
         if (m.a.empty()) continue;
-        const QRect r(QPoint((qx >> 6) + m.x, (qy >> 6) + m.y) + shift, QSize(m.w, m.h));
-        glyphs.push_back({&m, r});
-        area |= r;
+        const int x = (qx >> 6) + m.x + shift.x(), y = (qy >> 6) + m.y + shift.y();
+        glyphs.push_back({&m, QRect(x, y, m.w, m.h)});
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + m.w - 1);
+        bottom = std::max(bottom, y + m.h - 1);
     }
+    if (right >= left) area |= QRect(QPoint(left, top), QPoint(right, bottom));
     return true;
 }
 
@@ -299,7 +308,7 @@ bool blend(QPainter& p, const QPointF& at, const QGlyphRun& run) {
     const QPoint shift = under->origin - QPoint(int(world.dx()), int(world.dy()));  // from the world to the picture
     Glyphs glyphs;
     QRect area;
-    if (!place(*font, at, run, world, shift, glyphs, area)) return false;
+    if (!place(*font, at, run, QPointF(world.dx(), world.dy()), shift, glyphs, area)) return false;
     // What the painter may touch: its window's part being painted, within
     // its own clip, within the picture (mostly a rect, kept out of regions).
     const QRect picture(QPoint(), under->picture->size());
@@ -351,7 +360,7 @@ bool blendInto(const ImageOps::WindowPixels& to, const QPointF& at, const QGlyph
     if (!font || font->trust != Trust::Good) return false;
     Glyphs glyphs;
     QRect area;
-    if (!place(*font, at, run, QTransform(), to.origin, glyphs, area)) return false;
+    if (!place(*font, at, run, QPointF(), to.origin, glyphs, area)) return false;
     if (!clipRect.isNull()) area &= clipRect.translated(to.origin);
     // Mostly one rect, kept out of regions.
     Rects clip;
