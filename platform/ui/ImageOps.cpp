@@ -20,6 +20,9 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/foundation/Resources.h"
 
@@ -420,7 +423,17 @@ void fillOpaque(const WindowPixels& to, const QRect& r, QRgb colour) {
     withinClip(to, r.translated(to.origin), [&](const QRect& c) {
         for (int y = c.top(); y <= c.bottom(); ++y) {
             auto* row = reinterpret_cast<quint32*>(bits + y * line) + c.left();
-            std::fill_n(row, c.width(), px);
+            int x = 0;
+#if defined(__SSE2__)
+            // Eight pixels a step: a fill of the rows a page's ground takes
+            // under a drawing went pixel by pixel.
+            const __m128i four = _mm_set1_epi32(int(px));
+            for (; x + 8 <= c.width(); x += 8) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), four);
+            }
+#endif
+            std::fill(row + x, row + c.width(), px);
         }
     });
 }

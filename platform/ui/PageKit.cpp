@@ -266,6 +266,12 @@ private:
 
 void addGroup(QBoxLayout* into, QWidget* group) { into->addItem(new GroupItem(group)); }
 
+namespace {
+constexpr const char* kPaintsNothing = "ohmPaintsNothing";
+}  // namespace
+
+void paintsNothing(QWidget* w) { w->setProperty(kPaintsNothing, true); }
+
 std::optional<QColor> solidGround(const QWidget* widget) {
     if (widget->graphicsEffect()) return std::nullopt;
     QRect r = widget->rect();
@@ -278,7 +284,8 @@ std::optional<QColor> solidGround(const QWidget* widget) {
             if (o->isWidgetType()) {
                 auto* s = static_cast<const QWidget*>(o);
                 // Where it stands first: most of a page's widgets lie elsewhere.
-                if (meets(s->geometry(), r) && !s->isWindow() && s->isVisibleTo(w)) return std::nullopt;
+                if (meets(s->geometry(), r) && !s->isWindow() && s->isVisibleTo(w) && !s->property(kPaintsNothing).toBool())
+                    return std::nullopt;
             }
         }
         if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))

@@ -57,6 +57,10 @@ bool sheetAbove(const QWidget* w);
 // widget paints there: a widget on such a ground may draw its corners over
 // it itself.
 std::optional<QColor> solidGround(const QWidget* w);
+// Marks a widget that paints nothing of its own and holds none that do (a
+// clear area taking a drawing's taps, stacked under it): the widgets above
+// it keep the ground below it.
+void paintsNothing(QWidget* w);
 // Sets a label's or button's text, laying its page out anew only when the
 // sizes a layout asks of it change: Qt lays the page out on every new text,
 // and a unit going from "Ω" to "kΩ" in a button wider than both, or a value

@@ -1,5 +1,6 @@
 #include "tools/bands/BandedComponentView.h"
 
+#include <QMetaObject>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -157,6 +158,17 @@ QRect BandedComponentView::nameBox(const Band& b) const {
 void BandedComponentView::paintEvent(QPaintEvent* e) {
     if (paintStraight(e->region())) return;
     QPainter p(this);
+    // Standing opaque, it fills the ground the page no longer paints under
+    // it; on a ground no longer known it stops, and is painted again a turn
+    // later over what the page paints then.
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        if (const std::optional<QColor> ground = ohm::PageKit::solidGround(this)) {
+            for (const QRect& r : e->region()) p.fillRect(r, *ground);
+        } else {
+            setAttribute(Qt::WA_OpaquePaintEvent, false);
+            QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+        }
+    }
     // Onto the window's own pixels only: a render elsewhere (a grab without
     // the page below it) keeps its clear ground.
     const bool onWindow = ohm::ImageOps::paintsOnWindow(p, this);
@@ -219,7 +231,13 @@ bool BandedComponentView::paintStraight(const QRegion& region) {
     if (drawing_.labelAlpha > 0)
         for (const Band& b : drawing_.bands) namesShow |= !b.name.isEmpty() && all.intersects(nameBox(b));
     const QImage& under = underOn(*ground);
+    // Opaque from the next paint on: the page paints nothing under it, and
+    // the drawing fills the ground around its leads and body itself (the
+    // page's fill was most of what a key wrote under the drawing).
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
     for (const QRect& r : region) {
+        if (opaque)
+            for (const QRect& g : QRegion(r) - underAt_) ohm::ImageOps::fillOpaque(*to, g, ground->rgb());
         if (const QRect u = r & underAt_; !u.isEmpty())
             ohm::ImageOps::copyOpaque(*to, u.topLeft(), under, u.translated(-underAt_.topLeft()));
         for (const Band& b : drawing_.bands) {
@@ -238,6 +256,7 @@ bool BandedComponentView::paintStraight(const QRegion& region) {
         paintParts(p, (picturesBlend ? Part::Pictures : 0) | (namesShow ? Part::Names : 0), region);
     }
     noteDrawn({to->picture, to->picture->cacheKey() >> 32, to->origin}, region);
+    if (!opaque) setAttribute(Qt::WA_OpaquePaintEvent);
     return true;
 }
 

@@ -151,6 +151,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
+        standOnGround(e->region());
         QPainter p(this);
         const QRegion rest = e->region() - mirrorDrawn(p, e->region());
         if (rest.isEmpty()) return;
@@ -173,6 +174,28 @@ protected:
     }
 
 private:
+    // On a page of one known colour the mirror stands opaque and fills that
+    // colour itself before mixing the part into it: the page's paint under
+    // it made the page's whole way down to it a paint of every key. On a
+    // ground no longer known it stops, and is painted again a turn later.
+    void standOnGround(const QRegion& region) {
+        const std::optional<QColor> ground = ohm::PageKit::solidGround(this);
+        const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+        if (opaque && ground) {
+            QPoint offset;
+            QPaintDevice* device = redirected(&offset);
+            if (const auto to = ohm::ImageOps::windowPixels(this, device, offset, sharedPainter())) {
+                for (const QRect& r : region) ohm::ImageOps::fillOpaque(*to, r, ground->rgb());
+            } else {
+                QPainter p(this);
+                for (const QRect& r : region) p.fillRect(r, *ground);
+            }
+        }
+        if (ground.has_value() == opaque) return;
+        setAttribute(Qt::WA_OpaquePaintEvent, ground.has_value());
+        if (!ground) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    }
+
     // Of `asked`, the rows mirrored from the part's pixels this paint finds
     // under it, as its own last paint in this turn of the event loop left
     // them (and not yet mirrored): what it mirrored so. Its own picture
@@ -252,7 +275,7 @@ private:
     QImage picture_;
 };
 
-// The tap over the drawing: a button that shows nothing. Painted by the
+// The tap on the drawing: a button that shows nothing. Painted by the
 // sheet style, its clear ground and absent border cost a key a button's
 // paint over the whole drawing.
 class TapArea final : public QPushButton {
@@ -283,6 +306,8 @@ void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void
         container->setObjectName("container");
         container->setProperty("tag", kDrawnTag);
         container->setGeometry(QRect(QPoint(0, 0), size));
+        // Its taps go to the tap area under it.
+        container->setAttribute(Qt::WA_TransparentForMouseEvents);
         container->show();
 
         auto* mirror = new Reflection(container, int(50 * s), holder);
@@ -318,8 +343,12 @@ void showDrawnPart(QWidget* holder, BandedDrawing part, const std::function<void
         tap->setStyleSheet("QPushButton { background: transparent; border: none; }");
         tap->setCursor(Qt::PointingHandCursor);
         tap->setGeometry(container->geometry());
+        // Under the drawing, which lets its taps through: a clear widget
+        // over it was painted with it on every key, and kept it from being
+        // painted on its own.
+        ohm::PageKit::paintsNothing(tap);
+        tap->stackUnder(container);
         tap->show();
-        tap->raise();
     }
     tap->onTap = onTap;
 }

@@ -22,6 +22,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/TextField.h"
 #include "tools/bands/ColourBandPicker.h"
@@ -231,6 +232,23 @@ TEST(ColourCodeScreens, APickLandsOnceAtOnceAndClosingWithoutOneChangesNothing) 
     EXPECT_DOUBLE_EQ(s->value(1), 22000);
 }
 
+// A click on the drawing, where the window finds it, opens the picker; the
+// pointer over it is a pointing hand.
+TEST(ColourCodeScreens, AClickOnTheDrawingOpensThePicker) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto* s = openCode(h, make<Calc24ViewControllerSub1IPAD>());
+    h.settle();
+    QWidget* holder = s->drawingHolder();
+    const QPoint at = holder->mapTo(h.window(), QPoint(holder->width() / 2, 150));
+    QWidget* under = h.window()->childAt(at);
+    ASSERT_EQ(under, s->tapButton());
+    EXPECT_EQ(under->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(h.window()->windowHandle(), Qt::LeftButton, {}, at);
+    h.settle();
+    EXPECT_NE(s->pickerPopup(), nullptr);
+}
+
 TEST(ColourCodeScreens, PopupsCloseOnHidePopupButNotOnTheHint) {
     ManualClock clock;
     ScreenHarness h;
@@ -311,7 +329,7 @@ TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
     QWidget* holder = s->drawingHolder();
     QWidget* mirror = holder->findChild<QWidget*>("reflection");
     ASSERT_NE(mirror, nullptr);
-    // As it paints over the page: no window background of its own.
+    // As it paints itself over the page's one colour, which it fills.
     auto painted = [mirror] {
         QImage img(mirror->size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -328,31 +346,32 @@ TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
         const QImage after = painted();
         EXPECT_NE(after, before);
         before = after;
-        // The part as drawn now (without a window background), mirrored and
-        // fading over 50 points, at half alpha.
+        // The part as drawn now (over the page's colour, which it fills
+        // around its leads and body), mirrored and fading over 50 points, at
+        // half alpha, over the page's colour.
         auto* container = holder->findChild<QWidget*>("container");
         QImage part(container->size(), QImage::Format_ARGB32_Premultiplied);
         part.fill(Qt::transparent);
         container->render(&part, QPoint(), QRegion(), QWidget::DrawChildren);
+        const std::optional<QColor> ground = ohm::PageKit::solidGround(mirror);
+        ASSERT_TRUE(ground.has_value());
         QImage expected(mirror->size(), QImage::Format_ARGB32_Premultiplied);
-        expected.fill(Qt::transparent);
+        expected.fill(*ground);
         {
             QPainter p(&expected);
             p.setOpacity(0.5);
             p.drawImage(0, 0, ohm::ImageOps::reflection(part, 50));
         }
         // The fade is worked out per row, not by the painter's gradient: a level
-        // or two apart at most (premultiplied, as drawn).
+        // or two apart at most.
         EXPECT_LE(worstLevel(after, expected), 2);
         // On the window, made from the part's own pixels there: the same
         // mirror over the page.
         h.settle();
         auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
         ASSERT_TRUE(pixels);
-        QImage onPage(mirror->size(), QImage::Format_ARGB32_Premultiplied);
-        onPage.fill(pixels->pixelColor(mirror->mapTo(h.window(), QPoint(0, mirror->height() - 1))));
-        QPainter(&onPage).drawImage(0, 0, expected);
-        EXPECT_LE(worstLevel(pixels->copy(QRect(mirror->mapTo(h.window(), QPoint()), mirror->size())), onPage), 2);
+        EXPECT_EQ(pixels->pixelColor(mirror->mapTo(h.window(), QPoint(0, mirror->height() - 1))).rgb(), ground->rgb());
+        EXPECT_LE(worstLevel(pixels->copy(QRect(mirror->mapTo(h.window(), QPoint()), mirror->size())), expected), 2);
     }
 }
 
@@ -377,6 +396,14 @@ TEST(ColourCodeScreens, ADrawingRepaintedInPartShowsAsAWholeRepaint) {
             const QRect at(s->drawingHolder()->mapTo(h.window(), QPoint()), s->drawingHolder()->size());
             EXPECT_EQ(pixels->copy(at), h.window()->grab(at).toImage().convertToFormat(pixels->format()));
         }
+        // On a ground of another kind (the holder's own sheet), a new value
+        // still shows over it as a grab draws it.
+        s->drawingHolder()->setStyleSheet("background: rgb(200, 120, 40);");
+        h.settle();
+        s->doReturnFromPicker(s->kind() == ColourCodeKind::Resistor4 ? 560.0 : 560e-12, 0.05, 0);
+        for (int i = 0; i < 3; ++i) h.settle();
+        const QRect at(s->drawingHolder()->mapTo(h.window(), QPoint()), s->drawingHolder()->size());
+        EXPECT_EQ(pixels->copy(at), h.window()->grab(at).toImage().convertToFormat(pixels->format()));
     }
 }
 
