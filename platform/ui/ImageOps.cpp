@@ -438,6 +438,21 @@ void fillOpaque(const WindowPixels& to, const QRect& r, QRgb colour) {
     });
 }
 
+void standOnGround(QWidget* w, const QRegion& region, const std::optional<QColor>& ground, const std::optional<WindowPixels>& to) {
+    const bool opaque = w->testAttribute(Qt::WA_OpaquePaintEvent);
+    if (opaque && ground) {
+        if (to) {
+            for (const QRect& r : region) fillOpaque(*to, r, ground->rgb());
+        } else {
+            QPainter p(w);
+            for (const QRect& r : region) p.fillRect(r, *ground);
+        }
+    }
+    if (ground.has_value() == opaque) return;
+    w->setAttribute(Qt::WA_OpaquePaintEvent, ground.has_value());
+    if (!ground) QMetaObject::invokeMethod(w, [w] { w->update(); }, Qt::QueuedConnection);
+}
+
 quint64 eventLoopTurn() {
     static quint64 turn = 0;
     static QPointer<QAbstractEventDispatcher> counted;

@@ -118,6 +118,13 @@ std::optional<WindowPixels> windowPixels(const QWidget* w, QPaintDevice* redirec
 void copyOpaque(const WindowPixels& to, const QPoint& at, const QImage& from, const QRect& part);
 // `r` of the widget filled with an opaque colour, within the paint's part.
 void fillOpaque(const WindowPixels& to, const QRect& r, QRgb colour);
+// In the paint of a widget that stands opaque on its page's one colour
+// (`ground`, none where not known): where it stood opaque for this paint,
+// `region` filled with that colour (straight into `to`, its window's pixels,
+// where given, else through a painter); opaque from the next paint on where
+// the ground is known, and on a ground no longer known it stops and is
+// painted again a turn later, over what the page paints then.
+void standOnGround(QWidget* w, const QRegion& region, const std::optional<QColor>& ground, const std::optional<WindowPixels>& to);
 // Counts the event loop's turns: pixels painted in this turn are fresh, as
 // no widget above has painted over them since.
 quint64 eventLoopTurn();

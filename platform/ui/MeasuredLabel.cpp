@@ -289,20 +289,11 @@ void MeasuredLabel::standOnGround(QPaintEvent* e) {
     const bool plainGround = !ownGround_ && !autoFillBackground() && !testAttribute(Qt::WA_StyledBackground) &&
                              !testAttribute(Qt::WA_NoSystemBackground);
     const std::optional<QColor> ground = plainGround ? PageKit::solidGround(this) : std::nullopt;
-    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
-    if (opaque && ground) {
-        QPoint offset;
-        QPaintDevice* device = redirected(&offset);
-        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter())) {
-            ImageOps::fillOpaque(*to, e->rect(), ground->rgb());
-        } else {
-            QPainter p(this);
-            for (const QRect& r : e->region()) p.fillRect(r, *ground);
-        }
-    }
-    if (ground.has_value() == opaque) return;
-    setAttribute(Qt::WA_OpaquePaintEvent, ground.has_value());
-    if (!ground) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    const std::optional<ImageOps::WindowPixels> to =
+        ground && testAttribute(Qt::WA_OpaquePaintEvent) ? ImageOps::windowPixels(this, device, offset, sharedPainter()) : std::nullopt;
+    ImageOps::standOnGround(this, to ? QRegion(e->rect()) : e->region(), ground, to);
 }
 
 // A background of its own sheet (a chip with round corners behind a code)

@@ -1,6 +1,5 @@
 #include "tools/bands/BandedComponentView.h"
 
-#include <QMetaObject>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -157,18 +156,11 @@ QRect BandedComponentView::nameBox(const Band& b) const {
 
 void BandedComponentView::paintEvent(QPaintEvent* e) {
     if (paintStraight(e->region())) return;
+    // Standing opaque (from a paint straight into the window), it fills the
+    // ground the page no longer paints under it; it stands so on from the
+    // next such paint alone.
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) ohm::ImageOps::standOnGround(this, e->region(), ohm::PageKit::solidGround(this), std::nullopt);
     QPainter p(this);
-    // Standing opaque, it fills the ground the page no longer paints under
-    // it; on a ground no longer known it stops, and is painted again a turn
-    // later over what the page paints then.
-    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-        if (const std::optional<QColor> ground = ohm::PageKit::solidGround(this)) {
-            for (const QRect& r : e->region()) p.fillRect(r, *ground);
-        } else {
-            setAttribute(Qt::WA_OpaquePaintEvent, false);
-            QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
-        }
-    }
     // Onto the window's own pixels only: a render elsewhere (a grab without
     // the page below it) keeps its clear ground.
     const bool onWindow = ohm::ImageOps::paintsOnWindow(p, this);

@@ -180,20 +180,9 @@ private:
     // ground no longer known it stops, and is painted again a turn later.
     void standOnGround(const QRegion& region) {
         const std::optional<QColor> ground = ohm::PageKit::solidGround(this);
-        const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
-        if (opaque && ground) {
-            QPoint offset;
-            QPaintDevice* device = redirected(&offset);
-            if (const auto to = ohm::ImageOps::windowPixels(this, device, offset, sharedPainter())) {
-                for (const QRect& r : region) ohm::ImageOps::fillOpaque(*to, r, ground->rgb());
-            } else {
-                QPainter p(this);
-                for (const QRect& r : region) p.fillRect(r, *ground);
-            }
-        }
-        if (ground.has_value() == opaque) return;
-        setAttribute(Qt::WA_OpaquePaintEvent, ground.has_value());
-        if (!ground) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        ohm::ImageOps::standOnGround(this, region, ground, ohm::ImageOps::windowPixels(this, device, offset, sharedPainter()));
     }
 
     // Of `asked`, the rows mirrored from the part's pixels this paint finds
