@@ -178,8 +178,13 @@ private:
     // colour itself before mixing the part into it: the page's paint under
     // it made the page's whole way down to it a paint of every key. On a
     // ground no longer known it stops, and is painted again a turn later.
+    // Only with the part standing opaque too: painted on its own, the mirror
+    // would come before a part painted with the page, and mirror it from its
+    // picture instead of its fresh pixels (a level or two apart).
     void standOnGround(const QRegion& region) {
-        const std::optional<QColor> ground = ohm::PageKit::solidGround(this);
+        auto* part = source_->findChild<BandedComponentView*>(QString(), Qt::FindDirectChildrenOnly);
+        const bool partOpaque = part && !part->isHidden() && part->testAttribute(Qt::WA_OpaquePaintEvent);
+        const std::optional<QColor> ground = partOpaque ? ohm::PageKit::solidGround(this) : std::nullopt;
         QPoint offset;
         QPaintDevice* device = redirected(&offset);
         ohm::ImageOps::standOnGround(this, region, ground, ohm::ImageOps::windowPixels(this, device, offset, sharedPainter()));

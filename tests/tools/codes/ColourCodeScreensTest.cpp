@@ -378,8 +378,12 @@ TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
 // A new value draws again only the bands and names it changes; the window
 // then shows, pixel for pixel, what a repaint of all of it shows.
 TEST(ColourCodeScreens, ADrawingRepaintedInPartShowsAsAWholeRepaint) {
+    // On the pad a point a pixel; on the phone the drawing scaled, its bands
+    // on parts of pixels.
+    for (const ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone})
     for (const Make& m : {make<Calc24ViewControllerSub1IPAD>(), make<Calc24ViewControllerSub3IPAD>()}) {
-        ScreenHarness h;
+        SCOPED_TRACE(idiom == ohm::Idiom::Phone ? "phone" : "pad");
+        ScreenHarness h(ScreenHarness::Mode::Mac, idiom);
         auto* s = openCode(h, m);
         h.settle();
         auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
