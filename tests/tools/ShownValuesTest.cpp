@@ -126,3 +126,26 @@ TEST(ShownValues, APictureUnderMovingValuesShowsAsAGrabDrawsIt) {
     }
     EXPECT_TRUE(picture->testAttribute(Qt::WA_OpaquePaintEvent));
 }
+
+// Keys typed on pages of many values: the window's pixels are the very
+// pixels a grab of the window draws through the painter, wherever the
+// fields, buttons, labels and drawings painted themselves straight into them.
+TEST(ShownValues, KeysShowOnTheWindowAsAGrabDrawsIt) {
+    for (const auto& [group, subtool] : {std::pair{1, 4}, {1, 9}, {1, 18}, {8, 4}, {24, 3}}) {
+        SCOPED_TRACE(testing::Message() << group << "." << subtool);
+        ScreenHarness h;
+        auto* s = h.openTool(group, subtool);
+        ASSERT_TRUE(s);
+        auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
+        ASSERT_TRUE(pixels);
+        auto* field = s->findChild<ohm::TextField*>(QStringLiteral("textField1"));
+        ASSERT_TRUE(field);
+        h.tap(field);
+        for (const char* keys : {"1", "7", "0"}) {
+            SCOPED_TRACE(keys);
+            h.type(field, QString::fromUtf8(keys));
+            h.settle();
+            EXPECT_EQ(*pixels, h.window()->grab().toImage().convertToFormat(pixels->format()));
+        }
+    }
+}
