@@ -276,28 +276,39 @@ std::optional<QColor> solidGround(const QWidget* widget) {
     if (widget->graphicsEffect()) return std::nullopt;
     QRect r = widget->rect();
     const QWidget* child = widget;
+    std::optional<QColor> ground;
     for (const QWidget* w = widget->parentWidget(); w; child = w, w = w->parentWidget()) {
         r.translate(child->pos());
-        // Nothing below it among the widgets stacked before it.
+        bool below = true;
         for (const QObject* o : w->children()) {
-            if (o == child) break;
-            if (o->isWidgetType()) {
-                auto* s = static_cast<const QWidget*>(o);
-                // Where it stands first: most of a page's widgets lie elsewhere.
-                if (meets(s->geometry(), r) && !s->isWindow() && s->isVisibleTo(w) && !s->property(kPaintsNothing).toBool())
-                    return std::nullopt;
+            if (o == child) {
+                below = false;
+                continue;
             }
+            if (!o->isWidgetType()) continue;
+            auto* s = static_cast<const QWidget*>(o);
+            // Where it stands first: most of a page's widgets lie elsewhere.
+            if (!meets(s->geometry(), r) || s->isWindow() || !s->isVisibleTo(w) || s->property(kPaintsNothing).toBool())
+                continue;
+            // Nothing below it among the widgets stacked before it, up to
+            // the one that fills the ground; and nothing stacked over it at
+            // all (a keyboard over the page): Qt paints a moved widget that
+            // stands opaque on its own, as if nothing lay over it.
+            if (!below || !ground) return std::nullopt;
         }
+        if (ground) continue;
         if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))
             return std::nullopt;
-        if (w->autoFillBackground()) return opaqueColour(w->palette().brush(w->backgroundRole()));
-        if (w->isWindow()) {
+        if (w->autoFillBackground()) {
+            ground = opaqueColour(w->palette().brush(w->backgroundRole()));
+            if (!ground) return std::nullopt;
+        } else if (w->isWindow()) {
             if (w->testAttribute(Qt::WA_TranslucentBackground) || w->testAttribute(Qt::WA_NoSystemBackground))
                 return std::nullopt;
             return opaqueColour(w->palette().brush(QPalette::Window));
         }
     }
-    return std::nullopt;
+    return ground;
 }
 
 bool sheetAbove(const QWidget* w) {

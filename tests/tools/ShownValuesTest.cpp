@@ -127,13 +127,15 @@ TEST(ShownValues, APictureUnderMovingValuesShowsAsAGrabDrawsIt) {
     EXPECT_TRUE(picture->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
-// Keys typed on pages of many values: the window's pixels are the very
+// Keys typed on pages of many values, on the pad and on the phone (its
+// keyboard over the page's last values): the window's pixels are the very
 // pixels a grab of the window draws through the painter, wherever the
 // fields, buttons, labels and drawings painted themselves straight into them.
 TEST(ShownValues, KeysShowOnTheWindowAsAGrabDrawsIt) {
+    for (const ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone})
     for (const auto& [group, subtool] : {std::pair{1, 4}, {1, 9}, {1, 18}, {8, 4}, {24, 3}}) {
-        SCOPED_TRACE(testing::Message() << group << "." << subtool);
-        ScreenHarness h;
+        SCOPED_TRACE(testing::Message() << (idiom == ohm::Idiom::Phone ? "phone " : "pad ") << group << "." << subtool);
+        ScreenHarness h(ScreenHarness::Mode::Mac, idiom);
         auto* s = h.openTool(group, subtool);
         ASSERT_TRUE(s);
         auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
