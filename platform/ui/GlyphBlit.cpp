@@ -99,16 +99,9 @@ Mask takeMask(const QRawFont& raw, quint32 glyph, int fx, int fy) {
         one.setPositions({QPointF(0, 0)});
         q.drawGlyphRun(QPointF(ox + fx / 64.0, oy + fy / 64.0), one);
     }
-    int left = w, right = -1, top = h, bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            if (row[x]) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    }
-    if (right < 0) return m;  // no ink (a space)
+    const QRect ink = ImageOps::paintedBounds(scratch);
+    if (ink.isEmpty()) return m;  // no ink (a space)
+    const int left = ink.left(), right = ink.right(), top = ink.top(), bottom = ink.bottom();
     m.usable = left > 0 && top > 0 && right < w - 1 && bottom < h - 1;
     m.x = left - ox, m.y = top - oy, m.w = right - left + 1, m.h = bottom - top + 1;
     m.a.resize(size_t(m.w) * size_t(m.h));

@@ -50,6 +50,9 @@ QRect pixmapRect(const QLabel* label);
 // A drawing's line or symbol: opaque, and on an opaque ground (its corner)
 // far from the ground's grey.
 bool isInk(QRgb c, QRgb ground);
+// The bounds of a 32-bit picture's pixels that are not clear (all four
+// bytes zero), in its pixels; empty where it is clear all over.
+QRect paintedBounds(const QImage& img);
 // The bottom `height` rows mirrored, fading from opaque at the top to
 // transparent at the bottom, one pixel per point; null for height 0.
 QImage reflection(const QImage& img, int height);

@@ -66,20 +66,9 @@ const SlantedName& slantedName(const QPainter& p, const QString& name, qreal rat
         draw(q);
     }
     // Of the box, the pixels the name covers.
-    int top = whole.height(), bottom = -1, left = whole.width(), right = -1;
-    for (int y = 0; y < whole.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(whole.constScanLine(y));
-        for (int x = 0; x < whole.width(); ++x)
-            if (row[x]) {
-                top = std::min(top, y);
-                bottom = y;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    }
-    if (bottom >= 0) {
-        n.offset = QPoint(left, top);
-        n.picture = whole.copy(QRect(n.offset, QPoint(right, bottom)));
+    if (const QRect ink = ohm::ImageOps::paintedBounds(whole); !ink.isEmpty()) {
+        n.offset = ink.topLeft();
+        n.picture = whole.copy(ink);
         n.picture.setDevicePixelRatio(ratio);
     }
     kept.push_back(std::move(n));
@@ -139,8 +128,7 @@ bool BandedComponentView::setDrawing(BandedDrawing drawing) {
 }
 
 QRect BandedComponentView::bandBox(const Band& b) const {
-    const double t = t_;
-    return QRectF(b.x * t, (kTop + 61) * t, 50 * t, bodyHeight_ - 3 * t).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    return bandRect(b).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
 }
 
 QRect BandedComponentView::nameBox(const Band& b) const {
@@ -285,14 +273,7 @@ void BandedComponentView::makeLayers() const {
         }
         // An overlay that leaves every pixel clear (no picture for it) is
         // not blended over the bands on every key.
-        const auto clear = [](const QImage& img) {
-            for (int y = 0; y < img.height(); ++y) {
-                const auto* row = reinterpret_cast<const quint32*>(img.constScanLine(y));
-                if (std::any_of(row, row + img.width(), [](quint32 px) { return px != 0; })) return false;
-            }
-            return true;
-        };
-        if (clear(over_)) over_ = QImage();
+        if (ohm::ImageOps::paintedBounds(over_).isEmpty()) over_ = QImage();
         layersBody_ = drawing_.body;
         layersScale_ = t_;
         layersSize_ = size();
