@@ -82,14 +82,19 @@ void KeyboardKey::paintEvent(QPaintEvent*) {
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(r, radius_, radius_);
-    p.setClipPath(path);
     const bool dark = ohm::AppState::useDarkMode();
     const QColor ink = dark ? QColor(Qt::white) : QColor(Qt::black);
+    // The face by its path alone: clipped to the same path too, its edge was
+    // covered twice over, by an amount that hung on the region painted.
     p.fillPath(path, marked_ ? (dark ? QColor(0x9a, 0x9a, 0xa0) : QColor(Qt::lightGray)) : face_);
-    if (isDown() && !highlight_.isNull()) p.drawImage(r, highlight_);
+    if (isDown() && !highlight_.isNull()) {
+        p.save();
+        p.setClipPath(path);
+        p.drawImage(r, highlight_);
+        p.restore();
+    }
 
     if (icon_ != Icon::None) {
-        p.setClipping(false);
         const qreal s = qMin(width(), height()) * 0.22;
         const QPointF c = QRectF(rect()).center();
         p.setPen(QPen(ink, qMax(1.5, s * 0.18), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -11,6 +11,8 @@
 #include "core/calculator/CalculatorScreen.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/ui/TextField.h"
+#include <functional>
+#include <QDebug>
 
 using ohm::test::ScreenHarness;
 
@@ -149,5 +151,35 @@ TEST(ShownValues, KeysShowOnTheWindowAsAGrabDrawsIt) {
             h.settle();
             EXPECT_EQ(*pixels, h.window()->grab().toImage().convertToFormat(pixels->format()));
         }
+    }
+}
+
+// Every screen, two keys typed in its first field, on the pad and the phone:
+// the window's pixels as a grab of the window draws them, the keyboard's
+// keys over the page included.
+TEST(ShownValues, EveryScreenShowsOnTheWindowAsAGrabDrawsIt) {
+    for (const ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone})
+    for (int group = 1; group <= 40; ++group)
+    for (int subtool = 0; subtool <= 14; ++subtool) {
+        if (!ohm::ScreenFactory::has(group, subtool, idiom)) continue;
+        SCOPED_TRACE(testing::Message() << (idiom == ohm::Idiom::Phone ? "phone " : "pad ") << group << "." << subtool);
+        ScreenHarness h(ScreenHarness::Mode::Mac, idiom);
+        auto* s = h.openTool(group, subtool);
+        ASSERT_TRUE(s);
+        auto* field = s->findChild<ohm::TextField*>(QStringLiteral("textField1"));
+        if (!field) continue;
+        auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
+        ASSERT_TRUE(pixels);
+        h.tap(field);
+        for (const char* keys : {"1", "7"}) h.type(field, QString::fromUtf8(keys));
+        h.settle();
+        const QImage grab = h.window()->grab().toImage().convertToFormat(pixels->format());
+        if (*pixels == grab) continue;
+        QRect differs;
+        for (int y = 0; y < grab.height(); ++y)
+            for (int x = 0; x < grab.width(); ++x)
+                if (pixels->pixel(x, y) != grab.pixel(x, y)) differs |= QRect(x, y, 1, 1);
+        ADD_FAILURE() << "the window differs from a grab in " << differs.x() << "," << differs.y() << " "
+                      << differs.width() << "x" << differs.height();
     }
 }
