@@ -11,7 +11,11 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <algorithm>
+#include <climits>
 #include <optional>
+#include <unordered_map>
+
+#include <QPointer>
 
 #include <QEvent>
 #include <QLabel>
@@ -272,43 +276,143 @@ constexpr const char* kPaintsNothing = "ohmPaintsNothing";
 
 void paintsNothing(QWidget* w) { w->setProperty(kPaintsNothing, true); }
 
+namespace {
+
+// Where the widgets around a widget stand against it, up to its window: the
+// first level (0 its parent's children, 1 its grandparent's, ...) at which
+// another widget that paints meets its rect, and the first at which one
+// stacked over it does. Looked up on every paint of a field, button or
+// label, and looking through every widget of a page and of each widget
+// above it took the most of a paint. Kept with a count of the changes under
+// each widget above it when looked: a widget that moves, is resized, shown,
+// hidden or restacked, or whose properties change, or a child that comes,
+// counts one under its parent; a child gone or a widget reparented forgets
+// them all.
+class Surroundings : public QObject {
+public:
+    struct Seen {
+        int firstMeeting = INT_MAX, firstOver = INT_MAX;
+    };
+    static Seen of(const QWidget* widget) {
+        static QPointer<Surroundings> watch;
+        if (!watch) {
+            watch = new Surroundings(qApp);
+            qApp->installEventFilter(watch);
+        }
+        // A window's going tells nobody: its look is not kept.
+        if (widget->isWindow()) return look(widget);
+        Surroundings& s = *watch;
+        if (s.stale_) {
+            s.kept_.clear();
+            s.changes_.clear();
+            s.stale_ = false;
+        }
+        auto [it, made] = s.kept_.try_emplace(widget);
+        Kept& k = it->second;
+        if (!made) {
+            qsizetype i = 0;
+            const QWidget* w = widget->parentWidget();
+            for (; w && i < k.changes.size() && s.changesUnder(w) == k.changes[i]; w = w->parentWidget()) ++i;
+            if (!w && i == k.changes.size()) return k.seen;
+        }
+        k.changes.clear();
+        for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) k.changes.push_back(s.changesUnder(w));
+        k.seen = look(widget);
+        return k.seen;
+    }
+
+private:
+    using QObject::QObject;
+    struct Kept {
+        Seen seen;
+        QVarLengthArray<quint32, 12> changes;  // under each widget above, from its parent up
+    };
+    quint32 changesUnder(const QWidget* w) const {
+        const auto it = changes_.find(w);
+        return it == changes_.end() ? 0 : it->second;
+    }
+    static Seen look(const QWidget* widget) {
+        Seen seen;
+        QRect r = widget->rect();
+        const QWidget* child = widget;
+        int level = 0;
+        for (const QWidget* w = widget->parentWidget(); w; child = w, w = w->parentWidget(), ++level) {
+            r.translate(child->pos());
+            bool below = true;
+            for (const QObject* o : w->children()) {
+                if (o == child) {
+                    below = false;
+                    continue;
+                }
+                if (!o->isWidgetType()) continue;
+                // Under it, once one is known lower down: it cannot come first.
+                if (below && seen.firstMeeting < INT_MAX) continue;
+                auto* s = static_cast<const QWidget*>(o);
+                if (!meets(s->geometry(), r) || s->isWindow() || !s->isVisibleTo(w) || s->property(kPaintsNothing).toBool())
+                    continue;
+                seen.firstMeeting = std::min(seen.firstMeeting, level);
+                if (!below) {
+                    seen.firstOver = level;
+                    return seen;
+                }
+            }
+        }
+        return seen;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::ZOrderChange:
+        case QEvent::DynamicPropertyChange:
+            if (o->isWidgetType() && !stale_ && !kept_.empty())
+                if (const QWidget* parent = static_cast<QWidget*>(o)->parentWidget()) ++changes_[parent];
+            break;
+        case QEvent::ChildAdded:
+            if (o->isWidgetType() && !stale_ && !kept_.empty() && static_cast<QChildEvent*>(e)->child()->isWidgetType())
+                ++changes_[static_cast<QWidget*>(o)];
+            break;
+        case QEvent::ChildRemoved:
+        case QEvent::ParentChange:
+            stale_ = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    bool stale_ = false;
+    std::unordered_map<const QWidget*, Kept> kept_;
+    std::unordered_map<const QWidget*, quint32> changes_;
+};
+
+}  // namespace
+
 std::optional<QColor> solidGround(const QWidget* widget) {
     if (widget->graphicsEffect()) return std::nullopt;
-    QRect r = widget->rect();
-    const QWidget* child = widget;
-    std::optional<QColor> ground;
-    for (const QWidget* w = widget->parentWidget(); w; child = w, w = w->parentWidget()) {
-        r.translate(child->pos());
-        bool below = true;
-        for (const QObject* o : w->children()) {
-            if (o == child) {
-                below = false;
-                continue;
-            }
-            if (!o->isWidgetType()) continue;
-            auto* s = static_cast<const QWidget*>(o);
-            // Where it stands first: most of a page's widgets lie elsewhere.
-            if (!meets(s->geometry(), r) || s->isWindow() || !s->isVisibleTo(w) || s->property(kPaintsNothing).toBool())
-                continue;
-            // Nothing below it among the widgets stacked before it, up to
-            // the one that fills the ground; and nothing stacked over it at
-            // all (a keyboard over the page): Qt paints a moved widget that
-            // stands opaque on its own, as if nothing lay over it.
-            if (!below || !ground) return std::nullopt;
-        }
-        if (ground) continue;
+    // Nothing stacked over it at any level (a keyboard over the page): Qt
+    // paints a moved widget that stands opaque on its own, as if nothing lay
+    // over it. Nothing below it either among the widgets stacked before it,
+    // up to the one that fills the ground.
+    const Surroundings::Seen seen = Surroundings::of(widget);
+    if (seen.firstOver < INT_MAX) return std::nullopt;
+    int level = 0;
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget(), ++level) {
+        if (seen.firstMeeting <= level) return std::nullopt;
         if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))
             return std::nullopt;
-        if (w->autoFillBackground()) {
-            ground = opaqueColour(w->palette().brush(w->backgroundRole()));
-            if (!ground) return std::nullopt;
-        } else if (w->isWindow()) {
+        if (w->autoFillBackground()) return opaqueColour(w->palette().brush(w->backgroundRole()));
+        if (w->isWindow()) {
             if (w->testAttribute(Qt::WA_TranslucentBackground) || w->testAttribute(Qt::WA_NoSystemBackground))
                 return std::nullopt;
             return opaqueColour(w->palette().brush(QPalette::Window));
         }
     }
-    return ground;
+    return std::nullopt;
 }
 
 bool sheetAbove(const QWidget* w) {

@@ -1568,3 +1568,69 @@ TEST(Alert, ButtonsShowTheirTextsWhole) {
         a->close();
     }
 }
+
+// A widget knows its page's ground only while nothing else that paints
+// meets it, on its page or stacked over the page; each change of what meets
+// it is seen on the next look, however often it was looked at before.
+TEST(PageKit, AGroundIsKnownWhileNothingElseMeetsTheWidget) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* page = new QWidget(&window);
+    page->setGeometry(0, 0, 400, 300);
+    page->setAutoFillBackground(true);
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, QColor(12, 34, 56));
+    page->setPalette(pal);
+    auto* label = new QLabel(QStringLiteral("4.7 kΩ"), page);
+    label->setGeometry(10, 10, 60, 20);
+    auto* other = new QWidget(page);
+    other->setGeometry(200, 10, 60, 20);
+    auto* over = new QWidget(&window);  // a keyboard over the page
+    over->setGeometry(0, 200, 400, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::optional<QColor> ground = QColor(12, 34, 56);
+    const auto known = [&] { return PageKit::solidGround(label); };
+    ASSERT_EQ(known(), ground);
+    ASSERT_EQ(known(), ground);  // looked at again, unchanged
+
+    other->move(40, 15);  // on the page, meeting it
+    EXPECT_EQ(known(), std::nullopt);
+    other->hide();
+    EXPECT_EQ(known(), ground);
+    other->show();
+    other->stackUnder(label);  // under it on the page: still not its ground
+    EXPECT_EQ(known(), std::nullopt);
+    PageKit::paintsNothing(other);
+    EXPECT_EQ(known(), ground);
+
+    over->move(0, 20);  // stacked over the page, meeting it
+    EXPECT_EQ(known(), std::nullopt);
+    over->stackUnder(page);  // under the page that fills the ground
+    EXPECT_EQ(known(), ground);
+    over->raise();
+    EXPECT_EQ(known(), std::nullopt);
+    over->move(0, 200);
+    EXPECT_EQ(known(), ground);
+
+    label->move(10, 210);  // the label under the keyboard
+    EXPECT_EQ(known(), std::nullopt);
+    label->move(10, 10);
+    EXPECT_EQ(known(), ground);
+
+    auto* added = new QWidget(page);  // a new child over it
+    added->setGeometry(0, 0, 100, 100);
+    added->show();
+    EXPECT_EQ(known(), std::nullopt);
+    delete added;
+    EXPECT_EQ(known(), ground);
+
+    auto* holder = new QWidget(page);  // the label moved into a holder
+    holder->setGeometry(0, 0, 100, 50);
+    holder->show();
+    label->setParent(holder);
+    label->show();
+    EXPECT_EQ(known(), ground);  // the holder paints nothing of its own
+    holder->move(0, 180);
+    EXPECT_EQ(known(), std::nullopt);  // under the keyboard with its holder
+}
