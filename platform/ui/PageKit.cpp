@@ -282,12 +282,12 @@ namespace {
 // first level (0 its parent's children, 1 its grandparent's, ...) at which
 // another widget that paints meets its rect, and the first at which one
 // stacked over it does. Looked up on every paint of a field, button or
-// label, and looking through every widget of a page and of each widget
-// above it took the most of a paint. Kept with a count of the changes under
-// each widget above it when looked: a widget that moves, is resized, shown,
-// hidden or restacked, or whose properties change, or a child that comes,
-// counts one under its parent; a child gone or a widget reparented forgets
-// them all.
+// label: looking through every widget of its page and of each widget above
+// it on each took 4 to 5 % of a key on a page of many values. Kept with a
+// count of the changes under each widget above it when looked: a widget
+// that moves, is resized, shown, hidden or restacked, or whose properties
+// change, or a child that comes, counts one under its parent; a child gone
+// or a widget reparented forgets them all.
 class Surroundings : public QObject {
 public:
     struct Seen {
