@@ -139,30 +139,42 @@ KeyboardBackground::KeyboardBackground(QWidget* parent) : QWidget(parent) {
 
 void KeyboardBackground::setPictureName(const QString& name) {
     name_ = name;
+    drawn_ = QImage();
     update();
 }
 
 void KeyboardBackground::setTopLine(const QRect& r, int decadeSplitX) {
     topLine_ = r;
     split_ = decadeSplitX;
+    drawn_ = QImage();
     update();
 }
 
 void KeyboardBackground::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const bool dark = ohm::AppState::useDarkMode();
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, dark ? QColor(0x2c, 0x2c, 0x2e) : QColor(0xd5, 0xd7, 0xdc));
-    g.setColorAt(1, dark ? QColor(0x1f, 0x1f, 0x21) : QColor(0xc4, 0xc7, 0xcd));
-    p.fillRect(rect(), g);
-    if (name_.isEmpty() || topLine_.isEmpty()) return;
-    // The top line: a band set off from the keys, split on the E page before the decade keys.
-    p.setPen(Qt::NoPen);
-    p.setBrush(dark ? QColor(0x3a, 0x3a, 0x3d) : QColor(0xee, 0xef, 0xf2));
-    p.drawRoundedRect(topLine_, 6, 6);
-    if (name_.contains(QLatin1String("ESeries")) && split_ > 0) {
-        p.setPen(QPen(dark ? QColor(0x7a, 0x7a, 0x80) : QColor(0x9a, 0x9e, 0xa6), 1.5));
-        p.drawLine(split_, topLine_.top() + 4, split_, topLine_.bottom() - 4);
+    const qreal dpr = devicePixelRatioF();
+    if (drawn_.size() != size() * dpr || drawn_.devicePixelRatio() != dpr || drawnDark_ != dark) {
+        // Opaque all over: copied, not blended.
+        drawn_ = QImage(size() * dpr, QImage::Format_RGB32);
+        drawn_.setDevicePixelRatio(dpr);
+        drawnDark_ = dark;
+        QPainter p(&drawn_);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, dark ? QColor(0x2c, 0x2c, 0x2e) : QColor(0xd5, 0xd7, 0xdc));
+        g.setColorAt(1, dark ? QColor(0x1f, 0x1f, 0x21) : QColor(0xc4, 0xc7, 0xcd));
+        p.fillRect(rect(), g);
+        if (!name_.isEmpty() && !topLine_.isEmpty()) {
+            // The top line: a band set off from the keys, split on the E page before the decade keys.
+            p.setPen(Qt::NoPen);
+            p.setBrush(dark ? QColor(0x3a, 0x3a, 0x3d) : QColor(0xee, 0xef, 0xf2));
+            p.drawRoundedRect(topLine_, 6, 6);
+            if (name_.contains(QLatin1String("ESeries")) && split_ > 0) {
+                p.setPen(QPen(dark ? QColor(0x7a, 0x7a, 0x80) : QColor(0x9a, 0x9e, 0xa6), 1.5));
+                p.drawLine(split_, topLine_.top() + 4, split_, topLine_.bottom() - 4);
+            }
+        }
     }
+    QPainter p(this);
+    p.drawImage(0, 0, drawn_);
 }

@@ -70,4 +70,8 @@ private:
     QString name_;
     QRect topLine_;
     int split_ = 0;
+    // Drawn once per size, appearance and top line: a gradient filled for a
+    // part of the keyboard came out a level off at the part's edge.
+    QImage drawn_;
+    bool drawnDark_ = false;
 };

@@ -10,6 +10,7 @@
 #include "ScreenHarness.h"
 #include "core/calculator/CalculatorScreen.h"
 #include "core/services/ScreenFactory.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 #include <functional>
 #include <QDebug>
@@ -154,16 +155,19 @@ TEST(ShownValues, KeysShowOnTheWindowAsAGrabDrawsIt) {
     }
 }
 
-// Every screen, two keys typed in its first field, on the pad and the phone:
-// the window's pixels as a grab of the window draws them, the keyboard's
-// keys over the page included.
+// Every screen, two keys typed in its first field, on the pad and the phone,
+// with the mouse in the light and by touch in the dark (the keyboard over
+// the page): the window's pixels as a grab of the window draws them.
 TEST(ShownValues, EveryScreenShowsOnTheWindowAsAGrabDrawsIt) {
+    for (const bool touch : {false, true})
     for (const ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone})
     for (int group = 1; group <= 40; ++group)
     for (int subtool = 0; subtool <= 14; ++subtool) {
         if (!ohm::ScreenFactory::has(group, subtool, idiom)) continue;
-        SCOPED_TRACE(testing::Message() << (idiom == ohm::Idiom::Phone ? "phone " : "pad ") << group << "." << subtool);
-        ScreenHarness h(ScreenHarness::Mode::Mac, idiom);
+        SCOPED_TRACE(testing::Message() << (touch ? "touch, dark, " : "mouse, light, ")
+                                        << (idiom == ohm::Idiom::Phone ? "phone " : "pad ") << group << "." << subtool);
+        ScreenHarness h(touch ? ScreenHarness::Mode::Touch : ScreenHarness::Mode::Mac, idiom);
+        ohm::SettingsStore::standard().setBool(touch, "UseDarkMode");
         auto* s = h.openTool(group, subtool);
         ASSERT_TRUE(s);
         auto* field = s->findChild<ohm::TextField*>(QStringLiteral("textField1"));
@@ -182,4 +186,5 @@ TEST(ShownValues, EveryScreenShowsOnTheWindowAsAGrabDrawsIt) {
         ADD_FAILURE() << "the window differs from a grab in " << differs.x() << "," << differs.y() << " "
                       << differs.width() << "x" << differs.height();
     }
+    ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
 }
