@@ -12,8 +12,6 @@
 #include "core/services/ScreenFactory.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
-#include <functional>
-#include <QDebug>
 
 using ohm::test::ScreenHarness;
 
