@@ -40,6 +40,9 @@ class Observation;
 class ScreenTimer;
 class ScreenSettings;
 class BatchWrite;
+namespace PageKit {
+class RepaintsInOrder;
+}
 namespace schema {
 struct FieldText;
 }
@@ -316,5 +319,6 @@ private:
     bool reportCalculates_ = false;
     bool warningsPending_ = false;  // shown once the report ends
     std::unique_ptr<ohm::BatchWrite> reportBatch_;
+    std::unique_ptr<ohm::PageKit::RepaintsInOrder> reportRepaints_;
     std::optional<std::string> beforeExample_;  // the inputs the example replaced, while it can be undone
 };

@@ -140,6 +140,7 @@ void CalculatorScreen::initField(int k) {
 void CalculatorScreen::beginReport() {
     if (reportDepth_++ == 0) {
         reportBatch_ = std::make_unique<ohm::BatchWrite>();
+        reportRepaints_ = std::make_unique<ohm::PageKit::RepaintsInOrder>();
         beforeExample_.reset();  // a change after the example: Ctrl+Z no longer goes back past it
     }
 }
@@ -155,6 +156,7 @@ void CalculatorScreen::endReport() {
     while (std::exchange(reportCalculates_, false)) doCalculation();
     --reportDepth_;
     if (std::exchange(warningsPending_, false)) showWarnings();
+    reportRepaints_.reset();
     reportBatch_.reset();
 }
 

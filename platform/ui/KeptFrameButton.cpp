@@ -166,6 +166,23 @@ QRect KeptFrameButton::titleSpan() {
            rect();
 }
 
+std::optional<QRect> KeptFrameButton::titleInk(const QString& next) {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    if (!paintsKept(opt) || (opt.state & QStyle::State_HasFocus)) return std::nullopt;
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    QRect all;
+    const QString now = opt.text;
+    for (const QString& title : {now, next}) {
+        opt.text = title;
+        if (!titleOwn(opt)) return std::nullopt;
+        if (title.isEmpty()) continue;
+        if (const std::optional<QRectF> ink = titleLines(title).ink(QRectF(contents), Qt::AlignCenter))
+            all |= ink->toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    return all & rect();
+}
+
 void KeptFrameButton::changeEvent(QEvent* e) {
     // A sheet set here or above, a new palette or font: drawn anew.
     switch (e->type()) {

@@ -34,6 +34,11 @@ public:
     // paint would not draw it (the style does), or the frame it lies on is
     // not the kept one.
     QRect titleSpan();
+    // The rows and columns its title inks where its own paint draws it on
+    // the kept frame, and those `next` would ink in its place: the glyphs'
+    // bounds and a pixel round them for their edges, within the button.
+    // Nothing for no title; none known where the style draws either.
+    std::optional<QRect> titleInk(const QString& next);
 
 protected:
     bool event(QEvent* e) override;

@@ -151,6 +151,59 @@ void setIconInPlace(QAbstractButton* button, const QIcon& icon) {
 }
 
 namespace {
+struct Held {
+    QPointer<QWidget> w;
+    QRect r, within;
+};
+int holding = 0;
+std::vector<Held> held;
+}  // namespace
+
+RepaintsInOrder::RepaintsInOrder() { ++holding; }
+
+RepaintsInOrder::~RepaintsInOrder() {
+    if (--holding > 0) return;
+    const std::vector<Held> asked = std::exchange(held, {});
+    struct At {
+        QRect r, within;  // on the window
+        QPoint offset;
+        size_t i;
+    };
+    std::vector<At> at;
+    at.reserve(asked.size());
+    for (size_t i = 0; i < asked.size(); ++i)
+        if (const QWidget* w = asked[i].w) {
+            const QPoint o = w->mapTo(w->window(), QPoint());
+            at.push_back({asked[i].r.translated(o), asked[i].within.translated(o), o, i});
+        }
+    for (At& a : at) {
+        if (a.within.isEmpty()) continue;
+        for (const At& b : at)
+            if (b.within.isEmpty() && b.r.top() <= a.r.top() && b.r.bottom() >= a.r.bottom() &&
+                b.r.top() >= a.within.top() && b.r.bottom() <= a.within.bottom()) {
+                a.r.setTop(b.r.top());
+                a.r.setBottom(b.r.bottom());
+                break;
+            }
+    }
+    std::stable_sort(at.begin(), at.end(), [](const At& a, const At& b) {
+        return a.r.top() != b.r.top() ? a.r.top() < b.r.top() : a.r.left() < b.r.left();
+    });
+    for (const At& a : at)
+        if (QWidget* w = asked[a.i].w) w->update(a.r.translated(-a.offset));
+}
+
+void repaint(QWidget* w, const QRect& r, const QRect& within) {
+    if (!holding) return w->update(r);
+    held.push_back({w, r, within});
+}
+
+void repaint(QWidget* w, const QRegion& r) {
+    if (!holding) return w->update(r);
+    for (const QRect& each : r) held.push_back({w, each, {}});
+}
+
+namespace {
 // Where a measured label's text paints: nothing for no text (no picture or
 // movie either), none known where its span is not.
 std::optional<QRect> spanOf(MeasuredLabel* l) {
@@ -195,29 +248,34 @@ void setTextInPlace(QLabel* label, const QString& text) {
         return;
     }
     const std::optional<QRect> after = spanOf(measured);
-    if (!after) return label->update();
+    if (!after) return repaint(label, label->rect());
     QRect changed = *before | *after;
     // A start both texts share stands where it stood.
     if (!before->isEmpty() && !after->isEmpty())
         if (const int same = measured->sameLeftOf(was); same > changed.left()) changed.setLeft(same);
-    label->update(changed);
+    repaint(label, changed);
 }
 // A wide kept button's new title repaints the columns of the old and the
 // new title: a button as wide as the page (a value shown on it) repainted
 // its whole frame and the page under it for a few characters. A unit
-// button's title is most of it: finding the columns costs more than they save.
+// button's title is most of it: it repaints the rows its old and new glyphs
+// ink, which may grow to its value's rows.
 void setTextInPlace(QAbstractButton* button, const QString& text) {
     if (button->text() == text) return;
     auto* kept = dynamic_cast<KeptFrameButton*>(button);
-    const bool shown = kept && button->width() > 8 * button->height() && button->isVisible() && button->updatesEnabled();
-    const QRect before = shown ? kept->titleSpan() : QRect();
-    if (before.isEmpty()) return setInPlace(button, text);
+    if (!kept || !button->isVisible() || !button->updatesEnabled()) return setInPlace(button, text);
+    const bool wide = button->width() > 8 * button->height();
+    const QRect span = wide ? kept->titleSpan() : QRect();
+    const std::optional<QRect> ink = wide ? std::nullopt : kept->titleInk(text);
+    if (wide ? span.isEmpty() : !ink) return setInPlace(button, text);
     button->setAttribute(Qt::WA_UpdatesDisabled, true);
     changeInPlace(button, [button, &text] { button->setText(text); });
     button->setAttribute(Qt::WA_UpdatesDisabled, false);
-    const QRect after = kept->titleSpan();
-    if (after.isEmpty()) return button->update();
-    button->update(before | after);
+    if (wide) {
+        const QRect after = kept->titleSpan();
+        return after.isEmpty() ? repaint(button, button->rect()) : repaint(button, span | after);
+    }
+    if (!ink->isEmpty()) repaint(button, QRect(0, ink->top(), button->width(), ink->height()), button->rect());
 }
 
 namespace {

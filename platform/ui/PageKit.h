@@ -11,6 +11,8 @@ class QBoxLayout;
 class QIcon;
 class QImage;
 class QLabel;
+class QRect;
+class QRegion;
 class QString;
 class QWidget;
 
@@ -91,5 +93,26 @@ QLabel* sectionHeading(const QString& text, QWidget* parent);
 // its text; call once its widget is set: QScrollArea then makes a line a
 // twentieth of the page's first height, a few pixels.
 void stepByLines(QAbstractScrollArea* area);
+
+// While one lives, the repaints asked through repaint() wait, and at its end
+// go to Qt in the page's order, top to bottom and left to right. Qt unites
+// each repaint into the window's regions of what to paint and flush: a rect
+// below all the others, or to the right of the last in its band, is added
+// at the end, any other costs a pass over every rect so far, and a page's
+// values repainted in the order they were found cost a fifth of a key.
+class RepaintsInOrder {
+public:
+    RepaintsInOrder();
+    ~RepaintsInOrder();
+    RepaintsInOrder(const RepaintsInOrder&) = delete;
+    RepaintsInOrder& operator=(const RepaintsInOrder&) = delete;
+};
+// w->update(r), held while a RepaintsInOrder lives. A repaint given `within`
+// (a part of the widget) may grow to the rows of another one in its row
+// that holds its own rows and lies within those of `within`: a unit
+// button's title then repaints in its value's rows, the row one band.
+void repaint(QWidget* w, const QRect& r, const QRect& within = {});
+// Each rect of it held apart.
+void repaint(QWidget* w, const QRegion& r);
 
 }  // namespace ohm::PageKit

@@ -716,6 +716,18 @@ std::vector<QRectF> PlainLines::boxes(const QRectF& r, int align) const {
     return out;
 }
 
+std::optional<QRectF> PlainLines::ink(const QRectF& r, int align) const {
+    bool clip = false;
+    std::optional<QRectF> all;
+    for (const Placed& p : shownLines(r, align, {}, clip))
+        eachRun(p.line, p.origin, [&all](const QPointF& at, const QGlyphRun& run) {
+            const QRectF b = run.boundingRect().translated(at);
+            if (!b.isEmpty()) all = all ? all->united(b) : b;
+        });
+    if (all && clip) all = *all & r;
+    return all;
+}
+
 // The lines a paint of `exposed` shows, placed in `r` by `align`; whether
 // their ink stands out of the rect, where they are clipped to it.
 std::vector<Placed> PlainLines::shownLines(const QRectF& r, int align, const QRect& exposed, bool& clip) const {

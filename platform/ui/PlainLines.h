@@ -102,6 +102,9 @@ struct PlainLines {
     // Where draw puts each line it draws: its advance wide, ascent and
     // descent high.
     std::vector<QRectF> boxes(const QRectF& r, int align) const;
+    // Where draw inks: its glyphs' own bounds as the font tells them, within
+    // `r` where it clips; none for no glyph.
+    std::optional<QRectF> ink(const QRectF& r, int align) const;
 
     // A line as QTextLine tells it: its top, ascent and descent, its advance
     // (trailing spaces too) and its text's width, and its characters.

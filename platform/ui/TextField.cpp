@@ -415,7 +415,7 @@ void TextField::textShown() {
     spanned_ = false;
     if (composing_ || (text().isEmpty() && !placeholderText().isEmpty()) || hasSelectedText() || isRightToLeft() || text().isRightToLeft() ||
         (QStyle::visualAlignment(layoutDirection(), alignment()) & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute)) != Qt::AlignLeft) {
-        update(all);
+        PageKit::repaint(this, all);
         return;
     }
     // Where the text ends, with room for the last glyph's overhang: for a
@@ -431,17 +431,17 @@ void TextField::textShown() {
         if (plainNumber(t)) textStart_ = end - fm.horizontalAdvance(t) - all.left();
     } else {
         // Typed amid a text: the cursor is not where it ends.
-        update(all);
+        PageKit::repaint(this, all);
         return;
     }
     end += fm.height() / 2;
     if (end >= all.right()) {
-        update(all);
+        PageKit::repaint(this, all);
         return;
     }
     shownEnd_ = end;
-    if (was < 0) update(all);
-    else update(QRect(all.left(), all.top(), std::max(end, was) - all.left() + 1, all.height()));
+    if (was < 0) PageKit::repaint(this, all);
+    else PageKit::repaint(this, QRect(all.left(), all.top(), std::max(end, was) - all.left() + 1, all.height()));
     spanned_ = true;
 }
 

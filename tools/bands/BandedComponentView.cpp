@@ -123,7 +123,7 @@ bool BandedComponentView::setDrawing(BandedDrawing drawing) {
     t_ = t;
     if (remeasure) measure();
     changed_ = inPlace ? QRegion(bands) + names : QRegion(rect());
-    update(changed_);
+    ohm::PageKit::repaint(this, changed_);
     return true;
 }
 

@@ -144,7 +144,7 @@ public:
             const QRect c = r & bottom;
             if (c.isEmpty()) continue;
             stale_ += QRect(c.x(), 0, c.width(), fade_);
-            update(c.x(), 0, c.width(), fade_);
+            ohm::PageKit::repaint(this, QRect(c.x(), 0, c.width(), fade_));
         }
     }
     const QImage& picture() const { return picture_; }

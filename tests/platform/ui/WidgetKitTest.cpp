@@ -1107,6 +1107,90 @@ TEST(KeptFrameButton, TheWindowShowsWhatAGrabDraws) {
     }
 }
 
+// Repaints asked while a RepaintsInOrder lives wait for its end, then go to
+// Qt top to bottom and left to right; a unit's new title repaints in its
+// value's rows where its glyphs lie within them, and in its glyphs' own rows
+// where they do not. The window shows what a grab draws either way.
+TEST(PageKit, RepaintsHeldGoInThePageOrder) {
+    QWidget window;
+    window.resize(420, 90);
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, QColor(242, 242, 247));
+    window.setPalette(pal);
+    auto* page = new QWidget(&window);
+    page->setGeometry(window.rect());
+    auto* field = new TextField(page);
+    field->setResultField(true);
+    field->setFrameSheet("QLineEdit { border: 1px solid rgb(85,85,85); border-radius: 5px; background: white; }", 1);
+    field->setGeometry(10, 13, 200, 18);
+    auto* unit = new KeptFrameButton(QStringLiteral("kΩ"), page);
+    PageKit::setSheet(unit, QStringLiteral("QAbstractButton { background: transparent; color: #0a84ff; border: 1px solid "
+                                           "#555555; border-radius: 6px; }"));
+    unit->setGeometry(220, 10, 72, 25);
+    auto* label = new MeasuredLabel(QStringLiteral("R = 4.7 kΩ"), page);
+    label->setGeometry(10, 50, 300, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_TRUE(pixels);
+    struct Order : QObject {
+        std::vector<QObject*> painted;
+        QRegion unitRegion;
+        QObject* unit = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                painted.push_back(o);
+                if (o == unit) unitRegion += static_cast<QPaintEvent*>(e)->region();
+            }
+            return false;
+        }
+    } order;
+    order.unit = unit;
+    const auto settle = [] {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    };
+    // Shown once in each text first: what a widget measures for a text it
+    // shows again is kept, and each stands opaque on the page from then on.
+    for (const char* t : {"8.61", "47.1"}) field->setText(QString::fromUtf8(t));
+    for (const char* t : {"Ω", "kΩ"}) PageKit::setTextInPlace(unit, QString::fromUtf8(t));
+    settle();
+    for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(unit), static_cast<QWidget*>(label)})
+        w->installEventFilter(&order);
+    {
+        PageKit::RepaintsInOrder held;
+        PageKit::setTextInPlace(label, QStringLiteral("R = 47 kΩ"));
+        PageKit::setTextInPlace(unit, QStringLiteral("Ω"));
+        field->setText(QStringLiteral("8.61"));
+        settle();
+        EXPECT_TRUE(order.painted.empty());
+    }
+    settle();
+    EXPECT_EQ(order.painted, (std::vector<QObject*>{field, unit, label}));
+    EXPECT_EQ(order.unitRegion, QRegion(0, 3, 72, 18));  // the field's rows
+    EXPECT_EQ(pixels->copy(page->geometry()), page->grab().toImage().convertToFormat(pixels->format()));
+
+    // A value's rows too narrow for the title's glyphs: they repaint in their own.
+    field->setGeometry(10, 17, 200, 10);
+    settle();
+    order.painted.clear();
+    order.unitRegion = QRegion();
+    {
+        PageKit::RepaintsInOrder held;
+        PageKit::setTextInPlace(unit, QStringLiteral("µF"));
+        field->setText(QStringLiteral("47.1"));
+    }
+    settle();
+    EXPECT_FALSE(QRect(0, 7, 72, 10).contains(order.unitRegion.boundingRect()));
+    EXPECT_EQ(pixels->copy(page->geometry()), page->grab().toImage().convertToFormat(pixels->format()));
+    {
+        PageKit::RepaintsInOrder held;  // the old title's tail goes too
+        PageKit::setTextInPlace(unit, QStringLiteral("Ω"));
+        field->setText(QStringLiteral("8.61"));
+    }
+    settle();
+    EXPECT_EQ(pixels->copy(page->geometry()), page->grab().toImage().convertToFormat(pixels->format()));
+}
+
 // The sizes kept per title are the plain button's: for titles shown again and
 // again, after a new font, a new sheet on the button and one above it, in a
 // state the sheet sizes by, and with an icon.
