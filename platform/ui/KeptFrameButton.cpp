@@ -123,15 +123,21 @@ const PlainLines& KeptFrameButton::titleLines(const QString& title) {
     return *titles_.front();
 }
 
-bool KeptFrameButton::titleOwn(const QStyleOptionButton& label) {
-    if (!(label.state & QStyle::State_Enabled) || (label.state & (QStyle::State_On | QStyle::State_Sunken)) ||
-        !label.icon.isNull() || layoutDirection() != Qt::LeftToRight || !plainSheet())
-        return false;
-    const QString& t = label.text;
+namespace {
+// One left-to-right line without a shortcut.
+bool plainTitle(const QString& t) {
     return std::none_of(t.cbegin(), t.cend(), [](QChar c) {
         const char16_t u = c.unicode();
         return u == u'&' || u == u'\t' || u == u'\n' || u == u'\r' || u == 0x9c || u >= 0x0590;
     });
+}
+}  // namespace
+
+bool KeptFrameButton::titleOwn(const QStyleOptionButton& label) {
+    if (!(label.state & QStyle::State_Enabled) || (label.state & (QStyle::State_On | QStyle::State_Sunken)) ||
+        !label.icon.isNull() || layoutDirection() != Qt::LeftToRight || !plainSheet())
+        return false;
+    return plainTitle(label.text);
 }
 
 bool KeptFrameButton::drawTitle(QPainter& p, const QStyleOptionButton& label) {
@@ -166,20 +172,30 @@ QRect KeptFrameButton::titleSpan() {
            rect();
 }
 
+// A unit button at rest, as its last own paint found it, answers from the
+// contents rect that paint used: its style's options cost four times the rest.
 std::optional<QRect> KeptFrameButton::titleInk(const QString& next) {
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    if (!paintsKept(opt) || (opt.state & QStyle::State_HasFocus)) return std::nullopt;
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-    QRect all;
-    const QString now = opt.text;
-    for (const QString& title : {now, next}) {
-        opt.text = title;
-        if (!titleOwn(opt)) return std::nullopt;
-        if (title.isEmpty()) continue;
-        if (const std::optional<QRectF> ink = titleLines(title).ink(QRectF(contents), Qt::AlignCenter))
-            all |= ink->toAlignedRect().adjusted(-1, -1, 1, 1);
+    QRect contents;
+    const QString now = text();
+    if (contentsFor_ == Contents{size(), style(), isFlat(), isDefault(), autoDefault()} && isEnabled() && !hasFocus() &&
+        !isDown() && !isChecked() && !menu() && icon().isNull() && layoutDirection() == Qt::LeftToRight && plainSheet() &&
+        plainTitle(now) && plainTitle(next)) {
+        contents = contents_;
+    } else {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        if (!paintsKept(opt) || (opt.state & QStyle::State_HasFocus)) return std::nullopt;
+        for (const QString& title : {now, next}) {
+            opt.text = title;
+            if (!titleOwn(opt)) return std::nullopt;
+        }
+        contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
     }
+    QRect all;
+    for (const QString& title : {now, next})
+        if (!title.isEmpty())
+            if (const std::optional<QRectF> ink = titleLines(title).ink(QRectF(contents), Qt::AlignCenter))
+                all |= ink->toAlignedRect().adjusted(-1, -1, 1, 1);
     return all & rect();
 }
 
@@ -191,6 +207,7 @@ void KeptFrameButton::changeEvent(QEvent* e) {
     case QEvent::FontChange:
     case QEvent::LayoutDirectionChange:
         frame_ = QPixmap();
+        contentsFor_ = {};
         break;
     default:
         break;
@@ -342,6 +359,8 @@ void KeptFrameButton::paintEvent(QPaintEvent*) {
     }
     QStyleOptionButton label = opt;
     label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    contents_ = label.rect;
+    contentsFor_ = {size(), s, isFlat(), isDefault(), autoDefault()};
     // On its ground the whole button, title and all, is copied: straight
     // into the window's pixels where its paint goes there, the painter's
     // setup the most of such a paint (a unit button's on every key that

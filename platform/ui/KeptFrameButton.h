@@ -76,6 +76,14 @@ private:
     bool paintsKept(const QStyleOptionButton& opt) const;
     bool plainSheet();
     const PlainLines& titleLines(const QString& title);
+    // The contents rect its last own paint drew the title in, and what for.
+    struct Contents {
+        QSize size;
+        const QStyle* style = nullptr;
+        bool flat = false, isDefault = false, autoDefault = false;
+        bool operator==(const Contents&) const = default;
+    } contentsFor_;
+    QRect contents_;
     std::vector<std::unique_ptr<PlainLines>> titles_;
     QString sheetLooked_;
     bool sheetPlain_ = true;  // as for the sheet looked at first: none

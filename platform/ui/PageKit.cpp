@@ -275,7 +275,8 @@ void setTextInPlace(QAbstractButton* button, const QString& text) {
         const QRect after = kept->titleSpan();
         return after.isEmpty() ? repaint(button, button->rect()) : repaint(button, span | after);
     }
-    if (!ink->isEmpty()) repaint(button, QRect(0, ink->top(), button->width(), ink->height()), button->rect());
+    if (const QRect rows = ink.value_or(QRect()); !rows.isEmpty())
+        repaint(button, QRect(0, rows.top(), button->width(), rows.height()), button->rect());
 }
 
 namespace {

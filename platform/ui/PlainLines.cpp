@@ -450,6 +450,7 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
     glyphs.reset();
     oneRun = false;
     wrapped.clear();
+    inked = {};
     layout.reset();
     const QString line = shown();
     const qreal leading = QFontMetricsF(font).leading();
@@ -501,6 +502,7 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
 
 void PlainLines::buildLayout(const QString& line) const {
     lineRuns.clear();
+    inked = {};
     layout.emplace(line, unshapedWhereAlike(line, font));
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -717,6 +719,7 @@ std::vector<QRectF> PlainLines::boxes(const QRectF& r, int align) const {
 }
 
 std::optional<QRectF> PlainLines::ink(const QRectF& r, int align) const {
+    if (inked.align == align && inked.r == r) return inked.ink;
     bool clip = false;
     std::optional<QRectF> all;
     for (const Placed& p : shownLines(r, align, {}, clip))
@@ -725,6 +728,7 @@ std::optional<QRectF> PlainLines::ink(const QRectF& r, int align) const {
             if (!b.isEmpty()) all = all ? all->united(b) : b;
         });
     if (all && clip) all = *all & r;
+    inked = {r, align, all};
     return all;
 }
 

@@ -134,6 +134,12 @@ private:
     void buildLayout(const QString& shown) const;
     // The layout's lines' glyphs, each line's found when it is first drawn.
     mutable std::vector<std::optional<QList<QGlyphRun>>> lineRuns;
+    // The last ink asked: a unit button asks it of each title it goes back to.
+    mutable struct {
+        QRectF r;
+        int align = -1;
+        std::optional<QRectF> ink;
+    } inked;
 };
 
 }  // namespace ohm

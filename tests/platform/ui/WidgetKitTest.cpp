@@ -1047,6 +1047,30 @@ TEST(KeptFrameButton, ANewTitleInPlaceShowsAsAWholeRepaint) {
     }
 }
 
+// Where a title inks is the same whether the button has painted itself (its
+// contents rect then kept) or not, for a sheet and the plain style.
+TEST(KeptFrameButton, ItsTitleInksAlikeBeforeAndAfterAPaint) {
+    for (const bool sheet : {true, false}) {
+        SCOPED_TRACE(sheet);
+        QWidget window;
+        window.resize(200, 60);
+        auto* unit = new KeptFrameButton(QStringLiteral("kΩ"), &window);
+        if (sheet)
+            PageKit::setSheet(unit, QStringLiteral("QAbstractButton { background: transparent; color: #0000ff; border: 1px "
+                                                   "solid #555555; border-radius: 6px; }"));
+        unit->setGeometry(10, 10, 72, 25);
+        unit->setFocusPolicy(Qt::NoFocus);  // a focused button draws its title through the style
+        std::vector<std::optional<QRect>> before;
+        const QStringList titles{QStringLiteral("µF"), QStringLiteral("Ω"), QString(), QStringLiteral("MHz")};
+        for (const QString& t : titles) before.push_back(unit->titleInk(t));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        unit->repaint();
+        for (int i = 0; i < titles.size(); ++i) EXPECT_EQ(unit->titleInk(titles[i]), before[size_t(i)]) << titles[i].toStdString();
+        EXPECT_TRUE(before[0].has_value() && !before[0]->isEmpty());
+    }
+}
+
 // A page's result, unit button and value labels shown on its window paint
 // straight into the window's pixels: the very pixels a grab of the page
 // draws through a painter, text after text, in the light look and the dark.
