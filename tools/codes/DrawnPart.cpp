@@ -356,14 +356,8 @@ int drawnViewCount(const QWidget* holder) {
 
 int holderHeight() { return int(std::ceil(320 * BandedComponentView::deviceScale())); }
 
-// Shown whole, a widget keeps no effect: drawn through one, the page was
-// painted under it first on every change, and it through the effect.
 void setAlpha(QWidget* w, double a) {
     auto* e = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
-    if (a >= 1.0) {
-        if (e) w->setGraphicsEffect(nullptr);
-        return;
-    }
     if (!e) {
         e = new QGraphicsOpacityEffect(w);
         w->setGraphicsEffect(e);
