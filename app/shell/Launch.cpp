@@ -16,6 +16,7 @@
 #include "app/hosts/GroupHosts.h"
 #include "app/shell/FirstFrame.h"
 #include "app/shell/FontWarmUp.h"
+#include "platform/ui/PageKit.h"
 #include "app/shell/CommandLine.h"
 #include "audio/engine/AudioOutput.h"
 #include "app/hosts/PhoneGroupMenu.h"
@@ -146,6 +147,7 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     const bool keptPictures = StartPictures::open(Paths::dataDirectory() / "start-pictures");
     if (!keptPictures) fontSettings.readNow();
 
+    PageKit::paintMovedWidgetsAnew();
     QApplication app(argc, argv);
     FontWarmUp fonts(fontSettings);
     setUpThreadPools();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/bench_stage.h"
+#include "platform/ui/PageKit.h"
 
 namespace bench {
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     // benchmarks measure under X too (OHM_BENCH_PLATFORM=xcb).
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("OHM_BENCH_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     bench::Hooks& h = bench::hooks();
+    ohm::PageKit::paintMovedWidgetsAnew();
     std::unique_ptr<QApplication> app;
     if (!h.plainProcess) app = std::make_unique<QApplication>(argc, argv);
     for (const auto& f : h.atStart) f();

@@ -159,6 +159,10 @@ int holding = 0;
 std::vector<Held> held;
 }  // namespace
 
+void paintMovedWidgetsAnew() {
+    if (qEnvironmentVariableIsEmpty("QT_NO_FAST_MOVE")) qputenv("QT_NO_FAST_MOVE", "1");
+}
+
 RepaintsInOrder::RepaintsInOrder() { ++holding; }
 
 RepaintsInOrder::~RepaintsInOrder() {

@@ -94,6 +94,13 @@ QLabel* sectionHeading(const QString& text, QWidget* parent);
 // twentieth of the page's first height, a few pixels.
 void stepByLines(QAbstractScrollArea* area);
 
+// A widget a layout moves is painted anew where it lands. Where the window's
+// pixels can be scrolled (under X) Qt copies an opaque widget's old pixels
+// to its new place instead, and pages came out with parts of their fields,
+// buttons and lines from before a move (a warning line shown above them).
+// Call before the application object is made.
+void paintMovedWidgetsAnew();
+
 // While one lives, the repaints asked through repaint() wait, and at its end
 // go to Qt in the page's order, top to bottom and left to right. Qt unites
 // each repaint into the window's regions of what to paint and flush: a rect
