@@ -66,6 +66,10 @@ const KeptFrameButton::Kept& KeptFrameButton::kept() const {
 
 QSize KeptFrameButton::sizeHint() const { return kept().hint; }
 QSize KeptFrameButton::minimumSizeHint() const { return kept().minimum; }
+std::pair<QSize, QSize> KeptFrameButton::sizeHints() const {
+    const Kept& k = kept();
+    return {k.hint, k.minimum};
+}
 
 bool KeptFrameButton::event(QEvent* e) {
     // Whatever may size the title anew: a font, a style or sheet (here or

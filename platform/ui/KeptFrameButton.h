@@ -29,6 +29,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Both, from one look at the sizes kept: a new title asks them before and after.
+    std::pair<QSize, QSize> sizeHints() const;
     // Where its title paints: the columns its line may ink, a glyph's
     // overhang included, at the button's full height. Empty where its own
     // paint would not draw it (the style does), or the frame it lies on is

@@ -112,7 +112,12 @@ struct LaidOut {
 };
 LaidOut laidOut(const QWidget* w) {
     const auto held = [w](QSize s) { return s.expandedTo(w->minimumSize()).boundedTo(w->maximumSize()); };
-    return {held(w->sizeHint()), held(w->minimumSizeHint()), w->hasHeightForWidth() ? w->heightForWidth(w->width()) : -1};
+    const int height = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : -1;
+    if (auto* kept = dynamic_cast<const KeptFrameButton*>(w)) {
+        const auto [hint, least] = kept->sizeHints();
+        return {held(hint), held(least), height};
+    }
+    return {held(w->sizeHint()), held(w->minimumSizeHint()), height};
 }
 
 template <class Set>
