@@ -155,6 +155,10 @@ void setIconInPlace(QAbstractButton* button, const QIcon& icon) {
     changeInPlace(button, [button, &icon] { button->setIcon(icon); });
 }
 
+void paintMovedWidgetsAnew() {
+    if (qEnvironmentVariableIsEmpty("QT_NO_FAST_MOVE")) qputenv("QT_NO_FAST_MOVE", "1");
+}
+
 namespace {
 struct Held {
     QPointer<QWidget> w;
@@ -163,10 +167,6 @@ struct Held {
 int holding = 0;
 std::vector<Held> held;
 }  // namespace
-
-void paintMovedWidgetsAnew() {
-    if (qEnvironmentVariableIsEmpty("QT_NO_FAST_MOVE")) qputenv("QT_NO_FAST_MOVE", "1");
-}
 
 RepaintsInOrder::RepaintsInOrder() { ++holding; }
 

@@ -502,7 +502,6 @@ void PlainLines::layOut(const QString& t, const QFont& f, int wrap) {
 
 void PlainLines::buildLayout(const QString& line) const {
     lineRuns.clear();
-    inked = {};
     layout.emplace(line, unshapedWhereAlike(line, font));
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
