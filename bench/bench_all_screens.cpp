@@ -256,6 +256,14 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     const double n = double(state.iterations());
     if (n > 0) {
         // The last run of a screen is the one reported.
+        // OHM_KEY_SPLIT=1: the keys that type the digit and those that take it
+        // back, apart (two texts, two results: the median falls between them).
+        if (std::getenv("OHM_KEY_SPLIT") && !newTexts && each.size() >= 2) {
+            std::vector<double> typed, taken;
+            for (size_t i = 0; i < each.size(); ++i) (i % 2 ? taken : typed).push_back(each[i]);
+            std::fprintf(stderr, "%s typed %.1f us, taken back %.1f us\n", bench::screenName(*e).c_str(),
+                         median(std::move(typed)) * 1e6, median(std::move(taken)) * 1e6);
+        }
         const double middle = median(std::move(each));
         keyTimes()[bench::screenName(*e)] = {total / n, handler / n, middle};
         state.counters["handler_us"] = handler / n * 1e6;

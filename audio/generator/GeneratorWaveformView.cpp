@@ -146,7 +146,14 @@ private:
 // A step's coverage of its pair's second pixel (0..256), from the minor axis in 1/65536 pixel.
 inline int coverOf(qint64 m) { return int(((m & 0xffff) + 128) >> 8); }
 // The first pixel centre k + 0.5 at or past `major`, stepping by `step`.
-inline int centreFrom(double major, int step) { return step > 0 ? int(std::ceil(major - 0.5)) : int(std::floor(major - 0.5)); }
+// (From a whole number towards the step: std::ceil and std::floor without
+// SSE4.1 cost more than the rest of a short segment's setup; a coordinate
+// beyond the int range is held to it.)
+inline int centreFrom(double major, int step) {
+    const double v = std::clamp(major - 0.5, -1e9, 1e9);
+    const int t = int(v);  // towards zero
+    return step > 0 ? t + (double(t) < v) : t - (double(t) > v);
+}
 // The minor axis at centre k of a line through (major0, minor0), in 1/65536 pixel.
 inline qint64 minorAt(int k, double major0, double minor0, double slope) {
     return roundHalfAway((minor0 + (k + 0.5 - major0) * slope - 0.5) * 65536);

@@ -66,7 +66,7 @@ private:
 };
 }  // namespace
 
-void colourTextsAsSheet(QWidget* w, const QColor& colour) {
+QPalette textsColoured(const QWidget* w, const QColor& colour) {
     QColor placeholder = colour;
     placeholder.setAlpha((colour.alpha() + 1) / 2);
     QPalette p = w->palette();
@@ -75,8 +75,10 @@ void colourTextsAsSheet(QWidget* w, const QColor& colour) {
             p.setColor(g, r, colour);
         p.setColor(g, QPalette::PlaceholderText, placeholder);
     }
-    w->setPalette(p);
+    return p;
 }
+
+void colourTextsAsSheet(QWidget* w, const QColor& colour) { w->setPalette(textsColoured(w, colour)); }
 
 void sheetUnderPageSheet(QWidget* w, const char* sheet, bool (*still)(const QWidget*)) {
     if (!w->findChild<SheetUnderPageSheet*>(QStringLiteral("ohmSheetUnderPageSheet"), Qt::FindDirectChildrenOnly))

@@ -20,6 +20,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -750,6 +751,33 @@ void TextField::notePlacing() {
     placedFor_ = size();
     placedFont_ = font();
     placedAlign_ = int(alignment());
+}
+
+void TextField::setTextPalette(const QPalette& next) {
+    const QPalette& now = palette();
+    // Under a sheet the frame may take its colours from the palette.
+    bool textOnly = frameSheet_.isEmpty() ? styleSheet().isEmpty() && !PageKit::sheetAbove(this) : framedByStyle_;
+    const QPalette::ColorRole text[] = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
+                                        QPalette::PlaceholderText, foregroundRole()};
+    for (int g = 0; g < QPalette::NColorGroups && textOnly; ++g)
+        for (int r = 0; r < QPalette::NColorRoles && textOnly; ++r) {
+            const auto role = QPalette::ColorRole(r);
+            textOnly = std::find(std::begin(text), std::end(text), role) != std::end(text) ||
+                       now.brush(QPalette::ColorGroup(g), role) == next.brush(QPalette::ColorGroup(g), role);
+        }
+    if (!textOnly || !isVisible()) return setPalette(next);
+    // The side buttons draw their icons alone.
+    QVarLengthArray<QWidget*, 4> quiet;
+    const auto hold = [&quiet](QWidget* w) {
+        if (!w->testAttribute(Qt::WA_UpdatesDisabled)) quiet.append(w);
+    };
+    hold(this);
+    for (QObject* c : children())
+        if (c->isWidgetType()) hold(static_cast<QWidget*>(c));
+    for (QWidget* w : quiet) w->setAttribute(Qt::WA_UpdatesDisabled, true);
+    setPalette(next);
+    for (QWidget* w : quiet) w->setAttribute(Qt::WA_UpdatesDisabled, false);
+    updateShown();
 }
 
 void TextField::setClearButtonShown(bool on) {

@@ -65,6 +65,11 @@ public:
 
     // Shows a clear button while editing; clearing with it is a user edit.
     void setClearButtonShown(bool on);
+    // setPalette, where a palette that changes the colours of text alone (a
+    // warning colour given and taken back on every key across the end of a
+    // range) repaints the text alone: Qt repaints the field, its side
+    // buttons and the page under them for any new palette.
+    void setTextPalette(const QPalette& palette);
     // A result field: read-only but selectable and copyable.
     void setResultField(bool on);
     bool isResultField() const { return resultField_; }

@@ -45,7 +45,8 @@ void markWarning(QWidget* w, bool warn) {
         if (markedByPalette(w)) {
             const QPalette unmarked = w->property(kUnmarked).value<QPalette>();
             w->setProperty(kUnmarked, QVariant());
-            w->setPalette(unmarked);
+            if (framed) framed->setTextPalette(unmarked);
+            else w->setPalette(unmarked);
             if (framed) framed->setTextColourUnderSheets(QColor());
         }
         if (w->styleSheet() == QLatin1String(ohm::PageKit::warningSheet())) w->setStyleSheet(QString());
@@ -60,7 +61,9 @@ void markWarning(QWidget* w, bool warn) {
         return;
     }
     w->setProperty(kUnmarked, QVariant::fromValue(w->palette()));
-    ohm::PageKit::colourTextsAsSheet(w, ohm::PageKit::warningColour());
+    const QPalette marked = ohm::PageKit::textsColoured(w, ohm::PageKit::warningColour());
+    if (framed) framed->setTextPalette(marked);
+    else w->setPalette(marked);
     // Under the dark page's sheet its colour would win over the palette.
     if (keptFrame) framed->setTextColourUnderSheets(ohm::PageKit::warningColour());
     // A sheet that comes over the marked field (the dark page's) would give it

@@ -24,6 +24,7 @@
 #include "SameFrame.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/InputPanel.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/TextField.h"
 
 using ohm::NotificationCenter;
@@ -545,6 +546,61 @@ TEST(TextField, WhatAnEditRepaintsShowsAsAWholeRepaint) {
     step("after none", [&] { f->setText("-0.0405 mW"); });
     step("none again", [&] { f->setText(QString()); });
     step("a number after none", [&] { f->setText("1.48"); });
+}
+
+// A new colour for the text alone (a warning colour given and taken back)
+// repaints the text's columns, not the frame and the clear button: the
+// window then shows what a repaint of all of it shows. A palette that
+// changes more repaints the field whole.
+TEST(TextField, ANewTextColourRepaintsTheTextAlone) {
+    Window w;
+    TextField* f = w.field;
+    f->setFrameSheet("QLineEdit { border: 1px solid rgb(85,85,85); border-radius: 5px; background: white; }", 1);
+    f->setClearButtonShown(true);
+    f->setFocus();
+    QTest::keyClicks(f, "4700");
+    struct Paints : QObject {
+        std::vector<std::pair<QObject*, QRect>> seen;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) seen.emplace_back(o, static_cast<QPaintEvent*>(e)->rect());
+            return false;
+        }
+    } paints;
+    const QList<QToolButton*> sides = f->findChildren<QToolButton*>();
+    ASSERT_FALSE(sides.isEmpty());
+    f->installEventFilter(&paints);
+    for (QToolButton* b : sides) b->installEventFilter(&paints);
+    const auto shown = [&] {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        return w.window.screen()->grabWindow(w.window.winId()).toImage().copy(f->geometry());
+    };
+    const QImage plain = shown();
+    const QPalette unmarked = f->palette();
+    const auto recoloured = [&](const char* what, const QPalette& next) -> QImage {
+        SCOPED_TRACE(what);
+        paints.seen.clear();
+        f->setTextPalette(next);
+        const QImage inPart = shown();
+        EXPECT_FALSE(paints.seen.empty());
+        for (const auto& [o, r] : paints.seen) {
+            EXPECT_EQ(o, f);
+            EXPECT_LT(r.width(), f->width() / 2);
+        }
+        f->repaint();
+        EXPECT_EQ(inPart, shown());
+        return inPart;
+    };
+    const QImage marked = recoloured("marked", ohm::PageKit::textsColoured(f, ohm::PageKit::warningColour()));
+    EXPECT_NE(marked, plain);
+    EXPECT_EQ(f->palette().color(QPalette::Text), ohm::PageKit::warningColour());
+    EXPECT_EQ(recoloured("taken back", unmarked), plain);
+    // A new ground is more than the text.
+    QPalette grounded = unmarked;
+    grounded.setColor(QPalette::Base, Qt::yellow);
+    paints.seen.clear();
+    f->setTextPalette(grounded);
+    shown();
+    EXPECT_TRUE(std::any_of(paints.seen.begin(), paints.seen.end(), [&](const auto& p) { return p.first == f && p.second == f->rect(); }));
 }
 
 // A number being typed shows, cursor and all, as the line edit draws it
