@@ -18,8 +18,11 @@
 
 namespace ohm {
 
-KeptFrameButton::KeptFrameButton(QWidget* parent) : QPushButton(parent) {}
-KeptFrameButton::KeptFrameButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+// A page's button, not a dialog's: no default by itself. Qt looks for a
+// dialog above a button whose default is left to it, through every parent,
+// each time the button is painted or its sizes are asked.
+KeptFrameButton::KeptFrameButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+KeptFrameButton::KeptFrameButton(const QString& text, QWidget* parent) : QPushButton(text, parent) { setAutoDefault(false); }
 KeptFrameButton::~KeptFrameButton() = default;
 
 struct KeptFrameButton::Kept {
