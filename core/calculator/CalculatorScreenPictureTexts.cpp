@@ -228,7 +228,12 @@ void CalculatorScreen::relabel(QLabel* l, const QString& words, QPointF at, bool
     // the window's region to draw anew, which costs more the more it holds.
     const bool quiet = parent && l->text() != words && l->updatesEnabled() && l->isVisible();
     if (quiet) l->setUpdatesEnabled(false);
+    // Placed here over its drawing, not by a layout: a new text would post
+    // its parent a request to lay out on every key, for nothing.
+    const bool unlaid = parent && !parent->layout() && !l->isHidden();
+    if (unlaid) l->setAttribute(Qt::WA_WState_Hidden, true);
     l->setText(words);
+    if (unlaid) l->setAttribute(Qt::WA_WState_Hidden, false);
     if (!parent) return;
     // The size adjustSize() would give, bounded as resizing bounds it.
     l->ensurePolished();

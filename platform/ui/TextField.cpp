@@ -414,7 +414,10 @@ void TextField::textShown() {
     const int was = shownEnd_;
     shownEnd_ = -1;
     spanned_ = false;
-    if (composing_ || (text().isEmpty() && !placeholderText().isEmpty()) || hasSelectedText() || isRightToLeft() || text().isRightToLeft() ||
+    const QString t = text();
+    const bool number = plainNumber(t);  // left to right whatever stands around it
+    if (composing_ || (t.isEmpty() && !placeholderText().isEmpty()) || hasSelectedText() || isRightToLeft() ||
+        (!number && t.isRightToLeft()) ||
         (QStyle::visualAlignment(layoutDirection(), alignment()) & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute)) != Qt::AlignLeft) {
         PageKit::repaint(this, all);
         return;
@@ -422,20 +425,24 @@ void TextField::textShown() {
     // Where the text ends, with room for the last glyph's overhang: for a
     // number, at most its length in its widest sign from where the text
     // starts (found once), which costs a tenth of asking the line edit.
-    const QFontMetrics fm = fontMetrics();
-    const QString& t = text();
+    const QFont& f = font();
     int end;
-    if (plainNumber(t) && textStart_ != kUnknown) {
-        end = all.left() + textStart_ + int(std::ceil(t.size() * widestSign(font())));
+    if (number && textStart_ != kUnknown) {
+        end = all.left() + textStart_ + int(std::ceil(t.size() * widestSign(f)));
     } else if (cursorPosition() == t.size()) {
         end = cursorRect().right();
-        if (plainNumber(t)) textStart_ = end - fm.horizontalAdvance(t) - all.left();
+        if (number) textStart_ = end - QFontMetrics(f).horizontalAdvance(t) - all.left();
     } else {
         // Typed amid a text: the cursor is not where it ends.
         PageKit::repaint(this, all);
         return;
     }
-    end += fm.height() / 2;
+    // A line's height, asked of the font once per font.
+    if (lineHeightFor_ != f) {
+        lineHeight_ = QFontMetrics(f).height();
+        lineHeightFor_ = f;
+    }
+    end += lineHeight_ / 2;
     if (end >= all.right()) {
         PageKit::repaint(this, all);
         return;

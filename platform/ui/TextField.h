@@ -139,6 +139,8 @@ private:
     mutable int cursorWidth_ = 1;
     bool paintShown();
     void notePlacing();
+    QFont lineHeightFor_;  // the font lineHeight_ is for
+    int lineHeight_ = 0;
     QFont numberHeightFor_;  // the font numberHeight_ is for
     int numberHeight_ = 0, numberAscent_ = 0;
     // What the line edit's last paint placed its text for.
