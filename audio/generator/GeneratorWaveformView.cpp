@@ -145,6 +145,14 @@ private:
 
 // A step's coverage of its pair's second pixel (0..256), from the minor axis in 1/65536 pixel.
 inline int coverOf(qint64 m) { return int(((m & 0xffff) + 128) >> 8); }
+// The same from the minor axis with half a coverage step added (kBias): a
+// pair's first pixel, and a coverage of 0..255, where the pair that would
+// take 256 is the next one at 0, which blends the very same pixels. Two
+// instructions fewer a step, and the steps of a dense curve are most of a
+// paint.
+constexpr qint64 kBias = 128;
+inline qsizetype pixelOf(qint64 biased) { return qsizetype(biased >> 16); }
+inline int coverAt(qint64 biased) { return int((biased >> 8) & 0xff); }
 // The first pixel centre k + 0.5 at or past `major`, stepping by `step`.
 // (From a whole number towards the step: std::ceil and std::floor without
 // SSE4.1 cost more than the rest of a short segment's setup; a coordinate
@@ -175,25 +183,33 @@ bool twoInOne(const Canvas& img, const Pen& pen, quint32* row, qsizetype down, q
     if (nB <= 0 || std::min(kB, endB - step) < 0 || std::max(kB, endB - step) >= img.height) return false;
     const qint64 mB = minorAt(kB, major0, minor0, slope);
     const qint64 mBLast = mB + dm * (nB - 1);
-    if (std::min(mB, mBLast) < 0 || (std::max(mB, mBLast) >> 16) >= img.width - 1) return false;
+    if (std::min(mB, mBLast) < 0 || ((std::max(mB, mBLast) + kBias) >> 16) >= img.width - 1) return false;
     // The second line's first row is the first line's step `off`.
     const int off = (kB - k) * step, from = std::min(0, off), to = std::max(n, off + nB);
     const int bothFrom = std::max(0, off), bothTo = std::min(n, off + nB);
     const auto one = [&](int i) {
         quint32* r = row + qsizetype(i) * down;
         if (i >= 0 && i < n) {
-            const qint64 a = m + dm * i;
-            pen.pair(r + int(a >> 16), coverOf(a));
+            const qint64 a = m + dm * i + kBias;
+            pen.pair(r + pixelOf(a), coverAt(a));
         }
         if (i >= off && i < off + nB) {
-            const qint64 b = mB + dm * (i - off);
-            pen.pair(r + int(b >> 16), coverOf(b));
+            const qint64 b = mB + dm * (i - off) + kBias;
+            pen.pair(r + pixelOf(b), coverAt(b));
         }
     };
     for (int i = from; i < bothFrom; ++i) one(i);
-    quint32* r = row + qsizetype(bothFrom) * down;
-    qint64 a = m + dm * bothFrom;
-    for (int i = bothFrom; i < bothTo; ++i, a += dm, r += down) pen.pairTwice(r + int(a >> 16), coverOf(a));
+    if (bothTo > bothFrom) {
+        // Two rows a step: the loop's own count and moves are a fifth of a row's.
+        quint32* r = row + qsizetype(bothFrom) * down;
+        qint64 a = m + dm * bothFrom + kBias;
+        int left = bothTo - bothFrom;
+        for (; left >= 2; left -= 2, a += 2 * dm, r += 2 * down) {
+            pen.pairTwice(r + pixelOf(a), coverAt(a));
+            pen.pairTwice(r + down + pixelOf(a + dm), coverAt(a + dm));
+        }
+        if (left) pen.pairTwice(r + pixelOf(a), coverAt(a));
+    }
     for (int i = std::max(bothTo, bothFrom); i < to; ++i) one(i);
     return true;
 }
@@ -242,10 +258,11 @@ bool hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen, double be
         // are most of its steps.
         const int n = (end - k) * step;
         const qint64 mLast = m + dm * (n - 1);
-        if (std::min(m, mLast) >= 0 && (std::max(m, mLast) >> 16) < minorLast) {
+        if (std::min(m, mLast) >= 0 && ((std::max(m, mLast) + kBias) >> 16) < minorLast) {
             if (below > 0 && onePass && twoInOne(img, pen, row, down, m, dm, n, k, step, major0 + below, major1 + below, minor0, slope, below))
                 return true;
-            for (int i = 0; i < n; ++i, m += dm, row += down) pen.pair(row + int(m >> 16), coverOf(m));
+            quint32* const end = row + qsizetype(n) * down;
+            for (qint64 a = m + kBias; row != end; a += dm, row += down) pen.pair(row + pixelOf(a), coverAt(a));
             return false;
         }
         for (; k != end; k += step, m += dm, row += down) {
@@ -430,7 +447,7 @@ std::vector<QPointF> GeneratorWaveformView::curve(int width, int height) const {
         double y = 0.0;
         if (a > 0 && f > 0) {
             double ph = periodsPerX * x + shift;
-            ph -= std::floor(ph);
+            ph -= double(qint64(ph));  // never negative: towards zero is the floor
             const double pos = ph * n;
             const size_t k = std::min(size_t(pos), table.size() - 2);
             const double frac = pos - double(k);
