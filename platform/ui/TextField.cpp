@@ -510,7 +510,9 @@ QString TextField::ownSheet() const {
 void TextField::setTextColourUnderSheets(const QColor& colour) {
     if (colour == sheetTextColour_) return;
     sheetTextColour_ = colour;
-    if (frameSheet_.isEmpty()) return;
+    // Framed by its style, no sheet stands above it (one set there since
+    // would have told it): the colour goes into its own sheet once one does.
+    if (frameSheet_.isEmpty() || framedByStyle_) return;
     ownSheet_ = ownSheet();
     applyFrame();
 }
@@ -519,6 +521,7 @@ void TextField::setTextColourUnderSheets(const QColor& colour) {
 // sheet of its own (whose rules win over the enclosing ones as before).
 void TextField::applyFrame() {
     const bool byStyle = !PageKit::sheetAbove(this);
+    if (!byStyle && framedByStyle_) ownSheet_ = ownSheet();  // with the text colour given since
     if (byStyle == framedByStyle_ && (byStyle ? style() == TextFieldStyle::shared() && styleSheet().isEmpty()
                                               : styleSheet() == ownSheet_))
         return;

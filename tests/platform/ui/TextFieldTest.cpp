@@ -603,6 +603,38 @@ TEST(TextField, ANewTextColourRepaintsTheTextAlone) {
     EXPECT_TRUE(std::any_of(paints.seen.begin(), paints.seen.end(), [&](const auto& p) { return p.first == f && p.second == f->rect(); }));
 }
 
+// A text colour given for under a sheet shows there, given before a sheet
+// comes above the field or after, and goes with the sheet's colour once
+// taken back.
+TEST(TextField, ItsTextColourUnderASheetShowsWhenASheetComes) {
+    QWidget page;
+    page.resize(300, 60);
+    auto* f = new TextField(&page);
+    f->setFrameSheet("QLineEdit { border: 1px solid rgb(85,85,85); border-radius: 5px; background: white; }", 1);
+    f->setGeometry(10, 10, 200, 24);
+    f->setText("8888");
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto inks = [&](auto is) {
+        const QImage img = f->grab().toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (is(img.pixel(x, y))) return true;
+        return false;
+    };
+    const auto red = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
+    const auto blue = [](QRgb c) { return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80; };
+    f->setTextColourUnderSheets(QColor(255, 0, 0));
+    page.setStyleSheet("QWidget { color: rgb(0, 0, 255); }");
+    EXPECT_TRUE(inks(red));
+    EXPECT_FALSE(inks(blue));
+    f->setTextColourUnderSheets(QColor());
+    EXPECT_TRUE(inks(blue));
+    f->setTextColourUnderSheets(QColor(255, 0, 0));
+    EXPECT_TRUE(inks(red));
+    EXPECT_FALSE(inks(blue));
+}
+
 // A number being typed shows, cursor and all, as the line edit draws it
 // where its cursor is known to show (after each key): at every font and
 // alignment, with the clear button shown and without, the cursor at the
