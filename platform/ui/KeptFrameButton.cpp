@@ -23,7 +23,6 @@ namespace ohm {
 // each time the button is painted or its sizes are asked.
 KeptFrameButton::KeptFrameButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 KeptFrameButton::KeptFrameButton(const QString& text, QWidget* parent) : QPushButton(text, parent) { setAutoDefault(false); }
-KeptFrameButton::~KeptFrameButton() = default;
 
 struct KeptFrameButton::Kept {
     QString title;
@@ -36,6 +35,20 @@ struct KeptFrameButton::Kept {
 struct KeptFrameButton::Sizes {
     std::vector<Kept> kept;
 };
+
+// The option as the push button makes it. What it comes from changes by an
+// event to the button (its palette, font, style, size, focus, the mouse over
+// it, its window's activation, its enabling), or by a call that sends none:
+// its title (which it takes as it stands), icon, state down or checked,
+// flatness and default. Made anew for a paint after any event but a
+// paint, or after such a call: made on every paint, it was a third of a unit
+// button's paint on a key that gives it a new unit.
+struct KeptFrameButton::Option {
+    QStyleOptionButton opt;
+    bool down = false, checked = false, flat = false, isDefault = false, autoDefault = false;
+};
+
+KeptFrameButton::~KeptFrameButton() = default;
 
 // What QPushButton sizes itself by besides its font and style: the title, the
 // icon, its features (menu, flat, default) and the states the sheet's rules
@@ -74,7 +87,28 @@ std::pair<QSize, QSize> KeptFrameButton::sizeHints() const {
     return {k.hint, k.minimum};
 }
 
+const QStyleOptionButton& KeptFrameButton::option() {
+    Option* o = option_.get();
+    // A menu shown opens the button without telling it.
+    if (!o || o->down != isDown() || o->checked != isChecked() || o->flat != isFlat() || o->isDefault != isDefault() ||
+        o->autoDefault != autoDefault() || menu() || !o->opt.icon.isNull() || !icon().isNull()) {
+        if (!o) option_ = std::make_unique<Option>();
+        o = option_.get();
+        o->opt = QStyleOptionButton();
+        initStyleOption(&o->opt);
+        o->down = isDown();
+        o->checked = isChecked();
+        o->flat = isFlat();
+        o->isDefault = isDefault();
+        o->autoDefault = autoDefault();
+    }
+    // The title alone goes into the option as it stands.
+    o->opt.text = text();
+    return o->opt;
+}
+
 bool KeptFrameButton::event(QEvent* e) {
+    if (e->type() != QEvent::Paint) option_.reset();
     // Whatever may size the title anew: a font, a style or sheet (here or
     // above), a polish, a new parent, screen or locale.
     switch (e->type()) {
@@ -340,8 +374,7 @@ const QImage* KeptFrameButton::withTitle(const QStyleOptionButton& label) {
 void KeptFrameButton::paintEvent(QPaintEvent*) {
     if (paintingUnder_) return;
     QStyle* s = style();
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
+    const QStyleOptionButton opt = option();
     if (!paintsKept(opt)) {
         // As QPushButton paints it, with one painter: what is under it
         // (taken from the window, where need be) and the button over it.

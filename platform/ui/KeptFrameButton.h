@@ -95,6 +95,11 @@ private:
     struct Kept;
     const Kept& kept() const;
     mutable std::unique_ptr<Sizes> sizes_;
+    // The style's option for the button as of its last paint, while nothing
+    // that may change it has come since (see option()).
+    struct Option;
+    const QStyleOptionButton& option();
+    std::unique_ptr<Option> option_;
 };
 
 }  // namespace ohm

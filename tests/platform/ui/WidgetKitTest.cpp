@@ -950,6 +950,21 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
         b->setText(QStringLiteral("MΩ"));
     }
     same("new title");
+    // What the button shows by, set without an event to it.
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) {
+        b->setCheckable(true);
+        b->setChecked(true);
+    }
+    same("checked");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setChecked(false);
+    same("no longer checked");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setDefault(true);
+    same("a default");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setDefault(false);
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setFlat(true);
+    same("flat");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setFlat(false);
+    same("framed again");
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setEnabled(false);
     same("disabled");
     look(QStringLiteral("QAbstractButton { background: black; color: white; border: 1px solid #aaaaaa; border-radius: 5px; }"));
@@ -993,6 +1008,14 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     same("the plain style");
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setText(QStringLiteral("1"));
     same("the plain style, a new title");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setDefault(true);
+    same("the plain style, a default");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setDefault(false);
+    same("the plain style, no default");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setChecked(true);
+    same("the plain style, checked");
+    for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setChecked(false);
+    same("the plain style, no longer checked");
     // Pressed in the paint that finds a widget below it.
     below->show();
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setDown(true);
