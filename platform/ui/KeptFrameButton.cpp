@@ -46,6 +46,7 @@ struct KeptFrameButton::Sizes {
 struct KeptFrameButton::Option {
     QStyleOptionButton opt;
     bool down = false, checked = false, flat = false, isDefault = false, autoDefault = false;
+    std::optional<QRect> contents;  // the title's rect in it, once asked
 };
 
 KeptFrameButton::~KeptFrameButton() = default;
@@ -95,6 +96,7 @@ const QStyleOptionButton& KeptFrameButton::option() {
         if (!o) option_ = std::make_unique<Option>();
         o = option_.get();
         o->opt = QStyleOptionButton();
+        o->contents.reset();
         initStyleOption(&o->opt);
         o->down = isDown();
         o->checked = isChecked();
@@ -398,7 +400,10 @@ void KeptFrameButton::paintEvent(QPaintEvent*) {
         drawn_ = now;
     }
     QStyleOptionButton label = opt;
-    label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    // Where the style puts the title: for the option as kept, as found with it.
+    if (!option_) label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    else if (option_->contents) label.rect = *option_->contents;
+    else label.rect = *(option_->contents = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this));
     contents_ = label.rect;
     contentsFor_ = {size(), s, isFlat(), isDefault(), autoDefault()};
     // On its ground the whole button, title and all, is copied: straight
