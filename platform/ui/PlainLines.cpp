@@ -165,12 +165,16 @@ Raw& rawOf(const QFont& font) {
     static std::vector<std::unique_ptr<Raw>> raws;
     static const bool cleared = (qAddPostRoutine([] { raws.clear(); }), true);
     (void)cleared;
+    // The last one asked first: a page's values share one font.
+    static size_t last = 0;
+    if (last < raws.size() && raws[last]->font == font) return *raws[last];
     auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k->font == font; });
     if (it == raws.end()) {
         if (raws.size() >= 16) raws.erase(raws.begin());
         raws.push_back(std::make_unique<Raw>(Raw{font, QRawFont::fromFont(font), {}, {}, {}}));
         it = raws.end() - 1;
     }
+    last = size_t(it - raws.begin());
     return **it;
 }
 }  // namespace

@@ -470,12 +470,13 @@ QRect TextField::textRect() const {
 // shaped, in half the time, and fields lay out their text on every key.
 // Any other text (or placeholder) is shaped, for its kerning.
 void TextField::fitShaping() {
-    const bool plain = plainNumber(text().isEmpty() ? placeholderText() : text());
+    const QString t = text();
+    const bool plain = plainNumber(t.isEmpty() ? placeholderText() : t);
     // A result that has shown words stays shaped: one that turns between a
     // number and words on every key paid a font change and a second layout
     // each time, more than shaping its numbers costs.
     if (resultField_ && !plain) shapedForGood_ = true;
-    const QFont now = font();
+    const QFont& now = font();
     const auto strategy = now.styleStrategy();
     if (bool(strategy & QFont::PreferNoShaping) == (plain && !shapedForGood_)) return;
     // Only the strategy becomes the field's own: what it inherits still follows its parent.
