@@ -784,7 +784,7 @@ void TextField::setTextPalette(const QPalette& next) {
     };
     hold(this);
     for (QObject* c : children())
-        if (c->isWidgetType()) hold(static_cast<QWidget*>(c));
+        if (qstrcmp(c->metaObject()->className(), "QLineEditIconButton") == 0) hold(static_cast<QWidget*>(c));
     for (QWidget* w : quiet) w->setAttribute(Qt::WA_UpdatesDisabled, true);
     setPalette(next);
     for (QWidget* w : quiet) w->setAttribute(Qt::WA_UpdatesDisabled, false);
