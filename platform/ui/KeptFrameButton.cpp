@@ -386,7 +386,15 @@ void KeptFrameButton::paintEvent(QPaintEvent*) {
         standsOpaque(false);
         return;
     }
-    const Drawn now{size(), devicePixelRatioF(), int(opt.state), int(opt.features), palette().cacheKey()};
+    // The window's pixels its paint may go straight into, at its own ratio.
+    std::optional<ImageOps::WindowPixels> to;
+    if (!(opt.state & QStyle::State_HasFocus)) {
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        to = ImageOps::windowPixels(this, device, offset, sharedPainter());
+    }
+    const Drawn now{size(), to ? to->picture->devicePixelRatio() : devicePixelRatioF(), int(opt.state), int(opt.features),
+                    palette().cacheKey()};
     if (frame_.isNull() || !(now == drawn_)) {
         frame_ = QPixmap(size() * now.dpr);
         frame_.setDevicePixelRatio(now.dpr);
@@ -410,20 +418,16 @@ void KeptFrameButton::paintEvent(QPaintEvent*) {
     // into the window's pixels where its paint goes there, the painter's
     // setup the most of such a paint (a unit button's on every key that
     // moves its result to another unit).
-    if (!(opt.state & QStyle::State_HasFocus)) {
-        QPoint offset;
-        QPaintDevice* device = redirected(&offset);
-        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter()))
-            if (const std::optional<QColor> ground = PageKit::solidGround(this)) {
-                frameOnGround(ground);
-                const QImage* whole = withTitle(label);
-                if (whole && whole->size() == size() && whole->devicePixelRatio() == 1 && (whole->format() == QImage::Format_RGB32 || whole->format() == QImage::Format_ARGB32_Premultiplied)) {
-                    standsOpaque(true);
-                    ImageOps::copyOpaque(*to, QPoint(), *whole, whole->rect());
-                    return;
-                }
+    if (to)
+        if (const std::optional<QColor> ground = PageKit::solidGround(this)) {
+            frameOnGround(ground);
+            const QImage* whole = withTitle(label);
+            if (whole && whole->size() == size() && whole->devicePixelRatio() == 1 && (whole->format() == QImage::Format_RGB32 || whole->format() == QImage::Format_ARGB32_Premultiplied)) {
+                standsOpaque(true);
+                ImageOps::copyOpaque(*to, QPoint(), *whole, whole->rect());
+                return;
             }
-    }
+        }
     QStylePainter p(this);
     const QPixmap& frame = frameOnGround(p);
     const bool opaque = &frame == &grounded_;

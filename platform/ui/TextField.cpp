@@ -560,11 +560,12 @@ void TextField::takeBackFrame() {
 
 // The picture found for this size, until the size, the rule or the pictures
 // change, and the ground it stands on where its middle is opaque.
-std::optional<QColor> TextField::frameGround() {
-    if (!frame_ || frameFor_ != size() || frameDpr_ != devicePixelRatio() || frameGeneration_ != framePictureGeneration) {
-        frame_ = &framePicture(frameSheet_, size(), devicePixelRatio());
+std::optional<QColor> TextField::frameGround(qreal dpr) {
+    if (dpr == 0) dpr = devicePixelRatio();
+    if (!frame_ || frameFor_ != size() || frameDpr_ != dpr || frameGeneration_ != framePictureGeneration) {
+        frame_ = &framePicture(frameSheet_, size(), dpr);
         frameFor_ = size();
-        frameDpr_ = devicePixelRatio();
+        frameDpr_ = dpr;
         frameGeneration_ = framePictureGeneration;
     }
     const std::optional<QColor> ground = frame_->opaqueMiddle() ? PageKit::solidGround(this) : std::nullopt;
@@ -710,7 +711,8 @@ bool TextField::paintShown() {
         QPoint offset;
         QPaintDevice* device = redirected(&offset);
         if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter())) {
-            if (const std::optional<QColor> ground = frameGround()) {
+            // The window's pixels it paints into are at its own ratio.
+            if (const std::optional<QColor> ground = frameGround(to->picture->devicePixelRatio())) {
                 frame_->drawOver(*to, size(), *ground, painting_.isEmpty() ? rect() : painting_);
                 if (!GlyphBlit::blendInto(*to, *at, glyphs.run, colour, clipped ? r : QRect())) {
                     QPainter p(this);

@@ -120,7 +120,7 @@ private Q_SLOTS:
 
 private:
     friend class TextFieldStyle;
-    std::optional<QColor> frameGround();
+    std::optional<QColor> frameGround(qreal dpr = 0);  // 0: the field's own ratio
     void drawFrame(QPainter& p);
     void applyFrame();
     QString ownSheet() const;
