@@ -66,15 +66,21 @@ private:
 };
 }  // namespace
 
+bool isTextRole(const QWidget* w, QPalette::ColorRole role) {
+    return role == QPalette::ButtonText || role == w->foregroundRole() || role == QPalette::WindowText ||
+           role == QPalette::Text || role == QPalette::PlaceholderText;
+}
+
 QPalette textsColoured(const QWidget* w, const QColor& colour) {
     QColor placeholder = colour;
     placeholder.setAlpha((colour.alpha() + 1) / 2);
     QPalette p = w->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (QPalette::ColorRole r : {QPalette::ButtonText, w->foregroundRole(), QPalette::WindowText, QPalette::Text})
-            p.setColor(g, r, colour);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            if (const auto role = QPalette::ColorRole(r); role != QPalette::PlaceholderText && isTextRole(w, role))
+                p.setColor(g, role, colour);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(g, QPalette::PlaceholderText, placeholder);
-    }
     return p;
 }
 

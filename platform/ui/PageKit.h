@@ -45,8 +45,10 @@ const char* warningSheet();
 // group, the placeholder at half the colour's alpha. (A sheet of its own puts
 // a widget under the style-sheet style.)
 void colourTextsAsSheet(QWidget* w, const QColor& colour);
-// The palette that colours them so.
+// The palette that colours them so, and whether a palette role is one of
+// the text colours it sets.
 QPalette textsColoured(const QWidget* w, const QColor& colour);
+bool isTextRole(const QWidget* w, QPalette::ColorRole role);
 // A page's sheet over the widget gives the palette way to the page's colours:
 // once its style becomes the sheet style and it has no sheet of its own, the
 // widget takes `sheet` after all, while `still` (if given) says so.

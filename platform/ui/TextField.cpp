@@ -81,6 +81,9 @@ bool plainKey(const QKeyEvent* e) {
 // A number as fields show it: figures and the signs around them, which a
 // UI font sets tabular, without kerning or ligatures.
 constexpr QStringView kSigns = u".,-+eE %";
+// A line edit's own button at a side of its text (its clear button, an action's).
+bool sideButton(const QObject* c) { return qstrcmp(c->metaObject()->className(), "QLineEditIconButton") == 0; }
+
 bool plainNumber(const QString& t) {
     for (QChar c : t)
         if (!(c >= u'0' && c <= u'9') && !kSigns.contains(c)) return false;
@@ -662,7 +665,7 @@ std::optional<QRect> TextField::numberRect() const {
     QMargins m = textMargins();
     for (QObject* c : children()) {
         if (!c->isWidgetType() || !static_cast<QWidget*>(c)->isVisible()) continue;
-        if (qstrcmp(c->metaObject()->className(), "QLineEditIconButton") != 0) return std::nullopt;
+        if (!sideButton(c)) return std::nullopt;
         const QRect g = static_cast<QWidget*>(c)->geometry();
         if (g.center().x() > width() / 2) m.setRight(std::max(m.right(), textMargins().right() + width() - g.x()));
         else m.setLeft(std::max(m.left(), textMargins().left() + g.x() + g.width()));
@@ -770,12 +773,10 @@ void TextField::setTextPalette(const QPalette& next) {
     const QPalette& now = palette();
     // Under a sheet the frame may take its colours from the palette.
     bool textOnly = frameSheet_.isEmpty() ? styleSheet().isEmpty() && !PageKit::sheetAbove(this) : framedByStyle_;
-    const QPalette::ColorRole text[] = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
-                                        QPalette::PlaceholderText, foregroundRole()};
     for (int g = 0; g < QPalette::NColorGroups && textOnly; ++g)
         for (int r = 0; r < QPalette::NColorRoles && textOnly; ++r) {
             const auto role = QPalette::ColorRole(r);
-            textOnly = std::find(std::begin(text), std::end(text), role) != std::end(text) ||
+            textOnly = PageKit::isTextRole(this, role) ||
                        now.brush(QPalette::ColorGroup(g), role) == next.brush(QPalette::ColorGroup(g), role);
         }
     if (!textOnly || !isVisible()) return setPalette(next);
@@ -786,7 +787,7 @@ void TextField::setTextPalette(const QPalette& next) {
     };
     hold(this);
     for (QObject* c : children())
-        if (qstrcmp(c->metaObject()->className(), "QLineEditIconButton") == 0) hold(static_cast<QWidget*>(c));
+        if (sideButton(c)) hold(static_cast<QWidget*>(c));
     for (QWidget* w : quiet) w->setAttribute(Qt::WA_UpdatesDisabled, true);
     setPalette(next);
     for (QWidget* w : quiet) w->setAttribute(Qt::WA_UpdatesDisabled, false);
