@@ -11,10 +11,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#define OHM_AVX2_MIX 1
-#endif
 
 #include "core/keyboards/InvertImage.h"
 #include "platform/foundation/AppState.h"
@@ -89,35 +85,6 @@ void mixRow(const quint32* from, quint32* to, int n, uint f) {
         const quint32 ag = (((a >> 8) & 0xff00ffu) * f + ((b >> 8) & 0xff00ffu) * g) & 0xff00ff00u;
         to[x] = rb | ag;
     }
-}
-
-#if defined(OHM_AVX2_MIX)
-// mixRow eight pixels at a time, where the processor has AVX2: the same
-// products in the same lanes, so the same pixels.
-__attribute__((target("avx2"))) void mixRowAvx2(const quint32* from, quint32* to, int n, uint f) {
-    const __m256i kf = _mm256_set1_epi16(short(f)), kg = _mm256_set1_epi16(short(256 - f)), zero = _mm256_setzero_si256();
-    int x = 0;
-    for (; x + 8 <= n; x += 8) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
-        const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(a, zero), kf),
-                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), kg)), 8);
-        const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(a, zero), kf),
-                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), kg)), 8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), _mm256_packus_epi16(lo, hi));
-    }
-    mixRow(from + x, to + x, n - x, f);
-}
-#endif
-
-// mixRow at the widest the processor takes: the mirror mixes a band of
-// rows under the drawing on every key that changes it.
-void mixRowFast(const quint32* from, quint32* to, int n, uint f) {
-#if defined(OHM_AVX2_MIX)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) return mixRowAvx2(from, to, n, f);
-#endif
-    mixRow(from, to, n, f);
 }
 
 // The faded mirror of the drawn part at half its alpha, made from the part
@@ -218,7 +185,7 @@ private:
             for (int y = r.top(); y <= r.bottom(); ++y) {
                 const uint f = uint(std::lround(128 * (1 - (y + 0.5) / fade_)));
                 const auto* row = reinterpret_cast<const quint32*>(bits + (src.y() + h - 1 - y) * line) + from.x();
-                mixRowFast(row, reinterpret_cast<quint32*>(bits + (to.y() + y - r.top()) * line) + to.x(), r.width(), f);
+                mixRow(row, reinterpret_cast<quint32*>(bits + (to.y() + y - r.top()) * line) + to.x(), r.width(), f);
             }
             done += r;
         }
