@@ -410,6 +410,16 @@ void copyOpaque(const WindowPixels& to, const QPoint& at, const QImage& from, co
     uchar* bits = const_cast<uchar*>(to.picture->constBits());
     const qsizetype line = to.picture->bytesPerLine();
     withinClip(to, source.translated(shift), [&](const QRect& c) {
+        // A column a few pixels wide (the edge around a band) a pixel at a
+        // time: a call to copy a pixel or two costs more than the copy.
+        if (c.width() <= 4) {
+            for (int y = c.top(); y <= c.bottom(); ++y) {
+                auto* d = reinterpret_cast<quint32*>(bits + y * line) + c.left();
+                const auto* f = reinterpret_cast<const quint32*>(from.constScanLine(y - shift.y())) + (c.left() - shift.x());
+                for (int x = 0; x < c.width(); ++x) d[x] = f[x];
+            }
+            return;
+        }
         for (int y = c.top(); y <= c.bottom(); ++y)
             std::memcpy(bits + y * line + qsizetype(c.left()) * 4, from.constScanLine(y - shift.y()) + qsizetype(c.left() - shift.x()) * 4,
                         size_t(c.width()) * 4);
@@ -434,6 +444,57 @@ void fillOpaque(const WindowPixels& to, const QRect& r, QRgb colour) {
             }
 #endif
             std::fill(row + x, row + c.width(), px);
+        }
+    });
+}
+
+namespace {
+// Each channel of x times a / 255, rounded as the painter rounds it.
+inline quint32 byteMul(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+}  // namespace
+
+void blendOverOpaque(const WindowPixels& to, const QPoint& at, const QImage& from, const QRect& part) {
+    Q_ASSERT(from.format() == QImage::Format_ARGB32_Premultiplied);
+    const QRect source = part & from.rect();
+    if (source.isEmpty()) return;
+    const QPoint shift = to.origin + at - source.topLeft();
+    uchar* bits = const_cast<uchar*>(to.picture->constBits());
+    const qsizetype line = to.picture->bytesPerLine();
+    withinClip(to, source.translated(shift), [&](const QRect& c) {
+        for (int y = c.top(); y <= c.bottom(); ++y) {
+            auto* d = reinterpret_cast<quint32*>(bits + y * line) + c.left();
+            const auto* s = reinterpret_cast<const quint32*>(from.constScanLine(y - shift.y())) + (c.left() - shift.x());
+            int x = 0;
+#if defined(__SSE2__)
+            // Four pixels a step, the same products: most of a slanted
+            // word's box is clear, and a step of four clear ones is skipped.
+            const __m128i rb = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80), zero = _mm_setzero_si128();
+            const __m128i alphas = _mm_set1_epi32(int(0xff000000u));
+            for (; x + 4 <= c.width(); x += 4) {
+                const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xffff) continue;
+                const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+                // 255 - the source's alpha in both 16-bit lanes of each pixel.
+                __m128i a = _mm_srli_epi32(_mm_andnot_si128(sv, alphas), 24);
+                a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+                __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(dv, 8), a);
+                __m128i lo = _mm_mullo_epi16(_mm_and_si128(dv, rb), a);
+                lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
+                ag = _mm_andnot_si128(rb, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_add_epi32(sv, _mm_or_si128(ag, lo)));
+            }
+#endif
+            for (; x < c.width(); ++x) {
+                const quint32 p = s[x];
+                if (p >= 0xff000000u) d[x] = p;
+                else if (p) d[x] = p + byteMul(d[x], 255 - (p >> 24));
+            }
         }
     });
 }

@@ -171,6 +171,7 @@ namespace {
 struct Held {
     QPointer<QWidget> w;
     QRect r, within;
+    QRegion region;  // of several rects: one update, at its bounding rect's place
 };
 int holding = 0;
 std::vector<Held> held;
@@ -207,7 +208,10 @@ RepaintsInOrder::~RepaintsInOrder() {
         return a.r.top() != b.r.top() ? a.r.top() < b.r.top() : a.r.left() < b.r.left();
     });
     for (const At& a : at)
-        if (QWidget* w = asked[a.i].w) w->update(a.r.translated(-a.offset));
+        if (QWidget* w = asked[a.i].w) {
+            if (!asked[a.i].region.isEmpty()) w->update(asked[a.i].region);
+            else w->update(a.r.translated(-a.offset));
+        }
 }
 
 void repaint(QWidget* w, const QRect& r, const QRect& within) {
@@ -217,7 +221,9 @@ void repaint(QWidget* w, const QRect& r, const QRect& within) {
 
 void repaint(QWidget* w, const QRegion& r) {
     if (!holding) return w->update(r);
-    for (const QRect& each : r) held.push_back({w, each, {}});
+    // Given whole, Qt adds it to what the widget has to paint once, not rect by rect.
+    if (r.rectCount() > 1) held.push_back({w, r.boundingRect(), {}, r});
+    else if (!r.isEmpty()) held.push_back({w, r.boundingRect(), {}, {}});
 }
 
 namespace {

@@ -123,7 +123,8 @@ public:
 // that holds its own rows and lies within those of `within`: a unit
 // button's title then repaints in its value's rows, the row one band.
 void repaint(QWidget* w, const QRect& r, const QRect& within = {});
-// Each rect of it held apart.
+// Held whole, in the place of its bounding rect: one of a widget's paint
+// costs Qt one union then, not one a rect.
 void repaint(QWidget* w, const QRegion& r);
 
 }  // namespace ohm::PageKit

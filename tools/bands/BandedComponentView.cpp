@@ -4,8 +4,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -45,16 +47,15 @@ struct SlantedName {
     QPoint offset;  // of the picture in the box, in pixels
 };
 
-const SlantedName& slantedName(const QPainter& p, const QString& name, qreal ratio, const QPointF& centre, const QSize& box,
-                               const std::function<void(QPainter&)>& draw) {
+const SlantedName& slantedName(const QString& name, const QFont& font, const QColor& colour, QPainter::RenderHints hints, qreal ratio,
+                               const QPointF& centre, const QSize& box, const std::function<void(QPainter&)>& draw) {
     static std::vector<SlantedName> kept;
-    const QRgb colour = p.pen().color().rgba();
+    const QRgb rgba = colour.rgba();
     for (const SlantedName& n : kept)
-        if (n.name == name && n.colour == colour && n.ratio == ratio && n.centre == centre && n.hints == p.renderHints() &&
-            n.font == p.font())
+        if (n.name == name && n.colour == rgba && n.ratio == ratio && n.centre == centre && n.hints == hints && n.font == font)
             return n;
     if (kept.size() >= 48) kept.clear();
-    SlantedName n{name, p.font(), colour, ratio, centre, p.renderHints(), {}, {}};
+    SlantedName n{name, font, rgba, ratio, centre, hints, {}, {}};
     QImage whole(box * ratio, QImage::Format_ARGB32_Premultiplied);
     whole.setDevicePixelRatio(ratio);
     whole.fill(Qt::transparent);
@@ -62,7 +63,7 @@ const SlantedName& slantedName(const QPainter& p, const QString& name, qreal rat
         QPainter q(&whole);
         q.setRenderHints(n.hints);
         q.setFont(n.font);
-        q.setPen(p.pen());
+        q.setPen(colour);
         draw(q);
     }
     // Of the box, the pixels the name covers.
@@ -74,6 +75,20 @@ const SlantedName& slantedName(const QPainter& p, const QString& name, qreal rat
     kept.push_back(std::move(n));
     return kept.back();
 }
+
+// What a painter begun on a widget starts with: a name's picture is drawn
+// with these, and found before any paint by them.
+QPainter::RenderHints startingHints() {
+    static const QPainter::RenderHints hints = [] {
+        QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&one);
+        return p.renderHints();
+    }();
+    return hints;
+}
+
+// As the names are drawn: over the starting hints, paintParts' own.
+int namesHints() { return (startingHints() | QPainter::Antialiasing | QPainter::SmoothPixmapTransform).toInt(); }
 
 }  // namespace
 
@@ -107,22 +122,39 @@ bool BandedComponentView::setDrawing(BandedDrawing drawing) {
     const auto samePlace = [](const Band& a, const Band& b) { return a.x == b.x; };
     const bool inPlace = !remeasure && drawing.labelAlpha == drawing_.labelAlpha &&
                          std::equal(drawing.bands.begin(), drawing.bands.end(), drawing_.bands.begin(), drawing_.bands.end(), samePlace);
-    // Two rects at most, the bands' and the names' (they do not overlap): a
-    // paint clipped to a region of many rects goes the slow way through
-    // every picture and text drawn, and one rect around both covers much
-    // that did not change.
-    QRect bands, names;
+    // Each band that changes, and of a name that changes the pixels its old
+    // and new glyphs ink: a code out of range blanks every band and name,
+    // and the rects around them all were twice what changed (the names'
+    // slanted boxes most of it). The names' rects share their rows: a few
+    // rects side by side, not a stack of bands of rects.
+    QRegion changed;
+    std::vector<QRect> inks(drawing.bands.size());
     if (inPlace) {
+        const NameLook look = nameLook(drawing.labelAlpha);
+        QVarLengthArray<QRect, 8> bands, names;
+        int top = INT_MAX, bottom = INT_MIN;
         for (size_t i = 0; i < drawing.bands.size(); ++i) {
             const Band &was = drawing_.bands[i], &now = drawing.bands[i];
-            if (was.fill != now.fill || was.picture != now.picture) bands |= bandBox(now);
-            if (was.name != now.name && drawing.labelAlpha > 0) names |= nameBox(now);
+            if (was.fill != now.fill || was.picture != now.picture) bands.append(bandBox(now));
+            if (drawing.labelAlpha <= 0) continue;
+            inks[i] = was.name == now.name && i < inks_.size() ? inks_[i] : nameInk(now, look);
+            if (was.name == now.name) continue;
+            const QRect ink = (i < inks_.size() ? inks_[i] : nameInk(was, look)) | inks[i];
+            if (ink.isEmpty()) continue;
+            names.append(ink);
+            top = std::min(top, ink.top()), bottom = std::max(bottom, ink.bottom());
+        }
+        for (const QRect& r : bands) changed += r;
+        for (QRect r : names) {
+            r.setTop(top), r.setBottom(bottom);
+            changed += r;
         }
     }
+    inks_ = inPlace ? std::move(inks) : std::vector<QRect>();
     drawing_ = std::move(drawing);
     t_ = t;
     if (remeasure) measure();
-    changed_ = inPlace ? QRegion(bands) + names : QRegion(rect());
+    changed_ = inPlace ? changed : QRegion(rect());
     ohm::PageKit::repaint(this, changed_);
     return true;
 }
@@ -140,6 +172,45 @@ QRect BandedComponentView::nameBox(const Band& b) const {
     m.translate(r.center().x(), r.center().y());
     m.rotate(-50);
     return m.mapRect(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height())).toAlignedRect().adjusted(-3, -3, 3, 3) & rect();
+}
+
+BandedComponentView::NameLook BandedComponentView::nameLook(double labelAlpha) const {
+    const double t = t_;
+    const double fontSize = ohm::DeviceProfile::current().isPad() ? 18 * t : 18 * (t + 0.2);
+    QColor text = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
+    text.setAlphaF(std::clamp(labelAlpha, 0.0, 1.0));
+    return {BandArt::font(fontSize), text};
+}
+
+void BandedComponentView::drawName(QPainter& q, const Band& b) const {
+    const double t = t_;
+    const QRectF r(b.x * t, -20 * t, 130 * t, 30 * t);
+    q.translate(r.center());
+    q.rotate(-50);
+    const QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+    // Clipped to its box, a slanted mask, only by a name that stands out of it.
+    ohm::drawPlainText(q, local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
+}
+
+BandedComponentView::NameAt BandedComponentView::slanted(const Band& b, const NameLook& look, int hints, qreal ratio) const {
+    const double t = t_;
+    const QRect box = nameBox(b);
+    const QPointF centre(b.x * t + 65 * t, -5 * t);
+    const QPointF at(box.left(), box.top() - kTop * t);  // the box's corner where the painter stands
+    const SlantedName& n = slantedName(b.name, look.font, look.colour, QPainter::RenderHints::fromInt(hints), ratio, centre - at, box.size(), [&](QPainter& q) {
+        q.translate(-at);
+        drawName(q, b);
+    });
+    return {n.picture, at + QPointF(n.offset) / ratio};
+}
+
+QRect BandedComponentView::nameInk(const Band& b, const NameLook& look) const {
+    if (b.name.isEmpty()) return {};
+    const NameAt n = slanted(b, look, namesHints(), devicePixelRatioF());
+    if (n.picture.isNull()) return {};
+    // A pixel more each way: another painter's hints may edge a glyph apart.
+    const QRectF ink(n.at + QPointF(0, kTop * t_), ohm::ImageOps::pointSize(n.picture));
+    return ink.toAlignedRect().adjusted(-1, -1, 1, 1) & nameBox(b);
 }
 
 void BandedComponentView::paintEvent(QPaintEvent* e) {
@@ -181,10 +252,10 @@ QRectF BandedComponentView::bandRect(const Band& b) const {
 
 bool BandedComponentView::paintStraight(const QRegion& region) {
     // Straight into the window's own pixels over a known ground, where each
-    // lands on a pixel of its own: the leads and body copied and the plain
-    // bands filled without a painter; one is begun only for what blends (a
-    // band's picture, the names). A painter's setup, a copy and a fill each
-    // through it were most of the drawing's paint on a key.
+    // lands on a pixel of its own: the leads and body copied, the plain
+    // bands filled and the names' pictures blended without a painter; one is
+    // begun only for a band's picture that blends. A painter's setup, a copy
+    // and a fill each through it were most of the drawing's paint on a key.
     if (devicePixelRatioF() != 1) return false;
     QPoint offset;
     QPaintDevice* device = redirected(&offset);
@@ -195,7 +266,7 @@ bool BandedComponentView::paintStraight(const QRegion& region) {
     makeLayers();
     if (!over_.isNull()) return false;
     const QRect all = region.boundingRect();
-    bool picturesBlend = false, namesShow = false;
+    bool picturesBlend = false;
     // A band's picture opaque all over, at its own size, is copied too.
     const auto art = [this](const Band& b) {
         const QRect r = bandRect(b).toAlignedRect();
@@ -208,18 +279,32 @@ bool BandedComponentView::paintStraight(const QRegion& region) {
         if (r != QRectF(r.toAlignedRect()) || (b.fill.alpha() != 0 && b.fill.alpha() != 255)) return false;
         picturesBlend |= b.picture != BandArt::Picture::None && art(b).isNull();
     }
-    if (drawing_.labelAlpha > 0)
-        for (const Band& b : drawing_.bands) namesShow |= !b.name.isEmpty() && all.intersects(nameBox(b));
+    // The names' pictures, blended over what the rects below leave.
+    std::vector<NameAt> names;
+    if (drawing_.labelAlpha > 0) {
+        const NameLook look = nameLook(drawing_.labelAlpha);
+        for (const Band& b : drawing_.bands) {
+            if (b.name.isEmpty() || !all.intersects(nameBox(b))) continue;
+            NameAt n = slanted(b, look, namesHints(), 1);
+            if (n.picture.isNull()) continue;
+            n.at.ry() += kTop * t_;
+            if (n.at != n.at.toPoint() || n.picture.format() != QImage::Format_ARGB32_Premultiplied) return false;
+            names.push_back(std::move(n));
+        }
+    }
     const QImage& under = underOn(*ground);
     // Opaque from the next paint on: the page paints nothing under it, and
     // the drawing fills the ground around its leads and body itself (the
     // page's fill was most of what a key wrote under the drawing).
     const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (opaque)
+        for (const QRect& g : region - underAt_) ohm::ImageOps::fillOpaque(*to, g, ground->rgb());
+    // The leads and body where no band fills over them.
+    QRegion bare = region & underAt_;
+    for (const Band& b : drawing_.bands)
+        if (b.fill.alpha() == 255 && all.intersects(bandBox(b))) bare -= bandRect(b).toAlignedRect();
+    for (const QRect& u : bare) ohm::ImageOps::copyOpaque(*to, u.topLeft(), under, u.translated(-underAt_.topLeft()));
     for (const QRect& r : region) {
-        if (opaque)
-            for (const QRect& g : QRegion(r) - underAt_) ohm::ImageOps::fillOpaque(*to, g, ground->rgb());
-        if (const QRect u = r & underAt_; !u.isEmpty())
-            ohm::ImageOps::copyOpaque(*to, u.topLeft(), under, u.translated(-underAt_.topLeft()));
         for (const Band& b : drawing_.bands) {
             const QRect at = bandRect(b).toAlignedRect();
             const QRect f = at & r;
@@ -231,10 +316,11 @@ bool BandedComponentView::paintStraight(const QRegion& region) {
         }
     }
     // The painter draws every picture where one of them blends.
-    if (picturesBlend || namesShow) {
+    if (picturesBlend) {
         QPainter p(this);
-        paintParts(p, (picturesBlend ? Part::Pictures : 0) | (namesShow ? Part::Names : 0), region);
+        paintParts(p, Part::Pictures, region);
     }
+    for (const NameAt& n : names) ohm::ImageOps::blendOverOpaque(*to, n.at.toPoint(), n.picture, n.picture.rect());
     noteDrawn({to->picture, to->picture->cacheKey() >> 32, to->origin}, region);
     if (!opaque) setAttribute(Qt::WA_OpaquePaintEvent);
     return true;
@@ -356,11 +442,9 @@ void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& expo
         p.restore();
         return;
     }
-    const double fontSize = ohm::DeviceProfile::current().isPad() ? 18 * t : 18 * (t + 0.2);
-    p.setFont(BandArt::font(fontSize));
-    QColor text = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
-    text.setAlphaF(std::clamp(drawing_.labelAlpha, 0.0, 1.0));
-    p.setPen(text);
+    const NameLook look = nameLook(drawing_.labelAlpha);
+    p.setFont(look.font);
+    p.setPen(look.colour);
     const QTransform device = p.deviceTransform();
     const qreal ratio = device.m11();
     // Over a picture copied pixel for pixel, a name comes from its own
@@ -372,25 +456,13 @@ void BandedComponentView::paintParts(QPainter& p, int parts, const QRegion& expo
     for (const Band& b : drawing_.bands) {
         const QRect box = nameBox(b);
         if (b.name.isEmpty() || !shows(box)) continue;
-        const QRectF r(b.x * t, -20 * t, 130 * t, 30 * t);
-        const auto draw = [&r, &b](QPainter& q) {
-            q.translate(r.center());
-            q.rotate(-50);
-            const QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
-            // Clipped to its box, a slanted mask, only by a name that stands out of it.
-            ohm::drawPlainText(q, local, Qt::AlignLeft | Qt::AlignVCenter, b.name);
-        };
-        const QPointF at(box.left(), box.top() - kTop * t);  // the box's corner where the painter stands
-        if (copied && ohm::ImageOps::copiesPixelForPixel(device, ratio, at)) {
-            const SlantedName& n = slantedName(p, b.name, ratio, r.center() - at, box.size(), [&](QPainter& q) {
-                q.translate(-at);
-                draw(q);
-            });
-            if (!n.picture.isNull()) p.drawImage(at + QPointF(n.offset) / ratio, n.picture);
+        if (copied && ohm::ImageOps::copiesPixelForPixel(device, ratio, QPointF(box.left(), box.top() - kTop * t))) {
+            const NameAt n = slanted(b, look, p.renderHints().toInt(), ratio);
+            if (!n.picture.isNull()) p.drawImage(n.at, n.picture);
             continue;
         }
         p.save();
-        draw(p);
+        drawName(p, b);
         p.restore();
     }
     p.restore();

@@ -29,8 +29,9 @@ public:
     // differs repaints: see lastChange.
     bool setDrawing(BandedDrawing drawing);
     // What the last setDrawing repainted, in view coordinates: the bands
-    // that differ and the slanted boxes of the names that differ; the whole
-    // view for another body, scale or alpha of the names, or bands moved.
+    // that differ and the pixels the old and new glyphs of the names that
+    // differ ink; the whole view for another body, scale or alpha of the
+    // names, or bands moved.
     const QRegion& lastChange() const { return changed_; }
 
     // Where the view's last paint left its pixels: the picture painted on
@@ -88,6 +89,24 @@ private:
     QRect bandBox(const Band& b) const;
     QRectF bandRect(const Band& b) const;  // its fill, in view coordinates
     QRect nameBox(const Band& b) const;
+    // How the names show at the given alpha: their font and colour.
+    struct NameLook {
+        QFont font;
+        QColor colour;
+    };
+    NameLook nameLook(double labelAlpha) const;
+    // A band's slanted name drawn by `q` standing at the drawing's origin.
+    void drawName(QPainter& q, const Band& b) const;
+    // Its name's picture, drawn once for its look, and where it lands in the
+    // drawing's coordinates (the view's, kTop higher).
+    struct NameAt {
+        QImage picture;  // shared with the kept one
+        QPointF at;
+    };
+    NameAt slanted(const Band& b, const NameLook& look, int hints, qreal ratio) const;  // hints: QPainter's
+    // The pixels its name inks on the view; none for no name.
+    QRect nameInk(const Band& b, const NameLook& look) const;
+    std::vector<QRect> inks_;  // of the bands shown, where a new drawing in place found them
     QRegion changed_;
     Drawn drawn_;
     mutable QImage under_, over_;  // leads and body; the body's overlay (none where it leaves all clear)

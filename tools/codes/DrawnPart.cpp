@@ -107,12 +107,12 @@ public:
     void sourceChanged(const QRegion& changed) {
         const int h = source_->height(), rows = std::min(fade_, h);
         const QRect bottom(0, h - rows, source_->width(), rows);
-        for (const QRect& r : changed) {
-            const QRect c = r & bottom;
-            if (c.isEmpty()) continue;
-            stale_ += QRect(c.x(), 0, c.width(), fade_);
-            ohm::PageKit::repaint(this, QRect(c.x(), 0, c.width(), fade_));
-        }
+        QRegion columns;
+        for (const QRect& r : changed)
+            if (const QRect c = r & bottom; !c.isEmpty()) columns += QRect(c.x(), 0, c.width(), fade_);
+        if (columns.isEmpty()) return;
+        stale_ += columns;
+        ohm::PageKit::repaint(this, columns);
     }
     const QImage& picture() const { return picture_; }
 

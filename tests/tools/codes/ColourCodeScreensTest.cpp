@@ -25,6 +25,7 @@
 #include "platform/ui/PageKit.h"
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/TextField.h"
+#include "tools/bands/BandedComponentView.h"
 #include "tools/bands/ColourBandPicker.h"
 #include "tools/codes/ColourCodeScreens.h"
 
@@ -400,6 +401,23 @@ TEST(ColourCodeScreens, ADrawingRepaintedInPartShowsAsAWholeRepaint) {
             const QRect at(s->drawingHolder()->mapTo(h.window(), QPoint()), s->drawingHolder()->size());
             EXPECT_EQ(pixels->copy(at), h.window()->grab(at).toImage().convertToFormat(pixels->format()));
         }
+        // A value past the code's range blanks every band and name, and the
+        // next one in range names them again.
+        auto* field = s->findChild<ohm::TextField*>(QStringLiteral("textField1"));
+        auto* part = s->drawingHolder()->findChild<BandedComponentView*>();
+        ASSERT_TRUE(field && part);
+        bool blanked = false;
+        for (const char* typed : {"1011", "101", "999999999999999", "47"}) {
+            SCOPED_TRACE(typed);
+            h.retype(field, QString::fromLatin1(typed));
+            h.settle();
+            blanked |= part->bands().front().name.isEmpty();
+            const QImage inPart = pixels->copy();
+            s->drawingHolder()->update();
+            h.settle();
+            EXPECT_EQ(inPart, *pixels);
+        }
+        EXPECT_TRUE(blanked);
         // On a ground of another kind (the holder's own sheet), a new value
         // still shows over it as a grab draws it.
         s->drawingHolder()->setStyleSheet("background: rgb(200, 120, 40);");
