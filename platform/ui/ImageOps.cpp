@@ -448,6 +448,17 @@ void fillOpaque(const WindowPixels& to, const QRect& r, QRgb colour) {
     });
 }
 
+void invertOpaque(const WindowPixels& to, const QRect& r) {
+    uchar* bits = const_cast<uchar*>(to.picture->constBits());
+    const qsizetype line = to.picture->bytesPerLine();
+    withinClip(to, r.translated(to.origin), [&](const QRect& c) {
+        for (int y = c.top(); y <= c.bottom(); ++y) {
+            auto* row = reinterpret_cast<quint32*>(bits + y * line) + c.left();
+            for (int x = 0; x < c.width(); ++x) row[x] ^= 0x00ffffffu;
+        }
+    });
+}
+
 namespace {
 // Each channel of x times a / 255, rounded as the painter rounds it.
 inline quint32 byteMul(quint32 x, quint32 a) {

@@ -121,6 +121,9 @@ std::optional<WindowPixels> windowPixels(const QWidget* w, QPaintDevice* redirec
 void copyOpaque(const WindowPixels& to, const QPoint& at, const QImage& from, const QRect& part);
 // `r` of the widget filled with an opaque colour, within the paint's part.
 void fillOpaque(const WindowPixels& to, const QRect& r, QRgb colour);
+// `r` of the widget's opaque pixels inverted, within the paint's part: as a
+// painter's fill of them with RasterOp_NotDestination leaves them.
+void invertOpaque(const WindowPixels& to, const QRect& r);
 // `part` of a premultiplied picture blended over the opaque pixels at `at`
 // of the widget, within the paint's part: as a painter's drawImage blends it.
 void blendOverOpaque(const WindowPixels& to, const QPoint& at, const QImage& from, const QRect& part);

@@ -707,24 +707,39 @@ bool TextField::paintShown() {
     const bool clipped = top < r.top() || top + numberHeight_ > r.bottom() + 1;
     // A line edit's painter starts with its text's colour.
     const QColor& colour = palette().text().color();
-    // A result shown on its page: frame and number straight into the
-    // window's pixels. The painter's setup was a third of such a paint, on
-    // every key for every result it changes.
-    if (!cursor) {
-        QPoint offset;
-        QPaintDevice* device = redirected(&offset);
-        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter())) {
-            // The window's pixels it paints into are at its own ratio.
-            if (const std::optional<QColor> ground = frameGround(to->picture->devicePixelRatio())) {
-                frame_->drawOver(*to, size(), *ground, painting_.isEmpty() ? rect() : painting_);
-                if (!GlyphBlit::blendInto(*to, *at, glyphs.run, colour, clipped ? r : QRect())) {
-                    QPainter p(this);
-                    if (clipped) p.setClipRect(r);
-                    if (p.pen().color() != colour) p.setPen(colour);
-                    GlyphBlit::draw(p, *at, glyphs.run);
+    // From the line's top as high as the font, the destination inverted.
+    const auto cursorRect = [&] {
+        const qsizetype k = std::clamp<qsizetype>(cursorPosition(), 0, qsizetype(glyphs.stops.size()) - 1);
+        return QRectF(at->x() + glyphs.stops[size_t(k)], at->y() - glyphs.ascent, cursorWidth(), glyphs.ascent + glyphs.descent);
+    };
+    // A result shown on its page, or the field typed in: frame, number and
+    // cursor straight into the window's pixels. The painter's setup was a
+    // third of such a paint, on every key for every result it changes and
+    // for the field the key went to.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter())) {
+        // The window's pixels it paints into are at its own ratio.
+        if (const std::optional<QColor> ground = frameGround(to->picture->devicePixelRatio())) {
+            frame_->drawOver(*to, size(), *ground, painting_.isEmpty() ? rect() : painting_);
+            if (!GlyphBlit::blendInto(*to, *at, glyphs.run, colour, clipped ? r : QRect())) {
+                QPainter p(this);
+                if (clipped) p.setClipRect(r);
+                if (p.pen().color() != colour) p.setPen(colour);
+                GlyphBlit::draw(p, *at, glyphs.run);
+                if (cursor) {
+                    p.setClipRect(r);
+                    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+                    p.fillRect(cursorRect(), p.pen().brush());
                 }
-                return true;
+            } else if (cursor) {
+                // As the painter fills an unantialiased rect (its edges
+                // rounded), within the text's rect.
+                const QRectF c = cursorRect();
+                const QRect px = QRect(QPoint(qRound(c.left()), qRound(c.top())), QPoint(qRound(c.right()), qRound(c.bottom())) - QPoint(1, 1)) & r;
+                ImageOps::invertOpaque(*to, px);
             }
+            return true;
         }
     }
     QPainter p(this);
@@ -733,10 +748,7 @@ bool TextField::paintShown() {
     if (p.pen().color() != colour) p.setPen(colour);
     GlyphBlit::draw(p, *at, glyphs.run);
     if (cursor) {
-        // From the line's top as high as the font, the destination inverted.
-        const qsizetype k = std::clamp<qsizetype>(cursorPosition(), 0, qsizetype(glyphs.stops.size()) - 1);
-        const QRectF c(at->x() + glyphs.stops[size_t(k)], at->y() - glyphs.ascent, cursorWidth(),
-                       glyphs.ascent + glyphs.descent);
+        const QRectF c = cursorRect();
         if (!clipped && !QRectF(r).contains(c)) p.setClipRect(r);
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
         p.fillRect(c, p.pen().brush());
