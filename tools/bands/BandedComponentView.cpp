@@ -76,19 +76,16 @@ const SlantedName& slantedName(const QString& name, const QFont& font, const QCo
     return kept.back();
 }
 
-// What a painter begun on a widget starts with: a name's picture is drawn
-// with these, and found before any paint by them.
-QPainter::RenderHints startingHints() {
-    static const QPainter::RenderHints hints = [] {
+// As paintParts draws the names: its own hints over those a painter begun
+// on a widget starts with. A name's picture is found by them before any paint.
+int namesHints() {
+    static const int hints = [] {
         QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&one);
-        return p.renderHints();
+        return (p.renderHints() | QPainter::Antialiasing | QPainter::SmoothPixmapTransform).toInt();
     }();
     return hints;
 }
-
-// As the names are drawn: over the starting hints, paintParts' own.
-int namesHints() { return (startingHints() | QPainter::Antialiasing | QPainter::SmoothPixmapTransform).toInt(); }
 
 }  // namespace
 
@@ -163,10 +160,15 @@ QRect BandedComponentView::bandBox(const Band& b) const {
     return bandRect(b).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
 }
 
+QRectF BandedComponentView::nameRect(const Band& b) const {
+    const double t = t_;
+    return QRectF(b.x * t, -20 * t, 130 * t, 30 * t);
+}
+
 QRect BandedComponentView::nameBox(const Band& b) const {
     // As paintParts turns it, with room for the glyphs' antialiased edges.
     const double t = t_;
-    const QRectF r(b.x * t, -20 * t, 130 * t, 30 * t);
+    const QRectF r = nameRect(b);
     QTransform m;
     m.translate(0, kTop * t);
     m.translate(r.center().x(), r.center().y());
@@ -183,8 +185,7 @@ BandedComponentView::NameLook BandedComponentView::nameLook(double labelAlpha) c
 }
 
 void BandedComponentView::drawName(QPainter& q, const Band& b) const {
-    const double t = t_;
-    const QRectF r(b.x * t, -20 * t, 130 * t, 30 * t);
+    const QRectF r = nameRect(b);
     q.translate(r.center());
     q.rotate(-50);
     const QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
@@ -195,7 +196,7 @@ void BandedComponentView::drawName(QPainter& q, const Band& b) const {
 BandedComponentView::NameAt BandedComponentView::slanted(const Band& b, const NameLook& look, int hints, qreal ratio) const {
     const double t = t_;
     const QRect box = nameBox(b);
-    const QPointF centre(b.x * t + 65 * t, -5 * t);
+    const QPointF centre = nameRect(b).center();
     const QPointF at(box.left(), box.top() - kTop * t);  // the box's corner where the painter stands
     const SlantedName& n = slantedName(b.name, look.font, look.colour, QPainter::RenderHints::fromInt(hints), ratio, centre - at, box.size(), [&](QPainter& q) {
         q.translate(-at);

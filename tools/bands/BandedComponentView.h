@@ -89,6 +89,7 @@ private:
     QRect bandBox(const Band& b) const;
     QRectF bandRect(const Band& b) const;  // its fill, in view coordinates
     QRect nameBox(const Band& b) const;
+    QRectF nameRect(const Band& b) const;  // a name's box before it turns, from the drawing's origin
     // How the names show at the given alpha: their font and colour.
     struct NameLook {
         QFont font;
