@@ -169,6 +169,21 @@ inline qint64 minorAt(int k, double major0, double minor0, double slope) {
 
 bool onePass = true;
 
+// A steep run of `rows` pairs, from `row` by `down`, the minor axis at m
+// moving dm a row; the same with each pair blended twice (two lines over
+// the same pixels).
+void run(const Pen& pen, quint32* row, qsizetype down, qint64 m, qint64 dm, qint64 rows) {
+    for (m += kBias; rows > 0; --rows, m += dm, row += down) pen.pair(row + pixelOf(m), coverAt(m));
+}
+void runTwice(const Pen& pen, quint32* row, qsizetype down, qint64 m, qint64 dm, qint64 rows) {
+    // Two rows a step: the loop's own count and moves are a fifth of a row's.
+    for (m += kBias; rows >= 2; rows -= 2, m += 2 * dm, row += 2 * down) {
+        pen.pairTwice(row + pixelOf(m), coverAt(m));
+        pen.pairTwice(row + down + pixelOf(m + dm), coverAt(m + dm));
+    }
+    if (rows > 0) pen.pairTwice(row + pixelOf(m), coverAt(m));
+}
+
 // A steep run within the image (n steps from row k, minor axis at m moving dm
 // a row, from `row` by `down`) and the same run `below` under it, starting
 // at major0 and ending short of major1, in one pass: where the two lines lie
@@ -199,17 +214,7 @@ bool twoInOne(const Canvas& img, const Pen& pen, quint32* row, qsizetype down, q
         }
     };
     for (int i = from; i < bothFrom; ++i) one(i);
-    if (bothTo > bothFrom) {
-        // Two rows a step: the loop's own count and moves are a fifth of a row's.
-        quint32* r = row + qsizetype(bothFrom) * down;
-        qint64 a = m + dm * bothFrom + kBias;
-        int left = bothTo - bothFrom;
-        for (; left >= 2; left -= 2, a += 2 * dm, r += 2 * down) {
-            pen.pairTwice(r + pixelOf(a), coverAt(a));
-            pen.pairTwice(r + down + pixelOf(a + dm), coverAt(a + dm));
-        }
-        if (left) pen.pairTwice(r + pixelOf(a), coverAt(a));
-    }
+    if (bothTo > bothFrom) runTwice(pen, row + qsizetype(bothFrom) * down, down, m + dm * bothFrom, dm, bothTo - bothFrom);
     for (int i = std::max(bothTo, bothFrom); i < to; ++i) one(i);
     return true;
 }
@@ -261,8 +266,7 @@ bool hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen, double be
         if (std::min(m, mLast) >= 0 && ((std::max(m, mLast) + kBias) >> 16) < minorLast) {
             if (below > 0 && onePass && twoInOne(img, pen, row, down, m, dm, n, k, step, major0 + below, major1 + below, minor0, slope, below))
                 return true;
-            quint32* const end = row + qsizetype(n) * down;
-            for (qint64 a = m + kBias; row != end; a += dm, row += down) pen.pair(row + pixelOf(a), coverAt(a));
+            run(pen, row, down, m, dm, n);
             return false;
         }
         for (; k != end; k += step, m += dm, row += down) {
@@ -287,6 +291,60 @@ bool hairline(const Canvas& img, QPointF p, QPointF q, const Pen& pen, double be
         }
     }
     return false;
+}
+
+// A point of the curve in 1/65536 device pixel.
+struct Fixed {
+    qint64 x, y;
+};
+inline Fixed toFixed(QPointF p) { return {roundHalfAway(p.x() * 65536), roundHalfAway(p.y() * 65536)}; }
+
+// A steep segment of the curve and its second line `below` under it
+// (1/65536 pixel), both wholly within the image, as hairline() draws them:
+// the rows a line's pixel centres pass from p's on, short of q's, a pixel
+// pair a row; where the two lines lie within 1/16 pixel of each other, the
+// second's pair is the first's, blended twice. In whole numbers from the
+// points on: hairline()'s setup in doubles, twice over for the two lines, was
+// most of a dense curve's paint, more than its rows. False, drawing nothing,
+// for a segment that is not steep or not within the image.
+bool steepPair(const Canvas& img, const Pen& pen, Fixed p, Fixed q, qint64 below) {
+    const qint64 dy = q.y - p.y, dx = q.x - p.x;
+    if (std::abs(dy) <= std::abs(dx)) return false;
+    const int step = dy > 0 ? 1 : -1;
+    // The first pixel centre k + 0.5 at or past y, stepping by `step`.
+    const auto centre = [step](qint64 y) { return step > 0 ? (y - 32768 + 65535) >> 16 : (y - 32768) >> 16; };
+    const qint64 k = centre(p.y), end = centre(q.y), kB = centre(p.y + below), endB = centre(q.y + below);
+    const qint64 n = (end - k) * step, nB = (endB - kB) * step;
+    const qint64 first = std::min({k, end - step, kB, endB - step}), last = std::max({k, end - step, kB, endB - step});
+    if (first < 0 || last >= img.height) return false;
+    const double slope = double(dx) / double(dy);
+    // The minor axis at a row's centre, less half a pixel: a pair's first pixel and its coverage.
+    const auto minorAt = [&](qint64 row, qint64 y0) { return p.x - 32768 + roundHalfAway(double((row << 16) + 32768 - y0) * slope); };
+    const qint64 dm = roundHalfAway(slope * step * 65536);
+    const qint64 m = minorAt(k, p.y), mB = minorAt(kB, p.y + below);
+    const auto inside = [&](qint64 from, qint64 rows) {
+        if (rows <= 0) return true;
+        const qint64 to = from + dm * (rows - 1);
+        return std::min(from, to) >= 0 && ((std::max(from, to) + kBias) >> 16) < img.width - 1;
+    };
+    if (!inside(m, n) || !inside(mB, nB)) return false;
+    const qsizetype down = img.stride * step;
+    quint32* const row = img.bits + k * img.stride;
+    if (!onePass || std::abs(double(dm)) * double(below) >= 4096.0 * 65536.0 || n <= 0 || nB <= 0) {
+        run(pen, row, down, m, dm, n);
+        run(pen, img.bits + kB * img.stride, down, mB, dm, nB);
+        return true;
+    }
+    // The second line's first row is the first line's row `off`; the rows
+    // of one line alone before both and after.
+    const qint64 off = (kB - k) * step, bothFrom = std::max<qint64>(0, off), bothTo = std::min(n, off + nB);
+    run(pen, row, down, m, dm, std::min(n, bothFrom));
+    if (off < 0) run(pen, img.bits + kB * img.stride, down, mB, dm, std::min(-off, nB));
+    if (bothTo > bothFrom) runTwice(pen, row + qsizetype(bothFrom) * down, down, m + dm * bothFrom, dm, bothTo - bothFrom);
+    const qint64 tail = std::max(bothTo, bothFrom);
+    if (n > tail) run(pen, row + qsizetype(tail) * down, down, m + dm * tail, dm, n - tail);
+    if (off + nB > tail) run(pen, row + qsizetype(tail) * down, down, mB + dm * (tail - off), dm, off + nB - tail);
+    return true;
 }
 
 // A band of columns, column c covering the rows from spans[c].first to
@@ -587,11 +645,16 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         // set up for a pixel or two. The second line's segment right after
         // the first's, its pixels still close at hand.
         const QPointF below(0, 0.8 * dpr);
+        const qint64 belowFixed = roundHalfAway(below.y() * 65536);
+        Fixed was = toFixed(points_.empty() ? QPointF() : points_[0] * dpr);
         for (size_t from = 0, i = 1; i < points_.size(); ++i) {
             if (i + 1 < points_.size() && points_[i].y() == points_[from].y() && points_[i + 1].y() == points_[from].y())
                 continue;
             const QPointF p = points_[from] * dpr, q = points_[i] * dpr;
-            if (!hairline(canvas, p, q, pen, below.y())) hairline(canvas, p + below, q + below, pen);
+            const Fixed next = toFixed(q);
+            if (!steepPair(canvas, pen, was, next, belowFixed) && !hairline(canvas, p, q, pen, below.y()))
+                hairline(canvas, p + below, q + below, pen);
+            was = next;
             from = i;
         }
     };
