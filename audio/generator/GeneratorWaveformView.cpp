@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -497,21 +498,26 @@ std::vector<QPointF> GeneratorWaveformView::curve(int width, int height) const {
     // One point per pixel column, not millions of points; where a column
     // holds half a period or more the paint draws the band instead.
     const int count = std::max(2, width);
-    pts.reserve(size_t(count));
-    // Products, not quotients, a point: a key finds a thousand of them.
+    pts.resize(size_t(count));
+    // Products, not quotients, a point, and no checks a point the loop need
+    // not make: a key finds a thousand of them.
     const double apart = double(width) / (count - 1), periodsPerX = f * span / width;
+    QPointF* out = pts.data();
+    if (!(a > 0 && f > 0)) {
+        for (int i = 0; i < count; ++i) out[i] = QPointF(i * apart, mid);
+        return pts;
+    }
+    const double* t = table.data();
+    const qint64 lastStart = qint64(table.size()) - 2;
     for (int i = 0; i < count; ++i) {
         const double x = i * apart;
-        double y = 0.0;
-        if (a > 0 && f > 0) {
-            double ph = periodsPerX * x + shift;
-            ph -= double(qint64(ph));  // never negative: towards zero is the floor
-            const double pos = ph * n;
-            const size_t k = std::min(size_t(pos), table.size() - 2);
-            const double frac = pos - double(k);
-            y = std::clamp(a * (table[k] * (1 - frac) + table[k + 1] * frac), -1.0, 1.0);
-        }
-        pts.emplace_back(x, mid - y * half);
+        double ph = periodsPerX * x + shift;
+        ph -= double(qint64(ph));  // never negative: towards zero is the floor
+        const double pos = ph * n;
+        const qint64 k = std::min(qint64(pos), lastStart);
+        const double frac = pos - double(k);
+        const double y = std::clamp(a * (t[k] * (1 - frac) + t[k + 1] * frac), -1.0, 1.0);
+        out[i] = QPointF(x, mid - y * half);
     }
     return pts;
 }
@@ -634,7 +640,10 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
     }
     const ohm::Rgba ac = ohm::AppState::accentColour;
     const QColor c = dark ? QColor::fromRgbF(ac.r, ac.g, ac.b) : QColor(0, 122, 255);
-    const Pen pen(qPremultiply(c.rgba()));
+    // The pen's tables once per colour, not on every paint (each a few µs).
+    static std::optional<Pen> kept;
+    if (!kept || kept->colour() != qPremultiply(c.rgba())) kept.emplace(qPremultiply(c.rgba()));
+    const Pen& pen = *kept;
     // Two hairlines, a little apart, read as a 2-point line.
     const auto drawCurve = [this, dpr, &pen, banded](const Canvas& canvas) {
         if (banded) {
