@@ -1,8 +1,6 @@
 #include "audio/generator/GeneratorWaveformView.h"
 
-#include <QBackingStore>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -18,6 +16,7 @@
 #endif
 
 #include "platform/foundation/AppState.h"
+#include "platform/ui/ImageOps.h"
 
 namespace {
 constexpr int kDivisions = 10;
@@ -381,7 +380,22 @@ void band(const Canvas& img, const std::vector<std::pair<double, double>>& spans
 
 }  // namespace
 
+namespace {
+// The scope's viewport, whose paint may go straight into its window's
+// pixels: only the widget being painted can ask where its paint goes.
+class ScopeViewport final : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::optional<ohm::ImageOps::WindowPixels> windowPixels() const {
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        return ohm::ImageOps::windowPixels(this, device, offset, sharedPainter());
+    }
+};
+}  // namespace
+
 GeneratorWaveformView::GeneratorWaveformView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setViewport(new ScopeViewport);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalScrollBar()->setRange(0, kShiftRange);
@@ -603,7 +617,6 @@ void GeneratorWaveformView::bandSpans(int deviceWidth, qreal dpr, int width, int
 }
 
 void GeneratorWaveformView::paintEvent(QPaintEvent*) {
-    QPainter p(viewport());
     const bool dark = ohm::AppState::useDarkMode();
     const QRect r = viewport()->rect();
     const qreal dpr = viewport()->devicePixelRatioF();
@@ -668,41 +681,24 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         }
     };
     // Shown whole on the window: the ground copied there and the curve drawn
-    // into the window's own pixels, not into a frame copied there after.
-    if (QImage* window = windowPixels(p, r.size() * dpr)) {
-        p.drawImage(QPointF(0, 0), ground_);
-        const QPoint at(qRound(p.deviceTransform().dx()), qRound(p.deviceTransform().dy()));
-        drawCurve({reinterpret_cast<quint32*>(const_cast<uchar*>(window->constScanLine(at.y()))) + at.x(),
-                   window->bytesPerLine() / 4, ground_.width(), ground_.height()});
-        return;
+    // into the window's own pixels, not into a frame copied there after, and
+    // without a painter, whose setup was a few µs of every key here.
+    if (const auto to = static_cast<const ScopeViewport*>(viewport())->windowPixels()) {
+        const QRect at(to->origin, ground_.size());
+        if (to->clip.rectCount() == 1 && to->clip.boundingRect().contains(at)) {
+            ohm::ImageOps::copyOpaque(*to, QPoint(), ground_, ground_.rect());
+            drawCurve({reinterpret_cast<quint32*>(const_cast<uchar*>(to->picture->constScanLine(at.y()))) + at.x(),
+                       to->picture->bytesPerLine() / 4, ground_.width(), ground_.height()});
+            return;
+        }
     }
     // Into a frame kept from paint to paint, not one made for each.
+    QPainter p(viewport());
     if (frame_.size() != ground_.size()) frame_ = QImage(ground_.size(), QImage::Format_RGB32);
     frame_.setDevicePixelRatio(dpr);
     std::memcpy(frame_.bits(), ground_.constBits(), size_t(ground_.sizeInBytes()));
     drawCurve({reinterpret_cast<quint32*>(frame_.bits()), frame_.bytesPerLine() / 4, frame_.width(), frame_.height()});
     p.drawImage(QPointF(0, 0), frame_);
-}
-
-// The window's pixels a paint of `device` pixels goes to, where it paints
-// them all unclipped, unscaled and unblended, onto the window's own image of
-// 32-bit pixels; none for a grab, a render elsewhere or a part shown.
-QImage* GeneratorWaveformView::windowPixels(QPainter& p, QSize device) const {
-    QBackingStore* store = viewport()->backingStore();
-    QPaintEngine* engine = p.paintEngine();
-    if (!store || !engine || engine->paintDevice() != store->paintDevice() || engine->paintDevice()->devType() != QInternal::Image)
-        return nullptr;
-    auto* window = static_cast<QImage*>(engine->paintDevice());
-    const QTransform t = p.deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
-        p.opacity() != 1.0 || p.compositionMode() != QPainter::CompositionMode_SourceOver || !window->isDetached() ||
-        (window->format() != QImage::Format_RGB32 && window->format() != QImage::Format_ARGB32_Premultiplied))
-        return nullptr;
-    const QRect at(QPoint(int(t.dx()), int(t.dy())), device);
-    const QRegion clip = engine->systemClip();
-    if (!window->rect().contains(at) || (!clip.isEmpty() && !(clip.rectCount() == 1 && clip.boundingRect().contains(at))))
-        return nullptr;
-    return window;
 }
 
 void GeneratorWaveformView::mousePressEvent(QMouseEvent* e) {

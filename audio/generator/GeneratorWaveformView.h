@@ -78,7 +78,6 @@ private:
         bool operator==(const CurveKey& o) const;
     };
     CurveKey curveKey(QSize size) const;
-    QImage* windowPixels(QPainter& p, QSize device) const;
     // The stroked curve for the last size and settings.
     mutable std::vector<QPointF> points_;
     mutable CurveKey pathKey_;

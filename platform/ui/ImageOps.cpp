@@ -490,6 +490,11 @@ void blendOverOpaque(const WindowPixels& to, const QPoint& at, const QImage& fro
             for (; x + 4 <= c.width(); x += 4) {
                 const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xffff) continue;
+                // Four opaque ones (a groove's or a band's inside) are the source's own.
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphas), alphas)) == 0xffff) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sv);
+                    continue;
+                }
                 const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
                 // 255 - the source's alpha in both 16-bit lanes of each pixel.
                 __m128i a = _mm_srli_epi32(_mm_andnot_si128(sv, alphas), 24);

@@ -1,10 +1,17 @@
 #include "platform/ui/Slider.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "platform/ui/ImageOps.h"
 
 namespace ohm {
 
@@ -21,6 +28,135 @@ protected:
     void wheelEvent(QWheelEvent* e) override {
         if (hasFocus()) QSlider::wheelEvent(e);
         else e->ignore();
+    }
+    // The style's groove and handle drawn once per size, look and state,
+    // then put together where the handle stands: the style's own paint (its
+    // cached pictures looked up by names it makes each time) was most of a
+    // key's paint on pages whose typed value moves the slider.
+    void paintEvent(QPaintEvent* e) override {
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        if (paintKept(o)) return;
+        shown_ = {};
+        QSlider::paintEvent(e);
+    }
+    // Put together so, a new value repaints the columns from the handle as
+    // shown to where it goes (the highlight's end between them), not the
+    // whole track.
+    void sliderChange(SliderChange change) override {
+        if (change != SliderValueChange || shown_.isEmpty()) return QSlider::sliderChange(change);
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        const QRect moved = shown_ | handleOn(o);
+        update(QRect(moved.left(), 0, moved.width(), height()));
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        shown_ = {};
+        QSlider::resizeEvent(e);
+    }
+    void changeEvent(QEvent* e) override {
+        shown_ = {};  // another look or state: painted whole
+        QSlider::changeEvent(e);
+    }
+
+private:
+    struct Look {
+        QSize size;
+        qreal dpr = 0;
+        int state = 0, active = 0, minimum = 0, maximum = 0;
+        qint64 palette = 0;
+        const QStyle* style = nullptr;
+        bool operator==(const Look&) const = default;
+    };
+    Look look_;
+    QImage low_, high_, handle_;  // the groove at the start and at the end; the handle's ink
+    QPoint grooveAt_, handleAt_;  // where their ink lies, the handle's with the handle at the start
+    QRect startHandle_;
+    QRect shown_;  // the handle as last put together, its ink and its rect
+
+    // The handle's ink and rect at the value `o` gives.
+    QRect handleOn(const QStyleOptionSlider& o) const {
+        const QRect now = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this);
+        return QRect(handleAt_ + now.topLeft() - startHandle_.topLeft(), handle_.deviceIndependentSize().toSize()) | now;
+    }
+
+    QImage drawn(const QStyleOptionSlider& o, int position, QStyle::SubControl part, qreal dpr) {
+        QImage img(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        QStyleOptionSlider at = o;
+        at.sliderPosition = at.sliderValue = position;
+        at.subControls = part;
+        QStylePainter p(&img, this);
+        p.drawComplexControl(QStyle::CC_Slider, at);
+        return img;
+    }
+    void keep(const QStyleOptionSlider& o, qreal dpr) {
+        // Each picture cut to the pixels it inks, on whole device pixels of
+        // the track's points (to be placed at whole points): the rest is
+        // clear, and blending it over the page was most of the paint.
+        const int r = int(dpr);
+        const auto inkOf = [r](const QImage& img) {
+            QRect ink;
+            for (int y = 0; y < img.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+                for (int x = 0; x < img.width(); ++x)
+                    if (line[x]) ink |= QRect(x, y, 1, 1);
+            }
+            ink.setLeft(ink.left() / r * r);
+            ink.setTop(ink.top() / r * r);
+            return ink;
+        };
+        const QImage low = drawn(o, o.minimum, QStyle::SC_SliderGroove, dpr), high = drawn(o, o.maximum, QStyle::SC_SliderGroove, dpr);
+        const QRect groove = inkOf(low) | inkOf(high);
+        low_ = low.copy(groove);
+        high_ = high.copy(groove);
+        grooveAt_ = groove.topLeft() / r;
+        const QImage handle = drawn(o, o.minimum, QStyle::SC_SliderHandle, dpr);
+        const QRect ink = inkOf(handle);
+        handle_ = handle.copy(ink);
+        handleAt_ = ink.topLeft() / r;
+        for (QImage* img : {&low_, &high_, &handle_}) img->setDevicePixelRatio(dpr);
+        QStyleOptionSlider start = o;
+        start.sliderPosition = start.sliderValue = o.minimum;
+        startHandle_ = style()->subControlRect(QStyle::CC_Slider, &start, QStyle::SC_SliderHandle, this);
+    }
+    // The groove's highlight runs from its start up to the handle's left
+    // edge, as the style draws it; another style, a sheet, ticks or a track
+    // drawn the other way is left to QSlider.
+    bool paintKept(const QStyleOptionSlider& o) {
+        // At the ratio of what it paints on: a grab or a render may have another.
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        const qreal dpr = device ? device->devicePixelRatio() : devicePixelRatio();
+        if (o.orientation != Qt::Horizontal || o.upsideDown || o.tickPosition != QSlider::NoTicks ||
+            style()->name() != QLatin1String("fusion") || dpr != qreal(int(dpr)))
+            return false;
+        const Look look{size(), dpr, int(o.state), int(o.activeSubControls), o.minimum, o.maximum, palette().cacheKey(), style()};
+        if (!(look == look_)) {
+            keep(o, dpr);
+            look_ = look;
+        }
+        const QRect now = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this);
+        // The groove's columns up to the split from the highlighted one, in its pictures' points.
+        const QSize groove = high_.deviceIndependentSize().toSize();
+        const int split = std::clamp(now.left() + 1 - grooveAt_.x(), 0, groove.width());
+        const QRect high(0, 0, split, groove.height()), low(split, 0, groove.width() - split, groove.height());
+        const QPoint handleTo = handleAt_ + now.topLeft() - startHandle_.topLeft();
+        shown_ = handleOn(o);
+        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter());
+            to && dpr == 1) {
+            ImageOps::blendOverOpaque(*to, grooveAt_ + high.topLeft(), high_, high);
+            ImageOps::blendOverOpaque(*to, grooveAt_ + low.topLeft(), low_, low);
+            ImageOps::blendOverOpaque(*to, handleTo, handle_, handle_.rect());
+            return true;
+        }
+        QPainter p(this);
+        const auto part = [dpr](const QRect& r) { return QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr); };
+        p.drawImage(QRectF(high.translated(grooveAt_)), high_, part(high));
+        p.drawImage(QRectF(low.translated(grooveAt_)), low_, part(low));
+        p.drawImage(handleTo, handle_);
+        return true;
     }
 };
 }  // namespace

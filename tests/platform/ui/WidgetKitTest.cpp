@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -434,6 +435,93 @@ TEST(Controls, SliderAndSegments) {
     EXPECT_EQ(seg.selectedSegmentIndex(), -1);
     EXPECT_FALSE(seg.segment(0)->isChecked());
     EXPECT_EQ(tapped.count(), 2);
+}
+
+// The track paints as the style draws a slider: at either end, a step in,
+// anywhere between, pressed, in two sizes, in the light and the dark
+// palette, at one and two device pixels a point. Within a level of a
+// channel: the groove and its highlight are put together before they are
+// blended over what is under them, not one after the other.
+TEST(Controls, SliderTrackPaintsAsTheStyleDrawsIt) {
+    const auto worst = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return 256;
+        int w = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                w = std::max({w, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            }
+        return w;
+    };
+    for (const qreal dpr : {1.0, 2.0})
+    for (const bool dark : {false, true})
+    for (const int width : {300, 121}) {
+        SCOPED_TRACE(testing::Message() << (dark ? "dark " : "light ") << dpr << " " << width);
+        Slider s;
+        QSlider plain(Qt::Horizontal);
+        QPalette pal = QApplication::palette();
+        if (dark) {
+            pal.setColor(QPalette::Window, QColor(30, 30, 30));
+            pal.setColor(QPalette::Button, QColor(60, 60, 60));
+            pal.setColor(QPalette::Highlight, QColor(10, 132, 255));
+        }
+        s.track()->setPalette(pal);
+        plain.setPalette(pal);
+        plain.setRange(s.track()->minimum(), s.track()->maximum());
+        s.resize(width, 22);
+        s.layout()->activate();
+        ASSERT_EQ(s.track()->width(), width);
+        plain.resize(s.track()->size());
+        const auto grab = [dpr](QWidget* w) {
+            QImage img(w->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(dpr);
+            img.fill(QColor(200, 100, 50));
+            w->render(&img, {}, {}, QWidget::DrawChildren);
+            return img;
+        };
+        const int top = plain.maximum();
+        for (const int v : {0, 1, top / 4, top / 2 + 7, top - 1, top}) {
+            SCOPED_TRACE(v);
+            s.track()->setValue(v);
+            plain.setValue(v);
+            EXPECT_LE(worst(grab(s.track()), grab(&plain)), 1);
+        }
+        // Pressed on its handle: drawn sunken.
+        for (QSlider* t : {s.track(), &plain}) {
+            t->setValue(t->maximum() / 3);
+            QStyleOptionSlider o;
+            o.initFrom(t);
+            o.orientation = Qt::Horizontal;
+            o.minimum = t->minimum();
+            o.maximum = t->maximum();
+            o.sliderPosition = o.sliderValue = t->value();
+            QTest::mousePress(t, Qt::LeftButton, {}, t->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, t).center());
+        }
+        EXPECT_TRUE(s.track()->isSliderDown());
+        EXPECT_LE(worst(grab(s.track()), grab(&plain)), 1);
+    }
+}
+
+// A shown slider moved to value after value, back and forth, by a step and
+// across the track: the window shows what a grab of it draws, the columns
+// repainted for each move included.
+TEST(Controls, AMovedSliderShowsOnTheWindowAsAGrabDrawsIt) {
+    QWidget window;
+    window.resize(420, 60);
+    auto* s = new Slider(&window);
+    s->setGeometry(10, 10, 400, 24);
+    s->setMinimumValue(1);
+    s->setMaximumValue(21000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_TRUE(pixels);
+    for (const double v : {10000.0, 21000.0, 10000.0, 10001.0, 1.0, 15000.0, 14990.0, 21000.0, 1.0}) {
+        SCOPED_TRACE(v);
+        s->setValue(v);
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        EXPECT_EQ(pixels->copy(s->geometry()), s->grab().toImage().convertToFormat(pixels->format()));
+    }
 }
 
 TEST(ImageOps, InversionKeepsAlpha) {
