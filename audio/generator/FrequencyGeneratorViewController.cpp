@@ -45,6 +45,8 @@ using GeneratorStrings::text;
 FrequencyGeneratorViewController::FrequencyGeneratorViewController(QWidget* parent)
     : ohm::ViewController(parent), pageIndex_(std::clamp(state().page, 0, 2)),
       generator_(std::make_unique<ohm::audio::ToneGenerator>(2)) {
+    // It paints nothing of its own: its fields and slider stand on the ground below it.
+    ohm::PageKit::paintsOnlyChildren(&staticMetaObject);
     generator_->filterIsOn = ohm::settings().get(ohm::Key::QovAppFilterSwitch);
     generator_->setAttack(0.05);
     generator_->setDecay(0.05);

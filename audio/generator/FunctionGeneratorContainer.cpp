@@ -125,7 +125,11 @@ void MasterVolumeView::checkIfMuted() {
 // ---- container
 
 Calc6ViewControllerSub4IPAD::Calc6ViewControllerSub4IPAD(QWidget* parent) : Calc6ViewControllerSub4IPAD(false, parent) {}
-Calc6ViewControllerSub4IPAD::Calc6ViewControllerSub4IPAD(bool phone, QWidget* parent) : ohm::ViewController(parent), phone_(phone) {}
+Calc6ViewControllerSub4IPAD::Calc6ViewControllerSub4IPAD(bool phone, QWidget* parent) : ohm::ViewController(parent), phone_(phone) {
+    // It paints nothing of its own: its page's fields and slider stand on the ground below it.
+    ohm::PageKit::paintsOnlyChildren(&Calc6ViewControllerSub4IPAD::staticMetaObject);
+    ohm::PageKit::paintsOnlyChildren(&Calc6ViewControllerSub4IPHONE::staticMetaObject);
+}
 Calc6ViewControllerSub4IPAD::~Calc6ViewControllerSub4IPAD() = default;
 Calc6ViewControllerSub4IPHONE::Calc6ViewControllerSub4IPHONE(QWidget* parent) : Calc6ViewControllerSub4IPAD(true, parent) {}
 

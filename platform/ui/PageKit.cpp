@@ -305,11 +305,25 @@ void setTextInPlace(QAbstractButton* button, const QString& text) {
 namespace {
 
 // Widgets that paint nothing of their own but their background.
+// The kinds of container marked as painting only their children: a few,
+// looked through on every paint of a field or button on one.
+std::vector<const QMetaObject*>& childrenOnly() {
+    static std::vector<const QMetaObject*> kinds;
+    return kinds;
+}
+
 bool plainContainer(const QWidget* w) {
     const QMetaObject* m = w->metaObject();
     if (m == &QWidget::staticMetaObject) return true;
+    if (std::find(childrenOnly().begin(), childrenOnly().end(), m) != childrenOnly().end()) return true;
     if (m == &QFrame::staticMetaObject || m == &QStackedWidget::staticMetaObject)
         return static_cast<const QFrame*>(w)->frameShape() == QFrame::NoFrame;
+    // A frameless scroll area paints only the corner between two scroll bars.
+    if (m == &QScrollArea::staticMetaObject) {
+        auto* a = static_cast<const QScrollArea*>(w);
+        return a->frameShape() == QFrame::NoFrame &&
+               !(a->horizontalScrollBar()->isVisible() && a->verticalScrollBar()->isVisible());
+    }
     // A scroll area's viewport, whose paint goes to the area.
     if (auto* a = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
         return a->viewport() == w && a->metaObject() == &QScrollArea::staticMetaObject;
@@ -357,6 +371,10 @@ constexpr const char* kPaintsNothing = "ohmPaintsNothing";
 }  // namespace
 
 void paintsNothing(QWidget* w) { w->setProperty(kPaintsNothing, true); }
+
+void paintsOnlyChildren(const QMetaObject* kind) {
+    if (std::find(childrenOnly().begin(), childrenOnly().end(), kind) == childrenOnly().end()) childrenOnly().push_back(kind);
+}
 
 namespace {
 

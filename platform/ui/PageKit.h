@@ -67,6 +67,10 @@ std::optional<QColor> solidGround(const QWidget* w);
 // clear area taking a drawing's taps, stacked under it): the widgets above
 // it keep the ground below it.
 void paintsNothing(QWidget* w);
+// Marks a kind of container that paints nothing of its own (no background,
+// frame or drawing), only its children: the widgets on one keep the ground
+// below it, as on a plain QWidget.
+void paintsOnlyChildren(const QMetaObject* kind);
 // Sets a label's or button's text, laying its page out anew only when the
 // sizes a layout asks of it change: Qt lays the page out on every new text,
 // and a unit going from "Ω" to "kΩ" in a button wider than both, or a value

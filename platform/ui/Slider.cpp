@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/PageKit.h"
 
 namespace ohm {
 
@@ -36,8 +37,10 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QStyleOptionSlider o;
         initStyleOption(&o);
-        if (paintKept(o)) return;
+        if (paintKept(o, e)) return;
         shown_ = {};
+        // The style paints over what is below it.
+        ImageOps::standOnGround(this, e->region(), std::nullopt, std::nullopt);
         QSlider::paintEvent(e);
     }
     // Put together so, a new value repaints the columns from the handle as
@@ -97,12 +100,7 @@ private:
         // clear, and blending it over the page was most of the paint.
         const int r = int(dpr);
         const auto inkOf = [r](const QImage& img) {
-            QRect ink;
-            for (int y = 0; y < img.height(); ++y) {
-                const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-                for (int x = 0; x < img.width(); ++x)
-                    if (line[x]) ink |= QRect(x, y, 1, 1);
-            }
+            QRect ink = ImageOps::paintedBounds(img);
             ink.setLeft(ink.left() / r * r);
             ink.setTop(ink.top() / r * r);
             return ink;
@@ -124,7 +122,7 @@ private:
     // The groove's highlight runs from its start up to the handle's left
     // edge, as the style draws it; another style, a sheet, ticks or a track
     // drawn the other way is left to QSlider.
-    bool paintKept(const QStyleOptionSlider& o) {
+    bool paintKept(const QStyleOptionSlider& o, QPaintEvent* e) {
         // At the ratio of what it paints on: a grab or a render may have another.
         QPoint offset;
         QPaintDevice* device = redirected(&offset);
@@ -146,11 +144,13 @@ private:
         shown_ = handleOn(o);
         if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter());
             to && dpr == 1) {
+            ImageOps::standOnGround(this, QRegion(e->rect()), PageKit::solidGround(this), to);
             ImageOps::blendOverOpaque(*to, grooveAt_ + high.topLeft(), high_, high);
             ImageOps::blendOverOpaque(*to, grooveAt_ + low.topLeft(), low_, low);
             ImageOps::blendOverOpaque(*to, handleTo, handle_, handle_.rect());
             return true;
         }
+        ImageOps::standOnGround(this, e->region(), PageKit::solidGround(this), std::nullopt);
         QPainter p(this);
         const auto part = [dpr](const QRect& r) { return QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr); };
         p.drawImage(QRectF(high.translated(grooveAt_)), high_, part(high));
@@ -162,6 +162,7 @@ private:
 }  // namespace
 
 Slider::Slider(QWidget* parent) : QWidget(parent), slider_(new Track(Qt::Horizontal, this)) {
+    PageKit::paintsOnlyChildren(&staticMetaObject);
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(slider_);

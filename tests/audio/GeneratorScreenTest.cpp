@@ -260,8 +260,9 @@ TEST(GeneratorTone, FrequencyFieldKeepsTheInputFrame) {
         h.clear(f);
         h.type(f, "440");
         h.endEditing(f);
-        QPalette ground = drawn.palette();  // what the corners are drawn over
-        ground.setColor(QPalette::Window, f->palette().color(QPalette::Window));
+        // What the corners are drawn over: the page's ground, which the field stands on.
+        QPalette ground = drawn.palette();
+        ground.setColor(QPalette::Window, ohm::PageKit::solidGround(f).value_or(f->palette().color(QPalette::Window)));
         drawn.setPalette(ground);
         drawn.setFont(f->font());
         drawn.resize(f->size());

@@ -465,7 +465,8 @@ TEST(Controls, SliderTrackPaintsAsTheStyleDrawsIt) {
             pal.setColor(QPalette::Button, QColor(60, 60, 60));
             pal.setColor(QPalette::Highlight, QColor(10, 132, 255));
         }
-        s.track()->setPalette(pal);
+        // The track stands on its window's ground; the stock slider is drawn over its own.
+        s.setPalette(pal);
         plain.setPalette(pal);
         plain.setRange(s.track()->minimum(), s.track()->maximum());
         s.resize(width, 22);
@@ -476,7 +477,7 @@ TEST(Controls, SliderTrackPaintsAsTheStyleDrawsIt) {
             QImage img(w->size() * dpr, QImage::Format_ARGB32_Premultiplied);
             img.setDevicePixelRatio(dpr);
             img.fill(QColor(200, 100, 50));
-            w->render(&img, {}, {}, QWidget::DrawChildren);
+            w->render(&img, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
             return img;
         };
         const int top = plain.maximum();
