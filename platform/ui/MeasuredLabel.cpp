@@ -275,7 +275,14 @@ MeasuredLabel::~MeasuredLabel() = default;
 void MeasuredLabel::paintEvent(QPaintEvent* e) {
     paintSheetGround(e);
     standOnGround(e);
+    if (faded_) return;
     if (!paintRich(e) && !paintPlain(e->rect())) QLabel::paintEvent(e);
+}
+
+void MeasuredLabel::setFaded(bool faded) {
+    if (faded == faded_) return;
+    faded_ = faded;
+    update();
 }
 
 // On a page of one known colour a label without a ground of its own stands

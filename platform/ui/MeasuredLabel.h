@@ -60,6 +60,12 @@ public:
     // otherwise: none where that is not known (another number of lines, or
     // lines placed otherwise).
     std::optional<QRegion> changedSince(const PaintedLines& before);
+    // Shown where it stands but drawn as nothing, text and all: faded out
+    // without an opacity effect, so that on a page of one colour it stands
+    // opaque on it and the page is not painted under it (a label faded in and
+    // out as values come and go).
+    void setFaded(bool faded);
+    bool faded() const { return faded_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -101,6 +107,7 @@ private:
     // Its lines at `width`, taking over from `was` the lines that stay.
     std::unique_ptr<LightLines> lightLayout(int width, std::unique_ptr<LightLines> was);
     Asked paintedFor_;
+    bool faded_ = false;
 };
 
 // The same, word-wrapped.

@@ -547,6 +547,13 @@ void holdWidestText(QLabel* label, const QStringList& texts) {
 
 void fadeOut(QWidget* w, bool out) {
     if (fadedOut(w) == out) return;
+    // A label with no background of its own draws nothing while faded: an
+    // opacity effect had the page painted under it on every fade, and it
+    // could not stand opaque on the page.
+    auto* label = dynamic_cast<MeasuredLabel*>(w);
+    if (label && !w->graphicsEffect() && !w->autoFillBackground() && !w->testAttribute(Qt::WA_StyledBackground))
+        return label->setFaded(out);
+    if (label) label->setFaded(false);
     if (!out) return w->setGraphicsEffect(nullptr);
     auto* e = new QGraphicsOpacityEffect(w);
     e->setOpacity(0);
@@ -554,6 +561,7 @@ void fadeOut(QWidget* w, bool out) {
 }
 
 bool fadedOut(const QWidget* w) {
+    if (auto* label = dynamic_cast<const MeasuredLabel*>(w); label && label->faded()) return true;
     auto* e = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
     return e && e->opacity() == 0;
 }

@@ -1559,6 +1559,49 @@ TEST(MeasuredLabel, ASheetsChipShowsAsTheSheetDrawsIt) {
 // texts, kerned pairs and ligatures where they differ, italics, lines, a
 // text wider than the label, and wrapped labels whose text goes onto more
 // lines and back onto one, or changes on some of its lines only.
+// A label faded out keeps its place and shows nothing of its text: on a
+// page of one colour it stands opaque on it (the page is not painted under
+// it), the window shows the page's colour where it stands and what a grab
+// draws; faded in again its text shows as before, a new text set while
+// faded included.
+TEST(MeasuredLabel, AFadedLabelShowsOnlyTheGroundWhereItStands) {
+    QWidget window;
+    window.resize(400, 80);
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, QColor(242, 242, 247));
+    window.setPalette(pal);
+    auto* label = new MeasuredLabel(QStringLiteral("Out of range"), &window);
+    label->setGeometry(10, 10, 300, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_TRUE(pixels);
+    const auto settle = [] { for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents(); };
+    const auto shown = [&] { return pixels->copy(label->geometry()); };
+    const QImage withText = shown();
+    QImage ground(withText.size(), withText.format());
+    ground.fill(QColor(242, 242, 247));
+    ASSERT_NE(withText, ground);
+    const QPoint at = label->pos();
+    for (int turn = 0; turn < 2; ++turn) {
+        PageKit::fadeOut(label, true);
+        settle();
+        EXPECT_TRUE(PageKit::fadedOut(label));
+        EXPECT_EQ(label->pos(), at);
+        EXPECT_EQ(shown(), ground);
+        EXPECT_EQ(shown(), label->grab().toImage().convertToFormat(pixels->format()));
+        EXPECT_TRUE(label->testAttribute(Qt::WA_OpaquePaintEvent));
+        PageKit::setTextInPlace(label, turn ? QStringLiteral("Out of range") : QStringLiteral("Too high"));
+        settle();
+        EXPECT_EQ(shown(), ground);
+        PageKit::setTextInPlace(label, QStringLiteral("Out of range"));
+        PageKit::fadeOut(label, false);
+        settle();
+        EXPECT_FALSE(PageKit::fadedOut(label));
+        EXPECT_EQ(shown(), withText);
+    }
+}
+
 TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
     QWidget window;
     window.resize(640, 300);

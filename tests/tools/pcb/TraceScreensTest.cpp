@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QGraphicsOpacityEffect>
+#include "platform/ui/PageKit.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -138,10 +138,7 @@ TEST(TraceWidthScreens, TheChartsWarningKeepsItsPlace) {
     auto* s = h.open<Calc25ViewControllerSub2IPAD>();
     ohm::TextField* current = s->textField(1);
     QLabel* line = s->warningLine();
-    const auto faded = [line] {
-        auto* e = qobject_cast<QGraphicsOpacityEffect*>(line->graphicsEffect());
-        return e && e->opacity() == 0;
-    };
+    const auto faded = [line] { return ohm::PageKit::fadedOut(line); };
     h.type(current, "1");  // 5001 mA: within
     h.settle();
     EXPECT_TRUE(line->isHidden());  // never shown yet: no room kept
