@@ -1553,12 +1553,6 @@ TEST(MeasuredLabel, ASheetsChipShowsAsTheSheetDrawsIt) {
     same("a fill of its own");
 }
 
-// A new text set in place repaints the columns of the old and the new text,
-// less a start they share: the window then shows, pixel for pixel, what a
-// repaint of the label shows, at every alignment, for longer and shorter
-// texts, kerned pairs and ligatures where they differ, italics, lines, a
-// text wider than the label, and wrapped labels whose text goes onto more
-// lines and back onto one, or changes on some of its lines only.
 // A label faded out keeps its place and shows nothing of its text: on a
 // page of one colour it stands opaque on it (the page is not painted under
 // it), the window shows the page's colour where it stands and what a grab
@@ -1602,6 +1596,12 @@ TEST(MeasuredLabel, AFadedLabelShowsOnlyTheGroundWhereItStands) {
     }
 }
 
+// A new text set in place repaints the columns of the old and the new text,
+// less a start they share: the window then shows, pixel for pixel, what a
+// repaint of the label shows, at every alignment, for longer and shorter
+// texts, kerned pairs and ligatures where they differ, italics, lines, a
+// text wider than the label, and wrapped labels whose text goes onto more
+// lines and back onto one, or changes on some of its lines only.
 TEST(MeasuredLabel, ANewTextInPlaceShowsAsAWholeRepaint) {
     QWidget window;
     window.resize(640, 300);
