@@ -135,6 +135,7 @@ private:
             keep(o, dpr);
             look_ = look;
         }
+        if (high_.isNull() || low_.isNull() || handle_.isNull()) return false;  // a style that drew nothing of them
         const QRect now = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this);
         // The groove's columns up to the split from the highlighted one, in its pictures' points.
         const QSize groove = high_.deviceIndependentSize().toSize();
