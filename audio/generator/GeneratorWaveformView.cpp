@@ -378,9 +378,6 @@ void band(const Canvas& img, const std::vector<std::pair<double, double>>& spans
     }
 }
 
-}  // namespace
-
-namespace {
 // The scope's viewport, whose paint may go straight into its window's
 // pixels: only the widget being painted can ask where its paint goes.
 class ScopeViewport final : public QWidget {
@@ -392,6 +389,7 @@ public:
         return ohm::ImageOps::windowPixels(this, device, offset, sharedPainter());
     }
 };
+
 }  // namespace
 
 GeneratorWaveformView::GeneratorWaveformView(QWidget* parent) : QAbstractScrollArea(parent) {

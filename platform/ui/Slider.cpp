@@ -50,7 +50,7 @@ protected:
         if (change != SliderValueChange || shown_.isEmpty()) return QSlider::sliderChange(change);
         QStyleOptionSlider o;
         initStyleOption(&o);
-        const QRect moved = shown_ | handleOn(o);
+        const QRect moved = shown_ | handleOn(style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this));
         update(QRect(moved.left(), 0, moved.width(), height()));
     }
     void resizeEvent(QResizeEvent* e) override {
@@ -77,9 +77,8 @@ private:
     QRect startHandle_;
     QRect shown_;  // the handle as last put together, its ink and its rect
 
-    // The handle's ink and rect at the value `o` gives.
-    QRect handleOn(const QStyleOptionSlider& o) const {
-        const QRect now = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this);
+    // The handle's ink and rect where its rect is `now`.
+    QRect handleOn(const QRect& now) const {
         return QRect(handleAt_ + now.topLeft() - startHandle_.topLeft(), handle_.deviceIndependentSize().toSize()) | now;
     }
 
@@ -142,7 +141,7 @@ private:
         const int split = std::clamp(now.left() + 1 - grooveAt_.x(), 0, groove.width());
         const QRect high(0, 0, split, groove.height()), low(split, 0, groove.width() - split, groove.height());
         const QPoint handleTo = handleAt_ + now.topLeft() - startHandle_.topLeft();
-        shown_ = handleOn(o);
+        shown_ = handleOn(now);
         if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter());
             to && dpr == 1) {
             ImageOps::standOnGround(this, QRegion(e->rect()), PageKit::solidGround(this), to);

@@ -55,6 +55,13 @@ using namespace ohm;
 namespace {
 using ohm::test::shownIn;
 
+// A window's ground in one colour, as a page's.
+void setGround(QWidget& window, const QColor& colour) {
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, colour);
+    window.setPalette(pal);
+}
+
 // A text set in place on `w` shows as a whole repaint of it then shows it
 // (and, where it `changes`, otherwise than before).
 template <class W>
@@ -1250,9 +1257,7 @@ TEST(KeptFrameButton, TheWindowShowsWhatAGrabDraws) {
 TEST(PageKit, RepaintsHeldGoInThePageOrder) {
     QWidget window;
     window.resize(420, 90);
-    QPalette pal = window.palette();
-    pal.setColor(QPalette::Window, QColor(242, 242, 247));
-    window.setPalette(pal);
+    setGround(window, QColor(242, 242, 247));
     auto* page = new QWidget(&window);
     page->setGeometry(window.rect());
     auto* field = new TextField(page);
@@ -1561,9 +1566,7 @@ TEST(MeasuredLabel, ASheetsChipShowsAsTheSheetDrawsIt) {
 TEST(MeasuredLabel, AFadedLabelShowsOnlyTheGroundWhereItStands) {
     QWidget window;
     window.resize(400, 80);
-    QPalette pal = window.palette();
-    pal.setColor(QPalette::Window, QColor(242, 242, 247));
-    window.setPalette(pal);
+    setGround(window, QColor(242, 242, 247));
     auto* label = new MeasuredLabel(QStringLiteral("Out of range"), &window);
     label->setGeometry(10, 10, 300, 30);
     window.show();
