@@ -116,7 +116,10 @@ struct PaintLog : QObject {
             if (e->type() == QEvent::Paint)
                 for (const QRect& x : static_cast<QPaintEvent*>(e)->region()) area += long(x.width()) * x.height();
             const QPoint at = w ? w->mapTo(w->window(), QPoint()) : QPoint();
-            std::fprintf(stderr, "%s %s '%s' [%s] %dx%d+%d+%d in %d rects (%ld px) of %dx%d at %d,%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), rects, area, w ? w->width() : 0, w ? w->height() : 0, at.x(), at.y());
+            // "opaque": Qt may paint it alone; any other repainted widget
+            // sends its region through the window's whole tree.
+            const bool opaque = w && w->testAttribute(Qt::WA_OpaquePaintEvent);
+            std::fprintf(stderr, "%s%s %s '%s' [%s] %dx%d+%d+%d in %d rects (%ld px) of %dx%d at %d,%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", opaque ? " opaque" : "", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), rects, area, w ? w->width() : 0, w ? w->height() : 0, at.x(), at.y());
         }
         return false;
     }
