@@ -282,6 +282,17 @@ void MeasuredLabel::paintEvent(QPaintEvent* e) {
 void MeasuredLabel::setFaded(bool faded) {
     if (faded == faded_) return;
     faded_ = faded;
+    // Only where its text paints: around it the label shows the same ground
+    // either way, and a line as wide as the page had the page painted under
+    // all of it with every fade.
+    if (const QRect span = textSpan(); !span.isEmpty()) return update(span);
+    if (const std::optional<PaintedLines> lines = paintedLines()) {
+        const qreal overhang = fontMetrics().height() / 2 + 1;
+        QRegion inked;
+        for (const QRectF& box : lines->boxes)
+            inked += box.adjusted(-overhang, -overhang / 2, overhang, overhang / 2).toAlignedRect() & rect();
+        return update(inked);
+    }
     update();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/FitPicture.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/ui/PageKit.h"
@@ -324,6 +325,15 @@ int drawnViewCount(const QWidget* holder) {
 int holderHeight() { return int(std::ceil(320 * BandedComponentView::deviceScale())); }
 
 void setAlpha(QWidget* w, double a) {
+    // Shown or gone, a label of plain text draws or draws nothing: an
+    // opacity effect kept on it had the page painted under its whole width
+    // on every key that shows or hides it. A fade between uses the effect.
+    auto* label = dynamic_cast<ohm::MeasuredLabel*>(w);
+    if (label && (a == 0 || a == 1) && !w->autoFillBackground() && !w->testAttribute(Qt::WA_StyledBackground)) {
+        if (w->graphicsEffect()) w->setGraphicsEffect(nullptr);
+        return ohm::PageKit::fadeOut(w, a == 0);
+    }
+    if (label) label->setFaded(false);
     auto* e = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
     if (!e) {
         e = new QGraphicsOpacityEffect(w);
@@ -333,6 +343,7 @@ void setAlpha(QWidget* w, double a) {
 }
 
 double alpha(const QWidget* w) {
+    if (auto* l = dynamic_cast<const ohm::MeasuredLabel*>(w); l && l->faded()) return 0;
     auto* e = w ? qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect()) : nullptr;
     return e ? e->opacity() : 1.0;
 }

@@ -1599,6 +1599,55 @@ TEST(MeasuredLabel, AFadedLabelShowsOnlyTheGroundWhereItStands) {
     }
 }
 
+// A label as wide as its page fades out and in where its text paints:
+// the window shows the ground, then the text again, as a grab draws it,
+// and the columns right of the text (on one line or on wrapped lines)
+// are not painted again.
+TEST(MeasuredLabel, AFadeRepaintsOnlyWhereTheTextPaints) {
+    QWidget window;
+    window.resize(640, 120);
+    setGround(window, QColor(242, 242, 247));
+    auto* line = new MeasuredLabel(QStringLiteral("Out of range"), &window);
+    line->setGeometry(10, 10, 600, 20);
+    auto* wrapped = new WrapLabel(QStringLiteral("supported input range:\n>= 10pF and < 1mF"), &window);
+    wrapped->setGeometry(10, 40, 600, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_TRUE(pixels);
+    const auto settle = [] { for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents(); };
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    };
+    for (MeasuredLabel* label : {line, static_cast<MeasuredLabel*>(wrapped)}) {
+        SCOPED_TRACE(label->text().toStdString());
+        const auto shown = [&] { return pixels->copy(label->geometry()); };
+        const QImage withText = shown();
+        QImage ground(withText.size(), withText.format());
+        ground.fill(QColor(242, 242, 247));
+        ASSERT_NE(withText, ground);
+        const int inkRight = label->fontMetrics().horizontalAdvance(QStringLiteral("supported input range:")) + 40;
+        Painted painted;
+        label->installEventFilter(&painted);
+        for (bool out : {true, false}) {
+            painted.region = QRegion();
+            PageKit::fadeOut(label, out);
+            settle();
+            // Before the grab, which paints the label whole.
+            const QRegion repainted = painted.region;
+            EXPECT_EQ(shown(), out ? ground : withText);
+            EXPECT_EQ(shown(), label->grab().toImage().convertToFormat(pixels->format()));
+            EXPECT_FALSE(repainted.isEmpty());
+            EXPECT_LT(repainted.boundingRect().right(), inkRight);
+        }
+        label->removeEventFilter(&painted);
+    }
+}
+
 // A new text set in place repaints the columns of the old and the new text,
 // less a start they share: the window then shows, pixel for pixel, what a
 // repaint of the label shows, at every alignment, for longer and shorter
