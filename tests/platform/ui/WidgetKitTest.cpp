@@ -62,6 +62,20 @@ void setGround(QWidget& window, const QColor& colour) {
     window.setPalette(pal);
 }
 
+// The window shown on its ground, and the pixels its paints go to.
+QImage* shownPixels(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return nullptr;
+    return dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+}
+
+// An image like `like` filled with one colour: what a label shows faded.
+QImage filledLike(const QImage& like, const QColor& colour) {
+    QImage out(like.size(), like.format());
+    out.fill(colour);
+    return out;
+}
+
 // A text set in place on `w` shows as a whole repaint of it then shows it
 // (and, where it `changes`, otherwise than before).
 template <class W>
@@ -1569,15 +1583,12 @@ TEST(MeasuredLabel, AFadedLabelShowsOnlyTheGroundWhereItStands) {
     setGround(window, QColor(242, 242, 247));
     auto* label = new MeasuredLabel(QStringLiteral("Out of range"), &window);
     label->setGeometry(10, 10, 300, 30);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    QImage* pixels = shownPixels(window);
     ASSERT_TRUE(pixels);
     const auto settle = [] { for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents(); };
     const auto shown = [&] { return pixels->copy(label->geometry()); };
     const QImage withText = shown();
-    QImage ground(withText.size(), withText.format());
-    ground.fill(QColor(242, 242, 247));
+    const QImage ground = filledLike(withText, QColor(242, 242, 247));
     ASSERT_NE(withText, ground);
     const QPoint at = label->pos();
     for (int turn = 0; turn < 2; ++turn) {
@@ -1611,9 +1622,7 @@ TEST(MeasuredLabel, AFadeRepaintsOnlyWhereTheTextPaints) {
     line->setGeometry(10, 10, 600, 20);
     auto* wrapped = new WrapLabel(QStringLiteral("supported input range:\n>= 10pF and < 1mF"), &window);
     wrapped->setGeometry(10, 40, 600, 60);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    QImage* pixels = shownPixels(window);
     ASSERT_TRUE(pixels);
     const auto settle = [] { for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents(); };
     struct Painted : QObject {
@@ -1627,8 +1636,7 @@ TEST(MeasuredLabel, AFadeRepaintsOnlyWhereTheTextPaints) {
         SCOPED_TRACE(label->text().toStdString());
         const auto shown = [&] { return pixels->copy(label->geometry()); };
         const QImage withText = shown();
-        QImage ground(withText.size(), withText.format());
-        ground.fill(QColor(242, 242, 247));
+        const QImage ground = filledLike(withText, QColor(242, 242, 247));
         ASSERT_NE(withText, ground);
         const int inkRight = label->fontMetrics().horizontalAdvance(QStringLiteral("supported input range:")) + 40;
         Painted painted;
