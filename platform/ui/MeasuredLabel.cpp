@@ -287,10 +287,8 @@ void MeasuredLabel::setFaded(bool faded) {
     // all of it with every fade.
     if (const QRect span = textSpan(); !span.isEmpty()) return update(span);
     if (const std::optional<PaintedLines> lines = paintedLines()) {
-        const qreal overhang = fontMetrics().height() / 2 + 1;
         QRegion inked;
-        for (const QRectF& box : lines->boxes)
-            inked += box.adjusted(-overhang, -overhang / 2, overhang, overhang / 2).toAlignedRect() & rect();
+        for (const QRectF& box : lines->boxes) inked += inkAround(box);
         return update(inked);
     }
     update();
@@ -482,8 +480,6 @@ std::optional<QRegion> MeasuredLabel::changedSince(const PaintedLines& before) {
     const QString &a = before.text, &b = now->text;
     const qsizetype k = keptUpTo(b, a);
     const PlainLines& p = plainLines(std::max(0, documentRect(this, align).width()));
-    // Room for a glyph's ink past its line's box, as for a span.
-    const qreal overhang = fontMetrics().height() / 2 + 1;
     QRegion changed;
     for (size_t i = 0; i < now->boxes.size(); ++i) {
         const QRectF &was = before.boxes[i], &is = now->boxes[i];
@@ -497,9 +493,15 @@ std::optional<QRegion> MeasuredLabel::changedSince(const PaintedLines& before) {
         // A line starting where it started keeps what it shares up to k.
         if (left && ws == ns && ns <= k && was.left() == is.left())
             cols.setLeft(std::max(cols.left(), is.left() + p.cursorX(int(i), int(k))));
-        changed += cols.adjusted(-overhang, -overhang / 2, overhang, overhang / 2).toAlignedRect() & rect();
+        changed += inkAround(cols);
     }
     return changed;
+}
+
+// Room for a glyph's ink past its line's box, as for a span.
+QRect MeasuredLabel::inkAround(const QRectF& cols) const {
+    const qreal overhang = fontMetrics().height() / 2 + 1;
+    return cols.adjusted(-overhang, -overhang / 2, overhang, overhang / 2).toAlignedRect() & rect();
 }
 
 // A text QLabel lays out as plain lines, without a document: not rich, not

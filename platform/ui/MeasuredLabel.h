@@ -89,6 +89,8 @@ private:
     mutable bool mightBeRich_ = false, leftToRight_ = false;
     const PlainLines& plainLines(int wrapWidth, bool unwrapped = false) const;  // -1: unwrapped
     const PlainLines* spannedLines(const QRect& contents) const;
+    // Where a line's glyphs may ink around its columns `cols`, in the label.
+    QRect inkAround(const QRectF& cols) const;
     QSize plainSizeAt(int width) const;
     mutable std::unique_ptr<PlainLines> whole_, lines_;
     void paintSheetGround(QPaintEvent* e);

@@ -551,13 +551,16 @@ void fadeOut(QWidget* w, bool out) {
     // opacity effect had the page painted under it on every fade, and it
     // could not stand opaque on the page.
     auto* label = dynamic_cast<MeasuredLabel*>(w);
-    if (label && !w->graphicsEffect() && !w->autoFillBackground() && !w->testAttribute(Qt::WA_StyledBackground))
-        return label->setFaded(out);
+    if (!w->graphicsEffect() && fadesByDrawingNothing(w)) return label->setFaded(out);
     if (label) label->setFaded(false);
     if (!out) return w->setGraphicsEffect(nullptr);
     auto* e = new QGraphicsOpacityEffect(w);
     e->setOpacity(0);
     w->setGraphicsEffect(e);
+}
+
+bool fadesByDrawingNothing(const QWidget* w) {
+    return dynamic_cast<const MeasuredLabel*>(w) && !w->autoFillBackground() && !w->testAttribute(Qt::WA_StyledBackground);
 }
 
 bool fadedOut(const QWidget* w) {

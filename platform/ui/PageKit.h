@@ -93,6 +93,9 @@ void holdWidestText(QLabel* label, const QStringList& texts);
 // lays its page out, and the widgets below it move up.
 void fadeOut(QWidget* w, bool out);
 bool fadedOut(const QWidget* w);
+// Whether `w` fades by drawing nothing (a MeasuredLabel without a background
+// of its own) rather than under an opacity effect.
+bool fadesByDrawingNothing(const QWidget* w);
 // The page's heading, half as large again as the text ("mainHeading").
 QLabel* heading(const QString& text, QWidget* parent);
 // A bold heading over the rows of a section, wrapping ("sectionHeading").

@@ -328,12 +328,11 @@ void setAlpha(QWidget* w, double a) {
     // Shown or gone, a label of plain text draws or draws nothing: an
     // opacity effect kept on it had the page painted under its whole width
     // on every key that shows or hides it. A fade between uses the effect.
-    auto* label = dynamic_cast<ohm::MeasuredLabel*>(w);
-    if (label && (a == 0 || a == 1) && !w->autoFillBackground() && !w->testAttribute(Qt::WA_StyledBackground)) {
+    if ((a == 0 || a == 1) && ohm::PageKit::fadesByDrawingNothing(w)) {
         if (w->graphicsEffect()) w->setGraphicsEffect(nullptr);
         return ohm::PageKit::fadeOut(w, a == 0);
     }
-    if (label) label->setFaded(false);
+    if (auto* label = dynamic_cast<ohm::MeasuredLabel*>(w)) label->setFaded(false);
     auto* e = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
     if (!e) {
         e = new QGraphicsOpacityEffect(w);
