@@ -222,12 +222,18 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
 
 void CalculatorScreen::relabel(QLabel* l, const QString& words, QPointF at, bool hangs) {
     QWidget* parent = l->parentWidget();
-    // New words mostly move the text. Its updates stay off meanwhile:
-    // turning them back on marks it for repainting once, where it ends up;
-    // else the words marked it, and the move marked its new place again in
-    // the window's region to draw anew, which costs more the more it holds.
-    const bool quiet = parent && l->text() != words && l->updatesEnabled() && l->isVisible();
-    if (quiet) l->setUpdatesEnabled(false);
+    // New words mostly move the text. Its and its drawing's updates stay off
+    // meanwhile, and the drawing repaints where the text stood and stands,
+    // its texts with it. Else the words marked the text, which draws no
+    // ground of its own, and the move marked both places in the window's
+    // region to draw anew: the window's whole tree was walked for them, and
+    // each text's place united with that region, on every key.
+    const bool quiet = parent && l->text() != words && l->updatesEnabled() && l->isVisible() && parent->updatesEnabled();
+    const QRect was = l->geometry();
+    if (quiet) {
+        l->setAttribute(Qt::WA_UpdatesDisabled, true);
+        parent->setAttribute(Qt::WA_UpdatesDisabled, true);
+    }
     // Placed here over its drawing, not by a layout: a new text would post
     // its parent a request to lay out on every key, for nothing.
     const bool unlaid = parent && !parent->layout() && !l->isHidden();
@@ -248,5 +254,9 @@ void CalculatorScreen::relabel(QLabel* l, const QString& words, QPointF at, bool
     if (r != l->geometry() || !l->testAttribute(Qt::WA_WState_Created) || !l->testAttribute(Qt::WA_Resized) ||
         !l->testAttribute(Qt::WA_Moved))
         l->setGeometry(r);
-    if (quiet) l->setUpdatesEnabled(true);
+    if (quiet) {
+        l->setAttribute(Qt::WA_UpdatesDisabled, false);
+        parent->setAttribute(Qt::WA_UpdatesDisabled, false);
+        ohm::PageKit::repaint(parent, QRegion(was) + l->geometry());
+    }
 }
