@@ -119,7 +119,9 @@ struct PaintLog : QObject {
             // "opaque": Qt may paint it alone; any other repainted widget
             // sends its region through the window's whole tree.
             const bool opaque = w && w->testAttribute(Qt::WA_OpaquePaintEvent);
-            std::fprintf(stderr, "%s%s %s '%s' [%s] %dx%d+%d+%d in %d rects (%ld px) of %dx%d at %d,%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", opaque ? " opaque" : "", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), rects, area, w ? w->width() : 0, w ? w->height() : 0, at.x(), at.y());
+            // "effect": painted into a pixmap of its own, then onto the page.
+            const bool effect = w && w->graphicsEffect();
+            std::fprintf(stderr, "%s%s%s %s '%s' [%s] %dx%d+%d+%d in %d rects (%ld px) of %dx%d at %d,%d\n", e->type() == QEvent::Paint ? "PAINT" : "LAYOUT", opaque ? " opaque" : "", effect ? " effect" : "", o->metaObject()->className(), qPrintable(o->objectName()), qPrintable(t), r.width(), r.height(), r.x(), r.y(), rects, area, w ? w->width() : 0, w ? w->height() : 0, at.x(), at.y());
         }
         return false;
     }
@@ -210,7 +212,11 @@ void key(benchmark::State& state, const ohm::ScreenFactory::Entry* e) {
     long painted = 0;
     CALLGRIND_TOGGLE_COLLECT;  // with --collect-atstart=no: the key loop alone
     static PaintLog plog;
-    if (getenv("OHM_PAINT_LOG")) { qApp->installEventFilter(&plog); plog.on = true; }
+    if (getenv("OHM_PAINT_LOG")) {
+        qApp->installEventFilter(&plog);
+        plog.on = true;
+        std::fprintf(stderr, "=== %s\n", bench::screenName(*e).c_str());
+    }
     int logged = 0;
     PaintTimer timer;
     const bool timed = std::getenv("OHM_PAINT_TIME") != nullptr;
