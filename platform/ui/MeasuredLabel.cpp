@@ -273,8 +273,14 @@ MeasuredLabel::MeasuredLabel(const QString& text, QWidget* parent) : QLabel(text
 MeasuredLabel::~MeasuredLabel() = default;
 
 void MeasuredLabel::paintEvent(QPaintEvent* e) {
-    paintSheetGround(e);
-    standOnGround(e);
+    // A chip drawn over the page's colour covers the label: it stands opaque
+    // as a plain label does, and the page is not painted under it.
+    if (const std::optional<QColor> sheet = paintSheetGround(e)) {
+        ImageOps::standOnGround(this, QRegion(), sheet, std::nullopt);
+        watchGround();
+    } else {
+        standOnGround(e);
+    }
     if (faded_) return;
     if (!paintRich(e) && !paintPlain(e->rect())) QLabel::paintEvent(e);
 }
@@ -312,13 +318,29 @@ void MeasuredLabel::standOnGround(QPaintEvent* e) {
     ImageOps::standOnGround(this, to ? QRegion(e->rect()) : e->region(), ground, to);
 }
 
+// The page's colour as the page kit finds it: the first widget up that
+// fills its background, else the window.
+void MeasuredLabel::watchGround() {
+    QWidget* g = parentWidget();
+    while (g && !g->autoFillBackground() && !g->isWindow()) g = g->parentWidget();
+    if (g == groundOf_) return;
+    if (groundOf_) groundOf_->removeEventFilter(this);
+    groundOf_ = g;
+    if (g) g->installEventFilter(this);
+}
+
+bool MeasuredLabel::eventFilter(QObject* o, QEvent* e) {
+    if (o == groundOf_ && e->type() == QEvent::PaletteChange && testAttribute(Qt::WA_OpaquePaintEvent)) update();
+    return QLabel::eventFilter(o, e);
+}
+
 // A background of its own sheet (a chip with round corners behind a code)
 // on a page of one colour: drawn once over that colour and copied on every
 // paint, where the sheet style filled its rounded outline again each time.
 // Qt then draws no background for the label, which draws it itself (a page
 // of another colour or none draws it as the sheet does).
-void MeasuredLabel::paintSheetGround(QPaintEvent* e) {
-    if (!ownGround_ && testAttribute(Qt::WA_NoSystemBackground)) return;  // someone else's choice
+std::optional<QColor> MeasuredLabel::paintSheetGround(QPaintEvent* e) {
+    if (!ownGround_ && testAttribute(Qt::WA_NoSystemBackground)) return std::nullopt;  // someone else's choice
     const bool own = testAttribute(Qt::WA_StyledBackground) && !autoFillBackground() && !styleSheet().isEmpty() &&
                      !PageKit::sheetAbove(this);
     const bool skipped = ownGround_;
@@ -327,12 +349,12 @@ void MeasuredLabel::paintSheetGround(QPaintEvent* e) {
         ownGround_ = own;
         setAttribute(Qt::WA_NoSystemBackground, own);
     }
-    if (!skipped) return;
+    if (!skipped) return std::nullopt;
     // Qt drew no background this time: all of what it would draw is drawn here.
     QPainter p(this);
     if (autoFillBackground())
         for (const QRect& r : e->region()) p.fillRect(r, palette().brush(backgroundRole()));
-    if (!testAttribute(Qt::WA_StyledBackground)) return;
+    if (!testAttribute(Qt::WA_StyledBackground)) return std::nullopt;
     QStyleOption opt;
     opt.initFrom(this);
     const std::optional<QColor> ground = own && p.opacity() == 1.0 && ImageOps::shiftsByWholePixels(p.deviceTransform())
@@ -341,7 +363,7 @@ void MeasuredLabel::paintSheetGround(QPaintEvent* e) {
     if (!ground) {
         p.setClipRegion(e->region());
         style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
-        return;
+        return std::nullopt;
     }
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
@@ -358,6 +380,7 @@ void MeasuredLabel::paintSheetGround(QPaintEvent* e) {
         sheetGroundSheet_ = styleSheet();
     }
     ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ImageOps::drawInBands(p, QPoint(), sheetGround_, r); }, rect());
+    return ground;
 }
 
 // A sheet of the label's own that only colours its text ("color: ...;"),

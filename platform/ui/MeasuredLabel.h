@@ -5,6 +5,7 @@
 // every answer. The answers are kept per text, look and width.
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QRegion>
 #include <memory>
 #include <optional>
@@ -69,6 +70,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -93,9 +95,14 @@ private:
     QRect inkAround(const QRectF& cols) const;
     QSize plainSizeAt(int width) const;
     mutable std::unique_ptr<PlainLines> whole_, lines_;
-    void paintSheetGround(QPaintEvent* e);
+    // The page's colour it drew its sheet's ground over, all it paints.
+    std::optional<QColor> paintSheetGround(QPaintEvent* e);
     void standOnGround(QPaintEvent* e);  // opaque on a page of one known colour
     QImage sheetGround_;  // its sheet's background over the page's colour
+    // The widget whose palette gives that colour: its sheet's own palette
+    // hears of no change of it.
+    QPointer<QWidget> groundOf_;
+    void watchGround();
     QRgb sheetGroundOn_ = 0;
     int sheetGroundState_ = 0;
     qint64 sheetGroundPalette_ = 0;
