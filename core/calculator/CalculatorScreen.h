@@ -174,6 +174,14 @@ protected:
     // warning line says why.
     void setResult(int t, double value);
     void setResult(int t, const Checked& result);
+    // Several results, shown as setResult shows each in turn: all their
+    // texts worked out first, then the units' titles set, then the fields,
+    // so that each kind of setting runs while its code is warm.
+    struct ShownResult {
+        int t = -1;
+        Checked result{std::numeric_limits<double>::quiet_NaN()};
+    };
+    void setResults(std::span<const ShownResult> results);
     // Shows a text of the screen's own (a warning, a value without unit).
     void setResultText(int t, const QString& text);
     // A text and value the screen worked out for field k: stored under its

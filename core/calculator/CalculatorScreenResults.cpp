@@ -4,39 +4,57 @@
 
 #include "core/calculator/CalculatorScreenParts.h"
 
+#include <QVarLengthArray>
+
 using ohm::SettingsStore;
 using namespace calcscreen;
 
 
 void CalculatorScreen::setResult(int t, double v) { setResult(t, Checked(v)); }
 
-void CalculatorScreen::setResult(int t, const Checked& result) {
-    if (t < 0 || t >= int(results_.size())) return;
-    auto& r = *results_[size_t(t)];
-    const Quantity q = r.decl.quantity;
-    const Checked c = result.hasValue() ? Domain::nonNegative(q, result.value) : result;
-    r.warning = c.warning;
-    const double v = c.value;
-    r.value = v;
-    // No value (0/0 and kin): an empty result, never "NaN".
-    if (std::isnan(v)) {
-        calcscreen::showText(r.text, QString());
-        showWarnings();
-        return;
+void CalculatorScreen::setResult(int t, const Checked& result) { setResults({{ShownResult{t, result}}}); }
+
+void CalculatorScreen::setResults(std::span<const ShownResult> results) {
+    struct Title {
+        QPushButton* unit;
+        QString text;
+    };
+    struct Text {
+        ohm::TextField* field;
+        QString text;
+    };
+    QVarLengthArray<Title, 24> titles;
+    QVarLengthArray<Text, 24> texts;
+    for (const ShownResult& shown : results) {
+        const int t = shown.t;
+        if (t < 0 || t >= int(results_.size())) continue;
+        auto& r = *results_[size_t(t)];
+        const Quantity q = r.decl.quantity;
+        const Checked c = shown.result.hasValue() ? Domain::nonNegative(q, shown.result.value) : shown.result;
+        r.warning = c.warning;
+        const double v = c.value;
+        r.value = v;
+        // No value (0/0 and kin): an empty result, never "NaN".
+        if (std::isnan(v)) {
+            texts.push_back({r.text, QString()});
+            continue;
+        }
+        const int id = r.unit ? shownUnitId(t) : 0;
+        const auto units = Quantities::resultUnits(q);
+        auto text = r.unit ? resultTextFor(q, v, id) : resultTextFor(Quantity::None, v, 0);
+        // A tiny negative of a never-negative quantity that rounds to zero shows no minus, and one
+        // that does not is no value.
+        if (text && text->startsWith('-') && Domain::neverNegative(q)) {
+            r.warning = &Domain::negativeWarning(q);
+            text.reset();
+            r.value = std::numeric_limits<double>::quiet_NaN();
+        } else if (r.unit && id == 0 && !units.empty() && units.front() == "Auto") {
+            titles.push_back({r.unit, autoUnitFor(q, v)});
+        }
+        texts.push_back({r.text, text.value_or(QString())});
     }
-    const int id = r.unit ? shownUnitId(t) : 0;
-    const auto units = Quantities::resultUnits(q);
-    auto text = r.unit ? resultTextFor(q, v, id) : resultTextFor(Quantity::None, v, 0);
-    // A tiny negative of a never-negative quantity that rounds to zero shows no minus, and one
-    // that does not is no value.
-    if (text && text->startsWith('-') && Domain::neverNegative(q)) {
-        r.warning = &Domain::negativeWarning(q);
-        text.reset();
-        r.value = std::numeric_limits<double>::quiet_NaN();
-    } else if (r.unit && id == 0 && !units.empty() && units.front() == "Auto") {
-        ohm::PageKit::setTextInPlace(r.unit, autoUnitFor(q, v));
-    }
-    calcscreen::showText(r.text, text.value_or(QString()));
+    for (const Title& u : titles) ohm::PageKit::setTextInPlace(u.unit, u.text);
+    for (const Text& x : texts) calcscreen::showText(x.field, x.text);
     showWarnings();
 }
 

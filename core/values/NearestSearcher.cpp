@@ -108,12 +108,16 @@ int NearestSearcher::nearestPairIndexOf(double x, const std::vector<double>& pai
     if (n == 0 || row * row != n || std::isnan(x)) return nearestIndexOf(x, pairValues);
     // Along a row the distances fall up to x and rise after it (rounding
     // keeps that order), so a row's nearest is beside where x would go; of
-    // equal distances the lowest index wins, as in the full scan.
+    // equal distances the lowest index wins, as in the full scan. Down a
+    // column the values never fall either, so where x goes in a row is never
+    // right of where it went in the row above: one walk to the left finds it
+    // in every row.
     int best = -1;
     double bestDistance = 0.0;
+    size_t p = static_cast<size_t>(std::lower_bound(pairValues.data(), pairValues.data() + row, x) - pairValues.data());
     for (size_t r = 0; r < n; r += row) {
         const double* v = pairValues.data() + r;
-        const size_t p = static_cast<size_t>(std::lower_bound(v, v + row, x) - v);
+        while (p > 0 && !(v[p - 1] < x)) --p;
         size_t at = p;
         double d = p < row ? std::fabs(v[p] - x) : 0.0;
         if (p > 0 && (p == row || std::fabs(v[p - 1] - x) <= d)) {

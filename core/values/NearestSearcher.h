@@ -31,8 +31,9 @@ public:
     // The one nearest index by the same order, without a list; -1 for an empty array.
     static int nearestIndexOf(double x, const std::vector<double>& inArray);
     // The same index over a value table above: one row per first part, its
-    // values never falling along the row (the second part ascends), so each
-    // row needs only a binary search instead of a look at every value.
+    // values never falling along a row (the second part ascends) nor down a
+    // column (so does the first), so the rows need one walk across them
+    // instead of a look at every value.
     static int nearestPairIndexOf(double x, const std::vector<double>& pairValues);
 };
 

@@ -541,12 +541,15 @@ bool MeasuredLabel::inPlainLines() const {
     if (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
         return false;
     if (alignment() & Qt::AlignJustify) return false;
-    if (t != plainAsked_) {
-        plainAsked_ = t;
-        mightBeRich_ = Qt::mightBeRichText(t);
-        leftToRight_ = leftToRight(t);
-    }
+    askText(t);
     return !(format == Qt::AutoText && mightBeRich_) && leftToRight_;
+}
+
+void MeasuredLabel::askText(const QString& t) const {
+    if (t == plainAsked_) return;
+    plainAsked_ = t;
+    mightBeRich_ = Qt::mightBeRichText(t);
+    leftToRight_ = leftToRight(t);
 }
 
 // A plain text as QLabel paints it through the style, from the lines its
@@ -813,7 +816,8 @@ QString lettersOf(const QString& t, const QList<QTextLayout::FormatRange>& forma
 // shortcut or a style sheet's palette is painted by QLabel.
 bool MeasuredLabel::paintRich(QPaintEvent* e) {
     const Qt::TextFormat format = textFormat();
-    if (format != Qt::RichText && !(format == Qt::AutoText && Qt::mightBeRichText(text()))) return false;
+    if (format == Qt::AutoText) askText(text());
+    if (format != Qt::RichText && !(format == Qt::AutoText && mightBeRich_)) return false;
     if (!showsText(this) || buddy() || style()->inherits("QStyleSheetStyle") ||
         (textInteractionFlags() & ~Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse)))
         return false;

@@ -86,6 +86,7 @@ private:
     bool paintsPlain();  // whether paintPlain draws it, not QLabel
     std::optional<bool> lookPlain_;  // its style, sheet and font let it
     bool inPlainLines() const;  // whether its text is laid out as plain lines
+    void askText(const QString& t) const;  // what its characters say, once per text
     // Whether the text last asked about might be rich, and runs left to right.
     mutable QString plainAsked_;
     mutable bool mightBeRich_ = false, leftToRight_ = false;

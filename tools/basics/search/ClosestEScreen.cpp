@@ -1,6 +1,7 @@
 #include "tools/basics/search/ClosestEScreen.h"
 
 #include <QLabel>
+#include <limits>
 #include <string>
 
 #include "platform/foundation/Lang.h"
@@ -59,15 +60,19 @@ void Calc1ViewControllerSub9IPAD::loadScreenKeys() {
 
 void Calc1ViewControllerSub9IPAD::doCalculation() {
     const double x = value(1);
+    // All twenty results together: each kind of setting runs while its code
+    // is warm. A missing neighbour (above the top of the series, or no value
+    // typed) shows nothing.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    ShownResult results[2 * kDistance];
     for (int i = 0; i < kSeries; ++i) {
         const auto n = TargetSearch::neighbour(NetworkFormulas::Component::Resistor, x, kAllSeries[size_t(i)]);
-        // A missing neighbour (above the top of the series, or no value typed) shows nothing.
-        if (n.lower > 0) setResult(i, n.lower); else setResultText(i, QString());
-        if (n.higher > 0) setResult(kSeries + i, n.higher); else setResultText(kSeries + i, QString());
-        if (n.lowerDeviation) setResult(kDistance + i, *n.lowerDeviation); else setResultText(kDistance + i, QString());
-        if (n.higherDeviation) setResult(kDistance + kSeries + i, *n.higherDeviation);
-        else setResultText(kDistance + kSeries + i, QString());
+        results[i] = {i, Checked(n.lower > 0 ? n.lower : none)};
+        results[kSeries + i] = {kSeries + i, Checked(n.higher > 0 ? n.higher : none)};
+        results[kDistance + i] = {kDistance + i, Checked(n.lowerDeviation.value_or(none))};
+        results[kDistance + kSeries + i] = {kDistance + kSeries + i, Checked(n.higherDeviation.value_or(none))};
     }
+    setResults(results);
     if (!availability_) return;
     const std::string list = TargetSearch::availability(x, kSeries);
     availability_->setText(list.empty() ? QString()

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -104,6 +105,8 @@ void TargetCircuitScreen::buildOwnWidgets() {
             ResultGrid::place(*this, t, row, 0);
             ResultGrid::place(*this, kError + t, row, 3);
             pairs_[side][k] = new ohm::MeasuredLabel(page);
+            // Values and units, never markup: no text of it is asked whether it is rich.
+            pairs_[side][k]->setTextFormat(Qt::PlainText);
             pairs_[side][k]->setMinimumWidth(pairWidth);
             ResultGrid::add(*this, pairs_[side][k], row + 1, 0, 6);
         }
@@ -117,33 +120,52 @@ void TargetCircuitScreen::buildOwnWidgets() {
 void TargetCircuitScreen::doCalculation() {
     const double t = value(1);
     const QString letter = capacitor(target_) ? "C" : "R";
-    for (int side = 0; side < 2; ++side) {
-        const Combination c = side == 0 ? Combination::Sum : Combination::Reciprocal;
+    // The circuits first, then the twelve results together, then the parts:
+    // each kind of setting runs while its code is warm.
+    std::optional<TargetSearch::Circuit> best[2][3];
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 3; ++k)
+            // No usable target (empty, zero, negative, unbounded): no circuit.
+            best[side][k] = TargetSearch::bestPair(side == 0 ? Combination::Sum : Combination::Reciprocal, kSeries[k], t);
+    // A target without a circuit shows empty results.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    ShownResult results[2 * kError];
+    for (int side = 0; side < 2; ++side)
         for (int k = 0; k < 3; ++k) {
             const int r = 3 * side + k;
-            // No usable target (empty, zero, negative, unbounded): no circuit.
-            const auto best = TargetSearch::bestPair(c, kSeries[k], t);
+            const auto& b = best[side][k];
+            results[r] = {r, Checked(b ? b->value : none)};
+            results[kError + r] = {kError + r, Checked(b ? b->error : none)};
+        }
+    setResults(results);
+    // The parts' texts, then the labels that change.
+    struct Pair {
+        QLabel* label = nullptr;
+        QString text;
+    };
+    Pair pairs[6];
+    int changed = 0;
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 3; ++k) {
+            QLabel* label = pairs_[side][k];
+            const auto& b = best[side][k];
             auto& shown = shownParts_[side][k];
-            if (!best) {
-                setResultText(r, QString());
-                setResultText(kError + r, QString());
-                if (pairs_[side][k]) ohm::PageKit::setTextInPlace(pairs_[side][k], QString());
+            if (!b) {
+                if (label) pairs[changed++] = {label, QString()};
                 shown.shown = false;
                 continue;
             }
-            setResult(r, best->value);
-            setResult(kError + r, best->error);
             // The text follows from the two parts alone; most keys leave them as they are.
-            if (pairs_[side][k] && !(shown.shown && best->a == shown.a && best->b == shown.b)) {
-                const QString a = partText(best->a, 1), b = partText(best->b, 1);
+            if (label && !(shown.shown && b->a == shown.a && b->b == shown.b)) {
+                const QString a = partText(b->a, 1), c = partText(b->b, 1);
                 QString text;  // "R1: 4.7kΩ   R2: 10Ω", joined in place
-                text.reserve(2 * letter.size() + a.size() + b.size() + 9);
-                text.append(letter).append(u"1: ").append(a).append(u"   ").append(letter).append(u"2: ").append(b);
-                ohm::PageKit::setTextInPlace(pairs_[side][k], text);
-                shown = {true, best->a, best->b};
+                text.reserve(2 * letter.size() + a.size() + c.size() + 9);
+                text.append(letter).append(u"1: ").append(a).append(u"   ").append(letter).append(u"2: ").append(c);
+                pairs[changed++] = {label, std::move(text)};
+                shown = {true, b->a, b->b};
             }
         }
-    }
+    for (int i = 0; i < changed; ++i) ohm::PageKit::setTextInPlace(pairs[i].label, pairs[i].text);
     if (!availability_) return;
     const std::string list = TargetSearch::availability(t, 3);
     ohm::PageKit::setTextInPlace(availability_, list.empty() ? QString()
