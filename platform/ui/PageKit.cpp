@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QScrollArea>
+#include <QVarLengthArray>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <algorithm>
@@ -253,31 +254,75 @@ bool withinView(const QWidget* w) {
 // A measured label's new text repaints the columns of the old and the new
 // text: a line as wide as the page repainted its whole width, background
 // and all, for a few words at its start, or for a line coming or going.
-void setTextInPlace(QLabel* label, const QString& text) {
-    if (label->text() == text) return;
-    auto* measured = dynamic_cast<MeasuredLabel*>(label);
-    const bool shown = measured && label->isVisible() && label->updatesEnabled() && withinView(label);
-    const std::optional<QRect> before = shown ? spanOf(measured) : std::nullopt;
-    // Or a text wrapped onto several lines: the lines that change.
-    const auto lines = shown && !before ? measured->paintedLines() : std::nullopt;
-    if (!before && !lines) return setInPlace(label, text);
-    const QString was = label->text();
-    label->setAttribute(Qt::WA_UpdatesDisabled, true);
-    changeInPlace(label, [label, &text] { label->setText(text); });
-    label->setAttribute(Qt::WA_UpdatesDisabled, false);
-    if (lines) {
-        if (const std::optional<QRegion> changed = measured->changedSince(*lines)) label->update(*changed);
-        else label->update();
-        return;
+void setTextInPlace(QLabel* label, const QString& text) { setTextsInPlace({{LabelText{label, &text}}}); }
+
+// Each step for every label in turn, so that each runs while its code is
+// warm: where the texts paint and what their layouts ask, the new texts,
+// then what changed.
+void setTextsInPlace(std::span<const LabelText> texts) {
+    struct Step {
+        QLabel* label;
+        const QString* text;
+        MeasuredLabel* measured = nullptr;  // none: set as a plain label
+        std::optional<QRect> before;
+        std::optional<MeasuredLabel::PaintedLines> lines;  // or a text wrapped onto several lines
+        QString was;
+        std::optional<LaidOut> laid;  // what its layout asked before, where it lays anything out
+    };
+    QVarLengthArray<Step, 8> steps;
+    for (const LabelText& t : texts) {
+        QLabel* label = t.label;
+        if (label->text() == *t.text) continue;
+        Step step{label, t.text};
+        auto* measured = dynamic_cast<MeasuredLabel*>(label);
+        const bool shown = measured && label->isVisible() && label->updatesEnabled() && withinView(label);
+        step.before = shown ? spanOf(measured) : std::nullopt;
+        step.lines = shown && !step.before ? measured->paintedLines() : std::nullopt;
+        if (step.before || step.lines) {
+            step.measured = measured;
+            step.was = label->text();
+            // A hidden widget lays nothing out.
+            if (!label->isHidden() && label->parentWidget()) step.laid = laidOut(label);
+        }
+        steps.push_back(std::move(step));
     }
-    const std::optional<QRect> after = spanOf(measured);
-    if (!after) return repaint(label, label->rect());
-    QRect changed = *before | *after;
-    // A start both texts share stands where it stood.
-    if (!before->isEmpty() && !after->isEmpty())
-        if (const int same = measured->sameLeftOf(was); same > changed.left()) changed.setLeft(same);
-    repaint(label, changed);
+    for (Step& step : steps) {
+        QLabel* label = step.label;
+        if (!step.measured) {
+            setInPlace(label, *step.text);
+            continue;
+        }
+        label->setAttribute(Qt::WA_UpdatesDisabled, true);
+        // As changeInPlace: marked hidden for the set, it only forgets its
+        // kept sizes and asks to be painted.
+        if (step.laid) label->setAttribute(Qt::WA_WState_Hidden, true);
+        label->setText(*step.text);
+        if (step.laid) label->setAttribute(Qt::WA_WState_Hidden, false);
+        label->setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
+    for (Step& step : steps) {
+        MeasuredLabel* measured = step.measured;
+        if (!measured) continue;
+        if (step.laid && !(laidOut(measured) == *step.laid)) measured->updateGeometry();
+        if (step.lines) {
+            if (const std::optional<QRegion> changed = measured->changedSince(*step.lines)) measured->update(*changed);
+            else measured->update();
+            continue;
+        }
+        const std::optional<QRect> after = spanOf(measured);
+        if (!after) {
+            repaint(measured, measured->rect());
+            continue;
+        }
+        const QRect& before = *step.before;
+        QRect changed = before | *after;
+        // A start both texts share stands where it stood.
+        if (!before.isEmpty() && !after->isEmpty())
+            if (const int same = measured->sameLeftOf(step.was); same > changed.left()) changed.setLeft(same);
+        repaint(measured, changed);
+    }
 }
+
 // A wide kept button's new title repaints the columns of the old and the
 // new title: a button as wide as the page (a value shown on it) repainted
 // its whole frame and the page under it for a few characters. A unit

@@ -3,6 +3,7 @@
 // the headings and the zoom of a picture.
 #include <QColor>
 #include <optional>
+#include <span>
 #include <QtCore/qcontainerfwd.h>
 
 class QAbstractButton;
@@ -78,6 +79,12 @@ void paintsOnlyChildren(const QMetaObject* kind);
 // as Qt would when it takes a line more or less.
 void setTextInPlace(QLabel* label, const QString& text);
 void setTextInPlace(QAbstractButton* button, const QString& text);
+// Several labels' texts, as setTextInPlace sets each in turn.
+struct LabelText {
+    QLabel* label = nullptr;
+    const QString* text = nullptr;
+};
+void setTextsInPlace(std::span<const LabelText> texts);
 // The same for a button's picture: another of the same size lays nothing out.
 void setIconInPlace(QAbstractButton* button, const QIcon& icon);
 // Sets a line's text in place and keeps room for the widest text it has

@@ -630,7 +630,7 @@ std::optional<NumberGlyphs> numberGlyphs(const QString& text, const QFont& font)
 // so its line is as high as any other number's in it. A field being edited
 // draws its cursor too, where the line edit is known to show it: after a
 // key, until its blink timer runs.
-std::optional<QPointF> TextField::numberAt(NumberGlyphs& glyphs) {
+std::optional<QPointF> TextField::numberAt(std::optional<NumberGlyphs>& glyphs) {
     if (!framedByStyle_ || composing_ || dragging_ || shownEnd_ < 0 || hasSelectedText()) return std::nullopt;
     if (hasFocus() && !isReadOnly() && (!cursorShown_ || cursorHiddenByInput_ || !inputMask().isEmpty()))
         return std::nullopt;
@@ -641,20 +641,20 @@ std::optional<QPointF> TextField::numberAt(NumberGlyphs& glyphs) {
     const QFont& f = font();
     std::optional<NumberGlyphs> number = numberGlyphs(t, f);
     if (!number) return std::nullopt;
-    glyphs = std::move(*number);
+    glyphs = std::move(number);
     if (numberHeightFor_ != f) {
         const QFontMetrics fm(f);
         numberHeight_ = std::max(fm.boundingRect(QStringLiteral("0")).height(), fm.height());
         numberAscent_ = fm.ascent();
         numberHeightFor_ = f;
     }
-    if (qRound(glyphs.width) + 1 > r->width() - 4) return std::nullopt;
+    if (qRound(glyphs->width) + 1 > r->width() - 4) return std::nullopt;
     int top = r->y() + (r->height() - numberHeight_ + 1) / 2;
     const Qt::Alignment va = QStyle::visualAlignment(layoutDirection(), alignment());
     if (va & Qt::AlignBottom) top = r->y() + r->height() - numberHeight_ - 1;
     else if (va & Qt::AlignTop) top = r->y() + 1;
     // The line's top, then its baseline.
-    return QPointF(r->x() + 2, top - (qRound(glyphs.ascent) - numberAscent_) + glyphs.ascent);
+    return QPointF(r->x() + 2, top - (qRound(glyphs->ascent) - numberAscent_) + glyphs->ascent);
 }
 
 // The rect the line edit draws its text in: within the frame, less the
@@ -687,7 +687,8 @@ bool TextField::paintShown() {
     // a screen between whole pixels it draws it as a line instead.
     const bool cursor = hasFocus() && !isReadOnly();
     if (cursor && devicePixelRatioF() != std::trunc(devicePixelRatioF())) return false;
-    NumberGlyphs glyphs;
+    // Filled by numberAt: a run made empty first costs two allocations of its own.
+    std::optional<NumberGlyphs> glyphs;
     const std::optional<QPointF> at = numberAt(glyphs);
     if (!at) return false;
     // What the line edit placed last fit unscrolled: no text, this number,
@@ -703,14 +704,14 @@ bool TextField::paintShown() {
     if (!*placedFits_) return false;
     // The line edit clips its text to its contents: a number whose line lies
     // within them inks nothing outside, clipped or not.
-    const int top = qRound(at->y() - glyphs.ascent) + (qRound(glyphs.ascent) - numberAscent_);
+    const int top = qRound(at->y() - glyphs->ascent) + (qRound(glyphs->ascent) - numberAscent_);
     const bool clipped = top < r.top() || top + numberHeight_ > r.bottom() + 1;
     // A line edit's painter starts with its text's colour.
     const QColor& colour = palette().text().color();
     // From the line's top as high as the font, the destination inverted.
     const auto cursorRect = [&] {
-        const qsizetype k = std::clamp<qsizetype>(cursorPosition(), 0, qsizetype(glyphs.stops.size()) - 1);
-        return QRectF(at->x() + glyphs.stops[size_t(k)], at->y() - glyphs.ascent, cursorWidth(), glyphs.ascent + glyphs.descent);
+        const qsizetype k = std::clamp<qsizetype>(cursorPosition(), 0, qsizetype(glyphs->stops.size()) - 1);
+        return QRectF(at->x() + glyphs->stops[size_t(k)], at->y() - glyphs->ascent, cursorWidth(), glyphs->ascent + glyphs->descent);
     };
     // A result shown on its page, or the field typed in: frame, number and
     // cursor straight into the window's pixels. The painter's setup was a
@@ -722,11 +723,11 @@ bool TextField::paintShown() {
         // The window's pixels it paints into are at its own ratio.
         if (const std::optional<QColor> ground = frameGround(to->picture->devicePixelRatio())) {
             frame_->drawOver(*to, size(), *ground, painting_.isEmpty() ? rect() : painting_);
-            if (!GlyphBlit::blendInto(*to, *at, glyphs.run, colour, clipped ? r : QRect())) {
+            if (!GlyphBlit::blendInto(*to, *at, glyphs->run, colour, clipped ? r : QRect())) {
                 QPainter p(this);
                 if (clipped) p.setClipRect(r);
                 if (p.pen().color() != colour) p.setPen(colour);
-                GlyphBlit::draw(p, *at, glyphs.run);
+                GlyphBlit::draw(p, *at, glyphs->run);
                 if (cursor) {
                     p.setClipRect(r);
                     p.setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -746,7 +747,7 @@ bool TextField::paintShown() {
     drawFrame(p);
     if (clipped) p.setClipRect(r);
     if (p.pen().color() != colour) p.setPen(colour);
-    GlyphBlit::draw(p, *at, glyphs.run);
+    GlyphBlit::draw(p, *at, glyphs->run);
     if (cursor) {
         const QRectF c = cursorRect();
         if (!clipped && !QRectF(r).contains(c)) p.setClipRect(r);

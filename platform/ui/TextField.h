@@ -132,7 +132,7 @@ private:
     void fitShaping();
     void narrowUpdates();
     QRect textRect() const;
-    std::optional<QPointF> numberAt(NumberGlyphs& glyphs);
+    std::optional<QPointF> numberAt(std::optional<NumberGlyphs>& glyphs);
     std::optional<QRect> numberRect() const;
     int cursorWidth() const;
     mutable const QStyle* cursorWidthStyle_ = nullptr;

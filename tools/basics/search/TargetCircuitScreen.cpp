@@ -139,19 +139,19 @@ void TargetCircuitScreen::doCalculation() {
         }
     setResults(results);
     // The parts' texts, then the labels that change.
-    struct Pair {
-        QLabel* label = nullptr;
-        QString text;
-    };
-    Pair pairs[6];
-    int changed = 0;
+    QString texts[6];
+    ohm::PageKit::LabelText pairs[6];
+    size_t changed = 0;
     for (int side = 0; side < 2; ++side)
         for (int k = 0; k < 3; ++k) {
             QLabel* label = pairs_[side][k];
             const auto& b = best[side][k];
             auto& shown = shownParts_[side][k];
             if (!b) {
-                if (label) pairs[changed++] = {label, QString()};
+                if (label) {
+                    pairs[changed] = {label, &texts[changed]};
+                    ++changed;
+                }
                 shown.shown = false;
                 continue;
             }
@@ -161,11 +161,13 @@ void TargetCircuitScreen::doCalculation() {
                 QString text;  // "R1: 4.7kΩ   R2: 10Ω", joined in place
                 text.reserve(2 * letter.size() + a.size() + c.size() + 9);
                 text.append(letter).append(u"1: ").append(a).append(u"   ").append(letter).append(u"2: ").append(c);
-                pairs[changed++] = {label, std::move(text)};
+                texts[changed] = std::move(text);
+                pairs[changed] = {label, &texts[changed]};
+                ++changed;
                 shown = {true, b->a, b->b};
             }
         }
-    for (int i = 0; i < changed; ++i) ohm::PageKit::setTextInPlace(pairs[i].label, pairs[i].text);
+    ohm::PageKit::setTextsInPlace(std::span(pairs, changed));
     if (!availability_) return;
     const std::string list = TargetSearch::availability(t, 3);
     ohm::PageKit::setTextInPlace(availability_, list.empty() ? QString()
