@@ -130,6 +130,9 @@ struct Set {
 struct Raw {
     QFont font;
     QRawFont raw;
+    // A run of this font to copy: one made empty costs two allocations, its
+    // font set a third, on every text.
+    QGlyphRun run;
     std::array<Set, 128> ascii{};
     std::bitset<128> known;
     QHash<char16_t, Set> others;
@@ -171,8 +174,9 @@ Raw& rawOf(const QFont& font) {
     auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k->font == font; });
     if (it == raws.end()) {
         if (raws.size() >= 16) raws.erase(raws.begin());
-        raws.push_back(std::make_unique<Raw>(Raw{font, QRawFont::fromFont(font), {}, {}, {}}));
+        raws.push_back(std::make_unique<Raw>(Raw{font, QRawFont::fromFont(font), {}, {}, {}, {}}));
         it = raws.end() - 1;
+        (*it)->run.setRawFont((*it)->raw);
     }
     last = size_t(it - raws.begin());
     return **it;
@@ -185,7 +189,7 @@ std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
     if (!raw.isValid() || text.isEmpty()) return std::nullopt;
     QList<quint32> glyphs;
     QList<QPointF> at;
-    GlyphLine out;
+    GlyphLine out{r.run, {}, 0, 0, 0};
     glyphs.reserve(text.size());
     at.reserve(text.size());
     out.stops.reserve(size_t(text.size()) + 1);
@@ -202,7 +206,6 @@ std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
     }
     out.stops.push_back(x);
     out.natural = x + overhang;
-    out.run.setRawFont(raw);
     out.run.setGlyphIndexes(glyphs);
     out.run.setPositions(at);
     out.ascent = raw.ascent();
