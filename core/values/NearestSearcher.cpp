@@ -13,6 +13,9 @@ enum class Topology { Series, Parallel };
 struct Tables {
     std::vector<NearestSearcher::Pair> pairs;
     std::vector<double> values;
+    // The parts along a row, and (in parallel) their reciprocals as the
+    // values were worked out from.
+    std::vector<double> parts, inverses;
 };
 
 // The three-decade list of a series, then every ordered pair of it with the
@@ -31,6 +34,9 @@ Tables build(Topology topology, int index) {
         for (double v : decade) list.push_back(v * 100.0);
     }
     Tables t;
+    t.parts = list;
+    if (topology == Topology::Parallel)
+        for (double v : list) t.inverses.push_back(1.0 / v);
     t.pairs.reserve(list.size() * list.size());
     t.values.reserve(list.size() * list.size());
     for (double a : list) {
@@ -102,35 +108,59 @@ int NearestSearcher::nearestIndexOf(double x, const std::vector<double>& inArray
     return best < 0 ? 0 : best;  // every distance NaN: the first index
 }
 
-int NearestSearcher::nearestPairIndexOf(double x, const std::vector<double>& pairValues) {
-    const size_t n = pairValues.size();
-    const auto row = static_cast<size_t>(std::lround(std::sqrt(static_cast<double>(n))));
-    if (n == 0 || row * row != n || std::isnan(x)) return nearestIndexOf(x, pairValues);
-    // Along a row the distances fall up to x and rise after it (rounding
-    // keeps that order), so a row's nearest is beside where x would go; of
-    // equal distances the lowest index wins, as in the full scan. Down a
-    // column the values never fall either, so where x goes in a row is never
-    // right of where it went in the row above: one walk to the left finds it
-    // in every row.
+namespace {
+// Along a row the distances fall up to x and rise after it (rounding keeps
+// that order), so a row's nearest is beside where x would go; of equal
+// distances the lowest index wins, as in the full scan. Down a column the
+// values never fall either, so where x goes in a row is never right of
+// where it went in the row above: one walk to the left finds it in every
+// row. `value(r, k)` is the value of row r, column k, of `row` each.
+template <class Value>
+int nearestInRows(double x, size_t row, const Value& value) {
     int best = -1;
     double bestDistance = 0.0;
-    size_t p = static_cast<size_t>(std::lower_bound(pairValues.data(), pairValues.data() + row, x) - pairValues.data());
-    for (size_t r = 0; r < n; r += row) {
-        const double* v = pairValues.data() + r;
-        while (p > 0 && !(v[p - 1] < x)) --p;
+    size_t p = 0;
+    while (p < row && value(0, p) < x) ++p;
+    for (size_t r = 0; r < row; ++r) {
+        while (p > 0 && !(value(r, p - 1) < x)) --p;
         size_t at = p;
-        double d = p < row ? std::fabs(v[p] - x) : 0.0;
-        if (p > 0 && (p == row || std::fabs(v[p - 1] - x) <= d)) {
-            d = std::fabs(v[p - 1] - x);
+        double d = p < row ? std::fabs(value(r, p) - x) : 0.0;
+        if (p > 0 && (p == row || std::fabs(value(r, p - 1) - x) <= d)) {
+            d = std::fabs(value(r, p - 1) - x);
             at = p - 1;
-            while (at > 0 && std::fabs(v[at - 1] - x) == d) --at;
+            while (at > 0 && std::fabs(value(r, at - 1) - x) == d) --at;
         }
         if (best < 0 || d < bestDistance) {
-            best = static_cast<int>(r + at);
+            best = static_cast<int>(r * row + at);
             bestDistance = d;
         }
     }
     return best;
+}
+}  // namespace
+
+int NearestSearcher::nearestPairIndexOf(double x, const std::vector<double>& pairValues) {
+    const size_t n = pairValues.size();
+    const auto row = static_cast<size_t>(std::lround(std::sqrt(static_cast<double>(n))));
+    if (n == 0 || row * row != n || std::isnan(x)) return nearestIndexOf(x, pairValues);
+    const double* v = pairValues.data();
+    return nearestInRows(x, row, [v, row](size_t r, size_t k) { return v[r * row + k]; });
+}
+
+// The values worked out from the parts as the table's were, the same
+// doubles: the table's rows (tens of kilobytes) are not read.
+int NearestSearcher::nearestSeriesPairIndexOf(double x, const std::string& series) {
+    const Tables& t = seriesTables(series);
+    if (t.parts.empty() || std::isnan(x)) return nearestIndexOf(x, t.values);
+    const double* a = t.parts.data();
+    return nearestInRows(x, t.parts.size(), [a](size_t r, size_t k) { return a[r] + a[k]; });
+}
+
+int NearestSearcher::nearestParallelPairIndexOf(double x, const std::string& series) {
+    const Tables& t = parallelTables(series);
+    if (t.parts.empty() || std::isnan(x)) return nearestIndexOf(x, t.values);
+    const double* inv = t.inverses.data();
+    return nearestInRows(x, t.parts.size(), [inv](size_t r, size_t k) { return 1.0 / (inv[r] + inv[k]); });
 }
 
 namespace {

@@ -35,6 +35,9 @@ public:
     // column (so does the first), so the rows need one walk across them
     // instead of a look at every value.
     static int nearestPairIndexOf(double x, const std::vector<double>& pairValues);
+    // The same index into a series' series or parallel tables, found from its parts.
+    static int nearestSeriesPairIndexOf(double x, const std::string& series);
+    static int nearestParallelPairIndexOf(double x, const std::string& series);
 };
 
 // Splits a value into a decimal exponent and a mantissa for the pair search.

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -45,6 +46,17 @@ struct Font {
     Trust trust = Trust::Unknown;
     int partialsAlike = 0;  // antialiased pixels the painter set as the blend does, so far
     std::unordered_map<quint64, Mask> masks;
+    // The masks last asked for, one per slot: a glyph of a run is mostly
+    // one asked for on the last key, found here without the map's search.
+    struct Recent {
+        quint64 key = ~quint64(0);
+        const Mask* mask = nullptr;
+    };
+    std::array<Recent, 256> recent{};
+    void clearMasks() {
+        masks.clear();
+        recent.fill({});
+    }
 };
 
 // A few fonts' masks, the latest last. Their glyphs are few (figures, units).
@@ -114,9 +126,12 @@ Mask takeMask(const QRawFont& raw, quint32 glyph, int fx, int fy) {
 
 const Mask& maskOf(Font& f, quint32 glyph, int fx, int fy) {
     const quint64 key = (quint64(glyph) << 12) | (quint64(fx) << 6) | quint64(fy);
+    Font::Recent& r = f.recent[size_t((key * 0x9E3779B97F4A7C15ull) >> 56)];
+    if (r.key == key) return *r.mask;
     auto it = f.masks.find(key);
-    if (it != f.masks.end()) return it->second;
-    return f.masks.emplace(key, takeMask(f.raw, glyph, fx, fy)).first->second;
+    if (it == f.masks.end()) it = f.masks.emplace(key, takeMask(f.raw, glyph, fx, fy)).first;
+    r = {key, &it->second};
+    return it->second;
 }
 
 #if !defined(__SSE2__)
@@ -215,8 +230,11 @@ void blendAll(const QImage& picture, QPoint origin, const Glyphs& glyphs, const 
     const qsizetype line = picture.bytesPerLine();
     for (const Placed& g : glyphs)
         for (const QRect& c : clip) {
-            const QRect r = g.at & c;
-            if (r.isEmpty()) continue;
+            // The two rects' common part, without a call per glyph.
+            const int l = std::max(g.at.left(), c.left()), t = std::max(g.at.top(), c.top());
+            const int rr = std::min(g.at.right(), c.right()), b = std::min(g.at.bottom(), c.bottom());
+            if (l > rr || t > b) continue;
+            const QRect r(QPoint(l, t), QPoint(rr, b));
             const uchar* cover = g.mask->a.data() + size_t(r.top() - g.at.top()) * size_t(g.mask->w) + (r.left() - g.at.left());
             uchar* to = bits + qsizetype(r.top() - origin.y()) * line + qsizetype(r.left() - origin.x()) * 4;
             for (int y = r.top(); y <= r.bottom(); ++y, cover += g.mask->w, to += line)
@@ -249,7 +267,7 @@ bool place(Font& font, const QPointF& at, const QGlyphRun& run, const QPointF& w
     const QList<QPointF> places = run.positions();
     const qsizetype count = std::min(indexes.size(), places.size());
     // Kept in place while the run is placed: the masks are cleared between runs only.
-    if (font.masks.size() + size_t(count) > kMasksPerFont) font.masks.clear();
+    if (font.masks.size() + size_t(count) > kMasksPerFont) font.clearMasks();
     // The glyphs' bounds, added to `area` once.
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (qsizetype i = 0; i < count; ++i) {

@@ -142,9 +142,16 @@ TEST(NearestSearcherSearch, PairSearchFindsTheFullScansIndex) {
                 targets.insert(targets.end(), {v, std::nextafter(v, inf), std::nextafter(v, -inf), v * 1.0007,
                                                (v + values[(i + 1) % values.size()]) / 2});
             }
-            for (double x : targets)
-                ASSERT_EQ(NearestSearcher::nearestPairIndexOf(x, values), NearestSearcher::nearestIndexOf(x, values))
+            for (double x : targets) {
+                const int full = NearestSearcher::nearestIndexOf(x, values);
+                ASSERT_EQ(NearestSearcher::nearestPairIndexOf(x, values), full)
                     << series << (parallel ? " parallel " : " series ") << x;
+                // From the parts alone, as the table's values were worked out.
+                ASSERT_EQ(parallel ? NearestSearcher::nearestParallelPairIndexOf(x, series)
+                                   : NearestSearcher::nearestSeriesPairIndexOf(x, series),
+                          full)
+                    << series << (parallel ? " parallel, from its parts, " : " series, from its parts, ") << x;
+            }
         }
     // Not a pair table: searched in full.
     EXPECT_EQ(NearestSearcher::nearestPairIndexOf(2.2, {3.0, 1.0, 2.0}), 2);

@@ -123,7 +123,8 @@ std::optional<Circuit> bestPair(Combination c, const std::string& series, double
     if (t.values.empty()) return std::nullopt;
     std::optional<Circuit> best;
     for (const Window& w : windows(target)) {
-        const int i = NearestSearcher::nearestPairIndexOf(w.mantissa, t.values);
+        const int i = c == Combination::Sum ? NearestSearcher::nearestSeriesPairIndexOf(w.mantissa, series)
+                                            : NearestSearcher::nearestParallelPairIndexOf(w.mantissa, series);
         const Circuit candidate = circuitAt(t, i, w, target);
         if (!best || std::fabs(candidate.value - target) < std::fabs(best->value - target)) best = candidate;
     }
