@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/shell/MemoryUse.h"
 #include "bench/bench_stage.h"
 #include "platform/ui/PageKit.h"
 
@@ -19,6 +20,8 @@ Hooks& hooks() {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    // The allocator set up as the program sets it up before anything else.
+    ohm::setUpAllocator();
     // Offscreen unless a platform is named: the start-up and memory
     // benchmarks measure under X too (OHM_BENCH_PLATFORM=xcb).
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("OHM_BENCH_PLATFORM", QStringLiteral("offscreen")).toUtf8());
