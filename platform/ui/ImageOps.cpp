@@ -385,7 +385,9 @@ std::optional<WindowPixels> windowPixels(const QWidget* w, QPaintDevice* redirec
     if (!engine || engine->isActive()) return std::nullopt;
     const QRect all(QPoint(), picture->size());
     QRegion clip = engine->systemClip();
-    clip = clip.isEmpty() ? QRegion(all) : clip & all;
+    // Mostly within the picture already: cut to it only where it is not.
+    if (clip.isEmpty()) clip = QRegion(all);
+    else if (!all.contains(clip.boundingRect())) clip &= all;
     // The painter moves the widget's points by minus the offset it is given.
     return WindowPixels{picture, -offset, std::move(clip)};
 }

@@ -275,14 +275,15 @@ MeasuredLabel::~MeasuredLabel() = default;
 void MeasuredLabel::paintEvent(QPaintEvent* e) {
     // A chip drawn over the page's colour covers the label: it stands opaque
     // as a plain label does, and the page is not painted under it.
+    std::optional<ImageOps::WindowPixels> to;
     if (const std::optional<QColor> sheet = paintSheetGround(e)) {
         ImageOps::standOnGround(this, QRegion(), sheet, std::nullopt);
         watchGround();
     } else {
-        standOnGround(e);
+        to = standOnGround(e);
     }
     if (faded_) return;
-    if (!paintRich(e) && !paintPlain(e->rect())) QLabel::paintEvent(e);
+    if (!paintRich(e) && !paintPlain(e->rect(), to ? &*to : nullptr)) QLabel::paintEvent(e);
 }
 
 void MeasuredLabel::setFaded(bool faded) {
@@ -307,7 +308,7 @@ void MeasuredLabel::setFaded(bool faded) {
 // was painted again with every widget on the way down to them. On a ground
 // no longer known it stops standing opaque and is painted again a turn
 // later, over what the page paints then.
-void MeasuredLabel::standOnGround(QPaintEvent* e) {
+std::optional<ImageOps::WindowPixels> MeasuredLabel::standOnGround(QPaintEvent* e) {
     const bool plainGround = !ownGround_ && !autoFillBackground() && !testAttribute(Qt::WA_StyledBackground) &&
                              !testAttribute(Qt::WA_NoSystemBackground);
     const std::optional<QColor> ground = plainGround ? PageKit::solidGround(this) : std::nullopt;
@@ -316,6 +317,7 @@ void MeasuredLabel::standOnGround(QPaintEvent* e) {
     const std::optional<ImageOps::WindowPixels> to =
         ground && testAttribute(Qt::WA_OpaquePaintEvent) ? ImageOps::windowPixels(this, device, offset, sharedPainter()) : std::nullopt;
     ImageOps::standOnGround(this, to ? QRegion(e->rect()) : e->region(), ground, to);
+    return to;
 }
 
 // The page's colour as the page kit finds it: the first widget up that
@@ -586,7 +588,7 @@ bool MeasuredLabel::event(QEvent* e) {
     return QLabel::event(e);
 }
 
-bool MeasuredLabel::paintPlain(const QRect& exposed) {
+bool MeasuredLabel::paintPlain(const QRect& exposed, const ImageOps::WindowPixels* filled) {
     if (!paintsPlain()) return false;
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
     const QRect cr = documentRect(this, align);
@@ -599,9 +601,14 @@ bool MeasuredLabel::paintPlain(const QRect& exposed) {
     // there: the painter's setup was a fifth of a value's label repainted
     // on every key. A painter is made only for what it must draw.
     if (frameShape() == QFrame::NoFrame && ink.style() == Qt::SolidPattern && ink.color().alpha() == 255) {
-        QPoint offset;
-        QPaintDevice* device = redirected(&offset);
-        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter())) {
+        // Those the ground was filled in, found once.
+        std::optional<ImageOps::WindowPixels> found;
+        if (!filled) {
+            QPoint offset;
+            QPaintDevice* device = redirected(&offset);
+            found = ImageOps::windowPixels(this, device, offset, sharedPainter());
+        }
+        if (const ImageOps::WindowPixels* to = filled ? filled : found ? &*found : nullptr) {
             std::optional<QPainter> painter;
             p.draw(*to, ink.color(), [&]() -> QPainter& {
                 painter.emplace(this);

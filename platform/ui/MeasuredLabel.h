@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/ImageOps.h"
+
 class QTextDocument;
 
 namespace ohm {
@@ -82,7 +84,8 @@ private:
     bool paintRich(QPaintEvent* e);
     // A plain text: its lines laid out once per text and font, for the
     // size answers and the paint alike (once per width, wrapped).
-    bool paintPlain(const QRect& exposed);  // the lines that show in `exposed`
+    // The lines that show in `exposed`, into the window's pixels `to` where the ground went there.
+    bool paintPlain(const QRect& exposed, const ImageOps::WindowPixels* to = nullptr);
     bool paintsPlain();  // whether paintPlain draws it, not QLabel
     std::optional<bool> lookPlain_;  // its style, sheet and font let it
     bool inPlainLines() const;  // whether its text is laid out as plain lines
@@ -98,7 +101,8 @@ private:
     mutable std::unique_ptr<PlainLines> whole_, lines_;
     // The page's colour it drew its sheet's ground over, all it paints.
     std::optional<QColor> paintSheetGround(QPaintEvent* e);
-    void standOnGround(QPaintEvent* e);  // opaque on a page of one known colour
+    // Opaque on a page of one known colour: the window's pixels it filled it in, if any.
+    std::optional<ImageOps::WindowPixels> standOnGround(QPaintEvent* e);
     QImage sheetGround_;  // its sheet's background over the page's colour
     // The widget whose palette gives that colour: its sheet's own palette
     // hears of no change of it.

@@ -192,7 +192,9 @@ RepaintsInOrder::~RepaintsInOrder() {
     at.reserve(asked.size());
     for (size_t i = 0; i < asked.size(); ++i)
         if (const QWidget* w = asked[i].w) {
-            const QPoint o = w->mapTo(w->window(), QPoint());
+            // Where it stands in its window, in one walk up.
+            QPoint o;
+            for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget()) o += c->pos();
             at.push_back({asked[i].r.translated(o), asked[i].within.translated(o), o, i});
         }
     for (At& a : at) {
@@ -454,6 +456,9 @@ public:
         }
         auto [it, made] = s.kept_.try_emplace(widget);
         Kept& k = it->second;
+        // Nothing changed anywhere since it was looked at: the counts above it neither.
+        if (!made && k.at == s.changed_) return k.seen;
+        k.at = s.changed_;
         if (!made) {
             qsizetype i = 0;
             const QWidget* w = widget->parentWidget();
@@ -471,6 +476,7 @@ private:
     struct Kept {
         Seen seen;
         QVarLengthArray<quint32, 12> changes;  // under each widget above, from its parent up
+        quint64 at = 0;                        // the changes counted anywhere when they were read
     };
     quint32 changesUnder(const QWidget* w) const {
         const auto it = changes_.find(w);
@@ -515,11 +521,16 @@ private:
         case QEvent::ZOrderChange:
         case QEvent::DynamicPropertyChange:
             if (o->isWidgetType() && !stale_ && !kept_.empty())
-                if (const QWidget* parent = static_cast<QWidget*>(o)->parentWidget()) ++changes_[parent];
+                if (const QWidget* parent = static_cast<QWidget*>(o)->parentWidget()) {
+                    ++changes_[parent];
+                    ++changed_;
+                }
             break;
         case QEvent::ChildAdded:
-            if (o->isWidgetType() && !stale_ && !kept_.empty() && static_cast<QChildEvent*>(e)->child()->isWidgetType())
+            if (o->isWidgetType() && !stale_ && !kept_.empty() && static_cast<QChildEvent*>(e)->child()->isWidgetType()) {
                 ++changes_[static_cast<QWidget*>(o)];
+                ++changed_;
+            }
             break;
         case QEvent::ChildRemoved:
         case QEvent::ParentChange:
@@ -531,6 +542,7 @@ private:
         return false;
     }
     bool stale_ = false;
+    quint64 changed_ = 1;  // every change counted, a kept look made before any never current
     std::unordered_map<const QWidget*, Kept> kept_;
     std::unordered_map<const QWidget*, quint32> changes_;
 };
