@@ -122,7 +122,8 @@ struct LaidOut {
 LaidOut laidOut(const QWidget* w) {
     const auto held = [w](QSize s) { return s.expandedTo(w->minimumSize()).boundedTo(w->maximumSize()); };
     const int height = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : -1;
-    if (auto* kept = dynamic_cast<const KeptFrameButton*>(w)) {
+    // A push button first: a cast that fails walked a label's whole hierarchy.
+    if (auto* kept = qobject_cast<const QPushButton*>(w) ? dynamic_cast<const KeptFrameButton*>(w) : nullptr) {
         const auto [hint, least] = kept->sizeHints();
         return {held(hint), held(least), height};
     }

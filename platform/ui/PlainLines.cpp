@@ -187,24 +187,26 @@ std::optional<GlyphLine> fontGlyphs(const QString& text, const QFont& font) {
     Raw& r = rawOf(font);
     const QRawFont& raw = r.raw;
     if (!raw.isValid() || text.isEmpty()) return std::nullopt;
-    QList<quint32> glyphs;
-    QList<QPointF> at;
-    GlyphLine out{r.run, {}, 0, 0, 0};
-    glyphs.reserve(text.size());
-    at.reserve(text.size());
-    out.stops.reserve(size_t(text.size()) + 1);
+    // Sized once and filled in place: an append per character checked room and sharing each time.
+    const qsizetype n = text.size();
+    QList<quint32> glyphs(n);
+    QList<QPointF> at(n);
+    GlyphLine out{r.run, std::vector<qreal>(size_t(n) + 1), 0, 0, 0};
+    quint32* glyph = glyphs.data();
+    QPointF* place = at.data();
+    qreal* stop = out.stops.data();
     qreal x = 0;
     qreal overhang = 0;
-    for (const QChar c : text) {
-        const Set& g = r.of(c);
+    for (qsizetype i = 0; i < n; ++i) {
+        const Set& g = r.of(text[i]);
         if (!g.glyph) return std::nullopt;
-        glyphs.append(g.glyph);
-        at.append(QPointF(x, 0));
-        out.stops.push_back(x);
+        glyph[i] = g.glyph;
+        place[i] = QPointF(x, 0);
+        stop[i] = x;
         x += g.advance;
         overhang = g.overhang;
     }
-    out.stops.push_back(x);
+    stop[n] = x;
     out.natural = x + overhang;
     out.run.setGlyphIndexes(glyphs);
     out.run.setPositions(at);
