@@ -183,14 +183,17 @@ RepaintsInOrder::RepaintsInOrder() { ++holding; }
 
 RepaintsInOrder::~RepaintsInOrder() {
     if (--holding > 0) return;
-    const std::vector<Held> asked = std::exchange(held, {});
+    // Taken whole, and its room handed back after: every key held its few
+    // repaints in a list grown anew.
+    std::vector<Held> asked;
+    asked.swap(held);
     struct At {
         QRect r, within;  // on the window
         QPoint offset;
         size_t i;
     };
-    std::vector<At> at;
-    at.reserve(asked.size());
+    QVarLengthArray<At, 32> at;
+    at.reserve(qsizetype(asked.size()));
     for (size_t i = 0; i < asked.size(); ++i)
         if (const QWidget* w = asked[i].w) {
             // Where it stands in its window, in one walk up.
@@ -208,14 +211,18 @@ RepaintsInOrder::~RepaintsInOrder() {
                 break;
             }
     }
-    std::stable_sort(at.begin(), at.end(), [](const At& a, const At& b) {
-        return a.r.top() != b.r.top() ? a.r.top() < b.r.top() : a.r.left() < b.r.left();
+    // In the order asked where two start at one place.
+    std::sort(at.begin(), at.end(), [](const At& a, const At& b) {
+        if (a.r.top() != b.r.top()) return a.r.top() < b.r.top();
+        return a.r.left() != b.r.left() ? a.r.left() < b.r.left() : a.i < b.i;
     });
     for (const At& a : at)
         if (QWidget* w = asked[a.i].w) {
             if (!asked[a.i].region.isEmpty()) w->update(asked[a.i].region);
             else w->update(a.r.translated(-a.offset));
         }
+    asked.clear();
+    if (held.empty()) held.swap(asked);
 }
 
 void repaint(QWidget* w, const QRect& r, const QRect& within) {
