@@ -130,18 +130,32 @@ LaidOut laidOut(const QWidget* w) {
     return {held(w->sizeHint()), held(w->minimumSizeHint()), height};
 }
 
+// A change in place in three steps, which several widgets may take in turn:
+// what the layout asks before (none for a hidden widget, which lays
+// nothing out), the set, and the layout told only if its answers changed.
+std::optional<LaidOut> laidOutBefore(const QWidget* w) {
+    if (w->isHidden() || !w->parentWidget()) return std::nullopt;
+    return laidOut(w);
+}
 template <class Set>
-void changeInPlace(QWidget* w, const Set& set) {
-    // A hidden widget lays nothing out.
-    if (w->isHidden() || !w->parentWidget()) return set();
-    const LaidOut before = laidOut(w);
+void setUnlaidOut(QWidget* w, const std::optional<LaidOut>& before, const Set& set) {
+    if (!before) return set();
     // Qt's setText and setIcon tell the layout of the widget's parent unless
     // the widget is hidden: marked so for the set, it only forgets its kept
     // sizes and asks to be painted.
     w->setAttribute(Qt::WA_WState_Hidden, true);
     set();
     w->setAttribute(Qt::WA_WState_Hidden, false);
-    if (!(laidOut(w) == before)) w->updateGeometry();
+}
+void laidOutAfter(QWidget* w, const std::optional<LaidOut>& before) {
+    if (before && !(laidOut(w) == *before)) w->updateGeometry();
+}
+
+template <class Set>
+void changeInPlace(QWidget* w, const Set& set) {
+    const std::optional<LaidOut> before = laidOutBefore(w);
+    setUnlaidOut(w, before, set);
+    laidOutAfter(w, before);
 }
 
 template <class W>
@@ -277,7 +291,7 @@ void setTextsInPlace(std::span<const LabelText> texts) {
         std::optional<QRect> before;
         std::optional<MeasuredLabel::PaintedLines> lines;  // or a text wrapped onto several lines
         QString was;
-        std::optional<LaidOut> laid;  // what its layout asked before, where it lays anything out
+        std::optional<LaidOut> laid;  // what its layout asked before
     };
     QVarLengthArray<Step, 8> steps;
     for (const LabelText& t : texts) {
@@ -291,8 +305,7 @@ void setTextsInPlace(std::span<const LabelText> texts) {
         if (step.before || step.lines) {
             step.measured = measured;
             step.was = label->text();
-            // A hidden widget lays nothing out.
-            if (!label->isHidden() && label->parentWidget()) step.laid = laidOut(label);
+            step.laid = laidOutBefore(label);
         }
         steps.push_back(std::move(step));
     }
@@ -303,17 +316,13 @@ void setTextsInPlace(std::span<const LabelText> texts) {
             continue;
         }
         label->setAttribute(Qt::WA_UpdatesDisabled, true);
-        // As changeInPlace: marked hidden for the set, it only forgets its
-        // kept sizes and asks to be painted.
-        if (step.laid) label->setAttribute(Qt::WA_WState_Hidden, true);
-        label->setText(*step.text);
-        if (step.laid) label->setAttribute(Qt::WA_WState_Hidden, false);
+        setUnlaidOut(label, step.laid, [&] { label->setText(*step.text); });
         label->setAttribute(Qt::WA_UpdatesDisabled, false);
     }
     for (Step& step : steps) {
         MeasuredLabel* measured = step.measured;
         if (!measured) continue;
-        if (step.laid && !(laidOut(measured) == *step.laid)) measured->updateGeometry();
+        laidOutAfter(measured, step.laid);
         if (step.lines) {
             if (const std::optional<QRegion> changed = measured->changedSince(*step.lines)) measured->update(*changed);
             else measured->update();

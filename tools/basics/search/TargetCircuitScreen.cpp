@@ -158,11 +158,10 @@ void TargetCircuitScreen::doCalculation() {
             // The text follows from the two parts alone; most keys leave them as they are.
             if (label && !(shown.shown && b->a == shown.a && b->b == shown.b)) {
                 const QString a = partText(b->a, 1), c = partText(b->b, 1);
-                QString text;  // "R1: 4.7kΩ   R2: 10Ω", joined in place
+                QString& text = texts[changed];  // "R1: 4.7kΩ   R2: 10Ω", joined in place
                 text.reserve(2 * letter.size() + a.size() + c.size() + 9);
                 text.append(letter).append(u"1: ").append(a).append(u"   ").append(letter).append(u"2: ").append(c);
-                texts[changed] = std::move(text);
-                pairs[changed] = {label, &texts[changed]};
+                pairs[changed] = {label, &text};
                 ++changed;
                 shown = {true, b->a, b->b};
             }
