@@ -1,10 +1,18 @@
 #include "app/shell/FirstFrame.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace ohm::FirstFrame {
@@ -50,6 +58,28 @@ void whenPainted(QWidget* window, std::function<void()> work) {
     auto* watcher = static_cast<Watcher*>(window->findChild<QObject*>(kWatcher, Qt::FindDirectChildrenOnly));
     if (!watcher) watcher = new Watcher(window);
     watcher->work.push_back(std::move(work));
+}
+
+void readyPicture(QWidget* window) {
+    QBackingStore* store = window->backingStore();
+    if (!store) return;
+    // As the window's first paint would size it.
+    if (store->size() != window->size()) store->resize(window->size());
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return;
+    const auto& image = *static_cast<const QImage*>(device);
+    const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const auto from = (uintptr_t(image.constBits()) + page - 1) / page * page;
+    const auto to = (uintptr_t(image.constBits()) + uintptr_t(image.sizeInBytes())) / page * page;
+    if (to <= from) return;
+    // Only asks for the pages: what is in them stays as it is, and a picture
+    // already given back makes the call fail and nothing else. In pieces: the
+    // main thread's own mappings wait while a piece is handed over.
+    std::thread([from, to, page] {
+        const uintptr_t piece = 16 * page;
+        for (uintptr_t at = from; at < to; at += piece)
+            if (::madvise(reinterpret_cast<void*>(at), std::min(piece, to - at), MADV_POPULATE_WRITE) != 0) return;
+    }).detach();
 }
 
 }  // namespace ohm::FirstFrame

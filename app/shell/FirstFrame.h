@@ -12,4 +12,9 @@ namespace ohm::FirstFrame {
 // work is dropped when the window goes first.
 void whenPainted(QWidget* window, std::function<void()> work);
 
+// The window's picture, made at its size now, has its memory handed over by
+// the system on another thread: a new window's pages otherwise come one by
+// one as its first paint writes them (a few milliseconds for a large window).
+void readyPicture(QWidget* window);
+
 }  // namespace ohm::FirstFrame

@@ -265,6 +265,8 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     if (keptPictures) FirstFrame::whenPainted(&window, [&fontSettings] { fontSettings.wait(); });
     splash->beginAppearanceTransition(true, false);
     window.show();
+    // Its memory handed over while the grid is built.
+    FirstFrame::readyPicture(&window);
     splash->endAppearanceTransition();
 
     // The start's texts are drawn; later ones go to the pool, whose threads end when idle.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QImage>
+#include <QPalette>
 #include <QWidget>
 
 #include <memory>
@@ -40,4 +43,29 @@ TEST(FirstFrame, WorkOfAWindowThatGoesFirstIsDropped) {
     other.show();
     test::runFor(50);
     EXPECT_FALSE(ran);
+}
+
+// Its picture made and its memory asked for before the first paint, the
+// window still paints all of it; one never shown has no picture to make.
+TEST(FirstFrame, AWindowsPictureReadiedAheadIsPaintedWhole) {
+    QWidget hidden;
+    FirstFrame::readyPicture(&hidden);
+    EXPECT_EQ(hidden.backingStore(), nullptr);
+
+    QWidget window;
+    window.resize(300, 200);
+    QPalette p = window.palette();
+    p.setColor(QPalette::Window, Qt::red);
+    window.setPalette(p);
+    window.setAutoFillBackground(true);
+    window.show();
+    FirstFrame::readyPicture(&window);
+    ASSERT_NE(window.backingStore(), nullptr);
+    EXPECT_EQ(window.backingStore()->size(), window.size());
+    test::runFor(50);
+    const auto* picture = static_cast<const QImage*>(window.backingStore()->paintDevice());
+    ASSERT_FALSE(picture->isNull());
+    const QSize px = picture->size();
+    for (const QPoint at : {QPoint(0, 0), QPoint(px.width() - 1, px.height() - 1), QPoint(px.width() / 2, px.height() / 2)})
+        EXPECT_EQ(picture->pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
 }
