@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 #include "audio/generator/extras/ExtrasStrings.h"
 #include "audio/generator/extras/formulas/GeneratorExtrasFormulas.h"
@@ -232,11 +233,16 @@ std::vector<int64_t> identifiers() {
     std::vector<int64_t> out;
     const auto list = ohm::settings().get(ohm::Key::NumberOfSequences);
     if (!list) return out;
+    // The first of each identifier kept, found in a set: a search of the list
+    // for every entry cost the order of its size squared.
+    std::unordered_set<int64_t> seen;
+    seen.reserve(list->size());
+    out.reserve(list->size());
     for (const Value& v : *list) {
         std::optional<int64_t> id;
         if (v.type() == Value::Type::Text) id = SavedConfigurationRules::parseIdentifier(*v.toText());
         else if (v.type() == Value::Type::Int && v.toInteger() > 0) id = v.toInteger();
-        if (id && std::find(out.begin(), out.end(), *id) == out.end()) out.push_back(*id);
+        if (id && seen.insert(*id).second) out.push_back(*id);
     }
     return out;
 }

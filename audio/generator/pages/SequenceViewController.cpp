@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 #include "audio/generator/GeneratorModel.h"
@@ -466,8 +467,13 @@ void SequenceViewController::reloadData() {
     order_ = SavedConfigurations::identifiers();
     filtered_.clear();
     const int page = Generator::state().page;
-    for (int64_t id : order_)
-        if (SavedConfigurations::kindOf(id) == page && page >= 0 && page <= 3) filtered_.push_back(id);
+    // Each record's kind read once: the summary counts them too.
+    std::array<int64_t, 6> kinds{};
+    for (int64_t id : order_) {
+        const std::optional<int> kind = SavedConfigurations::kindOf(id);
+        if (kind) ++kinds[size_t(*kind)];
+        if (kind == page && page >= 0 && page <= 3) filtered_.push_back(id);
+    }
     for (SequenceCell* c : cells_) {
         gridLayout_->removeWidget(c);
         c->deleteLater();
@@ -479,7 +485,7 @@ void SequenceViewController::reloadData() {
     const bool any = !filtered_.empty();
     deleteAll_->setVisible(any);
     hint_->setVisible(any);
-    info_->setText(composeInfo());
+    info_->setText(composeInfo(kinds));
     // Opened by saving: say so.
     saved_->setVisible(savedNewSetting);
     if (any && savedNewSetting && cells_.size() == filtered_.size()) {
@@ -490,13 +496,10 @@ void SequenceViewController::reloadData() {
     markPlaying();
 }
 
-QString SequenceViewController::composeInfo() const {
+QString SequenceViewController::composeInfo(const std::array<int64_t, 6>& count) const {
     const int page = Generator::state().page;
     const QString none = filtered_.empty() ? text("noSavedConfigurationsText") : QString();
     if (order_.empty()) return none.toHtmlEscaped();
-    int64_t count[6] = {};
-    for (int64_t id : order_)
-        if (auto k = SavedConfigurations::kindOf(id)) ++count[*k];
     int64_t total = 0;
     for (int64_t n : count) total += n;
     const int64_t own = page >= 0 && page <= 5 ? count[page] : 0;

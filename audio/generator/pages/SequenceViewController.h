@@ -7,6 +7,7 @@
 // how many configurations the other pages hold.
 #include <QFrame>
 #include <QPixmap>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -113,7 +114,8 @@ private:
     void slideBinIn();
     void fadeBinOut();
     void removeAfterAsking(int64_t id);
-    QString composeInfo() const;
+    // The summary under the cards, from the count of records of each kind.
+    QString composeInfo(const std::array<int64_t, 6>& count) const;
 
     std::vector<int64_t> order_;
     std::vector<int64_t> filtered_;
