@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -75,11 +76,15 @@ void readyPicture(QWidget* window) {
     // Only asks for the pages: what is in them stays as it is, and a picture
     // already given back makes the call fail and nothing else. In pieces: the
     // main thread's own mappings wait while a piece is handed over.
-    std::thread([from, to, page] {
-        const uintptr_t piece = 16 * page;
-        for (uintptr_t at = from; at < to; at += piece)
-            if (::madvise(reinterpret_cast<void*>(at), std::min(piece, to - at), MADV_POPULATE_WRITE) != 0) return;
-    }).detach();
+    try {
+        std::thread([from, to, page] {
+            const uintptr_t piece = 16 * page;
+            for (uintptr_t at = from; at < to; at += piece)
+                if (::madvise(reinterpret_cast<void*>(at), std::min(piece, to - at), MADV_POPULATE_WRITE) != 0) return;
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the first paint takes the pages itself.
+    }
 }
 
 }  // namespace ohm::FirstFrame
