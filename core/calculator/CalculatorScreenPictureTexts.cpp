@@ -3,6 +3,7 @@
 #include "core/calculator/CalculatorScreen.h"
 
 #include "core/calculator/CalculatorScreenParts.h"
+#include "platform/ui/StraightAlpha.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -36,7 +37,7 @@ T& forPicture(std::array<std::pair<qint64, T>, 4>& kept, qint64 picture) {
 const QImage& pixelsOf(const QPixmap& pm) {
     static std::array<std::pair<qint64, QImage>, 4> kept;
     QImage& pixels = forPicture(kept, pm.cacheKey());
-    if (pixels.isNull()) pixels = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    if (pixels.isNull()) pixels = ohm::straightAlpha(pm.toImage());
     return pixels;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/AppState.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/StraightAlpha.h"
 
 QImage invertedImage(const QImage& image) { return ohm::ImageOps::invertedImage(image); }
 
@@ -11,7 +12,7 @@ QImage InvertImage::inverseColor(const QImage& image) { return invertedImage(ima
 
 QImage InvertImage::tileForAppearance(const QImage& tile) {
     if (tile.isNull() || !ohm::AppState::useDarkMode()) return tile;
-    QImage out = tile.convertToFormat(QImage::Format_ARGB32);
+    QImage out = ohm::straightAlpha(tile);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {

@@ -25,6 +25,7 @@
 #endif
 
 #include "platform/foundation/Resources.h"
+#include "platform/ui/StraightAlpha.h"
 
 namespace ohm::ImageOps {
 
@@ -56,7 +57,7 @@ QImage withOps(QImage img, const QString& ops) {
 
 QImage invertedImage(const QImage& img) {
     if (img.isNull()) return {};
-    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    QImage out = ohm::straightAlpha(img);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
@@ -71,7 +72,7 @@ QImage invertedImage(const QImage& img) {
 
 QImage grayScale(const QImage& img) {
     if (img.isNull()) return {};
-    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    QImage out = ohm::straightAlpha(img);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
@@ -131,7 +132,7 @@ QImage redrawn(const QImage& img, const QSize& pixels, const QRect& part) {
     const QString ops = img.text(kOpsKey);
     const QImage again = withOps(QImage(drawing.chopped(4) + QStringLiteral(".png")), ops);
     if (again.isNull() || again.size() != img.size() ||
-        again.convertToFormat(QImage::Format_ARGB32) != img.convertToFormat(QImage::Format_ARGB32))
+        ohm::straightAlpha(again) != ohm::straightAlpha(img))
         return {};
     const QImage out = drawnFrom(drawing, img.size(), pixels, part);
     return out.isNull() ? out : withOps(out, ops);
@@ -276,7 +277,7 @@ QImage whiteToTransparent(const QImage& img) {
     flat.convertToFormat(QImage::Format_RGB32).save(&buf, "JPEG", 100);
     QImage out;
     if (!out.loadFromData(bytes, "JPEG")) return {};
-    out = out.convertToFormat(QImage::Format_ARGB32);
+    out = ohm::straightAlpha(out);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
@@ -329,7 +330,7 @@ QImage filled(const QColor& c, const QSize& size) {
 
 QImage tinted(const QImage& img, const QColor& colour) {
     if (img.isNull()) return {};
-    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    QImage out = ohm::straightAlpha(img);
     const QRgb c = colour.rgb();
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));

@@ -622,7 +622,7 @@ int main(int argc, char** argv) {
                                 "board_cubieboard2", "board_odroidc4", "board_microbit_v2", "board_teensy40", "board_esp32_wroom"};
     for (int m = 1; m <= 11; ++m) {
         const QImage pic(boards + "/" + boardsOf[m] + ".png");
-        QImage tile(96, 96, QImage::Format_ARGB32);
+        QImage tile(96, 96, QImage::Format_ARGB32_Premultiplied);
         tile.fill(QColor(200, 214, 228));
         QPainter p(&tile);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -632,7 +632,7 @@ int main(int argc, char** argv) {
         p.setFont(sans(30, true));
         p.drawText(QRectF(0, 52, 96, 42), Qt::AlignCenter, QString::number(m));
         p.end();
-        tile.save(top + QStringLiteral("/Calc22Item%1.png").arg(m));
+        ohm::straightAlpha(tile).save(top + QStringLiteral("/Calc22Item%1.png").arg(m));
     }
     return 0;
 }

@@ -19,6 +19,8 @@
 
 #include <initializer_list>
 
+#include "../../platform/ui/StraightAlpha.h"
+
 namespace schem {
 
 constexpr double kLine = 2;         // pen width
@@ -58,7 +60,7 @@ public:
         q.drawPicture(0, 0, drawing_);
         q.end();
         QFile pic(dir + "/" + name + ".pic");
-        return img.save(dir + "/" + name + ".png", nullptr, quality) && pic.open(QIODevice::WriteOnly) &&
+        return ohm::straightAlpha(img).save(dir + "/" + name + ".png", nullptr, quality) && pic.open(QIODevice::WriteOnly) &&
                pic.write(qCompress(QByteArray(drawing_.data(), qsizetype(drawing_.size())), 9)) > 0;
     }
 

@@ -13,11 +13,13 @@
 #include <cstdio>
 #include <functional>
 
+#include "../../platform/ui/StraightAlpha.h"
+
 static QString out;
 static const QColor ink(40, 44, 52);
 
 static void save(const QImage& img, const QString& name) {
-    if (!img.save(out + "/" + name + ".png", "PNG", 9)) std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+    if (!ohm::straightAlpha(img).save(out + "/" + name + ".png", "PNG", 9)) std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
 }
 
 static QFont font(double px, bool bold = true) {
@@ -325,7 +327,7 @@ static QList<Group> groups() {
 }
 
 static QImage canvas(int size, const QColor& bg) {
-    QImage img(size, size, QImage::Format_ARGB32);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(bg);
     return img;
 }
@@ -344,7 +346,7 @@ static const int subtoolCounts[40] = {19, 9, 11, 12, 10, 11, 1, 9, 4, 14, 1, 2, 
 using Symbol = std::function<void(QPainter&)>;
 
 static void symbol(const QString& name, const Symbol& draw, const QColor& stroke = Qt::white, int size = 64) {
-    QImage img(size, size, QImage::Format_ARGB32);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -448,7 +450,7 @@ static void symbols() {
         p.drawLine(QPointF(11, 16), QPointF(20, 25));
     });
     auto resistorSymbol = [](bool us) {
-        QImage img(120, 48, QImage::Format_ARGB32);
+        QImage img(120, 48, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -466,7 +468,7 @@ static void introduction(const QList<Group>& gs) {
     for (int panel = 1; panel <= 5; ++panel) {
         for (bool dark : {false, true}) {
             if (panel == 5 && dark) continue;
-            QImage img(480, 300, QImage::Format_ARGB32);
+            QImage img(480, 300, QImage::Format_ARGB32_Premultiplied);
             img.fill(Qt::transparent);
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);

@@ -41,6 +41,7 @@
 #include "platform/foundation/Resources.h"
 #include "tools/lists/ReferenceListScreen.h"
 #include "tools/reference/RefPage.h"
+#include "platform/ui/StraightAlpha.h"
 
 namespace ohm::test::contract {
 
@@ -590,7 +591,7 @@ Problems labelInkProblems(const QWidget& screen) {
             if (shownIn(l, screen) && hasText(l)) texts.push_back(l);
         if (texts.empty()) continue;
         const QPixmap pm = pic->pixmap();
-        const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage img = ohm::straightAlpha(pm.toImage());
         const double dpr = pm.devicePixelRatio();
         const QRect drawn = ohm::ImageOps::pixmapRect(pic);
         const QRgb ground = img.pixel(0, 0);

@@ -17,6 +17,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/StraightAlpha.h"
 
 namespace LogicKit {
 
@@ -100,7 +101,7 @@ const QImage& ledImage(bool lit) {
 
 QImage templateImage(const QImage& img, const QColor& tint) {
     if (img.isNull()) return {};
-    QImage out = img.convertToFormat(QImage::Format_ARGB32);
+    QImage out = ohm::straightAlpha(img);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QImage>
 #include <QStringList>
+#include <cmath>
 
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/StraightAlpha.h"
 
 using namespace ohm;
 
@@ -116,6 +118,31 @@ TEST(DrawnPictures, EnlargedTheyAreDrawnAnew) {
         }
 }
 
+// Every premultiplied pixel, every alpha: the straight value is the exact
+// round(c·255/a), and premultiplying it again gives the pixel back, so a
+// picture compared straight is compared pixel for pixel.
+TEST(DrawnPictures, StraightAlphaIsExactForEveryAlpha) {
+    QImage pm(256, 255, QImage::Format_ARGB32_Premultiplied);
+    pm.fill(Qt::transparent);
+    for (int a = 1; a <= 255; ++a)
+        for (int c = 0; c <= a; ++c) reinterpret_cast<QRgb*>(pm.scanLine(a - 1))[c] = qRgba(c, a - c, c / 2, a);
+    const QImage straight = ohm::straightAlpha(pm);
+    ASSERT_EQ(straight.format(), QImage::Format_ARGB32);
+    const QImage back = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int wrong = 0, lost = 0;
+    for (int a = 1; a <= 255; ++a)
+        for (int c = 0; c <= a; ++c) {
+            const auto exact = [a](int v) { return int(std::lround(v * 255.0 / a)); };
+            const QRgb s = reinterpret_cast<const QRgb*>(straight.constScanLine(a - 1))[c];
+            if (s != qRgba(exact(c), exact(a - c), exact(c / 2), a)) ++wrong;
+            if (reinterpret_cast<const QRgb*>(back.constScanLine(a - 1))[c] != qRgba(c, a - c, c / 2, a)) ++lost;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(ohm::straightPixel(0), 0u);
+    EXPECT_EQ(ohm::straightPixel(qRgba(200, 10, 0, 100)), qRgba(255, 26, 0, 100));  // out of range: clamped
+}
+
 TEST(DrawnPictures, EveryPictureCarriesItsOwnDrawing) {
     for (const Written& w : kWritten) {
         SCOPED_TRACE(w.program + std::string(": ") + w.pattern);
@@ -127,8 +154,8 @@ TEST(DrawnPictures, EveryPictureCarriesItsOwnDrawing) {
             EXPECT_FALSE(img.text(Resources::kDrawingKey).isEmpty());
             // Drawn at its own size it is the picture: not a drawing that
             // another program wrote under the same name.
-            EXPECT_EQ(ImageOps::redrawn(img, img.size()).convertToFormat(QImage::Format_ARGB32),
-                      img.convertToFormat(QImage::Format_ARGB32));
+            EXPECT_EQ(ohm::straightAlpha(ImageOps::redrawn(img, img.size())),
+                      ohm::straightAlpha(img));
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/FitPicture.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/StraightAlpha.h"
 
 using namespace ohm;
 
@@ -80,7 +81,7 @@ const OpsCase kOps[] = {
     {"FilledThenInverted", [](const QImage& i) { return ImageOps::invertedImage(ImageOps::fillTransparency(i, Qt::yellow)); }},
 };
 
-QImage argb(const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32); }
+QImage argb(const QImage& i) { return ohm::straightAlpha(i); }
 
 }  // namespace
 

@@ -49,6 +49,7 @@
 #include "platform/ui/WheelPicker.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/ZoomOverlay.h"
+#include "platform/ui/StraightAlpha.h"
 
 using namespace ohm;
 
@@ -1041,7 +1042,7 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     look(QStringLiteral("QAbstractButton { background: transparent; color: #0000ff; border: 1px solid #555555;"
                         " border-radius: 6px; } QAbstractButton:pressed { background: rgba(255,255,255,0.35); }"));
     const auto same = [&](const char* what) {
-        const QImage all = ground.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage all = ohm::straightAlpha(ground.grab().toImage());
         const QImage a = all.copy(kept->geometry()), b = all.copy(plain->geometry());
         int worst = 0;
         for (int y = 0; y < a.height(); ++y)
@@ -1143,7 +1144,7 @@ TEST(KeptFrameButton, PaintsAsThePlainButtonWithoutASheet) {
     kept->setGeometry(4, 4, 300, 22);
     plain->setGeometry(4, 32, 300, 22);
     const auto same = [&](const char* what) {
-        const QImage all = ground.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage all = ohm::straightAlpha(ground.grab().toImage());
         EXPECT_EQ(all.copy(kept->geometry()), all.copy(plain->geometry())) << what;
     };
     for (bool flat : {true, false})

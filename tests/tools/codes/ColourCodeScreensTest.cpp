@@ -28,6 +28,7 @@
 #include "tools/bands/BandedComponentView.h"
 #include "tools/bands/ColourBandPicker.h"
 #include "tools/codes/ColourCodeScreens.h"
+#include "platform/ui/StraightAlpha.h"
 
 using ohm::test::ScreenHarness;
 
@@ -335,7 +336,7 @@ TEST(ColourCodeScreens, ReflectionIsOfThePartDrawnNow) {
         QImage img(mirror->size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         mirror->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
-        return img.convertToFormat(QImage::Format_ARGB32);
+        return ohm::straightAlpha(img);
     };
     QImage before = painted();
     // Another value, then a band, two bands, the multiplier and the

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Resources.h"
 #include "tools/lists/PinNames.h"
+#include "platform/ui/StraightAlpha.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST(PinNames, WrittenBesideTheNumbersOfTheDrawing) {
         // The drawing as it was, moved down by what grew over it; the names
         // are ink it did not have.
         const int up = c.namesOnTop ? named.height() - drawn.height() : 0;
-        EXPECT_EQ(named.copy(0, up, drawn.width(), drawn.height()).convertToFormat(QImage::Format_ARGB32).pixel(drawn.width() / 2, drawn.height() / 2),
-                  drawn.convertToFormat(QImage::Format_ARGB32).pixel(drawn.width() / 2, drawn.height() / 2));
+        EXPECT_EQ(ohm::straightAlpha(named.copy(0, up, drawn.width(), drawn.height())).pixel(drawn.width() / 2, drawn.height() / 2),
+                  ohm::straightAlpha(drawn).pixel(drawn.width() / 2, drawn.height() / 2));
         EXPECT_GT(inkIn(named, 0, named.height()), inkIn(drawn, 0, drawn.height()) + 30);
     }
     // No names, or a picture that is no drawing of ours: as it was.

@@ -17,6 +17,7 @@
 #include "platform/ui/TextField.h"
 #include "tools/opamp/ComparatorScreen.h"
 #include "tools/opamp/formulas/ComparatorFormulas.h"
+#include "platform/ui/StraightAlpha.h"
 
 using ohm::test::ScreenHarness;
 
@@ -219,8 +220,8 @@ TEST(ComparatorScreens, LEDNeverInvertedAndPicturesFollowTheConfiguration) {
     ScreenHarness h;
     store().setBool(true, "UseDarkMode");
     auto* c = openCmp(h, make<Calc3ViewControllerSub8IPAD>());
-    EXPECT_EQ(c->led()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-              ohm::Resources::image("Calc4_LEDon").convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(ohm::straightAlpha(c->led()->pixmap().toImage()),
+              ohm::straightAlpha(ohm::Resources::image("Calc4_LEDon")));
     auto* inv = c->overlay(0)->parentWidget();
     auto* non = c->overlay(1)->parentWidget();
     EXPECT_FALSE(inv->isHidden());

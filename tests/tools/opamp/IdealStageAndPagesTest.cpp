@@ -15,6 +15,7 @@
 #include "platform/ui/TextField.h"
 #include "tools/opamp/IdealStageScreen.h"
 #include "tools/opamp/OpAmpPages.h"
+#include "platform/ui/StraightAlpha.h"
 
 using ohm::test::ScreenHarness;
 
@@ -27,7 +28,7 @@ ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 QString result(CalculatorScreen* s, int t) { return s->resultTextField(t)->text() + " " + s->resultUnitButton(t)->text(); }
 
-QImage argb(const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32); }
+QImage argb(const QImage& i) { return ohm::straightAlpha(i); }
 QImage shown(QLabel* l) { return argb(l->property("image").value<QImage>()); }
 
 }  // namespace
