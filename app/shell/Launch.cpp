@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -130,6 +131,9 @@ struct PopupCloser : NotesHelperViewControllerDelegate, NotesSummaryHelperViewCo
 
 int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     const auto start = std::chrono::steady_clock::now();
+    // A peer that went away (a later start that stopped waiting, a closed
+    // output pipe) shows as a failed write, never ends the program.
+    std::signal(SIGPIPE, SIG_IGN);
     // Answered before any window or data folder exists.
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);

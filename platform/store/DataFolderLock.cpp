@@ -100,7 +100,9 @@ struct DataFolderLock::Impl {
         const bool asked = c->got.startsWith("raise");
         if (asked) {
             if (raise) raise();
-            (void)!::write(c->fd, "ok\n", 3);
+            // A caller that stopped waiting (this program was stopped or busy)
+            // has closed its end: the answer is dropped, never a signal.
+            (void)!::send(c->fd, "ok\n", 3, MSG_NOSIGNAL);
         }
         // Done once it asked, said something else, or went away.
         if (asked || n == 0 || n < 0 || c->got.size() >= 5) {

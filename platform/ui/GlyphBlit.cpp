@@ -147,11 +147,11 @@ inline quint32 mul(quint32 v, quint32 a) {
 // every coverage, 0 and 255 included.
 class Blend {
 public:
-    explicit Blend(quint32 colour) : colour_(colour) {
 #if defined(__SSE2__)
-        src_ = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
+    explicit Blend(quint32 colour) : src_(_mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128())) {}
+#else
+    explicit Blend(quint32 colour) : colour_(colour) {}
 #endif
-    }
 
     void row(quint32* to, const uchar* cover, int n) const {
 #if defined(__SSE2__)
@@ -211,8 +211,9 @@ private:
         return _mm_unpacklo_epi16(c, c);  // c0 c0 c1 c1 c2 c2 c3 c3
     }
     __m128i src_;
-#endif
+#else
     quint32 colour_;
+#endif
 };
 
 struct Placed {

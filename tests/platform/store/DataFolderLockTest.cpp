@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,4 +119,36 @@ TEST(DataFolderLock, SecondProgramRaisesTheFirstOrSaysTheFolderIsInUse) {
     const ProgramRun only = startProgram(tempPath(dir));
     EXPECT_EQ(only.exitCode, 0) << only.err.toStdString();
     EXPECT_TRUE(fs::exists(tempPath(dir) / "settings.sqlite"));
+}
+
+// A first program stopped (or busy) while a second start asks it: the second
+// says the folder is in use, and the first, going on, answers a caller that
+// is gone without dying of it, and still answers the next one.
+TEST(DataFolderLock, LateAnswerToAGoneCallerIsHarmless) {
+    if (qEnvironmentVariable("OHM_BUILD_DIR").isEmpty()) GTEST_SKIP() << "OHM_BUILD_DIR not set";
+    QTemporaryDir dir;
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(env);
+    first.start(qEnvironmentVariable("OHM_BUILD_DIR") + "/ohmquill",
+                {"--data-dir", dir.path(), "--audio", "null"});
+    ASSERT_TRUE(first.waitForStarted());
+    const QDeadlineTimer deadline(60000);  // only against a hung program
+    bool listens = false;
+    while (!listens && !deadline.hasExpired() && first.state() == QProcess::Running)
+        listens = DataFolderLock::askHolderToRaise(tempPath(dir));
+    ASSERT_TRUE(listens) << first.readAllStandardError().toStdString();
+
+    ::kill(pid_t(first.processId()), SIGSTOP);
+    const ProgramRun second = startProgram(tempPath(dir));
+    ::kill(pid_t(first.processId()), SIGCONT);
+    EXPECT_EQ(second.exitCode, 1) << second.err.toStdString();
+    EXPECT_TRUE(second.err.contains("is in use by another Ohmquill")) << second.err.toStdString();
+    // Twice: by the second answer the gone caller's request was served too.
+    EXPECT_TRUE(DataFolderLock::askHolderToRaise(tempPath(dir)));
+    EXPECT_TRUE(DataFolderLock::askHolderToRaise(tempPath(dir)));
+    EXPECT_FALSE(first.waitForFinished(0)) << "exit code " << first.exitCode();
+    first.kill();
+    first.waitForFinished();
 }
