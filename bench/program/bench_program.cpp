@@ -1,0 +1,352 @@
+// The program as a person drives it: started as `ohmquill` starts it (its
+// own launch, shell, group hosts and window; under X when
+// OHM_BENCH_PLATFORM=xcb, as for the figures of record), then walked from
+// inside its event loop, each step timed until the event loop is idle again:
+//   open    every group from the grid, every subtool chosen in its host,
+//           first and second visit;
+//   memory  resident memory after every subtool once, trimmed;
+//   resize  the grid's window between two landscape sizes, right after a
+//           language and an appearance switch;
+//   keys    a digit and a backspace typed into each screen's first field,
+//           beside a bare line edit's key in a window of its own (the floor);
+//   growth  live heap over 100 cycles of 20 screens opened and closed.
+// OHM_PROGRAM_PHASES (comma list, default all) picks phases; results go to
+// stdout, one line a figure.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/hosts/PadGroupHost.h"
+#include "app/shell/FontWarmUp.h"
+#include "app/shell/GlobalSettingsViewController.h"
+#include "app/shell/Launch.h"
+#include "app/shell/MainViewController_pad.h"
+#include "app/shell/MemoryUse.h"
+#include "app/shell/StartUp.h"
+#include "bench/support/pad_screens.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Early {
+    ohm::FontSettingsWarmUp* fonts;
+    Early() {
+        ohm::setUpAllocator();
+        ohm::releaseRelocationTable();
+        fonts = new ohm::FontSettingsWarmUp;
+    }
+} early __attribute__((init_priority(101)));
+
+bool phase(const char* name) {
+    const char* v = std::getenv("OHM_PROGRAM_PHASES");
+    if (!v || !*v) return true;
+    return QString::fromLatin1(v).split(',').contains(QLatin1String(name));
+}
+
+// The event loop's work until nothing is left, as in the screen benchmarks.
+// The walk runs inside one of the loop's timers: what is deleted later is
+// deleted here, as the loop would once back at its top.
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class F>
+double timedMs(F&& f) {
+    const auto start = Clock::now();
+    f();
+    settle();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+double residentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const auto m = QRegularExpression(QStringLiteral("VmRSS:\\s+([0-9]+) kB")).match(status.readAll());
+    return m.hasMatch() ? m.captured(1).toDouble() / 1024 : 0;
+}
+
+void quiet() {
+    settle();
+    QThreadPool::globalInstance()->waitForDone();
+    for (QThreadPool* pool : qApp->findChildren<QThreadPool*>(Qt::FindDirectChildrenOnly)) pool->waitForDone();
+    settle();
+    malloc_trim(0);
+}
+
+void report(const char* what, const std::vector<double>& v, double goal) {
+    if (v.empty()) return;
+    const long over = std::count_if(v.begin(), v.end(), [goal](double t) { return t > goal; });
+    std::printf("%-28s median %7.3f ms  worst %7.3f ms  %ld of %zu over %.1f ms\n", what, median(v),
+                *std::max_element(v.begin(), v.end()), over, v.size(), goal);
+}
+
+struct Walk {
+    QWidget* window = nullptr;
+    MainViewController_pad* main = nullptr;
+
+    ohm::PadGroupHost* host() const { return qobject_cast<ohm::PadGroupHost*>(main->groupScreen.data()); }
+
+    // group -> its pad subtools, in order
+    std::map<int, std::vector<const ohm::ScreenFactory::Entry*>> groups() const {
+        std::map<int, std::vector<const ohm::ScreenFactory::Entry*>> g;
+        for (const auto& p : bench::padScreens()) g[p.entry->group].push_back(p.entry);
+        return g;
+    }
+
+    // Every group from the grid, then each of its subtools chosen in its host.
+    void openAll(const char* label) {
+        std::vector<double> groupsMs, subtoolsMs;
+        std::vector<std::pair<double, std::string>> worst;
+        for (const auto& [group, entries] : groups()) {
+            groupsMs.push_back(timedMs([&] { main->calcClicked(group); }));
+            if (ohm::PadGroupHost* h = host())
+                for (size_t k = 1; k < entries.size(); ++k) {
+                    const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
+                    subtoolsMs.push_back(t);
+                    worst.emplace_back(t, bench::screenName(*entries[k]));
+                }
+            timedMs([&] { main->viewDone(); });
+        }
+        report((std::string(label) + " group opened").c_str(), groupsMs, 10);
+        report((std::string(label) + " subtool in host").c_str(), subtoolsMs, std::string(label) == "second" ? 5 : 10);
+        std::sort(worst.rbegin(), worst.rend());
+        std::printf("  slowest:");
+        for (size_t i = 0; i < std::min<size_t>(6, worst.size()); ++i)
+            std::printf(" %s %.1f", worst[i].second.c_str(), worst[i].first);
+        std::printf("\n");
+    }
+
+    void switchSetting(bool language, int segment) {
+        GlobalSettingsViewController settings;
+        settings.loadViewIfNeeded();
+        settings.delegate = main;
+        if (language) settings.changeSegmentLanguage(segment);
+        else settings.changeSegmentUiMode(segment);
+        main->globalSettingsViewControllerDidFinish(&settings);
+        settle();
+    }
+
+    std::vector<double> resizes(int steps) {
+        std::vector<double> v;
+        for (int i = 0; i < steps; ++i)
+            v.push_back(timedMs([&] { window->resize(i % 2 ? QSize(1180, 820) : QSize(1366, 768)); }));
+        return v;
+    }
+
+    void resize() {
+        const QSize before = window->size();
+        std::vector<double> afterSwitch, all;
+        const auto run = [&](bool language, int segment) {
+            switchSetting(language, segment);
+            auto v = resizes(20);
+            afterSwitch.push_back(v.front());
+            all.insert(all.end(), v.begin(), v.end());
+        };
+        run(true, 1);   // German
+        run(false, 2);  // dark
+        run(true, 0);   // English
+        run(false, 1);  // light
+        report("resize step", all, 16);
+        report("resize right after a switch", afterSwitch, 16);
+        window->resize(before);
+        settle();
+    }
+
+    static ohm::TextField* firstInput(QWidget* s) {
+        for (auto* f : s->findChildren<ohm::TextField*>())
+            if (!f->isResultField() && f->isEnabled() && f->isVisible() && !f->isReadOnly()) return f;
+        return nullptr;
+    }
+
+    // Each key to its results painted; a digit, then the backspace that takes it back.
+    static std::vector<double> typeInto(QWidget* f, int keys) {
+        f->setFocus();
+        if (auto* le = qobject_cast<QLineEdit*>(f)) le->setCursorPosition(int(le->text().size()));
+        settle();
+        std::vector<double> v;
+        for (int i = 0; i < keys; ++i) {
+            const bool digit = i % 2 == 0;
+            v.push_back(timedMs([&] {
+                QKeyEvent e(QEvent::KeyPress, digit ? Qt::Key_1 : Qt::Key_Backspace, Qt::NoModifier,
+                            digit ? QStringLiteral("1") : QString());
+                QCoreApplication::sendEvent(f, &e);
+            }));
+        }
+        return v;
+    }
+
+    void keys() {
+        // The floor: a bare line edit in a window of its own, repainted and flushed.
+        double floor = 0;
+        {
+            QWidget bare;
+            auto* l = new QVBoxLayout(&bare);
+            auto* edit = new QLineEdit(&bare);
+            l->addWidget(edit);
+            bare.resize(300, 80);
+            bare.show();
+            for (int i = 0; i < 20; ++i) settle();
+            bare.activateWindow();
+            floor = median(typeInto(edit, 40));
+        }
+        window->activateWindow();
+        settle();
+        std::vector<double> medians;
+        std::vector<std::pair<double, std::string>> worst;
+        for (const auto& [group, entries] : groups()) {
+            main->calcClicked(group);
+            settle();
+            for (size_t k = 0; k < entries.size(); ++k) {
+                ohm::PadGroupHost* h = host();
+                if (k > 0 && h) h->doViewLoading(entries[k]->subtool, false);
+                settle();
+                QWidget* screen = h ? static_cast<QWidget*>(h) : window;
+                ohm::TextField* f = firstInput(screen);
+                if (!f) continue;
+                const double m = median(typeInto(f, 20));
+                medians.push_back(m);
+                worst.emplace_back(m, bench::screenName(*entries[k]));
+            }
+            main->viewDone();
+            settle();
+        }
+        std::vector<double> beyond;
+        for (double m : medians) beyond.push_back(m - floor);
+        std::printf("bare line edit key (floor)   median %7.3f ms\n", floor);
+        report("screen's median key", medians, 0.2 + floor);
+        report("  beyond the floor", beyond, 0.2);
+        std::sort(worst.rbegin(), worst.rend());
+        std::printf("  slowest:");
+        for (size_t i = 0; i < std::min<size_t>(6, worst.size()); ++i)
+            std::printf(" %s %.3f", worst[i].second.c_str(), worst[i].first);
+        std::printf("\n");
+    }
+
+    void visit(const ohm::ScreenFactory::Entry& e) {
+        main->calcClicked(e.group);
+        settle();
+        if (ohm::PadGroupHost* h = host(); h && e.subtool > 0) {
+            h->doViewLoading(e.subtool, false);
+            settle();
+        }
+        main->viewDone();
+        settle();
+    }
+
+    void growth() {
+        // Twenty screens from across the groups.
+        std::vector<const ohm::ScreenFactory::Entry*> twenty;
+        const auto all = bench::padScreens();
+        for (size_t i = 0; i < all.size() && twenty.size() < 20; i += std::max<size_t>(1, all.size() / 20))
+            twenty.push_back(all[i].entry);
+        long long at20 = 0;
+        for (int cycle = 1; cycle <= 100; ++cycle) {
+            for (const auto* e : twenty) visit(*e);
+            if (cycle == 20) {
+                quiet();
+                at20 = (long long)mallinfo2().uordblks;
+            }
+        }
+        quiet();
+        const long long at100 = (long long)mallinfo2().uordblks;
+        std::printf("growth per 20-screen cycle   %7.2f KB (cycles 20 to 100)\n", double(at100 - at20) / 80 / 1024);
+    }
+
+    void run() {
+        std::printf("platform %s, window %dx%d\n", qPrintable(QGuiApplication::platformName()), window->width(),
+                    window->height());
+        std::printf("resident at start            %7.1f MiB\n", residentMiB());
+        if (phase("open") || phase("memory")) {
+            openAll("first");
+            quiet();
+            std::printf("resident after every subtool %7.1f MiB\n", residentMiB());
+            if (phase("open")) openAll("second");
+        }
+        if (phase("resize")) resize();
+        if (phase("keys")) keys();
+        if (phase("growth")) growth();
+        std::fflush(stdout);
+    }
+};
+
+// Waits for the window the launch shows, lets its grid finish gliding in,
+// then walks and ends the program.
+void drive() {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->windowTitle() != QLatin1String("Ohmquill")) continue;
+            auto* splash = w->findChild<SplashViewController_pad*>();
+            if (!splash || !splash->mainViewController()) continue;
+            poll->stop();
+            poll->deleteLater();
+            QTimer::singleShot(800, qApp, [w, splash] {
+                Walk walk;
+                walk.window = w;
+                walk.main = splash->mainViewController();
+                settle();
+                walk.run();
+                QCoreApplication::exit(0);
+            });
+            return;
+        }
+    });
+    poll->start();
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(drive)
+
+int main(int, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("OHM_BENCH_PLATFORM", QStringLiteral("offscreen")).toUtf8());
+    // A data folder of its own, past the introduction, as after a first start.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ohm-bench-program-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        ohm::SettingsStore::openStandard(dir);
+        ohm::IntroView::setIntroductionViewDone();
+        ohm::SettingsStore::closeStandard();
+    }
+    const std::string dataDir = dir.string();
+    std::vector<std::string> args = {argv[0], "--idiom", "pad", "--size", "1180x820", "--lang", "en", "--audio", "null",
+                                     "--data-dir", dataDir};
+    std::vector<char*> av;
+    for (auto& a : args) av.push_back(a.data());
+    av.push_back(nullptr);
+    const int rc = ohm::launch(int(args.size()), av.data(), *early.fonts);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return rc;
+}
