@@ -371,7 +371,7 @@ void PadGroupHost::createScrollView() {
     else if (row_.titles == PadHostRow::Titles::TwoLine)
         titles = ToolCatalog::inAppLanguage(ToolCatalog::namesPhone(row_.group));
     // Every tile says which subtool it opens, whether or not a caption shows.
-    const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::names(row_.group));
+    const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::tileNames(row_.group));
     tilesLarge_ = large_;
     for (int i = 0; i < n_; ++i) {
         auto* b = SelectorButtonPad::createSelectorButton(new QPushButton(strip_->content()), i, row_.group);

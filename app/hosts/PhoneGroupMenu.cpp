@@ -149,6 +149,7 @@ void PhoneGroupMenu::updateScrollView() {
     const MenuExtras extras = extrasFor(group_);
     const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::names(group_));
     const QStringList texts = extras.texts ? extras.texts() : names;
+    const QStringList spoken = ToolCatalog::inAppLanguage(ToolCatalog::tileNames(group_));
     const bool dark = AppState::useDarkMode();
     const DeviceProfile& p = DeviceProfile::current();
     const bool narrow = p.isPhone() && p.width >= 320 && p.width < 375;
@@ -156,7 +157,7 @@ void PhoneGroupMenu::updateScrollView() {
         auto* tile = new QPushButton;
         connect(tile, &QPushButton::clicked, this, [this, tile] { buttonClicked(tile); });
         SelectorButton::createSelectorButton(tile, i, group_);
-        nameButton(tile, names.value(i));  // the caption is a label of its own: the tile names itself too
+        nameButton(tile, spoken.value(i));  // the caption is a label of its own: the tile names itself too
         if (extras.insetsTop >= 0) {
             if (narrow) setImageInsets(tile, 10, 25, 20, 20);
             else {

@@ -2,6 +2,7 @@
 #include "app/hosts/IconTextMainView.h"
 #include "app/hosts/Language.h"
 #include "platform/foundation/Lang.h"
+#include "tools/pcb/formulas/ImpedanceFormulas.h"
 #include <functional>
 
 namespace ohm::ToolCatalog {
@@ -512,6 +513,17 @@ std::span<const Text> names(int group) {
 Text groupTitle(int group) {
     const Group* g = find(group);
     return g ? g->title : same("");
+}
+
+std::vector<Text> tileNames(int group) {
+    const auto all = names(group);
+    std::vector<Text> out(all.begin(), all.end());
+    if (group == 5)
+        for (int i = 0; i < ImpedanceFormulas::structureCount && i < int(out.size()); ++i) {
+            const auto h = ImpedanceFormulas::heading(ImpedanceFormulas::Structure(i));
+            out[size_t(i)] = {h.english, h.german};
+        }
+    return out;
 }
 
 std::span<const Text> namesShort(int group) {

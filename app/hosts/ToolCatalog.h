@@ -5,6 +5,7 @@
 // pick the language at the moment of each call.
 #include <array>
 #include <span>
+#include <vector>
 
 #include "core/services/ToolGroups.h"
 
@@ -51,6 +52,9 @@ Text groupTitle(int group);
 std::span<const Text> namesShort(int group);
 // Two-line labels, lines joined by "\n" (group 24), empty for the others.
 std::span<const Text> namesPhone(int group);
+// What each subtool's tile calls itself (tooltip, accessible name): its
+// title, or its screen's heading where the title is only a number.
+std::vector<Text> tileNames(int group);
 // Short titles under the main-screen icons, in position order.
 std::span<const Text, groupCount> iconTexts();
 // Pad title-bar titles: groups 1..40, then settings, documents, about.

@@ -364,7 +364,7 @@ void FormulaSequenceViewController::viewDidLoad() {
     std::vector<library::SearchEntry> entries;
     const auto& db = library::formulaDatabase();
     for (int i = 0; i < int(db.size()); ++i) entries.push_back({db[size_t(i)].name(), i, i, -1, db[size_t(i)].searchWords()});
-    index_ = library::SearchIndex(std::move(entries), library::SearchIndex::Match::WordBeginnings);
+    index_ = library::SearchIndex(std::move(entries), library::SearchIndex::Match::SubstringThenWords);
 
     PhonePageLook::applyBackground(this);
     stack_ = new QStackedWidget(this);

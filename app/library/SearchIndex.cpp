@@ -39,7 +39,7 @@ QStringList SearchIndex::words(const QString& text) {
 }
 
 SearchIndex::SearchIndex(std::vector<SearchEntry> entries, Match match) : entries_(std::move(entries)), match_(match) {
-    if (match_ == Match::WordBeginnings)
+    if (match_ == Match::SubstringThenWords)
         for (const SearchEntry& e : entries_) {
             ownWords_.push_back(words(e.text));
             allWords_.push_back(ownWords_.back() + words(e.also));
@@ -104,9 +104,19 @@ std::vector<int> SearchIndex::filterWords(const QString& text) const {
 }
 
 std::vector<int> SearchIndex::filter(const QString& text) const {
+    if (text.isEmpty()) return {};
+    std::vector<int> out = filterSubstring(text);
+    if (match_ != Match::SubstringThenWords) return out;
+    // The word hits follow, never in place of a row that holds the text.
+    std::vector<int> held = out;
+    std::sort(held.begin(), held.end());
+    for (int r : filterWords(text))
+        if (!std::binary_search(held.begin(), held.end(), r)) out.push_back(r);
+    return out;
+}
+
+std::vector<int> SearchIndex::filterSubstring(const QString& text) const {
     std::vector<int> out;
-    if (text.isEmpty()) return out;
-    if (match_ == Match::WordBeginnings) return filterWords(text);
     const QString needle = text.toCaseFolded();
     const QStringView all(folded_), rest = QStringView(needle).sliced(1);
     const QChar first = needle.at(0);

@@ -2,8 +2,8 @@
 // The searched texts of the component and formula searches: each row keeps
 // where it came from (list, record, series member), so two equal texts pick
 // their own records. Sections group the texts under "#" and "A".."Z".
-// An index of words finds the beginnings of words over each row's text and
-// the words it carries besides, so "dB" finds "dB gain" but not "feedback".
+// A search by words finds, after the rows that hold the text, the beginnings
+// of words over each row's text and the words it carries besides.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -27,10 +27,10 @@ class SearchIndex {
 public:
     enum class Match {
         Substring,  // the text held anywhere in a row's text
-        // Every word begins a word of the row's text or of its `also`; "or"
-        // ("oder") between words gives alternatives; rows whose own text holds
-        // all the words come first.
-        WordBeginnings,
+        // The substring hits first, in entry order; after them the rows where
+        // every word begins a word of the row's text or of its `also` ("or",
+        // "oder", between words gives alternatives), own text first.
+        SubstringThenWords,
     };
     SearchIndex() = default;
     explicit SearchIndex(std::vector<SearchEntry> entries, Match match = Match::Substring);
@@ -40,13 +40,13 @@ public:
     int size() const { return int(entries_.size()); }
 
     // Rows whose text holds `text`, case ignored, in entry order (by words:
-    // ranked as above, then in entry order); nothing for "".
+    // followed by the word hits, ranked as above); nothing for "".
     std::vector<int> filter(const QString& text) const;
     // The same over `rows` only: a text that extends the last one needs
     // look only at the last one's results (only where `narrowsAsTyped`).
     std::vector<int> filter(const QString& text, const std::vector<int>& rows) const;
-    // A longer text never finds more: true for substrings, not for words,
-    // where "or" widens the search.
+    // A longer text never finds more: true for substrings alone, not with
+    // words, where "or" widens the search.
     bool narrowsAsTyped() const { return match_ == Match::Substring; }
     // "#" first, then the letters; within a section plain character order,
     // equal texts in entry order.
@@ -60,6 +60,7 @@ public:
 
 private:
     bool holds(size_t entry, QStringView needle) const;
+    std::vector<int> filterSubstring(const QString& text) const;
     std::vector<int> filterWords(const QString& text) const;
     std::vector<SearchEntry> entries_;
     Match match_ = Match::Substring;

@@ -23,39 +23,21 @@ struct Row {
 };
 
 Row rowOf(Structure s) {
-    const ExampleDecl w1 = ex("1", "mm", 0.001, 0.001), w05 = ex("0.5", "mm", 0.0005, 0.001);
-    const ExampleDecl t43 = ex("43", "µm", 4.3e-5, 1e-6), er = exPlain("4.2", 4.2);
+    const ExampleDecl w1 = ex("1", "mm", 0.001, 0.001), t43 = ex("43", "µm", 4.3e-5, 1e-6), er = exPlain("4.2", 4.2);
     const ExampleDecl h08 = ex("0.8", "mm", 0.0008, 0.001), s150 = ex("150", "µm", 1.5e-4, 1e-6);
+    const ExampleDecl h16 = ex("1.6", "mm", 0.0016, 0.001);
+    const auto h = ImpedanceFormulas::heading(s);
+    const LangText heading{h.english, h.german};
     switch (s) {
-    case Structure::SurfaceMicrostrip:
-        return {"C5S1", {"Surface Microstrip Impedance", "Impedanz einer einzelnen Leitung"}, {kH},
-                {w1, t43, ex("1.6", "mm", 0.0016, 0.001), er}, 1};
-    case Structure::EdgeCoupledMicrostrip:
-        return {"C5S2", {"Edge-Coupled Surface Microstrip Impedance", "Impedanz einer differenziellen Leitungsstruktur"},
-                {kH, kS}, {w1, t43, ex("1.6", "mm", 0.0016, 0.001), s150, er}, 2};
+    case Structure::SurfaceMicrostrip: return {"C5S1", heading, {kH}, {w1, t43, h16, er}, 1};
+    case Structure::EdgeCoupledMicrostrip: return {"C5S2", heading, {kH, kS}, {w1, t43, h16, s150, er}, 2};
     case Structure::EmbeddedMicrostrip:
-        // In range: w/h 1.5, h1/h 7.
-        return {"C5S3", {"Embedded Microstrip Impedance", "Impedanz einer eingebetteten einzelnen Leitung"}, {kH1, kH},
-                {ex("0.3", "mm", 0.0003, 0.001), t43, ex("1.4", "mm", 0.0014, 0.001), ex("200", "µm", 0.0002, 1e-6), er},
-                3};
-    case Structure::SymmetricStripline:
-        return {"C5S4",
-                {"Embedded Symmetric Microstrip Impedance", "Impedanz einer eingebetteten symmetrischen einzelnen Leitung"},
-                {kH}, {w05, t43, h08, er}, 4};
+        return {"C5S3", heading, {kH1, kH}, {w1, t43, ex("1.4", "mm", 0.0014, 0.001), ex("200", "µm", 0.0002, 1e-6), er}, 3};
+    case Structure::SymmetricStripline: return {"C5S4", heading, {kH}, {w1, t43, h08, er}, 4};
     case Structure::AsymmetricStripline:
-        return {"C5S5",
-                {"Embedded Asymmetric Microstrip Impedance",
-                 "Impedanz einer eingebetteten asymmetrischen einzelnen Leitung"},
-                {kH, kH1}, {w05, t43, h08, ex("1.2", "mm", 0.0012, 0.001), er}, 5};
-    case Structure::DifferentialStripline:
-        return {"C5S6",
-                {"Embedded Differential Microstrip Impedance",
-                 "Impedanz einer eingebetteten differentiellen Leitungsstruktur"},
-                {kH, kS}, {w05, t43, h08, s150, er}, 6};
-    case Structure::DualStripline:
-        return {"C5S7",
-                {"Dual Stripline Impedance Calculator", "Impedanz einer eingebetteten übereinanderliegenden Leitungsstruktur"},
-                {kH, kH1}, {w05, t43, h08, s150, er}, 7};
+        return {"C5S5", heading, {kH, kH1}, {ex("0.8", "mm", 0.0008, 0.001), t43, h08, ex("1.2", "mm", 0.0012, 0.001), er}, 5};
+    case Structure::DifferentialStripline: return {"C5S6", heading, {kH, kS}, {w1, t43, h08, s150, er}, 6};
+    case Structure::DualStripline: return {"C5S7", heading, {kH, kH1}, {w1, t43, h08, s150, er}, 7};
     }
     return {};
 }

@@ -10,7 +10,7 @@ HYST = ("https://www.ti.com/lit/an/sboa313/sboa313.pdf", ("TI SBOA313, Comparato
 TEXTS = {
  1: dict(what=("Gain and output voltage of the inverting amplifier, with their ranges from the resistor tolerances.",
                "Verstärkung und Ausgangsspannung des invertierenden Verstärkers mit ihren Bereichen aus den Widerstandstoleranzen."),
-         f=["A = −R2 / R1", "Amin = −R2(1 − t2) / (R1(1 + t1)),  Amax = −R2(1 + t2) / (R1(1 − t1))",
+         f=["A = −R2 / R1", "Amin = −R2(1 + t2) / (R1(1 − t1)),  Amax = −R2(1 − t2) / (R1(1 + t1))",
             "Vout = A·Vin", "A(dB) = 20·log10|A|"],
          sym=[("R1 input, R2 feedback resistor (Ω); Vin, Vout in V", "R1 Eingangs-, R2 Rückkopplungswiderstand (Ω); Vin, Vout in V"), TOL],
          lim=IDEAL, img=["Calc3_sub01_pic01"], link=[SLOA]),

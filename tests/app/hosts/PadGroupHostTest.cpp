@@ -509,8 +509,8 @@ TEST_F(PadGroupHostTest, ScreensLeftBehindStopBeforeTheyWait) {
     EXPECT_EQ(StandIn::leftOnDisplay, 0);
 }
 
-// Every tile of every strip names its subtool by the catalog's title, in
-// both languages, whether or not a caption shows on it.
+// Every tile of every strip names its subtool by the catalog's title (the
+// screen's heading where the title is a number), in both languages, whether or not a caption shows on it.
 TEST_F(PadGroupHostTest, EveryTileNamesItsSubtool) {
     const struct {
         const char* lang;
@@ -518,7 +518,11 @@ TEST_F(PadGroupHostTest, EveryTileNamesItsSubtool) {
         const char* name;
     } spots[] = {{"en", 1, 2, "Voltage Divider Calculator"}, {"de", 1, 2, "Spannungsteiler"},
                  {"en", 22, 1, "Raspberry Pi"},              {"en", 38, 0, "Active Low-Pass Filter (Inv.)"},
-                 {"de", 38, 3, "Aktiver Tiefpassfilter (Nicht-Inv.)"}};
+                 {"de", 38, 3, "Aktiver Tiefpassfilter (Nicht-Inv.)"},
+                 // Titled only by number: the screen's heading names the tile.
+                 {"en", 5, 3, "Embedded Symmetric Microstrip Impedance"},
+                 {"de", 5, 0, "Impedanz einer einzelnen Leitung"},
+                 {"en", 5, 7, "PCB Via RLC"}};
     for (const char* lang : {"en", "de"}) {
         AppState::setLanguageCode(lang);
         for (int g = 1; g <= 40; ++g) {

@@ -147,8 +147,13 @@ TEST(PhoneGroupMenu, EveryTileNamesItsSubtool) {
                 ASSERT_NE(m, nullptr);
                 for (const auto& problem : test::contract::tileNameProblems(*m)) ADD_FAILURE() << problem;
                 for (const auto& problem : test::contract::labelTextProblems(*m)) ADD_FAILURE() << problem;
-                const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::names(g));
+                const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::tileNames(g));
                 for (int i = 0; i < int(m->tiles().size()); ++i) EXPECT_EQ(m->tiles()[i]->toolTip(), names.value(i)) << i;
+                if (g == 5) {  // titled by number: named by its heading
+                    EXPECT_EQ(m->tiles()[1]->accessibleName(),
+                              QString(std::string(lang) == "de" ? "Impedanz einer differenziellen Leitungsstruktur"
+                                                                : "Edge-Coupled Surface Microstrip Impedance"));
+                }
                 m->viewDone();
                 flush();
             }

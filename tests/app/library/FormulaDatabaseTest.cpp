@@ -313,35 +313,39 @@ TEST(FormulaSearchScreen, KeysWalkTheHitsFromTheBoxAndEnterOpensTheOneShown) {
     EXPECT_EQ(h.window()->focusWidget(), box);
 }
 
-// Words and their beginnings, case and marks ignored; all words of an
-// alternative must be found; the row's own text ranks first.
-TEST(FormulaSearchWords, BeginningsAlternativesAndRank) {
+// The names that hold the text, case ignored, in entry order; after them the
+// hits by words and their beginnings (marks ignored, every word of an
+// alternative found, the row's own text first), never in place of one.
+TEST(FormulaSearchWords, SubstringsFirstThenWordHits) {
     using library::SearchIndex;
     const SearchIndex index({{"Buck converter feedback divider", 0, 0, -1, "Voltage Regulators"},
                              {"Decibel conversion", 1, 1, -1, "Decibel Tools dB"},
                              {"Voltage standing wave ratio (VSWR)", 2, 2, -1, "Decibel Tools dB"},
                              {"Resistors in series", 3, 3, -1, "Basics"},
                              {"Resistors in parallel", 4, 4, -1, "Basics"},
-                             {QString::fromUtf8("Binär-, Oktal- und Hexadezimalzahlen"), 5, 5, -1, "Zahlensysteme"}},
-                            SearchIndex::Match::WordBeginnings);
+                             {QString::fromUtf8("Binär-, Oktal- und Hexadezimalzahlen"), 5, 5, -1, "Zahlensysteme"},
+                             {"Spannungsteiler", 6, 6, -1, "Grundlagen"},
+                             {"Stromteiler", 7, 7, -1, "Grundlagen"}},
+                            SearchIndex::Match::SubstringThenWords);
     const struct {
         const char* query;
         std::vector<int> rows;
     } cases[] = {
-        {"dB", {1, 2}},               // never inside "feedback"
-        {"back", {}},
-        {"DECIBEL", {1, 2}},          // the title hit first
-        {"volt", {2, 0}},             // "Voltage standing" before the group "Voltage Regulators"
-        {"ratio decib", {2}},         // words found in the title and beside it
+        {"teiler", {6, 7}},           // inside compounds
+        {"TEIL", {6, 7}},
+        {"in", {2, 3, 4, 5}},         // inside words, in entry order
+        {"dB", {0, 1, 2}},            // "feedback" holds it; the tools' keyword after it
+        {"back", {0}},
+        {"DECIBEL", {1, 2}},          // the name first, the tool's word after
+        {"volt", {2, 0}},
+        {"ratio decib", {2}},         // words found in the name and beside it
         {"decibel series", {}},       // every word must be found
         {"series or parallel", {3, 4}},
-        {"parallel oder series", {3, 4}},
         {"series or", {3}},           // "or" may still be a word being typed
-        {"or", {}},
-        {"binar", {5}},
+        {"or", {3, 4}},
+        {"binar", {5}},               // by words only: marks ignored
         {"BINÄR", {5}},
-        {"hex", {5}},
-        {"-", {}},
+        {"-", {5}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(index.filter(QString::fromUtf8(c.query)), c.rows) << c.query;
@@ -371,6 +375,8 @@ TEST(FormulaSearchScreen, FirstHitsOfTheShippedDatabase) {
         {"de", "binär", "Binär-, Oktal-, Dezimal- und Hexadezimalzahlen"},
         {"de", "hex", "Binär-, Oktal-, Dezimal- und Hexadezimalzahlen"},
         {"de", "E-Reihe", "Nächster E-Reihen-Widerstand"},
+        {"de", "teiler", "Stromteiler"},
+        {"de", "divider", ""},  // only names in the app language
         {"de", "xyzzy", ""},
     };
     for (const auto& c : cases) {
@@ -405,11 +411,22 @@ TEST(FormulaSearchScreen, FirstHitsOfTheShippedDatabase) {
             out.push_back(&db[size_t(s->index().entry(s->searchView()->entryAt(row)).record)]);
         return out;
     };
-    // "dB" finds the decibel tools, all five of them, and nothing else.
+    // "dB": every name that holds it first, in record order; after them
+    // only the decibel tools, all five of them found.
     std::set<int> decibelTools;
+    bool holding = true;
+    int last = -1;
     for (const auto* r : hits("dB")) {
-        EXPECT_EQ(r->group, 32) << r->english.toStdString();
-        decibelTools.insert(r->number);
+        const bool holds = r->english.contains("db", Qt::CaseInsensitive);
+        EXPECT_TRUE(!holds || holding) << r->english.toStdString() << " after a hit by words";
+        if (holds) {
+            EXPECT_GT(r - &db[0], last) << r->english.toStdString();
+            last = int(r - &db[0]);
+        } else {
+            holding = false;
+            EXPECT_EQ(r->group, 32) << r->english.toStdString();
+        }
+        if (r->group == 32) decibelTools.insert(r->number);
     }
     EXPECT_EQ(decibelTools, (std::set<int>{1, 2, 3, 4, 5}));
     // Either word; those whose names hold one come before those found by their tool.

@@ -96,7 +96,7 @@ TEST(LogicLevels, EveryRowOrderedWithinItsRails) {
     EXPECT_STREQ(family(15).title, "TTL (5V)");
 }
 
-TEST(LogicLevels, MendedRows) {
+TEST(LogicLevels, MendedEclRowsAndCmosThresholds) {
     // The positive ECL row is LVPECL: VOH and VOL below the rails.
     const Levels& pecl = family(9);
     EXPECT_STREQ(pecl.title, "LVPECL (3.3V)");
@@ -109,13 +109,12 @@ TEST(LogicLevels, MendedRows) {
     EXPECT_STREQ(r.bottom, "VEE");
     EXPECT_GT(levelHeight(ecl, ecl.voh, 100), 80);
     EXPECT_LT(levelHeight(ecl, ecl.vol, 100), levelHeight(ecl, ecl.vil, 100));
-    // JEDEC thresholds at 0.65 / 0.35 VDD, LVCMOS 3.3 V at 2.0 / 0.8 V.
-    EXPECT_NEAR(family(5).vih, 0.65 * 1.8, 1e-9);
-    EXPECT_NEAR(family(5).vil, 0.35 * 1.8, 1e-9);
-    EXPECT_NEAR(family(6).vih, 0.65 * 1.2, 1e-9);
-    EXPECT_NEAR(family(6).vil, 0.35 * 1.2, 1e-9);
-    EXPECT_DOUBLE_EQ(family(8).vih, 2.0);
-    EXPECT_DOUBLE_EQ(family(8).vil, 0.8);
+    // CMOS thresholds at 0.7 / 0.3 of the supply.
+    for (int row : {3, 5, 6, 8}) {
+        const Levels& l = family(row);
+        EXPECT_NEAR(l.vih, 0.7 * l.vcc, 0.011) << l.title;
+        EXPECT_NEAR(l.vil, 0.3 * l.vcc, 0.011) << l.title;
+    }
 }
 
 TEST(LogicLevels, VoltsText) {

@@ -17,23 +17,32 @@ namespace {
 using ohm::test::ManualClock;
 }  // namespace
 
-TEST(ImpedanceScreens, ExamplesInRange) {
+// The examples as the structures' tables give them; the striplines' and the
+// embedded microstrip's widths lie beyond the IPC-2141 ranges their warnings keep.
+TEST(ImpedanceScreens, Examples) {
     ScreenHarness h;
-    const std::pair<std::function<ohm::ViewController*()>, const char*> cases[] = {
-        {[] { return new Calc5ViewControllerSub1IPAD; }, "89.23"},
-        {[] { return new Calc5ViewControllerSub2IPAD; }, "100.17"},
-        {[] { return new Calc5ViewControllerSub3IPAD; }, "42.2"},
-        {[] { return new Calc5ViewControllerSub4IPAD; }, "57.17"},
-        {[] { return new Calc5ViewControllerSub5IPAD; }, "63.52"},
-        {[] { return new Calc5ViewControllerSub6IPAD; }, "83.89"},
-        {[] { return new Calc5ViewControllerSub7IPAD; }, "60.87"},
+    const struct {
+        std::function<ohm::ViewController*()> make;
+        const char* w;
+        const char* z0;
+        bool warns;
+    } cases[] = {
+        {[] { return new Calc5ViewControllerSub1IPAD; }, "1", "89.23", false},
+        {[] { return new Calc5ViewControllerSub2IPAD; }, "1", "100.17", false},
+        {[] { return new Calc5ViewControllerSub3IPAD; }, "1", "10.24", true},
+        {[] { return new Calc5ViewControllerSub4IPAD; }, "1", "38.33", true},
+        {[] { return new Calc5ViewControllerSub5IPAD; }, "0.8", "49.43", true},
+        {[] { return new Calc5ViewControllerSub6IPAD; }, "1", "56.24", true},
+        {[] { return new Calc5ViewControllerSub7IPAD; }, "1", "40.81", true},
     };
-    for (const auto& [make, z0] : cases) {
-        auto* s = static_cast<ImpedanceScreen*>(h.openWith(make));
+    for (const auto& c : cases) {
+        auto* s = static_cast<ImpedanceScreen*>(h.openWith(c.make));
         SCOPED_TRACE(s->prefix().toStdString());
-        EXPECT_EQ(s->resultTextField(0)->text(), z0);
+        EXPECT_EQ(s->textField(1)->text(), c.w);
+        EXPECT_EQ(s->resultTextField(0)->text(), c.z0);
         EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω");
-        EXPECT_EQ(s->warningAlpha(), 0);
+        if (c.warns) EXPECT_FALSE(s->warningLabel()->text().isEmpty());
+        else EXPECT_EQ(s->warningAlpha(), 0);
     }
 }
 
@@ -87,6 +96,8 @@ TEST(ImpedanceScreens, ThicknessInOuncesAndMixedUnits) {
 TEST(ImpedanceScreens, StriplineWarningsAndEmptyFields) {
     ScreenHarness h;
     auto* s = h.open<Calc5ViewControllerSub5IPAD>();
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "0.5");
     // The nearer plane is h: a farther plane nearer than h warns.
     h.clear(s->textField(4));
     h.type(s->textField(4), "0.1");
@@ -104,6 +115,8 @@ TEST(ImpedanceScreens, GermanWarning) {
     ScreenHarness h;
     ohm::AppState::setLanguageCode("de");
     auto* s = h.open<Calc5ViewControllerSub3IPAD>();
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "0.3");
     h.clear(s->textField(3));
     h.type(s->textField(3), "0.2");
     EXPECT_EQ(s->warningLabel()->text(), "Achtung: gültig für h1/h größer als 1.2 (h1/h = 1.0)!");

@@ -59,10 +59,11 @@ int inputCount(Gate g) { return g == Gate::Buffer || g == Gate::Inverter ? 1 : 2
 
 namespace {
 
-// Guaranteed levels of the published interface standards and datasheets:
-// 74-series TTL; 74HC at 5 V; JESD8-C LVTTL and LVCMOS (3.3 V); CMOS at
-// 0.7/0.3 VCC on 3.3 V; JESD8-5 (2.5 V), JESD8-7 (1.8 V) and JESD8-12
-// (1.2 V) with 0.65/0.35 VDD; 74HCT; LVPECL as 100K ECL referred to a 3.3 V
+// Levels of the published interface standards and datasheets: 74-series
+// TTL; 74HC at 5 V; JESD8-C LVTTL (3.3 V); CMOS on 3.3, 1.8 and 1.2 V by the
+// 74HC datasheets' rule (inputs 0.7/0.3 VCC; outputs VCC-0.1 / 0.1 V at
+// 20 uA, taken to the lower supplies); JESD8-5 (2.5 V); 74HCT; LVCMOS
+// (3.3 V) with the CMOS thresholds rounded to 2.3 / 1.0 V; LVPECL as 100K ECL referred to a 3.3 V
 // VCC (VOH VCC-1.025, VIH VCC-1.165, VIL VCC-1.475, VOL VCC-1.62);
 // 10KH ECL on VEE = -5.2 V (VOH -0.98, VIH -1.13, VIL -1.48, VOL -1.63).
 // Vt is the switching threshold between VIL and VIH.
@@ -72,10 +73,10 @@ const Levels kFamilies[kFamilyCount] = {
     {"LVTTL (3.3V)", 3.3, 2.4, 2.0, 0.8, 1.5, 0.4},
     {"CMOS (3.3V)", 3.3, 3.0, 2.31, 0.99, 1.65, 0.4},
     {"CMOS (2.5V)", 2.5, 2.3, 1.7, 0.7, 1.2, 0.2},
-    {"CMOS (1.8V)", 1.8, 1.6, 1.17, 0.63, 0.9, 0.2},
-    {"CMOS (1.2V)", 1.2, 1.1, 0.78, 0.42, 0.6, 0.1},
+    {"CMOS (1.8V)", 1.8, 1.7, 1.26, 0.54, 0.9, 0.1},
+    {"CMOS (1.2V)", 1.2, 1.1, 0.84, 0.36, 0.6, 0.1},
     {"HCT (5V)", 5.0, 4.5, 2.0, 0.8, 1.4, 0.4},
-    {"LVCMOS (3.3V)", 3.3, 3.1, 2.0, 0.8, 1.65, 0.2},
+    {"LVCMOS (3.3V)", 3.3, 2.9, 2.3, 1.0, 1.65, 0.4},
     {"LVPECL (3.3V)", 3.3, 2.275, 2.135, 1.825, 1.98, 1.68},
     {"ECL (-5.2V)", -5.2, -0.98, -1.13, -1.48, -1.3, -1.63},
 };

@@ -82,6 +82,25 @@ double impedance(Structure s, const Geometry& g) {
     return NAN;
 }
 
+Heading heading(Structure s) {
+    switch (s) {
+    case Structure::SurfaceMicrostrip: return {"Surface Microstrip Impedance", "Impedanz einer einzelnen Leitung"};
+    case Structure::EdgeCoupledMicrostrip:
+        return {"Edge-Coupled Surface Microstrip Impedance", "Impedanz einer differenziellen Leitungsstruktur"};
+    case Structure::EmbeddedMicrostrip:
+        return {"Embedded Microstrip Impedance", "Impedanz einer eingebetteten einzelnen Leitung"};
+    case Structure::SymmetricStripline:
+        return {"Embedded Symmetric Microstrip Impedance", "Impedanz einer eingebetteten symmetrischen einzelnen Leitung"};
+    case Structure::AsymmetricStripline:
+        return {"Embedded Asymmetric Microstrip Impedance", "Impedanz einer eingebetteten asymmetrischen einzelnen Leitung"};
+    case Structure::DifferentialStripline:
+        return {"Embedded Differential Microstrip Impedance", "Impedanz einer eingebetteten differentiellen Leitungsstruktur"};
+    case Structure::DualStripline:
+        return {"Dual Stripline Impedance Calculator", "Impedanz einer eingebetteten übereinanderliegenden Leitungsstruktur"};
+    }
+    return {"", ""};
+}
+
 std::string ratioText(double r) {
     if (std::isnan(r)) return "–";  // no ratio, never a word
     if (std::isinf(r)) return r > 0 ? "∞" : "-∞";

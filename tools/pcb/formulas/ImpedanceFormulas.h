@@ -22,6 +22,15 @@ struct Geometry {
 
 double impedance(Structure s, const Geometry& g);
 
+// The structure's screen heading, UTF-8: what its tile in the group's strip,
+// listed only by number, is called as well.
+struct Heading {
+    const char* english;
+    const char* german;
+};
+Heading heading(Structure s);
+constexpr int structureCount = 7;
+
 // A ratio as the warnings write it: "." and one to six fraction digits;
 // "∞", "-∞" and "–" where it is no number, as the results show them.
 std::string ratioText(double r);
