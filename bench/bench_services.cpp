@@ -1,11 +1,13 @@
 // Page services: opening the saved-calculations list over 5,000 and 50,000 records
 // (and shown in Edit mode), a long list (50,000 and 200,000 rows) opened and
 // scrolled to its end, its last row deleted and renamed there,
-// the global series rewrite over every stored input, and one saved string
-// written and read back.
+// the global series rewrite over every stored input, one saved string
+// written and read back, and a megabyte of mixed scripts pasted into a note.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractItemView>
@@ -26,6 +28,7 @@
 #include "core/services/ApplyGlobalSetting.h"
 #include "core/services/FMHelperViewController.h"
 #include "core/services/ManageStorageString.h"
+#include "core/services/NotesHelperViewController.h"
 #include "core/services/RetrieveStorageString.h"
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/Paths.h"
@@ -361,3 +364,29 @@ BENCHMARK(SavedCalculationsOpeningAfterASave50000)->Unit(benchmark::kMillisecond
 BENCHMARK(SavedCalculationsFirstOpeningInline200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(SavedCalculationsFirstOpening200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(SavedCalculationsOpeningAfterASave200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A megabyte of Latin, Hebrew, Arabic, Chinese, Devanagari, Greek and emoji
+// pasted into an open note: the paste and the paint that shows it, which is
+// as long as the window stops answering.
+static void NotePasteMixedScripts(benchmark::State& state) {
+    DataDir data;
+    QString big;
+    const QString words = QString::fromUtf8("Ohm שלום مرحبا 你好 नमस्ते Ωμέγα 😀 ");
+    while (big.size() < 1000000) big += words;
+    QApplication::clipboard()->setText(big);
+    for (auto _ : state) {
+        NotesHelperViewController notes;
+        notes.setCalcName("C2S1");
+        notes.resize(600, 600);
+        notes.loadViewIfNeeded();
+        notes.show();
+        QApplication::processEvents();
+        state.SetIterationTime(secondsOf([&] {
+            notes.textView->paste();
+            notes.repaint();
+            QApplication::processEvents();
+        }));
+        notes.textView->clear();
+    }
+}
+BENCHMARK(NotePasteMixedScripts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

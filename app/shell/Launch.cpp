@@ -280,6 +280,8 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     FirstFrame::whenPainted(&window, [&store, &window, quiet = opts.exitAfterShow] {
         // The saved calculations' whole-file check runs beside the start, not in an opening.
         ObjectStore::checkInBackground();
+        // A drawing being written when the last program was killed; the folder is ours alone now.
+        NotesHelperViewController::settleInterruptedDrawings();
         std::vector<std::string> notices = startUpNotices(store);
         if (!notices.empty() && !quiet) {
             QString text;

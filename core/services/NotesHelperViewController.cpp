@@ -1,10 +1,13 @@
 #include "core/services/NotesHelperViewController.h"
 
 #include <functional>
+#include <utility>
 
 #include <QBuffer>
+#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -22,6 +25,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ShownText.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
@@ -63,8 +67,20 @@ public:
     using QTextEdit::QTextEdit;
     // Drawn under the text, in the text view's coordinates: the note's drawing.
     std::function<void(QPainter&)> underlay;
+    // After a paste or a drop: whether part of it was left out.
+    std::function<void(bool)> pasted;
 
 protected:
+    // Plain text only, without control characters, and at most so much at a
+    // time that laying it out keeps the window answering.
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source || !source->hasText()) return;
+        const QString clean = ohm::withoutControlsButLines(source->text());
+        const QString kept = ohm::cutBetweenCharacters(clean, NotesHelperViewController::kLongestPaste);
+        textCursor().insertText(kept);
+        ensureCursorVisible();
+        if (pasted) pasted(kept.size() < clean.size());
+    }
     void paintEvent(QPaintEvent* e) override {
         const double line = fontMetrics().lineSpacing();
         const double content = document()->size().height();
@@ -111,10 +127,28 @@ NotesHelperViewController::NotesHelperViewController(QWidget* parent) : ViewCont
     setPreferredContentSize(QSize(600, 600));
 }
 
-NotesHelperViewController::~NotesHelperViewController() { flushText(); }
+NotesHelperViewController::~NotesHelperViewController() {
+    flushText();
+    writeDrawing();
+}
 
 std::filesystem::path NotesHelperViewController::drawingFile(const QString& prefix) {
     return ohm::Paths::documentsDirectory() / ohm::Paths::sanitisedFileName((prefix + "NotesDrawImg.png").toStdString());
+}
+
+void NotesHelperViewController::settleInterruptedDrawings() {
+    // Whole when it ends with the PNG's closing chunk: the writer stops early only when killed.
+    ohm::Paths::settleInterruptedWrites(ohm::Paths::documentsDirectory(), "NotesDrawImg.png",
+                                        [](const std::filesystem::path& tmp) {
+                                            static const char kStart[] = "\x89PNG\r\n\x1a\n";
+                                            static const char kEnd[] = "\0\0\0\0IEND\xae\x42\x60\x82";
+                                            QFile f(QString::fromStdString(tmp.string()));
+                                            if (!f.open(QIODevice::ReadOnly) || f.size() < 20) return false;
+                                            const QByteArray head = f.read(8);
+                                            f.seek(f.size() - 12);
+                                            const QByteArray tail = f.read(12);
+                                            return head == QByteArray(kStart, 8) && tail == QByteArray(kEnd, 12);
+                                        });
 }
 
 double NotesHelperViewController::alphaOf(const QWidget* w) {
@@ -165,8 +199,26 @@ void NotesHelperViewController::viewDidLoad() {
     tp.setColor(QPalette::HighlightedText, Qt::black);
     textView->setPalette(tp);
     textView->viewport()->setPalette(tp);
-    textView->setPlainText(QString::fromStdString(ohm::ScreenSettings(calcName_.toStdString()).get(kNotes)));
+    textView->setPlainText(ohm::withoutControlsButLines(
+        QString::fromStdString(ohm::ScreenSettings(calcName_.toStdString()).get(kNotes))));
     connect(textView, &QTextEdit::textChanged, this, [this] { textChanged(); });
+    // A paste cut short says so above the text until the next edit.
+    pasteNote = new QLabel(this);
+    pasteNote->setObjectName("notesPasteNote");
+    pasteNote->setWordWrap(true);
+    pasteNote->setMargin(4);
+    pasteNote->setStyleSheet("QLabel { background: #b00020; color: white; }");
+    pasteNote->hide();
+    ruled->pasted = [this](bool cut) {
+        if (!cut) return;
+        pasteNote->setText(Lang::text("One paste adds at most %1 characters to a note; the rest of the pasted text "
+                                      "was left out.",
+                                      "Ein Einfügen fügt einer Notiz höchstens %1 Zeichen hinzu; der Rest des "
+                                      "eingefügten Textes wurde weggelassen.")
+                               .arg(kLongestPaste));
+        pasteNote->show();
+        layoutBoard();
+    };
 
     topDrawButton = new QPushButton(this);
     topDrawButton->setCheckable(true);
@@ -268,13 +320,19 @@ QSizeF NotesHelperViewController::drawingSize() const {
 }
 
 void NotesHelperViewController::layoutBoard() {
-    if (!mainHeading) return;
+    if (!mainHeading || !pasteNote) return;
     const int w = width(), h = height();
     mainHeading->setGeometry(50, 8, w - 100, 30);
     exitButton->setGeometry(8, 8, 30, 30);
     topDrawButton->setGeometry(w - 44, 6, 36, 34);
     topDrawButton->raise();
-    textView->setGeometry(0, 46, w, h - 46);
+    int top = 46;
+    if (!pasteNote->isHidden()) {
+        const int noteHeight = pasteNote->heightForWidth(w);
+        pasteNote->setGeometry(0, top, w, noteHeight);
+        top += noteHeight;
+    }
+    textView->setGeometry(0, top, w, h - top);
     const int tw = textView->width(), th = textView->height();
     mainDrawView->setGeometry(0, textView->y(), tw, th);
     barViews_[0]->setGeometry(0, th - kBar, tw, 30);
@@ -337,14 +395,33 @@ void NotesHelperViewController::viewDidAppear(bool) {
 
 void NotesHelperViewController::viewWillDisappear(bool) {
     flushText();
-    if (strokes_.isEmpty()) return;  // nothing drawn (or all undone): the file stays as it is
+    writeDrawing();
+}
+
+// Written a moment after the last stroke, so a crash loses at most that moment.
+void NotesHelperViewController::drawingChanged() {
+    drawingUnwritten_ = true;
+    if (!pendingDrawing_) pendingDrawing_ = new ohm::ScreenTimer(this, [this] { writeDrawing(); });
+    pendingDrawing_->start(kDrawingPauseSeconds, false);
+}
+
+void NotesHelperViewController::writeDrawing() {
+    if (pendingDrawing_) pendingDrawing_->stop();
+    if (!std::exchange(drawingUnwritten_, false)) return;
+    auto& store = ohm::SettingsStore::standard();
+    if (strokes_.isEmpty() && picture_.isNull()) {
+        // Every stroke undone: what this visit wrote goes, anything else stays.
+        if (std::exchange(drawingWritten_, false)) store.removeFile(drawingFile(calcName_));
+        return;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     renderDrawing().save(&buffer, "PNG");
     // A failed write (a full disk) is kept by the store, shown in the red
     // line and written with its retries.
-    ohm::SettingsStore::standard().writeFile(drawingFile(calcName_), bytes.toStdString());
+    store.writeFile(drawingFile(calcName_), bytes.toStdString());
+    drawingWritten_ = true;
 }
 
 QImage NotesHelperViewController::renderDrawing() const {
@@ -368,6 +445,10 @@ constexpr double kPauseSeconds = 0.5;
 }  // namespace
 
 void NotesHelperViewController::textChanged() {
+    if (!pasteNote->isHidden()) {
+        pasteNote->hide();
+        layoutBoard();
+    }
     if (textView->document()->characterCount() <= kWriteAtOnceChars) {
         if (pendingWrite_) pendingWrite_->stop();
         writeText();
@@ -452,6 +533,7 @@ void NotesHelperViewController::touchEnded() {
     current_ = {};
     setAlpha(undoButton, 1);
     mainDrawView->update();
+    drawingChanged();
 }
 
 void NotesHelperViewController::undoLastLine() {
@@ -459,6 +541,7 @@ void NotesHelperViewController::undoLastLine() {
     if (strokes_.isEmpty()) setAlpha(undoButton, 0.5);
     if (!redo_.isEmpty()) setAlpha(redoButton, 1);
     mainDrawView->update();
+    drawingChanged();
 }
 
 void NotesHelperViewController::redoLastLine() {
@@ -466,6 +549,7 @@ void NotesHelperViewController::redoLastLine() {
     if (redo_.isEmpty()) setAlpha(redoButton, 0.5);
     if (!strokes_.isEmpty()) setAlpha(undoButton, 1);
     mainDrawView->update();
+    drawingChanged();
 }
 
 void NotesHelperViewController::clearScreen() {
@@ -486,6 +570,8 @@ void NotesHelperViewController::deleteDrawing() {
     redo_.clear();
     setAlpha(undoButton, 0.5);
     setAlpha(redoButton, 0.5);
+    if (pendingDrawing_) pendingDrawing_->stop();
+    drawingUnwritten_ = drawingWritten_ = false;
     ohm::SettingsStore::standard().removeFile(drawingFile(calcName_));  // also one not yet written; a missing file is no error
     mainDrawView->update();
 }

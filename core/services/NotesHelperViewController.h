@@ -2,7 +2,8 @@
 // The note of one subtool: a ruled text pane, stored at every change, and a
 // drawing pane (six colours, the sixth an eraser; brush width; undo, redo,
 // delete) kept as the PNG "<prefix>NotesDrawImg.png" in the documents folder,
-// written when the popup goes away. The popup never closes itself.
+// written a second after the last change and when the popup goes away. The
+// popup never closes itself.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -43,6 +44,14 @@ public:
 
     // "<prefix>NotesDrawImg.png" in the documents folder.
     static std::filesystem::path drawingFile(const QString& prefix);
+    // At the start: a drawing's temporary file that a killed program left is
+    // taken when it is whole and newer than the drawing, else removed.
+    static void settleInterruptedDrawings();
+    // One paste (or drop) adds at most this many UTF-16 units: laying out a
+    // megabyte of mixed scripts froze the window for seconds.
+    static constexpr int kLongestPaste = 50000;
+    // A drawing is written this long after its last change.
+    static constexpr double kDrawingPauseSeconds = 1.0;
     // A screen's note and whether its drawing is shown, under the screen's prefix.
     static constexpr ohm::schema::ScreenText kNotes{{"Notes", ""}};
     static constexpr ohm::schema::ScreenBool kDrawingShown{{"NotesSwitch"}};
@@ -75,6 +84,7 @@ public:
     // Outlets.
     QLabel* mainHeading = nullptr;
     QTextEdit* textView = nullptr;
+    QLabel* pasteNote = nullptr;  // says that a paste was cut short
     QPushButton* exitButton = nullptr;
     QPushButton* topDrawButton = nullptr;
     NotesBoard* mainDrawView = nullptr;
@@ -106,10 +116,15 @@ private:
     void textChanged();
     void writeText();
     void flushText();  // a write still waiting for a pause, now
+    void drawingChanged();
+    void writeDrawing();  // a change not written yet, now
     void updateBrushPreview();
 
     QString calcName_;
     ohm::ScreenTimer* pendingWrite_ = nullptr;
+    ohm::ScreenTimer* pendingDrawing_ = nullptr;
+    bool drawingUnwritten_ = false;
+    bool drawingWritten_ = false;  // this visit wrote the file
     NotesHelperViewControllerDelegate* delegate_ = nullptr;
     QColor pen_{Qt::black};
     double brush_ = 2;

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace ohm::Paths {
 
@@ -116,6 +118,27 @@ bool writeFileAtomically(const fs::path& file, const std::string& bytes) {
         ::close(dirFd);
     }
     return true;
+}
+
+void settleInterruptedWrites(const fs::path& dir, const std::string& suffix,
+                             const std::function<bool(const fs::path&)>& complete) {
+    std::error_code ec;
+    const std::string mark = suffix + ".tmp-";
+    std::vector<std::pair<fs::path, fs::path>> left;  // a temporary file and its file
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(mark);
+        if (at != std::string::npos && at + mark.size() < name.size() &&
+            name.find_first_not_of("0123456789", at + mark.size()) == std::string::npos)
+            left.emplace_back(it->path(), dir / name.substr(0, at + suffix.size()));
+    }
+    for (const auto& [tmp, file] : left) {
+        std::error_code e;
+        const auto tmpTime = fs::last_write_time(tmp, e);
+        const bool newer = !e && (!fs::exists(file, e) || fs::last_write_time(file, e) < tmpTime);
+        if (newer && fs::is_regular_file(tmp, e) && complete(tmp)) fs::rename(tmp, file, e);
+        else fs::remove(tmp, e);
+    }
 }
 
 }  // namespace ohm::Paths

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace ohm::Paths {
@@ -20,5 +21,12 @@ std::string sanitisedFileName(const std::string& name);
 // crash or power loss leaves the old file or the new one, never half of one.
 // On failure errno says why.
 bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+
+// The temporary files of writeFileAtomically that a killed program left in
+// `dir` for files whose name ends with `suffix`: one that `complete` accepts
+// and that is newer than its file takes the file's place, any other is
+// removed. Only for a folder no other program writes meanwhile.
+void settleInterruptedWrites(const std::filesystem::path& dir, const std::string& suffix,
+                             const std::function<bool(const std::filesystem::path&)>& complete);
 
 }  // namespace ohm::Paths

@@ -19,11 +19,18 @@ QString shownName(const QString& name) {
     return kept;
 }
 
-QString withoutControls(const QString& text) {
-    QString kept = text;
-    kept.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+namespace {
+QString dropControls(QString kept, bool keepLines) {
+    kept.removeIf([keepLines](QChar c) {
+        return c.category() == QChar::Other_Control && !(keepLines && (c == u'\n' || c == u'\r' || c == u'\t'));
+    });
     return kept;
 }
+}  // namespace
+
+QString withoutControls(const QString& text) { return dropControls(text, false); }
+
+QString withoutControlsButLines(const QString& text) { return dropControls(text, true); }
 
 QString shownLine(const QString& name) { return shownName(withoutControls(name)); }
 

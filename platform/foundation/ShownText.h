@@ -11,6 +11,8 @@ QString shownName(const QString& name);
 // Without control characters (NUL, line breaks, tabs), which a list of
 // one-line names shows as boxes.
 QString withoutControls(const QString& text);
+// A text of several lines (a note): the same, but its line breaks and tabs stay.
+QString withoutControlsButLines(const QString& text);
 // A one-line name as it is shown: shownName without control characters.
 QString shownLine(const QString& name);
 // At most `length` UTF-16 units of `text`, never half a character.

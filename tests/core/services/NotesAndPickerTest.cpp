@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
 #include <QPalette>
 #include <QTextEdit>
 
@@ -198,6 +201,112 @@ TEST_F(Notes, DrawingOnAFullDiskIsKeptAndWrittenLater) {
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(QImage(QString::fromStdString(file.string())).pixelColor(75, 60).alpha(), 0);
     EXPECT_TRUE(settings().boolForKey("C2S1NotesSwitch"));
+}
+
+// The open note's strokes reach the disk a second after the last change, so
+// a crash or a kill loses at most that second; undone strokes go again.
+TEST_F(Notes, StrokesAreWrittenASecondAfterTheLastChange) {
+    ohm::test::ManualClock clock;
+    const auto file = NotesHelperViewController::drawingFile("C2S1");
+    const auto inkAt = [&](int x, int y) { return QImage(QString::fromStdString(file.string())).pixelColor(x, y).alpha(); };
+    auto* n = open();
+    n->drawButtonPressed();
+    drag(n, {30, 30}, {120, 90});
+    ohm::ScreenTimer::advance(900);
+    drag(n, {30, 150}, {120, 150});  // the second begins the wait anew
+    ohm::ScreenTimer::advance(900);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ohm::ScreenTimer::advance(200);
+    ASSERT_TRUE(std::filesystem::exists(file));  // the note still open
+    EXPECT_GT(inkAt(75, 60), 0);
+    EXPECT_GT(inkAt(75, 150), 0);
+    n->undoLastLine();
+    ohm::ScreenTimer::advance(1100);
+    EXPECT_GT(inkAt(75, 60), 0);
+    EXPECT_EQ(inkAt(75, 150), 0);
+    n->undoLastLine();
+    ohm::ScreenTimer::advance(1100);
+    EXPECT_FALSE(std::filesystem::exists(file));  // nothing drawn is left of this visit
+    n->redoLastLine();
+    close();  // written at once
+    EXPECT_GT(inkAt(75, 60), 0);
+}
+
+// A drawing's temporary file that a kill left: at the next start it takes the
+// drawing's place when it is whole and newer, and is removed otherwise.
+TEST_F(Notes, DrawingLeftBehindByAKillIsTakenWhenWholeAndNewer) {
+    QByteArray png;
+    {
+        QImage img(8, 8, QImage::Format_ARGB32);
+        img.fill(Qt::red);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, "PNG");
+    }
+    struct Case {
+        const char* what;
+        bool whole, newer, drawingThere, taken;
+    };
+    const Case cases[] = {
+        {"whole and newer", true, true, true, true},
+        {"whole, no drawing yet", true, true, false, true},
+        {"whole but older", true, false, true, false},
+        {"cut short", false, true, true, false},
+    };
+    const auto write = [](const std::filesystem::path& p, const QByteArray& bytes) {
+        QFile f(QString::fromStdString(p.string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto read = [](const std::filesystem::path& p) {
+        QFile f(QString::fromStdString(p.string()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = NotesHelperViewController::drawingFile("C2S1");
+        auto tmp = file;
+        tmp += ".tmp-4242";
+        std::filesystem::remove(file);
+        const auto now = std::filesystem::file_time_type::clock::now();
+        if (c.drawingThere) {
+            write(file, "earlier");
+            std::filesystem::last_write_time(file, now);
+        }
+        write(tmp, c.whole ? png : png.left(png.size() / 2));
+        std::filesystem::last_write_time(tmp, now + std::chrono::seconds(c.newer ? 10 : -10));
+        NotesHelperViewController::settleInterruptedDrawings();
+        EXPECT_FALSE(std::filesystem::exists(tmp));
+        EXPECT_EQ(read(file), c.taken ? png : c.drawingThere ? QByteArray("earlier") : QByteArray());
+    }
+}
+
+// Control characters (shown as boxes) are kept out of a note, whether stored
+// before or pasted; line breaks and tabs stay. One paste adds at most so much
+// that laying it out keeps the window answering, and says so when cut.
+TEST_F(Notes, NoteTextHasNoControlCharactersAndOnePasteIsCapped) {
+    settings().setString(std::string("a\0\x01" "b\tc\nd\x1b\x7f\x07", 11), "C2S1Notes");
+    auto* n = open();
+    EXPECT_EQ(n->textView->toPlainText(), "ab\tc\nd");
+    n->textView->setFocus();
+    n->textView->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QString::fromUtf8("x\0y\x1bz\r\n", 7));
+    n->textView->paste();
+    EXPECT_EQ(settings().stringForKey("C2S1Notes"), "ab\tc\ndxyz\n");
+    EXPECT_TRUE(n->pasteNote->isHidden());
+
+    // Cut between characters: the last one kept is a whole pair of surrogates.
+    const int room = NotesHelperViewController::kLongestPaste;
+    QApplication::clipboard()->setText(QString(room - 1, QChar('w')) + QString::fromUtf8("😀😀") + "tail");
+    n->textView->paste();
+    const QString text = n->textView->toPlainText();
+    EXPECT_EQ(text.size(), 10 + room - 1);
+    EXPECT_TRUE(text.endsWith('w'));
+    EXPECT_TRUE(n->pasteNote->isVisibleTo(n));
+    EXPECT_TRUE(n->pasteNote->text().contains(QString::number(room))) << n->pasteNote->text().toStdString();
+    EXPECT_LE(n->pasteNote->geometry().bottom(), n->textView->geometry().top());
+    QTest::keyClick(n->textView, Qt::Key_A);  // the next edit takes the note away
+    EXPECT_TRUE(n->pasteNote->isHidden());
 }
 
 TEST_F(Notes, UndoneStrokesAreNotSavedAndRedoComesBackOnTop) {
