@@ -411,16 +411,19 @@ std::shared_ptr<GroupIconFace> GroupIcon::startFace(QSize logical) const {
     QString key = faceKey(group_, position_, dark, px, dpr, job->frame, radius_);
     StartPictures::expect(key);
     // Ahead of the other page's pictures.
+    // A picture still kept from the last size needs no decoding.
+    QImage kept = pictureDark_ == dark ? picture_ : QImage();
     picturePool().start(
         [job, key = std::move(key), group = group_, position = position_, dark, size = logical, px, dpr, inside,
-         edge, radius = radius_]() mutable {
+         edge, radius = radius_, picture = std::move(kept)]() mutable {
             if (QImage kept = StartPictures::find(key); kept.size() == px && kept.devicePixelRatio() == dpr)
                 return job->face.set(std::move(kept));
             if (inside.isNull()) {
                 inside = drawIconShape(size, dpr, radius, Qt::white, 0);
                 edge = drawIconShape(size, dpr, radius, job->frame, 1);
             }
-            QImage face = composeFace(groupIconPicture(group, position, dark), px, dpr, inside, edge);
+            QImage face = composeFace(picture.isNull() ? groupIconPicture(group, position, dark) : picture, px, dpr,
+                                      inside, edge);
             StartPictures::made(key, face);
             job->face.set(std::move(face));
         },
@@ -455,9 +458,24 @@ const QImage& GroupIcon::face() const {
     }
     job_ = nullptr;
     if (glideEnd_) std::exchange(glideEnd_, nullptr)->face.wait();
-    face_ = composeFace(groupIconPicture(group_, position_), px, dpr, iconShape(size(), dpr, radius_, Qt::white, 0),
+    face_ = composeFace(picture(AppState::useDarkMode()), px, dpr, iconShape(size(), dpr, radius_, Qt::white, 0),
                         iconShape(size(), dpr, radius_, frame, 1));
     return face_;
+}
+
+QImage GroupIcon::picture(bool dark) const {
+    if (picture_.isNull() || pictureDark_ != dark) {
+        picture_ = groupIconPicture(group_, position_, dark);
+        pictureDark_ = dark;
+    }
+    dropPicture_.start(1500, const_cast<GroupIcon*>(this));
+    return picture_;
+}
+
+void GroupIcon::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != dropPicture_.timerId()) return QAbstractButton::timerEvent(e);
+    dropPicture_.stop();
+    picture_ = QImage();
 }
 
 void GroupIcon::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 // Pieces both main screens are built from: the paged icon area, the page
 // dots, the group icons and the introduction walkthrough.
 #include <QAbstractButton>
+#include <QBasicTimer>
 #include <QImage>
 #include <QPointer>
 #include <QScrollArea>
@@ -97,10 +98,18 @@ protected:
     // Left/Right and the page keys are the paged area's; Up/Down go to the
     // icon above or below.
     void keyPressEvent(QKeyEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
 
 private:
     // The picture in its frame at the icon's size.
     const QImage& face() const;
+    // The group's decoded picture, kept while the icon's size changes (a
+    // resize or a drag composes every face anew, step after step) and let
+    // go a moment after: the grid stays small the rest of the time.
+    QImage picture(bool dark) const;
+    mutable QImage picture_;
+    mutable bool pictureDark_ = false;
+    mutable QBasicTimer dropPicture_;
     mutable QImage face_;
     mutable QColor faceFrame_;
     mutable std::shared_ptr<GroupIconFace> job_, glideEnd_;

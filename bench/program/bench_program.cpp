@@ -13,6 +13,7 @@
 // OHM_PROGRAM_PHASES (comma list, default all) picks phases; results go to
 // stdout, one line a figure.
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QAbstractEventDispatcher>
@@ -74,12 +75,23 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// OHM_PROGRAM_CLOCK=cpu: the GUI thread's processor time instead of the
+// wall clock, for a comparison on a busy machine (the X server's share is
+// left out then).
+double nowMs() {
+    static const bool cpu = qEnvironmentVariable("OHM_PROGRAM_CLOCK") == QLatin1String("cpu");
+    if (!cpu) return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 template <class F>
 double timedMs(F&& f) {
-    const auto start = Clock::now();
+    const double start = nowMs();
     f();
     settle();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return nowMs() - start;
 }
 
 double median(std::vector<double> v) {
@@ -124,25 +136,34 @@ struct Walk {
     }
 
     // Every group from the grid, then each of its subtools chosen in its host.
+    // Each subtool is chosen twice in one visit of its group: once new, then
+    // again after the group's others (the second visit of the group's screens).
     void openAll(const char* label) {
-        std::vector<double> groupsMs, subtoolsMs;
-        std::vector<std::pair<double, std::string>> worst;
+        std::vector<double> groupsMs, firstMs, againMs;
+        std::vector<std::pair<double, std::string>> worst, worstAgain;
         for (const auto& [group, entries] : groups()) {
             groupsMs.push_back(timedMs([&] { main->calcClicked(group); }));
-            if (ohm::PadGroupHost* h = host())
-                for (size_t k = 1; k < entries.size(); ++k) {
-                    const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
-                    subtoolsMs.push_back(t);
-                    worst.emplace_back(t, bench::screenName(*entries[k]));
-                }
+            if (ohm::PadGroupHost* h = host(); h && entries.size() > 1)
+                for (int pass = 0; pass < 2; ++pass)
+                    for (size_t k = pass ? 0 : 1; k < entries.size(); ++k) {
+                        const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
+                        (pass ? againMs : firstMs).push_back(t);
+                        (pass ? worstAgain : worst).emplace_back(t, bench::screenName(*entries[k]));
+                    }
             timedMs([&] { main->viewDone(); });
         }
-        report((std::string(label) + " group opened").c_str(), groupsMs, 10);
-        report((std::string(label) + " subtool in host").c_str(), subtoolsMs, std::string(label) == "second" ? 5 : 10);
-        std::sort(worst.rbegin(), worst.rend());
+        const std::string l(label);
+        report((l + " group opened").c_str(), groupsMs, 10);
+        report((l + " subtool in host").c_str(), firstMs, 10);
+        slowest(worst);
+        report((l + " subtool again").c_str(), againMs, 5);
+        slowest(worstAgain);
+    }
+
+    static void slowest(std::vector<std::pair<double, std::string>> v) {
+        std::sort(v.rbegin(), v.rend());
         std::printf("  slowest:");
-        for (size_t i = 0; i < std::min<size_t>(6, worst.size()); ++i)
-            std::printf(" %s %.1f", worst[i].second.c_str(), worst[i].first);
+        for (size_t i = 0; i < std::min<size_t>(6, v.size()); ++i) std::printf(" %s %.1f", v[i].second.c_str(), v[i].first);
         std::printf("\n");
     }
 
