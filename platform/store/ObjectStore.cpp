@@ -21,6 +21,7 @@
 
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Paths.h"
+#include "platform/store/Salvage.h"
 #include "platform/store/SetAside.h"
 
 namespace fs = std::filesystem;
@@ -122,6 +123,7 @@ public:
     }
     bool bindInt(int index, int64_t v) { return sqlite3_bind_int64(stmt_, index, v) == SQLITE_OK; }
     int step() { return sqlite3_step(stmt_); }
+    void reset() { sqlite3_reset(stmt_); }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
@@ -642,22 +644,48 @@ struct ObjectStore::Impl {
         return true;
     }
 
-    bool moveAside(bool foreign) {
-        const fs::path target = store::moveAside(file, "damaged");
-        if (target.empty())
-            return false;
-        report((foreign ? Lang::text("The saved calculations file is not one of Ohmquill's. It was kept as \"%1\" "
-                                     "in %2 and a new one was started.",
-                                     "Die Datei der gespeicherten Berechnungen stammt nicht von Ohmquill. Sie wurde "
-                                     "als \"%1\" in %2 aufbewahrt und eine neue angelegt.")
-                        : Lang::text("The saved calculations could not be read. The file was kept as \"%1\" in %2 "
-                                     "and a new one was started.",
-                                     "Die gespeicherten Berechnungen konnten nicht gelesen werden. Die Datei wurde "
-                                     "als \"%1\" in %2 aufbewahrt und eine neue angelegt."))
-                   .arg(QString::fromStdString(target.filename().string()),
-                        QString::fromStdString(target.parent_path().string()))
-                   .toStdString());
-        return true;
+    // The file kept beside the store; empty when it could not be moved.
+    fs::path moveAside() { return store::moveAside(file, "damaged"); }
+
+    // Every record of the kept file that still reads goes into the fresh
+    // one, in one transaction: how many.
+    size_t salvageInto(const fs::path& kept) {
+        const std::vector<store::SalvagedCalc> rows = store::salvageCalculations(kept);
+        if (rows.empty() || !exec("BEGIN IMMEDIATE"))
+            return 0;
+        Statement st(db, "INSERT OR REPLACE INTO CalcData (id, savedName, savedData, timeStamp, prefix)"
+                         " VALUES (?1, ?2, ?3, ?4, ?5)");
+        bool ok = st.ok();
+        for (size_t i = 0; ok && i < rows.size(); ++i) {
+            const store::SalvagedCalc& r = rows[i];
+            ok = st.bindInt(1, r.identifier) && st.bindText(2, r.savedName) && st.bindText(3, r.savedData) &&
+                 st.bindInt(4, r.timeStamp) && st.bindText(5, std::string(storagePrefix(r.savedData))) &&
+                 st.step() == SQLITE_DONE;
+            st.reset();
+        }
+        if (ok && exec("COMMIT"))
+            return rows.size();
+        exec("ROLLBACK");
+        return 0;
+    }
+
+    void reportSetAside(const fs::path& kept, bool foreign, size_t recovered) {
+        QString text = foreign ? Lang::text("The saved calculations file is not one of Ohmquill's. It was kept as \"%1\" "
+                                            "in %2 and a new one was started.",
+                                            "Die Datei der gespeicherten Berechnungen stammt nicht von Ohmquill. Sie "
+                                            "wurde als \"%1\" in %2 aufbewahrt und eine neue angelegt.")
+                               : Lang::text("The saved calculations could not be read. The file was kept as \"%1\" in "
+                                            "%2 and a new one was started.",
+                                            "Die gespeicherten Berechnungen konnten nicht gelesen werden. Die Datei "
+                                            "wurde als \"%1\" in %2 aufbewahrt und eine neue angelegt.");
+        text = text.arg(QString::fromStdString(kept.filename().string()),
+                        QString::fromStdString(kept.parent_path().string()));
+        if (recovered == 1)
+            text += Lang::text(" 1 calculation was recovered from it.", " 1 Berechnung wurde daraus gerettet.");
+        else if (recovered > 1)
+            text += Lang::text(QString(" %1 calculations were recovered from it.").arg(recovered),
+                               QString(" %1 Berechnungen wurden daraus gerettet.").arg(recovered));
+        report(text.toStdString());
     }
 
     // Shows what a file in a read-only place holds; it is never set aside.
@@ -738,8 +766,12 @@ struct ObjectStore::Impl {
         OpenResult result = tryOpen();
         if (result == OpenResult::Damaged || result == OpenResult::Foreign) {
             close();
-            if (moveAside(result == OpenResult::Foreign))
+            const bool foreign = result == OpenResult::Foreign;
+            if (const fs::path kept = moveAside(); !kept.empty()) {
                 result = tryOpen();
+                // Another program's file holds nothing of ours to take.
+                reportSetAside(kept, foreign, result == OpenResult::Ok && !foreign ? salvageInto(kept) : 0);
+            }
         }
         if (result == OpenResult::Ok) {
             if (holdsRecords())

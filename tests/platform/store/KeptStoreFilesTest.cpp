@@ -146,6 +146,11 @@ fs::path onlyKept(const fs::path& dir, const std::string& prefix) {
     return found;
 }
 
+std::string columnText(sqlite3_stmt* q, int i) {
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(q, i));
+    return t ? std::string(t, size_t(sqlite3_column_bytes(q, i))) : std::string();
+}
+
 // What the kept file still answers when asked for one key.
 std::optional<std::string> lookUp(const fs::path& file, const std::string& key) {
     sqlite3* db = nullptr;
@@ -229,6 +234,86 @@ TEST(KeptStoreFiles, DamagedSettingsGiveUpEveryRowThatStillReads) {
         SettingsStore again(file);  // taken over for good
         EXPECT_TRUE(again.takeNotices().empty());
         EXPECT_EQ(again.allKeys().size(), s.allKeys().size());
+    }
+}
+
+// A saved-calculations file cut short or with garbled bytes: every record
+// the kept file still answers goes into the fresh one, and the notice says how many.
+TEST(KeptStoreFiles, DamagedCalculationsGiveUpEveryRecordThatStillReads) {
+    QTemporaryDir source;
+    const fs::path sound = tempPath(source) / "Ohmquill.sqlite";
+    constexpr int kRecords = 3000;
+    const auto savedOf = [](int i) { return "C" + std::to_string(i % 40 + 1) + "S1;" + std::to_string(i) + ";4.7;kΩ"; };
+    {
+        ObjectStore o(sound);
+        for (int i = 1; i <= kRecords; ++i) ASSERT_EQ(o.insert("Example " + std::to_string(i), savedOf(i)), i);
+    }
+    sql(sound, "PRAGMA wal_checkpoint(TRUNCATE)");
+    const std::string bytes = readFile(sound);
+    std::vector<size_t> leaves;  // the table's leaf pages
+    for (size_t page = 1; page * 4096 < bytes.size(); ++page)
+        if (bytes[page * 4096] == 0x0d) leaves.push_back(page);
+    ASSERT_GE(leaves.size(), 3u);
+
+    struct Case {
+        const char* name;
+        size_t cutAt;   // the file ends there
+        size_t page;    // else 512 garbled bytes from its start
+    };
+    const Case cases[] = {{"cut in half", bytes.size() / 2, 0},
+                          {"first leaf garbled", 0, leaves.front()},
+                          {"a middle leaf garbled", 0, leaves[leaves.size() / 2]}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const fs::path file = tempPath(dir) / "Ohmquill.sqlite";
+        std::string damaged = c.cutAt ? bytes.substr(0, c.cutAt) : bytes;
+        if (!c.cutAt) damaged.replace(c.page * 4096, 512, std::string(512, '\xa5'));
+        writeFile(file, damaged);
+
+        ObjectStore o(file);
+        const auto notices = o.takeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        const fs::path kept = onlyKept(tempPath(dir), "Ohmquill.sqlite.damaged-");
+        EXPECT_EQ(readFile(kept), damaged);
+        std::map<int64_t, CalcRecord> got;
+        for (CalcRecord& r : o.allRecords()) got.emplace(r.identifier, std::move(r));
+        // Every record the kept file answers whole when asked for it alone, and
+        // nothing else (a page cut in two reads as zeros past the cut).
+        for (const auto& [id, r] : got) {
+            EXPECT_EQ(r.savedName, "Example " + std::to_string(id));
+            EXPECT_EQ(o.savedData(id), savedOf(int(id)));
+        }
+        size_t answered = 0;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(kept.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        // Read up to its end although its header says it is longer.
+        sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+        sqlite3_stmt* q = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT savedName, savedData FROM CalcData WHERE id = ?1", -1, &q, nullptr),
+                  SQLITE_OK);
+        for (int i = 1; i <= kRecords; ++i) {
+            sqlite3_bind_int64(q, 1, i);
+            const bool whole = sqlite3_step(q) == SQLITE_ROW && columnText(q, 0) == "Example " + std::to_string(i) &&
+                               columnText(q, 1) == savedOf(i);
+            sqlite3_reset(q);
+            if (!whole) continue;
+            ++answered;
+            EXPECT_TRUE(got.count(i)) << i;
+        }
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+        EXPECT_GT(answered, size_t(kRecords / 3));
+        EXPECT_LT(answered, size_t(kRecords));
+        EXPECT_EQ(got.size(), answered);
+        EXPECT_NE(notices[0].find(std::to_string(got.size()) + " calculations were recovered"), std::string::npos)
+            << notices[0];
+        EXPECT_EQ(o.identifiersOf("C2S1").size(), size_t(std::count_if(got.begin(), got.end(), [](const auto& kv) {
+                      return kv.second.identifier % 40 == 1;
+                  })));
+        ObjectStore again(file);  // taken over for good
+        EXPECT_TRUE(again.takeNotices().empty());
+        EXPECT_EQ(again.allRecords().size(), got.size());
     }
 }
 

@@ -40,7 +40,9 @@ void sql(const fs::path& file, const char* statements) {
 std::vector<fs::path> setAside(const fs::path& dir) {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().starts_with("Ohmquill.sqlite.damaged-")) out.push_back(e.path());
+        if (const std::string name = e.path().filename().string();
+            name.starts_with("Ohmquill.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            out.push_back(e.path());
     return out;
 }
 
@@ -319,7 +321,8 @@ TEST_F(ObjectStoreTest, DamageAfterACheckedOpenIsFound) {
         ObjectStore store(f);
         EXPECT_TRUE(store.isOpen());
         EXPECT_EQ(store.takeNotices().size(), 1u) << int(damage);
-        EXPECT_TRUE(store.allRecords().empty()) << int(damage);
+        // The garbled page is the index's: every record still reads, and is taken.
+        EXPECT_EQ(store.allRecords().size(), 200u) << int(damage);
         EXPECT_EQ(setAside(folder).size(), 1u) << int(damage);
     }
 }
@@ -374,7 +377,7 @@ TEST_F(ObjectStoreTest, TheWholeFileIsCheckedBesideTheStartNotInOpenings) {
     ObjectStore store(g);
     EXPECT_TRUE(store.isOpen());
     EXPECT_EQ(store.takeNotices().size(), 1u);
-    EXPECT_TRUE(store.allRecords().empty());
+    EXPECT_EQ(store.allRecords().size(), 200u);  // the garbled page is the index's
 }
 
 TEST_F(ObjectStoreTest, UnopenablePathIsSetAside) {
