@@ -305,7 +305,8 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     if (opts.exitAfterShow) app.installEventFilter(&watcher);
     watcher.loopStarts();
     const int rc = app.exec();
-    store.setFileHandler({});
+    // The window is gone: a file replaced under the closing is still told.
+    store.setFileHandler([](const std::string& message) { std::fprintf(stderr, "ohmquill: %s\n", message.c_str()); });
     return rc;
 }
 

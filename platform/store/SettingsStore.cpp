@@ -80,7 +80,8 @@ struct SettingsStore::Impl {
         off_t size = 0;
         long long mtimeNs = 0;
         bool operator==(const FileId&) const = default;
-    } seen;
+        bool sameFile(const FileId& o) const { return known && o.known && dev == o.dev && ino == o.ino; }
+    } seen, ownJournal;
     bool checkingFile = false;
     // The side log: a healthy store appends each write (a key press's batch
     // in one go) to it, which costs a fraction of a commit into the file; a
@@ -101,10 +102,13 @@ struct SettingsStore::Impl {
         // One last try at quitting: space may have been freed since the last retry.
         errorHandler = {};
         stateHandler = {};
-        fileHandler = {};
         fileChanged();
         if (batchDepth == 0) foldLog();
         if ((!unsynced.empty() || !unsavedFiles.empty()) && batchDepth == 0) flushUnsynced();
+        // A file put in its place while the last writes went in: those went
+        // where nobody reads them, and every value goes into a fresh file.
+        fileChanged();
+        fileHandler = {};
         close();
         // An empty log is not left beside the file.
         if (log && logSize == 0 && !logAside) {
@@ -251,10 +255,16 @@ struct SettingsStore::Impl {
         return flushUnsynced();
     }
 
-    FileId onDisk() const {
+    fs::path journalPath() const {
+        fs::path p = file;
+        p += "-wal";
+        return p;
+    }
+    FileId onDisk() const { return idOf(file); }
+    static FileId idOf(const fs::path& path) {
         struct stat st {};
         FileId id;
-        if (::stat(file.c_str(), &st) != 0) return id;
+        if (::stat(path.c_str(), &st) != 0) return id;
         id.known = true;
         id.dev = st.st_dev;
         id.ino = st.st_ino;
@@ -263,8 +273,17 @@ struct SettingsStore::Impl {
         return id;
     }
     // After every step of this connection that may change the file itself.
+    // Another file at the path is not taken for this one's new state: the
+    // next check must still see it, even when it came during the step.
     void noteFile() {
-        if (db) seen = onDisk();
+        if (!db) return;
+        const FileId now = onDisk();
+        if (!seen.known || seen.sameFile(now)) seen = now;
+    }
+    // A connection just opened: the file and its journal as they are.
+    void takeFile() {
+        seen = onDisk();
+        ownJournal = idOf(journalPath());
     }
     // After a commit: the file's stamp is taken again only if it may have changed.
     void noteCommit() {
@@ -298,9 +317,16 @@ struct SettingsStore::Impl {
         std::error_code ec;
         fs::path aside;
         if (!vanished) {
-            aside = store::freeAsideName(file, "replaced");
-            fs::rename(file, aside, ec);
-            if (ec) aside.clear();
+            // A journal beside it that is not this connection's belongs to the
+            // file put there: kept with it, as one database that reads whole.
+            const FileId journal = idOf(journalPath());
+            if (journal.known && ownJournal.known && !journal.sameFile(ownJournal)) {
+                aside = store::moveAside(file, "replaced");
+            } else {
+                aside = store::freeAsideName(file, "replaced");
+                fs::rename(file, aside, ec);
+                if (ec) aside.clear();
+            }
         }
         // This connection's journal holds nothing memory does not, and must
         // not be read into the fresh file.
@@ -466,7 +492,7 @@ struct SettingsStore::Impl {
             return fail(why);
         values = std::move(loaded);
         changed();
-        noteFile();
+        takeFile();
         sqlite3_busy_timeout(db, 2000);
         return true;
     }

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 namespace ohm::test {
 
@@ -29,11 +31,14 @@ public:
     FailingDisk& operator=(const FailingDisk&) = delete;
 
     void set(State s) { state_ = s; }
+    // Called before each write, with the name of the file written.
+    void onWrite(std::function<void(const std::string&)> hook) { onWrite_ = std::move(hook); }
 
 private:
     struct File {
         sqlite3_file base;
         FailingDisk* disk;
+        const char* name;  // SQLite keeps it while the file is open
         sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     };
     static File* of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
@@ -44,6 +49,7 @@ private:
         File* file = of(f);
         std::memset(file, 0, sizeof(File));
         file->disk = disk;
+        file->name = name ? name : "";
         const int rc = disk->real_->xOpen(disk->real_, name, file->real(), flags, outFlags);
         if (rc != SQLITE_OK) return rc;
         // The same version as the real file's methods, so shared memory keeps working.
@@ -60,6 +66,7 @@ private:
             return of(f)->real()->pMethods->xRead(of(f)->real(), p, n, at);
         };
         methods.xWrite = [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+            if (of(f)->disk->onWrite_) of(f)->disk->onWrite_(of(f)->name);
             if (state(f) != State::Healthy) return state(f) == State::Full ? SQLITE_FULL : SQLITE_IOERR_WRITE;
             return of(f)->real()->pMethods->xWrite(of(f)->real(), p, n, at);
         };
@@ -114,6 +121,7 @@ private:
     sqlite3_vfs* real_ = nullptr;
     sqlite3_vfs vfs_{};
     State state_ = State::Healthy;
+    std::function<void(const std::string&)> onWrite_;
 };
 
 }  // namespace ohm::test

@@ -414,6 +414,41 @@ TEST(StoreFailures, FileRemovedOrReplacedWhileOpenGetsEveryValueBack) {
         }
 }
 
+// Another file moved over the settings file while closing writes the last
+// values: the closing still sees it, keeps it aside whole and puts every
+// value into a fresh file.
+TEST(StoreFailures, FileReplacedDuringTheLastWriteAtClosingIsSeen) {
+    QTemporaryDir root;
+    const fs::path file = tempPath(root) / "settings.sqlite";
+    const fs::path older = tempPath(root) / "older.sqlite";
+    {
+        SettingsStore copy(older);
+        copy.setString("old", "C1S1TF_1_dVal");
+    }
+    {
+        test::FailingDisk disk;
+        std::optional<SettingsStore> s(std::in_place, file);
+        ASSERT_TRUE(s->setString("4.7", "C1S1TF_1_dVal"));
+        ASSERT_TRUE(s->setString("12", "C1S2TF_1_dVal"));
+        bool moved = false;
+        disk.onWrite([&](const std::string& name) {
+            if (moved || !name.ends_with("settings.sqlite-wal")) return;
+            moved = true;
+            std::error_code ec;
+            fs::rename(older, file, ec);
+            EXPECT_FALSE(ec) << ec.message();
+        });
+        s.reset();  // closing: its last write moves the other file over
+        EXPECT_TRUE(moved);
+    }
+    SettingsStore reread(file);
+    EXPECT_EQ(reread.stringForKey("C1S1TF_1_dVal"), "4.7");
+    EXPECT_EQ(reread.stringForKey("C1S2TF_1_dVal"), "12");
+    const auto kept = keptFiles(tempPath(root), "settings.sqlite.replaced-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(SettingsStore(kept[0]).stringForKey("C1S1TF_1_dVal"), "old");
+}
+
 // A settings file another program holds locked: the store opens at once
 // without it (the window must not wait), says so, keeps what is typed and
 // reads the file with the first retry after the lock goes, the typed values
