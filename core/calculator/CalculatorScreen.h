@@ -136,6 +136,9 @@ public:
     // The number field k shows, in the unit its button shows; NaN when its
     // text cannot be read.
     double shownNumber(int k) const;
+    // The unit that number is in: the button's, or while typed the one read
+    // ("4k" typed beside "Ω" is 4 kΩ; the button changes once typing ends).
+    QString shownUnit(int k) const;
     // Mac mode: the field's text cannot be read; its line says what it takes.
     bool isUnreadable(int k) const;
     QLabel* fieldHint(int k) const;
@@ -273,6 +276,9 @@ private:
     void setUpNotation(int k);
     void readTypedField(int k, bool finished);
     void takeReading(int k, const Reading& reading);
+    void keepBefore(Field& f);
+    void keepRefused(int k, const QString& text, bool mark);
+    bool readsBack(int k, const QString& text) const;
     bool acceptsTyped(int k, const QString& text) const;
     void markUnreadable(int k, bool on);
     bool keepsTyped(const Field& f, int k, const QString& stored) const;

@@ -50,6 +50,7 @@
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/Value.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
@@ -193,6 +194,10 @@ struct CalculatorScreen::Field {
     bool unreadable = false;
     QLabel* hint = nullptr;  // what the field takes, while its text cannot be read
     QString shown;           // the stored "dVal" the text stands for
+    QString shownUnit;       // and the stored "dUnit" it is in (the button's once typing ends)
+    // The value keys as they stood when this edit began: a text that cannot
+    // be read keeps them, never the value of a part of it read on the way.
+    std::optional<std::vector<std::pair<std::string, ohm::Value>>> before;
     bool follows = false;    // the slider is to follow the value once the action's reports are in
     // The unit a text being typed is read in: the one shown when typing
     // began, so that "1e3" read as 1 kΩ is not read again in kΩ.

@@ -104,14 +104,19 @@ void CalculatorScreen::showWarnings() {
 }
 
 QString CalculatorScreen::repeatText(int k) const {
-    auto* f = textField(k);
-    auto* u = unitButton(k);
-    QString number = f ? f->text() : QString();
-    const QString unit = u ? u->text() : QString();
-    // While typed, the value as read ("4k7" is 4.7 kΩ, "50 Hz" no "Hz Hz"),
-    // the last one read while the text cannot be.
-    if (f && f->isEditing() && readsNotation(k) && !number.trimmed().isEmpty() && !readOwnNotation(k, number).own)
-        number = fields_[size_t(k - 1)]->shown;
+    if (k < 1 || k > int(fields_.size())) return {};
+    const Field& f = *fields_[size_t(k - 1)];
+    // No value (emptied, or a text that cannot be read): no number, never
+    // one read from a part of the text on the way.
+    const bool code = f.decl.keyboard == KeyboardClass::HexOctDecBin || f.decl.keyboard == KeyboardClass::RLCCode;
+    if (!code && std::isnan(f.value)) return QStringLiteral("–");
+    QString number = f.text->text();
+    QString unit = f.unit ? f.unit->text() : QString();
+    // While typed, the value as read ("4k7" is 4.7 kΩ, "50 Hz" no "Hz Hz").
+    if (f.text->isEditing() && readsNotation(k) && !readOwnNotation(k, number).own) {
+        number = f.shown;
+        if (f.unit) unit = f.shownUnit;
+    }
     // Asked for on every key for every input over a drawing: joined, not read as a pattern.
     QString s;
     s.reserve(number.size() + 1 + unit.size());

@@ -55,13 +55,15 @@ void CalculatorScreen::initCalc() {
 // last read from it: a refresh never replaces the keys under the cursor.
 bool CalculatorScreen::keepsTyped(const Field& f, int k, const QString& stored) const {
     return readsNotation(k) && f.text->isEditing() && stored == f.shown &&
-           (!f.unit || f.unit->text() == fieldText(ohm::FieldKey::dUnit, k));
+           (!f.unit || f.shownUnit == fieldText(ohm::FieldKey::dUnit, k));
 }
 
 void CalculatorScreen::showStored(Field& f, int k, const QString& text, double value) {
     calcscreen::showText(f.text, text);
     f.shown = text;
+    f.shownUnit = fieldText(ohm::FieldKey::dUnit, k);
     f.editUnit.reset();
+    f.before.reset();
     markUnreadable(k, false);
     f.value = f.valueOfText(value);
 }
@@ -70,7 +72,8 @@ void CalculatorScreen::writeField(int k, const QString& text, double value) {
     if (k < 1 || k > int(fields_.size())) return;
     ohm::ScreenSettings s = keys();
     s.set(ohm::FieldKey::dVal, k, text.toStdString());
-    s.set(ohm::FieldKey::rVal, k, value);
+    // No value is kept as 0, as typing keeps it: the saved string carries no other.
+    s.set(ohm::FieldKey::rVal, k, std::isfinite(value) ? value : 0.0);
     // The store gives back exactly what it was given.
     auto& f = *fields_[size_t(k - 1)];
     if (!keepsTyped(f, k, text)) showStored(f, k, text, value);
@@ -113,8 +116,16 @@ void CalculatorScreen::initField(int k) {
     auto& f = *fields_[size_t(k - 1)];
     {
         const QString stored = fieldText(ohm::FieldKey::dVal, k);
-        if (!keepsTyped(f, k, stored)) showStored(f, k, stored, keys().get(ohm::FieldKey::rVal, k));
-        if (f.unit) ohm::PageKit::setTextInPlace(f.unit, fieldText(ohm::FieldKey::dUnit, k));
+        if (!keepsTyped(f, k, stored)) {
+            // The unit first: the text is read in it.
+            if (f.unit) ohm::PageKit::setTextInPlace(f.unit, fieldText(ohm::FieldKey::dUnit, k));
+            showStored(f, k, stored, keys().get(ohm::FieldKey::rVal, k));
+            // Kept as typed when it could not be read: unreadable again, no value.
+            if (!readsBack(k, stored)) {
+                f.value = std::numeric_limits<double>::quiet_NaN();
+                markUnreadable(k, true);
+            }
+        }
         if (f.t) f.t->setText(fieldText(ohm::FieldKey::TVal, k));
         f.tol = keys().get(ohm::FieldKey::TrVal, k);
         if (f.slider) {

@@ -101,33 +101,46 @@ void CalculatorScreen::markUnreadable(int k, bool on) {
 void CalculatorScreen::readTypedField(int k, bool finished) {
     auto& f = *fields_[size_t(k - 1)];
     const QString text = f.text->text();
-    if (!f.editUnit) f.editUnit = f.unit ? f.unit->text() : QString();
+    if (!f.editUnit) {
+        f.editUnit = f.unit ? f.unit->text() : QString();
+        f.before.emplace();
+        const ohm::SettingsStore& store = ohm::SettingsStore::standard();
+        for (TF name : {TF::dVal, TF::dUnit, TF::rUnit, TF::rVal, TF::rF}) {
+            std::string at = key(name, k).toStdString();
+            ohm::Value v = store.hasObject(at) ? store.objectForKey(at) : ohm::Value();
+            f.before->emplace_back(std::move(at), std::move(v));
+        }
+        std::string at = key(SL::rF, k).toStdString();
+        ohm::Value v = store.hasObject(at) ? store.objectForKey(at) : ohm::Value();
+        f.before->emplace_back(std::move(at), std::move(v));
+    }
     // The next edit reads in the unit this one ends in.
     struct EndEdit {
         Field& f;
         bool finished;
         ~EndEdit() {
-            if (finished) f.editUnit.reset();
+            if (!finished) return;
+            f.editUnit.reset();
+            f.before.reset();
         }
     } endEdit{f, finished};
-    if (text.trimmed().isEmpty()) return takeReading(k, {});
+    // The button and the text change together, once typing ends.
+    const auto showUnit = [&] {
+        if (finished && f.unit) ohm::PageKit::setTextInPlace(f.unit, fieldText(ohm::FieldKey::dUnit, k));
+    };
+    if (text.trimmed().isEmpty()) {
+        keepBefore(f);  // the unit the field showed, not one read on the way
+        takeReading(k, {});
+        return showUnit();
+    }
     const OwnReading own = readOwnNotation(k, text);
     if (own.own) {
-        if (!own.takes) {
-            f.value = std::numeric_limits<double>::quiet_NaN();
-            markUnreadable(k, true);
-            return;
-        }
+        if (!own.takes) return keepRefused(k, text, true);
         takeReading(k, {.text = own.text, .value = own.value, .slides = false});
     } else {
         const auto r = f.read(text);
-        if (!r) {
-            // The store keeps the last value that could be read; the results
-            // show none. Half an exponent ("1e") is not marked while typed.
-            f.value = std::numeric_limits<double>::quiet_NaN();
-            markUnreadable(k, finished || !f.incomplete(text));
-            return;
-        }
+        // Half an exponent ("1e") is not marked while typed.
+        if (!r) return keepRefused(k, text, finished || !f.incomplete(text));
         Reading reading{.text = QString::fromStdString(r->text), .value = r->value};
         if (f.options.empty()) {
             // A plain number keeps the field's own scale.
@@ -142,6 +155,41 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
     }
     // Once typing ends the field shows the number as read ("4k7": 4.7 kΩ).
     if (finished && text != f.shown) f.text->setText(f.shown);
+    showUnit();
+}
+
+void CalculatorScreen::keepBefore(Field& f) {
+    if (!f.before) return;
+    ohm::SettingsStore& store = ohm::SettingsStore::standard();
+    for (const auto& [at, v] : *f.before)
+        if (store.hasObject(at) != !v.isAbsent() || (!v.isAbsent() && !(store.objectForKey(at) == v))) store.setObject(v, at);
+}
+
+// A text that cannot be read is kept as typed over the value keys from
+// before the edit: a restart, a saved calculation or an undone example shows
+// it unreadable again, never a number read from part of it. A text the
+// saved string cannot carry back leaves the field's text from before the edit.
+void CalculatorScreen::keepRefused(int k, const QString& text, bool mark) {
+    auto& f = *fields_[size_t(k - 1)];
+    keepBefore(f);
+    const std::string typed = text.toStdString();
+    if (ManageStorageString::carriesText(typed)) keys().set(ohm::FieldKey::dVal, k, typed);
+    f.shown = fieldText(ohm::FieldKey::dVal, k);
+    f.shownUnit = fieldText(ohm::FieldKey::dUnit, k);
+    f.value = std::numeric_limits<double>::quiet_NaN();
+    f.follows = false;
+    markUnreadable(k, mark);
+}
+
+// Whether a stored text reads as a number of its field; one without a
+// digit has no value and nothing to mark (a screen's own "–").
+bool CalculatorScreen::readsBack(int k, const QString& text) const {
+    const auto& f = *fields_[size_t(k - 1)];
+    if (f.decl.keyboard == KeyboardClass::HexOctDecBin || f.decl.keyboard == KeyboardClass::RLCCode) return true;
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return true;
+    const OwnReading own = readOwnNotation(k, text);
+    if (own.own) return own.takes;
+    return f.read(text).has_value();
 }
 
 // The one writer of a field's value keys. The store writes a row only for a
@@ -161,7 +209,9 @@ void CalculatorScreen::takeReading(int k, const Reading& r) {
     if (r.unit && f.unit) {
         s.set(ohm::FieldKey::dUnit, k, r.unit->toStdString());
         s.set(ohm::FieldKey::rUnit, k, r.base.toStdString());
-        ohm::PageKit::setTextInPlace(f.unit, *r.unit);
+        f.shownUnit = *r.unit;
+        // A text being typed keeps the unit it is typed in beside it.
+        if (!f.editUnit) ohm::PageKit::setTextInPlace(f.unit, *r.unit);
     }
     if (r.fieldFactor) s.set(ohm::FieldKey::rF, k, *r.fieldFactor);
     if (r.sliderFactor) s.set(ohm::SliderKey::rF, k, *r.sliderFactor);
@@ -200,6 +250,15 @@ double CalculatorScreen::shownNumber(int k) const {
         return r ? r->number : std::numeric_limits<double>::quiet_NaN();
     }
     return ohm::NumberText::leadingDouble(text.toStdString());
+}
+
+QString CalculatorScreen::shownUnit(int k) const {
+    if (k < 1 || k > int(fields_.size())) return {};
+    const auto& f = *fields_[size_t(k - 1)];
+    const QString text = f.text->text();
+    if (readsNotation(k) && !readOwnNotation(k, text).own)
+        if (const auto r = f.read(text); r && !r->unit.empty()) return QString::fromStdString(r->unit);
+    return f.unit ? f.unit->text() : QString();
 }
 
 bool CalculatorScreen::isUnreadable(int k) const {

@@ -155,6 +155,10 @@ bool isCustomType(std::string_view type) {
 
 }  // namespace
 
+bool ManageStorageString::carriesText(std::string_view text) {
+    return text.find(';') == std::string_view::npos && !isMarker(text) && text != kAbsentText;
+}
+
 std::string ManageStorageString::fieldKey(std::string_view prefix, std::string_view group, int32_t field,
                                           std::string_view suffix) {
     return ohm::schema::fieldKey(prefix, group, field, suffix);

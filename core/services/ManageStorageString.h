@@ -36,6 +36,10 @@ public:
     static void setStringForCalc(std::string_view prefix, std::string_view string,
                                  int32_t nrOfTextFields);
 
+    // Whether a field's text comes back from the string as it went in: it
+    // holds no ";" and is no marker and not the absent mark.
+    static bool carriesText(std::string_view text);
+
     // "%@TF_%d_dVal" and its kin, filled with prefix and field number.
     static std::string fieldKey(std::string_view prefix, std::string_view group, int32_t field,
                                 std::string_view suffix);

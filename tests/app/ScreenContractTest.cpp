@@ -306,13 +306,16 @@ TEST_P(ScreenDomain, OverflowIsNoInfinity) {
 }
 
 // A field that cannot be read (typed on the system keyboard) or is emptied
-// (on both keyboards) drives no number: the results that depend on it show none.
+// (on both keyboards) drives no number: the results and the texts over the
+// pictures that depend on it show none. An unreadable text comes back as it
+// was typed after a restart, a load and an example undone.
 TEST_P(ScreenContract, UnreadableOrEmptyFieldDrivesNoResult) {
     const auto& p = GetParam();
     ScreenHarness h(p.config.mode, p.config.idiom);
     auto* s = dynamic_cast<CalculatorScreen*>(open(h));
     if (!s) GTEST_SKIP() << "not a calculator";
     for (const auto& problem : contract::unreadableFieldProblems(h, *s)) ADD_FAILURE() << problem;
+    for (const auto& problem : contract::keptTextProblems(h, *s)) ADD_FAILURE() << problem;
 }
 
 // Each field above and below each other field of its kind: no result that

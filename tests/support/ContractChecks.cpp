@@ -1098,7 +1098,15 @@ Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s) {
         // The field as the user left it, typed anew: the screen's own state
         // (which field was typed last) is then that of the cases below.
         enter(h, s, f, was);
-        const std::vector<QString> base = resultTexts(s, k);
+        // The results and other fields, then the texts over the pictures.
+        const auto shown = [&] {
+            auto texts = resultTexts(s, k);
+            for (QString& l : pictureTexts(s)) texts.push_back(std::move(l));
+            return texts;
+        };
+        const size_t labelsFrom = results.size() + size_t(s.numberOfTextFields());
+        const std::vector<QString> base = shown();
+        const QString unit = s.unitButton(k) ? s.unitButton(k)->text() : QString();
         // Which results the field drives: those whose text changes when it
         // holds other valid values.
         std::vector<bool> depends(base.size(), false);
@@ -1108,9 +1116,28 @@ Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s) {
             const QString text = QString::number(other, 'g', 12);
             if (text.contains('e') && !AppState::macMode()) continue;  // our keyboards have no exponent
             enter(h, s, f, text);
-            const auto now = resultTexts(s, k);
-            for (size_t t = 0; t < base.size(); ++t) depends[t] = depends[t] || now[t] != base[t];
+            const auto now = shown();
+            for (size_t t = 0; t < std::min(base.size(), now.size()); ++t) depends[t] = depends[t] || now[t] != base[t];
         }
+        const auto check = [&](const std::string& name) {
+            const auto now = shown();
+            for (size_t t = 0; t < std::min(base.size(), now.size()); ++t) {
+                const bool label = t >= labelsFrom;
+                if (label ? !showsValue(now[t]) : showsNoNumber(now[t])) continue;
+                const std::string what = str(s.prefix()) + " field " + std::to_string(k) + " " + name + ": " +
+                                         (label                  ? "the text over a picture"
+                                          : t < results.size() ? "result " + std::to_string(t) + " \"" + str(results[t].title.text()) + "\""
+                                                               : "field " + std::to_string(t - results.size() + 1));
+                if (depends[t])
+                    p.push_back(what + " depends on it and reads \"" + str(now[t]) + "\"");
+                else if (now[t] != base[t])
+                    p.push_back(what + " reads \"" + str(now[t]) + "\", with the field readable \"" + str(base[t]) + "\"");
+            }
+            // Its unit button names the unit of no other value.
+            if (s.unitButton(k) && s.unitButton(k)->text() != unit)
+                p.push_back(str(s.prefix()) + " field " + std::to_string(k) + " " + name + ": its unit button reads \"" +
+                            str(s.unitButton(k)->text()) + "\", before \"" + str(unit) + "\"");
+        };
         std::vector<std::pair<QString, std::string>> cases = {{QString(), "empty"}};
         if (AppState::macMode()) cases.insert(cases.begin(), {QStringLiteral("4x7"), "at 4x7"});
         for (const auto& [text, name] : cases) {
@@ -1121,23 +1148,122 @@ Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s) {
                 f->setFocus();
                 f->selectAll();
                 typeKeys(f, text);
+                check(name + " while typed");
                 h.endEditing(f);
                 s.hideKeyboards();
                 h.settle();
             }
-            const auto now = resultTexts(s, k);
-            for (size_t t = 0; t < base.size(); ++t) {
-                if (showsNoNumber(now[t])) continue;
-                const std::string what = str(s.prefix()) + " field " + std::to_string(k) + " " + name + ": " +
-                                         (t < results.size() ? "result " + std::to_string(t) + " \"" + str(results[t].title.text()) + "\""
-                                                             : "field " + std::to_string(t - results.size() + 1));
-                if (depends[t])
-                    p.push_back(what + " depends on it and reads \"" + str(now[t]) + "\"");
-                else if (now[t] != base[t])
-                    p.push_back(what + " reads \"" + str(now[t]) + "\", with the field readable \"" + str(base[t]) + "\"");
-            }
+            check(name);
         }
         enter(h, s, f, was);
+    }
+    return p;
+}
+
+bool showsValue(const QString& text) {
+    // A digit that begins a number, not one of a name ("R1", "E12", "R<sub>2</sub>").
+    static const QRegularExpression number(QStringLiteral("(?<![\\p{L}\\p{N}_.])\\p{N}"));
+    return number.match(QTextDocumentFragment::fromHtml(text).toPlainText()).hasMatch();
+}
+
+std::vector<QString> pictureTexts(const CalculatorScreen& s) {
+    std::vector<QString> out;
+    for (const QLabel* pic : s.findChildren<QLabel*>()) {
+        if (pic->pixmap().isNull()) continue;
+        for (const QLabel* l : pic->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->isVisibleTo(&s)) out.push_back(l->text());
+    }
+    return out;
+}
+
+Problems keptTextProblems(ScreenHarness& h, CalculatorScreen& first) {
+    Problems p;
+    CalculatorScreen* s = &first;
+    const QString bad = QStringLiteral("4x7");
+    std::vector<int> made;
+    for (int k = 1; k <= s->numberOfTextFields(); ++k) {
+        auto* f = s->textField(k);
+        const auto kind = s->declaration().fields[size_t(k - 1)].keyboard;
+        if (!f || !f->isEnabled() || kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) continue;
+        made.push_back(k);
+        if (AppState::macMode()) {
+            // Key by key: "4" reads on the way, "4x" no longer.
+            h.tap(f);
+            f->setFocus();
+            f->selectAll();
+            typeKeys(f, bad);
+            h.endEditing(f);
+        } else {
+            // Our keyboards type no "x": the text as the system keyboard left it in the store.
+            store().setString(str(bad), str(s->key(TF::dVal, k)));
+        }
+    }
+    s->hideKeyboards();
+    h.settle();
+    if (!AppState::macMode()) s = dynamic_cast<CalculatorScreen*>(h.restart());
+    if (!s) return {"the screen did not open again"};
+    // The fields' texts and values as kept (a screen's own keys, such as a
+    // trigger's memory, follow its inputs and are no part of a saved string).
+    const auto fieldsOnly = [&] {
+        Snapshot snap = snapshot(*s);
+        std::erase_if(snap.keys, [](const auto& kv) {
+            const std::string& key = kv.first;
+            return !(key.ends_with("_dVal") || key.ends_with("_dUnit") || key.ends_with("_rVal") || key.ends_with("_rUnit"));
+        });
+        return snap;
+    };
+    const Snapshot was = fieldsOnly();
+    std::vector<int> marked;  // those the screen did not write itself meanwhile
+    for (int k : made)
+        if (s->isUnreadable(k)) marked.push_back(k);
+    if (!made.empty() && marked.empty()) p.push_back("no field stayed unreadable");
+    const auto kept = [&](const std::string& when) {
+        for (const auto& d : differences(was, fieldsOnly())) p.push_back(when + ": " + d);
+        for (int k : marked)
+            if (!s->isUnreadable(k) || !std::isnan(s->value(k)))
+                p.push_back(when + ": field " + std::to_string(k) + " \"" + str(s->textField(k)->text()) + "\"" +
+                            (s->isUnreadable(k) ? "" : ", not marked") + (std::isnan(s->value(k)) ? "" : ", with a value"));
+    };
+    s = dynamic_cast<CalculatorScreen*>(h.restart());
+    if (!s) return {"the screen did not open again"};
+    kept("restart");
+    if (RetrieveStorageString::layoutForCalc(str(s->prefix()))) {
+        const QString saved = savedString(*s);
+        std::mt19937 rng(1);
+        typeValidInputs(h, *s, rng);
+        s->returnFromFMHelper(saved);
+        h.settle();
+        kept("load");
+        s->loadExample();
+        h.settle();
+        s->undoExample();
+        h.settle();
+        kept("example undone");
+    }
+    return p;
+}
+
+Problems sliderProblems(const CalculatorScreen& s, const std::string& after) {
+    Problems p;
+    ohm::ScreenSettings own(str(s.prefix()));
+    for (int k = 1; k <= s.numberOfTextFields(); ++k) {
+        const Slider* sl = s.slider(k);
+        const auto& list = s.EArray(k);
+        if (!sl || !sl->isEnabled() || list.empty()) continue;
+        const double x = s.value(k) / (own.get(SliderKey::dF, k) * own.get(SliderKey::rF, k));
+        if (!(x > 0) || !std::isfinite(x)) continue;
+        const int at = int(std::floor(sl->value() + 1e-6));
+        if (at < 0 || at >= int(list.size())) continue;
+        const int first = std::max(0, int(std::ceil(sl->minimumValue() - 1e-6)));
+        const int last = std::min(int(list.size()) - 1, int(std::floor(sl->maximumValue() + 1e-6)));
+        // No entry within the slider's range lies nearer the field's value than the one it stands on.
+        const double off = std::fabs(std::log(list[size_t(at)] / x));
+        for (int i = first; i <= last; ++i)
+            if (std::fabs(std::log(list[size_t(i)] / x)) < off - 1e-9) {
+                p.push_back(after + ": field " + std::to_string(k) + " \"" + str(s.textField(k)->text()) +
+                            "\" has its slider at " + std::to_string(at) + ", nearer is " + std::to_string(i));
+                break;
+            }
     }
     return p;
 }

@@ -74,14 +74,26 @@ Problems sweepProblems(ScreenHarness& h, CalculatorScreen& s);
 // were: the results after each, the signs of powers and currents among them.
 Problems pairSweepProblems(ScreenHarness& h, CalculatorScreen& s);
 // Every number field in turn made unreadable ("4x7" typed, Mac mode) and
-// emptied, editing ended: each result that depends on it (whose text changes
-// when the field holds other valid values), and each other field the screen
-// writes from it, shows no number, and the others show what they showed
-// with the field readable or none; "0" or "∞" in a dependent result's place
-// is a value the field does not have.
+// emptied, while typed and once editing ended: each result that depends on
+// it (whose text changes when the field holds other valid values), each
+// other field the screen writes from it and each text over a picture shows
+// no number, and the others show what they showed with the field readable
+// or none; "0" or "∞" in a dependent result's place is a value the field
+// does not have. Its unit button keeps the unit it had.
 Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s);
 // Whether a result text carries no number: empty, "–" or words without digits.
 bool showsNoNumber(const QString& text);
+// Whether a text over a picture carries a number (not the digit of a name: "R1").
+bool showsValue(const QString& text);
+// The texts laid over the screen's pictures.
+std::vector<QString> pictureTexts(const CalculatorScreen& s);
+// Every number field made unreadable ("4x7" typed key by key on the system
+// keyboard; on our own, left so in the store): after a restart, a saved
+// calculation loaded and an example undone each shows "4x7" again, marked
+// and without a value, and the results and keys are what they were.
+Problems keptTextProblems(ScreenHarness& h, CalculatorScreen& s);
+// Every slider stands on the entry of its list nearest its field's value.
+Problems sliderProblems(const CalculatorScreen& s, const std::string& after);
 // Every number field in turn at 1e290, then 1e300 (Mac mode): a result that
 // is a number at the first and "∞" or "-∞" at the second is a finite value
 // past the largest double, which shows no number and the reason instead.

@@ -99,11 +99,21 @@ TEST(ShownValues, LabelsRepeatAFieldAsItReadsWhileTyped) {
         return false;
     };
     h.clear(s->textField(r));
-    h.type(s->textField(r), "2k2");
-    EXPECT_TRUE(labelled(QString::fromUtf8("2.2 kΩ")));
-    h.type(s->textField(r), "x");  // unreadable: the last value read stays
-    EXPECT_TRUE(labelled(QString::fromUtf8("2.2 kΩ")));
+    h.type(s->textField(r), "2M2");
+    EXPECT_TRUE(labelled(QString::fromUtf8("2.2 MΩ")));
+    // The unit button changes with the text, once typing ends.
+    EXPECT_EQ(s->unitButton(r)->text(), QString::fromUtf8("kΩ"));
+    // Unreadable, or emptied: no number, never a part of the text read on the way.
+    h.type(s->textField(r), "x");
+    EXPECT_TRUE(labelled(QString::fromUtf8("–")));
     h.endEditing(s->textField(r));
+    EXPECT_TRUE(labelled(QString::fromUtf8("–")));
+    EXPECT_EQ(s->unitButton(r)->text(), QString::fromUtf8("kΩ"));
+    h.retype(s->textField(r), "2M2");
+    EXPECT_EQ(s->unitButton(r)->text(), QString::fromUtf8("MΩ"));
+    EXPECT_TRUE(labelled(QString::fromUtf8("2.2 MΩ")));
+    h.clear(s->textField(r));
+    EXPECT_TRUE(labelled(QString::fromUtf8("–")));
 }
 
 // A picture with values over it, on its page's ground, is copied straight

@@ -100,12 +100,13 @@ void Calc8ViewControllerSub4IPAD::doCalculation() {
                                                     .text()
                                               : QString());
     if (sci_) {
-        const QString text = textField(6)->text(), unit = unitButton(6) ? unitButton(6)->text() : QString();
+        const QString text = textField(6)->text(), unit = shownUnit(6);
         const double is = value(6);
         if (!sciShown_.made || text != sciShown_.text || unit != sciShown_.unit ||
             !TransistorTexts::sameBits(is, sciShown_.value)) {
             sciShown_ = {true, text, unit, is};
-            sci_->setText(QString("(%1 %2 = %3 A)").arg(text, unit, exponentText(is)));
+            // Without a value nothing to write out (never the text as typed beside a unit).
+            sci_->setText(std::isnan(is) ? QString() : QString("(%1 = %2 A)").arg(repeatText(6), exponentText(is)));
         }
     }
     const int shown[] = {0, 1, 2, 3, 6, 7, 8};

@@ -155,9 +155,11 @@ QString TransistorScreen::resultAnnotation(int t) const {
 QString TransistorScreen::fieldAnnotation(int k) const {
     // The number is read as the field reads it: in the mac notation there.
     const QString text = textField(k) ? textField(k)->text() : QString();
-    const QString unit = unitButton(k) ? unitButton(k)->text() : QString();
+    const QString unit = shownUnit(k);
     const bool mac = ohm::AppState::macMode();
     if (const QString* kept = keptAnnotation(keptFields_, k, text, unit, mac)) return *kept;
-    const double v = shownNumber(k);
-    return keepAnnotation(keptFields_, k, text, unit, mac, labelNumber(std::isfinite(v) ? v : 0) + unit);
+    // No value (emptied, or a text that cannot be read): no number.
+    const double v = std::isnan(value(k)) ? value(k) : shownNumber(k);
+    return keepAnnotation(keptFields_, k, text, unit, mac,
+                          std::isfinite(v) ? labelNumber(v) + unit : QString::fromUtf8(TransistorTexts::kDash));
 }

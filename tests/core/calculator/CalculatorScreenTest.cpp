@@ -263,8 +263,11 @@ TEST(CalculatorScreen, TextThatCannotBeReadStaysMarkedAndGivesNoResult) {
         EXPECT_EQ(s->resultTextField(0)->text(), "");  // never 47
         EXPECT_EQ(s->resultTextField(1)->text(), "");
     }
-    // The store keeps the last value that could be read (the "4.7k" of "4.7k7").
-    EXPECT_EQ(h.storedText(key("TF_1_dVal")), "4.7");
+    // The store keeps the text as typed over the value from before the edit,
+    // never the "4.7k" of "4.7k7" read on the way (nor its unit).
+    EXPECT_EQ(h.storedText(key("TF_1_dVal")), "4.7k7");
+    EXPECT_EQ(h.storedText(key("TF_1_dUnit")), "Ω");
+    EXPECT_EQ(s->unitButton(1)->text(), "Ω");
     // Half an exponent is not marked while it is typed; a number mends the field.
     h.tap(f);
     f->selectAll();
@@ -273,15 +276,28 @@ TEST(CalculatorScreen, TextThatCannotBeReadStaysMarkedAndGivesNoResult) {
     EXPECT_TRUE(std::isnan(s->value(1)));
     ohm::test::typeKeys(f, "2");
     EXPECT_FALSE(s->fieldHint(1)->isVisibleTo(s));
-    EXPECT_DOUBLE_EQ(s->value(1), 1e5);  // in the unit shown: 100 kΩ
-    // After a restart the field shows the stored value, unmarked.
+    EXPECT_DOUBLE_EQ(s->value(1), 100);  // in the unit shown
+    // After a restart the field shows what was typed, unreadable again.
     h.tap(f);
     f->selectAll();
     ohm::test::typeKeys(f, "4x7");
     s = static_cast<TestScreen*>(h.restart());
-    EXPECT_FALSE(s->isUnreadable(1));
-    EXPECT_EQ(s->textField(1)->text(), "4");
-    EXPECT_FALSE(std::isnan(s->value(1)));
+    EXPECT_TRUE(s->isUnreadable(1));
+    EXPECT_EQ(s->textField(1)->text(), "4x7");
+    EXPECT_TRUE(std::isnan(s->value(1)));
+    EXPECT_TRUE(s->fieldHint(1)->isVisibleTo(s));
+    EXPECT_EQ(s->resultTextField(0)->text(), "");
+    // A text the saved string cannot carry (its separator) leaves the value
+    // from before the edit, "4k7" read on the way and its unit included.
+    h.retype(s->textField(1), "47");
+    h.tap(s->textField(1));
+    s->textField(1)->selectAll();
+    ohm::test::typeKeys(s->textField(1), "4k7;");
+    EXPECT_TRUE(s->isUnreadable(1));
+    s = static_cast<TestScreen*>(h.restart());
+    EXPECT_EQ(s->textField(1)->text(), "47");
+    EXPECT_EQ(s->unitButton(1)->text(), "Ω");
+    EXPECT_DOUBLE_EQ(s->value(1), 47);
     // In German the line says it in German.
     ohm::AppState::setLanguageCode("de");
     s = static_cast<TestScreen*>(h.restart());

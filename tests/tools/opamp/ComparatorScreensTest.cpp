@@ -164,13 +164,15 @@ TEST(ComparatorScreens, LoweringTheSupplyStoresTheClampedInput) {
 TEST(ComparatorScreens, DamagedAndDegenerateInputs) {
     ScreenHarness h;
     openCmp(h, make<Calc3ViewControllerSub8IPAD>());
-    // A negative supply (pasted text) never inverts the slider's range.
+    // A negative supply (a damaged store: the field takes none) reads as a
+    // text that cannot be read, and never inverts the slider's range.
     store().setString("-5", "C3S8TF_3_dVal");
     store().setDouble(-5, "C3S8TF_3_rVal");
     auto* c = static_cast<ComparatorScreen*>(h.restart());
+    EXPECT_TRUE(c->isUnreadable(3));
     EXPECT_DOUBLE_EQ(c->inputSlider()->minimumValue(), 0);
-    EXPECT_DOUBLE_EQ(c->inputSlider()->maximumValue(), 0);
-    EXPECT_EQ(c->resultTextField(2)->text(), "0.0");
+    EXPECT_GE(c->inputSlider()->maximumValue(), 0);
+    EXPECT_EQ(c->resultTextField(0)->text(), "");
     // V+ = 0: both lines on the bottom edge, the output counts as high.
     retype(h, c->textField(3), "0");
     EXPECT_TRUE(c->ledLit());
