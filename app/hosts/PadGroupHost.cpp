@@ -213,7 +213,8 @@ void EmptySubtoolPage::resizeEvent(QResizeEvent*) { label_->setGeometry(rect());
 
 // ---------------------------------------------------------------------------
 
-PadGroupHost::PadGroupHost(int group, QWidget* parent) : ViewController(parent) {
+PadGroupHost::PadGroupHost(int group, QWidget* parent)
+    : ViewController(parent), keepPictures_(std::make_unique<Resources::KeepDecoded>()) {
     if (const PadHostRow* r = padHostRow(group)) row_ = *r;
     else row_.group = group;
     n_ = ToolHasSubtools::nrOfToolsForCalc(group);
@@ -227,8 +228,9 @@ PadGroupHost::~PadGroupHost() {
     if (filtering_) qApp->removeEventFilter(this);
     // A screen still on display stops its timers and sound before it goes.
     if (shown_) shown_->disappear(false);
-    // Its screens' memory goes back to the system, not only to the heap.
-    giveBackFreeMemorySoon();
+    // Its screens' memory goes back to the system, not only to the heap, and
+    // the pages of their code they ran (read again from the file if asked).
+    giveBackFreeMemorySoon(true);
 }
 
 QString PadGroupHost::settingsKey() const { return QString::fromStdString(Key::PreviousTool.name(row_.group)); }

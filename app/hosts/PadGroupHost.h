@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/services/ToolScreen.h"
@@ -92,6 +93,10 @@ private:
     bool large_ = true;
 };
 
+namespace Resources {
+class KeepDecoded;
+}
+
 class PadGroupHost : public ViewController, public ToolScreen {
     Q_OBJECT
 public:
@@ -162,6 +167,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The group's pictures stay decoded while its host is open.
+    std::unique_ptr<Resources::KeepDecoded> keepPictures_;
     void layoutPage();
     QRect containerFrame() const;
     void emptyContainer();

@@ -155,6 +155,7 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     QApplication app(argc, argv);
     FontWarmUp fonts(fontSettings);
     setUpThreadPools();
+    setUpPixmapCache();
     clearUpperVectorState();
     QApplication::setApplicationName("Ohmquill");
     audio::chooseBackend(line.audioNull ? audio::Backend::Null : audio::Backend::Device);

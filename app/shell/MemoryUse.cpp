@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QThreadPool>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace ohm {
 
@@ -82,14 +84,18 @@ void setUpThreadPools() {
     pool->setExpiryTimeout(1000);
 }
 
-void giveBackFreeMemorySoon() {
-    static bool pending = false;
+void setUpPixmapCache() { QPixmapCache::setCacheLimit(2048); }
+
+void giveBackFreeMemorySoon(bool code) {
+    static bool pending = false, withCode = false;
     QCoreApplication* app = QCoreApplication::instance();
+    withCode |= code;
     if (pending || !app) return;
     pending = true;
     QTimer::singleShot(0, app, [] {
         pending = false;
         malloc_trim(0);
+        if (std::exchange(withCode, false)) handBackStartCode();
     });
 }
 

@@ -20,8 +20,14 @@ unsigned long handBackStartCode();
 // Once the application exists: the global pool's threads, which the painter
 // splits its large fills over, are few and end when idle.
 void setUpThreadPools();
+// Once the application exists: Qt's pixmap cache holds what the style paints
+// again at once, not every slider groove and button face of the session
+// (the sliders keep their own pictures; 7 MB after a walk at Qt's 10 MB).
+void setUpPixmapCache();
 // Gives the heaps' free pages back once the event loop is next idle: after a
-// screen is torn down, off the key paths. Asks in a row trim once.
-void giveBackFreeMemorySoon();
+// screen is torn down, off the key paths. Asks in a row trim once. With
+// `code`, the program's code pages go back too (handBackStartCode): a closed
+// group's screens ran code that the next group's do not.
+void giveBackFreeMemorySoon(bool code = false);
 
 }  // namespace ohm

@@ -107,6 +107,20 @@ double residentMiB() {
     return m.hasMatch() ? m.captured(1).toDouble() / 1024 : 0;
 }
 
+// The resident memory's anonymous part (heaps, stacks, pictures); the rest
+// is mapped files: code and data read from the program and its libraries.
+double anonymousMiB() {
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly)) return 0;
+    const auto m = QRegularExpression(QStringLiteral("Anonymous:\\s+([0-9]+) kB")).match(rollup.readAll());
+    return m.hasMatch() ? m.captured(1).toDouble() / 1024 : 0;
+}
+
+void printResident(const char* when) {
+    const double rss = residentMiB(), anon = anonymousMiB();
+    std::printf("resident %-19s %7.1f MiB (anonymous %.1f, files %.1f)\n", when, rss, anon, rss - anon);
+}
+
 void quiet() {
     settle();
     QThreadPool::globalInstance()->waitForDone();
@@ -306,11 +320,17 @@ struct Walk {
     void run() {
         std::printf("platform %s, window %dx%d\n", qPrintable(QGuiApplication::platformName()), window->width(),
                     window->height());
-        std::printf("resident at start            %7.1f MiB\n", residentMiB());
+        printResident("at start");
         if (phase("open") || phase("memory")) {
             openAll("first");
             quiet();
-            std::printf("resident after every subtool %7.1f MiB\n", residentMiB());
+            printResident("after every subtool");
+            // OHM_PROGRAM_STOP=memory: ended here without clean-up, so a heap
+            // profiler's "leaked" is what the walk left alive.
+            if (qEnvironmentVariable("OHM_PROGRAM_STOP") == QLatin1String("memory")) {
+                std::fflush(stdout);
+                std::_Exit(0);
+            }
             if (phase("open")) openAll("second");
         }
         if (phase("resize")) resize();

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     ohm::PageKit::paintMovedWidgetsAnew();
     std::unique_ptr<QApplication> app;
     if (!h.plainProcess) app = std::make_unique<QApplication>(argc, argv);
+    if (app) ohm::setUpPixmapCache();
     for (const auto& f : h.atStart) f();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

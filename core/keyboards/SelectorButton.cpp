@@ -33,7 +33,9 @@ QImage subtoolIcon(int calc, int tag) {
 namespace {
 void stylePicture(QPushButton* button, int tag, int calc, double borderWhite) {
     button->setProperty("tag", tag);
-    // Every host made anew shows the tile's one icon.
+    // Every host made anew shows the tile's one icon; the other groups'
+    // tiles are not kept (about 37 KB each, 188 of them after a walk).
+    ohm::SharedIcons::forgetDerived(QStringLiteral("subtool:"), QStringLiteral("subtool:%1:").arg(calc));
     const bool us = ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
     const QString key = QStringLiteral("subtool:%1:%2:%3:%4").arg(calc).arg(tag).arg(int(us)).arg(int(ohm::AppState::useDarkMode()));
     button->setIcon(ohm::SharedIcons::derived(key, [calc, tag] { return subtoolIcon(calc, tag); }));

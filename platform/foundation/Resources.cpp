@@ -52,9 +52,19 @@ struct Kept {
     QStringList existing;
     QHash<QString, QString> paths;
     QHash<QString, QString> imagePaths;  // by name alone: the common lookup
-    // KiB of pixels: the largest board picture and an open screen's pictures
-    // fit; a larger budget only holds the pictures of screens long closed.
-    QCache<QString, QImage> images{6 * 1024};
+    // KiB of pixels: the pictures shared between groups (a tile, an icon)
+    // and the last screen's. An open group's are held apart (KeepDecoded);
+    // a larger budget only held the pictures of groups long closed.
+    QCache<QString, QImage> images{2 * 1024};
+    int holders = 0;
+    QHash<QString, QImage> held;
+    // Called with the lock held.
+    const QImage* find(const QString& p) {
+        if (auto it = held.constFind(p); it != held.constEnd()) return &*it;
+        const QImage* img = images.object(p);
+        if (img && holders > 0) return &*held.insert(p, *img);
+        return img;
+    }
     QCache<QString, Dictionary> lists{16 * 1024};  // KiB of file
     QCache<QString, Array> arrays{16 * 1024};
 };
@@ -79,6 +89,7 @@ void followDirectories(Kept& k) {
     k.paths.clear();
     k.imagePaths.clear();
     k.images.clear();
+    k.held.clear();
     k.lists.clear();
     k.arrays.clear();
 }
@@ -174,12 +185,28 @@ static QImage loadImage(const QString& p) {
     Kept& k = kept();
     {
         QMutexLocker hold(&k.lock);
-        if (const QImage* img = k.images.object(p)) return *img;
+        if (const QImage* img = k.find(p)) return *img;
     }
     QImage img = decodeImage(p);
     QMutexLocker hold(&k.lock);
+    if (k.holders > 0) k.held.insert(p, img);
     k.images.insert(p, new QImage(img), int(std::max<qsizetype>(1, img.sizeInBytes() / 1024)));
     return img;
+}
+
+KeepDecoded::KeepDecoded() {
+    Kept& k = kept();
+    QMutexLocker hold(&k.lock);
+    ++k.holders;
+}
+
+KeepDecoded::~KeepDecoded() {
+    Kept& k = kept();
+    QHash<QString, QImage> gone;
+    {
+        QMutexLocker hold(&k.lock);
+        if (--k.holders == 0) gone.swap(k.held);
+    }
 }
 
 template <class T>
@@ -204,7 +231,7 @@ QImage image(const QString& name) {
         QMutexLocker hold(&k.lock);
         p = imagePath(k, name);
         if (p.isEmpty()) return {};
-        if (const QImage* img = k.images.object(p)) return *img;
+        if (const QImage* img = k.find(p)) return *img;
     }
     return loadImage(p);
 }
@@ -215,7 +242,7 @@ QImage imageOnce(const QString& name) {
     Kept& k = kept();
     {
         QMutexLocker hold(&k.lock);
-        if (const QImage* img = k.images.object(p)) return *img;
+        if (const QImage* img = k.find(p)) return *img;
     }
     return decodeImage(p);
 }
@@ -226,7 +253,7 @@ QSize imageSize(const QString& name) {
     Kept& k = kept();
     {
         QMutexLocker hold(&k.lock);
-        if (const QImage* img = k.images.object(p)) return img->size();
+        if (const QImage* img = k.find(p)) return img->size();
     }
     return QImageReader(p).size();
 }

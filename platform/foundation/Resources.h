@@ -32,6 +32,16 @@ QImage image(const QString& name, const Variant& v);
 // The picture decoded for a caller that keeps it in another form (scaled,
 // composed): it is not kept here, unless it already was.
 QImage imageOnce(const QString& name);
+// While one of these is alive, every picture decoded stays decoded, however
+// many: a group's host holds one, so going back to one of its screens
+// decodes nothing. The pictures go with the last one.
+class KeepDecoded {
+public:
+    KeepDecoded();
+    ~KeepDecoded();
+    KeepDecoded(const KeepDecoded&) = delete;
+    KeepDecoded& operator=(const KeepDecoded&) = delete;
+};
 // The pixel size image() would give, read from the file's header without
 // decoding it (a kept picture answers at once); empty when missing.
 QSize imageSize(const QString& name);

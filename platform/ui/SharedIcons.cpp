@@ -76,4 +76,11 @@ QIcon derived(const QString& key, const std::function<QImage()>& make) {
     return *t.insert(key, iconOf(make()));
 }
 
+void forgetDerived(const QString& prefix, const QString& keep) {
+    auto& t = table();
+    for (auto it = t.begin(); it != t.end();)
+        if (it.key().startsWith(prefix) && (keep.isEmpty() || !it.key().startsWith(keep))) it = t.erase(it);
+        else ++it;
+}
+
 }  // namespace ohm::SharedIcons

@@ -21,6 +21,9 @@ QHash<QString, QImage>& cache() {
     static QHash<QString, QImage> c;
     return c;
 }
+// The bordered pictures are kept while a list is open (its rows repaint
+// them as they scroll), and let go with the last one.
+int openViews = 0;
 
 QFont lineFont(double size, bool light) {
     QFont f(QStringLiteral("Nimbus Sans"));
@@ -53,6 +56,7 @@ QString resourceName(const QString& name) {
 }  // namespace
 
 ListTableView::ListTableView(QWidget* parent) : QWidget(parent) {
+    ++openViews;
     QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
     sp.setHeightForWidth(true);
     setSizePolicy(sp);
@@ -73,6 +77,10 @@ QImage ListTableView::shownPicture(const QString& name, bool dark, bool borderle
     }
     cache().insert(key, img);
     return img;
+}
+
+ListTableView::~ListTableView() {
+    if (--openViews == 0) clearPictureCache();
 }
 
 void ListTableView::clearPictureCache() { cache().clear(); }

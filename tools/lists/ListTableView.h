@@ -14,6 +14,7 @@ class ListTableView : public QWidget {
     Q_OBJECT
 public:
     explicit ListTableView(QWidget* parent = nullptr);
+    ~ListTableView() override;
     void setRows(const QStringList& headers, const QStringList& values, bool borderless);
     int numberOfRows() const { return int(headers_.size()); }
     // Row geometry at the present width.
