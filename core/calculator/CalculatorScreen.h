@@ -202,6 +202,13 @@ protected:
     void holdResultUnitsWithin();
     // Where a screen adds widgets of its own below the results.
     QVBoxLayout* extraArea() const { return extra_; }
+    // Where a screen of several calculations adds widgets of calculation
+    // `part`'s own: under its heading, above its fields; null for no such part.
+    QVBoxLayout* partArea(int part) const;
+    // Calculation `part`'s heading (null without one) and field k's caption,
+    // for a screen whose words follow a choice.
+    QLabel* partHeading(int part) const;
+    QLabel* fieldCaption(int k) const;
     // Where a screen says what is wrong with its inputs: below the fields and
     // the warning line, above the results.
     QVBoxLayout* inputNotes() const { return inputNotes_; }
@@ -256,6 +263,9 @@ private:
     QVBoxLayout* buildPage();
     void buildPictures(QWidget* page, QVBoxLayout* v);
     void buildFields(QWidget* page, QVBoxLayout* v);
+    void buildParts(QWidget* page, QVBoxLayout* v);
+    void placeField(size_t i, QWidget* page, QGridLayout* inputs, int& row);
+    void placeResult(size_t t, QWidget* page, QGridLayout* outputs, int& row);
     void buildField(Field& f, int k, QWidget* page, QGridLayout* inputs, int& row);
     void filterField(Field& f, int k);
     void connectField(Field& f, int k);
@@ -297,6 +307,12 @@ private:
     std::unique_ptr<Bridge> bridge_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Result>> results_;
+    std::vector<QVBoxLayout*> partAreas_;  // by part, from 1
+    std::vector<QLabel*> partHeadings_;
+    // Where the warning line stands: below the fields (0), or in the part
+    // (from 1) of the first result it speaks of, between its fields and results.
+    std::vector<QVBoxLayout*> warningSlots_;
+    int warningPart_ = 0;
     // The keys of the results' unit choices, made once: read for every result shown.
     mutable std::vector<std::string> unitKeys_;
     QLabel* mainHeading_ = nullptr;

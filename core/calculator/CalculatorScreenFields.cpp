@@ -36,17 +36,17 @@ void CalculatorScreen::buildFields(QWidget* page, QVBoxLayout* v) {
     QGridLayout* inputs = rowGroup(page, v);
     QWidget* rows = inputs->parentWidget();
     int row = 0;
-    for (size_t i = 0; i < decl_.fields.size(); ++i) {
-        auto f = std::make_unique<Field>();
-        f->decl = decl_.fields[i];
-        const int k = int(i) + 1;
-        buildField(*f, k, rows, inputs, row);
-        connectField(*f, k);
-        fields_.push_back(std::move(f));
-        setUpNotation(k);
-    }
+    for (size_t i = 0; i < decl_.fields.size(); ++i) placeField(i, rows, inputs, row);
     ohm::PageKit::addGroup(v, rows);
-    chainFieldKeys();
+}
+
+// Field i (made with the others, in their order) built into a group's rows.
+void CalculatorScreen::placeField(size_t i, QWidget* page, QGridLayout* inputs, int& row) {
+    Field& f = *fields_[i];
+    const int k = int(i) + 1;
+    buildField(f, k, page, inputs, row);
+    connectField(f, k);
+    setUpNotation(k);
 }
 
 // Tab walks the number fields in their order, as Return does; the fields'

@@ -12,10 +12,24 @@ void CalculatorScreen::buildWidgets() {
     QVBoxLayout* v = buildPage();
     QWidget* page = scroll_->widget();
     buildPictures(page, v);
-    buildFields(page, v);
-    buildNotes(page, v);
-    buildChoice(page, v);
-    buildResults(page, v);
+    // Made in their order first: a screen of several calculations places them by part.
+    for (const FieldDecl& d : decl_.fields) {
+        fields_.push_back(std::make_unique<Field>());
+        fields_.back()->decl = d;
+    }
+    for (const ResultDecl& d : decl_.results) {
+        results_.push_back(std::make_unique<Result>());
+        results_.back()->decl = d;
+    }
+    if (decl_.parts.empty()) {
+        buildFields(page, v);
+        buildNotes(page, v);
+        buildChoice(page, v);
+        buildResults(page, v);
+    } else {
+        buildParts(page, v);
+    }
+    chainFieldKeys();
     extra_ = new QVBoxLayout;
     v->addLayout(extra_);
     v->addStretch(1);
@@ -106,7 +120,11 @@ void CalculatorScreen::buildNotes(QWidget* page, QVBoxLayout* v) {
     warningLine_->setTextFormat(Qt::PlainText);
     ohm::PageKit::showAsError(warningLine_);
     warningLine_->hide();
-    v->addWidget(warningLine_);
+    auto* slot = new QVBoxLayout;
+    slot->setContentsMargins(0, 0, 0, 0);
+    slot->addWidget(warningLine_);
+    v->addLayout(slot);
+    warningSlots_.insert(warningSlots_.begin(), slot);
     inputNotes_ = new QVBoxLayout;
     v->addLayout(inputNotes_);
 }
@@ -125,13 +143,79 @@ void CalculatorScreen::buildChoice(QWidget* page, QVBoxLayout* v) {
 
 // The results' rows in a group of their own.
 void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
-    const bool phone = phonePage();
     QGridLayout* outputs = rowGroup(page, v);
     QWidget* rows = outputs->parentWidget();
     int resultRow = 0;
-    for (size_t t = 0; t < decl_.results.size(); ++t) {
-        auto r = std::make_unique<Result>();
-        r->decl = decl_.results[t];
+    for (size_t t = 0; t < decl_.results.size(); ++t) placeResult(t, rows, outputs, resultRow);
+    ohm::PageKit::addGroup(v, rows);
+}
+
+// The choice and the shared fields, then each calculation in a group of its
+// own (heading, the screen's widgets for it, its fields, its results), then
+// the notes and the shared results.
+void CalculatorScreen::buildParts(QWidget* page, QVBoxLayout* v) {
+    const int n = int(decl_.parts.size());
+    auto of = [n](int part) { return part >= 1 && part <= n ? part : 0; };  // no such part: a shared row
+    auto group = [&](int part, bool withFields, bool withResults) {
+        QGridLayout* grid = rowGroup(page, v);
+        QWidget* rows = grid->parentWidget();
+        int row = 0;
+        if (part > 0) {
+            const LangText& heading = decl_.parts[size_t(part - 1)];
+            partHeadings_.push_back(heading.empty() ? nullptr : ohm::PageKit::sectionHeading(heading.text(), rows));
+            if (partHeadings_.back()) {
+                grid->addWidget(partHeadings_.back(), row++, 0, 1, -1);
+            } else if (part > 1) {
+                // Without a heading a rule parts it from the one before.
+                auto* rule = new QFrame(rows);
+                rule->setObjectName("partRule");
+                rule->setFrameShape(QFrame::HLine);
+                rule->setFrameShadow(QFrame::Plain);
+                grid->addWidget(rule, row++, 0, 1, -1);
+            }
+            auto* area = new QVBoxLayout;
+            area->setContentsMargins(0, 0, 0, 0);
+            grid->addLayout(area, row++, 0, 1, -1);
+            partAreas_.push_back(area);
+        }
+        const int before = row;
+        for (size_t i = 0; withFields && i < fields_.size(); ++i)
+            if (of(fields_[i]->decl.part) == part) placeField(i, rows, grid, row);
+        if (part > 0) {
+            auto* slot = new QVBoxLayout;
+            slot->setContentsMargins(0, 0, 0, 0);
+            grid->addLayout(slot, row++, 0, 1, -1);
+            warningSlots_.push_back(slot);
+        }
+        for (size_t t = 0; withResults && t < results_.size(); ++t)
+            if (of(results_[t]->decl.part) == part) placeResult(t, rows, grid, row);
+        if (part == 0 && row == before) delete rows;
+        else ohm::PageKit::addGroup(v, rows);
+    };
+    buildChoice(page, v);
+    group(0, true, false);
+    for (int p = 1; p <= n; ++p) group(p, true, true);
+    buildNotes(page, v);
+    group(0, false, true);
+}
+
+QVBoxLayout* CalculatorScreen::partArea(int part) const {
+    return part >= 1 && part <= int(partAreas_.size()) ? partAreas_[size_t(part - 1)] : nullptr;
+}
+
+QLabel* CalculatorScreen::partHeading(int part) const {
+    return part >= 1 && part <= int(partHeadings_.size()) ? partHeadings_[size_t(part - 1)] : nullptr;
+}
+
+QLabel* CalculatorScreen::fieldCaption(int k) const {
+    return k >= 1 && k <= int(fields_.size()) ? fields_[size_t(k - 1)]->caption : nullptr;
+}
+
+// Result t (made with the others, in their order) built into a group's rows.
+void CalculatorScreen::placeResult(size_t t, QWidget* rows, QGridLayout* outputs, int& resultRow) {
+    const bool phone = phonePage();
+    {
+        Result* r = results_[t].get();
         if (!r->decl.section.empty()) outputs->addWidget(ohm::PageKit::sectionHeading(r->decl.section.text(), rows), resultRow++, 0, 1, -1);
         const int rrow = resultRow++;
         r->title = new ohm::MeasuredLabel(r->decl.title.text(), rows);
@@ -157,7 +241,5 @@ void CalculatorScreen::buildResults(QWidget* page, QVBoxLayout* v) {
         r->text->setUnitForCopy([u = QPointer<QPushButton>(r->unit), l = QPointer<QLabel>(r->fixedUnit)] {
             return u ? u->text() : l ? l->text() : QString();
         });
-        results_.push_back(std::move(r));
     }
-    ohm::PageKit::addGroup(v, rows);
 }

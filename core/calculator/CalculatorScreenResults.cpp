@@ -85,15 +85,23 @@ void CalculatorScreen::showWarnings() {
     }
     QStringList lines;
     std::vector<const DomainWarning*> seen;
+    int part = -1;
     for (const auto& r : results_) {
         // An empty reason is one the screen shows in a label of its own.
         if (!r->warning || r->warning->en.empty() || std::find(seen.begin(), seen.end(), r->warning) != seen.end())
             continue;
         seen.push_back(r->warning);
+        if (part < 0) part = r->decl.part >= 1 && r->decl.part < int(warningSlots_.size()) ? r->decl.part : 0;
         const std::string_view w = ohm::AppState::languageCode() == "de" ? r->warning->de : r->warning->en;
         lines << QString::fromUtf8(w.data(), qsizetype(w.size()));
     }
     const QString text = lines.join('\n');
+    // A screen of several calculations says it in the calculation it speaks of.
+    if (part >= 0 && part != warningPart_ && warningSlots_.size() > 1) {
+        warningSlots_[size_t(warningPart_)]->removeWidget(warningLine_);
+        warningSlots_[size_t(part)]->addWidget(warningLine_);
+        warningPart_ = part;
+    }
     if (decl_.warningKeepsPlace && !warningLine_->isHidden()) {
         if (!text.isEmpty()) ohm::PageKit::setTextInPlace(warningLine_, text);
         ohm::PageKit::fadeOut(warningLine_, text.isEmpty());

@@ -58,6 +58,9 @@ struct FieldDecl {
     LangText section;
     // On the system keyboard a leading minus is read (generic fields: their minus key).
     bool minus = false;
+    // The calculation (1..) of a screen of several (ScreenDecl::parts) the
+    // field feeds; 0: it serves them all.
+    int part = 0;
 
     // A field on a component keyboard: its buttons take the tags from
     // firstTag on, one per page the keyboard has (units, E-series, tolerance).
@@ -106,6 +109,8 @@ struct ResultDecl {
     // saved calculation, and the example leaves it (such results follow the
     // saved ones).
     Flag saved = true;
+    // The calculation (1..) of a screen of several that gives the result; 0: none of them.
+    int part = 0;
 };
 
 // The field with a section heading above it.
@@ -159,5 +164,20 @@ struct ScreenDecl {
     // has a warning: for a warning that comes and goes with the keys, which
     // moved every result below it on every other key.
     bool warningKeepsPlace = false;
+    // A screen of several independent calculations: the headings of each
+    // (an empty one: none), under which its fields and then its results
+    // stand in a group of their own, so it is plain which inputs drive which
+    // result. Fields and results of part 0 stand before and after them.
+    std::vector<LangText> parts;
 };
+
+// The field, or the result, as one of calculation `part`'s.
+inline FieldDecl inPart(int part, FieldDecl f) {
+    f.part = part;
+    return f;
+}
+inline ResultDecl inPart(int part, ResultDecl r) {
+    r.part = part;
+    return r;
+}
 

@@ -42,7 +42,7 @@ ScreenDecl decl(const char* prefix, int fields) {
 
 class Probe : public CalculatorScreen {
 public:
-    enum class Fault { None, NaNResult, RawTimer, OwnTimer, DeclaresNaN, RawText, Relation, StandIn, Flips, StoredInput, Overflow };
+    enum class Fault { None, NaNResult, RawTimer, OwnTimer, DeclaresNaN, RawText, Relation, StandIn, Flips, StoredInput, Overflow, Parts };
     explicit Probe(Fault f, const char* prefix = "C1S7", int fields = 3) : CalculatorScreen(declFor(f, prefix, fields)), fault_(f) {}
     void doCalculation() override {
         setResult(0, value(1) + value(2));
@@ -63,6 +63,12 @@ public:
     static ScreenDecl declFor(Fault f, const char* prefix, int fields) {
         ScreenDecl d = decl(prefix, fields);
         if (f == Fault::DeclaresNaN) d.resultTexts = {{"NaN"}};
+        if (f == Fault::Parts) {  // field 3 of a part that is not there
+            d.parts = {{"First", "Erste"}, {}};
+            for (int k = 0; k < 3; ++k) d.fields[size_t(k)].part = k + 1 == 3 ? 9 : k + 1;
+            d.results[0].part = 1;
+            d.results[1].part = 2;
+        }
         return d;
     }
     int fired = 0;
@@ -104,6 +110,13 @@ TEST(ContractProof, EachCheckFindsItsFault) {
     EXPECT_EQ(contract::unknownKeyProblems().size(), 2u);
     store.removeObjectForKey("4BandResistorCodeRing9");
     store.removeObjectForKey("CxS1TF_1_dVal");
+
+    EXPECT_TRUE(contract::partProblems(*good).empty());
+    auto* parted = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::Parts); }));
+    EXPECT_EQ(contract::partProblems(*parted).size(), 1u);
+    for (QLabel* l : parted->findChildren<QLabel*>())
+        if (l->text() == "First") l->hide();
+    EXPECT_EQ(contract::partProblems(*parted).size(), 2u);
 
     auto* wrongRow = static_cast<Probe*>(h.openWith([] { return make(Probe::Fault::None, "C1S7", 2); }));
     EXPECT_EQ(contract::layoutProblems(*wrongRow).size(), 1u);

@@ -116,6 +116,7 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
     if (s) {
         for (const auto& problem : contract::layoutProblems(*s)) ADD_FAILURE() << problem;
         for (const auto& problem : contract::declarationProblems(*s)) ADD_FAILURE() << problem;
+        for (const auto& problem : contract::partProblems(*s)) ADD_FAILURE() << problem;
         for (const auto& problem : contract::resultUnitProblems(*s)) ADD_FAILURE() << problem;
         for (const auto& problem : contract::resultProblems(*s)) ADD_FAILURE() << "first visit: " << problem;
         for (const auto& problem : contract::wordProblems(*s)) ADD_FAILURE() << "first visit: " << problem;
@@ -370,6 +371,27 @@ TEST(ScreenRegistry, EveryCalculatorReadsADamagedResultUnitAsAuto) {
         ++checked;
     }
     EXPECT_GT(checked, 50);
+}
+
+// The screens of several independent calculations lay each out under its
+// heading (the decibel one has no heading texts: its parts stand apart).
+TEST(ScreenRegistry, ScreensOfSeveralCalculationsShowThemApart) {
+    const struct {
+        int group, subtool, parts;
+    } sectioned[] = {{26, 0, 3}, {27, 0, 2}, {32, 4, 4}, {7, 0, 3}, {30, 0, 3}, {28, 0, 3}, {6, 8, 2}};
+    for (const auto& c : sectioned)
+        for (ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone})
+            for (const char* lang : {"en", "de"}) {
+                SCOPED_TRACE(std::to_string(c.group) + "/" + std::to_string(c.subtool) + " " + lang);
+                ohm::AppState::setLanguageCode(lang);
+                ScreenHarness h(ScreenHarness::Mode::Touch, idiom);
+                auto* s = dynamic_cast<CalculatorScreen*>(
+                    h.openWith([&c, idiom] { return ohm::ScreenFactory::create(c.group, c.subtool, idiom); }));
+                ASSERT_NE(s, nullptr);
+                EXPECT_EQ(int(s->declaration().parts.size()), c.parts);
+                for (const auto& problem : contract::partProblems(*s)) ADD_FAILURE() << problem;
+            }
+    ohm::AppState::setLanguageCode("en");
 }
 
 TEST(ScreenRegistry, NoAddressOrLayoutTwice) {

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "ScreenHarness.h"
@@ -171,6 +172,49 @@ Problems shownValueProblems(const CalculatorScreen& s, int t) {
     if (shown == 0) p.push_back(what + ": a value shown as zero");
     else if (!s.resultUnitButton(t) && std::fabs(shown - v) > 5e-3 * std::fabs(v))
         p.push_back(what + ": fewer than three significant digits");
+    return p;
+}
+
+Problems partProblems(const CalculatorScreen& s) {
+    Problems p;
+    const ScreenDecl& d = s.declaration();
+    const std::string prefix = str(d.prefix) + ": ";
+    const int n = int(d.parts.size());
+    std::vector<const QWidget*> groups(size_t(n) + 1, nullptr);
+    std::vector<int> tops(size_t(n) + 1, INT_MAX);
+    auto place = [&](const QWidget* row, int part, const std::string& what) {
+        if (!row || part == 0 || !row->isVisibleTo(&s)) return;
+        if (part < 0 || part > n) {
+            p.push_back(prefix + what + " is of part " + std::to_string(part) + " of " + std::to_string(n));
+            return;
+        }
+        const QWidget* g = row->parentWidget();
+        if (!groups[size_t(part)]) groups[size_t(part)] = g;
+        else if (groups[size_t(part)] != g) p.push_back(prefix + what + " stands apart from the rest of part " + std::to_string(part));
+        tops[size_t(part)] = std::min(tops[size_t(part)], row->mapTo(&s, QPoint()).y());
+    };
+    for (int k = 1; k <= int(d.fields.size()); ++k) place(s.textField(k), d.fields[size_t(k - 1)].part, "field " + std::to_string(k));
+    for (int t = 0; t < int(d.results.size()); ++t) place(s.resultTextField(t), d.results[size_t(t)].part, "result " + std::to_string(t));
+    int above = INT_MIN;
+    for (int part = 1; part <= n; ++part) {
+        const QWidget* g = groups[size_t(part)];
+        const std::string name = "part " + std::to_string(part);
+        if (!g) {
+            p.push_back(prefix + name + " has no fields or results");
+            continue;
+        }
+        const int top = g->mapTo(&s, QPoint()).y();
+        if (top < above) p.push_back(prefix + name + " stands above the part before it");
+        above = top;
+        const LangText& heading = d.parts[size_t(part - 1)];
+        if (heading.empty()) continue;
+        const QString text = heading.text();
+        const auto labels = g->findChildren<QLabel*>();
+        const auto shown = std::find_if(labels.begin(), labels.end(), [&](const QLabel* l) {
+            return l->text() == text && l->isVisibleTo(&s) && l->mapTo(&s, QPoint()).y() < tops[size_t(part)];
+        });
+        if (shown == labels.end()) p.push_back(prefix + name + "'s heading \"" + str(text) + "\" is not shown above its rows");
+    }
     return p;
 }
 

@@ -49,6 +49,9 @@ bool validResultText(const CalculatorScreen& s, const QString& text);
 Problems shownValueProblems(const CalculatorScreen& s, int t);
 // Declared result texts that are words for no number ("NaN", "inf").
 Problems declarationProblems(const CalculatorScreen& s);
+// A screen of several calculations: each one's fields and results stand
+// together, in part order, under its heading shown in sight.
+Problems partProblems(const CalculatorScreen& s);
 // "nan" or "inf", in any letter case, in a field, label or picture caption.
 Problems wordProblems(const ViewController& screen);
 bool hasNoNumberWord(const QString& text);

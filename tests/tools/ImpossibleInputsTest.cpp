@@ -92,7 +92,9 @@ TEST(ImpossibleInputs, NoValueAndTheReasonBesideTheInputs) {
         for (const QLabel* l : s->findChildren<QLabel*>())
             if (l->isVisibleTo(s) && l->text().contains(QString::fromUtf8(c.reason))) reason = l;
         ASSERT_NE(reason, nullptr) << "no shown text gives the reason";
-        EXPECT_LT(top(reason, s), top(s->resultTextField(0), s)) << "the reason stands below the results";
+        // Above the first result it speaks of (a screen of several calculations
+        // says it in that one's), below the inputs.
+        EXPECT_LT(top(reason, s), top(s->resultTextField(c.noValue.front()), s)) << "the reason stands below the results";
         EXPECT_GT(top(reason, s), top(s->textField(1), s));
     }
 }

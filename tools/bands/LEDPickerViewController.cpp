@@ -56,20 +56,26 @@ double scale() {
     return (W - 320) / W / 1.5 + 0.54;
 }
 
+bool dark() { return ohm::AppState::useDarkMode(); }
+// Texts and lines: black on the light panel, white on the dark one.
+QString ink() { return dark() ? QStringLiteral("white") : QStringLiteral("black"); }
+
 QLabel* addLabel(QWidget* parent, const QRectF& r, const QString& text, double size) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(r.toRect());
     l->setFont(BandArt::font(size));
-    l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ink()));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 
-// The three lines beside colour r: material, wavelength, forward voltage.
+// The three lines beside colour r: material, wavelength, forward voltage,
+// the voltage named by the letter chosen ("Uf" or "Vf").
 std::array<QString, 3> facts(int r) {
+    const QString vf = QString::fromStdString(ohm::voltageLetter()) + "f";
     return {QStringLiteral("Material: %1").arg(LEDPickerViewController::getMaterialForRow(r)),
             QStringLiteral("λ [nm]: %1").arg(LEDPickerViewController::getWavelengthForRow(r)),
-            QStringLiteral("Vf [V]: %1").arg(LEDPickerViewController::getForwardVoltageForRow(r))};
+            QStringLiteral("%1 [V]: %2").arg(vf, LEDPickerViewController::getForwardVoltageForRow(r).replace("Vf", vf))};
 }
 
 }  // namespace
@@ -110,7 +116,7 @@ void LEDPickerViewController::viewDidLoad() {
     // Closing hands nothing back: the field keeps its text and its value.
     auto* close = new QPushButton(QStringLiteral("X"), this);
     close->setFont(BandArt::font(30 * s));
-    close->setStyleSheet(QStringLiteral("color: black; background: transparent; border: none; text-align: right;"));
+    close->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none; text-align: right;").arg(ink()));
     close->setGeometry(QRectF(0, pad() ? 8 * s : 2 * s, viewWidth_ - 10, 20 + 10 * s).toRect());
     close->setGeometry(close->geometry().adjusted(int(viewWidth_ - 60), 0, 0, 0));
     connect(close, &QPushButton::clicked, this, [this] { closePopup(); });
@@ -133,7 +139,8 @@ void LEDPickerViewController::viewDidLoad() {
         const double y = 40 * s + 80 * s * r;
         auto* frame = new QWidget(this);
         frame->setGeometry(QRectF(x, y, 250 * s, 60 * s).toRect());
-        frame->setStyleSheet(QStringLiteral("border: 1px solid black; border-radius: %1px; background: transparent;")
+        frame->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: %2px; background: transparent;")
+                                 .arg(ink())
                                  .arg(4 * s));
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -163,10 +170,12 @@ void LEDPickerViewController::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const double radius = 20 * scale();
     QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor::fromRgbF(0.92, 0.92, 0.92));
-    g.setColorAt(1 / 3.0, QColor::fromRgbF(0.98, 0.98, 0.98));
-    g.setColorAt(2 / 3.0, QColor::fromRgbF(0.98, 0.98, 0.98));
-    g.setColorAt(1, QColor::fromRgbF(0.92, 0.92, 0.92));
+    // The light panel's grays, turned over in the dark appearance.
+    auto gray = [](double v) { return dark() ? QColor::fromRgbF(1 - v, 1 - v, 1 - v) : QColor::fromRgbF(v, v, v); };
+    g.setColorAt(0, gray(0.92));
+    g.setColorAt(1 / 3.0, gray(0.98));
+    g.setColorAt(2 / 3.0, gray(0.98));
+    g.setColorAt(1, gray(0.92));
     p.setBrush(g);
     p.setPen(QPen(Qt::gray, 1));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);

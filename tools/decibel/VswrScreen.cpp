@@ -19,22 +19,26 @@ ScreenDecl declare() {
     ScreenDecl s;
     s.prefix = "C32S5";
     s.heading = {"VSWR (voltage standing wave ratio)", "VSWR (Stehwellenverhältnis)"};
+    // Four conversions that never feed one another, each input with its
+    // results: from S, from Γ, from RL, from the two powers.
+    s.parts = {{}, {}, {}, {}};
     s.fields = {
-        FieldDecl::generic("VSWR", kNone, "", 0),
-        FieldDecl::generic({"Reflection Coefficient (0-1)", "Reflektionskoeffizient (0-1)"}, kNone, "", 0),
-        FieldDecl::generic({"Return Loss (dB)", "Reflexionsfaktor (dB)"}, kNone, "", 0),
-        FieldDecl::generic({"Reverse Power", "Rückwärts-Leistung"}, kWatts, "W", 4),
-        FieldDecl::generic({"Forward Power", "Vorwärts-Leistung"}, kWatts, "W", 5),
+        inPart(1, FieldDecl::generic("VSWR", kNone, "", 0)),
+        inPart(2, FieldDecl::generic({"Reflection Coefficient (0-1)", "Reflektionskoeffizient (0-1)"}, kNone, "", 0)),
+        inPart(3, FieldDecl::generic({"Return Loss (dB)", "Reflexionsfaktor (dB)"}, kNone, "", 0)),
+        inPart(4, FieldDecl::generic({"Reverse Power", "Rückwärts-Leistung"}, kWatts, "W", 4)),
+        inPart(4, FieldDecl::generic({"Forward Power", "Vorwärts-Leistung"}, kWatts, "W", 5)),
     };
     const LangText vswr{"VSWR"};
     const LangText gamma{"Reflection Coefficient", "Reflektionskoeffizient"};
     const LangText rl{"Return Loss", "Reflexionsfaktor"};
     const LangText ml{"Mismatch Loss", "Verlust (Fehlanpassung)"};
     const LangText dB{"dB"};
-    s.results = {{Quantity::None, gamma, false, {}}, {Quantity::None, rl, false, dB}, {Quantity::None, ml, false, dB},
-                 {Quantity::None, vswr, false, {}},  {Quantity::None, rl, false, dB}, {Quantity::None, ml, false, dB},
-                 {Quantity::None, gamma, false, {}}, {Quantity::None, vswr, false, {}}, {Quantity::None, ml, false, dB},
-                 {Quantity::None, vswr, false, {}}};
+    s.results = {inPart(1, {Quantity::None, gamma, false, {}}), inPart(1, {Quantity::None, rl, false, dB}),
+                 inPart(1, {Quantity::None, ml, false, dB}),    inPart(2, {Quantity::None, vswr, false, {}}),
+                 inPart(2, {Quantity::None, rl, false, dB}),    inPart(2, {Quantity::None, ml, false, dB}),
+                 inPart(3, {Quantity::None, gamma, false, {}}), inPart(3, {Quantity::None, vswr, false, {}}),
+                 inPart(3, {Quantity::None, ml, false, dB}),    inPart(4, {Quantity::None, vswr, false, {}})};
     s.example = {{.dVal = "5", .rVal = 5, .rF = 1, .sndVal = std::nullopt},
                  {.dVal = "0.5", .rVal = 0.5, .rF = 1, .sndVal = std::nullopt},
                  {.dVal = "3", .rVal = 3, .rF = 1, .sndVal = std::nullopt},
@@ -57,7 +61,7 @@ void Calc32ViewControllerSub5IPAD::viewDidLoad() {
     rangeLabel_->setVisible(false);
     rangeTimer_ = makeTimer([this] { rangeLabel_->setVisible(false); });
     CalculatorScreen::viewDidLoad();
-    extraArea()->addWidget(rangeLabel_);
+    partArea(2)->addWidget(rangeLabel_);
 }
 
 void Calc32ViewControllerSub5IPAD::doRangeLabelAnimation() {

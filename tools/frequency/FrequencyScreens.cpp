@@ -131,20 +131,22 @@ ScreenDecl declareCentre() {
          .dF = 1, .rF = 1000, .sndVal = 40},
         {.dVal = "1.5", .dUnit = "kHz", .rVal = 1500, .rUnit = "kHz", .eVal1 = "0.1", .eVal2 = "1-10", .maxVal = 89,
          .dF = 1, .rF = 1000, .sndVal = 5}};
-    s.fields = {FieldDecl::component(KeyboardClass::Frequency, "f<sub>1</sub>", 1),
-                FieldDecl::component(KeyboardClass::Frequency, "f<sub>2</sub>", 3),
-                FieldDecl::component(KeyboardClass::Frequency, "f<sub>0</sub>", 5),
-                FieldDecl::generic({"Bandwidth", "Bandbreite"}, kFrequencyKeys, "Hz", 7)};
+    // Two blocks: from the band edges, and from the centre and the bandwidth.
+    s.parts = {{}, {}};
+    s.fields = {inPart(1, FieldDecl::component(KeyboardClass::Frequency, "f<sub>1</sub>", 1)),
+                inPart(1, FieldDecl::component(KeyboardClass::Frequency, "f<sub>2</sub>", 3)),
+                inPart(2, FieldDecl::component(KeyboardClass::Frequency, "f<sub>0</sub>", 5)),
+                inPart(2, FieldDecl::generic({"Bandwidth", "Bandbreite"}, kFrequencyKeys, "Hz", 7))};
     // Unit buttons first: centre, bandwidth and the two band edges are US_0 .. US_3.
-    s.results = {{Quantity::Frequency, {"f<sub>0</sub> of f<sub>1</sub> and f<sub>2</sub>",
-                                        "f<sub>0</sub> aus f<sub>1</sub> und f<sub>2</sub>"}},
-                 {Quantity::Frequency, {"Bandwidth", "Bandbreite"}},
-                 {Quantity::Frequency, {"f<sub>1</sub> of f<sub>0</sub> and the bandwidth",
-                                        "f<sub>1</sub> aus f<sub>0</sub> und der Bandbreite"}},
-                 {Quantity::Frequency, {"f<sub>2</sub> of f<sub>0</sub> and the bandwidth",
-                                        "f<sub>2</sub> aus f<sub>0</sub> und der Bandbreite"}},
-                 {Quantity::None, {"Q-Factor of f<sub>1</sub> and f<sub>2</sub>", "Q-Faktor aus f<sub>1</sub> und f<sub>2</sub>"}, false},
-                 {Quantity::None, {"Q-Factor of f<sub>0</sub> and the bandwidth", "Q-Faktor aus f<sub>0</sub> und der Bandbreite"}, false}};
+    s.results = {inPart(1, {Quantity::Frequency, {"f<sub>0</sub> of f<sub>1</sub> and f<sub>2</sub>",
+                                                  "f<sub>0</sub> aus f<sub>1</sub> und f<sub>2</sub>"}}),
+                 inPart(1, {Quantity::Frequency, {"Bandwidth", "Bandbreite"}}),
+                 inPart(2, {Quantity::Frequency, {"f<sub>1</sub> of f<sub>0</sub> and the bandwidth",
+                                                  "f<sub>1</sub> aus f<sub>0</sub> und der Bandbreite"}}),
+                 inPart(2, {Quantity::Frequency, {"f<sub>2</sub> of f<sub>0</sub> and the bandwidth",
+                                                  "f<sub>2</sub> aus f<sub>0</sub> und der Bandbreite"}}),
+                 inPart(1, {Quantity::None, {"Q-Factor of f<sub>1</sub> and f<sub>2</sub>", "Q-Faktor aus f<sub>1</sub> und f<sub>2</sub>"}, false}),
+                 inPart(2, {Quantity::None, {"Q-Factor of f<sub>0</sub> and the bandwidth", "Q-Faktor aus f<sub>0</sub> und der Bandbreite"}, false})};
     s.example = {kHz[0], kHz[1], kHz[2], withUnit("100", "Hz", 100, 1)};
     s.pictures = {{.name = "Calc6_sub09_pic01"}, {.name = "Calc6_sub09_pic02"}};
     return s;

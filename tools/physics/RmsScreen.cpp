@@ -54,12 +54,16 @@ ScreenDecl declare() {
     ScreenDecl s;
     s.prefix = "C28S1";
     s.heading = {"RMS Value Calculator", "RMS - Root Mean Square"};
-    s.fields = {FieldDecl::generic(v + "<sub>PEAK</sub>", kVolts, "V", 1),
-                FieldDecl::generic(v + "<sub>RMS</sub>", kVolts, "V", 2),
-                FieldDecl::generic({"ti/T factor", "ti/T Faktor"}, kNone, "", 0)};
-    s.results = {{Quantity::Voltage, {v + "<sub>PEAK</sub> to " + v + "<sub>RMS</sub>", v + "<sub>PEAK</sub> zu " + v + "<sub>RMS</sub>"}},
-                 {Quantity::Voltage, {v + "<sub>RMS</sub> to " + v + "<sub>PEAK</sub>", v + "<sub>RMS</sub> zu " + v + "<sub>PEAK</sub>"}},
-                 {Quantity::Voltage, v + "<sub>PP</sub>"}};
+    // Peak (or peak-to-peak) to RMS, RMS to peak, and the pulses' duty.
+    s.parts = {{v + "<sub>PEAK</sub> to " + v + "<sub>RMS</sub>", v + "<sub>PEAK</sub> zu " + v + "<sub>RMS</sub>"},
+               {v + "<sub>RMS</sub> to " + v + "<sub>PEAK</sub>", v + "<sub>RMS</sub> zu " + v + "<sub>PEAK</sub>"},
+               {"ti/T factor", "ti/T Faktor"}};
+    s.fields = {inPart(1, FieldDecl::generic(v + "<sub>PEAK</sub>", kVolts, "V", 1)),
+                inPart(2, FieldDecl::generic(v + "<sub>RMS</sub>", kVolts, "V", 2)),
+                inPart(3, FieldDecl::generic({"ti/T factor", "ti/T Faktor"}, kNone, "", 0))};
+    s.results = {inPart(1, {Quantity::Voltage, v + "<sub>RMS</sub>"}),
+                 inPart(2, {Quantity::Voltage, v + "<sub>PEAK</sub>"}),
+                 inPart(2, {Quantity::Voltage, v + "<sub>PP</sub>"})};
     const auto ex = [](const char* d, double r) {
         return ExampleDecl{.dVal = d, .dUnit = "V", .rVal = r, .rUnit = "V", .rF = 1, .sndVal = std::nullopt};
     };
@@ -107,10 +111,11 @@ void Calc28ViewControllerIPAD::viewDidLoad() {
     choose->addWidget(new QLabel(Lang::text("Choose Input:", "Eingabe wählen:"), this));
     choose->addWidget(segment_);
     choose->addWidget(warningLabel_);
+    choose->addStretch(1);
+    partArea(1)->addLayout(choose);  // which input the first calculation takes
     extraArea()->addWidget(new QLabel(Lang::text("Select A Waveform", "Signalform Auswählen"), this));
     extraArea()->addWidget(strip_);
     extraArea()->addWidget(nameButton_);
-    extraArea()->addLayout(choose);
     // Side by side on the pad, one under the other on a phone.
     QBoxLayout* pics = ohm::DeviceProfile::current().isPhone() ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
     pics->addWidget(waveformPic_);
@@ -225,9 +230,10 @@ void Calc28ViewControllerIPAD::segmentedControlPressed(int index) {
 
 void Calc28ViewControllerIPAD::updateSegControlRelatedText() {
     const std::string v = letterV() ? "V" : "U";
-    if (auto* l = tLabel(0))
-        l->setText(QString::fromStdString(seg_ == 1 ? v + "<sub>PP</sub> " + (Lang::isGerman() ? "zu " : "to ") + v + "<sub>RMS</sub>"
-                                                  : v + "<sub>PEAK</sub> " + (Lang::isGerman() ? "zu " : "to ") + v + "<sub>RMS</sub>"));
+    const std::string from = v + (seg_ == 1 ? "<sub>PP</sub>" : "<sub>PEAK</sub>");
+    if (auto* l = partHeading(1))
+        l->setText(QString::fromStdString(from + (Lang::isGerman() ? " zu " : " to ") + v + "<sub>RMS</sub>"));
+    if (auto* l = fieldCaption(1)) l->setText(QString::fromStdString(from));
 }
 
 void Calc28ViewControllerIPAD::doCalculation() {

@@ -29,19 +29,23 @@ ScreenDecl declare() {
     ScreenDecl s;
     s.prefix = "C30S1";
     s.heading = {"Speed of Sound Calculator", "Geschwindigkeit von Schall"};
+    // The air's speed at its temperature, then a time over a distance and a
+    // distance over a time, each through the medium picked for it.
+    s.parts = {{"Speed of sound in air", "Schallgeschwindigkeit in Luft"},
+               {"Time for specific distance", "Zeitdauer für eine gegebene Distanz"},
+               {"Distance for specific time", "Distanz für eine gegebene Zeitdauer"}};
     s.fields = {
-        FieldDecl::generic({"Temperature", "Temperatur"}, kTemperature, "°C", 1, true),
-        FieldDecl::generic({"Distance", "Distanz"}, kLength, "m", 2),
-        FieldDecl::generic({"Time", "Zeit"}, kTime, "Time", 3),
-        FieldDecl::generic({"Custom Value (medium 1)", "Beliebiger Wert (Medium 1)"}, kSpeed, "m/s", 4),
-        FieldDecl::generic({"Custom Value (medium 2)", "Beliebiger Wert (Medium 2)"}, kSpeed, "m/s", 5),
+        inPart(1, FieldDecl::generic({"Temperature", "Temperatur"}, kTemperature, "°C", 1, true)),
+        inPart(2, FieldDecl::generic({"Distance", "Distanz"}, kLength, "m", 2)),
+        inPart(3, FieldDecl::generic({"Time", "Zeit"}, kTime, "Time", 3)),
+        inPart(2, FieldDecl::generic({"Custom Value (medium 1)", "Beliebiger Wert (Medium 1)"}, kSpeed, "m/s", 4)),
+        inPart(3, FieldDecl::generic({"Custom Value (medium 2)", "Beliebiger Wert (Medium 2)"}, kSpeed, "m/s", 5)),
     };
     // A saved calculation keeps the first two units; the distance's unit is
     // the screen's own.
-    s.results = {{Quantity::Speed, {"Speed of Sound in air", "Schallgeschwindigkeit in Luft"}},
-                 {Quantity::Time, {"Time for specific distance", "Zeitdauer für eine gegebene Distanz"}},
-                 {.quantity = Quantity::Length, .title = {"Distance for specific time", "Distanz für eine gegebene Zeitdauer"},
-                  .saved = false}};
+    s.results = {inPart(1, {Quantity::Speed, {"Speed of Sound in air", "Schallgeschwindigkeit in Luft"}}),
+                 inPart(2, {Quantity::Time, {"Time", "Zeit"}}),
+                 {.quantity = Quantity::Length, .title = {"Distance", "Distanz"}, .saved = false, .part = 3}};
     const auto ex = [](const char* d, const char* u, double r, const char* base) {
         return ExampleDecl{.dVal = d, .dUnit = u, .rVal = r, .rUnit = base, .rF = 1, .sndVal = std::nullopt};
     };
@@ -100,10 +104,9 @@ void Calc30ViewControllerIPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     for (int m : {1, 2}) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(Lang::text(m == 1 ? "Media (time)" : "Media (distance)",
-                                             m == 1 ? "Medium (Zeit)" : "Medium (Distanz)"), this));
+        row->addWidget(new QLabel(Lang::text("Media", "Medium"), this));
         row->addWidget(velocityButton(m), 1);
-        extraArea()->addLayout(row);
+        partArea(m + 1)->addLayout(row);
     }
     loadScreenKeys();
     doCalculation();

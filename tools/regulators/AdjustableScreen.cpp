@@ -540,6 +540,8 @@ void AdjustableScreen::showNearby(double vref, double iadj) {
     std::string from(1, char(pt));
     from += dark ? 'd' : 'l';
     from += ohm::AppState::isGerman() ? 'g' : 'e';
+    const QString vout = QString::fromStdString(ohm::voltageLetter()) + "out";
+    from += vout.at(0).toLatin1();
     if (pairs) from.append(reinterpret_cast<const char*>(pairs->data()), sizeof(*pairs));
     if (from == nearbyShownFrom_) return;
     nearbyShownFrom_ = std::move(from);
@@ -550,7 +552,7 @@ void AdjustableScreen::showNearby(double vref, double iadj) {
             const QString v = std::isfinite(p.vout)
                                   ? labelFor(Quantity::Voltage, p.vout, 2, 2)
                                   : QString::fromUtf8(kNoValue);
-            body += QStringLiteral("R1: %1, R2: %2, Vout: %3 \n").arg(ohms(p.r1), ohms(p.r2), v);
+            body += QStringLiteral("R1: %1, R2: %2, %3: %4 \n").arg(ohms(p.r1), ohms(p.r2), vout, v);
         }
     const QString ink = dark ? "white" : "black";
     nearby_->setProperty("plainText", LangText{"Nearby results\n", "Ergebnisse in der Nähe\n"}.text() + body);

@@ -25,18 +25,20 @@ ScreenDecl declare() {
     ScreenDecl s;
     s.prefix = "C27S1";
     s.heading = {"AWG Calculator", "AWG - American Wire Gauge"};
-    s.fields = {FieldDecl::generic(kDiameter, kLength, "m", 1), FieldDecl::generic("AWG", kNone, "", 0),
-                FieldDecl::generic(kArea_, kArea, "m2", 3)};
+    s.parts = {{"Diameter / Cross Section Area to AWG", "Querschnitt / Querschnittsfläche zu AWG"},
+               {"AWG to Diameter Conversion", "AWG zu Querschnitt Konvertierung"}};
+    s.fields = {inPart(1, FieldDecl::generic(kDiameter, kLength, "m", 1)), inPart(2, FieldDecl::generic("AWG", kNone, "", 0)),
+                inPart(1, FieldDecl::generic(kArea_, kArea, "m2", 3))};
     const LangText air{"Max. Current (Ampere), free air", "Max. Strom (Ampere), freiliegend"};
     const LangText conduit{"Max. Current (Ampere), conduit", "Max. Strom (Ampere), geschlossen"};
     // The unit selectors 0..5 belong to results 0..5; the gauge text has none.
-    s.results = {{Quantity::Current, air},
-                 {Quantity::Current, conduit},
-                 {Quantity::Length, kDiameter},
-                 {Quantity::Area, kArea_},
-                 {Quantity::Current, air},
-                 {Quantity::Current, conduit},
-                 {Quantity::None, "AWG", false, {}}};
+    s.results = {inPart(1, {Quantity::Current, air}),
+                 inPart(1, {Quantity::Current, conduit}),
+                 inPart(2, {Quantity::Length, kDiameter}),
+                 inPart(2, {Quantity::Area, kArea_}),
+                 inPart(2, {Quantity::Current, air}),
+                 inPart(2, {Quantity::Current, conduit}),
+                 inPart(1, {Quantity::None, "AWG", false, {}})};
     s.example = {{.dVal = "1", .dUnit = "mm", .rVal = 0.001, .rUnit = "m", .rF = 0.001, .sndVal = std::nullopt},
                  {.dVal = "5", .rVal = 5, .rF = 1, .sndVal = std::nullopt},
                  {.dVal = "1", .dUnit = "mm2", .rVal = 1e-6, .rUnit = "m2", .rF = 1e-6, .sndVal = std::nullopt}};
@@ -59,7 +61,7 @@ void Calc27ViewControllerIPAD::viewDidLoad() {
     segment_->setObjectName("valueInputTypeSegment");
     connect(segment_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { changeValueInputTypeSegment(i); });
     CalculatorScreen::viewDidLoad();
-    extraArea()->insertWidget(0, segment_);
+    partArea(1)->addWidget(segment_);
     textFieldSpecialCaseHandling();
 }
 

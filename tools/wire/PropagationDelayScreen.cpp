@@ -12,16 +12,16 @@ ScreenDecl declare() {
     s.prefix = "C7S1";
     s.heading = {"Signal Propagation Delay", "Signallaufzeit"};
     const LangText length{"Length", "Länge"}, delay{"Signal propagation delay", "Signallaufzeit"};
+    s.parts = {{"Inner PCB Layer", "Leitung auf PCB Innenlage"},
+               {"Outer PCB Layer", "Leitung auf PCB Außenlage"},
+               {"Variable ɛ<sub>r</sub> value", "Variabler ɛ<sub>r</sub> Wert"}};
     s.fields = {
-        underHeading({"Inner PCB Layer", "Leitung auf PCB Innenlage"}, FieldDecl::generic(length, kLength, "m", 1)),
-        underHeading({"Outer PCB Layer", "Leitung auf PCB Außenlage"}, FieldDecl::generic(length, kLength, "m", 2)),
-        underHeading({"Variable ɛ<sub>r</sub> value", "Variabler ɛ<sub>r</sub> Wert"}, FieldDecl::generic(length, kLength, "m", 3)),
-        FieldDecl::generic({"Dielectric Value (ε<sub>r</sub>)", "Dielektrischer Wert (ε<sub>r</sub>)"}, kNone, "", 0),
+        inPart(1, FieldDecl::generic(length, kLength, "m", 1)),
+        inPart(2, FieldDecl::generic(length, kLength, "m", 2)),
+        inPart(3, FieldDecl::generic(length, kLength, "m", 3)),
+        inPart(3, FieldDecl::generic({"Dielectric Value (ε<sub>r</sub>)", "Dielektrischer Wert (ε<sub>r</sub>)"}, kNone, "", 0)),
     };
-    s.results = {{.quantity = Quantity::Time, .title = delay, .section = {"Inner PCB Layer", "Leitung auf PCB Innenlage"}},
-                 {.quantity = Quantity::Time, .title = delay, .section = {"Outer PCB Layer", "Leitung auf PCB Außenlage"}},
-                 {.quantity = Quantity::Time, .title = delay,
-                  .section = {"Variable ɛ<sub>r</sub> value", "Variabler ɛ<sub>r</sub> Wert"}}};
+    s.results = {inPart(1, {Quantity::Time, delay}), inPart(2, {Quantity::Time, delay}), inPart(3, {Quantity::Time, delay})};
     s.example = {{.dVal = "100", .dUnit = "mm", .rVal = 0.1, .rUnit = "mm", .rF = 0.001, .sndVal = std::nullopt},
                  {.dVal = "100", .dUnit = "mm", .rVal = 0.1, .rUnit = "mm", .rF = 0.001, .sndVal = std::nullopt},
                  {.dVal = "10", .dUnit = "mm", .rVal = 0.01, .rUnit = "mm", .rF = 0.001, .sndVal = std::nullopt},

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "core/keyboards/UnitListKeyboard.h"
-#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
@@ -36,22 +35,27 @@ ScreenDecl declare() {
     ScreenDecl s;
     s.prefix = "C26S1";
     s.heading = {"Wire Ampacity Calculator", "Leitungsdicken"};
+    // Three calculations over one material: the cross-section for a drop, a
+    // wire's resistance, a wire's drop.
+    s.parts = {{"Required Cross Section Area", "Erforderliche Querschnittsfläche"},
+               {"Resistivity", "Widerstandsgröße"},
+               {"Voltage Drop", "Spannungsabfall"}};
     s.fields = {
-        FieldDecl::generic({"Current", "Strom"}, kCurrent, "A", 1),
-        FieldDecl::generic(kCable, kLength, "m", 2),
-        FieldDecl::generic({"Voltage Drop", "Spannungsabfall"}, kVolts, "V", 3),
-        FieldDecl::generic("AWG", kLength, "m", 4),
-        FieldDecl::generic(kCable, kLength, "m", 5),
-        FieldDecl::generic("AWG", kLength, "m", 6),
-        FieldDecl::generic(kCable, kLength, "m", 7),
-        FieldDecl::generic({"Current", "Strom"}, kCurrent, "A", 8),
+        inPart(1, FieldDecl::generic({"Current", "Strom"}, kCurrent, "A", 1)),
+        inPart(1, FieldDecl::generic(kCable, kLength, "m", 2)),
+        inPart(1, FieldDecl::generic({"Voltage Drop", "Spannungsabfall"}, kVolts, "V", 3)),
+        inPart(2, FieldDecl::generic("AWG", kLength, "m", 4)),
+        inPart(2, FieldDecl::generic(kCable, kLength, "m", 5)),
+        inPart(3, FieldDecl::generic("AWG", kLength, "m", 6)),
+        inPart(3, FieldDecl::generic(kCable, kLength, "m", 7)),
+        inPart(3, FieldDecl::generic({"Current", "Strom"}, kCurrent, "A", 8)),
         FieldDecl::generic({"Custom Value (nΩm)", "Beliebiger Wert (nΩm)"}, kNone, "", 0),
     };
-    s.results = {{Quantity::Area, {"Required Cross Section Area", "Erforderliche Querschnittsfläche"}},
-                 {Quantity::Length, kDiameter},
-                 {Quantity::Resistance, {"Resistance", "Widerstand"}},
-                 {Quantity::Voltage, {"Voltage Drop", "Spannungsabfall"}},
-                 {Quantity::None, {"AWG (at least)", "AWG (mindestens)"}, false, {}}};
+    s.results = {inPart(1, {Quantity::Area, {"Required Cross Section Area", "Erforderliche Querschnittsfläche"}}),
+                 inPart(1, {Quantity::Length, kDiameter}),
+                 inPart(2, {Quantity::Resistance, {"Resistance", "Widerstand"}}),
+                 inPart(3, {Quantity::Voltage, {"Voltage Drop", "Spannungsabfall"}}),
+                 inPart(1, {Quantity::None, {"AWG (at least)", "AWG (mindestens)"}, false, {}})};
     const auto ex = [](const char* d, const char* u, double r, const char* base, double f) {
         return ExampleDecl{.dVal = d, .dUnit = u, .rVal = r, .rUnit = base, .rF = f, .sndVal = std::nullopt};
     };
@@ -112,24 +116,16 @@ void Calc26ViewControllerIPAD::viewDidLoad() {
     range1_->setObjectName("outOfRangeLabel1");
     range2_->setObjectName("outOfRangeLabel2");
     CalculatorScreen::viewDidLoad();
-    // On a phone each choice stands under its caption.
-    const bool phone = ohm::DeviceProfile::current().isPhone();
-    auto row = [&](const QString& caption, ohm::SegmentedControl* segment, QLabel* range) {
+    // Each wire's choice of size stands in its own calculation, over its field.
+    auto row = [&](int part, ohm::SegmentedControl* segment, QLabel* range) {
         auto* r = new QHBoxLayout;
-        auto* l = new QLabel(caption, this);
-        l->setWordWrap(true);
-        if (phone) {
-            extraArea()->addWidget(l);
-        } else {
-            r->addWidget(l);
-        }
         r->addWidget(segment);
         r->addWidget(range);
-        if (phone) r->addStretch(1);
-        extraArea()->addLayout(r);
+        r->addStretch(1);
+        partArea(part)->addLayout(r);
     };
-    row(Lang::text("Wire size, resistance", "Leitergröße, Widerstand"), segment1_, range1_);
-    row(Lang::text("Wire size, voltage drop", "Leitergröße, Spannungsabfall"), segment2_, range2_);
+    row(2, segment1_, range1_);
+    row(3, segment2_, range2_);
     loadScreenKeys();
     doCalculation();
 }

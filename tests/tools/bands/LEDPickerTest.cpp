@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "platform/foundation/AppState.h"
+#include "platform/store/SettingsStore.h"
+#include <QLabel>
+#include <QImage>
 #include "tools/bands/LEDPickerViewController.h"
 
 namespace {
@@ -53,9 +56,37 @@ TEST(LEDPickerTexts, NamesAreGermanTheRestStays) {
     p.appear(false);
     // The forward voltage is named with the chosen letter.
     EXPECT_EQ(p.colourButton(3)->text().toStdString(), "Bernstein\ntyp Uf: 2.0V");
+    QStringList texts;
+    for (const QLabel* l : p.findChildren<QLabel*>()) texts << l->text();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Uf [V]: 1.8 < Uf < 2.2"))) << texts.join(" | ").toStdString();
     EXPECT_EQ(LEDPickerViewController::getWavelengthForRow(3).toStdString(), "585 < λ < 605");
     ohm::AppState::setLanguageCode("en");
     EXPECT_EQ(LEDPickerViewController::getColorForRow(3).toStdString(), "Amber");
+}
+
+// The panel and its texts follow the appearance.
+TEST(LEDPickerTexts, DarkPanelWithLightTexts) {
+    for (bool dark : {false, true}) {
+        ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
+        LEDPickerViewController p;
+        p.appear(false);
+        const QImage shot = p.grab().toImage();
+        const int ground = qGray(shot.pixel(shot.width() / 2, shot.height() - 4));
+        EXPECT_EQ(ground < 128, dark) << ground;
+        QLabel* fact = nullptr;
+        for (QLabel* l : p.findChildren<QLabel*>())
+            if (l->text().startsWith("Material")) fact = l;
+        ASSERT_NE(fact, nullptr);
+        const QImage text = fact->grab().toImage();
+        int darkest = 255, lightest = 0;
+        for (int y = 0; y < text.height(); ++y)
+            for (int x = 0; x < text.width(); ++x) {
+                darkest = std::min(darkest, qGray(text.pixel(x, y)));
+                lightest = std::max(lightest, qGray(text.pixel(x, y)));
+            }
+        EXPECT_EQ(dark ? lightest > 200 : darkest < 60, true) << darkest << " " << lightest;
+    }
+    ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
 }
 
 }  // namespace

@@ -57,12 +57,18 @@ TEST(AdjustableScreen, ExampleResultsAndNearbyPairs) {
         EXPECT_EQ(result(s, 0), m + "3.3 V");
         EXPECT_EQ(result(s, 1), m + "3.08 V");
         EXPECT_EQ(result(s, 2), m + "3.54 V");
+        // The output named by the letter chosen ("U" here).
         EXPECT_EQ(nearby(s), "Nearby results\n"
-                             "R1: 1.50 kΩ, R2: 2.20 kΩ, Vout: " + m + "3.20 V \n"
-                             "R1: 1.80 kΩ, R2: 2.70 kΩ, Vout: " + m + "3.27 V \n"
-                             "R1: 2.70 kΩ, R2: 3.90 kΩ, Vout: " + m + "3.27 V \n"
-                             "R1: 3.30 kΩ, R2: 4.70 kΩ, Vout: " + m + "3.28 V \n");
+                             "R1: 1.50 kΩ, R2: 2.20 kΩ, Uout: " + m + "3.20 V \n"
+                             "R1: 1.80 kΩ, R2: 2.70 kΩ, Uout: " + m + "3.27 V \n"
+                             "R1: 2.70 kΩ, R2: 3.90 kΩ, Uout: " + m + "3.27 V \n"
+                             "R1: 3.30 kΩ, R2: 4.70 kΩ, Uout: " + m + "3.28 V \n");
         EXPECT_EQ(s->rLabel(2)->text().toStdString(), "R3 = 330 kΩ");
+        ohm::SettingsStore::standard().setString("V", "VoltageCharacterType");
+        auto* v = static_cast<AdjustableScreen*>(h.restart());
+        EXPECT_NE(nearby(v).find("R1: 1.50 kΩ, R2: 2.20 kΩ, Vout: " + m + "3.20 V \n"), std::string::npos) << nearby(v);
+        ohm::SettingsStore::standard().setString("U", "VoltageCharacterType");
+        s = static_cast<AdjustableScreen*>(h.restart());
         EXPECT_TRUE(s->formulaPictureName().contains("pic07")) << s->formulaPictureName().toStdString();
     }
 }
