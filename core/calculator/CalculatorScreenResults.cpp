@@ -34,13 +34,16 @@ void CalculatorScreen::setResults(std::span<const ShownResult> results) {
         r.warning = c.warning;
         const double v = c.value;
         r.value = v;
-        // No value (0/0 and kin): an empty result, never "NaN".
+        const int id = r.unit ? shownUnitId(t) : 0;
+        const auto units = Quantities::resultUnits(q);
+        const bool automatic = r.unit && id == 0 && !units.empty() && units.front() == "Auto";
+        // No value (0/0 and kin): an empty result, never "NaN", beside the
+        // unit of no value, not the prefix of one it had.
         if (std::isnan(v)) {
+            if (automatic) titles.push_back({r.unit, autoUnitFor(q, 0)});
             texts.push_back({r.text, QString()});
             continue;
         }
-        const int id = r.unit ? shownUnitId(t) : 0;
-        const auto units = Quantities::resultUnits(q);
         auto text = r.unit ? resultTextFor(q, v, id) : resultTextFor(Quantity::None, v, 0);
         // A tiny negative of a never-negative quantity that rounds to zero shows no minus, and one
         // that does not is no value.
@@ -48,7 +51,7 @@ void CalculatorScreen::setResults(std::span<const ShownResult> results) {
             r.warning = &Domain::negativeWarning(q);
             text.reset();
             r.value = std::numeric_limits<double>::quiet_NaN();
-        } else if (r.unit && id == 0 && !units.empty() && units.front() == "Auto") {
+        } else if (automatic) {
             titles.push_back({r.unit, autoUnitFor(q, v)});
         }
         texts.push_back({r.text, text.value_or(QString())});
@@ -60,6 +63,10 @@ void CalculatorScreen::setResults(std::span<const ShownResult> results) {
 
 void CalculatorScreen::setResultText(int t, const QString& text) {
     if (t < 0 || t >= int(results_.size())) return;
+    // Emptied: beside it the unit of no value, as for a result without one.
+    if (auto& r = *results_[size_t(t)]; text.isEmpty() && r.unit && shownUnitId(t) == 0 &&
+                                        unitListFor(r.decl.quantity).value(0) == QLatin1String("Auto"))
+        ohm::PageKit::setTextInPlace(r.unit, autoUnitFor(r.decl.quantity, 0));
     calcscreen::showText(results_[size_t(t)]->text, text);
     results_[size_t(t)]->warning = nullptr;
     results_[size_t(t)]->value = std::numeric_limits<double>::quiet_NaN();

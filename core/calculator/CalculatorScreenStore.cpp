@@ -77,6 +77,7 @@ void CalculatorScreen::writeField(int k, const QString& text, double value) {
     // The store gives back exactly what it was given.
     auto& f = *fields_[size_t(k - 1)];
     if (!keepsTyped(f, k, text)) showStored(f, k, text, value);
+    followWithSlider(k);
 }
 
 namespace {
@@ -134,6 +135,8 @@ void CalculatorScreen::initField(int k) {
             f.slider->setMaximumValue(float(keys().get(ohm::SliderKey::MaxVal, k)));
             f.slider->setValue(double(keys().get(ohm::SliderKey::SndVal, k)));
         }
+        // However the value came (a load, an example), the slider stands by it.
+        followWithSlider(k);
         for (QPushButton* b : {f.unit, f.e, f.t})
             if (b) CustomView::forInputButtonView(b);
         if (f.e) {
@@ -233,6 +236,8 @@ void CalculatorScreen::sliderMinValue(double min, double sliderMaxValue, std::sp
         keys().set(ohm::SliderKey::MaxVal, k, sliderMaxValue);
         keys().set(ohm::SliderKey::dF, k, dFactor);
         keys().set(ohm::SliderKey::rF, k, rFactor);
+        // A new series or decade: the slider goes to the value on its new list.
+        f.follows = std::isfinite(f.value);
         if (f.slider) {
             QSignalBlocker block(f.slider);
             f.slider->setMinimumValue(float(keys().get(ohm::SliderKey::MinVal, k)));
@@ -276,9 +281,8 @@ void CalculatorScreen::editingChanged() {
         const double factor = isGeneric(k) ? keys().get(ohm::FieldKey::rF, k)
                                            : keys().get(ohm::SliderKey::rF, k);
         const QString text = f.text->text();
-        takeReading(k, {.text = text,
-                        .value = f.valueOfText(ohm::NumberText::leadingDouble(text.toStdString()) * factor),
-                        .slides = false});
+        // Typed on the desk keyboard or pasted: the slider follows as it does our keys.
+        takeReading(k, {.text = text, .value = f.valueOfText(ohm::NumberText::leadingDouble(text.toStdString()) * factor)});
     }
     report.calculate();
 }

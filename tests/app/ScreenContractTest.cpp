@@ -120,10 +120,12 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
         for (const auto& problem : contract::resultUnitProblems(*s)) ADD_FAILURE() << problem;
         for (const auto& problem : contract::resultProblems(*s)) ADD_FAILURE() << "first visit: " << problem;
         for (const auto& problem : contract::wordProblems(*s)) ADD_FAILURE() << "first visit: " << problem;
+        for (const auto& problem : contract::sliderProblems(*s, "first visit")) ADD_FAILURE() << problem;
 
         // Typed inputs come back after a restart, with the same results and keys.
         std::mt19937 rng(unsigned(qHash(p.entry->layout)));
         contract::typeValidInputs(h, *s, rng);
+        for (const auto& problem : contract::sliderProblems(*s, "typed")) ADD_FAILURE() << problem;
         // Results the saved string keeps a unit for show a fixed one, chosen as the user does.
         const auto* layout = RetrieveStorageString::layoutForCalc(s->prefix().toStdString());
         std::vector<int> fixed;
@@ -164,6 +166,13 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
             s->returnFromFMHelper(saved);
             h.settle();
             for (const auto& problem : contract::differences(before, contract::snapshot(*s))) ADD_FAILURE() << "load: " << problem;
+            for (const auto& problem : contract::sliderProblems(*s, "load")) ADD_FAILURE() << problem;
+            s->loadExample();
+            h.settle();
+            for (const auto& problem : contract::sliderProblems(*s, "example")) ADD_FAILURE() << problem;
+            s->undoExample();
+            h.settle();
+            for (const auto& problem : contract::sliderProblems(*s, "example undone")) ADD_FAILURE() << problem;
             const auto loaded = unitsShown();
             for (size_t i = 0; i < fixed.size(); ++i)
                 EXPECT_EQ(loaded[i], units[i]) << "load: the unit of result " << fixed[i];

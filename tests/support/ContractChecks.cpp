@@ -1177,6 +1177,15 @@ Problems unreadableFieldProblems(ScreenHarness& h, CalculatorScreen& s) {
                 else if (now[t] != base[t])
                     p.push_back(what + " reads \"" + str(now[t]) + "\", with the field readable \"" + str(base[t]) + "\"");
             }
+            // A result without a number names the unit of no value beside it, not that of a value it had.
+            for (size_t t = 0; t < results.size(); ++t) {
+                auto* u = s.resultUnitButton(int(t));
+                const QStringList units = unitListFor(results[t].quantity);
+                if (!u || !u->isVisibleTo(&s) || s.shownUnitId(int(t)) != 0 || units.value(0) != "Auto" || !showsNoNumber(now[t])) continue;
+                if (u->text() != autoUnitFor(results[t].quantity, 0))
+                    p.push_back(str(s.prefix()) + " field " + std::to_string(k) + " " + name + ": result " + std::to_string(t) +
+                                " shows no number beside \"" + str(u->text()) + "\"");
+            }
             // Its unit button names the unit of no other value.
             if (s.unitButton(k) && s.unitButton(k)->text() != unit)
                 p.push_back(str(s.prefix()) + " field " + std::to_string(k) + " " + name + ": its unit button reads \"" +

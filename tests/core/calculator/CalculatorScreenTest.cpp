@@ -446,6 +446,39 @@ TEST(CalculatorScreen, TypedValueMovesTheSlider) {
     EXPECT_EQ(int(std::lround(s->slider(1)->value())), 11);
 }
 
+// On our keyboards too, however the value is typed: their keys, the desk
+// keyboard beside them (Return ends it), a paste.
+TEST(CalculatorScreen, TypedValueMovesTheSliderOnEveryKeyboard) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    auto* s = h.open<TestScreen>();
+    auto* f = s->textField(1);
+    struct Case {
+        const char* way;
+        const char* typed;
+        int position;
+    };
+    for (const Case c : {Case{"keys", "22", 4}, Case{"desk", "39", 7}, Case{"paste", "27", 5}}) {
+        SCOPED_TRACE(c.way);
+        const std::string way = c.way;
+        if (way == "keys") {
+            h.clear(f);
+            h.type(f, c.typed);
+        } else if (way == "desk") {
+            h.tap(f);
+            f->setFocus();
+            f->selectAll();
+            ohm::test::typeKeys(f, c.typed);
+            QTest::keyClick(f, Qt::Key_Return);
+        } else {
+            h.paste(f, c.typed);
+        }
+        h.settle();
+        EXPECT_EQ(f->text(), c.typed);
+        EXPECT_EQ(int(std::lround(s->slider(1)->value())), c.position);
+        EXPECT_EQ(h.storedDouble(key("SL_1_SndVal")), c.position);
+    }
+}
+
 // Ctrl+C on a result copies it with its unit; the context menu offers both.
 TEST(CalculatorScreen, ResultsCopyWithTheirUnit) {
     ScreenHarness h;

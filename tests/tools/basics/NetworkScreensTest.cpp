@@ -298,13 +298,15 @@ TEST(NetworkScreens, ResultUnitsAndTheExample) {
     EXPECT_EQ(h.storedText("C1S10SL_1_SndVal"), "0");
     EXPECT_EQ(s->resultTextField(0)->text(), "5.0");
 
-    // These two screens' examples leave the sliders where they stand.
+    // An example that names no slider position: the slider goes to the value.
     auto* l = openNetwork(h, make<Calc1ViewControllerSub13IPAD>());
     h.moveSlider(l->slider(1), 5);
     l->exampleButtonPressed();
     EXPECT_EQ(l->textField(1)->text(), "10");
-    EXPECT_DOUBLE_EQ(l->slider(1)->value(), 5);
-    EXPECT_EQ(h.storedText("C1S13SL_1_SndVal"), "5");
+    const int at = int(l->slider(1)->value());
+    EXPECT_DOUBLE_EQ(l->EArray(1).at(size_t(at)) * store().doubleForKey("C1S13SL_1_dF") * store().doubleForKey("C1S13SL_1_rF"),
+                     l->value(1));
+    EXPECT_EQ(h.storedText("C1S13SL_1_SndVal"), QString::number(at));
 }
 
 TEST(NetworkScreens, ExampleCopiesAToleranceTheKeyboardDoesNotOffer) {

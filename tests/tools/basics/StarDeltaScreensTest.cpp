@@ -98,10 +98,11 @@ TEST(StarDeltaScreens, ZeroArmsOpenASideOrLeaveItEmpty) {
 }
 
 TEST(StarDeltaScreens, ExampleThumbsStandOnTheirValuesInThePreferredSeries) {
-    struct Case { const char* series; int p1, p2, p3; };
-    for (const Case c : {Case{"E12", 4, 0, 8}, Case{"E24", 8, 0, 16}, Case{"E6", 2, 0, 4}}) {
+    struct Case { const char* series; double range; int p1, p2, p3; };
+    for (const Case c : {Case{"E12", 11, 4, 0, 8}, Case{"E24", 23, 8, 0, 16}, Case{"E6", 5, 2, 0, 4}}) {
         ScreenHarness h;
         store().setString(c.series, "PreferredESeries");
+        store().setDouble(c.range, "PreferredESeriesRange");
         auto* s = h.open<Calc1ViewControllerSub6IPAD>();
         EXPECT_EQ(store().integerForKey("C1S6SL_1_SndVal"), c.p1) << c.series;
         EXPECT_EQ(store().integerForKey("C1S6SL_2_SndVal"), c.p2) << c.series;

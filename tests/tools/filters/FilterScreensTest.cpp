@@ -207,7 +207,9 @@ TEST(FilterScreens, DamagedStoreAndEmptySliderReport) {
     s = open(h, make<Calc38ViewControllerSub1IPAD>());
     EXPECT_EQ(h.storedText("C38S1US_0"), "0");
     EXPECT_EQ(s->resultUnitButton(0)->text(), "Hz");
-    EXPECT_EQ(h.storedText("C38S1SL_1_SndVal"), "11");
+    // Held within the list, and on the field's value.
+    EXPECT_EQ(h.storedText("C38S1SL_1_SndVal"), QString::number(int(s->slider(1)->value())));
+    EXPECT_LE(s->slider(1)->value(), 11);
     // No list for "E7" on a fresh screen: the slider takes no moves.
     EXPECT_TRUE(s->EArray(2).empty());
     EXPECT_FALSE(s->slider(2)->isEnabled());
