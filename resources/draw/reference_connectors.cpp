@@ -72,6 +72,27 @@ void faceSheet(const QString& name, int w, int h, const QString& title, const st
     sheet(name, w, h, draw, dark ? name + "_dark" : QString());
 }
 
+// A socket's face ("<name>", `shape` drawn with male false) and the plug's,
+// its mirror image ("<name>_male"), each with the title and a note under the
+// face, both read the right way round. The German edition's "_de" follows "_male".
+void facePair(const QString& name, int w, int h, const QString& title, const QString& note,
+              const std::function<void(QPainter&, bool male)>& shape) {
+    for (bool male : {false, true}) {
+        QString n = name;
+        if (male) n = n.endsWith("_de") ? n.chopped(3) + "_male_de" : n + "_male";
+        faceSheet(n, w, h, title, [=](QPainter& p) {
+            if (!note.isEmpty()) text(p, QRectF(0, h - 26, w, 24), note, 11);
+            p.save();
+            if (male) {
+                p.translate(w, 0);
+                p.scale(-1, 1);
+            }
+            shape(p, male);
+            p.restore();
+        });
+    }
+}
+
 // A rectangular face with numbered contacts in rows; `rows` holds each row's numbers left to right.
 void contactFace(QPainter& p, QRectF shell, const std::vector<std::vector<QString>>& rows, double radius = 4) {
     p.save();
@@ -453,69 +474,63 @@ void drawConnectors() {
     // VGA DE-15 (high density, female), DVI-I, HDMI, mini-DIN-4, SCART, DB25
     faceSheet("con06_vga_female", 260, 150, "DE-15 (VGA)", [](QPainter& p) { dsub(p, {130, 85}, {5, 5, 5}, 28, false); });
     faceSheet("con06_vga_male", 260, 150, "DE-15 (VGA)", [](QPainter& p) { dsub(p, {130, 85}, {5, 5, 5}, 28, true); });
-    faceSheet(edition("con07_dvi_i"), 420, 170, L("DVI-I (dual link)", "DVI-I (Dual Link)"), [](QPainter& p) {
-        text(p, QRectF(0, 144, 420, 24),
-             L("rows 1–8, 9–16, 17–24; analog C1–C4 around the blade C5", "Reihen 1–8, 9–16, 17–24; analog C1–C4 um den Flachkontakt C5"), 11);
+    // DVI-I, HDMI, mini-DIN-4 and SCART: the socket's face as one looks into
+    // it ("<name>"), and the plug's face, its mirror image ("<name>_male"),
+    // with solid pins where the plug has pins; no numbers, as the standards
+    // give the faces no orientation.
+    facePair(edition("con07_dvi_i"), 420, 170, L("DVI-I (dual link)", "DVI-I (Dual Link)"),
+             L("rows 1–8, 9–16, 17–24; analog C1–C4 around the blade C5", "Reihen 1–8, 9–16, 17–24; analog C1–C4 um den Flachkontakt C5"),
+             [](QPainter& p, bool male) {
         p.drawRoundedRect(QRectF(10, 30, 400, 110), 8, 8);
-        int n = 1;
+        p.save();
+        if (male) p.setBrush(Qt::black);
         for (int r = 0; r < 3; ++r)
-            for (int i = 0; i < 8; ++i) {
-                const QPointF c(40 + i * 34, 58 + r * 34);
-                p.drawEllipse(c, 5, 5);
-                ++n;
-            }
+            for (int i = 0; i < 8; ++i) p.drawEllipse(QPointF(40 + i * 34, 58 + r * 34), 5, 5);
+        for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(340 + (i % 2) * 40, 62 + (i / 2) * 56), 5, 5);
+        p.restore();
         p.drawLine(QPointF(330, 92), QPointF(390, 92));  // C5
-        const char* c[4] = {"C1", "C2", "C3", "C4"};
-        for (int i = 0; i < 4; ++i) {
-            const QPointF at(340 + (i % 2) * 40, 62 + (i / 2) * 56);
-            p.drawEllipse(at, 5, 5);
-            Q_UNUSED(c);
-        }
     });
-    faceSheet(edition("con07_hdmi"), 360, 130, L("HDMI Type A", "HDMI Typ A"), [](QPainter& p) {
-        text(p, QRectF(0, 104, 360, 24),
-             L("odd pins 1–19 in one row, even pins 2–18 in the other", "ungerade Pins 1–19 in einer Reihe, gerade Pins 2–18 in der anderen"), 11);
+    facePair(edition("con07_hdmi"), 360, 130, L("HDMI Type A", "HDMI Typ A"),
+             L("odd pins 1–19 in one row, even pins 2–18 in the other", "ungerade Pins 1–19 in einer Reihe, gerade Pins 2–18 in der anderen"),
+             [](QPainter& p, bool male) {
         const QPolygonF shell({QPointF(10, 30), QPointF(350, 30), QPointF(350, 70), QPointF(320, 100), QPointF(40, 100), QPointF(10, 70)});
         p.save();
         p.setPen(pen(2.5));
         p.drawPolygon(shell);
         p.restore();
-        for (int i = 0; i < 10; ++i) {
-            const double x = 330 - i * 31;
-            p.drawRect(QRectF(x - 6, 44, 12, 8));
-        }
-        for (int i = 0; i < 9; ++i) {
-            const double x = 314 - i * 31;
-            p.drawRect(QRectF(x - 6, 76, 12, 8));
-        }
+        p.save();
+        if (male) p.setBrush(Qt::black);
+        for (int i = 0; i < 10; ++i) p.drawRect(QRectF(330 - i * 31 - 6, 44, 12, 8));
+        for (int i = 0; i < 9; ++i) p.drawRect(QRectF(314 - i * 31 - 6, 76, 12, 8));
+        p.restore();
     });
-    faceSheet("con08_minidin4", 200, 170, "Mini-DIN 4 (S-Video)", [](QPainter& p) {
+    facePair("con08_minidin4", 200, 170, "Mini-DIN 4 (S-Video)", {}, [](QPainter& p, bool male) {
         const QPointF c(100, 95);
         p.drawEllipse(c, 56, 56);
         p.drawRect(QRectF(92, 140, 16, 12));  // key
         const QPointF pins[4] = {c + QPointF(-16, 18), c + QPointF(16, 18), c + QPointF(-24, -12), c + QPointF(24, -12)};
-        for (int i = 0; i < 4; ++i) {
-            p.save();
-            p.setBrush(Qt::black);
-            p.drawEllipse(pins[i], 4, 4);
-            p.restore();
-        }
+        p.save();
+        if (male) p.setBrush(Qt::black);
+        for (const QPointF& pin : pins) p.drawEllipse(pin, 4, 4);
+        p.restore();
         p.drawRect(QRectF(c.x() - 6, c.y() - 26, 12, 14));
     });
-    faceSheet(edition("con08_scart"), 400, 160, "SCART", [](QPainter& p) {
-        text(p, QRectF(0, 134, 400, 24),
-             L("even pins 2–20 in one row, odd pins 1–21 in the other", "gerade Pins 2–20 in einer Reihe, ungerade Pins 1–21 in der anderen"), 11);
+    facePair(edition("con08_scart"), 400, 160, "SCART",
+             L("even pins 2–20 in one row, odd pins 1–21 in the other", "gerade Pins 2–20 in einer Reihe, ungerade Pins 1–21 in der anderen"),
+             [](QPainter& p, bool male) {
         const QPolygonF shell({QPointF(10, 30), QPointF(350, 30), QPointF(390, 80), QPointF(390, 130), QPointF(10, 130)});
         p.save();
         p.setPen(pen(2.5));
         p.drawPolygon(shell);
         p.restore();
+        p.save();
+        if (male) p.setBrush(Qt::black);
         for (int i = 0; i < 10; ++i) {
-            const QPointF top(350 - i * 33, 60), bottom(333 - i * 33, 100);
-            p.drawRect(QRectF(top.x() - 5, top.y() - 4, 10, 8));
-            p.drawRect(QRectF(bottom.x() - 5, bottom.y() - 4, 10, 8));
+            p.drawRect(QRectF(350 - i * 33 - 5, 60 - 4, 10, 8));
+            p.drawRect(QRectF(333 - i * 33 - 5, 100 - 4, 10, 8));
         }
         p.drawRect(QRectF(366 - 5, 100 - 4, 10, 8));
+        p.restore();
     });
     faceSheet("con09_db25_male", 460, 130, "DB25", [](QPainter& p) { dsub(p, {230, 75}, {13, 12}, 30, true); });
     faceSheet("con09_db25_female", 460, 130, "DB25", [](QPainter& p) { dsub(p, {230, 75}, {13, 12}, 30, false); });

@@ -313,7 +313,9 @@ void ConnectorPage::viewDidLoad() {
                   {"8", "Blue return", "", ""}}));
         break;
     case 7:
+        // Under each heading its face: the plug's is the socket's mirror image.
         caption(0);
+        addPicture("con07_dvi_i_male", inv);
         caption(1);
         addPicture("con07_dvi_i", inv, "imgView01");
         caption(2);
@@ -336,6 +338,7 @@ void ConnectorPage::viewDidLoad() {
                   {"7", "DDC data", "15", "GND (+5 V, syncs)", "23", "TMDS Clock+"}, {"8", "Analog VSync", "16", "Hot plug detect", "24", "TMDS Clock−"},
                   {"C1", "Analog red", "C2", "Analog green", "C3", "Analog blue"}, {"C4", "Analog HSync", "C5", "Analog ground", "", ""}}));
         caption(3);
+        addPicture("con07_hdmi_male", inv);
         caption(4);
         addPicture("con07_hdmi", inv, "imgView02");
         caption(5);
@@ -354,6 +357,7 @@ void ConnectorPage::viewDidLoad() {
         break;
     case 8:
         caption(0);
+        addPicture("con08_minidin4_male", inv);
         caption(1);
         addPicture("con08_minidin4", inv, "imgView01");
         caption(2);
@@ -361,6 +365,7 @@ void ConnectorPage::viewDidLoad() {
                    ? t({"Pin", "Signal"}, {{"1", "GND (Y)"}, {"2", "GND (C)"}, {"3", "Y (Luminanz, Sync)"}, {"4", "C (Chrominanz)"}})
                    : t({"Pin", "Signal"}, {{"1", "GND (Y)"}, {"2", "GND (C)"}, {"3", "Y (luminance, sync)"}, {"4", "C (chrominance)"}}));
         caption(3);
+        addPicture("con08_scart_male", inv);
         caption(4);
         addPicture("con08_scart", inv, "imgView02");
         caption(5);

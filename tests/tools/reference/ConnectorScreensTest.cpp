@@ -73,6 +73,34 @@ TEST(ConnectorPages, UsbPageShowsAllSevenPicturesUnderTheirCaptions) {
     }
 }
 
+// DVI/HDMI and Y/C/SCART: under each "Male Type" and "Female Type" heading
+// its own face, the plug's the socket's mirror image.
+TEST(ConnectorPages, EveryPlugAndSocketHeadingHasItsFace) {
+    for (const char* lang : {"en", "de"}) {
+        ohm::AppState::setLanguageCode(lang);
+        for (int page : {7, 8}) {
+            SCOPED_TRACE(std::to_string(page) + " " + lang);
+            ScreenHarness h;
+            auto* s = static_cast<ConnectorPage*>(h.openWith([page] { return ohm::ScreenFactory::create(14, page - 1, ohm::Idiom::Phone); }));
+            int faces = 0;
+            for (QLabel* c : s->tLabels()) {
+                if (c->property("tag").toInt() % 3 == 2) continue;  // the pinouts' headings
+                const int bottom = c->mapTo(s, QPoint(0, c->height())).y();
+                const reference::PictureView* below = nullptr;
+                for (auto* p : s->pictures()) {
+                    const int top = p->mapTo(s, QPoint()).y();
+                    if (top >= bottom && top - bottom < 40) below = p;
+                }
+                ASSERT_NE(below, nullptr) << c->text().toStdString();
+                EXPECT_FALSE(below->image().isNull());
+                ++faces;
+            }
+            EXPECT_EQ(faces, 4);
+        }
+    }
+    ohm::AppState::setLanguageCode("en");
+}
+
 TEST(ConnectorPages, UsbButtonAsksOnlyAHostThatAnswers) {
     ScreenHarness h;
     auto* usb = h.open<Calc14ViewControllerSub2IPAD>();
