@@ -304,8 +304,11 @@ struct Walk {
         const auto all = bench::padScreens();
         for (size_t i = 0; i < all.size() && twenty.size() < 20; i += std::max<size_t>(1, all.size() / 20))
             twenty.push_back(all[i].entry);
+        // OHM_PROGRAM_CYCLES: other than 100, for a heap profile's difference
+        // between two lengths (with OHM_PROGRAM_STOP=growth).
+        const int cycles = std::max(21, qEnvironmentVariableIntValue("OHM_PROGRAM_CYCLES") ?: 100);
         long long at20 = 0;
-        for (int cycle = 1; cycle <= 100; ++cycle) {
+        for (int cycle = 1; cycle <= cycles; ++cycle) {
             for (const auto* e : twenty) visit(*e);
             if (cycle == 20) {
                 quiet();
@@ -314,7 +317,12 @@ struct Walk {
         }
         quiet();
         const long long at100 = (long long)mallinfo2().uordblks;
-        std::printf("growth per 20-screen cycle   %7.2f KB (cycles 20 to 100)\n", double(at100 - at20) / 80 / 1024);
+        std::printf("growth per 20-screen cycle   %7.2f KB (cycles 20 to %d)\n", double(at100 - at20) / (cycles - 20) / 1024,
+                    cycles);
+        if (qEnvironmentVariable("OHM_PROGRAM_STOP") == QLatin1String("growth")) {
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
     }
 
     void run() {
@@ -373,8 +381,14 @@ Q_COREAPP_STARTUP_FUNCTION(drive)
 int main(int, char** argv) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("OHM_BENCH_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     // A data folder of its own, past the introduction, as after a first start.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ohm-bench-program-" + std::to_string(getpid()));
+    static const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ohm-bench-program-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
+    // Removed once the program's own statics (its store among them) are gone.
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
     {
         ohm::SettingsStore::openStandard(dir);
         ohm::IntroView::setIntroductionViewDone();
@@ -386,8 +400,5 @@ int main(int, char** argv) {
     std::vector<char*> av;
     for (auto& a : args) av.push_back(a.data());
     av.push_back(nullptr);
-    const int rc = ohm::launch(int(args.size()), av.data(), *early.fonts);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    return rc;
+    return ohm::launch(int(args.size()), av.data(), *early.fonts);
 }
