@@ -36,6 +36,7 @@
 #include "app/shell/MainViewController_pad.h"
 #include "app/shell/MainViewController_phone.h"
 #include "app/shell/MemoryUse.h"
+#include "app/shell/NoticeLine.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/StartUp.h"
 #include "app/shell/QuitGuard.h"
@@ -251,11 +252,13 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
         // The folder may have gone with its lock: a later start must still find it held.
         folderLock.holdAgain();
         std::fprintf(stderr, "ohmquill: %s\n", message.c_str());
-        auto* box = new QMessageBox(QMessageBox::Information, "Ohmquill", QString::fromStdString(message),
-                                    QMessageBox::Ok, &window);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        // Not asked for: it must not take the keys typed into a field meanwhile.
+        NoticeLine::tell(&window, QString::fromStdString(message));
     });
+    // The folder deleted under the running program: its lock, the channel
+    // that raises this window and the settings file are made again at once,
+    // so a later start finds this program instead of taking the folder.
+    folderLock.watch([&store] { store.checkFile(); });
     raiseWindow = [&window] {
         window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window.raise();
@@ -285,11 +288,7 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
         NotesHelperViewController::settleInterruptedDrawings();
         std::vector<std::string> notices = startUpNotices(store);
         if (!notices.empty() && !quiet) {
-            QString text;
-            for (const auto& n : notices) text += QString::fromStdString(n) + "\n";
-            auto* box = new QMessageBox(QMessageBox::Warning, "Ohmquill", text.trimmed(), QMessageBox::Ok, &window);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
+            for (const auto& n : notices) NoticeLine::tell(&window, QString::fromStdString(n));
         } else {
             for (const auto& n : notices) std::fprintf(stderr, "ohmquill: %s\n", n.c_str());
         }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "app/shell/EdgeLine.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
@@ -54,11 +55,7 @@ void WriteFailureLine::place() {
 }
 
 bool WriteFailureLine::eventFilter(QObject* o, QEvent* e) {
-    if (o == parentWidget() && !isHidden()) {
-        if (e->type() == QEvent::Resize) place();
-        // A screen put in the window later must not cover the line.
-        if (e->type() == QEvent::ChildAdded) raise();
-    }
+    followWindow(this, o, e, [this] { place(); });
     return QLabel::eventFilter(o, e);
 }
 

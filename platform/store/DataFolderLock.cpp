@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
@@ -67,17 +68,48 @@ struct Caller {
 struct DataFolderLock::Impl {
     explicit Impl(const fs::path& d) : dir(d) {}
     ~Impl() {
+        delete watcher;
         for (Caller* c : callers) drop(c);
-        delete listener;
-        if (listenFd >= 0) {
-            ::close(listenFd);
-            ::unlink(path.c_str());
-        }
+        // Its name only while it is this program's socket's.
+        struct stat st {};
+        if (listenFd >= 0 && ::lstat(path.c_str(), &st) == 0 && st.st_ino == socketIno) ::unlink(path.c_str());
+        stopListening();
         // The file stays: removing it could let a later start lock a new
         // file while another still holds the old one.
         if (lockFd >= 0) ::close(lockFd);
     }
     void hold(int fd);
+    bool listen();
+    void stopListening() {
+        delete listener;
+        listener = nullptr;
+        if (listenFd >= 0) ::close(listenFd);
+        listenFd = -1;
+    }
+    // The socket's name may have gone (or another program's socket taken
+    // it) while the folder was not held: made again.
+    void keepListening() {
+        if (listenFd < 0) return;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_ino == socketIno) return;
+        stopListening();
+        listen();
+    }
+    // The lock file at the folder's path is the one held.
+    bool holdsFile() const {
+        struct stat held {}, there {};
+        const fs::path file = lockFile(dir);
+        return ::fstat(lockFd, &held) == 0 && ::stat(file.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+               held.st_ino == there.st_ino;
+    }
+    void watchAgain() {
+        for (const fs::path& p : {dir, lockFile(dir)}) {
+            const QString name = QString::fromStdString(p.string());
+            std::error_code ec;
+            if (fs::exists(p, ec) && !watcher->files().contains(name) && !watcher->directories().contains(name))
+                watcher->addPath(name);
+        }
+    }
     void drop(Caller* c) {
         delete c->notifier;
         ::close(c->fd);
@@ -120,6 +152,8 @@ struct DataFolderLock::Impl {
     QSocketNotifier* listener = nullptr;
     std::function<void()> raise;
     std::vector<Caller*> callers;
+    ino_t socketIno = 0;
+    QFileSystemWatcher* watcher = nullptr;
 };
 
 DataFolderLock::DataFolderLock(const fs::path& dir) : impl_(std::make_unique<Impl>(dir)) {
@@ -139,11 +173,11 @@ DataFolderLock::DataFolderLock(const fs::path& dir) : impl_(std::make_unique<Imp
 
 bool DataFolderLock::holdAgain() {
     if (impl_->lockFd < 0) return false;
-    struct stat held {}, there {};
-    const fs::path file = lockFile(impl_->dir);
-    if (::fstat(impl_->lockFd, &held) == 0 && ::stat(file.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
-        held.st_ino == there.st_ino)
+    if (impl_->holdsFile()) {
+        impl_->keepListening();
         return true;
+    }
+    const fs::path file = lockFile(impl_->dir);
     std::error_code ec;
     fs::create_directories(impl_->dir, ec);
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -154,7 +188,21 @@ bool DataFolderLock::holdAgain() {
     }
     ::close(impl_->lockFd);
     impl_->hold(fd);
+    impl_->keepListening();
     return true;
+}
+
+void DataFolderLock::watch(std::function<void()> remade) {
+    if (impl_->lockFd < 0 || impl_->watcher) return;
+    impl_->watcher = new QFileSystemWatcher;
+    Impl* impl = impl_.get();
+    const auto changed = [this, impl, remade = std::move(remade)] {
+        if (!impl->holdsFile() && holdAgain() && remade) remade();
+        impl->watchAgain();
+    };
+    QObject::connect(impl_->watcher, &QFileSystemWatcher::directoryChanged, impl_->watcher, changed);
+    QObject::connect(impl_->watcher, &QFileSystemWatcher::fileChanged, impl_->watcher, changed);
+    impl_->watchAgain();
 }
 
 void DataFolderLock::Impl::hold(int fd) {
@@ -179,23 +227,30 @@ bool DataFolderLock::inUse() const {
 
 void DataFolderLock::onRaiseRequest(std::function<void()> raise) {
     if (impl_->lockFd < 0 || impl_->listenFd >= 0) return;
-    const std::string path = socketPath(impl_->dir);
-    if (path.empty()) return;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return;
-    // Only the lock's holder listens: a socket of the same name is left over.
-    ::unlink(path.c_str());
-    const sockaddr_un a = address(path);
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 4) != 0) {
-        ::close(fd);
-        return;
-    }
-    impl_->path = path;
-    impl_->listenFd = fd;
     impl_->raise = std::move(raise);
-    impl_->listener = new QSocketNotifier(fd, QSocketNotifier::Read);
-    Impl* impl = impl_.get();
-    QObject::connect(impl_->listener, &QSocketNotifier::activated, impl_->listener, [impl] { impl->accept(); });
+    impl_->listen();
+}
+
+bool DataFolderLock::Impl::listen() {
+    const std::string at = socketPath(dir);
+    if (at.empty()) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // Only the lock's holder listens: a socket of the same name is left over.
+    ::unlink(at.c_str());
+    const sockaddr_un a = address(at);
+    struct stat st {};
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 4) != 0 ||
+        ::lstat(at.c_str(), &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    path = at;
+    listenFd = fd;
+    socketIno = st.st_ino;
+    listener = new QSocketNotifier(fd, QSocketNotifier::Read);
+    QObject::connect(listener, &QSocketNotifier::activated, listener, [this] { accept(); });
+    return true;
 }
 
 bool DataFolderLock::askHolderToRaise(const fs::path& dir) {

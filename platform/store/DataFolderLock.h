@@ -21,9 +21,14 @@ public:
     bool inUse() const;
     static std::filesystem::path lockFile(const std::filesystem::path& dir);
     // The folder removed (or its lock file) while the program runs: takes the
-    // lock again on a new file, so a later start still finds the folder held.
-    // False when the lock is not held now.
+    // lock again on a new file, and listens again, so a later start still
+    // finds the folder held and this program to raise. False when the lock
+    // is not held now.
     bool holdAgain();
+    // In the holder (needs the event loop): the folder or its lock file
+    // removed is noticed at once and the lock taken again; `remade` is then
+    // called, for what else belongs in the folder.
+    void watch(std::function<void()> remade);
 
     // In the holder: called when a later start asks (needs the event loop).
     // Listening starts with the first call: make it as soon as the lock is

@@ -24,6 +24,7 @@ fs::path tempPath(const QTemporaryDir& d) { return fs::path(d.path().toStdString
 struct ProgramRun {
     int exitCode = -1;
     QString err;
+    QString out;
 };
 
 // The program on the folder, to its end; the events of this process (the
@@ -39,7 +40,8 @@ ProgramRun startProgram(const fs::path& data) {
     while (p.state() != QProcess::NotRunning && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     if (p.state() != QProcess::NotRunning) p.kill(), p.waitForFinished();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError()),
+            QString::fromLocal8Bit(p.readAllStandardOutput())};
 }
 
 }  // namespace
@@ -121,34 +123,81 @@ TEST(DataFolderLock, SecondProgramRaisesTheFirstOrSaysTheFolderIsInUse) {
     EXPECT_TRUE(fs::exists(tempPath(dir) / "settings.sqlite"));
 }
 
+// The program that runs on a folder (killed at the end), once it listens.
+struct RunningProgram {
+    QProcess p;
+    explicit RunningProgram(const fs::path& data) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("OHM_BUILD_DIR") + "/ohmquill",
+                {"--data-dir", QString::fromStdString(data.string()), "--audio", "null"});
+        p.waitForStarted();
+        const QDeadlineTimer deadline(60000);  // only against a hung program
+        while (!DataFolderLock::askHolderToRaise(data) && !deadline.hasExpired() && p.state() == QProcess::Running) {
+        }
+    }
+    ~RunningProgram() {
+        p.kill();
+        p.waitForFinished();
+    }
+    bool runs() { return p.state() == QProcess::Running && !p.waitForFinished(0); }
+};
+
 // A first program stopped (or busy) while a second start asks it: the second
 // says the folder is in use, and the first, going on, answers a caller that
 // is gone without dying of it, and still answers the next one.
 TEST(DataFolderLock, LateAnswerToAGoneCallerIsHarmless) {
     if (qEnvironmentVariable("OHM_BUILD_DIR").isEmpty()) GTEST_SKIP() << "OHM_BUILD_DIR not set";
     QTemporaryDir dir;
-    QProcess first;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    first.setProcessEnvironment(env);
-    first.start(qEnvironmentVariable("OHM_BUILD_DIR") + "/ohmquill",
-                {"--data-dir", dir.path(), "--audio", "null"});
-    ASSERT_TRUE(first.waitForStarted());
-    const QDeadlineTimer deadline(60000);  // only against a hung program
-    bool listens = false;
-    while (!listens && !deadline.hasExpired() && first.state() == QProcess::Running)
-        listens = DataFolderLock::askHolderToRaise(tempPath(dir));
-    ASSERT_TRUE(listens) << first.readAllStandardError().toStdString();
+    RunningProgram first(tempPath(dir));
+    ASSERT_TRUE(first.runs()) << first.p.readAllStandardError().toStdString();
 
-    ::kill(pid_t(first.processId()), SIGSTOP);
+    ::kill(pid_t(first.p.processId()), SIGSTOP);
     const ProgramRun second = startProgram(tempPath(dir));
-    ::kill(pid_t(first.processId()), SIGCONT);
+    ::kill(pid_t(first.p.processId()), SIGCONT);
     EXPECT_EQ(second.exitCode, 1) << second.err.toStdString();
     EXPECT_TRUE(second.err.contains("is in use by another Ohmquill")) << second.err.toStdString();
     // Twice: by the second answer the gone caller's request was served too.
     EXPECT_TRUE(DataFolderLock::askHolderToRaise(tempPath(dir)));
     EXPECT_TRUE(DataFolderLock::askHolderToRaise(tempPath(dir)));
-    EXPECT_FALSE(first.waitForFinished(0)) << "exit code " << first.exitCode();
-    first.kill();
-    first.waitForFinished();
+    EXPECT_TRUE(first.runs()) << "exit code " << first.p.exitCode();
+}
+
+// The folder deleted under a running program: it takes the folder again at
+// once, with the channel that raises it and its settings in a fresh file, so
+// a later start raises it instead of opening a second program on the folder.
+TEST(DataFolderLock, FolderDeletedUnderTheProgramIsTakenAgainAtOnce) {
+    if (qEnvironmentVariable("OHM_BUILD_DIR").isEmpty()) GTEST_SKIP() << "OHM_BUILD_DIR not set";
+    QTemporaryDir root;
+    const fs::path dir = tempPath(root) / "data";
+    RunningProgram first(dir);
+    ASSERT_TRUE(first.runs()) << first.p.readAllStandardError().toStdString();
+    // Once its start has written everything: no later write of its own finds the folder gone.
+    const auto empty = [&](const char* name) {
+        std::error_code ec;
+        return fs::file_size(dir / name, ec) == 0;  // or not there
+    };
+    const QDeadlineTimer settled(20000);
+    while (!(fs::exists(dir / "settings.sqlite-keys") && empty("settings.sqlite-keys") &&
+             empty("settings.sqlite-wal")) &&
+           !settled.hasExpired())
+        ::usleep(2000);
+    // Gone at once, as one step: a removal file by file races the program
+    // making its lock file again.
+    fs::rename(dir, tempPath(root) / "trash");
+    fs::remove_all(tempPath(root) / "trash");
+    const QDeadlineTimer deadline(20000);  // only against a program that never notices
+    while (!(fs::exists(DataFolderLock::lockFile(dir)) && fs::exists(dir / "settings.sqlite")) &&
+           !deadline.hasExpired())
+        ::usleep(2000);
+    ASSERT_TRUE(fs::exists(dir / "settings.sqlite"));
+
+    const ProgramRun second = startProgram(dir);
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_FALSE(second.out.contains("first window shown")) << "a second window opened on the folder";
+    EXPECT_TRUE(DataFolderLock::askHolderToRaise(dir));  // the first still answers
+    EXPECT_TRUE(first.runs());
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_FALSE(e.path().filename().string().starts_with("settings.sqlite.replaced-")) << e.path();
 }
