@@ -203,9 +203,16 @@ const ohm::CalcRecord* FMHelperViewController::recordAt(int row) const {
 
 int FMHelperViewController::numberOfRows() const { return int(ids_.size()); }
 
+// A name another program wrote may be of any length: shown cut as a typed
+// one is (a 5-million-character name stalled the list for seconds and ran
+// over its date line). Only the start is converted: a character is at most
+// four bytes, and what shownLine drops may leave it a little shorter.
 QString FMHelperViewController::savedNameAt(int row) const {
     const ohm::CalcRecord* r = recordAt(row);
-    return r ? ohm::shownLine(QString::fromStdString(r->savedName)) : QString();
+    if (!r) return {};
+    const std::string& n = r->savedName;
+    const QString start = QString::fromUtf8(n.data(), qsizetype(std::min(n.size(), size_t(4 * kLongestName + 4))));
+    return ohm::cutBetweenCharacters(ohm::shownLine(start), kLongestName);
 }
 
 int64_t FMHelperViewController::identifierAt(int row) const {

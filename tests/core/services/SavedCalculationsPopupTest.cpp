@@ -145,6 +145,22 @@ TEST_F(SavedCalculationsPopup, NamesShowNoBidirectionalControls) {
     EXPECT_EQ(QString::fromStdString(ohm::ObjectStore().allRecords()[1].savedName), given);
 }
 
+// Names another program wrote, of any length: shown without controls and
+// cut as typed ones are, never half a character.
+TEST_F(SavedCalculationsPopup, NamesFromAnotherFileAreShownCutAsTypedOnes) {
+    std::string smiles;
+    for (int i = 0; i < 300; ++i) smiles += "\xF0\x9F\x98\x80";
+    {
+        ohm::ObjectStore s;
+        s.insert(std::string(5'000'000, 'y'), "C2S1;");
+        s.insert(smiles, "C2S1;");
+    }
+    open();
+    QString hundred;
+    for (int i = 0; i < 100; ++i) hundred += QString::fromUtf8("\U0001F600");
+    EXPECT_EQ(titles(), (QStringList{hundred, QString(200, 'y')}));
+}
+
 // A name takes no control characters and at most 200 characters: a paste cut
 // short says so under the field until the next edit; names kept before with
 // control characters are shown without them.
