@@ -19,22 +19,40 @@ WriteFailureLine::WriteFailureLine(SettingsStore& store, QWidget* window) : QLab
     hide();
     retry_ = new ScreenTimer(this, [this] { store_.retryUnsaved(); });
     if (window) window->installEventFilter(this);
-    store_.setWriteStateHandler([this](const SettingsStore::WriteState& s) {
-        showState(s.failing, s.diskFull, QString::fromStdString(s.why));
-    });
-    const SettingsStore::WriteState now = store_.writeState();
-    showState(now.failing, now.diskFull, QString::fromStdString(now.why));
+    store_.setWriteStateHandler([this](const SettingsStore::WriteState& s) { showState(s); });
+    showState(store_.writeState());
 }
 
 WriteFailureLine::~WriteFailureLine() { store_.setWriteStateHandler({}); }
 
-void WriteFailureLine::showState(bool failing, bool diskFull, const QString& why) {
-    if (!failing) {
+void WriteFailureLine::showState(const SettingsStore::WriteState& s) {
+    if (!s.failing) {
         retry_->stop();
         hide();
         return;
     }
-    setText(diskFull ? Lang::text("Changes cannot be saved: the disk is full. Free some space; Ohmquill keeps trying.",
+    const QString why = QString::fromStdString(s.why);
+    const QString folder = QString::fromStdString(s.folder);
+    using Fault = SettingsStore::FolderFault;
+    // No retry can write where no folder can be: what stands there, and what to do.
+    const QString what =
+        s.folderFault == Fault::File ? Lang::text("The data folder %1 is a file, not a folder.",
+                                                  "Der Datenordner %1 ist eine Datei, kein Ordner.")
+        : s.folderFault == Fault::DanglingLink
+            ? Lang::text("The data folder %1 is a link to something that does not exist.",
+                         "Der Datenordner %1 ist ein Verweis auf etwas, das es nicht gibt.")
+        : s.folderFault == Fault::LinkLoop
+            ? Lang::text("The data folder %1 is a link that leads back to itself.",
+                         "Der Datenordner %1 ist ein Verweis, der auf sich selbst zurückführt.")
+            : QString();
+    if (!what.isEmpty())
+        setText(what.arg(folder) + ' ' +
+                Lang::text("Nothing can be kept until another data folder is chosen; changes stay in memory while "
+                           "Ohmquill runs.",
+                           "Nichts kann behalten werden, bis ein anderer Datenordner gewählt ist; Änderungen bleiben "
+                           "im Speicher, solange Ohmquill läuft."));
+    else
+        setText(s.diskFull ? Lang::text("Changes cannot be saved: the disk is full. Free some space; Ohmquill keeps trying.",
                                   "Änderungen können nicht gespeichert werden: Der Datenträger ist voll. Bitte "
                                   "Speicherplatz freigeben; Ohmquill versucht es weiter.")
                      : Lang::text(QString("Changes cannot be saved (%1). Ohmquill keeps trying.").arg(why),

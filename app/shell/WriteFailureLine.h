@@ -4,10 +4,11 @@
 // once a write works again. It never blocks the window.
 #include <QLabel>
 
+#include "platform/store/SettingsStore.h"
+
 namespace ohm {
 
 class ScreenTimer;
-class SettingsStore;
 
 class WriteFailureLine : public QLabel {
 public:
@@ -20,7 +21,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void showState(bool failing, bool diskFull, const QString& why);
+    void showState(const SettingsStore::WriteState& s);
     void place();
     SettingsStore& store_;
     ScreenTimer* retry_ = nullptr;

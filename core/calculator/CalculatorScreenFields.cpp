@@ -153,7 +153,10 @@ void CalculatorScreen::filterField(Field& f, int k) {
             if (replacement.size() <= 1) return true;
             QString after = *before;
             after.replace(std::clamp(start, 0, int(after.size())), std::max(0, length), replacement);
-            return acceptsTyped(k, after);
+            const bool takes = acceptsTyped(k, after);
+            // A number past a double's range says so when it is refused.
+            refusedPaste_ = takes || readOwnNotation(k, after).own ? QString() : fields_[size_t(k - 1)]->outOfRange(after);
+            return takes;
         }
         if (kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) {
             // Codes and other bases: letters and digits; the keyboard's mode narrows them.

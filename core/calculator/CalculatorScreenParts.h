@@ -203,12 +203,14 @@ struct CalculatorScreen::Field {
     // began, so that "1e3" read as 1 kΩ is not read again in kΩ.
     std::optional<QString> editUnit;
     QString readingUnit() const { return editUnit ? *editUnit : unit ? unit->text() : QString(); }
-    std::optional<EngineeringInput::Reading> read(const QString& typed) const {
+    std::optional<EngineeringInput::Reading> read(const QString& typed, EngineeringInput::Refusal* why = nullptr) const {
         const std::string current = readingUnit().toStdString();
         const QByteArray t = typed.toUtf8();
         return EngineeringInput::read(std::string_view(t.constData(), size_t(t.size())),
-                                      {options, current, negative, prefixes});
+                                      {options, current, negative, prefixes}, why);
     }
+    // What a field says of a number a double cannot hold; empty for any other refusal.
+    QString outOfRange(const QString& typed) const;
     // A number field whose text holds no digit (empty, "-", ".") has no
     // value, whatever its keyboard or the store last held: no result is
     // worked out from a 0 in its place. Codes are read by their screens.

@@ -86,6 +86,8 @@ void CalculatorScreen::markUnreadable(int k, bool on) {
     QString hint;
     if (own.own) {
         hint = own.text;  // the screen's own words for its notation
+    } else if (const QString range = f.outOfRange(f.text->text()); !range.isEmpty()) {
+        hint = QStringLiteral("%1: %2").arg(caption, range);
     } else {
         const QString examples = f.prefixes ? Lang::text("4.7, 4k7, 1e3", "4,7, 4k7, 1e3") : Lang::text("4.7, 1e3", "4,7, 1e3");
         hint = unit.isEmpty() || f.options.empty()
@@ -96,6 +98,24 @@ void CalculatorScreen::markUnreadable(int k, bool on) {
     }
     f.hint->setText(hint);
     f.hint->show();
+}
+
+QString CalculatorScreen::Field::outOfRange(const QString& typed) const {
+    EngineeringInput::Refusal why = EngineeringInput::Refusal::NotANumber;
+    if (read(typed, &why)) return {};
+    switch (why) {
+    case EngineeringInput::Refusal::TooLarge:
+        return Lang::text("the number is larger than the largest this program can hold (about 1.8e308 in the base unit).",
+                          "Die Zahl ist größer als die größte, die dieses Programm darstellen kann (etwa 1,8e308 in der "
+                          "Grundeinheit).");
+    case EngineeringInput::Refusal::TooSmall:
+        return Lang::text("the number is nearer zero than the smallest this program can hold (about 2.2e-308 in the "
+                          "base unit).",
+                          "Die Zahl liegt näher an null als die kleinste, die dieses Programm darstellen kann (etwa "
+                          "2,2e-308 in der Grundeinheit).");
+    case EngineeringInput::Refusal::NotANumber: break;
+    }
+    return {};
 }
 
 void CalculatorScreen::readTypedField(int k, bool finished) {
@@ -376,8 +396,10 @@ void CalculatorScreen::showRefusedHint(int k) {
     const KeyboardClass kind = fields_[size_t(k - 1)]->decl.keyboard;
     QString hint;
     if (readsNotation(k))
-        hint = Lang::text("Not pasted: the text is not a number this field can read.",
-                          "Nicht eingefügt: Der Text ist keine Zahl, die dieses Feld lesen kann.");
+        hint = !refusedPaste_.isEmpty()
+                   ? Lang::text("Not pasted: %1", "Nicht eingefügt: %1").arg(refusedPaste_)
+                   : Lang::text("Not pasted: the text is not a number this field can read.",
+                                "Nicht eingefügt: Der Text ist keine Zahl, die dieses Feld lesen kann.");
     else if (kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode)
         hint = Lang::text("This field takes letters and digits only.", "Dieses Feld nimmt nur Buchstaben und Ziffern.");
     else if (kind == KeyboardClass::MainMinus)

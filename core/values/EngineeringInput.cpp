@@ -120,7 +120,13 @@ bool beyondRange(double v) { return !std::isfinite(v) || (v != 0 && std::fabs(v)
 
 }  // namespace
 
-std::optional<Reading> read(std::string_view typed, const Field& field) {
+std::optional<Reading> read(std::string_view typed, const Field& field, Refusal* why) {
+    // A magnitude past a double's range says so; any other refusal is no number.
+    const auto outside = [why](double v) {
+        if (why) *why = std::isfinite(v) ? Refusal::TooSmall : Refusal::TooLarge;
+        return std::nullopt;
+    };
+    if (why) *why = Refusal::NotANumber;
     const std::string s = withoutBlanks(typed);
     size_t i = 0;
     bool minus = false;
@@ -180,7 +186,7 @@ std::optional<Reading> read(std::string_view typed, const Field& field) {
         }
     }
     const double mantissa = (minus ? -1.0 : 1.0) * ohm::NumberText::leadingDouble(digits);
-    if (beyondRange(mantissa) || (mantissa == 0 && namesNonZero(digits))) return std::nullopt;
+    if (beyondRange(mantissa) || (mantissa == 0 && namesNonZero(digits))) return outside(mantissa);
 
     // What the rest names: a listed unit, a prefix with or without the base
     // unit, or the base unit alone.
@@ -215,7 +221,7 @@ std::optional<Reading> read(std::string_view typed, const Field& field) {
     Reading r;
     const double now = field.units.empty() ? 1.0 : currentFactor(field);
     const double wanted = named ? *named : now;
-    if (beyondRange(mantissa * wanted) || (mantissa != 0 && mantissa * wanted == 0)) return std::nullopt;
+    if (beyondRange(mantissa * wanted) || (mantissa != 0 && mantissa * wanted == 0)) return outside(mantissa * wanted);
     // A power of ten with the base unit named ("4.7e-9 F") still shows in
     // the unit that suits its size; a prefixed unit named is the user's choice.
     const bool baseNamed = titled && Units::find(titled->title) && Units::find(titled->title)->base == titled->title;
@@ -271,7 +277,7 @@ std::optional<Reading> read(std::string_view typed, const Field& field) {
         r.number = ohm::NumberText::leadingDouble(r.text);
     }
     r.value = r.number * r.factor;
-    if (beyondRange(r.value) || (r.value == 0 && mantissa != 0)) return std::nullopt;
+    if (beyondRange(r.value) || (r.value == 0 && mantissa != 0)) return outside(r.value);
     return r;
 }
 

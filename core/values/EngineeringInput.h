@@ -35,7 +35,10 @@ struct Reading {
 // list lacks gives the nearest listed unit with the value unchanged. Without
 // a prefix the number is in the current unit; an exponent form then shows
 // in the listed unit that suits its size ("1e3" Ω: 1 kΩ).
-std::optional<Reading> read(std::string_view text, const Field& field);
+// Why a text is not read: no number of the field, or a number a double
+// cannot hold, beyond the largest or so near zero that it would read as 0.
+enum class Refusal { NotANumber, TooLarge, TooSmall };
+std::optional<Reading> read(std::string_view text, const Field& field, Refusal* why = nullptr);
 
 // Whether the text can still become readable by typing more ("1e", "4.7E-",
 // "-"): a field shows it without complaint while it is being typed.

@@ -451,6 +451,7 @@ struct ObjectStore::Impl {
     bool prefixColumn = false;  // version 3 on; a file opened read-only may be older
     bool retryOpen = false;  // could not be opened for writing now: tried again with each change
     bool sound = false;      // found sound (or being checked) when it opened: its own writes keep it so
+    bool tooNew = false;     // written by a newer version: left untouched, never written
     std::string lastOpenError;
     int lastOpenCode = SQLITE_OK;
     std::vector<std::string> notices;
@@ -726,6 +727,11 @@ struct ObjectStore::Impl {
             return true;
         if (readOnly)
             report(readOnlyText().toStdString());
+        else if (tooNew)
+            writeFailed(Lang::text("the saved calculations were written by a newer version and are left untouched",
+                                   "die gespeicherten Berechnungen stammen von einer neueren Version und bleiben "
+                                   "unberührt")
+                            .toStdString());
         else
             writeFailed();
         return false;
@@ -814,7 +820,8 @@ struct ObjectStore::Impl {
             }
             close();
         }
-        if (result == OpenResult::TooNew)
+        tooNew = result == OpenResult::TooNew;
+        if (tooNew)
             report(Lang::text("The saved calculations were written by a newer version and are left untouched.",
                               "Die gespeicherten Berechnungen stammen von einer neueren Version und bleiben "
                               "unberührt.")

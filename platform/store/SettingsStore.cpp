@@ -517,7 +517,19 @@ struct SettingsStore::Impl {
         const int code = openCode;
         if (store::diskFull(code, file)) why = "the disk is full";
         std::string again;
-        if (existed && loadReadOnly(again))
+        const fs::path folder = file.parent_path();
+        if (const FolderFault fault = folderFault(folder); fault != FolderFault::None) {
+            // No retry can ever write there: say what stands in the folder's place.
+            const char* what = fault == FolderFault::File           ? "is a file, not a folder"
+                               : fault == FolderFault::DanglingLink ? "is a link to something that does not exist"
+                                                                           : "is a link that leads back to itself";
+            why = "the data folder " + folder.string() + " " + what;
+            notices.push_back("The data folder " + folder.string() + " " + what +
+                              ". Nothing can be kept until another data folder is chosen (--data-dir); the settings "
+                              "changed now stay in memory while Ohmquill runs.");
+            state.folderFault = fault;
+            state.folder = folder.string();
+        } else if (existed && loadReadOnly(again))
             notices.push_back("The settings file " + file.string() + " cannot be written (" + why +
                               "). The stored settings are shown; changes are kept and saved as soon as the file "
                               "can be written.");
@@ -565,12 +577,12 @@ struct SettingsStore::Impl {
         if (loadReadOnly(why)) {
             notices.push_back((store::folderWritable(file) ? "The settings file " + file.string()
                                                            : "The settings folder " + file.parent_path().string()) +
-                              " is read-only. The stored settings are shown, but changes will not be kept after "
-                              "Ohmquill ends.");
+                              " is read-only. The stored settings are shown; changes are kept in memory and "
+                              "written once it may be written.");
             return;
         }
         notices.push_back("The settings file " + file.string() + " cannot be used (" + why +
-                          "). Settings will not be kept after Ohmquill ends.");
+                          "). Changes are kept in memory and written once it may be written.");
     }
 
     std::string readOnlyWhy() const {
@@ -884,6 +896,17 @@ SettingsStore& SettingsStore::standard() {
     auto& s = standardSlot();
     if (!s) s = std::make_unique<SettingsStore>();
     return *s;
+}
+
+SettingsStore::FolderFault SettingsStore::folderFault(const fs::path& folder) {
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(folder, ec);
+    if (ec) return ec == std::errc::not_a_directory ? FolderFault::File : FolderFault::None;
+    if (!fs::exists(link)) return FolderFault::None;  // made when first needed
+    const fs::file_status target = fs::status(folder, ec);
+    if (ec == std::errc::too_many_symbolic_link_levels) return FolderFault::LinkLoop;
+    if (fs::is_symlink(link) && (ec || !fs::exists(target))) return FolderFault::DanglingLink;
+    return !ec && !fs::is_directory(target) ? FolderFault::File : FolderFault::None;
 }
 
 SettingsStore& SettingsStore::openStandard(const fs::path& dataDir) {

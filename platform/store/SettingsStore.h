@@ -80,10 +80,19 @@ public:
 
     // Values whose last write failed are kept in memory and written again
     // with the next write that works, or by retryUnsaved().
+    // What keeps a data folder from being one, so that nothing can be kept in
+    // it however often a write is tried: a file where it should be (or on its
+    // way), a link to nothing, a link that leads back to itself.
+    enum class FolderFault { None, File, DanglingLink, LinkLoop };
+    static FolderFault folderFault(const std::filesystem::path& folder);
     struct WriteState {
         bool failing = false;
         bool diskFull = false;
         std::string why;  // SQLite's message for the last failure
+        // What stands where the data folder should be (a file, a link to
+        // nothing, a link loop): nothing is kept until another one is chosen.
+        FolderFault folderFault = FolderFault::None;
+        std::string folder;
     };
     WriteState writeState() const;
     // True when every value (and every kept file) is durable (again).

@@ -205,7 +205,10 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
     // carries the reason for the levels a field cannot show.
     bool levelsShown = true;
     for (double v : {l.power, l.dbw, l.dbm, l.dbuv, l.dbv, l.dbu, l.vrms}) levelsShown = levelsShown && std::isfinite(v);
-    showVoltageResult(0, levelsShown ? Checked(l.vrms) : Checked::none(kNoLevel));
+    // A given field without a value (emptied, or its line says what it
+    // takes) is no power or voltage out of range: no reason of the levels'.
+    const bool given = !std::isnan(value(src)) && !std::isnan(value(Impedance));
+    showVoltageResult(0, levelsShown || !given ? Checked(l.vrms) : Checked::none(kNoLevel));
     showVoltageResult(1, l.vpp);
     setResultText(2, number(l.ieff));
 

@@ -15,6 +15,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/FitPicture.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "core/values/ValuesContext.h"
@@ -98,6 +99,14 @@ void Calc13ViewControllerIPAD::viewDidLoad() {
 }
 
 void Calc13ViewControllerIPAD::loadScreenKeys() {
+    if (!beyond_ && inputNotes()) {
+        beyond_ = new QLabel;
+        beyond_->setObjectName("beyondLabel");
+        beyond_->setWordWrap(true);
+        ohm::PageKit::showAsError(beyond_);
+        beyond_->hide();
+        inputNotes()->addWidget(beyond_);
+    }
     older_ = int(keys().get(kOlder));
     newer_ = int(keys().get(kNewer));
     if (segment_) {
@@ -178,8 +187,24 @@ void Calc13ViewControllerIPAD::doCalculation() {
     }
     keys().set(kFormula, seg);
     const OhmsLaw::Values out = OhmsLaw::solve(seg, {value(1), value(2), value(3), value(4)});
-    const double values[5] = {0, out.r, out.i, out.u, out.p};
+    double values[5] = {0, out.r, out.i, out.u, out.p};
     const OhmsLaw::Pair p = OhmsLaw::pairOfSegment(seg);
+    // "∞" only from a given zero (a division by it); any other infinity is
+    // a value past the largest double: no number, and the reason.
+    const bool byZero = value(p.older) == 0 || value(p.newer) == 0;
+    bool beyond = false;
+    for (int k = 1; k <= 4; ++k)
+        if (k != p.older && k != p.newer && std::isinf(values[k]) && !byZero) {
+            values[k] = std::numeric_limits<double>::quiet_NaN();
+            beyond = true;
+        }
+    if (beyond_) {
+        if (beyond) {
+            const std::string_view w = Lang::isGerman() ? Domain::kBeyondDoubles.de : Domain::kBeyondDoubles.en;
+            beyond_->setText(QString::fromUtf8(w.data(), qsizetype(w.size())));
+        }
+        beyond_->setVisible(beyond);
+    }
     // Only the computed fields are shown again: the given two already show
     // what they hold, and each text set again is laid out anew.
     for (int k = 1; k <= 4; ++k) {

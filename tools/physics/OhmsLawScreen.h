@@ -32,6 +32,7 @@ private:
     void writeBack(int k, double value);
     ohm::SegmentedControl* segment_ = nullptr;
     QLabel* explanation_ = nullptr;
+    QLabel* beyond_ = nullptr;  // why a computed field shows no number past the largest double
     ohm::FitPicture* highlight_ = nullptr;
     int composedFor_ = -1;  // the segment, letter and appearance the wheel was composed for
     int shownLook_ = -1;    // those and the language the explanation was written for

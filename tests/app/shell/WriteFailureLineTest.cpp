@@ -4,7 +4,11 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWidget>
+
+#include <filesystem>
+#include <fstream>
 
 #include "FailingDisk.h"
 #include "ScreenHarness.h"
@@ -45,6 +49,30 @@ TEST(WriteFailureLine, ShownAtOnceUntilARetryWrites) {
     delete line;
     dir.reopen();
     EXPECT_EQ(SettingsStore::standard().stringForKey("C1S1TF_1_dVal"), "5.6");
+}
+
+// A data folder with a file in its place: the line names it and says what to
+// do, never that a retry will get there; in German too.
+TEST(WriteFailureLine, NamesADataFolderThatIsNone) {
+    test::ManualClock clock;
+    QTemporaryDir dir;
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "data";
+    std::ofstream(folder) << "a file";
+    SettingsStore store(folder / "settings.sqlite");
+    store.setString("5.6", "C1S1TF_1_dVal");
+    QWidget window;
+    for (const char* lang : {"en", "de"}) {
+        AppState::setLanguageCode(lang);
+        WriteFailureLine line(store, &window);
+        EXPECT_FALSE(line.isHidden());
+        EXPECT_TRUE(line.text().contains(QString::fromStdString(folder.string()))) << lang;
+        EXPECT_FALSE(line.text().contains("keeps trying") || line.text().contains("versucht es weiter")) << lang;
+        EXPECT_TRUE(line.text().contains(lang[0] == 'e' ? "is a file, not a folder. Nothing can be kept until another "
+                                                         "data folder is chosen"
+                                                       : "ist eine Datei, kein Ordner. Nichts kann behalten werden"))
+            << line.text().toStdString();
+    }
+    AppState::setLanguageCode("en");
 }
 
 namespace {

@@ -306,6 +306,33 @@ TEST(CalculatorScreen, TextThatCannotBeReadStaysMarkedAndGivesNoResult) {
     ohm::AppState::setLanguageCode("en");
 }
 
+// A number past what a double holds is refused for that, typed or pasted,
+// not as no number of the field.
+TEST(CalculatorScreen, ANumberPastADoubleSaysSo) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    auto* f = s->textField(1);
+    struct Case {
+        const char* text;
+        const char* said;
+    };
+    const char* larger = "Resistance: the number is larger than the largest this program can hold";
+    const char* nearer = "Resistance: the number is nearer zero than the smallest this program can hold";
+    for (const Case c : {Case{"1e400", larger}, Case{"1e308k", larger}, Case{"1e-400", nearer}, Case{"1e-306f", nearer}}) {
+        SCOPED_TRACE(c.text);
+        h.tap(f);
+        f->selectAll();
+        ohm::test::typeKeys(f, c.text);
+        h.endEditing(f);
+        EXPECT_TRUE(s->isUnreadable(1));
+        EXPECT_TRUE(s->fieldHint(1)->text().startsWith(c.said)) << s->fieldHint(1)->text().toStdString();
+    }
+    h.paste(f, "1e400");
+    EXPECT_EQ(f->text(), "1e-306f");  // refused whole
+    EXPECT_TRUE(s->inputHint()->text().startsWith("Not pasted: the number is larger than the largest"))
+        << s->inputHint()->text().toStdString();
+}
+
 TEST(CalculatorScreen, ClearingAFieldClearsItsResults) {
     ScreenHarness h;
     auto* s = h.open<TestScreen>();

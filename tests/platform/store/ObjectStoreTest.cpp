@@ -264,7 +264,10 @@ TEST_F(ObjectStoreTest, NewerVersionIsLeftUntouched) {
     ObjectStore store;
     EXPECT_FALSE(store.isOpen());
     EXPECT_FALSE(store.insert("x", "C1S1;"));
-    EXPECT_GE(store.takeNotices().size(), 2u);  // opening, then the failed save
+    const auto notices = store.takeNotices();
+    ASSERT_GE(notices.size(), 2u);  // opening, then the failed save, which says why
+    EXPECT_EQ(notices.back(), "The calculation could not be saved: the saved calculations were written by a newer "
+                              "version and are left untouched");
     EXPECT_EQ(fs::file_size(file()), size);
     EXPECT_TRUE(setAside(dir.path()).empty());
 }

@@ -482,3 +482,41 @@ TEST(StoreFailures, LockedFileAtStartIsReadOnceTheLockGoes) {
     EXPECT_EQ(reread.stringForKey("C1S1TF_1_dVal"), "5.6");
     EXPECT_EQ(reread.stringForKey("C1S2TF_1_dVal"), "12");
 }
+
+// A data folder that can never be one (a file in its place, a link to
+// nothing, a link loop) is named for what it is: no retry can keep anything
+// there, and the values stay in memory.
+TEST(StoreFailures, DataFolderThatCannotBeOneSaysWhatItIs) {
+    struct Case {
+        const char* name;
+        SettingsStore::FolderFault fault;
+        const char* said;
+    };
+    for (const Case c : {Case{"file", SettingsStore::FolderFault::File, "is a file, not a folder"},
+                         Case{"dangling", SettingsStore::FolderFault::DanglingLink, "is a link to something that does not exist"},
+                         Case{"loop", SettingsStore::FolderFault::LinkLoop, "is a link that leads back to itself"}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const fs::path folder = tempPath(dir) / "data";
+        const std::string name = c.name;
+        if (name == "file") std::ofstream(folder) << "not a folder";
+        if (name == "dangling") fs::create_symlink(tempPath(dir) / "gone", folder);
+        if (name == "loop") fs::create_symlink(folder, folder);
+        EXPECT_EQ(SettingsStore::folderFault(folder), c.fault);
+        SettingsStore s(folder / "settings.sqlite");
+        s.setString("kept in memory", "k");
+        EXPECT_EQ(*s.stringForKey("k"), "kept in memory");
+        EXPECT_TRUE(s.writeState().failing);
+        EXPECT_EQ(s.writeState().folderFault, c.fault);
+        EXPECT_EQ(s.writeState().folder, folder.string());
+        const auto notices = s.takeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find(folder.string() + " " + c.said), std::string::npos) << notices[0];
+        EXPECT_NE(notices[0].find("another data folder"), std::string::npos) << notices[0];
+    }
+    // A folder not made yet, or a link to one, is no fault.
+    QTemporaryDir dir;
+    EXPECT_EQ(SettingsStore::folderFault(tempPath(dir) / "later"), SettingsStore::FolderFault::None);
+    fs::create_symlink(tempPath(dir), tempPath(dir) / "link");
+    EXPECT_EQ(SettingsStore::folderFault(tempPath(dir) / "link"), SettingsStore::FolderFault::None);
+}

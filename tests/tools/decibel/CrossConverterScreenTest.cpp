@@ -145,5 +145,11 @@ TEST(CrossConverterScreen, FractionDigitsAndNoLevelOfNothing) {
     retype(h, s->textField(1), "2");
     EXPECT_FALSE(s->warningLine()->isVisibleTo(s));
     EXPECT_EQ(text(s, 2), "3.0103");
+    // A level field that cannot be read: its own line names it, the levels'
+    // reason (power and voltage above zero) is not given.
+    retype(h, s->textField(3), "4x7");
+    EXPECT_TRUE(s->isUnreadable(3));
+    EXPECT_TRUE(s->fieldHint(3)->isVisibleTo(s));
+    EXPECT_FALSE(s->warningLine()->isVisibleTo(s)) << s->warningLine()->text().toStdString();
     ohm::SettingsStore::standard().setInteger(2, "DecimalPointsGlobal");
 }

@@ -68,6 +68,22 @@ TEST(OhmsLawScreen, UnitRangesAndUndefinedResults) {
     EXPECT_EQ(s->textField(1)->text(), "");
     EXPECT_EQ(h.storedText("C13S1TF_1_dVal"), "");
     EXPECT_EQ(shown(s, 4), "0.0 W");
+    // A current of 1e308 A: U and P past the largest double show no number and
+    // say why; a division by a given zero stays "∞" without a word.
+    auto* beyond = s->findChild<QLabel*>("beyondLabel");
+    ASSERT_TRUE(beyond);
+    h.press(s->calculationTypeSegment()->segment(0));  // R and I
+    retype(h, s->textField(1), "10");
+    h.paste(s->textField(2), "1e308");
+    EXPECT_EQ(s->textField(3)->text(), "");
+    EXPECT_EQ(s->textField(4)->text(), "");
+    EXPECT_TRUE(beyond->isVisibleTo(s));
+    EXPECT_TRUE(beyond->text().startsWith("The result is larger than the largest number")) << beyond->text().toStdString();
+    h.press(s->calculationTypeSegment()->segment(3));  // I and U
+    h.paste(s->textField(2), "0");
+    h.paste(s->textField(3), "5");
+    EXPECT_EQ(s->textField(1)->text().left(1), "∞");
+    EXPECT_FALSE(beyond->isVisibleTo(s));
 }
 
 TEST(OhmsLawScreen, DamagedPairComputesNothing) {
