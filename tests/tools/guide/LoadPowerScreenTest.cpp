@@ -42,23 +42,31 @@ QString marked(const QString& file, const QString& name) {
 }
 }  // namespace
 
-// Every part of the example the guide quotes reads there as it does here.
+// Every fenced block of the guide, whatever its fence, is a quote of the
+// example and reads there as it does here.
 TEST(AddingAScreenGuide, QuotesTheExampleAsItIs) {
     const QString root = QStringLiteral(OHM_SOURCE_RESOURCES) + "/..";
     QFile guideFile(root + "/docs/adding-a-screen.md");
     ASSERT_TRUE(guideFile.open(QIODevice::ReadOnly));
-    const QString guide = QString::fromUtf8(guideFile.readAll());
-    // <!-- quote FILE NAME --> followed by a fenced block.
-    static const QRegularExpression quote(R"(<!-- quote (\S+) (\S+) -->\n```cpp\n(.*?)\n```)",
-                                          QRegularExpression::DotMatchesEverythingOption);
+    const QStringList lines = QString::fromUtf8(guideFile.readAll()).split('\n');
+    static const QRegularExpression marker(R"(^<!-- quote (\S+) (\S+) -->$)");
+    static const QRegularExpression fence(R"(^\s*(```|~~~))");
     int quoted = 0;
-    for (auto it = quote.globalMatch(guide); it.hasNext();) {
-        const auto m = it.next();
-        SCOPED_TRACE((m.captured(1) + " " + m.captured(2)).toStdString());
-        const QString source = marked(root + "/" + m.captured(1), m.captured(2));
-        EXPECT_FALSE(source.isEmpty());
-        EXPECT_EQ(m.captured(3).toStdString(), source.toStdString());
-        ++quoted;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto open = fence.match(lines[i]);
+        if (!open.hasMatch()) continue;
+        qsizetype end = i + 1;
+        while (end < lines.size() && !lines[end].trimmed().startsWith(open.captured(1))) ++end;
+        SCOPED_TRACE("guide line " + std::to_string(i + 1));
+        const auto m = i > 0 ? marker.match(lines[i - 1]) : QRegularExpressionMatch();
+        EXPECT_TRUE(m.hasMatch()) << "a fenced block that quotes nothing: " << lines[i].toStdString();
+        if (m.hasMatch()) {
+            const QString source = marked(root + "/" + m.captured(1), m.captured(2));
+            EXPECT_FALSE(source.isEmpty()) << m.captured(1).toStdString() << " " << m.captured(2).toStdString();
+            EXPECT_EQ(lines.mid(i + 1, end - i - 1).join('\n').toStdString(), source.toStdString());
+            ++quoted;
+        }
+        i = end;
     }
     EXPECT_GE(quoted, 5);
 }
