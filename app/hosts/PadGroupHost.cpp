@@ -27,6 +27,7 @@
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/SelectorButton.h"
 #include "core/services/ScreenFactory.h"
+#include "core/services/ToolGroups.h"
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -46,6 +47,8 @@ namespace ohm {
 namespace {
 
 constexpr uint32_t all(int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
+// Every subtool of the group, by the one table of counts.
+constexpr uint32_t every(int group) { return all(ToolGroups::subtoolCount(group)); }
 constexpr uint32_t bits(std::initializer_list<int> list) {
     uint32_t b = 0;
     for (int i : list) b |= 1u << i;
@@ -57,19 +60,19 @@ using T = PadHostRow::Titles;
 
 const std::vector<PadHostRow>& table() {
     static const std::vector<PadHostRow> rows = {
-        {.group = 1, .hostClass = "Calc1ViewControllerIPAD", .arrows = A::Always, .forwarded = all(19)},
-        {.group = 2, .hostClass = "Calc2ViewControllerIPAD", .forwarded = all(9)},
-        {.group = 3, .hostClass = "Calc3ViewControllerIPAD", .forwarded = all(11) & ~bits({4, 10}), .titles = T::Short},
+        {.group = 1, .hostClass = "Calc1ViewControllerIPAD", .arrows = A::Always, .forwarded = every(1)},
+        {.group = 2, .hostClass = "Calc2ViewControllerIPAD", .forwarded = every(2)},
+        {.group = 3, .hostClass = "Calc3ViewControllerIPAD", .forwarded = every(3) & ~bits({4, 10}), .titles = T::Short},
         {.group = 4,
          .hostClass = "Calc4ViewControllerIPAD",
-         .forwarded = all(12) & ~bits({1, 3, 7, 11}),
+         .forwarded = every(4) & ~bits({1, 3, 7, 11}),
          .darkPictures = bits({11}),
          .removedTags = {246875, 0},
          .datasheetPortrait = "Calc4ViewPortraitSub13_ipad",
          .datasheetLandscape = "Calc4ViewLandscapeSub13_ipad"},
-        {.group = 5, .hostClass = "Calc5ViewControllerIPAD", .forwarded = all(10)},
-        {.group = 6, .hostClass = "Calc6ViewControllerIPAD", .forwarded = all(11) & ~bits({3, 4, 5, 10}), .titles = T::ShortFading},
-        {.group = 8, .hostClass = "Calc8ViewControllerIPAD", .forwarded = all(9) & ~bits({5})},
+        {.group = 5, .hostClass = "Calc5ViewControllerIPAD", .forwarded = every(5)},
+        {.group = 6, .hostClass = "Calc6ViewControllerIPAD", .forwarded = every(6) & ~bits({3, 4, 5, 10}), .titles = T::ShortFading},
+        {.group = 8, .hostClass = "Calc8ViewControllerIPAD", .forwarded = every(8) & ~bits({5})},
         {.group = 9, .hostClass = "Calc9ViewControllerIPAD", .arrows = A::Never, .elevenInch = bits({0, 1, 2})},
         {.group = 10,
          .hostClass = "Calc10ViewControllerIPAD",
@@ -79,7 +82,7 @@ const std::vector<PadHostRow>& table() {
          .removedTags = {246875, 246876},
          .datasheetPortrait = "Calc10PDFViewPortrait_ipad",
          .datasheetLandscape = "Calc10PDFViewLandscape_ipad"},
-        {.group = 12, .hostClass = "Calc12ViewControllerIPAD", .arrows = A::Never, .forwarded = all(2)},
+        {.group = 12, .hostClass = "Calc12ViewControllerIPAD", .arrows = A::Never, .forwarded = every(12)},
         {.group = 14,
          .hostClass = "Calc14ViewControllerIPAD",
          .datasheetPortrait = "Calc14PDFViewPortrait_ipad",
@@ -92,12 +95,12 @@ const std::vector<PadHostRow>& table() {
          .screens = PadHostRow::Screens::BoardLists},
         {.group = 23,
          .hostClass = "Calc23ViewControllerIPAD",
-         .forwarded = all(7),
+         .forwarded = every(23),
          .removedTags = {246875, 0},
          .datasheetPortrait = "Calc23PDFViewPortrait_ipad",
          .datasheetLandscape = "Calc23PDFViewLandscape_ipad"},
         {.group = 24, .hostClass = "Calc24ViewControllerIPAD", .forwarded = all(8), .titles = T::TwoLine},
-        {.group = 25, .hostClass = "Calc25ViewControllerIPAD", .arrows = A::Never, .forwarded = all(3)},
+        {.group = 25, .hostClass = "Calc25ViewControllerIPAD", .arrows = A::Never, .forwarded = every(25)},
         {.group = 32, .hostClass = "Calc32ViewControllerIPAD", .forwarded = all(5)},
         {.group = 33,
          .hostClass = "Calc33ViewControllerIPAD",
@@ -109,11 +112,11 @@ const std::vector<PadHostRow>& table() {
          .removedTags = {246875, 0},
          .datasheetPortrait = "Calc34PDFViewPortrait",
          .datasheetLandscape = "Calc34PDFViewLandscape"},
-        {.group = 35, .hostClass = "Calc35ViewControllerIPAD", .arrows = A::Never, .forwarded = all(6)},
+        {.group = 35, .hostClass = "Calc35ViewControllerIPAD", .arrows = A::Never, .forwarded = every(35)},
         {.group = 36, .hostClass = "Calc36ViewControllerIPAD"},
         {.group = 37, .hostClass = "Calc37ViewControllerIPAD"},
-        {.group = 38, .hostClass = "Calc38ViewControllerIPAD", .forwarded = all(6)},
-        {.group = 39, .hostClass = "Calc39ViewControllerIPAD", .arrows = A::Never, .forwarded = all(4)},
+        {.group = 38, .hostClass = "Calc38ViewControllerIPAD", .forwarded = every(38)},
+        {.group = 39, .hostClass = "Calc39ViewControllerIPAD", .arrows = A::Never, .forwarded = every(39)},
     };
     return rows;
 }

@@ -26,7 +26,7 @@ struct Row {
     Placement placement = Placement::Centred;
 };
 
-// Every subtool of every group, in catalog order (212 rows).
+// Every subtool of every group, in catalog order (one row per subtool of ToolGroups).
 const std::vector<Row>& rows();
 std::optional<Row> row(int group, int subtool);
 

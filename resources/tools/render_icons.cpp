@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "../../core/services/ToolGroups.h"
 #include "../../platform/ui/StraightAlpha.h"
 
 static QString out;
@@ -340,9 +341,6 @@ static void drawGroup(QImage& img, const Group& g, const QColor& stroke) {
     g.draw(p);
 }
 
-static const int subtoolCounts[40] = {19, 9, 11, 12, 10, 11, 1, 9, 4, 14, 1, 2, 1, 9, 1, 1, 1, 1, 1, 1,
-                                      1,  11, 7, 10, 3,  1,  1, 1, 1, 1,  1, 6, 8, 9, 6, 7, 8, 6, 4, 1};
-
 using Symbol = std::function<void(QPainter&)>;
 
 static void symbol(const QString& name, const Symbol& draw, const QColor& stroke = Qt::white, int size = 64) {
@@ -523,7 +521,7 @@ int main(int argc, char** argv) {
         // Subtool tiles: the group's drawing, small, over the subtool's number,
         // only where there is no tile yet: a group's picture program draws the
         // tiles of its own subtools ("--redraw-tiles" writes every one anew).
-        for (int k = 1; k <= subtoolCounts[g.number - 1]; ++k) {
+        for (int k = 1; k <= ohm::ToolGroups::subtoolCount(g.number); ++k) {
             const QString tileName = QString("Calc%1Item%2").arg(g.number).arg(k);
             if (!redrawTiles && QFileInfo::exists(out + "/" + tileName + ".png")) continue;
             QImage tile = canvas(96, g.background);

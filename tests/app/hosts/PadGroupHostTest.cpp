@@ -26,6 +26,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
 #include "tools/boards/BoardScreens.h"
+#include "core/services/ToolGroups.h"
 
 namespace {
 
@@ -128,7 +129,6 @@ TEST_F(PadGroupHostTest, HostTable) {
     enum Arrows { Portrait, Always, Never };
     struct Expected {
         int group;
-        int n;
         std::set<int> notForwarded;  // with forwarding on; all subtools when forwarding is off
         bool forwarding;
         bool datasheet;
@@ -136,39 +136,40 @@ TEST_F(PadGroupHostTest, HostTable) {
         bool swipe;
     };
     const std::vector<Expected> hosts = {
-        {1, 19, {}, true, false, Always, true},         {2, 9, {}, true, false, Portrait, true},
-        {3, 11, {4, 10}, true, false, Portrait, true},  {4, 12, {1, 3, 7, 11}, true, true, Portrait, true},
-        {5, 10, {}, true, false, Portrait, true},       {6, 11, {3, 4, 5, 10}, true, false, Portrait, true},
-        {8, 9, {5}, true, false, Portrait, true},       {9, 4, {}, false, false, Never, true},
-        {10, 14, {8, 9, 10, 11, 12}, true, true, Always, true},
-        {12, 2, {}, true, false, Never, true},          {14, 9, {}, false, true, Portrait, true},
-        {22, 11, {}, false, false, Portrait, false},    {23, 7, {}, true, true, Portrait, true},
-        {24, 10, {8, 9}, true, false, Portrait, true},  {25, 3, {}, true, false, Never, true},
-        {32, 6, {5}, true, false, Portrait, true},      {33, 8, {}, false, true, Portrait, true},
-        {34, 9, {}, false, true, Portrait, true},       {35, 6, {}, true, false, Never, true},
-        {36, 7, {}, false, false, Portrait, true},      {37, 8, {}, false, false, Portrait, true},
-        {38, 6, {}, true, false, Portrait, true},       {39, 4, {}, true, false, Never, true},
+        {1, {}, true, false, Always, true},         {2, {}, true, false, Portrait, true},
+        {3, {4, 10}, true, false, Portrait, true},  {4, {1, 3, 7, 11}, true, true, Portrait, true},
+        {5, {}, true, false, Portrait, true},       {6, {3, 4, 5, 10}, true, false, Portrait, true},
+        {8, {5}, true, false, Portrait, true},       {9, {}, false, false, Never, true},
+        {10, {8, 9, 10, 11, 12}, true, true, Always, true},
+        {12, {}, true, false, Never, true},          {14, {}, false, true, Portrait, true},
+        {22, {}, false, false, Portrait, false},    {23, {}, true, true, Portrait, true},
+        {24, {8, 9}, true, false, Portrait, true},  {25, {}, true, false, Never, true},
+        {32, {5}, true, false, Portrait, true},      {33, {}, false, true, Portrait, true},
+        {34, {}, false, true, Portrait, true},       {35, {}, true, false, Never, true},
+        {36, {}, false, false, Portrait, true},      {37, {}, false, false, Portrait, true},
+        {38, {}, true, false, Portrait, true},       {39, {}, true, false, Never, true},
     };
     std::set<int> hosted;
     for (const Expected& x : hosts) {
         SCOPED_TRACE("group " + std::to_string(x.group));
         hosted.insert(x.group);
+        const int n = ohm::ToolGroups::subtoolCount(x.group);
         for (bool landscape : {false, true}) {
             setOrientation(landscape);
             std::unique_ptr<ViewController> page(makePadGroupPage(x.group));
             auto* host = qobject_cast<PadGroupHost*>(page.get());
             ASSERT_NE(host, nullptr);
             EXPECT_EQ(host->row().hostClass, "Calc" + std::to_string(x.group) + "ViewControllerIPAD");
-            EXPECT_EQ(host->subtoolCount(), x.n);
+            EXPECT_EQ(host->subtoolCount(), n);
             EXPECT_EQ(host->row().hasDatasheet(), x.datasheet);
             EXPECT_EQ(host->row().swipe, x.swipe);
-            for (int i = 0; i < x.n; ++i)
+            for (int i = 0; i < n; ++i)
                 EXPECT_EQ(host->reachesScreen(i), x.forwarding && !x.notForwarded.count(i)) << "subtool " << i;
-            EXPECT_FALSE(host->reachesScreen(x.n));
+            EXPECT_FALSE(host->reachesScreen(n));
             show(host);
-            EXPECT_EQ(host->stripButtons().size(), x.n);
+            EXPECT_EQ(host->stripButtons().size(), n);
             // Where the table puts them, and wherever the tiles do not all fit.
-            const bool overflows = SelectorButtonPad::getScrollViewWidthForSize(x.n) > host->width();
+            const bool overflows = SelectorButtonPad::getScrollViewWidthForSize(n) > host->width();
             const bool arrows = overflows || x.arrows == Always || (x.arrows == Portrait && !landscape);
             EXPECT_EQ(host->arrowButton(0) != nullptr, arrows) << (landscape ? "landscape" : "portrait");
             EXPECT_EQ(host->arrowButton(1) != nullptr, arrows);
@@ -379,13 +380,14 @@ TEST_F(PadGroupHostTest, ContainerAndStripComeFromFixedValues) {
 TEST_F(PadGroupHostTest, StripOffsetStaysWithinItsContent) {
     for (bool landscape : {true, false}) {
         setOrientation(landscape);
-        store(1, 18);
+        const int last = ohm::ToolGroups::subtoolCount(1) - 1;
+        store(1, last);
         StandInHost* host = showStandIn(1);
         SubtoolStrip* strip = host->scrollViewButtons();
-        const double content = SelectorButtonPad::getScrollViewWidthForSize(19);
+        const double content = SelectorButtonPad::getScrollViewWidthForSize(last + 1);
         EXPECT_DOUBLE_EQ(strip->contentOffset(), content - strip->width());
         // The last button ends inside the strip.
-        EXPECT_LE(button(host, 18)->geometry().right() - strip->contentOffset(), strip->width());
+        EXPECT_LE(button(host, last)->geometry().right() - strip->contentOffset(), strip->width());
 
         // The Mac arrows step the strip and stop at both ends.
         for (int i = 0; i < 30; ++i) host->backForwardButtonClicked(host->arrowButton(1));

@@ -24,6 +24,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "TestClock.h"
+#include "CatalogCoverage.h"
 
 using namespace ohm;
 using ohm::ToolHostTable::Placement;
@@ -41,7 +42,11 @@ ToolHost* present(ToolHost* h, int g, int s, QWidget* window) {
 
 TEST(PhoneToolTable, RowsFollowTheNamingRulesAndTheirDepartures) {
     const auto& rows = ToolHostTable::rows();
-    ASSERT_EQ(rows.size(), 212u);
+    std::vector<std::pair<int, int>> addresses;
+    for (const auto& r : rows) addresses.emplace_back(r.group, r.subtool);
+    EXPECT_EQ(ohm::test::missingSubtools([](int g, int s) { return ToolHostTable::row(g, s).has_value(); }), "")
+        << "subtools without a phone host row";
+    EXPECT_EQ(ohm::test::rowsBeyond(addresses), "") << "phone host rows beyond the catalog";
     int departures = 0;
     for (const auto& r : rows) {
         const bool single = ToolCatalog::subtoolCount(r.group) == 1;

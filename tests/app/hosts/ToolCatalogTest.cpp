@@ -10,6 +10,7 @@
 #include "app/hosts/Language.h"
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
+#include "CatalogCoverage.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(ToolCatalog, EveryGroupHasOneTitlePerSubtoolInBothLanguages) {
         language.set(code);
         checkAllGroups(code, std::make_integer_sequence<int, ToolCatalog::groupCount>());
     }
-    EXPECT_EQ(ToolCatalog::subtoolTotal(), 212);
+    EXPECT_EQ(ToolCatalog::subtoolTotal(), ohm::test::subtoolTotal());
     static_assert(HasShortNames<Calc3Headings> && HasShortNames<Calc6Headings> && HasShortNames<Calc38Headings>);
     static_assert(!HasShortNames<Calc24Headings> && HasPhoneNames<Calc24Headings> && !HasPhoneNames<Calc25Headings>);
 }

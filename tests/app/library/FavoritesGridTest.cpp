@@ -19,6 +19,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Popover.h"
+#include "core/services/ToolGroups.h"
 
 using namespace ohm;
 using Pair = FavoritesSequenceViewController::Pair;
@@ -57,10 +58,11 @@ FavoritesSequenceViewController* open(test::ScreenHarness& h) {
 }  // namespace
 
 TEST(FavoritesPairs, DamagedListsShowOnlyGoodFirstCopies) {
-    const Value stored = pairs({pair(2, 3), pair(2, 3), Value("junk"), pair(0, 0), pair(41, 0), pair(1, 19),
-                                pair(1, 18), Value(Array{Value(5)}), pair(Value("3"), 1), pair(Value(4.0), Value(0)),
+    const int beyond = ohm::ToolGroups::subtoolCount(1), last = beyond - 1;  // group 1's subtools, 0-based
+    const Value stored = pairs({pair(2, 3), pair(2, 3), Value("junk"), pair(0, 0), pair(41, 0), pair(1, beyond),
+                                pair(1, last), Value(Array{Value(5)}), pair(Value("3"), 1), pair(Value(4.0), Value(0)),
                                 Value(Array{Value(6), Value(0), Value(1)}), pair(3, -1)});
-    EXPECT_EQ(FavoritesSequenceViewController::shownPairs(stored), (Pairs{{2, 3}, {1, 18}, {4, 0}}));
+    EXPECT_EQ(FavoritesSequenceViewController::shownPairs(stored), (Pairs{{2, 3}, {1, last}, {4, 0}}));
     EXPECT_TRUE(FavoritesSequenceViewController::shownPairs(Value("x")).empty());
 }
 

@@ -27,6 +27,7 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "core/services/ToolGroups.h"
 
 using namespace ohm;
 using library::choosePictures;
@@ -59,11 +60,12 @@ void writeDatabase(test::FixtureResources& r) {
 }  // namespace
 
 TEST(FormulaCalc, PairsTheToolOpens) {
+    const int count1 = ohm::ToolGroups::subtoolCount(1);
     struct Case {
         int g, n;
         std::optional<std::pair<int, int>> pair;
-    } cases[] = {{23, 1, {{23, 0}}}, {23, 3, {{23, 2}}}, {7, 0, {{7, 0}}}, {1, 19, {{1, 18}}},
-                 {1, 20, std::nullopt}, {0, 1, std::nullopt}, {41, 1, std::nullopt}, {23, -1, std::nullopt}};
+    } cases[] = {{23, 1, {{23, 0}}}, {23, 3, {{23, 2}}}, {7, 0, {{7, 0}}}, {1, count1, {{1, count1 - 1}}},
+                 {1, count1 + 1, std::nullopt}, {0, 1, std::nullopt}, {41, 1, std::nullopt}, {23, -1, std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(library::toolPairForCalc(c.g, c.n), c.pair) << c.g << "," << c.n;
 }
 

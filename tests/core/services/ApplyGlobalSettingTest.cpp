@@ -7,6 +7,7 @@
 #include "core/services/ApplyGlobalSetting.h"
 #include "core/services/ToolHasSubtools.h"
 #include "platform/store/SettingsStore.h"
+#include "CatalogCoverage.h"
 
 using ohm::Value;
 
@@ -15,12 +16,7 @@ namespace {
 ohm::SettingsStore& store() { return ohm::SettingsStore::standard(); }
 
 TEST(ToolHasSubtools, Counts) {
-    int total = 0;
-    for (int g = 1; g <= 40; ++g) total += ToolHasSubtools::nrOfToolsForCalc(g);
-    EXPECT_EQ(total, 212);
-    EXPECT_EQ(ToolHasSubtools::nrOfToolsForCalc(1), 19);
-    EXPECT_EQ(ToolHasSubtools::nrOfToolsForCalc(24), 10);
-    EXPECT_EQ(ToolHasSubtools::nrOfToolsForCalc(40), 1);
+    for (int g = 1; g <= 40; ++g) EXPECT_EQ(ToolHasSubtools::nrOfToolsForCalc(g), ohm::ToolGroups::subtoolCount(g)) << g;
     for (int g : {0, 41, -1, INT32_MIN, INT32_MAX}) EXPECT_EQ(ToolHasSubtools::nrOfToolsForCalc(g), 0);
 }
 

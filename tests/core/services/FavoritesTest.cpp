@@ -9,6 +9,7 @@
 #include "core/services/Favorites.h"
 #include "core/services/ToolHasSubtools.h"
 #include "platform/store/SettingsStore.h"
+#include "CatalogCoverage.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(FavoritesTest, InitCreatesZeroListsOnce) {
         for (const Value& f : *flags) EXPECT_EQ(f.toInteger(), 0);
         total += flags->size();
     }
-    EXPECT_EQ(total, 212u);
+    EXPECT_EQ(total, size_t(ohm::test::subtoolTotal()));
     EXPECT_EQ(store().stringForKey("InitFavoriteStates"), "OK");
 
     Favorites::toggleFavoriteForTool(3, 2);
