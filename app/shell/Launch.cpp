@@ -257,7 +257,8 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     });
     // The folder deleted under the running program: its lock, the channel
     // that raises this window and the settings file are made again at once,
-    // so a later start finds this program instead of taking the folder.
+    // so a later start finds this program instead of taking the folder; the
+    // settings file removed or replaced alone is seen at once too.
     folderLock.watch([&store] { store.checkFile(); });
     raiseWindow = [&window] {
         window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

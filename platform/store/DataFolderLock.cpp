@@ -192,16 +192,17 @@ bool DataFolderLock::holdAgain() {
     return true;
 }
 
-void DataFolderLock::watch(std::function<void()> remade) {
+void DataFolderLock::watch(std::function<void()> changed) {
     if (impl_->lockFd < 0 || impl_->watcher) return;
     impl_->watcher = new QFileSystemWatcher;
     Impl* impl = impl_.get();
-    const auto changed = [this, impl, remade = std::move(remade)] {
-        if (!impl->holdsFile() && holdAgain() && remade) remade();
+    const auto seen = [this, impl, changed = std::move(changed)] {
+        const bool held = impl->holdsFile() || holdAgain();
         impl->watchAgain();
+        if (held && changed) changed();
     };
-    QObject::connect(impl_->watcher, &QFileSystemWatcher::directoryChanged, impl_->watcher, changed);
-    QObject::connect(impl_->watcher, &QFileSystemWatcher::fileChanged, impl_->watcher, changed);
+    QObject::connect(impl_->watcher, &QFileSystemWatcher::directoryChanged, impl_->watcher, seen);
+    QObject::connect(impl_->watcher, &QFileSystemWatcher::fileChanged, impl_->watcher, seen);
     impl_->watchAgain();
 }
 

@@ -25,10 +25,11 @@ public:
     // finds the folder held and this program to raise. False when the lock
     // is not held now.
     bool holdAgain();
-    // In the holder (needs the event loop): the folder or its lock file
-    // removed is noticed at once and the lock taken again; `remade` is then
-    // called, for what else belongs in the folder.
-    void watch(std::function<void()> remade);
+    // In the holder (needs the event loop): a file of the folder added or
+    // removed, or the folder itself removed, is noticed at once; the lock is
+    // taken again first when its file went, then `changed` is called, for
+    // what else belongs in the folder.
+    void watch(std::function<void()> changed);
 
     // In the holder: called when a later start asks (needs the event loop).
     // Listening starts with the first call: make it as soon as the lock is

@@ -200,4 +200,10 @@ TEST(DataFolderLock, FolderDeletedUnderTheProgramIsTakenAgainAtOnce) {
     EXPECT_TRUE(first.runs());
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_FALSE(e.path().filename().string().starts_with("settings.sqlite.replaced-")) << e.path();
+
+    // The settings file alone removed: made again at once, not at the next write.
+    fs::remove(dir / "settings.sqlite");
+    const QDeadlineTimer again(20000);
+    while (!fs::exists(dir / "settings.sqlite") && !again.hasExpired()) ::usleep(2000);
+    EXPECT_TRUE(fs::exists(dir / "settings.sqlite"));
 }
