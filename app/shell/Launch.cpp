@@ -96,6 +96,7 @@ class RootWindow : public QWidget {
 public:
     QWidget* splash = nullptr;
     SettingsStore* store = nullptr;
+    DataFolderLock* folderLock = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent*) override {
@@ -105,9 +106,13 @@ protected:
         if (store && !QuitGuard::mayClose(this, *store)) return e->ignore();
         e->accept();
     }
-    // Back at the front: the settings file may have been removed or replaced meanwhile.
+    // Back at the front: the folder may have been taken by another program
+    // that has gone since, the settings file removed or replaced meanwhile.
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::ActivationChange && isActiveWindow() && store) store->checkFile();
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && store) {
+            if (folderLock) folderLock->holdAgain();
+            store->checkFile();
+        }
         QWidget::changeEvent(e);
     }
 };
@@ -247,6 +252,7 @@ int launch(int argc, char** argv, FontSettingsWarmUp& fontSettings) {
     // A failed write is told at once, not at the next start.
     new WriteFailureLine(store, &window);
     window.store = &store;
+    window.folderLock = &folderLock;
     QuitGuard::watchSessionEnd(&window, store);
     store.setFileHandler([&window, &folderLock](const std::string& message) {
         // The folder may have gone with its lock: a later start must still find it held.

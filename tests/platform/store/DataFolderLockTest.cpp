@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <csignal>
+#include <future>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +81,31 @@ TEST(DataFolderLock, HeldAgainAfterTheFolderWasRemoved) {
     fs::remove_all(dir);
     EXPECT_TRUE(holder.holdAgain());
     EXPECT_TRUE(DataFolderLock(dir).inUse());
+}
+
+// While the folder was deleted, another program took it, listened in this
+// one's place and ended: taking the folder again, this one listens again, so
+// a later start raises it.
+TEST(DataFolderLock, HolderListensAgainAfterAnotherTookTheFolderAndEnded) {
+    QTemporaryDir root;
+    const fs::path dir = tempPath(root) / "data";
+    DataFolderLock holder(dir);
+    int raised = 0;
+    holder.onRaiseRequest([&] { ++raised; });
+    fs::remove_all(dir);
+    {
+        DataFolderLock other(dir);
+        ASSERT_FALSE(other.inUse());
+        other.onRaiseRequest([] {});
+        EXPECT_FALSE(holder.holdAgain());  // held by the other
+    }
+    EXPECT_TRUE(holder.holdAgain());
+    // Asked from a thread of its own: this one's events answer it.
+    auto asked = std::async(std::launch::async, [&] { return DataFolderLock::askHolderToRaise(dir); });
+    while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(asked.get());
+    EXPECT_EQ(raised, 1);
 }
 
 // A folder where no lock can be made is not "in use": the stores open it read-only.
