@@ -143,19 +143,14 @@ std::string format(double value, const Format& f) {
         n = 0;
         pointPos = 0;
     }
-    // Round to maxFrac fraction digits, ties to even on the decimal digits;
-    // never beyond 15 significant digits, past which a double's are noise.
+    // Round to maxFrac fraction digits, half away from zero on the decimal
+    // digits (6.555 and 7.245 both up, as written); never beyond 15
+    // significant digits, past which a double's are noise.
     const int keep = std::min(pointPos + maxFrac, kMaxSignificantDigits);
     if (keep < n) {
         bool roundUp = false;
         if (keep >= 0) {
-            const char d = digits[keep];
-            const bool restNonZero = std::any_of(digits + keep + 1, digits + n, [](char c) { return c != '0'; });
-            if (d > '5' || (d == '5' && restNonZero)) roundUp = true;
-            else if (d == '5') {
-                const int prev = keep > 0 ? digits[keep - 1] - '0' : 0;
-                roundUp = (prev % 2) == 1;
-            }
+            roundUp = digits[keep] >= '5';
             n = keep;
         } else {
             n = 0;

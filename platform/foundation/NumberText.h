@@ -26,7 +26,7 @@ struct Format {
 
 // "." separator, no grouping, no exponent. Rounds the shortest decimal that
 // reads back as the double (so 2.675 is taken as 2.675, giving "2.68"),
-// ties to even on that decimal. A value that rounds to zero has no sign.
+// halves away from zero on that decimal. A value that rounds to zero has no sign.
 // Not-a-number gives "–" (no value), infinities "∞" and "-∞"; at most 15
 // significant digits.
 std::string format(double value, const Format& f);

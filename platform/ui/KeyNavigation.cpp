@@ -22,9 +22,11 @@ struct Entry {
     bool back = false;
 };
 
-// A ring around the widget that got the focus from the keyboard, drawn over
-// the window in two tones so it shows on light and dark ground alike; widget
-// style sheets cannot hide it. A click that moves the focus takes it away.
+// A ring around the widget that got the focus from the keyboard, in two
+// tones so it shows on light and dark ground alike; widget style sheets
+// cannot hide it. A click that moves the focus takes it away. It stands
+// beside the widget in its parent, so it scrolls with it, is cut where the
+// widget is, and what covers the widget (a sheet over the page) covers it.
 class FocusRing : public QWidget {
 public:
     static constexpr int kMargin = 3;
@@ -33,7 +35,7 @@ public:
         if (target_) target_->removeEventFilter(this);
         target_ = target;
         if (!target || target->isWindow()) return hide();
-        setParent(target->window());
+        setParent(target->parentWidget());
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
@@ -68,12 +70,13 @@ protected:
 
 private:
     void place() {
-        QWidget* window = parentWidget();
-        if (!target_ || !window || !target_->isVisible()) return hide();
-        const QPoint at = target_->mapTo(window, QPoint());
-        setGeometry(QRect(at, target_->size()).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+        if (!target_ || parentWidget() != target_->parentWidget() || !target_->isVisible()) return hide();
+        // Within the parent, which would cut it anyway: nothing stands past a page's edge.
+        setGeometry(target_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin) & parentWidget()->rect());
         show();
-        raise();
+        // Just above the widget, under whatever its later siblings lay over it.
+        stackUnder(target_);
+        target_->stackUnder(this);
     }
     QPointer<QWidget> target_;
 };

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 
@@ -170,6 +172,45 @@ TEST_F(KeyNavigationTest, FocusRingFollowsKeyboardFocusOnly) {
     QTest::mouseClick(page, Qt::LeftButton);
     page->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(ring(), nullptr);
+}
+
+// The ring scrolls with its widget and stays under a sheet laid over the page.
+TEST_F(KeyNavigationTest, FocusRingScrollsWithItsWidgetUnderASheet) {
+    auto* scroll = new QScrollArea(&window);
+    scroll->setGeometry(0, 50, 300, 200);
+    auto* content = new QWidget;
+    content->resize(280, 1000);
+    auto* field = new QPushButton("field", content);
+    field->setGeometry(20, 100, 80, 30);
+    scroll->setWidget(content);
+    scroll->show();
+    field->setFocus(Qt::TabFocusReason);
+    QWidget* ring = nullptr;
+    for (QWidget* w : window.findChildren<QWidget*>("ohmFocusRing"))
+        if (w->isVisible()) ring = w;
+    ASSERT_NE(ring, nullptr);
+    const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint()), w->size()); };
+    scroll->verticalScrollBar()->setValue(60);
+    QApplication::processEvents();
+    EXPECT_TRUE(onWindow(ring).contains(onWindow(field)));
+    EXPECT_EQ(onWindow(ring).center(), onWindow(field).center());
+    // The ring's left edge as the window shows it: the ring's blue, then the sheet's ground.
+    const QPoint edge = onWindow(ring).topLeft() + QPoint(1, ring->height() / 2);
+    const auto blueAt = [&] {
+        const QColor c = window.grab().toImage().pixelColor(edge);
+        return c.blue() > 200 && c.red() < 100;
+    };
+    EXPECT_TRUE(blueAt());
+    auto* sheet = new QWidget(&window);
+    sheet->setAutoFillBackground(true);
+    QPalette pal = sheet->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    sheet->setPalette(pal);
+    sheet->setGeometry(window.rect());
+    sheet->show();
+    field->move(field->x(), field->y() + 1);  // placed again while the sheet is up
+    QApplication::processEvents();
+    EXPECT_FALSE(blueAt());
 }
 
 TEST(SliderKeys, ArrowsMoveAHundredthPageKeysATenth) {

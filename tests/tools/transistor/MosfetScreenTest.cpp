@@ -32,7 +32,7 @@ TEST(MosfetScreens, OnAndOffForBothChannels) {
         EXPECT_EQ(result(n, 2), "21.09 W");
         auto* p = static_cast<Calc8ViewControllerSub9IPAD*>(h.openWith([] { return new Calc8ViewControllerSub9IPAD(); }));
         EXPECT_EQ(result(p, 0), "3.75 A");
-        EXPECT_EQ(result(p, 1), "5.62 V");
+        EXPECT_EQ(result(p, 1), "5.63 V");  // 5.625 V, half away from zero
         h.press(p->tapHint());
         EXPECT_EQ(p->resultTextField(1)->text(), "0.0");
         store().removeObjectForKey("MOSFETCalculationMethod");
