@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/calculator/ScreenDecl.h"
+#include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
 #include "platform/net/Reachability.h"
 #include "platform/store/Settings.h"
@@ -24,7 +24,7 @@ DatasheetPage::LinkOpener& opener() {
 DatasheetPage::DatasheetPage(std::string settingsKey, std::vector<Entry> table, const char* fallback, QWidget* parent)
     : ViewController(parent), key_(std::move(settingsKey)), table_(std::move(table)), fallback_(fallback) {
     auto* l = new QVBoxLayout(this);
-    busy_ = new QLabel(LangText{"Loading ...", "Laden ..."}.text(), this);
+    busy_ = new QLabel(Lang::text("Loading ...", "Laden ..."), this);
     busy_->setObjectName("activityIndicator");
     busy_->setAlignment(Qt::AlignCenter);
     busy_->hide();
@@ -65,7 +65,7 @@ void DatasheetPage::viewWillAppear(bool) {
     built_ = true;
     const auto path = pathFor(key_.empty() ? 0 : ohm::settings().get(ohm::schema::NamedKey<ohm::schema::IntKey>{key_, {}}));
     if (!path) {
-        message_->setText(LangText{"No datasheet for this screen", "Kein Datenblatt für diese Seite"}.text());
+        message_->setText(Lang::text("No datasheet for this screen", "Kein Datenblatt für diese Seite"));
         message_->show();
         return;
     }
@@ -83,7 +83,7 @@ void DatasheetPage::viewWillAppear(bool) {
 void DatasheetPage::answered(bool reachable, const QUrl& url) {
     busy_->hide();
     if (reachable && (opener() ? opener()(url) : QDesktopServices::openUrl(url))) {
-        message_->setText(LangText{"The datasheet has opened in your web browser.", "Das Datenblatt wurde in deinem Webbrowser geöffnet."}.text() +
+        message_->setText(Lang::text("The datasheet has opened in your web browser.", "Das Datenblatt wurde in deinem Webbrowser geöffnet.") +
                           "\n" + url.toString());
         message_->show();
         return;
@@ -95,9 +95,8 @@ void DatasheetPage::showOffline() {
     const QString path = ohm::Resources::pdfPath("internet_not_available");
     if (path.isEmpty() || !offline_->open(path)) {
         // Without its offline document the page says so in one line.
-        message_->setText(LangText{"The datasheet cannot be shown: there is no connection to the datasheet site.",
-                                   "Das Datenblatt kann nicht gezeigt werden: keine Verbindung zur Datenblatt-Seite."}
-                              .text());
+        message_->setText(Lang::text("The datasheet cannot be shown: there is no connection to the datasheet site.",
+                                     "Das Datenblatt kann nicht gezeigt werden: keine Verbindung zur Datenblatt-Seite."));
         message_->show();
         return;
     }

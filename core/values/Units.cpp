@@ -5,7 +5,7 @@
 
 #include "core/values/ResultConvert.h"
 #include "core/values/ValueConvert.h"
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 #include "platform/foundation/NumberText.h"
 
 namespace Units {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/values/Units.h"
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 

@@ -23,7 +23,7 @@
 #include "app/shell/ShellLook.h"
 #include "core/calculator/CalculatorScreen.h"
 #include "core/services/ScreenFactory.h"
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/RichTextView.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 #include "tools/capcharge/CapChargeTexts.h"
 #include "tools/capcharge/formulas/CapChargeFormulas.h"
 

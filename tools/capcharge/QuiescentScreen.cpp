@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "tools/capcharge/CapChargeTexts.h"

@@ -18,7 +18,7 @@
 #include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 #include "tools/physics/formulas/PhysicsFormulas.h"
 
 namespace {

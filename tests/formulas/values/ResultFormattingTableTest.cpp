@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/values/Units.h"
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 #include "platform/foundation/NumberText.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/values/ResultConvert.h"
 #include "core/values/ValueConvert.h"
 #include "core/values/Units.h"
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/values/ValuesContext.h"
+#include "platform/foundation/ValuesContext.h"
 
 #include <algorithm>
 
