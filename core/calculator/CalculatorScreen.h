@@ -228,6 +228,10 @@ protected:
     // A timer owned by the screen (see ScreenTimer): stopped when the screen
     // leaves, never firing after.
     ohm::ScreenTimer* makeTimer(std::function<void()> onTimeout);
+    // What answers the screen's question (a result, a label, a drawing): kept
+    // above the keys with the field being typed where both fit. None: the
+    // first result below the field.
+    virtual QWidget* answer() const { return nullptr; }
     // Reads the screen's own keys into its state: on loading (widgets built,
     // before the first-visit example), on every reload and after a choice.
     virtual void loadScreenKeys() {}

@@ -321,14 +321,22 @@ void CalculatorScreen::avoidKeyboard(QWidget* keyboard) {
     if (r.bottom() + 16 > value + visible) value = r.bottom() + 16 - visible;
     // The first result below the field too, where both fit above the keys:
     // what the typing changes stays in sight.
-    int below = -1;
-    for (int t = 0; t < int(results_.size()); ++t) {
+    // The screen's answer, or else the first result below the field, too,
+    // where both fit above the keys: what the typing changes stays in sight.
+    QRect shown;
+    if (const QWidget* a = answer(); a && a->isVisibleTo(scroll_->widget()))
+        shown = QRect(a->mapTo(scroll_->widget(), QPoint(0, 0)), a->size());
+    for (int t = 0; shown.isNull() && t < int(results_.size()); ++t) {
         const ohm::TextField* rf = resultTextField(t);
         if (!rf || !rf->isVisibleTo(scroll_->widget())) continue;
         const QRect rr(rf->mapTo(scroll_->widget(), QPoint(0, 0)), rf->size());
-        if (rr.top() > r.bottom() && (below < 0 || rr.bottom() < below)) below = rr.bottom();
+        if (rr.top() > r.bottom() && (shown.isNull() || rr.bottom() < shown.bottom())) shown = rr;
     }
-    if (below >= 0 && below + 16 - visible <= r.top() - 8) value = std::max(value, below + 16 - visible);
+    const QRect both = shown.isNull() ? r : r.united(shown);
+    if (both.height() + 24 <= visible) {
+        value = std::max(value, both.bottom() + 16 - visible);
+        value = std::min(value, both.top() - 8);
+    }
     if (r.top() - 8 < value) value = r.top() - 8;
     bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
 }

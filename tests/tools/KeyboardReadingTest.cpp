@@ -15,6 +15,11 @@
 #include "tools/regulators/ZenerScreens.h"
 #include "tools/timer555/MonostableScreen.h"
 #include "platform/ui/InputPanel.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/foundation/DeviceProfile.h"
+#include "tools/codes/CodeConverterScreen.h"
+#include "tools/codes/ColourCodeScreen.h"
+#include <functional>
 
 using ohm::test::ScreenHarness;
 
@@ -137,5 +142,48 @@ TEST(KeyboardReading, TheKeysLeaveTheLastInputAndItsFirstResultInSight) {
         }
         ASSERT_TRUE(first);
         EXPECT_LE(bottomOf(first), keysTop);
+    }
+}
+
+// On the narrowest phone the keys leave the field typed and the screen's
+// answer in sight together: the code's value under its drawing, the divider's
+// R2 when R2 is asked for (its fifth result).
+TEST(KeyboardReading, TheKeysLeaveTheFieldAndTheAnswerInSight) {
+    const struct {
+        const char* name;
+        int group, subtool, field;
+        std::function<QWidget*(CalculatorScreen*)> answer;
+    } cases[] = {
+        {"C code", 24, 6, 1, [](CalculatorScreen* s) { return static_cast<CodeConverterScreen*>(s)->conversionLabel(0); }},
+        {"4-band code", 24, 0, 1, [](CalculatorScreen* s) { return static_cast<ColourCodeScreen*>(s)->conversionLabel(0); }},
+        {"R2 = ?", 1, 2, 1, [](CalculatorScreen* s) {
+             auto* d = static_cast<Calc1ViewControllerSub3bIPAD*>(s);
+             d->changeCalculationTypeSegment(2);
+             return static_cast<QWidget*>(d->resultTextField(d->solvedResult()));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+        ohm::DeviceProfile::current().width = 320;
+        ohm::DeviceProfile::current().height = 568;
+        h.window()->resize(320, 568);
+        auto* s = dynamic_cast<CalculatorScreen*>(h.openWith([&c] {
+            return c.group == 1 ? static_cast<ohm::ViewController*>(new Calc1ViewControllerSub3bIPAD)
+                                : ohm::ScreenFactory::create(c.group, c.subtool, ohm::Idiom::Phone);
+        }));
+        ASSERT_TRUE(s);
+        QWidget* answer = c.answer(s);
+        ASSERT_TRUE(answer);
+        ohm::TextField* f = s->textField(c.field);
+        h.tap(f);
+        h.settle();
+        const QWidget* keys = ohm::InputPanel::dockedView();
+        ASSERT_TRUE(keys && keys->isVisible());
+        const int keysTop = keys->mapTo(h.window(), QPoint(0, 0)).y();
+        for (const QWidget* w : {static_cast<const QWidget*>(f), static_cast<const QWidget*>(answer)}) {
+            EXPECT_LE(w->mapTo(h.window(), QPoint(0, w->height())).y(), keysTop) << w->objectName().toStdString();
+            EXPECT_GE(w->mapTo(h.window(), QPoint(0, 0)).y(), 0) << w->objectName().toStdString();
+        }
     }
 }

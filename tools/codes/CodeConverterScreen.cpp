@@ -329,3 +329,5 @@ void CodeConverterScreen::doCalculation() {
                                                        : codes::kResistorCodes.contains(v);
     codes_ui::setAlpha(rangeLabel_, inRange ? 0 : 1);
 }
+
+QWidget* CodeConverterScreen::answer() const { return conversionLabel(0); }

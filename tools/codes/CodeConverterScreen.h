@@ -37,6 +37,8 @@ public:
     QLabel* infoLabel() const { return infoLabel_; }
     QLabel* jumperLabel() const { return jumperLabel_; }
     QLabel* conversionLabel(int tag) const;
+    // The value the code reads as, under the drawing.
+    QWidget* answer() const override;
     QWidget* drawingHolder() const { return holder_; }
 
 protected:

@@ -429,3 +429,5 @@ void ColourCodeScreen::viewWillDisappear(bool animated) {
     hideObservation_.reset();
     closePicker();
 }
+
+QWidget* ColourCodeScreen::answer() const { return conversionLabel(0); }

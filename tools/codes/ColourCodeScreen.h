@@ -49,6 +49,8 @@ public:
     QLabel* eia96Label() const { return eia96Label_; }
     QLabel* rangeLabel() const { return rangeLabel_; }
     QLabel* conversionLabel(int tag) const;
+    // The value the code reads as, under the drawing.
+    QWidget* answer() const override;
     QWidget* drawingHolder() const { return holder_; }
     QPushButton* tapButton() const;
     // Alpha of a label the screen fades (range, code, voltage).

@@ -200,3 +200,5 @@ void Calc1ViewControllerSub3bIPAD::doCalculation() {
 }
 
 OHM_SCREEN_LAYOUT(Calc1ViewControllerSub3bIPAD, "Calc1ViewSub3b_iphone");
+
+QWidget* Calc1ViewControllerSub3bIPAD::answer() const { return resultTextField(solvedResult()); }

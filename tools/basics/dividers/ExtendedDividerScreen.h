@@ -28,6 +28,8 @@ public:
 
 protected:
     void loadScreenKeys() override;
+    // The solved quantity: R2 when R2 is asked for, say.
+    QWidget* answer() const override;
 
 private:
     void buildOwnWidgets();
