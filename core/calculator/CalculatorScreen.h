@@ -291,6 +291,7 @@ private:
     void readTypedField(int k, bool finished);
     void takeReading(int k, const Reading& reading);
     void keepBefore(Field& f);
+    void takeKeyReport(int k, Reading r, double realValue);
     void keepRefused(int k, const QString& text, bool mark);
     bool readsBack(int k, const QString& text) const;
     bool acceptsTyped(int k, const QString& text) const;

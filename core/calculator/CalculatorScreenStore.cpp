@@ -181,22 +181,26 @@ void CalculatorScreen::storeReport(const std::function<void(int k)>& storeField)
     report.calculate();
 }
 
+// A key of our keyboards on a text that cannot be read (one the system
+// keyboard left): the unit it chose is taken, the value its buffer holds is
+// not, and the text stays marked.
+void CalculatorScreen::takeKeyReport(int k, Reading r, double realValue) {
+    auto& f = *fields_[size_t(k - 1)];
+    r.text = f.text->text();
+    const bool reads = readsBack(k, r.text);
+    r.value = reads ? f.valueOfText(realValue) : std::numeric_limits<double>::quiet_NaN();
+    takeReading(k, r);
+    if (!reads) markUnreadable(k, true);
+}
+
 void CalculatorScreen::displayedValue(double, const QString& displayedUnit, double realValue, const QString& realUnit) {
-    storeReport([&](int k) {
-        auto& f = *fields_[size_t(k - 1)];
-        takeReading(k, {.text = f.text->text(), .value = f.valueOfText(realValue), .unit = displayedUnit, .base = realUnit});
-    });
+    storeReport([&](int k) { takeKeyReport(k, {.unit = displayedUnit, .base = realUnit}, realValue); });
 }
 
 void CalculatorScreen::mainKeyboardDisplayedValue(double, const QString& displayedUnit, double realValue,
                                                   const QString& realUnit, double rFactor) {
     storeReport([&](int k) {
-        auto& f = *fields_[size_t(k - 1)];
-        takeReading(k, {.text = f.text->text(),
-                        .value = f.valueOfText(realValue),
-                        .unit = displayedUnit,
-                        .base = realUnit,
-                        .fieldFactor = rFactor});
+        takeKeyReport(k, {.unit = displayedUnit, .base = realUnit, .fieldFactor = rFactor}, realValue);
     });
 }
 

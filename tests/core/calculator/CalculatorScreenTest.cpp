@@ -874,3 +874,26 @@ TEST(CalculatorScreen, AWheelNotchScrollsThreeLines) {
     EXPECT_GE(bar->value(), 3 * QFontMetrics(area->font()).lineSpacing() * QApplication::wheelScrollLines() / 3);
 }
 
+
+// A text the system keyboard left that cannot be read stays so on our
+// keyboards: a key reports the value in its own buffer, never taken as the
+// field's; the unit it chooses is.
+TEST(CalculatorScreen, OurKeysOnAnUnreadableTextKeepItUnread) {
+    ScreenHarness h(ScreenHarness::Mode::Touch);
+    h.open<TestScreen>();
+    ohm::SettingsStore::standard().setString("4x7", "C99S1TF_1_dVal");
+    auto* s = static_cast<TestScreen*>(h.restart());
+    auto* f = s->textField(1);
+    for (const char* key : {"", "5", "kΩ"}) {
+        SCOPED_TRACE(key);
+        if (*key) {
+            h.tap(f);
+            h.pressKey(f, key);
+        }
+        EXPECT_EQ(f->text(), "4x7");
+        EXPECT_TRUE(s->isUnreadable(1));
+        EXPECT_TRUE(std::isnan(s->value(1)));
+        EXPECT_EQ(s->resultTextField(0)->text(), "");
+    }
+    EXPECT_EQ(s->unitButton(1)->text(), "kΩ");
+}
