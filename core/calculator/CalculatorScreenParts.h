@@ -82,6 +82,11 @@ inline QGridLayout* rowGroup(QWidget* page, const QVBoxLayout* v) {
 }
 
 inline QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+// What the store holds under a key, absent when nothing is stored (not a default).
+inline ohm::Value storedValue(const std::string& key) {
+    const ohm::SettingsStore& store = ohm::SettingsStore::standard();
+    return store.hasObject(key) ? store.objectForKey(key) : ohm::Value();
+}
 // A damaged saved calculation may hold a row outside the list: the nearest row.
 inline ohm::schema::ScreenInt choiceKey(const ChoiceDecl& c) { return {{c.suffix, 0, 0, std::max(0, c.rows - 1), true}}; }
 inline QString fromOpt(const std::optional<std::string>& s) { return s ? fromStd(*s) : QString(); }

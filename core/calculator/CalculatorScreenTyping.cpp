@@ -124,15 +124,13 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
     if (!f.editUnit) {
         f.editUnit = f.unit ? f.unit->text() : QString();
         f.before.emplace();
-        const ohm::SettingsStore& store = ohm::SettingsStore::standard();
-        for (TF name : {TF::dVal, TF::dUnit, TF::rUnit, TF::rVal, TF::rF}) {
-            std::string at = key(name, k).toStdString();
-            ohm::Value v = store.hasObject(at) ? store.objectForKey(at) : ohm::Value();
+        const auto keep = [&f](const QString& name) {
+            std::string at = name.toStdString();
+            ohm::Value v = storedValue(at);
             f.before->emplace_back(std::move(at), std::move(v));
-        }
-        std::string at = key(SL::rF, k).toStdString();
-        ohm::Value v = store.hasObject(at) ? store.objectForKey(at) : ohm::Value();
-        f.before->emplace_back(std::move(at), std::move(v));
+        };
+        for (TF name : {TF::dVal, TF::dUnit, TF::rUnit, TF::rVal, TF::rF}) keep(key(name, k));
+        keep(key(SL::rF, k));
     }
     // The next edit reads in the unit this one ends in.
     struct EndEdit {
@@ -180,9 +178,8 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
 
 void CalculatorScreen::keepBefore(Field& f) {
     if (!f.before) return;
-    ohm::SettingsStore& store = ohm::SettingsStore::standard();
     for (const auto& [at, v] : *f.before)
-        if (store.hasObject(at) != !v.isAbsent() || (!v.isAbsent() && !(store.objectForKey(at) == v))) store.setObject(v, at);
+        if (!(storedValue(at) == v)) ohm::SettingsStore::standard().setObject(v, at);  // absent removes
 }
 
 // A text that cannot be read is kept as typed over the value keys from
