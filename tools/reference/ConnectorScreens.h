@@ -35,6 +35,19 @@ private:
     // Captions side by side over a picture of as many faces, one over each.
     void captionRow(const std::vector<int>& tags, bool usb3);
     TableWidget* pinout(const Table& t);
+    // The plug's face and the socket's, each under its caption (from `tag`
+    // on), then the caption of what follows (their pinout).
+    void facesAndCaption(int tag, const char* plug, const char* plugView, const char* socket, const char* socketView);
+    // One connector section each, in page order.
+    void buildDe9();
+    void buildUsb();
+    void buildTrs();
+    void buildEthernet();
+    void buildPower();
+    void buildVga();
+    void buildDviHdmi();
+    void buildYcScart();
+    void buildAes();
     int page_;
     std::vector<QLabel*> captions_, usb3_;
     std::vector<TableWidget*> tables_;
