@@ -37,24 +37,12 @@ void CalculatorScreen::buildWidgets() {
 
 // The scrolling page with the screen's heading on top.
 QVBoxLayout* CalculatorScreen::buildPage() {
-    auto* scroll = new QScrollArea(this);
-    scroll_ = scroll;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     // A click on the page (a button without focus, empty space) leaves the
     // field being edited as it is.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto* page = new QWidget;
-    scroll->setWidget(page);
-    ohm::PageKit::stepByLines(scroll);
-    auto* v = new QVBoxLayout(page);
-    const bool phone = phonePage();
-    v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
-    v->setSpacing(10);
-
+    const ohm::PageKit::ScrollingPage p = ohm::PageKit::scrollingPage(this, true);
+    scroll_ = p.scroll;
+    QWidget* page = p.page;
+    QVBoxLayout* v = p.rows;
     mainHeading_ = ohm::PageKit::heading(decl_.heading.text(), page);
     mainHeading_->setWordWrap(true);  // a long title wraps on a narrow page
     v->addWidget(mainHeading_);

@@ -669,4 +669,22 @@ void stepByLines(QAbstractScrollArea* area) {
     area->horizontalScrollBar()->setSingleStep(line);
 }
 
+ScrollingPage scrollingPage(QWidget* owner, bool clicksKeepFocus) {
+    auto* scroll = new QScrollArea(owner);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    if (clicksKeepFocus) scroll->setFocusPolicy(Qt::NoFocus);
+    auto* outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    scroll->setWidget(page);
+    stepByLines(scroll);
+    auto* rows = new QVBoxLayout(page);
+    const bool phone = DeviceProfile::current().isPhone();
+    rows->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
+    rows->setSpacing(10);
+    return {scroll, page, rows};
+}
+
 }  // namespace ohm::PageKit

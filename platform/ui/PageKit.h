@@ -14,7 +14,9 @@ class QImage;
 class QLabel;
 class QRect;
 class QRegion;
+class QScrollArea;
 class QString;
+class QVBoxLayout;
 class QWidget;
 
 namespace ohm::PageKit {
@@ -111,6 +113,16 @@ QLabel* sectionHeading(const QString& text, QWidget* parent);
 // its text; call once its widget is set: QScrollArea then makes a line a
 // twentieth of the page's first height, a few pixels.
 void stepByLines(QAbstractScrollArea* area);
+// The scrolling page of a screen: a frameless scroll area filling `owner`
+// and stepping by lines, its page's rows in a column with a phone's or a
+// pad's margins. With `clicksKeepFocus` a click on the page (a button
+// without focus, empty space) leaves the field being edited as it is.
+struct ScrollingPage {
+    QScrollArea* scroll = nullptr;
+    QWidget* page = nullptr;
+    QVBoxLayout* rows = nullptr;
+};
+ScrollingPage scrollingPage(QWidget* owner, bool clicksKeepFocus);
 
 // A widget a layout moves is painted anew where it lands. Where the window's
 // pixels can be scrolled (under X) Qt copies an opaque widget's old pixels

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -12,7 +11,6 @@
 #include "core/calculator/ScreenDecl.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
-#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
@@ -32,20 +30,7 @@ QString inkStyle() { return QStringLiteral("color: %1;").arg(ohm::AppState::useD
 }  // namespace
 
 QWidget* OpAmpPage::makePage() {
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto* page = new QWidget;
-    scroll->setWidget(page);
-    ohm::PageKit::stepByLines(scroll);
-    auto* v = new QVBoxLayout(page);
-    const bool phone = ohm::DeviceProfile::current().isPhone();
-    v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
-    v->setSpacing(10);
-    return page;
+    return ohm::PageKit::scrollingPage(this, false).page;
 }
 
 QLabel* OpAmpPage::addText(QWidget* page, const QString& text, const char* objectName, double scale) {

@@ -3,7 +3,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -124,20 +123,9 @@ double DemoPage::pictureRoom(int perRow) {
 }
 
 void DemoPage::buildPage(const QString& heading) {
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto* page = new QWidget;
-    scroll->setWidget(page);
-    ohm::PageKit::stepByLines(scroll);
-    body_ = new QVBoxLayout(page);
-    const bool phone = ohm::DeviceProfile::current().isPhone();
-    body_->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
-    body_->setSpacing(10);
+    const ohm::PageKit::ScrollingPage p = ohm::PageKit::scrollingPage(this, true);
+    QWidget* page = p.page;
+    body_ = p.rows;
     heading_ = ohm::PageKit::heading(heading, page);
     body_->addWidget(heading_);
     if (ohm::AppState::useDarkMode()) page->setStyleSheet("QLabel { color: white; }");
