@@ -345,6 +345,7 @@ private:
     QLabel* inputHint_ = nullptr;
     ohm::ScreenTimer* hintTimer_ = nullptr;
     int hintField_ = 0;  // the field the refused-edit hint speaks of
+    int pasted_ = 0;  // the field a paste was just taken into: a whole edit, shown as kept at once
     QString refusedPaste_;  // why the last paste was refused, when its number is past a double's range
     int shownRow_ = 0;  // the row width the pictures were last scaled to
     QLabel* warningLine_ = nullptr;

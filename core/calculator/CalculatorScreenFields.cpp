@@ -2,6 +2,8 @@
 // editing events and the keys that walk from field to field.
 #include "core/calculator/CalculatorScreen.h"
 
+#include <utility>
+
 #include "core/calculator/CalculatorScreenParts.h"
 #include "platform/ui/MeasuredLabel.h"
 
@@ -149,6 +151,7 @@ void CalculatorScreen::filterField(Field& f, int k) {
         if (readsNotation(k)) {
             // A typed key always stands (the field says when its text
             // cannot be read); a paste is taken whole or not at all.
+            pasted_ = 0;
             if (resultEditing) return false;
             if (replacement.size() <= 1) return true;
             QString after = *before;
@@ -156,6 +159,7 @@ void CalculatorScreen::filterField(Field& f, int k) {
             const bool takes = acceptsTyped(k, after);
             // A number past a double's range says so when it is refused.
             refusedPaste_ = takes || readOwnNotation(k, after).own ? QString() : fields_[size_t(k - 1)]->outOfRange(after);
+            pasted_ = takes ? k : 0;
             return takes;
         }
         if (kind == KeyboardClass::HexOctDecBin || kind == KeyboardClass::RLCCode) {
@@ -178,7 +182,9 @@ void CalculatorScreen::connectField(Field& f, int k) {
         }
         if (!readsNotation(k)) return editingChanged();
         Report report(this);
-        readTypedField(k, false);
+        // A paste ends its edit: the text and the unit button show the value kept.
+        const bool pasted = std::exchange(pasted_, 0) == k;
+        readTypedField(k, pasted);
         report.calculate();
     });
     connect(f.text, &ohm::TextField::editingDidBegin, this, [this, k] { textFieldDidBeginEditing(k); });

@@ -39,6 +39,9 @@ struct Reading {
 // cannot hold, beyond the largest or so near zero that it would read as 0.
 enum class Refusal { NotANumber, TooLarge, TooSmall };
 std::optional<Reading> read(std::string_view text, const Field& field, Refusal* why = nullptr);
+// Whether v is past what a double holds with its full precision: infinite,
+// NaN or subnormal (so near zero that a quotient of it reads as ∞).
+bool beyondRange(double v);
 
 // Whether the text can still become readable by typing more ("1e", "4.7E-",
 // "-"): a field shows it without complaint while it is being typed.

@@ -106,10 +106,14 @@ std::string withExponent(double value, const Format& f) {
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     const std::string sci(buf, r.ptr);
     int e = std::atoi(sci.c_str() + sci.find('e') + 1);
-    std::string mantissa = format(value / std::pow(10.0, e), f);
+    // In two steps: 10^-324 is no double, and a subnormal over it was "∞e-324".
+    const auto scaled = [value](int by) {
+        return by < -300 ? value * 1e300 / std::pow(10.0, by + 300) : value / std::pow(10.0, by);
+    };
+    std::string mantissa = format(scaled(e), f);
     // Rounding can carry the mantissa up to 10.
-    if (mantissa.rfind("10", 0) == 0 || mantissa.rfind("-10", 0) == 0)
-        mantissa = format(value / std::pow(10.0, ++e), f);
+    if (mantissa.rfind("10", 0) == 0 || mantissa.rfind("-10", 0) == 0) mantissa = format(scaled(++e), f);
+    if (!std::isfinite(scaled(e))) return format(value, f);  // never an exponent after "∞"
     return mantissa + "e" + std::to_string(e);
 }
 

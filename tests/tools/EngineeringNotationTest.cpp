@@ -10,9 +10,11 @@
 
 #include "ScreenHarness.h"
 #include "core/calculator/CalculatorScreen.h"
+#include "platform/foundation/AppState.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/dividers/DefaultDividerScreen.h"
 #include "tools/basics/networks/NetworkScreens.h"
+#include "tools/pcb/ParasiticScreens.h"
 #include "tools/rlc/RlcScreens.h"
 
 using ohm::test::ScreenHarness;
@@ -83,6 +85,44 @@ TEST(EngineeringNotation, TypedAndPastedFormsOnRealScreens) {
         EXPECT_EQ(s->unitButton(c.field)->text(), c.unit);
         EXPECT_NEAR(s->value(c.field), c.rVal, c.rVal * 1e-12);
     }
+}
+
+// A paste is a whole edit: a power of ten that moves the field to another
+// unit shows at once as it is kept (it read as 1e-300 beside "m" while the
+// store held 1e-306 m), in English and German, and again after a restart.
+TEST(EngineeringNotation, APasteThatSwitchesTheUnitShowsWhatIsKept) {
+    const struct {
+        const char* pasted;
+        const char* unitBefore;
+        const char* shown;
+        const char* unit;
+        double rVal;
+    } cases[] = {{"1e-300", "µm", "1e-306", "m", 1e-306}, {"1e-5", "m", "10", "µm", 1e-5}};
+    for (const char* language : {"en", "de"}) {
+        ohm::AppState::setLanguageCode(language);
+        ScreenHarness h(ScreenHarness::Mode::Mac);
+        auto* s = static_cast<CalculatorScreen*>(h.openWith(make<Calc5ViewControllerSub8IPAD>()));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + c.pasted);
+            ASSERT_EQ(s->unitButton(2)->text(), c.unitBefore);
+            auto* f = s->textField(2);
+            h.paste(f, c.pasted);
+            const auto agree = [&](CalculatorScreen* on) {
+                EXPECT_EQ(on->textField(2)->text(), c.shown);
+                EXPECT_EQ(on->unitButton(2)->text(), c.unit);
+                EXPECT_EQ(h.storedText(on->key(TF::dVal, 2)), c.shown);
+                EXPECT_EQ(h.storedText(on->key(TF::dUnit, 2)), c.unit);
+                EXPECT_NEAR(h.storedDouble(on->key(TF::rVal, 2)), c.rVal, c.rVal * 1e-12);
+                EXPECT_NEAR(on->value(2), c.rVal, c.rVal * 1e-12);
+            };
+            agree(s);
+            h.endEditing(f);
+            agree(s);
+            s = static_cast<CalculatorScreen*>(h.restart());
+            agree(s);
+        }
+    }
+    ohm::AppState::setLanguageCode("en");
 }
 
 TEST(EngineeringNotation, UnreadableTextGivesNoResultNeverAPartOfIt) {

@@ -396,7 +396,7 @@ TEST(CalculatorScreen, PasteIsReadOrRefusedWhole) {
         SCOPED_TRACE(bad);
         s->inputHint()->hide();
         h.paste(f, bad);
-        EXPECT_EQ(f->text(), " 2.2 kΩ ");  // the comma was taken as the decimal point
+        EXPECT_EQ(f->text(), "2.2");  // a paste shows at once the number read, in the unit beside it
         EXPECT_DOUBLE_EQ(s->value(1), 2200);
         EXPECT_TRUE(s->inputHint()->isVisibleTo(s));
         EXPECT_TRUE(s->inputHint()->text().startsWith("Not pasted"));

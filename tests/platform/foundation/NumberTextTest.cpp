@@ -64,3 +64,14 @@ TEST(NumberText, ShortestRoundTrips) {
     const double v = 0.1 + 0.2;
     EXPECT_EQ(NumberText::leadingDouble(NumberText::shortest(v)), v);
 }
+
+// At the ends of a double's range: a subnormal keeps its digits (10^-324 is
+// no double: it was "∞e-324"), and "∞" never carries an exponent.
+TEST(NumberText, WithExponentAtTheEndsOfTheRange) {
+    const struct {
+        double v;
+        const char* expected;
+    } cases[] = {{4.7e-9, "4.7e-9"}, {1e-300, "1e-300"}, {2.2e-308, "2.2e-308"}, {4.94e-324, "4.9e-324"},
+                 {-1e-320, "-1e-320"}, {1.7e308, "1.7e308"}, {HUGE_VAL, "∞"}, {-HUGE_VAL, "-∞"}};
+    for (const auto& c : cases) EXPECT_EQ(NumberText::withExponent(c.v, {1, 0, 1}), c.expected) << c.v;
+}
