@@ -57,4 +57,7 @@ std::string codeText(const char* format, Args... args) {
 // The two or three digits of a digit number, first digit first.
 int digitAt(int64_t number, int position, int count);
 
+// An element that is a digit band (black to white).
+inline bool isDigit(int d) { return d >= 0 && d <= 9; }
+
 }  // namespace bands_detail

@@ -38,8 +38,6 @@ int voltageIndex(double volts) {
     return -1;
 }
 
-bool isDigit(int d) { return d >= 0 && d <= 9; }
-
 double valueOf(int d1, int d2, int element) {
     const auto exponent = multiplierExponent(element);
     if (!exponent || !isDigit(d1) || !isDigit(d2)) return 0;

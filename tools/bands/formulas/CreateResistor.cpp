@@ -8,25 +8,25 @@ namespace {
 
 constexpr int kMinExponent = -3;  // 0.01 Ω as "10" x 10^-3
 
-struct ToleranceBand {
+struct ResistorTolerance {
     double fraction;
     int index;
 };
 
 // gold and silver are looked up like any other; 20 % has no band
-constexpr ToleranceBand kTolerances[] = {
+constexpr ResistorTolerance kResistorTolerances[] = {
     {0.0005, 8}, {0.001, 7}, {0.0025, 6}, {0.005, 5}, {0.01, 1},
     {0.02, 2},   {0.05, ColourBands::kGold},          {0.1, ColourBands::kSilver},
 };
 
 int toleranceIndex(double fraction) {
-    for (const auto& t : kTolerances)
+    for (const auto& t : kResistorTolerances)
         if (t.fraction == fraction) return t.index;
     return 0;
 }
 
 double toleranceOfIndex(int index) {
-    for (const auto& t : kTolerances)
+    for (const auto& t : kResistorTolerances)
         if (t.index == index) return t.fraction;
     return 0;
 }
@@ -40,8 +40,6 @@ std::optional<int> exponentOf(int element) {
     if (element == ColourBands::kGold) return -1;
     return std::nullopt;
 }
-
-bool isDigit(int d) { return d >= 0 && d <= 9; }
 
 }  // namespace
 
