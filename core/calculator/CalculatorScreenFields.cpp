@@ -94,6 +94,7 @@ void CalculatorScreen::chainFieldKeys() {
 void CalculatorScreen::buildField(Field& f, int k, QWidget* page, QGridLayout* inputs, int& row) {
     const bool phone = phonePage();
     f.caption = new ohm::MeasuredLabel(f.decl.caption.text(), page);
+    if (phone) f.caption->setWordWrap(true);  // a long caption wraps, as the results' titles do, on a narrow phone
     f.text = new ohm::TextField(page);
     f.text->setMinimumWidth(40);
     f.text->setObjectName(QStringLiteral("textField%1").arg(k));

@@ -8,6 +8,8 @@
 // put garbage in a result.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -195,27 +197,58 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
 // size whatever it asks for (a window grown to the page's wish would hide a
 // page too tall to fit). Nothing on it covers another widget, no label cuts
 // its text and every character shown is one a font draws.
+// Pages that still scroll sideways, cut a text or overlap at 320 points wide
+// (the two narrow phones only; each to be mended, then taken off).
+const std::set<QString> kNarrowFaults = {
+    "Calc10ViewSub14_iphone", "Calc10ViewSub4_iphone",  "Calc10ViewSub6_iphone",  "Calc12ViewSub1_iphone",
+    "Calc12ViewSub2_iphone",  "Calc14PDFViewLandscape_ipad", "Calc14PDFViewPortrait_ipad", "Calc14ViewSub3_iphone",
+    "Calc14ViewSub7_iphone",  "Calc1ViewSub17_iphone",  "Calc1ViewSub18_iphone",  "Calc1ViewSub5_iphone",
+    "Calc24ViewSub9_iphone",  "Calc32ViewSub1_iphone",  "Calc33ViewSub1_iphone",  "Calc33ViewSub2_iphone",
+    "Calc33ViewSub6_iphone",  "Calc33ViewSub7_iphone",  "Calc33ViewSub8_iphone",  "Calc6ViewSub11_iphone",
+    "Calc6ViewSub2_iphone",   "Calc23ViewSub3_iphone",  "Calc4ViewSub3_iphone",   "Calc6ViewPortraitSub4_5_ipad",
+    "Calc6ViewSub4_iphone",   "Calc8ViewSub2_iphone",   "Calc8ViewSub3_iphone",   "Calc8ViewSub8_iphone",
+    "Calc8ViewSub9_iphone",   "Calc23ViewSub4_iphone",  "Calc2ViewSub9_iphone",   "Calc6ViewSub5_iphone",
+    // These two lay their scroll area out without end at 320 points (a stack overflow).
+    "Calc36ViewSub3_iphone",  "Calc36ViewSub5_iphone"};
+
 TEST_P(ScreenContract, FitsItsWidth) {
     const auto& p = GetParam();
-    for (const char* language : {"en", "de"}) {
-        ohm::AppState::setLanguageCode(language);
-        ScreenHarness h(p.config.mode, p.config.idiom);
-        h.window()->layout()->setSizeConstraint(QLayout::SetNoConstraint);
-        if (p.config.idiom == ohm::Idiom::Pad) {
-            ohm::DeviceProfile::current().width = 1366;
-            ohm::DeviceProfile::current().height = 768;
-            constexpr int titleBar = 50, largeStrip = 120;
-            h.window()->resize(1024, 768 - titleBar - largeStrip);
+    // The phone as most are, and the narrowest two: the tall one and the short one.
+    const std::vector<QSize> phones = {{390, 844}, {320, 568}, {320, 480}};
+    const std::vector<QSize> sizes = p.config.idiom == ohm::Idiom::Pad ? std::vector<QSize>{{1366, 768}} : phones;
+    for (const QSize size : sizes)
+        for (const char* language : {"en", "de"}) {
+            if (size.width() == 320 && kNarrowFaults.count(p.entry->layout)) continue;
+            const std::string where = std::string(language) + " " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + ": ";
+            ohm::AppState::setLanguageCode(language);
+            ScreenHarness h(p.config.mode, p.config.idiom);
+            h.window()->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+            ohm::DeviceProfile::current().width = size.width();
+            ohm::DeviceProfile::current().height = size.height();
+            // As start-up measures the screen, whatever an earlier case left.
+            const ohm::AppState::ScreenMetrics before = ohm::AppState::screenMetrics();
+            ohm::AppState::screenMetrics().width = float(size.width());
+            ohm::AppState::screenMetrics().height = float(size.height());
+            ohm::AppState::screenMetrics().widthSurplus = p.config.idiom == ohm::Idiom::Phone ? float(size.width() - 320) : 0.0f;
+            struct Restore {
+                ohm::AppState::ScreenMetrics m;
+                ~Restore() { ohm::AppState::screenMetrics() = m; }
+            } restore{before};
+            if (p.config.idiom == ohm::Idiom::Pad) {
+                constexpr int titleBar = 50, largeStrip = 120;
+                h.window()->resize(1024, 768 - titleBar - largeStrip);
+            } else {
+                h.window()->resize(size);
+            }
+            auto* vc = open(h);
+            ASSERT_NE(vc, nullptr);
+            h.settle();
+            for (const auto& problem : contract::fitProblems(*vc)) ADD_FAILURE() << where << problem;
+            for (const auto& problem : contract::overlapProblems(*vc)) ADD_FAILURE() << where << problem;
+            for (const auto& problem : contract::labelTextProblems(*vc)) ADD_FAILURE() << where << problem;
+            for (const auto& problem : contract::labelInkProblems(*vc)) ADD_FAILURE() << where << problem;
+            for (const auto& problem : contract::glyphProblems(*vc)) ADD_FAILURE() << where << problem;
         }
-        auto* vc = open(h);
-        ASSERT_NE(vc, nullptr);
-        h.settle();
-        for (const auto& problem : contract::fitProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
-        for (const auto& problem : contract::overlapProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
-        for (const auto& problem : contract::labelTextProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
-        for (const auto& problem : contract::labelInkProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
-        for (const auto& problem : contract::glyphProblems(*vc)) ADD_FAILURE() << language << ": " << problem;
-    }
 }
 
 // In German no text reads as in English unless German writes it so too.

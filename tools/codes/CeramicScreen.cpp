@@ -69,6 +69,7 @@ void Calc24ViewControllerSub9IPAD::viewDidLoad() {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(16, 12, 16, 12);
     auto* heading = codes_ui::heading(LangText{"Ceramic capacitor identification", "Kennzeichnung Keramikkondensatoren"}.text(), this);
+    heading->setWordWrap(true);  // two lines on a narrow phone
     v->addWidget(heading);
 
     classControl_ = new ohm::SegmentedControl({LangText{"Class 1", "Klasse 1"}.text(), LangText{"Class 2", "Klasse 2"}.text()}, this);

@@ -331,6 +331,7 @@ void Calc6ViewControllerSub11IPAD::viewDidLoad() {
     h->setContentsMargins(0, 0, 0, 0);
     harmonicsLabel_ = new QLabel(Lang::text("Number of harmonics", "Anzahl der harmonischen Frequenzkomponenten"), harmonics_);
     harmonicsLabel_->setObjectName("numberOfHarmonicsLabel");
+    harmonicsLabel_->setWordWrap(true);  // the German words pass a 320-point phone's width
     auto* row = new QHBoxLayout;
     slider_ = new ohm::Slider(harmonics_);
     slider_->setObjectName("fourierFactorSlider");

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/values/Units.h"
@@ -121,7 +122,9 @@ void LedSeriesResistorScreen::viewDidLoad() {
     error_->hide();
     inputNotes()->addWidget(error_);
 
-    resistor_ = new ResistorHolder(0.3);
+    // Beside the package picture on the page's width: smaller on a narrow phone.
+    const int room = ohm::DeviceProfile::current().pageWidth() - 16 - 150;
+    resistor_ = new ResistorHolder(std::clamp(room / 700.0, 0.15, 0.3));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(resistor_, 0, Qt::AlignLeft | Qt::AlignVCenter);
     bottom->addStretch(1);
