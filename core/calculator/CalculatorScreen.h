@@ -247,7 +247,7 @@ protected:
         bool own = false;
         bool takes = false;
         double value = 0;
-        QString text;  // as the field shows it once editing ends
+        QString text;  // as the field shows it once editing ends; refused: why, or empty
     };
     virtual OwnReading readOwnNotation(int k, const QString& text) const;
 
@@ -294,6 +294,8 @@ private:
     void takeKeyReport(int k, Reading r, double realValue);
     void keepRefused(int k, const QString& text, bool mark);
     bool readsBack(int k, const QString& text) const;
+    std::optional<Reading> readingOf(int k, const QString& text) const;
+    QString refusalOf(int k, const QString& text) const;
     bool acceptsTyped(int k, const QString& text) const;
     void markUnreadable(int k, bool on);
     bool keepsTyped(const Field& f, int k, const QString& stored) const;

@@ -158,8 +158,8 @@ void CalculatorScreen::filterField(Field& f, int k) {
             QString after = *before;
             after.replace(std::clamp(start, 0, int(after.size())), std::max(0, length), replacement);
             const bool takes = acceptsTyped(k, after);
-            // A number past a double's range says so when it is refused.
-            refusedPaste_ = takes || readOwnNotation(k, after).own ? QString() : fields_[size_t(k - 1)]->outOfRange(after);
+            // A refused paste says why where it can (a number past a double's range, a gauge too thin).
+            refusedPaste_ = takes ? QString() : refusalOf(k, after);
             pasted_ = takes ? k : 0;
             return takes;
         }

@@ -66,6 +66,11 @@ void CalculatorScreen::showStored(Field& f, int k, const QString& text, double v
     f.before.reset();
     markUnreadable(k, false);
     f.value = f.valueOfText(value);
+    // A stored or loaded subnormal is refused as a typed one is.
+    if (EngineeringInput::subnormal(f.value)) {
+        f.value = std::numeric_limits<double>::quiet_NaN();
+        markUnreadable(k, true);
+    }
 }
 
 void CalculatorScreen::writeField(int k, const QString& text, double value) {

@@ -82,12 +82,13 @@ void CalculatorScreen::markUnreadable(int k, bool on) {
     caption = caption.trimmed();
     if (caption.isEmpty()) caption = Lang::text("This field", "Dieses Feld");
     const QString unit = f.unit ? f.unit->text().trimmed() : QString();
+    const QString text = f.text->text();
     const OwnReading own = readOwnNotation(k, QString());
     QString hint;
-    if (own.own) {
+    if (const QString why = refusalOf(k, text); !why.isEmpty()) {
+        hint = own.own ? why : QStringLiteral("%1: %2").arg(caption, why);
+    } else if (own.own) {
         hint = own.text;  // the screen's own words for its notation
-    } else if (const QString range = f.outOfRange(f.text->text()); !range.isEmpty()) {
-        hint = QStringLiteral("%1: %2").arg(caption, range);
     } else {
         const QString examples = f.prefixes ? Lang::text("4.7, 4k7, 1e3", "4,7, 4k7, 1e3") : Lang::text("4.7, 1e3", "4,7, 1e3");
         hint = unit.isEmpty() || f.options.empty()
@@ -100,9 +101,13 @@ void CalculatorScreen::markUnreadable(int k, bool on) {
     f.hint->show();
 }
 
-QString CalculatorScreen::Field::outOfRange(const QString& typed) const {
-    EngineeringInput::Refusal why = EngineeringInput::Refusal::NotANumber;
-    if (read(typed, &why)) return {};
+namespace {
+
+// A value a double holds only in part is refused: its quotients are
+// infinite ("∞e-324" from a stored 5e-324).
+using EngineeringInput::subnormal;
+
+QString rangeText(EngineeringInput::Refusal why) {
     switch (why) {
     case EngineeringInput::Refusal::TooLarge:
         return Lang::text("the number is larger than the largest this program can hold (about 1.8e308 in the base unit).",
@@ -116,6 +121,50 @@ QString CalculatorScreen::Field::outOfRange(const QString& typed) const {
     case EngineeringInput::Refusal::NotANumber: break;
     }
     return {};
+}
+
+}  // namespace
+
+QString CalculatorScreen::Field::outOfRange(const QString& typed) const {
+    EngineeringInput::Refusal why = EngineeringInput::Refusal::NotANumber;
+    if (read(typed, &why)) return {};
+    return rangeText(why);
+}
+
+// Why field k refuses a text of a number, in words: one past a double's
+// range as read, or as its field scales it, or the screen's own reason for
+// its notation. Empty: no number or no refusal.
+QString CalculatorScreen::refusalOf(int k, const QString& text) const {
+    const auto& f = *fields_[size_t(k - 1)];
+    if (const OwnReading own = readOwnNotation(k, text); own.own && !own.takes && !text.isEmpty()) return own.text;
+    if (const QString range = f.outOfRange(text); !range.isEmpty()) return range;
+    if (const auto r = readingOf(k, text); r && subnormal(r->value)) return rangeText(EngineeringInput::Refusal::TooSmall);
+    // A value kept elsewhere (another program's store) beside a text that reads.
+    if (subnormal(keys().get(ohm::FieldKey::rVal, k))) return rangeText(EngineeringInput::Refusal::TooSmall);
+    return {};
+}
+
+// What field k takes from a text, in the base unit the screen computes in;
+// none when it cannot be read.
+std::optional<CalculatorScreen::Reading> CalculatorScreen::readingOf(int k, const QString& text) const {
+    const auto& f = *fields_[size_t(k - 1)];
+    if (const OwnReading own = readOwnNotation(k, text); own.own) {
+        if (!own.takes) return std::nullopt;
+        return Reading{.text = own.text, .value = own.value, .slides = false};
+    }
+    const auto r = f.read(text);
+    if (!r) return std::nullopt;
+    Reading reading{.text = QString::fromStdString(r->text), .value = r->value};
+    if (f.options.empty()) {
+        // A plain number keeps the field's own scale.
+        reading.value *= isGeneric(k) ? keys().get(ohm::FieldKey::rF, k) : keys().get(ohm::SliderKey::rF, k);
+    } else {
+        if (r->unit == "dBm") reading.value = r->number - 30;  // the level in dBW, as the keyboard gives it
+        reading.unit = QString::fromStdString(r->unit);
+        reading.base = QString::fromStdString(f.base);
+        (isGeneric(k) ? reading.fieldFactor : reading.sliderFactor) = r->factor;
+    }
+    return reading;
 }
 
 void CalculatorScreen::readTypedField(int k, bool finished) {
@@ -151,26 +200,12 @@ void CalculatorScreen::readTypedField(int k, bool finished) {
         takeReading(k, {});
         return showUnit();
     }
-    const OwnReading own = readOwnNotation(k, text);
-    if (own.own) {
-        if (!own.takes) return keepRefused(k, text, true);
-        takeReading(k, {.text = own.text, .value = own.value, .slides = false});
-    } else {
-        const auto r = f.read(text);
-        // Half an exponent ("1e") is not marked while typed.
-        if (!r) return keepRefused(k, text, finished || !f.incomplete(text));
-        Reading reading{.text = QString::fromStdString(r->text), .value = r->value};
-        if (f.options.empty()) {
-            // A plain number keeps the field's own scale.
-            reading.value *= isGeneric(k) ? keys().get(ohm::FieldKey::rF, k) : keys().get(ohm::SliderKey::rF, k);
-        } else {
-            if (r->unit == "dBm") reading.value = r->number - 30;  // the level in dBW, as the keyboard gives it
-            reading.unit = QString::fromStdString(r->unit);
-            reading.base = QString::fromStdString(f.base);
-            (isGeneric(k) ? reading.fieldFactor : reading.sliderFactor) = r->factor;
-        }
-        takeReading(k, reading);
-    }
+    const auto reading = readingOf(k, text);
+    // Half an exponent ("1e") is not marked while typed.
+    if (!reading)
+        return keepRefused(k, text, finished || readOwnNotation(k, text).own || !f.incomplete(text));
+    if (subnormal(reading->value)) return keepRefused(k, text, true);
+    takeReading(k, *reading);
     // Once typing ends the field shows the number as read ("4k7": 4.7 kΩ).
     if (finished && text != f.shown) f.text->setText(f.shown);
     showUnit();
@@ -204,14 +239,15 @@ bool CalculatorScreen::readsBack(int k, const QString& text) const {
     const auto& f = *fields_[size_t(k - 1)];
     if (f.decl.keyboard == KeyboardClass::HexOctDecBin || f.decl.keyboard == KeyboardClass::RLCCode) return true;
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) return true;
-    const OwnReading own = readOwnNotation(k, text);
-    if (own.own) return own.takes;
-    return f.read(text).has_value();
+    const auto r = readingOf(k, text);
+    return r && !subnormal(r->value);
 }
 
 // The one writer of a field's value keys. The store writes a row only for a
 // value that changed: a key press costs one row, not five.
 void CalculatorScreen::takeReading(int k, const Reading& r) {
+    // Whichever way it came (a key of ours, the desk keyboard), a subnormal is refused, never kept.
+    if (subnormal(r.value)) return keepRefused(k, r.text, true);
     auto& f = *fields_[size_t(k - 1)];
     ohm::ScreenSettings s = keys();
     markUnreadable(k, false);

@@ -119,6 +119,7 @@ bool namesNonZero(std::string_view digits) {
 // Magnitudes a double cannot hold with its full precision: beyond its
 // range either way, as "1e400" is.
 bool beyondRange(double v) { return !std::isfinite(v) || (v != 0 && std::fabs(v) < DBL_MIN); }
+bool subnormal(double v) { return std::isfinite(v) && beyondRange(v); }
 
 std::optional<Reading> read(std::string_view typed, const Field& field, Refusal* why) {
     // A magnitude past a double's range says so; any other refusal is no number.

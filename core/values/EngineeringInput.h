@@ -42,6 +42,8 @@ std::optional<Reading> read(std::string_view text, const Field& field, Refusal* 
 // Whether v is past what a double holds with its full precision: infinite,
 // NaN or subnormal (so near zero that a quotient of it reads as ∞).
 bool beyondRange(double v);
+// A finite value so near zero that a double holds it only in part.
+bool subnormal(double v);
 
 // Whether the text can still become readable by typing more ("1e", "4.7E-",
 // "-"): a field shows it without complaint while it is being typed.

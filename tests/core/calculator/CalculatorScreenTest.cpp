@@ -455,6 +455,37 @@ TEST(CalculatorScreen, TypedUnitsSurviveSaveLoadAndRestart) {
     EXPECT_NEAR(s->value(1), 1000 * h.storedDouble(key("SL_1_dF")) * 1.2, 1e-6);
 }
 
+// A subnormal value (5e-324 Ω: its quotients are infinite) is refused on
+// the ways into a field typing does not cover: a stored value read at the
+// start and a loaded calculation, each with its reason and no result.
+TEST(CalculatorScreen, ASubnormalStoredOrLoadedIsRefused) {
+    ScreenHarness h;
+    auto* s = h.open<TestScreen>();
+    auto& store = ohm::SettingsStore::standard();
+    const auto refused = [&](CalculatorScreen* on) {
+        EXPECT_TRUE(on->isUnreadable(1));
+        EXPECT_TRUE(std::isnan(on->value(1)));
+        EXPECT_TRUE(on->fieldHint(1)->text().startsWith("Resistance: the number is nearer zero than the smallest"))
+            << on->fieldHint(1)->text().toStdString();
+        EXPECT_EQ(on->resultTextField(0)->text(), "");
+    };
+    store.setString("1", "C99S1TF_1_dVal");
+    store.setString("Ω", "C99S1TF_1_dUnit");
+    store.setDouble(5e-324, "C99S1TF_1_rVal");
+    s = static_cast<TestScreen*>(h.restart());
+    refused(s);
+    auto tokens = ManageStorageString::getArrayForCalc("C99S1", 3, nullptr, 0);
+    std::string saved;
+    for (size_t i = 0; i < tokens.size(); ++i) saved += tokens[i] + (i + 1 < tokens.size() ? ";" : "");
+    h.paste(s->textField(1), "4k7");
+    h.endEditing(s->textField(1));
+    EXPECT_DOUBLE_EQ(s->value(1), 4700);
+    s->showFMHelperView();
+    h.settle();
+    s->returnFromFMHelper(QString::fromStdString(saved));
+    refused(s);
+}
+
 // A typed value puts the slider where its list comes nearest; outside the
 // slider's range it stands at the near end.
 TEST(CalculatorScreen, TypedValueMovesTheSlider) {
