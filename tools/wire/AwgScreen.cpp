@@ -158,7 +158,13 @@ CalculatorScreen::OwnReading Calc27ViewControllerIPAD::readOwnNotation(int k, co
     }
     const auto g = AwgConvert::readGauge(text.toStdString());
     r.takes = g.has_value();
-    if (g) {
+    if (g && AwgConvert::gaugeNumber(*g) > AwgConvert::kThinnestGauge) {
+        r.takes = false;
+        r.text = LangText{"AWG takes gauges up to 3000: a thinner wire's area is nearer zero than this program can hold.",
+                          "AWG nimmt Drahtstärken bis 3000: Die Fläche eines dünneren Drahts liegt näher an null, als "
+                          "dieses Programm darstellen kann."}
+                     .text();
+    } else if (g) {
         r.text = QString::fromStdString(*g);
         r.value = AwgConvert::gaugeNumber(*g);
     }

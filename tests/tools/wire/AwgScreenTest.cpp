@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QLabel>
+
+#include <cmath>
 
 #include "ScreenHarness.h"
 #include "platform/ui/SegmentedControl.h"
@@ -112,4 +115,44 @@ TEST(AwgScreen, ShownGaugeAndItsCurrentsAgree) {
     }
     retype(h, s->textField(2), "");
     for (int t = 2; t <= 5; ++t) EXPECT_EQ(s->resultTextField(t)->text(), "") << t;
+}
+
+// A gauge has a range: thirty nines, typed or pasted, are refused with the
+// reason, not computed as infinity and kept as 0; 20 and 40 nines are no
+// "0.0 m" diameter. Field, value used and store agree, also after a restart.
+TEST(AwgScreen, AGaugePastItsRangeIsRefusedWithItsReason) {
+    ScreenHarness h;
+    auto* s = h.open<Calc27ViewControllerIPAD>();
+    auto* f = s->textField(2);
+    const QString gauge = s->key(TF::rVal, 2);
+    const double before = h.storedDouble(gauge);
+    for (int nines : {20, 30, 40}) {
+        SCOPED_TRACE(nines);
+        const QString text(nines, QLatin1Char('9'));
+        h.paste(f, text);
+        EXPECT_EQ(f->text(), "5");
+        EXPECT_TRUE(s->inputHint()->text().contains("up to 3000")) << s->inputHint()->text().toStdString();
+        retype(h, f, text);
+        h.endEditing(f);
+        EXPECT_EQ(f->text(), text);
+        EXPECT_TRUE(s->isUnreadable(2));
+        EXPECT_TRUE(std::isnan(s->value(2)));
+        EXPECT_TRUE(s->fieldHint(2)->text().startsWith("AWG takes gauges up to 3000"))
+            << s->fieldHint(2)->text().toStdString();
+        for (int t = 2; t <= 5; ++t) EXPECT_EQ(s->resultTextField(t)->text(), "") << t;
+        EXPECT_EQ(h.storedText(s->key(TF::dVal, 2)), text);
+        EXPECT_EQ(h.storedDouble(gauge), before);  // the value from before the edit, for the saved string
+        s = static_cast<Calc27ViewControllerIPAD*>(h.restart());
+        f = s->textField(2);
+        EXPECT_TRUE(s->isUnreadable(2));
+        EXPECT_TRUE(std::isnan(s->value(2)));
+        retype(h, f, "5");
+        h.endEditing(f);
+    }
+    // The thinnest gauge taken has a diameter and an area.
+    retype(h, f, "3000");
+    h.endEditing(f);
+    EXPECT_FALSE(s->isUnreadable(2));
+    EXPECT_NE(s->resultTextField(2)->text(), "0.0");
+    EXPECT_NE(s->resultTextField(3)->text(), "0.0");
 }

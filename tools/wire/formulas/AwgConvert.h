@@ -22,6 +22,9 @@ double gaugeNumber(const std::string& text);
 // a decimal number without sign ("12", "22.5"); blanks around are dropped.
 // None for anything else ("4x", "-1", "1/2").
 std::optional<std::string> readGauge(std::string_view text);
+// The thinnest gauge taken: a thinner wire's area is so near zero that a
+// double holds it only in part, and its diameter reads 0 soon after.
+inline constexpr double kThinnestGauge = 3000;
 // The leading decimal number of a text, 0 when there is none.
 double decimalValue(const std::string& text);
 
