@@ -299,15 +299,18 @@ TEST_P(ScreenContract, SeededMonkey) {
 }
 
 // Longer monkeys that once found a fault, kept as cases: a preview's glide
-// timer running on after the generator's pad page was left, and a Kirchhoff
-// current of "-∞" after a pasted 1e308.
+// timer running on after the generator's pad page was left, a Kirchhoff
+// current of "-∞" after a pasted 1e308, a via resistance of "∞e-324" after a
+// restart over a stored subnormal, and thirty nines as a wire gauge computed
+// as infinity and stored as 0.
 TEST(ScreenContractSeeds, MonkeysThatFoundFaults) {
     struct Case {
         const char* layout;
         unsigned seed;
         int actions;
     };
-    const Case cases[] = {{"Calc6ViewPortraitSub4_5_ipad", 987654321u, 200}, {"Calc1ViewSub19a_iphone", 20261227u, 1000}};
+    const Case cases[] = {{"Calc6ViewPortraitSub4_5_ipad", 987654321u, 200}, {"Calc1ViewSub19a_iphone", 20261227u, 1000},
+                          {"Calc5ViewSub8_iphone", 424242u, 1000}, {"Calc27ViewSub1_iphone", 31122026u, 500}};
     contract::WarningTrap::install();
     ohm::AppState::setLanguageCode("en");
     for (const Case& c : cases) {
@@ -369,6 +372,17 @@ TEST_P(ScreenDomain, FieldsAboveAndBelowEachOther) {
     auto* s = dynamic_cast<CalculatorScreen*>(open(h));
     if (!s) GTEST_SKIP() << "not a calculator";
     for (const auto& problem : contract::pairSweepProblems(h, *s)) ADD_FAILURE() << problem;
+}
+
+// What a field shows is what it keeps, at a double's ends and across a
+// paste that moves it to another unit: text, unit button, store and the
+// value the results use, as pasted and after a restart.
+TEST_P(ScreenDomain, ShownEqualsKeptAtTheExtremes) {
+    const auto& p = GetParam();
+    ScreenHarness h(p.config.mode, p.config.idiom);
+    auto* s = dynamic_cast<CalculatorScreen*>(open(h));
+    if (!s) GTEST_SKIP() << "not a calculator";
+    for (const auto& problem : contract::shownEqualsKeptProblems(h, *s)) ADD_FAILURE() << problem;
 }
 
 std::vector<Param> macParams() {

@@ -3,6 +3,7 @@
 #include "platform/foundation/NumberText.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include "platform/ui/ImageOps.h"
 #include "core/services/RetrieveStorageString.h"
 #include "core/values/Domain.h"
+#include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
@@ -1227,6 +1229,69 @@ std::vector<QString> pictureTexts(const CalculatorScreen& s) {
             if (l->isVisibleTo(&s)) out.push_back(l->text());
     }
     return out;
+}
+
+Problems shownEqualsKeptProblems(ScreenHarness& h, CalculatorScreen& first) {
+    Problems p;
+    if (!AppState::macMode()) return p;
+    CalculatorScreen* s = &first;
+    const auto usable = [&s](int k) {
+        auto* f = s->textField(k);
+        const auto kind = s->declaration().fields[size_t(k - 1)].keyboard;
+        return f && f->isEnabled() && kind != KeyboardClass::HexOctDecBin && kind != KeyboardClass::RLCCode;
+    };
+    const auto agree = [&](const std::string& when, int k) {
+        auto* f = s->textField(k);
+        const std::string field = when + ": field " + std::to_string(k) + " \"" + str(f->text().left(30)) + "\"";
+        if (s->isUnreadable(k)) {
+            if (!std::isnan(s->value(k))) p.push_back(field + " is marked but has a value");
+            return;
+        }
+        if (f->text().trimmed().isEmpty() || std::isnan(s->value(k))) return;
+        const QString dVal = QString::fromStdString(store().stringForKey(str(s->key(TF::dVal, k))).value_or(""));
+        if (dVal != f->text()) p.push_back(field + " shows another text than the stored \"" + str(dVal.left(30)) + "\"");
+        const double stored = store().doubleForKey(str(s->key(TF::rVal, k)));
+        const auto near = [](double a, double b) { return a == b || std::fabs(a - b) <= 1e-9 * std::fabs(b); };
+        if (!near(s->value(k), stored))
+            p.push_back(field + " computes with " + QString::number(s->value(k), 'g', 12).toStdString() + ", the store holds " +
+                        QString::number(stored, 'g', 12).toStdString());
+        QPushButton* u = s->unitButton(k);
+        if (!u || u->text().contains(QStringLiteral("dB"))) return;  // levels: no factor
+        const QString dUnit = QString::fromStdString(store().stringForKey(str(s->key(TF::dUnit, k))).value_or(""));
+        if (!dUnit.trimmed().isEmpty() && u->text() != dUnit)
+            p.push_back(field + " beside \"" + str(u->text()) + "\", the store holds \"" + str(dUnit) + "\"");
+        // The text in the unit beside it names the value used, to its last
+        // digit shown (a field the screen works out shows it rounded).
+        const auto factor = Units::factor(u->text().toStdString());
+        const double n = s->shownNumber(k);
+        const QString t = f->text().trimmed();
+        const qsizetype e = t.indexOf(QRegularExpression(QStringLiteral("[eE]")));
+        const qsizetype point = t.indexOf(QLatin1Char('.'));
+        const qsizetype digits = point < 0 || (e >= 0 && point > e) ? 0 : (e < 0 ? t.size() : e) - point - 1;
+        const int exponent = e < 0 ? 0 : t.mid(e + 1).toInt();
+        const double step = factor ? 0.5 * std::pow(10.0, exponent - int(digits)) * *factor : 0;
+        if (factor && std::isfinite(n) && n != 0 && !near(s->value(k), n * *factor) &&
+            !(std::fabs(s->value(k) - n * *factor) <= step * (1 + 1e-9)))
+            p.push_back(field + " beside \"" + str(u->text()) + "\" computes with " +
+                        QString::number(s->value(k), 'g', 12).toStdString());
+    };
+    const QStringList values = {"1e-300", "1e300", QString(30, QLatin1Char('9')), "1e-5", "1e5", "1e-300"};
+    for (const QString& v : values) {
+        if (p.size() > 12) break;
+        for (int k = 1; k <= s->numberOfTextFields(); ++k) {
+            if (!usable(k)) continue;
+            auto* f = s->textField(k);
+            paste(h, f, v);
+            agree("pasted " + str(v.left(12)), k);
+            s->hideKeyboards();
+            h.settle();
+        }
+        s = dynamic_cast<CalculatorScreen*>(h.restart());
+        if (!s) return {"the screen did not open again"};
+        for (int k = 1; k <= s->numberOfTextFields(); ++k)
+            if (usable(k)) agree("restart after " + str(v.left(12)), k);
+    }
+    return p;
 }
 
 Problems keptTextProblems(ScreenHarness& h, CalculatorScreen& first) {

@@ -95,6 +95,11 @@ std::vector<QString> pictureTexts(const CalculatorScreen& s);
 // calculation loaded and an example undone each shows "4x7" again, marked
 // and without a value, and the results and keys are what they were.
 Problems keptTextProblems(ScreenHarness& h, CalculatorScreen& s);
+// Mac mode: every number field pasted at 1e-300, 1e300, thirty nines and
+// powers of ten that move it to another unit: its text, its unit button,
+// the store and the value the results use agree as pasted and after a
+// restart (or the field is marked, without a value).
+Problems shownEqualsKeptProblems(ScreenHarness& h, CalculatorScreen& s);
 // Every slider stands on the entry of its list nearest its field's value.
 Problems sliderProblems(const CalculatorScreen& s, const std::string& after);
 // Every number field in turn at 1e290, then 1e300 (Mac mode): a result that
