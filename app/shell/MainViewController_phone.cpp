@@ -174,10 +174,11 @@ void MainViewController_phone::layoutButtons(int from, int to, bool animated) {
     const auto& m = AppState::screenMetrics();
     auto* anim = animated ? new QParallelAnimationGroup(this) : nullptr;
     const QRect centre(int(W() / 2) - 35, int(H() / 2) - 35, 70, 70);
-    // Half the gap between two icons of a row: what a title may take beside its icon.
+    // Half the gap between two icons of a row: what a title may take beside
+    // its icon, short of the page's edge (16 px beside the outer icons).
     const QRectF first = Icon_Text_Coordinates::getIconCoordinateForTool(0, W(), H(), 0, m.bottomInset);
     const QRectF second = Icon_Text_Coordinates::getIconCoordinateForTool(1, W(), H(), 0, m.bottomInset);
-    const int half = std::clamp(int((second.left() - first.right()) / 2) - 1, 0, 20);
+    const int half = std::clamp(int((second.left() - first.right()) / 2) - 1, 0, int(first.left()) - 1);
     // One palette for the forty titles: a style sheet each costs a polish each.
     QPalette titlePalette = scrollView->content()->palette();
     titlePalette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);

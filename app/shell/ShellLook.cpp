@@ -452,8 +452,11 @@ QRectF Icon_Text_Coordinates::getTextCoordinateForIconRectPad(const QRectF& r) {
 }
 
 QRectF Icon_Text_Coordinates::getIconCoordinateForTool(int i, float W, float H, float t, float b) {
-    const float S = W / 320.0f * 86.0f;
     const float A = H - t - 44 - (b + 10), B = W - 32;
+    // A short screen (320 x 480) leaves no room between the rows for the
+    // titles: the icons shrink until a two-line title clears the next row.
+    constexpr float titleRoom = 36;
+    const float S = std::min(W / 320.0f * 86.0f, (A - 3 * (20 + titleRoom)) / 4);
     const int p = i <= 11 ? 0 : i <= 23 ? 1 : i <= 35 ? 2 : 3;
     const int r = i / 3 - 4 * p, c = i % 3;
     const float v = (A - 4 * S) / 3 - 20, h = (B - 3 * S) / 2;

@@ -127,6 +127,15 @@ void FMHelperViewController::viewDidLoad() {
     ohm::KeyNavigation::markEscapeButton(exitButton);
     for (QPushButton* b : {saveButton, loadButton}) b->setStyleSheet("color: rgb(0, 122, 255); font-weight: bold;");
     for (QPushButton* b : {editButton, exitButton}) b->setStyleSheet("color: white;");
+    // The title bar's buttons take their texts' width, not a push button's
+    // least width, so the heading between them is read whole on a narrow phone.
+    auto fitWidth = [](QPushButton* b, const QStringList& texts) {
+        int w = 0;
+        for (const QString& t : texts) w = std::max(w, b->fontMetrics().horizontalAdvance(t));
+        b->setFixedWidth(w + 16);
+    };
+    fitWidth(editButton, {Lang::text("Done", "Fertig"), Lang::text("Edit", "Bearbeiten")});
+    fitWidth(exitButton, {exitButton->text()});
     connect(saveButton, &QPushButton::clicked, this, [this] { insertNewObject(); });
     connect(loadButton, &QPushButton::clicked, this, [this] { loadSetting(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { closePopup(); });

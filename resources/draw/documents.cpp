@@ -12,20 +12,24 @@
 
 namespace {
 
+// A card-sized page as tall as its text: a phone shows it across its width
+// with the text at a reading size, where an A4 page's text came out at 5 px.
 void write(const QString& file, const char* title, const char* html) {
-    QPdfWriter pdf(file);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(300);
-    pdf.setTitle(QString::fromUtf8(title));
-    pdf.setCreator("Ohmquill");
+    constexpr double widthMm = 90, marginMm = 8, mmPerPx = 25.4 / 96.0;
     QTextDocument text;
     text.setDefaultFont(QFont("Nimbus Sans", 12));
     text.setHtml(QString::fromUtf8(html));
+    text.setTextWidth((widthMm - 2 * marginMm) / mmPerPx);
+    const double heightMm = text.size().height() * mmPerPx + 2 * marginMm;
+    QPdfWriter pdf(file);
+    pdf.setPageSize(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter, "Card"));
+    pdf.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+    pdf.setResolution(300);
+    pdf.setTitle(QString::fromUtf8(title));
+    pdf.setCreator("Ohmquill");
     QPainter p(&pdf);
-    const QRectF page = pdf.pageLayout().paintRectPixels(pdf.resolution());
     const double scale = pdf.resolution() / 96.0;
     p.scale(scale, scale);
-    text.setTextWidth(page.width() / scale);
     text.drawContents(&p);
 }
 

@@ -21,11 +21,34 @@ public:
     bool open(const QString& path) {
         document_->close();
         if (path.isEmpty()) return false;
-        return document_->load(path) == QPdfDocument::Error::None && document_->pageCount() > 0;
+        const bool ok = document_->load(path) == QPdfDocument::Error::None && document_->pageCount() > 0;
+        chooseZoom();
+        return ok;
     }
     int pageCount() const { return document_->pageCount(); }
 
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        chooseZoom();
+        QPdfView::resizeEvent(e);
+    }
+
 private:
+    // A page fills the width, but is never drawn more than a quarter larger
+    // than its own size: a small page in a wide view keeps a reading size.
+    void chooseZoom() {
+        constexpr qreal kLargest = 1.25;
+        const qreal points = document_->pageCount() > 0 ? document_->pagePointSize(0).width() : 0;
+        const int room = viewport()->width() - documentMargins().left() - documentMargins().right();
+        const qreal natural = points * logicalDpiX() / 72.0;
+        if (natural > 0 && room > natural * kLargest) {
+            setZoomMode(QPdfView::ZoomMode::Custom);
+            setZoomFactor(kLargest);
+        } else {
+            setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        }
+    }
+
     QPdfDocument* document_;
 };
 

@@ -351,6 +351,44 @@ TEST(PadMainScreen, TitlesSizedBeforeTheStartAreKeptForTheNext) {
     Shell::otherPagesAfterFirstFrame() = false;
 }
 
+// On the narrowest phones, the short one too, every title is read whole,
+// clear of the next row's icons and of its neighbours, on every page.
+TEST(PhoneMainScreen, TitlesClearTheNextRowOnTheNarrowestPhones) {
+    test::TempDataDir dir;
+    IntroView::setIntroductionViewDone();
+    Shell::rememberedPhonePage() = 0;
+    for (const char* language : {"en", "de"})
+        for (const QSize size : {QSize(320, 480), QSize(320, 568)}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size.height()));
+            LanguageBundle::setLanguage(language);
+            DeviceProfile phone;
+            phone.idiom = Idiom::Phone;
+            phone.width = size.width();
+            phone.height = size.height();
+            phone.macMode = false;
+            DeviceProfile::setCurrent(phone);
+            QWidget win;
+            win.resize(size);
+            auto* splash = new SplashViewController_phone(&win);
+            splash->setGeometry(win.rect());
+            splash->appear(false);
+            win.show();
+            test::runFor(500);
+            MainViewController_phone* m = splash->mainViewController();
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(m->icons.size(), 40);
+            for (const auto& problem : test::contract::overlapProblems(*m)) ADD_FAILURE() << problem;
+            for (const auto& problem : test::contract::labelTextProblems(*m)) ADD_FAILURE() << problem;
+            for (const QLabel* t : m->iconTitles) {
+                const int page = t->x() / size.width();
+                EXPECT_GE(t->x() - page * size.width(), 0) << t->text().toStdString();
+                EXPECT_LE(t->geometry().right() - page * size.width(), size.width() - 1) << t->text().toStdString();
+            }
+        }
+    DeviceProfile::setCurrent(DeviceProfile());
+    AppState::screenMetrics() = {};
+}
+
 TEST(PhoneMainScreen, OtherPagesAfterTheFirstFrameEndAsABuildAtOnce) {
     test::TempDataDir dir;
     LanguageBundle::setLanguage("en");

@@ -674,6 +674,31 @@ TEST_F(SavedCalculationsPopup, RowButtonsLeaveNameAndTimeInSight) {
 }
 
 // The sheet opens beside the circuit, not over it, where the window has room.
+// On the narrowest phone the heading between "Bearbeiten" and the close
+// button is read whole, in both languages.
+TEST_F(SavedCalculationsPopup, HeadingReadsWholeOnTheNarrowestPhone) {
+    ohm::DeviceProfile phone;
+    phone.idiom = ohm::Idiom::Phone;
+    phone.width = 320;
+    phone.height = 568;
+    phone.macMode = false;
+    ohm::DeviceProfile::setCurrent(phone);
+    host.resize(320, 568);
+    for (const char* language : {"en", "de"}) {
+        ohm::AppState::setLanguageCode(language);
+        open();
+        ohm::test::runFor(300);
+        const QLabel* heading = popup->mainHeading;
+        EXPECT_GE(heading->contentsRect().width(), heading->fontMetrics().horizontalAdvance(heading->text())) << language;
+        for (QPushButton* b : {popup->editButton, popup->exitButton})
+            EXPECT_FALSE(b->geometry().intersects(heading->geometry())) << language;
+        FMHelperViewController::dismiss(popup, false);
+        ohm::test::runFor(300);
+    }
+    ohm::AppState::setLanguageCode("en");
+    ohm::DeviceProfile::setCurrent({});
+}
+
 TEST(SavedCalculationsSheet, LeavesTheDrawingInSight) {
     for (QSize window : {QSize(1024, 718), QSize(1366, 768)}) {
         ohm::test::ScreenHarness h;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/foundation/AppState.h"
@@ -36,4 +37,25 @@ TEST(PdfView, OfflineDocumentInTheLanguageShown) {
     EXPECT_TRUE(english.endsWith("internet_not_available.pdf")) << english.toStdString();
     ohm::PdfView view;
     EXPECT_TRUE(view.open(german));
+}
+
+// The offline notice is a card, not an A4 page: a 320-point phone shows it
+// across its width with the 12-point text at a reading size (on A4 it came
+// out at 5 px).
+TEST(PdfView, OfflineDocumentIsACardAPhoneReads) {
+    const std::string saved = ohm::AppState::languageCode();
+    for (const char* language : {"en", "de"}) {
+        ohm::AppState::setLanguageCode(language);
+        QFile f(ohm::Resources::pdfPath("internet_not_available"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << language;
+        const QByteArray bytes = f.readAll();
+        const QRegularExpressionMatch box =
+            QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(QString::fromLatin1(bytes));
+        ASSERT_TRUE(box.hasMatch()) << language;
+        const double width = box.captured(1).toDouble();
+        // Drawn 308 px wide at 320 points, its 12-point text is at least 13 px.
+        EXPECT_GE(12.0 * 308 / width, 13) << language;
+        EXPECT_GT(box.captured(2).toDouble(), width) << language;
+    }
+    ohm::AppState::setLanguageCode(saved);
 }
