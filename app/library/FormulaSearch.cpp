@@ -258,7 +258,7 @@ void FormulaDetailViewController::viewDidLoad() {
         bar_->leftButton()->setIcon(QIcon(QPixmap::fromImage(ImageOps::tinted(arrow, QColor(0, 122, 255)))));
         bar_->leftButton()->setText({});
     }
-    scroll_ = new QScrollArea(this);
+    scroll_ = ohm::PageKit::pageScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->viewport()->setAutoFillBackground(false);

@@ -69,7 +69,7 @@ void GlobalSettingsViewController::viewDidLoad() {
         bar_->rightButton()->hide();
         outer->addWidget(bar_);
     }
-    scroll_ = new QScrollArea(this);
+    scroll_ = ohm::PageKit::pageScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -669,9 +669,50 @@ void stepByLines(QAbstractScrollArea* area) {
     area->horizontalScrollBar()->setSingleStep(line);
 }
 
-ScrollingPage scrollingPage(QWidget* owner, bool clicksKeepFocus) {
-    auto* scroll = new QScrollArea(owner);
+namespace {
+// A page whose height follows its width (wrapped texts, pictures that scale)
+// can be too tall for the viewport without the scroll bar and short enough
+// with it: Qt then shows and hides the bar, resizing the page each time from
+// within the last resize, until the stack runs out. Where it keeps resizing
+// so, the bar stays on until the area itself is resized.
+class PageScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != widget() || e->type() != QEvent::Resize) return QScrollArea::eventFilter(o, e);
+        if (depth_ > 3 && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) {
+            kept_ = true;
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        ++depth_;
+        const bool done = QScrollArea::eventFilter(o, e);
+        --depth_;
+        return done;
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        if (kept_) {
+            kept_ = false;
+            setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
+        QScrollArea::resizeEvent(e);
+    }
+
+private:
+    int depth_ = 0;
+    bool kept_ = false;
+};
+}  // namespace
+
+QScrollArea* pageScrollArea(QWidget* parent) {
+    auto* scroll = new PageScrollArea(parent);
     scroll->setWidgetResizable(true);
+    return scroll;
+}
+
+ScrollingPage scrollingPage(QWidget* owner, bool clicksKeepFocus) {
+    auto* scroll = pageScrollArea(owner);
     scroll->setFrameShape(QFrame::NoFrame);
     if (clicksKeepFocus) scroll->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(owner);

@@ -113,6 +113,10 @@ QLabel* sectionHeading(const QString& text, QWidget* parent);
 // its text; call once its widget is set: QScrollArea then makes a line a
 // twentieth of the page's first height, a few pixels.
 void stepByLines(QAbstractScrollArea* area);
+// A scroll area whose page takes its width (widget resizable) and whose page
+// may be as tall as its width makes it: it settles where a page fits only
+// without the scroll bar.
+QScrollArea* pageScrollArea(QWidget* parent);
 // The scrolling page of a screen: a frameless scroll area filling `owner`
 // and stepping by lines, its page's rows in a column with a phone's or a
 // pad's margins. With `clicksKeepFocus` a click on the page (a button

@@ -208,8 +208,7 @@ const std::set<QString> kNarrowFaults = {
     "Calc6ViewSub2_iphone",   "Calc23ViewSub3_iphone",  "Calc4ViewSub3_iphone",   "Calc6ViewPortraitSub4_5_ipad",
     "Calc6ViewSub4_iphone",   "Calc8ViewSub2_iphone",   "Calc8ViewSub3_iphone",   "Calc8ViewSub8_iphone",
     "Calc8ViewSub9_iphone",   "Calc23ViewSub4_iphone",  "Calc2ViewSub9_iphone",   "Calc6ViewSub5_iphone",
-    // These two lay their scroll area out without end at 320 points (a stack overflow).
-    "Calc36ViewSub3_iphone",  "Calc36ViewSub5_iphone"};
+    };
 
 TEST_P(ScreenContract, FitsItsWidth) {
     const auto& p = GetParam();

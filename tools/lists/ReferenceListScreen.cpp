@@ -89,7 +89,7 @@ void ReferenceListScreen::viewDidLoad() {
     }
     connect(picker_, &ohm::WheelPicker::didSelectRow, this, [this](int row, int wheel) { didSelectRow(row, wheel); });
     l->addWidget(picker_);
-    scroll_ = new QScrollArea(this);
+    scroll_ = ohm::PageKit::pageScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -46,7 +46,7 @@ QVBoxLayout* pageColumn(QWidget* page) {
     if (phone()) return new QVBoxLayout(page);
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(page);
+    auto* scroll = ohm::PageKit::pageScrollArea(page);
     scroll->setObjectName("pageScrollArea");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

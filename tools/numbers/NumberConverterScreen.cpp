@@ -112,7 +112,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     // The page scrolls, so that the field being typed can stand above our keyboard.
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
+    scroll_ = ohm::PageKit::pageScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);

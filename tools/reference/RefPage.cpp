@@ -148,7 +148,7 @@ void RefPage::buildFrame(const Text& heading, bool rule) {
     heading_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(inkColour()));
     if (pad()) heading_->setFixedHeight(landscape() ? 50 : 28);
     outer->addWidget(heading_);
-    scroll_ = new QScrollArea(this);
+    scroll_ = ohm::PageKit::pageScrollArea(this);
     scroll_->setObjectName("scrollView");
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);

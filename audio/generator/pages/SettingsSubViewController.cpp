@@ -425,7 +425,7 @@ void SettingsSubViewController::viewDidLoad() {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     // The tool's title above names the page; the page repeats it nowhere.
-    scroll_ = new QScrollArea(this);
+    scroll_ = ohm::PageKit::pageScrollArea(this);
     scroll_->setObjectName("scrollView");
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);

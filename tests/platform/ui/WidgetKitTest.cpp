@@ -1958,3 +1958,46 @@ TEST(PageKit, AGroundIsKnownWhileNothingElseMeetsTheWidget) {
     holder->move(0, 180);
     EXPECT_EQ(known(), std::nullopt);  // under the keyboard with its holder
 }
+
+// A page whose height grows with its width, too tall for the viewport
+// without the scroll bar and short enough with it: the area keeps the bar
+// instead of showing and hiding it from within each resize (a stack overflow
+// in a plain QScrollArea), and lets it go when it is resized to room enough.
+TEST(PageKit, APageThatFitsOnlyBesideItsScrollBarSettles) {
+    class Widening : public QWidget {
+    public:
+        Widening() {
+            QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+            p.setHeightForWidth(true);
+            setSizePolicy(p);
+        }
+        bool hasHeightForWidth() const override { return true; }
+        int heightForWidth(int w) const override { return 2 * w; }
+        QSize sizeHint() const override { return {100, 200}; }
+
+    protected:
+        // As a picture keeps its height for its width.
+        void resizeEvent(QResizeEvent*) override { setMinimumHeight(heightForWidth(width())); }
+    };
+    QWidget owner;
+    owner.resize(300, 590);
+    QScrollArea* area = PageKit::pageScrollArea(&owner);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(new Widening);
+    area->setWidget(page);
+    area->setGeometry(0, 0, 300, 590);
+    owner.show();
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    ASSERT_GT(area->verticalScrollBar()->width(), 0);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(page->width(), area->viewport()->width());
+    EXPECT_GE(page->height(), page->heightForWidth(page->width()));
+
+    area->setGeometry(0, 0, 300, 900);
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(page->width(), 300);
+}
