@@ -5,7 +5,6 @@
 
 #include <QShortcut>
 
-using ohm::SettingsStore;
 using namespace calcscreen;
 
 
@@ -69,15 +68,8 @@ bool CalculatorScreen::visitedBefore() const {
 }
 
 int CalculatorScreen::resultUnitId(int t) const {
-    // Read where it is held on every call (screens and saved calculations
-    // write it directly), only its key is made once.
-    if (t < 0 || t >= int(results_.size())) return int(keys().get(ohm::TemplateKey::US, t));
-    if (unitKeys_.size() != results_.size()) {
-        unitKeys_.clear();
-        for (int i = 0; i < int(results_.size()); ++i) unitKeys_.push_back(prefixKey_ + ohm::TemplateKey::US.key.name(i));
-    }
-    const ohm::Value v = SettingsStore::standard().objectForKey(unitKeys_[size_t(t)]);
-    return int(v.isAbsent() ? ohm::TemplateKey::US.key.fallback : v.toInteger());
+    // Read where it is held on every call: screens and saved calculations write it directly.
+    return int(keys().get(ohm::TemplateKey::US, t));
 }
 
 int CalculatorScreen::shownUnitId(int t) const {

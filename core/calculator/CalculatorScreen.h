@@ -20,6 +20,7 @@
 
 #include "core/calculator/NumberLabels.h"
 #include "core/calculator/ScreenDecl.h"
+#include "core/services/FieldValue.h"
 #include "core/values/Domain.h"
 #include "core/services/ScreenFactory.h"
 #include "core/services/ToolScreen.h"
@@ -144,6 +145,13 @@ public:
     QLabel* fieldHint(int k) const;
     // Shows field k as the store has it (text, value, buttons, slider).
     void initField(int k);
+    // The door every screen writes field k through (a value it worked out,
+    // one picked from a list, its example): stored under the field's keys,
+    // with the unit and factors it names, and shown as initField shows a
+    // stored field, without reading back what was just written. A text
+    // that does not read back is unreadable, with no value; the slider
+    // follows unless `v.slides` is false.
+    void writeField(int k, const ohm::FieldValue& v);
     double tol(int k) const;
     const std::vector<double>& EArray(int k) const;
 
@@ -187,10 +195,6 @@ protected:
     void setResults(std::span<const ShownResult> results);
     // Shows a text of the screen's own (a warning, a value without unit).
     void setResultText(int t, const QString& text);
-    // A text and value the screen worked out for field k: stored under its
-    // keys and shown as initField would show them, without reading back
-    // what was just written.
-    void writeField(int k, const QString& text, double value);
     // Texts over the schematic that repeat inputs: "%@ %@" of field k.
     QString repeatText(int k) const;
     void setRLabel(int tag, const QString& text);
@@ -259,7 +263,7 @@ public:
 private:
     struct Field;
     struct Result;
-    struct Reading;
+    using Reading = ohm::FieldValue;
     class Report;
     void beginReport();
     void endReport();
@@ -299,7 +303,8 @@ private:
     bool acceptsTyped(int k, const QString& text) const;
     void markUnreadable(int k, bool on);
     bool keepsTyped(const Field& f, int k, const QString& stored) const;
-    void showStored(Field& f, int k, const QString& text, double value);
+    void showStored(Field& f, int k, const QString& text, double value, bool retext = true);
+    void showField(Field& f, int k, const QString& text, double value, bool retext = true);
     void followWithSlider(int k);
     void applyPicture(int index);
     void showRefusedHint(int field);
@@ -320,8 +325,6 @@ private:
     // (from 1) of the first result it speaks of, between its fields and results.
     std::vector<QVBoxLayout*> warningSlots_;
     int warningPart_ = 0;
-    // The keys of the results' unit choices, made once: read for every result shown.
-    mutable std::vector<std::string> unitKeys_;
     QLabel* mainHeading_ = nullptr;
     std::vector<QLabel*> pictures_;
     // Labels over the pictures with their tags and places (fractions of the

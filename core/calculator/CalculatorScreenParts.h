@@ -233,16 +233,6 @@ struct CalculatorScreen::Field {
     }
 };
 
-// What field k reads, from typing or from our keyboards' reports alike.
-struct CalculatorScreen::Reading {
-    QString text;  // as the field shows it: the stored "dVal"
-    double value = std::numeric_limits<double>::quiet_NaN();  // in the base unit; NaN: none
-    std::optional<QString> unit;  // the unit the text is in, and the base unit it stands for
-    QString base;
-    std::optional<double> fieldFactor, sliderFactor;  // the unit's factor, under the field's or its slider's key
-    bool slides = true;  // the slider moves to the nearest entry of its list
-};
-
 // One user action (a key with every report its keyboard sends for it, a
 // slider move, a paste) is one report: its writes reach the store in one
 // transaction and the results are computed once, when the outermost report

@@ -4,7 +4,6 @@
 
 #include "core/calculator/CalculatorScreenParts.h"
 
-using ohm::SettingsStore;
 using namespace calcscreen;
 
 namespace {
@@ -85,10 +84,6 @@ void CalculatorScreen::exampleButtonPressed() {
         if (i >= decl_.example.size()) continue;
         const auto& ex = decl_.example[i];
         const bool generic = fd.keyboard == KeyboardClass::Main || fd.keyboard == KeyboardClass::MainMinus;
-        keys().set(ohm::FieldKey::dVal, k, ex.dVal);
-        if (ex.dUnit) keys().set(ohm::FieldKey::dUnit, k, *ex.dUnit);
-        keys().set(ohm::FieldKey::rVal, k, ex.rVal);
-        if (ex.rUnit) keys().set(ohm::FieldKey::rUnit, k, *ex.rUnit);
         if (ex.eVal1) keys().set(ohm::FieldKey::EVal1, k, *ex.eVal1);
         if (ex.eVal2) keys().set(ohm::FieldKey::EVal2, k, *ex.eVal2);
         if (fd.slider || fd.eTag) {
@@ -97,8 +92,15 @@ void CalculatorScreen::exampleButtonPressed() {
             keys().set(ohm::SliderKey::dF, k, ex.dF);
             if (ex.sndVal) keys().set(ohm::SliderKey::SndVal, k, *ex.sndVal);
         }
-        if (generic) keys().set(ohm::FieldKey::rF, k, ex.rF);
-        else keys().set(ohm::SliderKey::rF, k, ex.rF);
+        const auto text = [](const OptText& t) { return t ? std::optional<QString>(fromStd(*t)) : std::nullopt; };
+        // The slider is set once every key is in, as a load sets it.
+        writeField(k, {.text = fromStd(ex.dVal),
+                       .value = ex.rVal,
+                       .unit = text(ex.dUnit),
+                       .base = text(ex.rUnit),
+                       .fieldFactor = generic ? std::optional(ex.rF) : std::nullopt,
+                       .sliderFactor = generic ? std::nullopt : std::optional(ex.rF),
+                       .slides = false});
     }
     for (size_t t = 0; t < decl_.results.size(); ++t)
         if (decl_.results[t].saved) keys().set(ohm::TemplateKey::US, int(t), 0);

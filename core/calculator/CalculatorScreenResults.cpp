@@ -6,7 +6,6 @@
 
 #include <QVarLengthArray>
 
-using ohm::SettingsStore;
 using namespace calcscreen;
 
 

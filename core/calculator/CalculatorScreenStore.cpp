@@ -58,8 +58,8 @@ bool CalculatorScreen::keepsTyped(const Field& f, int k, const QString& stored) 
            (!f.unit || f.shownUnit == fieldText(ohm::FieldKey::dUnit, k));
 }
 
-void CalculatorScreen::showStored(Field& f, int k, const QString& text, double value) {
-    calcscreen::showText(f.text, text);
+void CalculatorScreen::showStored(Field& f, int k, const QString& text, double value, bool retext) {
+    if (retext) calcscreen::showText(f.text, text);
     f.shown = text;
     f.shownUnit = fieldText(ohm::FieldKey::dUnit, k);
     f.editUnit.reset();
@@ -73,16 +73,29 @@ void CalculatorScreen::showStored(Field& f, int k, const QString& text, double v
     }
 }
 
-void CalculatorScreen::writeField(int k, const QString& text, double value) {
-    if (k < 1 || k > int(fields_.size())) return;
+// As the store has it: the unit first (the text is read in it), then the
+// text and its value. A text kept as typed that cannot be read is
+// unreadable again, with no value.
+void CalculatorScreen::showField(Field& f, int k, const QString& text, double value, bool retext) {
+    if (keepsTyped(f, k, text)) return;
+    if (f.unit) ohm::PageKit::setTextInPlace(f.unit, fieldText(ohm::FieldKey::dUnit, k));
+    showStored(f, k, text, value, retext);
+    if (!readsBack(k, text)) {
+        f.value = std::numeric_limits<double>::quiet_NaN();
+        markUnreadable(k, true);
+    }
+}
+
+void CalculatorScreen::writeField(int k, const ohm::FieldValue& v) {
+    if (k < 1 || k > numberOfTextFields()) return;
     ohm::ScreenSettings s = keys();
-    s.set(ohm::FieldKey::dVal, k, text.toStdString());
-    // No value is kept as 0, as typing keeps it: the saved string carries no other.
-    s.set(ohm::FieldKey::rVal, k, std::isfinite(value) ? value : 0.0);
-    // The store gives back exactly what it was given.
+    ohm::storeFieldValue(s, k, v);
+    if (k > int(fields_.size())) return;  // not built yet: shown from the store once it is
     auto& f = *fields_[size_t(k - 1)];
-    if (!keepsTyped(f, k, text)) showStored(f, k, text, value);
-    followWithSlider(k);
+    // The field being typed keeps its cursor and its undo when the text is
+    // its own: a screen may store the value of what is typed on every key.
+    showField(f, k, v.text, v.value, !(f.text->isEditing() && f.text->text() == v.text));
+    if (v.slides) followWithSlider(k);
 }
 
 namespace {
@@ -121,17 +134,7 @@ void CalculatorScreen::initField(int k) {
     if (k < 1 || k > int(fields_.size())) return;
     auto& f = *fields_[size_t(k - 1)];
     {
-        const QString stored = fieldText(ohm::FieldKey::dVal, k);
-        if (!keepsTyped(f, k, stored)) {
-            // The unit first: the text is read in it.
-            if (f.unit) ohm::PageKit::setTextInPlace(f.unit, fieldText(ohm::FieldKey::dUnit, k));
-            showStored(f, k, stored, keys().get(ohm::FieldKey::rVal, k));
-            // Kept as typed when it could not be read: unreadable again, no value.
-            if (!readsBack(k, stored)) {
-                f.value = std::numeric_limits<double>::quiet_NaN();
-                markUnreadable(k, true);
-            }
-        }
+        showField(f, k, fieldText(ohm::FieldKey::dVal, k), keys().get(ohm::FieldKey::rVal, k));
         if (f.t) f.t->setText(fieldText(ohm::FieldKey::TVal, k));
         f.tol = keys().get(ohm::FieldKey::TrVal, k);
         if (f.slider) {
@@ -268,14 +271,9 @@ void CalculatorScreen::sliderValueChanged(int k) {
     if (!f.EArray.empty()) E = f.EArray[size_t(std::clamp(p, 0, int(f.EArray.size()) - 1))];
     const double dF = keys().get(ohm::SliderKey::dF, k);
     const double rF = keys().get(ohm::SliderKey::rF, k);
-    f.value = dF * (rF * E);
-    const QString text = fromStd(ohm::NumberText::format(dF * E, {0, 0, 10}));
-    f.text->setText(text);
-    f.shown = text;
-    if (readsNotation(k)) markUnreadable(k, false);
     keys().set(ohm::SliderKey::SndVal, k, p);
-    keys().set(ohm::FieldKey::dVal, k, text.toStdString());
-    keys().set(ohm::FieldKey::rVal, k, f.value);
+    // Where the user put it: the slider does not follow its own value.
+    writeField(k, {.text = fromStd(ohm::NumberText::format(dF * E, {0, 0, 10})), .value = dF * (rF * E), .slides = false});
     report.calculate();
 }
 

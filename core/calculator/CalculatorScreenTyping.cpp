@@ -243,8 +243,8 @@ bool CalculatorScreen::readsBack(int k, const QString& text) const {
     return r && !subnormal(r->value);
 }
 
-// The one writer of a field's value keys. The store writes a row only for a
-// value that changed: a key press costs one row, not five.
+// The one reader of a key press or a typed text. The store writes a row
+// only for a value that changed: a key press costs one row, not five.
 void CalculatorScreen::takeReading(int k, const Reading& r) {
     // Whichever way it came (a key of ours, the desk keyboard), a subnormal is refused, never kept.
     if (subnormal(r.value)) return keepRefused(k, r.text, true);
@@ -254,23 +254,24 @@ void CalculatorScreen::takeReading(int k, const Reading& r) {
     if (r.text.trimmed().isEmpty()) {
         // Cleared: no value, so the results that need it show none.
         f.value = std::numeric_limits<double>::quiet_NaN();
-        s.set(ohm::FieldKey::dVal, k, std::string());
-        s.set(ohm::FieldKey::rVal, k, 0.0);
+        ohm::storeFieldValue(s, k, {});
         f.shown = QString();
         return;
     }
-    if (r.unit && f.unit) {
-        s.set(ohm::FieldKey::dUnit, k, r.unit->toStdString());
-        s.set(ohm::FieldKey::rUnit, k, r.base.toStdString());
+    // A field without a unit button keeps its unit keys.
+    const bool unit = r.unit && f.unit;
+    if (unit) {
         f.shownUnit = *r.unit;
         // A text being typed keeps the unit it is typed in beside it.
         if (!f.editUnit) ohm::PageKit::setTextInPlace(f.unit, *r.unit);
     }
-    if (r.fieldFactor) s.set(ohm::FieldKey::rF, k, *r.fieldFactor);
-    if (r.sliderFactor) s.set(ohm::SliderKey::rF, k, *r.sliderFactor);
     f.value = r.value;
-    s.set(ohm::FieldKey::dVal, k, r.text.toStdString());
-    s.set(ohm::FieldKey::rVal, k, std::isfinite(r.value) ? r.value : 0.0);
+    ohm::storeFieldValue(s, k, {.text = r.text,
+                                .value = r.value,
+                                .unit = unit ? r.unit : std::nullopt,
+                                .base = unit ? std::optional(r.base.value_or(QString())) : std::nullopt,
+                                .fieldFactor = r.fieldFactor,
+                                .sliderFactor = r.sliderFactor});
     f.shown = r.text;
     // After the action's last report: a keyboard sends its slider's list and scale after the value.
     f.follows = r.slides && std::isfinite(r.value);

@@ -7,6 +7,7 @@
 
 #include "core/keyboards/CustomView.h"
 #include "core/values/Units.h"
+#include "core/services/FieldValue.h"
 #include "core/services/UnitChoices.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/NumberText.h"
@@ -111,12 +112,14 @@ void USPopupViewController::updateUnitAfterExitFromSelector(QAbstractButton* sen
         const UnitChoices::Choice* c = UnitChoices::find(page, t);
         // A generic keyboard's own title missing from the page keeps that keyboard's factor.
         const double f = c ? c->value : Units::factor(t).value_or(1);
-        const double shown = ohm::NumberText::leadingDouble(own.get(ohm::FieldKey::dVal, k));
-        own.set(ohm::FieldKey::dUnit, k, t);
-        own.set(ohm::FieldKey::rVal, k, shown * f);
-        own.set(ohm::FieldKey::rUnit, k, pageText.toStdString());
-        own.set(ohm::SliderKey::rF, k, f);
-        own.set(ohm::FieldKey::rF, k, f);
+        // The text stays; its number is read again in the unit chosen.
+        const std::string text = own.get(ohm::FieldKey::dVal, k);
+        ohm::storeFieldValue(own, k, {.text = QString::fromStdString(text),
+                                      .value = ohm::NumberText::leadingDouble(text) * f,
+                                      .unit = title,
+                                      .base = pageText,
+                                      .fieldFactor = f,
+                                      .sliderFactor = f});
         break;
     }
     case UnitChoices::Kind::SeriesAndDecades: {

@@ -57,7 +57,7 @@ public:
         if (fault_ == Fault::StoredInput && !textField(3)->isEditing()) {
             // Field 3 worked out from what the store last read from field 1.
             const double given = 2 * ohm::SettingsStore::standard().doubleForKey(key(TF::rVal, 1).toStdString());
-            writeField(3, QString::number(given), given);
+            writeField(3, {.text = QString::number(given), .value = given});
         }
     }
     static ScreenDecl declFor(Fault f, const char* prefix, int fields) {

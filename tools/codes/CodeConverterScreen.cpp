@@ -272,8 +272,7 @@ QLabel* CodeConverterScreen::conversionLabel(int tag) const {
 
 void CodeConverterScreen::exampleButtonPressed() {
     const CodeTexts t = textsOf(kind_);
-    keys().set(ohm::FieldKey::dVal, 1, t.example);
-    keys().set(ohm::FieldKey::rVal, 1, t.exampleValue);
+    writeField(1, {.text = QString::fromUtf8(t.example), .value = t.exampleValue});
     applyManualLoadChanges();
 }
 
@@ -309,8 +308,7 @@ void CodeConverterScreen::doCalculation() {
     }
     if (!(v >= 0)) v = 0;
     value_ = v;
-    keys().set(ohm::FieldKey::dVal, 1, code);
-    keys().set(ohm::FieldKey::rVal, 1, v);
+    writeField(1, {.text = text, .value = v});
 
     BandedDrawing part;
     switch (kind_) {

@@ -402,13 +402,13 @@ void ColourCodeScreen::doReturnFromPicker(double v, double t, double u) {
     if (!entry) return;
     ohm::ScreenSettings own = keys();
     const auto set = [&own](ohm::schema::FieldText name, const std::string& text) { own.set(name, 1, text); };
-    set(ohm::FieldKey::dVal, entry->text);
-    set(ohm::FieldKey::dUnit, entry->unit);
-    set(ohm::FieldKey::rUnit, textsOf(kind_).baseUnit);
     set(ohm::FieldKey::EVal2, entry->decade);
-    keys().set(ohm::FieldKey::rVal, 1, v);
-    keys().set(ohm::SliderKey::rF, 1, entry->unitFactor);
     keys().set(ohm::SliderKey::dF, 1, entry->decadeFactor);
+    writeField(1, {.text = QString::fromStdString(entry->text),
+                   .value = v,
+                   .unit = QString::fromStdString(entry->unit),
+                   .base = QString::fromUtf8(textsOf(kind_).baseUnit),
+                   .sliderFactor = entry->unitFactor});
     keys().set(ohm::FieldKey::TrVal, 1, t);
     if (const auto text = codes::toleranceText(t)) set(ohm::FieldKey::TVal, *text);
     else keys().remove(ohm::FieldKey::TVal, 1);

@@ -174,7 +174,7 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
     // it shows and a restart brings it back.
     const double levels[10] = {0, l.power, l.dbw, l.dbm, 0, 0, 0, l.dbuv, l.dbv, l.dbu};
     for (int k : {2, 3, 7, 8, 9})
-        if (k != src) writeField(k, number(levels[k]), levels[k]);
+        if (k != src) writeField(k, {.text = number(levels[k]), .value = levels[k]});
     if (src != Power) {
         // The computed power in the prefix of its size (1 mW, not "0.0" W at two
         // digits), where the field's keyboard has that unit; watts otherwise.
@@ -184,7 +184,7 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
         const QString shown = std::isfinite(l.power)
                                   ? QString::fromStdString(ResultConvert::numberText(l.power / factor, false, 1e6))
                                   : QString();
-        writeField(Power, shown, l.power);
+        writeField(Power, {.text = shown, .value = l.power});
         if (fieldText(ohm::FieldKey::dUnit, 1) != unit || keys().get(ohm::FieldKey::rF, 1) != factor) {
             keys().set(ohm::FieldKey::dUnit, 1, unit.toStdString());
             keys().set(ohm::FieldKey::rUnit, 1, "W");
@@ -199,7 +199,7 @@ void Calc32ViewControllerSub1IPAD::doCalculation() {
         const double v = k == Vrms ? l.vrms : l.vpp;
         const int id = std::clamp(resultUnitId(k - Vrms), 0, 4);
         const QString text = resultTextFor(Quantity::Voltage, v, id).value_or(QString());
-        writeField(k, text, ohm::NumberText::leadingDouble(text.toStdString()));
+        writeField(k, {.text = text, .value = ohm::NumberText::leadingDouble(text.toStdString())});
     }
     // The voltage results stand hidden behind the voltage fields; the first
     // carries the reason for the levels a field cannot show.

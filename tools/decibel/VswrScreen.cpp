@@ -73,8 +73,7 @@ void Calc32ViewControllerSub5IPAD::doRangeLabelAnimation() {
 void Calc32ViewControllerSub5IPAD::doCalculation() {
     // A reflection coefficient above 1 falls back to zero.
     if (value(2) > 1) {
-        keys().set(ohm::FieldKey::dVal, 2, "0.0");
-        keys().set(ohm::FieldKey::rVal, 2, 0);
+        writeField(2, {.text = "0.0", .value = 0});
         initCalc();
         doRangeLabelAnimation();
     }

@@ -102,7 +102,7 @@ double LedRsetScreen::rset() {
     const QString cut = parts[0] + "." + parts[1].left(2) + exponent;
     const double factor = keys().get(ohm::FieldKey::rF, 1);
     const double v = cut.toDouble() * factor;
-    writeField(1, cut, v);  // the template's value too: what is shown is what a restart brings back
+    writeField(1, {.text = cut, .value = v});  // the template's value too: what is shown is what a restart brings back
     return v;
 }
 

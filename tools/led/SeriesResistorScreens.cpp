@@ -257,11 +257,8 @@ void LedSeriesResistorScreen::returnFromLEDPicker(LEDPickerViewController*, doub
     // The close key hands back the value it was given: the field stays as typed.
     if (!std::isfinite(x) || x == value(2)) return;
     const QString text = QString::asprintf("%.1f", x);
-    keys().set(ohm::FieldKey::dUnit, 2, "V");
-    keys().set(ohm::FieldKey::dVal, 2, text.toStdString());
-    keys().set(ohm::FieldKey::rVal, 2, text.toDouble());  // text and value agree
-    keys().set(ohm::FieldKey::rUnit, 2, "V");
-    keys().set(ohm::FieldKey::rF, 2, 1.0);
+    // text and value agree
+    writeField(2, {.text = text, .value = text.toDouble(), .unit = "V", .base = "V", .fieldFactor = 1.0});
     applyManualLoadChanges();
 }
 

@@ -78,7 +78,7 @@ void Calc12ViewControllerSub2IPAD::buildExtras() {
 }
 
 void Calc12ViewControllerSub2IPAD::exampleButtonPressed() {
-    keys().set(ohm::FieldKey::dVal, 1, "170");
+    writeField(1, {.text = "170", .value = 170});
     applyManualLoadChanges();
 }
 
@@ -95,9 +95,7 @@ QWidget* Calc12ViewControllerSub2IPAD::tapArea(int i) const {
 }
 
 void Calc12ViewControllerSub2IPAD::setAddress(int64_t a) {
-    const QString text = QString::number(a);
-    keys().set(ohm::FieldKey::dVal, 1, text.toStdString());
-    initField(1);  // the template's copy too, as a restart reads it
+    writeField(1, {.text = QString::number(a), .value = double(a)});
     doCalculation();
 }
 
@@ -150,8 +148,7 @@ void Calc12ViewControllerSub2IPAD::doCalculation() {
     if (a < 0) {
         // a damaged or loaded negative text: shown and kept as 0
         a = 0;
-        keys().set(ohm::FieldKey::dVal, 1, "0");
-        initField(1);
+        writeField(1, {.text = "0", .value = 0});
     }
     if (!base_) buildSwitch();
     const double s = scale();

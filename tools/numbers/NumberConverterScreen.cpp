@@ -278,7 +278,7 @@ void Calc12ViewControllerSub1IPAD::initCalc() {
 }
 
 void Calc12ViewControllerSub1IPAD::exampleButtonPressed() {
-    keys().set(ohm::FieldKey::dVal, 1, "11001");
+    store(1, "11001");
     applyManualLoadChanges();
 }
 

@@ -112,7 +112,7 @@ void Calc29ViewControllerIPAD::NanometerSliderValueChanged(double v) {
     const QString text = QString::fromStdString(ohm::NumberText::format(nm, {0, 0, 10}));
     if (auto* f = textField(1)) f->setText(text);
     // Stored and taken as the field's value from what is written, not read back.
-    writeField(1, text, nm);
+    writeField(1, {.text = text, .value = nm});
     keys().set(ohm::FieldKey::rF, 1, 1);
     keys().set(kSlider, static_cast<long long>(nm));
     doNanometerToRGB(nm);

@@ -148,7 +148,7 @@ void Calc13ViewControllerIPAD::writeBack(int k, double v) {
     const OhmsLaw::Shown s = OhmsLaw::show(OhmsLaw::Quantity(k), v, ohm::ValuesContext::decimalPoints());
     if (!s.valid) {
         // 0/0 has no value: the field is emptied rather than left with its old answer.
-        writeField(k, QString(), 0);
+        writeField(k, {.text = QString(), .value = 0});
         if (auto* u = unitButton(k)) u->setText(fieldText(ohm::FieldKey::dUnit, k));
         return;
     }
@@ -159,7 +159,7 @@ void Calc13ViewControllerIPAD::writeBack(int k, double v) {
     keys().set(ohm::FieldKey::dUnit, k, s.unit);
     keys().set(ohm::FieldKey::rUnit, k, s.baseUnit);
     // Shown from what is written, not read back: the field's other keys stay as they were.
-    writeField(k, text, v);
+    writeField(k, {.text = text, .value = v});
     keys().set(ohm::FieldKey::rF, k, s.factor);
     if (auto* u = unitButton(k)) u->setText(unit);
     // Its keyboard opens on that unit; set up again only when it shows another

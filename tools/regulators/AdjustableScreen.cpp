@@ -373,18 +373,18 @@ void AdjustableScreen::returnFromJupPickerHelper(int row) {
     method_ = name == methodZeroPart(polarity_) ? 0 : 1;
     keys().set(kMethod, method_);
     updateLDOView(true);
-    keys().set(ohm::FieldKey::dVal, 4, vref.toStdString());
-    keys().set(ohm::FieldKey::dUnit, 4, "V");
-    keys().set(ohm::FieldKey::rVal, 4, ohm::NumberText::leadingDouble(vref.toStdString()));
-    keys().set(ohm::FieldKey::rUnit, 4, "V");
     // The template reads the typed factor of a component field from its slider key.
-    keys().set(ohm::FieldKey::rF, 4, 1.0);
-    keys().set(ohm::SliderKey::rF, 4, 1.0);
-    keys().set(ohm::FieldKey::dVal, 5, iadj.toStdString());
-    keys().set(ohm::FieldKey::dUnit, 5, "µA");
-    keys().set(ohm::FieldKey::rVal, 5, ohm::NumberText::leadingDouble(iadj.toStdString()) / 1e6);
-    keys().set(ohm::FieldKey::rUnit, 5, "A");
-    keys().set(ohm::FieldKey::rF, 5, 1e-6);
+    writeField(4, {.text = vref,
+                   .value = ohm::NumberText::leadingDouble(vref.toStdString()),
+                   .unit = "V",
+                   .base = "V",
+                   .fieldFactor = 1.0,
+                   .sliderFactor = 1.0});
+    writeField(5, {.text = iadj,
+                   .value = ohm::NumberText::leadingDouble(iadj.toStdString()) / 1e6,
+                   .unit = "µA",
+                   .base = "A",
+                   .fieldFactor = 1e-6});
     initCalc();
     doCalculation();
 }
@@ -496,7 +496,7 @@ void AdjustableScreen::doCalculation() {
                 ohm::TextField* f = textField(k);
                 if (f && !f->isEditing() && !f->text().startsWith('-')) {
                     if (ohm::AppState::macMode()) {
-                        writeField(k, "-" + f->text(), v);
+                        writeField(k, {.text = "-" + f->text(), .value = v});
                     } else {
                         f->setText("-" + f->text());
                     }

@@ -296,7 +296,7 @@ void CutOffFinderScreen::writeBack(int k, double v) {
     // Text, unit, decade and the value the template reads: what the keys
     // just written hold, so what the field shows is what a restart brings
     // back. The field's other keys stay as they were.
-    writeField(k, w ? QString::fromStdString(w->text) : QString(), v);
+    writeField(k, {.text = w ? QString::fromStdString(w->text) : QString(), .value = v});
     if (w) {
         if (auto* u = unitButton(k)) ohm::PageKit::setTextInPlace(u, QString::fromStdString(w->unit));
         if (auto* e = EButton(k))

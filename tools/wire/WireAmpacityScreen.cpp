@@ -160,11 +160,11 @@ void Calc26ViewControllerIPAD::applyInputType(int section, bool writeDefault) {
     const int t = type(section);
     if (writeDefault) {
         const Default d = defaultOf(section, t);
-        keys().set(ohm::FieldKey::dVal, k, d.dVal);
-        keys().set(ohm::FieldKey::dUnit, k, d.dUnit);
-        keys().set(ohm::FieldKey::rVal, k, d.rVal);
-        keys().set(ohm::FieldKey::rUnit, k, d.rUnit);
-        keys().set(ohm::FieldKey::rF, k, d.rF);
+        writeField(k, {.text = QString::fromUtf8(d.dVal),
+                       .value = d.rVal,
+                       .unit = QString::fromUtf8(d.dUnit),
+                       .base = QString::fromUtf8(d.rUnit),
+                       .fieldFactor = d.rF});
         initCalc();
     }
     if (auto* kb = qobject_cast<UnitListKeyboard*>(customKeyboard(k)))

@@ -135,6 +135,22 @@ TEST(CodeConverterScreens, ZeroOhmLinkAndTheTypingFilter) {
     EXPECT_DOUBLE_EQ(c->decodedTolerance(), 0.1);
 }
 
+// A key typed inside the code stays where it was typed, and the field's
+// value is the code's, as stored.
+TEST(CodeConverterScreens, AKeyInsideTheCodeKeepsTheCaret) {
+    ScreenHarness h;
+    auto* s = openConverter(h, make<Calc24ViewControllerSub6aIPAD>());
+    ohm::TextField* f = s->textField(1);
+    enter(h, s, "12");
+    f->setCursorPosition(1);
+    ohm::test::typeKeys(f, "0");
+    h.settle();
+    EXPECT_EQ(f->text(), "102");
+    EXPECT_EQ(f->cursorPosition(), 2);
+    EXPECT_DOUBLE_EQ(h.storedDouble("C24S6TF_1_rVal"), 1000);
+    EXPECT_DOUBLE_EQ(s->value(1), 1000);
+}
+
 // A click takes the whole code, so a new one replaces it; the chip takes no
 // more characters than a code of its kind has, and says so.
 TEST(CodeConverterScreens, AClickSelectsTheCodeAndTheChipTakesNoMore) {

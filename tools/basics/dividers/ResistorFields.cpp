@@ -21,14 +21,14 @@ void write(CalculatorScreen& s, int k, double ohms, int maxFraction) {
     f.minIntegerDigits = 0;
     f.minFractionDigits = 0;
     f.maxFractionDigits = maxFraction;
-    s.keys().set(ohm::FieldKey::dUnit, k, d.unit);
-    s.keys().set(ohm::FieldKey::rUnit, k, "Ω");
-    s.keys().set(ohm::FieldKey::rVal, k, ohms);
-    s.keys().set(ohm::FieldKey::dVal, k, ohm::NumberText::format(d.value, f));
     // Typing and the slider read the slider's factor: both keys get the
     // new unit's, so the next digit is read in the unit the field shows.
-    s.keys().set(ohm::FieldKey::rF, k, d.factor);
-    s.keys().set(ohm::SliderKey::rF, k, d.factor);
+    s.writeField(k, {.text = QString::fromStdString(ohm::NumberText::format(d.value, f)),
+                     .value = ohms,
+                     .unit = QString::fromStdString(d.unit),
+                     .base = "Ω",
+                     .fieldFactor = d.factor,
+                     .sliderFactor = d.factor});
 }
 
 void swap(CalculatorScreen& s, int k1, int k2) {
