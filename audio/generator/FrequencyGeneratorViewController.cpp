@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -86,7 +87,7 @@ QPushButton* FrequencyGeneratorViewController::waveformButton(int t) const {
     return tone_ && t >= 0 && t < 5 ? tone_->waveformButtons[t] : nullptr;
 }
 QPushButton* FrequencyGeneratorViewController::leftRightButton(int t) const { return t >= 0 && t < 3 ? leftRightButtons_[t] : nullptr; }
-QPushButton* FrequencyGeneratorViewController::noiseButton(int t) const {
+QAbstractButton* FrequencyGeneratorViewController::noiseButton(int t) const {
     return noise_ && t >= 0 && t < 7 ? noise_->noiseButtons[t] : nullptr;
 }
 ohm::SegmentedControl* FrequencyGeneratorViewController::fineTuneControl() const { return tone_ ? tone_->fineTune : nullptr; }
@@ -211,14 +212,21 @@ void FrequencyGeneratorViewController::buildTools(QGridLayout* grid, int& row, b
         bpmStateLabelMain_ = new QLabel(this);
         bpmStateLabelMain_->setObjectName("bpmStateLabelMain");
         bpmStateLabelMain_->setMinimumWidth(50);
-        tools->addWidget(bpmButton_);
-        tools->addWidget(bpmStateLabelMain_);
     }
+    // A 320-point row holds the phase, fine-tuning and history buttons; the
+    // tempo and its state go under them there.
+    QHBoxLayout* tempo = bpm && SinglePage::narrowPhone() ? new QHBoxLayout : tools;
+    if (bpm) {
+        tempo->addWidget(bpmButton_);
+        tempo->addWidget(bpmStateLabelMain_);
+    }
+    if (tempo != tools) tempo->addStretch(1);
     tools->addStretch(1);
     historyButton_ = addToolButton(ExtrasStrings::text("historyText"), "historyButton");
     connect(historyButton_, &QPushButton::clicked, this, [this] { openHistoryPopover(); });
     tools->addWidget(historyButton_);
     grid->addLayout(tools, row++, 0, 1, 4);
+    if (tempo != tools) grid->addLayout(tempo, row++, 0, 1, 4);
     updateBPMSwitchText();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Popover.h"
 #include "platform/ui/ViewController.h"
 
+class QAbstractButton;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -64,7 +65,7 @@ public:
     QPushButton* playPauseButton() const { return playPauseButton_; }
     QPushButton* waveformButton(int tag) const;
     QPushButton* leftRightButton(int tag) const;
-    QPushButton* noiseButton(int tag) const;
+    QAbstractButton* noiseButton(int tag) const;
     QLabel* outOfRangeLabel() const;
     QLabel* timedPlaybackLabel() const { return timedPlaybackLabel_; }
     QLabel* noticeLabel() const { return noticeLabel_; }

@@ -189,7 +189,8 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
         connect(sl, &ohm::Slider::valueChanged, this, [this, side](double r) { sliderValueChanged(side, r); });
 
         auto* presets = new QHBoxLayout;
-        presets->addSpacing(labelW);
+        // In line with the slider where there is room; a narrow phone takes the margins first.
+        presets->addSpacerItem(new QSpacerItem(labelW, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
         for (int i = 0; i < 5; ++i) {
             auto* b = new QPushButton(degreeText(kPresets[i]), this);
             b->setObjectName(QString("phasePreset%1_%2").arg(side).arg(kPresets[i]));
@@ -207,7 +208,7 @@ WYPhaseButtonPopoverViewController::WYPhaseButtonPopoverViewController(QSize pop
             const int deg = kPresets[i];
             connect(b, &QPushButton::clicked, this, [this, side, deg] { buttonSetPhase(side, deg); });
         }
-        presets->addSpacing(labelW);
+        presets->addSpacerItem(new QSpacerItem(labelW, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
         v->addLayout(presets);
 
         auto* st = new ohm::SegmentedControl({"-", "+"}, this);

@@ -147,7 +147,8 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     headings_[s] = new QLabel(text(s ? "rightChannelFrequencyText" : "leftChannelFrequencyText"), this);
     headings_[s]->setObjectName(QStringLiteral("heading%1").arg(s));
     QFont hf = headings_[s]->font();
-    hf.setPointSize(16);
+    // Half a 320-point phone holds "Rechter Kanal" a size smaller.
+    hf.setPointSize(SinglePage::narrowPhone() ? 13 : 16);
     headings_[s]->setFont(hf);
     grid->addWidget(headings_[s], row++, col);
     grid->addWidget(new QLabel(text(s ? "rightFrequencyText" : "leftFrequencyText"), this), row++, col);
@@ -245,6 +246,12 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
 
     infoLines_[s] = new QLabel(this);
     infoLines_[s]->setObjectName(QStringLiteral("infoLine%1").arg(s));
+    // Half a 320-point phone breaks "Rechts: 1.0 kHz @ 100%" in two lines; the
+    // grid keeps room for both, as it asks no label its height for a width.
+    if (SinglePage::narrowPhone()) {
+        infoLines_[s]->setWordWrap(true);
+        infoLines_[s]->setMinimumHeight(2 * infoLines_[s]->fontMetrics().lineSpacing());
+    }
     grid->addWidget(infoLines_[s], row++, col);
 
     auto* play = new QHBoxLayout;

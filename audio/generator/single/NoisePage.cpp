@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,7 +33,11 @@ constexpr int kCustomTag = 6;
 void NoisePage::build(QVBoxLayout* column) {
     auto* grid = new QGridLayout;
     for (int t = 0; t < 7; ++t) {
-        auto* b = new QPushButton(text(kNoiseKeys[t]), &screen_);
+        // The colour's picture with its name under it, so four share a phone's row.
+        auto* b = new QToolButton(&screen_);
+        b->setText(text(kNoiseKeys[t]));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setObjectName(QStringLiteral("noiseButton%1").arg(t));
         b->setCheckable(true);
         noiseButtons[t] = b;
@@ -46,13 +51,18 @@ void NoisePage::build(QVBoxLayout* column) {
                                : ohm::SharedIcons::named(pic);
         if (!icon.isNull()) {
             b->setIcon(icon);
-            b->setIconSize(QSize(60, 18));
+            b->setIconSize(SinglePage::narrowPhone() ? QSize(50, 15) : QSize(60, 18));
         }
         QObject::connect(b, &QPushButton::clicked, &screen_, [this, t] { noiseButtonPressed(t); });
     }
+    // The description wraps: a column gives it the height its lines need,
+    // where a grid row gave it the height of one width and cut the second line.
+    column->addLayout(grid);
     noiseDescription_ = new QLabel(&screen_);
+    noiseDescription_->setObjectName("noiseDescription");
     noiseDescription_->setWordWrap(true);
-    grid->addWidget(noiseDescription_, 2, 0, 1, 4);
+    column->addWidget(noiseDescription_);
+    grid = new QGridLayout;
     noiseType = new ohm::SegmentedControl({text("lowPassText"), text("highPassText")}, &screen_);
     noiseType->setObjectName("segmentedControlCustomNoise");
     noiseType->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::JupnoiseFilterTypeIsLowPass) ? 0 : 1);

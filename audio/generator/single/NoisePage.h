@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 namespace ohm {
 class Slider;
 class SegmentedControl;
@@ -26,7 +27,7 @@ public:
     void filterTypeChosen(int segment);
     void cutOffChanged(double hz);
 
-    QPushButton* noiseButtons[7] = {};
+    QToolButton* noiseButtons[7] = {};
     ohm::SegmentedControl* noiseType = nullptr;
     ohm::Slider* noiseSlider = nullptr;
     QPushButton* minButton = nullptr;

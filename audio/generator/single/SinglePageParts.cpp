@@ -16,6 +16,7 @@
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/MainKeyboard.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/SharedIcons.h"
@@ -151,6 +152,11 @@ void setFace(QPushButton* b, const QString& picture, const QString& name, const 
     b->setIconSize(size);
     b->setText(QString());
     ohm::nameButton(b, name);
+}
+
+bool narrowPhone() {
+    const auto& p = ohm::DeviceProfile::current();
+    return p.isPhone() && p.width < 375;
 }
 
 void fitToText(QPushButton* b) {

@@ -52,6 +52,10 @@ bool setPicture(QPushButton* b, const QString& name, const QSize& size);
 // the button does, as its tooltip and accessible name.
 void setFace(QPushButton* b, const QString& picture, const QString& name, const QSize& size, bool tinted = false);
 
+// A phone narrower than 375 points (320): rows that hold their texts on
+// every other phone are laid out otherwise there.
+bool narrowPhone();
+
 // A worded button may shrink to the width its text needs, no further (not
 // to the style's wider least width, which a phone row cannot give).
 void fitToText(QPushButton* b);

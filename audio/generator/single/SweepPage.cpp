@@ -115,8 +115,15 @@ void SweepPage::buildEndsAndTime(QGridLayout* grid, int& row) {
     sweepSlider->setValue(std::clamp(ohm::settings().get(ohm::Key::CalcSweepTimeValue), 0.1, longest));
     timeForSweepSliderButton_ = new QPushButton(seconds(longest), &screen_);
     timeForSweepSliderButton_->setObjectName("timeForSweepSliderButton");
-    grid->addWidget(sweepTimeLabel, row, 0);
-    grid->addWidget(sweepSlider, row, 1, 1, 2);
+    // In its large type the time needs more than a 320-point column: it
+    // takes the row above its slider there.
+    if (SinglePage::narrowPhone()) {
+        grid->addWidget(sweepTimeLabel, row++, 0, 1, 4);
+        grid->addWidget(sweepSlider, row, 0, 1, 3);
+    } else {
+        grid->addWidget(sweepTimeLabel, row, 0);
+        grid->addWidget(sweepSlider, row, 1, 1, 2);
+    }
     grid->addWidget(timeForSweepSliderButton_, row++, 3);
     repeatButton = new QPushButton(&screen_);
     repeatButton->setObjectName("repeatButton");

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLayout>
+#include <QToolButton>
 
 #include "ContractChecks.h"
 #include "ScreenHarness.h"
@@ -28,13 +29,19 @@
 namespace contract = ohm::test::contract;
 
 namespace {
-// A worded button narrower or lower than its text: a sliver, "10(" for "-100".
+// A worded button narrower or lower than its text (and its picture): a
+// sliver, "10(" for "-100", "We" for "Weiß" beside its noise picture.
 std::vector<std::string> buttonTextProblems(const QWidget& screen) {
     std::vector<std::string> p;
     for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(&screen) || b->isWindow() || b->text().isEmpty()) continue;
         const QFontMetrics fm(b->font());
-        const int w = fm.horizontalAdvance(b->text()), h = fm.height();
+        const QSize icon = b->icon().isNull() ? QSize() : b->iconSize();
+        const auto* tool = qobject_cast<const QToolButton*>(b);
+        const bool under = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+        const int text = fm.horizontalAdvance(b->text());
+        const int w = under ? std::max(text, icon.width()) : text + (icon.isEmpty() ? 0 : icon.width() + 4);
+        const int h = fm.height() + (under ? icon.height() : 0);
         if (w > b->width() || h > b->height())
             p.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\" needs " + std::to_string(w) +
                         " x " + std::to_string(h) + ", has " + std::to_string(b->width()) + " x " + std::to_string(b->height()));
@@ -57,12 +64,15 @@ TEST(GeneratorPagesGallery, EveryPageFitsItsHostInBothLanguagesAppearancesAndIdi
     ASSERT_TRUE(out.mkpath("."));
     contract::WarningTrap::install();
     const std::string savedLanguage = ohm::AppState::languageCode();
+    const ohm::AppState::ScreenMetrics savedMetrics = ohm::AppState::screenMetrics();
     const char* pages[5] = {"tone", "sweep", "noise", "dual", "settings"};
     for (const char* lang : {"en", "de"})
         for (bool dark : {false, true})
-            for (ohm::Idiom idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
+            for (const QSize phone : {QSize(), QSize(390, 844), QSize(320, 568), QSize(320, 480)}) {
+                const ohm::Idiom idiom = phone.isEmpty() ? ohm::Idiom::Pad : ohm::Idiom::Phone;
                 const bool pad = idiom == ohm::Idiom::Pad;
-                const QString name = QStringLiteral("C6S4_%1_%2_%3").arg(lang, dark ? "dark" : "light", pad ? "pad" : "phone");
+                const QString name = QStringLiteral("C6S4_%1_%2_%3").arg(lang, dark ? "dark" : "light",
+                                                                         pad ? QStringLiteral("pad") : QStringLiteral("phone%1x%2").arg(phone.width()).arg(phone.height()));
                 SCOPED_TRACE(name.toStdString());
                 ohm::AppState::setLanguageCode(lang);
                 ohm::test::ScreenHarness h(ohm::test::ScreenHarness::Mode::Touch, idiom);
@@ -72,6 +82,13 @@ TEST(GeneratorPagesGallery, EveryPageFitsItsHostInBothLanguagesAppearancesAndIdi
                     ohm::DeviceProfile::current().width = 1366;
                     ohm::DeviceProfile::current().height = 768;
                     h.window()->resize(1024, 768 - 50 - 120);
+                } else {
+                    ohm::DeviceProfile::current().width = phone.width();
+                    ohm::DeviceProfile::current().height = phone.height();
+                    ohm::AppState::screenMetrics().width = float(phone.width());
+                    ohm::AppState::screenMetrics().height = float(phone.height());
+                    ohm::AppState::screenMetrics().widthSurplus = float(phone.width() - 320);
+                    h.window()->resize(phone);
                 }
                 ohm::SettingsStore::standard().setBool(dark, "UseDarkMode");
                 ohm::AppDelegate::applyGlobalLook();  // the app's palette, so a dark page is seen dark
@@ -103,6 +120,7 @@ TEST(GeneratorPagesGallery, EveryPageFitsItsHostInBothLanguagesAppearancesAndIdi
                 for (const auto& w : contract::WarningTrap::take()) ADD_FAILURE() << "Qt warning: " << w;
             }
     ohm::AppState::setLanguageCode(savedLanguage);
+    ohm::AppState::screenMetrics() = savedMetrics;
     ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
     ohm::AppDelegate::applyGlobalLook();
     contract::WarningTrap::remove();
