@@ -110,18 +110,9 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     const bool dark = ohm::AppState::useDarkMode();
     const bool phone = ohm::DeviceProfile::current().isPhone();
     // The page scrolls, so that the field being typed can stand above our keyboard.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = ohm::PageKit::pageScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    outer->addWidget(scroll_);
-    auto* page = new QWidget;
-    scroll_->setWidget(page);
-    ohm::PageKit::stepByLines(scroll_);
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(phone ? 8 : 16, 12, phone ? 8 : 16, 12);
+    const ohm::PageKit::ScrollingPage page = ohm::PageKit::scrollingPage(this, true);
+    scroll_ = page.scroll;
+    QVBoxLayout* v = page.rows;
     auto* heading = codes_ui::heading(LangText{"Number Converter", "Zahlenkonverter"}.text(), this);
     v->addWidget(heading);
 
