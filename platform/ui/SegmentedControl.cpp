@@ -33,7 +33,11 @@ public:
         // 8 px either side and 3 above and below, inside a 1 px border.
         return {w + 2 * 8 + 2, h + 2 * 3 + 2};
     }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // On a narrow page the title keeps 2 px either side instead of 8.
+    QSize minimumSizeHint() const override {
+        const QSize s = sizeHint();
+        return {s.width() - 2 * 6, s.height()};
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -109,6 +113,7 @@ void SegmentedControl::rebuild(const QStringList& titles) {
         auto* b = new Segment(titles[i], &look_, this);
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         group_->addButton(b, i);
         layout()->addWidget(b);
     }

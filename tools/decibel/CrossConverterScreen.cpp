@@ -8,6 +8,7 @@
 
 #include "core/keyboards/InvertImage.h"
 #include "core/keyboards/UnitListKeyboard.h"
+#include "platform/ui/FitPicture.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "core/values/ResultConvert.h"
@@ -86,7 +87,8 @@ void Calc32ViewControllerSub1IPAD::viewDidLoad() {
     info_ = new QLabel(this);
     info_->setObjectName("infoTextLabel");
     info_->setWordWrap(true);
-    formula_ = new QLabel(this);
+    // Shrinks to a narrow page's width.
+    formula_ = new ohm::FitPicture(this);
     formula_->setObjectName("formulaPicture");
     CalculatorScreen::viewDidLoad();
     extraArea()->addWidget(info_);
@@ -258,7 +260,9 @@ void Calc32ViewControllerSub1IPAD::animateFormula() {
     variant.voltageLetter = letterV() ? 'v' : 'u';
     QImage img = ohm::Resources::image(QString("Calc32Sub1_pic0%1").arg(pic), variant);
     if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
-    formula_->setPixmap(QPixmap::fromImage(img));
+    formula_->setImage(img);
 }
+
+QLabel* Calc32ViewControllerSub1IPAD::formulaPicture() const { return formula_; }
 
 OHM_SCREEN(Calc32ViewControllerSub1IPAD, 32, 1);

@@ -2,6 +2,9 @@
 #include "core/calculator/CalculatorScreen.h"
 
 class QLabel;
+namespace ohm {
+class FitPicture;
+}
 
 // One signal level in nine forms: the field typed into last and the
 // impedance give all the others.
@@ -13,7 +16,7 @@ public:
 
     int selectedField() const { return selectedField_; }
     QLabel* infoTextLabel() const { return info_; }
-    QLabel* formulaPicture() const { return formula_; }
+    QLabel* formulaPicture() const;
     bool isInput(int k) const { return k == 4 || k == selectedField_; }
 
 protected:
@@ -25,7 +28,7 @@ private:
     void showVoltageResult(int t, const Checked& v);
     void alignCurrentRow();
     QLabel* info_ = nullptr;
-    QLabel* formula_ = nullptr;
+    ohm::FitPicture* formula_ = nullptr;
     int selectedField_ = 1;
     int editing_ = 0;
     int shownSource_ = 0;

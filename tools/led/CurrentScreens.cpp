@@ -150,6 +150,7 @@ void Calc10ViewControllerSub4IPAD::viewDidLoad() {
     hint_ = new QLabel(Lang::text("tap on the switch to change its state ...",
                                   "drücke auf den Schalter um seinen Zustand zu ändern ..."));
     hint_->setObjectName("tapOnSchematicToTextView");
+    hint_->setWordWrap(true);
     hint_->setStyleSheet(ohm::AppState::useDarkMode() ? "color: #30d030;" : "color: #108010;");
     extraArea()->insertWidget(0, hint_);
     // Owned: stopped when the screen leaves, a new appearance starts it anew.

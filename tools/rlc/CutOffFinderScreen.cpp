@@ -168,6 +168,7 @@ void CutOffFinderScreen::buildOwnWidgets() {
         auto* status = new QLabel(Lang::text(QStringLiteral("%1 is calculated"), QStringLiteral("%1 wird berechnet"))
                                       .arg(letterOf(c)), mark);
         status->setObjectName(QStringLiteral("status%1").arg(k));
+        status->setWordWrap(true);
         row->addWidget(formula);
         row->addWidget(status);
         row->addStretch();

@@ -10,6 +10,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/ClickableLabel.h"
 #include "tools/transistor/formulas/TransistorFormulas.h"
 
 namespace {
@@ -78,14 +79,17 @@ void MosfetScreen::viewDidLoad() {
         fit(l);
     }
     if (auto* area = extraArea()) {
-        tapHint_ = new QPushButton(LangText{"tap here to change the calculation method ...",
-                                            "drücke hier um die Art der Berechnung zu ändern ..."}
-                                       .text());
-        tapHint_->setObjectName("tapOnSchematicToTextView");
-        tapHint_->setFlat(true);
-        tapHint_->setStyleSheet(ohm::AppState::useDarkMode() ? "color: #30d030;" : "color: #108010;");
-        area->addWidget(tapHint_, 0, Qt::AlignLeft);
-        connect(tapHint_, &QPushButton::clicked, this, [this] { changeCalculationMethod(); });
+        // A text that wraps on the narrowest phones, answering a tap as the switch does.
+        auto* hint = new ohm::ClickableLabel(LangText{"tap here to change the calculation method ...",
+                                                      "drücke hier um die Art der Berechnung zu ändern ..."}
+                                                 .text());
+        hint->setObjectName("tapOnSchematicToTextView");
+        hint->setWordWrap(true);
+        hint->setCursor(Qt::PointingHandCursor);
+        hint->setStyleSheet(ohm::AppState::useDarkMode() ? "color: #30d030;" : "color: #108010;");
+        hint->onClick = [this] { changeCalculationMethod(); };
+        area->addWidget(hint);
+        tapHint_ = hint;
     }
     animateMOSFETDrawing();
 }

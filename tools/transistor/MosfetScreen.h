@@ -13,7 +13,7 @@ public:
     // 1: on (switch closed), 0: off; any stored number but 0 is on.
     static int calculationMethod();
     void changeCalculationMethod();
-    QPushButton* tapHint() const { return tapHint_; }
+    QLabel* tapHint() const { return tapHint_; }
     QLabel* switchOpen() const { return open_; }
     QLabel* switchClosed() const { return closed_; }
 
@@ -24,7 +24,7 @@ protected:
 private:
     void animateMOSFETDrawing();
     Channel channel_;
-    QPushButton* tapHint_ = nullptr;
+    QLabel* tapHint_ = nullptr;
     QLabel* open_ = nullptr;
     QLabel* closed_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "ScreenHarness.h"
 #include "platform/store/SettingsStore.h"
@@ -25,7 +26,7 @@ TEST(MosfetScreens, OnAndOffForBothChannels) {
         // Off when the key is absent: no current, VIN across the open switch.
         EXPECT_EQ(result(n, 0), "0.0 A");
         EXPECT_EQ(n->resultTextField(1)->text(), "6.0");
-        h.press(n->tapHint());
+        QTest::mouseClick(n->tapHint(), Qt::LeftButton);
         EXPECT_EQ(store().integerForKey("MOSFETCalculationMethod"), 1);
         EXPECT_EQ(result(n, 0), "3.75 A");
         EXPECT_EQ(result(n, 1), "375.0 mV");
@@ -33,7 +34,7 @@ TEST(MosfetScreens, OnAndOffForBothChannels) {
         auto* p = static_cast<Calc8ViewControllerSub9IPAD*>(h.openWith([] { return new Calc8ViewControllerSub9IPAD(); }));
         EXPECT_EQ(result(p, 0), "3.75 A");
         EXPECT_EQ(result(p, 1), "5.63 V");  // 5.625 V, half away from zero
-        h.press(p->tapHint());
+        QTest::mouseClick(p->tapHint(), Qt::LeftButton);
         EXPECT_EQ(p->resultTextField(1)->text(), "0.0");
         store().removeObjectForKey("MOSFETCalculationMethod");
     }

@@ -92,7 +92,8 @@ void TargetCircuitScreen::buildOwnWidgets() {
     }
     for (int k = 0; k < 3; ++k) {
         const int top = 5 * k;
-        auto* h = new QLabel(QStringLiteral("<b>%1</b>").arg(headings[k].text()), page);
+        // Wraps beside "show more" on the narrowest phones.
+        QLabel* h = ohm::PageKit::sectionHeading(headings[k].text(), page);
         ResultGrid::add(*this, h, top, 0, 3);
         showMore_[k] = new QPushButton(Lang::text("show more", "zeige mehr"), page);
         showMore_[k]->setObjectName(QStringLiteral("showMore%1").arg(kSeries[k]));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/keyboards/InvertImage.h"
+#include "platform/ui/FitPicture.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -48,24 +49,6 @@ ScreenDecl declare() {
 }
 
 // A formula picture with its caption, zoomed on a tap.
-class FormulaPicture : public QLabel {
-public:
-    explicit FormulaPicture(const QImage& img) : image_(img) {
-        if (!img.isNull()) setPixmap(QPixmap::fromImage(img));
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        QLabel::mouseReleaseEvent(e);
-        if (image_.isNull() || e->button() != Qt::LeftButton) return;
-        ohm::PageKit::zoom(this, ohm::ImageOps::fillTransparency(image_, ohm::PageKit::zoomGround()));
-    }
-
-private:
-    QImage image_;
-};
-
 QImage formulaImage(const QString& name) {
     ohm::Resources::Variant v;
     const auto letter = ohm::settings().get(ohm::Key::VoltageCharacterType);
@@ -73,6 +56,17 @@ QImage formulaImage(const QString& name) {
     QImage img = ohm::Resources::image(name, v);
     if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
     return img;
+}
+
+// A formula that zooms at a tap, narrower on a narrow page.
+ohm::FitPicture* formulaPicture(const QImage& img) {
+    auto* f = new ohm::FitPicture;
+    f->setImage(img);
+    f->setCursor(Qt::PointingHandCursor);
+    f->onClick = [f] {
+        if (!f->image().isNull()) ohm::PageKit::zoom(f, ohm::ImageOps::fillTransparency(f->image(), ohm::PageKit::zoomGround()));
+    };
+    return f;
 }
 
 }  // namespace
@@ -108,9 +102,9 @@ void Calc10ViewControllerSub14IPAD::viewDidLoad() {
     if (QVBoxLayout* area = extraArea()) {
         const bool german = ohm::AppState::isGerman();
         area->addWidget(new QLabel(german ? "Laden des Kondensators" : "Charging the capacitor"));
-        area->addWidget(new FormulaPicture(formulaImage("Calc35Sub1_pic03")), 0, Qt::AlignLeft);
+        area->addWidget(formulaPicture(formulaImage("Calc35Sub1_pic03")), 0, Qt::AlignLeft);
         area->addWidget(new QLabel(german ? "Entladen des Kondensators" : "Discharging the capacitor"));
-        area->addWidget(new FormulaPicture(formulaImage("Calc35Sub1_pic04")), 0, Qt::AlignLeft);
+        area->addWidget(formulaPicture(formulaImage("Calc35Sub1_pic04")), 0, Qt::AlignLeft);
     }
     manuallySetSwitchButton();
     doCalculation();
