@@ -20,6 +20,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/KeyNavigation.h"
+#include "platform/ui/SharedIcons.h"
 
 namespace ohm {
 
@@ -173,7 +174,7 @@ void PhoneGroupMenu::updateScrollView() {
                     // Without its own dark picture the tile keeps the one it has.
                     const QImage img = Resources::image(picture);
                     if (img.isNull()) continue;
-                    tile->setIcon(QIcon(QPixmap::fromImage(img)));
+                    tile->setIcon(ohm::SharedIcons::ofPicture(img));
                     tile->setProperty("picture", QString::fromLatin1(picture));
                 }
         QLabel* caption = nullptr;

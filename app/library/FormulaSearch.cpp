@@ -29,6 +29,7 @@
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/SharedIcons.h"
 
 using namespace ohm;
 
@@ -255,7 +256,7 @@ void FormulaDetailViewController::viewDidLoad() {
     bar_->rightButton()->hide();
     // The arrow is a template: drawn in the bar's blue whatever its own ink.
     if (const QImage arrow = Resources::image("backButton"); !arrow.isNull()) {
-        bar_->leftButton()->setIcon(QIcon(QPixmap::fromImage(ImageOps::tinted(arrow, QColor(0, 122, 255)))));
+        bar_->leftButton()->setIcon(ohm::SharedIcons::ofPicture(ImageOps::tinted(arrow, QColor(0, 122, 255))));
         bar_->leftButton()->setText({});
     }
     scroll_ = ohm::PageKit::pageScrollArea(this);
@@ -320,7 +321,7 @@ void FormulaDetailViewController::viewWillAppear(bool) {
         }
         if (dark() && !tool.isNull()) tool = InvertImage::inverseColor(tool);
     }
-    toolButton_->setIcon(tool.isNull() ? QIcon() : QIcon(QPixmap::fromImage(tool)));
+    toolButton_->setIcon(tool.isNull() ? QIcon() : ohm::SharedIcons::ofPicture(tool));
     toolButton_->setEnabled(pair.has_value());
     openLabel_->setEnabled(pair.has_value());
 

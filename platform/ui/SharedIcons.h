@@ -11,6 +11,13 @@
 
 namespace ohm::SharedIcons {
 
+// An icon of that picture (empty when it is empty) that keeps its own scaled
+// and greyed pixmaps, a few sizes, and goes with them. Qt's own icon keeps
+// them in the pixmap cache under names made from the picture's key, and this
+// Qt never lets go of a name: an icon made for each visit of a screen left
+// its names behind on every visit.
+QIcon ofPicture(const QImage& picture);
+QIcon ofPicture(const QPixmap& picture);
 // The resource picture of that name (Resources::image); an empty icon when
 // missing. Asked for before the first frame, it is kept with the start's pictures.
 QIcon named(const QString& name);

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/KeyNavigation.h"
+#include "platform/ui/SharedIcons.h"
 
 namespace ohm {
 
@@ -34,7 +35,7 @@ SideBar::SideBar(const QList<Item>& items, bool fromRight)
         const QString name = items_[i].name.isEmpty() ? items_[i].text : items_[i].name;
         b->setToolTip(name);
         b->setAccessibleName(name);
-        if (!items_[i].icon.isNull()) b->setIcon(QIcon(QPixmap::fromImage(items_[i].icon)));
+        if (!items_[i].icon.isNull()) b->setIcon(ohm::SharedIcons::ofPicture(items_[i].icon));
         b->setIconSize(QSize(40, 40));
         b->setMinimumWidth(panelWidth_ - 16);
         // Its own colours in every appearance: the style's hover panel is light

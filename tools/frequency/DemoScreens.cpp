@@ -26,6 +26,7 @@
 #include "core/values/Units.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/SharedIcons.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ ohm::SegmentedControl* waveformControl(QWidget* parent) {
         QImage img = ohm::Resources::image(QStringLiteral("Calc_pic0%1_black").arg(i + 1));
         if (img.isNull()) continue;
         if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
-        c->segment(i)->setIcon(QIcon(QPixmap::fromImage(img.scaled(26, 26, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+        c->segment(i)->setIcon(ohm::SharedIcons::ofPicture(img.scaled(26, 26, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         c->segment(i)->setIconSize(QSize(26, 26));
     }
     return c;

@@ -20,6 +20,7 @@
 #include "tools/frequency/formulas/FrequencyFormulas.h"
 #include "tools/led/PwmWaveformView.h"
 #include "core/values/Units.h"
+#include "platform/ui/SharedIcons.h"
 
 namespace Strobe = FrequencyFormulas::Strobe;
 
@@ -184,7 +185,7 @@ void Calc6ViewControllerSub7IPAD::setButtonImage(bool enabled) {
     auto& icon = icons_[size_t(enabled)];
     if (!icon) {
         const QImage img = ohm::Resources::image(enabled ? "C6S7_switch_off" : "C6S7_switch_disabled");
-        icon = std::make_unique<QIcon>(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+        icon = std::make_unique<QIcon>(img.isNull() ? QIcon() : ohm::SharedIcons::ofPicture(img));
     }
     // Both pictures are of a size: a key crossing the range lays nothing out.
     ohm::PageKit::setIconInPlace(button_, *icon);

@@ -17,6 +17,7 @@
 #include "platform/ui/Animations.h"
 #include "platform/ui/SegmentedControl.h"
 #include "tools/logic/LogicKit.h"
+#include "platform/ui/SharedIcons.h"
 
 using LogicKit::PictureLabel;
 
@@ -106,7 +107,7 @@ void GateScreen::viewDidLoad() {
             b->setGeometry(0, (cell->height() - sc(40)) / 2, sc(40), sc(40));
             const QImage img = digit(one);
             if (!img.isNull()) {
-                b->setIcon(QIcon(QPixmap::fromImage(img)));
+                b->setIcon(ohm::SharedIcons::ofPicture(img));
                 b->setIconSize(QSize(sc(24), sc(30)));
             }
             connect(b, &QPushButton::clicked, this, [this, i] { toggle(i + 1); });

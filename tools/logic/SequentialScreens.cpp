@@ -19,6 +19,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "tools/logic/LogicKit.h"
 #include "tools/logic/formulas/LogicClock.h"
+#include "platform/ui/SharedIcons.h"
 
 using LogicKit::PictureLabel;
 
@@ -405,7 +406,7 @@ void SequentialScreen::applySwitchLook(int i) {
     QPushButton* b = switches_[size_t(i)];
     const QImage& face = b->isChecked() ? chosen : normal;
     const QImage shown = LogicKit::dark() ? LogicKit::templateImage(face, tint) : face;
-    b->setIcon(shown.isNull() ? QIcon() : QIcon(QPixmap::fromImage(shown)));
+    b->setIcon(shown.isNull() ? QIcon() : ohm::SharedIcons::ofPicture(shown));
 }
 
 void SequentialScreen::showLed(int i, bool lit) {

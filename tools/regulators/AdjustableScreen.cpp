@@ -31,6 +31,7 @@
 #include "platform/ui/PageKit.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 #include "tools/regulators/formulas/AdjustableFormulas.h"
+#include "platform/ui/SharedIcons.h"
 
 using namespace RegulatorTexts;
 
@@ -197,7 +198,7 @@ void AdjustableScreen::buildOwnWidgets() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet("QPushButton { border: none; background: transparent; padding: 0; }");
-        b->setIcon(QIcon(QPixmap::fromImage(marker)));
+        b->setIcon(ohm::SharedIcons::ofPicture(marker));
         const QSize sz = marker.isNull() ? QSize(40, 40) : (QSizeF(marker.size()) * scale).toSize();
         b->setIconSize(sz);
         b->setFixedSize(sz);

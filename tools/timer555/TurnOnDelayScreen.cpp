@@ -10,6 +10,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
+#include "platform/ui/SharedIcons.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void Calc4ViewControllerSub11IPAD::setSupply(bool on) {
     switchShows_ = int(on);
     static const QImage onImage = ohm::Resources::image("Calc33_sub02_pic02");
     static const QImage offImage = ohm::Resources::image("Calc33_sub02_pic03");
-    switch_->setIcon(QIcon(QPixmap::fromImage(on ? onImage : offImage)));
+    switch_->setIcon(ohm::SharedIcons::ofPicture(on ? onImage : offImage));
 }
 
 void Calc4ViewControllerSub11IPAD::setLED(bool on) {

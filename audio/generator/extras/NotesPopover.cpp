@@ -18,6 +18,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/SharedIcons.h"
 
 using ExtrasStrings::text;
 
@@ -190,7 +191,7 @@ void WYNotesButtonPopoverViewController::updatePlayPauseButton() {
     const bool on = playPause_->isChecked();
     QImage face = ohm::Resources::image(on ? "PauseImage" : "PlayImage");
     if (dark()) face = ohm::ImageOps::invertedImage(face);
-    playPause_->setIcon(QIcon(QPixmap::fromImage(face)));
+    playPause_->setIcon(ohm::SharedIcons::ofPicture(face));
     playPause_->setIconSize({30, 30});
     ohm::nameButton(playPause_, text(on ? "pauseText" : "playText"));
 }

@@ -12,6 +12,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "tools/basics/formulas/DividerFormulas.h"
+#include "platform/ui/SharedIcons.h"
 
 namespace ResistorFields {
 
@@ -44,7 +45,7 @@ QPushButton* makeSwapButton(CalculatorScreen& s, int k1, int k2) {
     QImage img = ohm::Resources::image("Calc1_swap_R1R2");
     if (!img.isNull()) {
         if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
-        b->setIcon(QIcon(QPixmap::fromImage(img)));
+        b->setIcon(ohm::SharedIcons::ofPicture(img));
     }
     QObject::connect(b, &QPushButton::clicked, &s, [&s, k1, k2] { swap(s, k1, k2); });
     return b;

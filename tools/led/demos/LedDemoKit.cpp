@@ -19,6 +19,7 @@
 #include "tools/timer555/Timer555Led.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/SharedIcons.h"
 
 namespace LedDemo {
 
@@ -51,7 +52,7 @@ void showSwitch(QAbstractButton* button, bool on) {
     if (const QVariant was = button->property("on"); was.isValid() && was.toBool() == on &&
                                                       button->property("onDark").toBool() == dark && !button->icon().isNull())
         return;
-    button->setIcon(QIcon(QPixmap::fromImage(switchImage(on))));
+    button->setIcon(ohm::SharedIcons::ofPicture(switchImage(on)));
     button->setProperty("on", on);
     button->setProperty("onDark", dark);
 }
