@@ -6,6 +6,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 
+#include <algorithm>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -130,9 +131,16 @@ void CalculatorScreen::placeOverPicture(QLabel* pic) {
         // Labels of values hang from their place; widgets are centred on it.
         const bool label =
             std::any_of(rLabels_.begin(), rLabels_.end(), [w](const ValueLabel& v) { return v.label == w; });
-        const QPoint at(int(x - w->width() / 2.0), int(label ? y : y - w->height() / 2.0));
+        QPoint at(int(x - w->width() / 2.0), int(label ? y : y - w->height() / 2.0));
         auto* text = qobject_cast<QLabel*>(w);
-        w->move(text && text->pixmap().isNull() ? offTheDrawing(pic, text, at, text->size()) : at);
+        if (text && text->pixmap().isNull() && !text->text().isEmpty()) {
+            w->move(offTheDrawing(pic, text, at, text->size()));
+            continue;
+        }
+        // A part beside the drawing's edge (an LED) stays on a picture shrunk to a narrow page.
+        if (w->width() <= pic->width()) at.setX(std::clamp(at.x(), 0, pic->width() - w->width()));
+        if (w->height() <= pic->height()) at.setY(std::clamp(at.y(), 0, pic->height() - w->height()));
+        w->move(at);
     }
 }
 

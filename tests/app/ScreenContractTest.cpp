@@ -200,12 +200,10 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
 // Pages that still scroll sideways, cut a text or overlap at 320 points wide
 // (the two narrow phones only; each to be mended, then taken off).
 const std::set<QString> kNarrowFaults = {
-    "Calc10ViewSub6_iphone", "Calc12ViewSub1_iphone", "Calc14PDFViewLandscape_ipad", "Calc14PDFViewPortrait_ipad",
-    "Calc14ViewSub3_iphone", "Calc14ViewSub7_iphone", "Calc1ViewSub5_iphone", "Calc23ViewSub3_iphone",
-    "Calc23ViewSub4_iphone", "Calc24ViewSub9_iphone", "Calc33ViewSub1_iphone", "Calc33ViewSub2_iphone",
-    "Calc33ViewSub6_iphone", "Calc33ViewSub7_iphone", "Calc33ViewSub8_iphone", "Calc4ViewSub3_iphone",
-    "Calc6ViewPortraitSub4_5_ipad", "Calc6ViewSub11_iphone", "Calc6ViewSub2_iphone", "Calc6ViewSub4_iphone",
-    "Calc6ViewSub5_iphone", "Calc8ViewSub2_iphone", "Calc8ViewSub3_iphone"
+    "Calc14PDFViewLandscape_ipad", "Calc14PDFViewPortrait_ipad", "Calc1ViewSub5_iphone", "Calc24ViewSub9_iphone",
+    "Calc33ViewSub1_iphone", "Calc33ViewSub2_iphone", "Calc33ViewSub6_iphone", "Calc33ViewSub7_iphone",
+    "Calc33ViewSub8_iphone", "Calc6ViewSub11_iphone", "Calc6ViewSub2_iphone", "Calc6ViewSub5_iphone",
+    "Calc8ViewSub2_iphone", "Calc8ViewSub3_iphone"
 };
 
 TEST_P(ScreenContract, FitsItsWidth) {

@@ -108,6 +108,8 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setMinimumHeight(ohm::DeviceProfile::current().isPhone() ? 220 : 360);
     scroll->setWidgetResizable(false);
+    // A string of many LEDs is longer than any page: the circuit scrolls along it.
+    scroll->setProperty("scrollsSideways", true);
     circuit_ = new LedCircuitView;
     scroll->setWidget(circuit_);
     ohm::PageKit::stepByLines(scroll);

@@ -172,6 +172,9 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
     v->addWidget(hint);
     auto* bar = new QGridLayout;
     bar->setSpacing(2);
+    // Sixteen bits in a row across the narrowest phones: narrower cells, closer.
+    const bool narrow = phone && ohm::DeviceProfile::current().pageWidth() < 340;
+    if (narrow) bar->setHorizontalSpacing(1);
     for (int n = 31; n >= 0; --n) {
         const int column = (31 - n) % 16 + (31 - n) % 16 / 4;  // a gap after every four bits
         const int rowPair = (31 - n) / 16;
@@ -184,7 +187,7 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
         // Its frame and size kept: a key sets many bits' titles.
         auto* cell = new ohm::KeptFrameButton(QStringLiteral("0"), this);
         cell->setObjectName(QStringLiteral("Bit%1").arg(n));
-        cell->setFixedWidth(phone ? 18 : 30);
+        cell->setFixedWidth(narrow ? 16 : phone ? 18 : 30);
         cell->setFocusPolicy(Qt::NoFocus);
         if (dark && phone && (n / 4) % 2 == 0) cell->setStyleSheet("color: orange;");
         connect(cell, &QPushButton::clicked, this, [this, n] { changeBit(n); });

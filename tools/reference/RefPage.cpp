@@ -255,9 +255,11 @@ TableWidget::TableWidget(const Table& t, QWidget* parent) : QWidget(parent), tab
     // The page's column, less margins and a scroll bar.
     const int room = ohm::DeviceProfile::current().pageWidth() - (pad() ? 32 : 16) - 14;
     const int base = pad() ? 15 : 12;
-    // A table whose words do not fit even wrapped takes a point or two less.
-    for (int px = base; px >= base - 2; --px) {
-        setFont(light(px));
+    // A table whose words do not fit even wrapped takes a point or two less,
+    // then narrower gaps beside its texts.
+    for (int step = 0; step < 4; ++step) {
+        setFont(light(base - std::min(step, 2)));
+        inset_ = step < 3 ? 10 : 4;
         QFont bold = font();
         bold.setWeight(QFont::Bold);
         const QFontMetrics fm(font()), fb(bold);
@@ -273,8 +275,8 @@ TableWidget::TableWidget(const Table& t, QWidget* parent) : QWidget(parent), tab
             if (int(c) < t.header.size()) measure(c, t.header[int(c)], fb);
             for (const QStringList& r : t.rows)
                 if (int(c) < r.size()) measure(c, r[int(c)], fm);
-            widths_[c] += 12;
-            least_[c] += 10;  // the text's own inset
+            widths_[c] += inset_ + 2;
+            least_[c] += inset_;
             least += least_[c];
         }
         if (least <= room) break;
@@ -317,7 +319,7 @@ TableWidget::Grid TableWidget::grid(int width) const {
     auto rowHeight = [&](const QStringList& cells, const QFontMetrics& m) {
         int h = m.height();
         for (size_t c = 0; c < g.columns.size(); ++c)
-            h = std::max(h, m.boundingRect(QRect(0, 0, std::max(1, g.columns[c] - 10), 10000), Qt::TextWordWrap,
+            h = std::max(h, m.boundingRect(QRect(0, 0, std::max(1, g.columns[c] - inset_), 10000), Qt::TextWordWrap,
                                            cells.value(int(c))).height());
         return h + 8;
     };
@@ -366,7 +368,8 @@ void TableWidget::paintEvent(QPaintEvent*) {
             p.setPen(line);
             p.drawRect(cell);
             p.setPen(ink);
-            p.drawText(cell.adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, cells.value(int(c)));
+            const int left = (inset_ + 2) / 2;
+            p.drawText(cell.adjusted(left, 0, left - inset_, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, cells.value(int(c)));
             x += g.columns[c];
         }
         y += rh;

@@ -96,6 +96,7 @@ private:
     mutable std::vector<std::pair<int, Grid>> grids_;  // by width, for the current font
     Table table_;
     std::vector<int> widths_, least_;  // one line; the longest word
+    int inset_ = 10;                   // a cell's text from its lines, both sides
     QSize size_;
 };
 

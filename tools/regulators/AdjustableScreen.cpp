@@ -14,6 +14,7 @@
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/Lang.h"
 #include "platform/ui/ButtonName.h"
+#include "platform/ui/FitPicture.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -260,9 +261,9 @@ void AdjustableScreen::buildOwnWidgets() {
     hint_->setWordWrap(true);
     area->addWidget(hint_);
 
-    auto* formula = new ClickLabel;
+    // Shrinks to the page; the zoom shows it whole.
+    auto* formula = new ohm::FitPicture;
     formula->setObjectName("formula01");
-    formula->setAlignment(Qt::AlignCenter);
     formula->onClick = [this] {
         zoom(ohm::ImageOps::fillTransparency(formula_->property("image").value<QImage>(),
                                              ohm::PageKit::zoomGround()));
@@ -437,14 +438,14 @@ void AdjustableScreen::updateVREFText() {
     if (vrefCaption_) vrefCaption_->setText(QString::fromStdString(captionForMethod(method_)));
 }
 
+QLabel* AdjustableScreen::formulaView() const { return formula_; }
+
 void AdjustableScreen::updateFormulas(bool animated) {
     if (!formula_) return;
     const QImage img = picture(formulaPictureName());
     formula_->setProperty("image", img);
-    // On the phone the longest formula would run off the screen; the zoom shows it whole.
-    const int most = ohm::DeviceProfile::current().isPad() ? 720 : 340;
-    formula_->setPixmap(QPixmap::fromImage(
-        img.width() > most ? img.scaledToWidth(most, Qt::SmoothTransformation) : img));
+    const int most = 720;  // the pad's column
+    formula_->setImage(img.width() > most ? img.scaledToWidth(most, Qt::SmoothTransformation) : img);
     ohm::Animations::fade(formula_, 0, 1, animated ? 0.8 : 0);
 }
 

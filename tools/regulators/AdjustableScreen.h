@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 namespace ohm {
+class FitPicture;
 class Switch;
 }  // namespace ohm
 
@@ -50,7 +51,7 @@ public:
     ohm::Switch* r3Switch() const { return r3Switch_; }
     QLabel* r3NotUsedLabel() const { return r3NotUsed_; }
     QLabel* hintLabel() const { return hint_; }
-    QLabel* formulaView() const { return formula_; }
+    QLabel* formulaView() const;
     QLabel* alternativeResultsTextView() const { return nearby_; }
     QLabel* r3ImageView() const { return r3Image_; }
     // The reference marking across R1 (0) and across R2 (1).
@@ -81,7 +82,7 @@ private:
     ohm::Switch* r3Switch_ = nullptr;
     QLabel* r3NotUsed_ = nullptr;
     QLabel* hint_ = nullptr;
-    QLabel* formula_ = nullptr;
+    ohm::FitPicture* formula_ = nullptr;
     QLabel* nearby_ = nullptr;
     // What the nearby results were written from: the same pairs, language and
     // look write the same text, and most keys leave the nearest pairs as they were.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/keyboards/InvertImage.h"
+#include "platform/ui/FitPicture.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -47,11 +48,13 @@ ScreenDecl declare() {
     return s;
 }
 
-QPixmap picture(const char* name) {
+QImage pictureImage(const char* name) {
     QImage img = ohm::Resources::image(name);
     if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
-    return QPixmap::fromImage(img);
+    return img;
 }
+
+QPixmap picture(const char* name) { return QPixmap::fromImage(pictureImage(name)); }
 
 }  // namespace
 
@@ -82,10 +85,12 @@ void Calc4ViewControllerSub3IPAD::viewDidLoad() {
     diodeView_->setAttribute(Qt::WA_TransparentForMouseEvents);
     diodeView_->setScaledContents(true);
     diodeView_->setPixmap(picture("Calc4_sub03_pic04"));
-    addOverPicture(0, diodeView_, 0.5, 0);
+    addOverPicture(0, diodeView_, 0.5, 0.5);
     if (QWidget* pic = diodeView_->parentWidget()) {
         diodeView_->setFixedSize(pic->size());
         diodeView_->move(0, 0);
+        // Shrinks with the circuit on a narrow page.
+        diodeView_->setProperty("fw", 1.0);
     }
 
     if (QVBoxLayout* area = extraArea()) {
@@ -100,7 +105,7 @@ void Calc4ViewControllerSub3IPAD::viewDidLoad() {
         row->addWidget(switch_);
         row->addStretch();
         area->addLayout(row);
-        formula_ = new QLabel;
+        formula_ = new ohm::FitPicture;  // shrinks to a narrow page
         formula_->setObjectName("formulaView");
         area->addWidget(formula_);
     }
@@ -118,7 +123,7 @@ void Calc4ViewControllerSub3IPAD::diodeSwitchChanged(bool on) {
 
 void Calc4ViewControllerSub3IPAD::showDiode() {
     if (diodeView_) diodeView_->setVisible(diode_);
-    if (formula_) formula_->setPixmap(picture(diode_ ? "Calc4_sub03_pic03" : "Calc4_sub03_pic02"));
+    if (formula_) formula_->setImage(pictureImage(diode_ ? "Calc4_sub03_pic03" : "Calc4_sub03_pic02"));
 }
 
 void Calc4ViewControllerSub3IPAD::doCalculation() {

@@ -6,6 +6,7 @@
 
 class QLabel;
 namespace ohm {
+class FitPicture;
 class Switch;
 }
 
@@ -39,5 +40,5 @@ private:
     ohm::Switch* switch_ = nullptr;
     QLabel* led_ = nullptr;
     QLabel* diodeView_ = nullptr;
-    QLabel* formula_ = nullptr;
+    ohm::FitPicture* formula_ = nullptr;
 };
