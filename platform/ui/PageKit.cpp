@@ -26,6 +26,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/KeptFrameButton.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/ZoomOverlay.h"
 
@@ -707,6 +708,8 @@ private:
 
 QScrollArea* pageScrollArea(QWidget* parent) {
     auto* scroll = new PageScrollArea(parent);
+    scroll->setVerticalScrollBar(lastingScrollBar(Qt::Vertical));
+    scroll->setHorizontalScrollBar(lastingScrollBar(Qt::Horizontal));
     scroll->setWidgetResizable(true);
     return scroll;
 }

@@ -10,29 +10,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/PageKit.h"
 
 namespace ohm {
 
 namespace {
 constexpr int kSteps = 100000;  // resolution of the track
-
-// The style names its kept groove and handle pictures by the option's
-// palette's key, and every widget under a page's own palette has a key of its
-// own: each visit of a page drew them anew under new names, which this Qt
-// never lets go. An equal palette seen before stands in, so a visit finds
-// what the last one drew.
-QPalette lastingPalette(const QPalette& p) {
-    static std::vector<QPalette> seen;
-    for (const QPalette& s : seen)
-        if (s == p) return s;
-    if (seen.size() >= 16) seen.erase(seen.begin());
-    seen.push_back(p);
-    return p;
-}
 
 // The wheel moves the thumb only once the slider has the focus; otherwise
 // it scrolls the page the slider sits on, as the user meant.

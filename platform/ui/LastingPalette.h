@@ -1,0 +1,18 @@
+#pragma once
+// The style names the pictures it keeps (a slider's groove and handle, a
+// scroll bar's arrows) by the option's palette's key, and every widget under
+// a page's own palette has a key of its own: each visit of a page drew them
+// anew under new names, which this Qt never lets go. A palette equal to one
+// seen before stands in for it, with that one's key, so a visit finds what
+// the last one drew.
+#include <QPalette>
+
+class QScrollBar;
+
+namespace ohm {
+
+QPalette lastingPalette(const QPalette& p);
+// A scroll bar drawn under lasting palettes.
+QScrollBar* lastingScrollBar(Qt::Orientation o);
+
+}  // namespace ohm
