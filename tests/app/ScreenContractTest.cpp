@@ -193,16 +193,15 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
 
 // The page fits what its host gives it, in both languages: on a 1366 x 768
 // window the pad host's 1024-point canvas under the title bar and the strip
-// of subtools, on the phone its screen. As in the hosts, the page gets that
-// size whatever it asks for (a window grown to the page's wish would hide a
-// page too tall to fit). Nothing on it covers another widget, no label cuts
-// its text and every character shown is one a font draws.
+// of subtools, on the phone its screen. As in the hosts, the pad's page gets
+// that size whatever it asks for (a window grown to the page's wish would hide
+// a page too tall to fit); the phone's host gives a page the height it asks
+// where that is more and scrolls it, as here. Nothing on it covers another
+// widget, no label cuts its text and every character shown is one a font draws.
 // Pages that still scroll sideways, cut a text or overlap at 320 points wide
 // (the two narrow phones only; each to be mended, then taken off).
 const std::set<QString> kNarrowFaults = {
-    "Calc14PDFViewLandscape_ipad", "Calc14PDFViewPortrait_ipad", "Calc1ViewSub5_iphone", "Calc24ViewSub9_iphone",
-    "Calc33ViewSub1_iphone", "Calc33ViewSub2_iphone", "Calc33ViewSub6_iphone", "Calc33ViewSub7_iphone",
-    "Calc33ViewSub8_iphone", "Calc6ViewSub11_iphone", "Calc6ViewSub2_iphone", "Calc6ViewSub5_iphone",
+    "Calc14PDFViewLandscape_ipad", "Calc14PDFViewPortrait_ipad", "Calc1ViewSub5_iphone", "Calc6ViewSub2_iphone",
     "Calc8ViewSub2_iphone", "Calc8ViewSub3_iphone"
 };
 
@@ -238,6 +237,15 @@ TEST_P(ScreenContract, FitsItsWidth) {
             auto* vc = open(h);
             ASSERT_NE(vc, nullptr);
             h.settle();
+            // A page scrolling itself asks little.
+            if (p.config.idiom == ohm::Idiom::Phone) {
+                int asked = vc->sizeHint().height();
+                if (vc->hasHeightForWidth()) asked = std::max(asked, vc->heightForWidth(size.width()));
+                if (asked > size.height()) {
+                    h.window()->resize(size.width(), asked);
+                    h.settle();
+                }
+            }
             for (const auto& problem : contract::fitProblems(*vc)) ADD_FAILURE() << where << problem;
             for (const auto& problem : contract::overlapProblems(*vc)) ADD_FAILURE() << where << problem;
             for (const auto& problem : contract::labelTextProblems(*vc)) ADD_FAILURE() << where << problem;
