@@ -105,6 +105,12 @@ void showAsError(QLabel* label) {
     if (label->style()->inherits("QStyleSheetStyle")) label->setStyleSheet(QLatin1String(kErrorSheet));
 }
 
+void keepsPlaceWhenHidden(QWidget* line) {
+    QSizePolicy p = line->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    line->setSizePolicy(p);
+}
+
 void setSheet(QWidget* w, const QString& sheet) {
     w->ensurePolished();
     w->setStyleSheet(sheet);
@@ -676,15 +682,28 @@ namespace {
 // with it: Qt then shows and hides the bar, resizing the page each time from
 // within the last resize, until the stack runs out. Where it keeps resizing
 // so, the bar stays on until the area itself is resized.
+// Once the bar has come it also stays until then: a page that grows by a
+// warning line on one key and shrinks on the next would otherwise change
+// its width twice, laying out and painting all of it again on each key.
 class PageScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
+    // Once its vertical bar is the one it keeps.
+    void keepTheBarOnceShown() {
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+            if (max <= 0 || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return;
+            kept_ = true;
+            keptFor_ = size();
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        });
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != widget() || e->type() != QEvent::Resize) return QScrollArea::eventFilter(o, e);
         if (depth_ > 3 && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) {
             kept_ = true;
+            keptFor_ = size();
             setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         }
         ++depth_;
@@ -692,8 +711,10 @@ protected:
         --depth_;
         return done;
     }
+    // Called for the viewport's resizes too, which the bar itself makes:
+    // only a new size of the area lets the bar go.
     void resizeEvent(QResizeEvent* e) override {
-        if (kept_) {
+        if (kept_ && size() != keptFor_) {
             kept_ = false;
             setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         }
@@ -703,6 +724,7 @@ protected:
 private:
     int depth_ = 0;
     bool kept_ = false;
+    QSize keptFor_;
 };
 }  // namespace
 
@@ -710,6 +732,7 @@ QScrollArea* pageScrollArea(QWidget* parent) {
     auto* scroll = new PageScrollArea(parent);
     scroll->setVerticalScrollBar(lastingScrollBar(Qt::Vertical));
     scroll->setHorizontalScrollBar(lastingScrollBar(Qt::Horizontal));
+    scroll->keepTheBarOnceShown();
     scroll->setWidgetResizable(true);
     return scroll;
 }

@@ -38,6 +38,10 @@ QColor zoomGround();
 void zoom(QWidget* from, const QImage& image);
 // A text that says what is wrong is red.
 void showAsError(QLabel* label);
+// A line shown and hidden as the inputs change (a warning) keeps its place
+// while hidden: a key that shows or hides it repaints that line, not the page
+// it would otherwise lay out again.
+void keepsPlaceWhenHidden(QWidget* line);
 // The brighter red of a value out of range, a count running out and a
 // destructive action: as a colour, as a sheet's colour ("rgb(255, 59, 48)")
 // and as a sheet's colour rule ("color: rgb(255, 59, 48);").

@@ -39,6 +39,7 @@ QLabel* warningLabel(QWidget* parent, const char* name) {
     l->setObjectName(name);
     l->setTextFormat(Qt::RichText);
     ohm::PageKit::showAsError(l);
+    ohm::PageKit::keepsPlaceWhenHidden(l);
     l->hide();
     return l;
 }
@@ -382,7 +383,8 @@ void Calc6ViewControllerSub10IPAD::doCalculation() {
                 break;
             case CrystalMessage::None: break;
         }
-        error_->setText(text);
+        // Hidden, it keeps its last text and so its place.
+        if (!text.isEmpty()) error_->setText(text);
         error_->setVisible(!text.isEmpty());
     }
     if (r.message == CrystalMessage::StrayAboveLoad) {

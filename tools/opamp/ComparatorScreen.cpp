@@ -223,6 +223,7 @@ void ComparatorScreen::viewDidLoad() {
         errorLabel_->setObjectName("errorLabel");
         errorLabel_->setStyleSheet("color: red;");
         errorLabel_->setVisible(false);
+        ohm::PageKit::keepsPlaceWhenHidden(errorLabel_);
         area->addWidget(errorLabel_);
     }
     sliderLabel_ = new QLabel(QString::fromStdString(symbol("IN")) + text({" Setting", " Einstellung"}));

@@ -2001,3 +2001,47 @@ TEST(PageKit, APageThatFitsOnlyBesideItsScrollBarSettles) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_EQ(page->width(), 300);
 }
+
+// A line shown on one key and hidden on the next (a warning at the page's
+// foot) neither brings nor takes the scroll bar each time: the page keeps its
+// width, so nothing else is laid out or painted again, until the area itself
+// is resized.
+TEST(PageKit, AScrollBarOnceShownStaysUntilTheAreaIsResized) {
+    QWidget owner;
+    owner.resize(300, 400);
+    QScrollArea* area = PageKit::pageScrollArea(&owner);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    auto* body = new QWidget;
+    body->setMinimumHeight(380);
+    auto* warning = new QLabel("Warning");
+    warning->setMinimumHeight(60);
+    warning->hide();
+    rows->addWidget(body);
+    rows->addWidget(warning);
+    area->setWidget(page);
+    area->setGeometry(0, 0, 300, 400);
+    owner.show();
+    auto settle = [] {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    };
+    settle();
+    ASSERT_FALSE(area->verticalScrollBar()->isVisible());
+    const int wide = page->width();
+    warning->show();
+    settle();
+    ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+    const int narrow = page->width();
+    EXPECT_LT(narrow, wide);
+    for (bool shown : {false, true, false}) {
+        warning->setVisible(shown);
+        settle();
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible()) << shown;
+        EXPECT_EQ(page->width(), narrow) << shown;
+    }
+    area->setGeometry(0, 0, 300, 420);
+    settle();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(page->width(), 300);
+}
