@@ -222,6 +222,7 @@ void ColourCodeScreen::buildExtras() {
     twoDigitsNote_->setObjectName("twoDigitsNote");
     ohm::PageKit::showAsError(twoDigitsNote_);
     twoDigitsNote_->hide();
+    ohm::PageKit::keepsPlaceWhenHidden(twoDigitsNote_);
     if (inputNotes()) inputNotes()->addWidget(twoDigitsNote_);
     rangeLabel_ = new ohm::WrapLabel(page);
     rangeLabel_->setObjectName("rangeLabel");
@@ -280,7 +281,8 @@ void ColourCodeScreen::doCalculation() {
                        .text()
                        .arg(nearest);
         }
-        ohm::PageKit::setTextInPlace(twoDigitsNote_, note);
+        // Hidden, it keeps its last text and so its place.
+        if (rounded) ohm::PageKit::setTextInPlace(twoDigitsNote_, note);
         twoDigitsNote_->setVisible(rounded);
     }
     BandedDrawing part;

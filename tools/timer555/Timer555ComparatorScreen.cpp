@@ -7,6 +7,7 @@
 
 #include "core/values/ValueConvert.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/PageKit.h"
 #include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
 
@@ -64,6 +65,7 @@ void Calc4ViewControllerSub5IPAD::loadScreenKeys() {
     supplyWarning_->setAlignment(Qt::AlignCenter);
     supplyWarning_->setStyleSheet("color: red;");
     supplyWarning_->hide();
+    ohm::PageKit::keepsPlaceWhenHidden(supplyWarning_);
     inputNotes()->addWidget(supplyWarning_);
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/foundation/Lang.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -63,6 +64,7 @@ void Calc4ViewControllerSub11IPAD::viewDidLoad() {
         warning_->setObjectName("warningLabel");
         warning_->setWordWrap(true);
         warning_->setStyleSheet("color: red;");
+        ohm::PageKit::keepsPlaceWhenHidden(warning_);
         area->addWidget(warning_);
     }
     doCalculation();
