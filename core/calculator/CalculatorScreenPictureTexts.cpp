@@ -3,6 +3,7 @@
 #include "core/calculator/CalculatorScreen.h"
 
 #include "core/calculator/CalculatorScreenParts.h"
+#include "platform/foundation/Resources.h"
 #include "platform/ui/StraightAlpha.h"
 
 #include <QHash>
@@ -36,6 +37,9 @@ T& forPicture(std::array<std::pair<qint64, T>, 4>& kept, qint64 picture) {
 // pictures (up to three), so one kept picture was converted again each time.
 const QImage& pixelsOf(const QPixmap& pm) {
     static std::array<std::pair<qint64, QImage>, 4> kept;
+    // The pixmaps go with their group's pictures, and with them what they key.
+    static const bool letGo = (ohm::Resources::whenHeldLetGo([] { kept = {}; }), true);
+    (void)letGo;
     QImage& pixels = forPicture(kept, pm.cacheKey());
     if (pixels.isNull()) pixels = ohm::straightAlpha(pm.toImage());
     return pixels;
@@ -69,6 +73,8 @@ struct Places {
 // only pile up.
 QHash<Placing, Places>& placesFound(qint64 picture) {
     static std::array<std::pair<qint64, QHash<Placing, Places>>, 4> kept;
+    static const bool letGo = (ohm::Resources::whenHeldLetGo([] { kept = {}; }), true);
+    (void)letGo;
     return forPicture(kept, picture);
 }
 

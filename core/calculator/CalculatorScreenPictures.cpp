@@ -3,6 +3,7 @@
 #include "core/calculator/CalculatorScreen.h"
 
 #include "core/calculator/CalculatorScreenParts.h"
+#include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 
@@ -34,8 +35,10 @@ struct ShownPicture {
 
 std::list<ShownPicture>& keptPictures() {
     static std::list<ShownPicture> kept;
-    // Pixmaps go with the application, not after it.
-    static const bool cleared = (qAddPostRoutine([] { keptPictures().clear(); }), true);
+    // Pixmaps go with the application, not after it, and with the group's
+    // pictures: found by their cache keys, they are not found again.
+    static const bool cleared = (qAddPostRoutine([] { keptPictures().clear(); }),
+                                 ohm::Resources::whenHeldLetGo([] { keptPictures().clear(); }), true);
     (void)cleared;
     return kept;
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace ohm::Resources {
@@ -58,6 +59,7 @@ struct Kept {
     QCache<QString, QImage> images{2 * 1024};
     int holders = 0;
     QHash<QString, QImage> held;
+    std::vector<void (*)()> heldLetGo;
     // Called with the lock held.
     const QImage* find(const QString& p) {
         if (auto it = held.constFind(p); it != held.constEnd()) return &*it;
@@ -203,10 +205,22 @@ KeepDecoded::KeepDecoded() {
 KeepDecoded::~KeepDecoded() {
     Kept& k = kept();
     QHash<QString, QImage> gone;
+    std::vector<void (*)()> letGo;
     {
         QMutexLocker hold(&k.lock);
-        if (--k.holders == 0) gone.swap(k.held);
+        if (--k.holders == 0) {
+            gone.swap(k.held);
+            letGo = k.heldLetGo;
+        }
     }
+    if (!gone.isEmpty())
+        for (auto* f : letGo) f();
+}
+
+void whenHeldLetGo(void (*letGo)()) {
+    Kept& k = kept();
+    QMutexLocker hold(&k.lock);
+    k.heldLetGo.push_back(letGo);
 }
 
 template <class T>

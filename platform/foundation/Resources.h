@@ -42,6 +42,10 @@ public:
     KeepDecoded(const KeepDecoded&) = delete;
     KeepDecoded& operator=(const KeepDecoded&) = delete;
 };
+// Called when the last KeepDecoded goes, its pictures with it: what a caller
+// keeps by a held picture's cache key is never found again once the picture
+// is decoded anew (a new key), so it goes then too.
+void whenHeldLetGo(void (*letGo)());
 // The pixel size image() would give, read from the file's header without
 // decoding it (a kept picture answers at once); empty when missing.
 QSize imageSize(const QString& name);

@@ -212,6 +212,24 @@ TEST(Resources, VariantNamesMostSpecificFirst) {
     EXPECT_EQ(Resources::path("../../etc/passwd"), QString());
 }
 
+// What a caller keeps by a held picture's key goes when the last holder lets
+// the pictures go, not while another still holds them, nor when none was held.
+TEST(Resources, WhatAHeldPictureKeysGoesWithItsLastHolder) {
+    static int letGo = 0;
+    Resources::whenHeldLetGo([] { ++letGo; });
+    {
+        Resources::KeepDecoded group;
+        {
+            Resources::KeepDecoded other;
+            ASSERT_FALSE(Resources::image("Calc1Item1").isNull());
+        }
+        EXPECT_EQ(letGo, 0);
+    }
+    EXPECT_EQ(letGo, 1);
+    { Resources::KeepDecoded nothingAsked; }
+    EXPECT_EQ(letGo, 1);
+}
+
 // A hint that says "tap" on the touch idiom says "click" on the desktop.
 TEST(Lang, PointingWordFollowsTheMode) {
     const bool was = ohm::AppState::macMode();
