@@ -40,11 +40,18 @@ void tell(QWidget* page, const QString& message) {
     a->present();
 }
 
-// The file name between the bar's buttons: a long one gives up its middle
-// rather than running under them; the whole name stays its tooltip.
+// The file name between the bar's buttons: a long one breaks after its
+// underscores and hyphens onto more lines rather than running under them;
+// only a part wider than the bar on its own gives up its middle. The whole
+// name stays its tooltip.
 class BarTitle : public QLabel {
 public:
-    explicit BarTitle(QWidget* parent) : QLabel(parent) {}
+    explicit BarTitle(QWidget* parent) : QLabel(parent) {
+        setWordWrap(true);  // the lines are ours; the label only stacks them
+        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        p.setHeightForWidth(true);
+        setSizePolicy(p);
+    }
     void setTitle(const QString& t) {
         full_ = t;
         setToolTip(t);
@@ -52,9 +59,17 @@ public:
         fit();
     }
     QSize sizeHint() const override {
-        return {fontMetrics().horizontalAdvance(full_) + 2 * margin(), QLabel::sizeHint().height()};
+        return {fontMetrics().horizontalAdvance(full_) + 2 * margin(), lineHeight()};
     }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        int widest = 0;
+        for (const QString& part : parts()) widest = std::max(widest, fontMetrics().horizontalAdvance(part));
+        return {widest + 2 * margin(), lineHeight()};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override {
+        return int(lines(w - 2 * margin()).size()) * fontMetrics().lineSpacing() + lineHeight() - fontMetrics().lineSpacing();
+    }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
@@ -67,7 +82,37 @@ protected:
     }
 
 private:
-    void fit() { setText(fontMetrics().elidedText(full_, Qt::ElideMiddle, std::max(0, contentsRect().width()))); }
+    int lineHeight() const { return QLabel::minimumSizeHint().height(); }
+    // The name cut after each '_' and '-', the marks kept.
+    QStringList parts() const {
+        QStringList out;
+        QString part;
+        for (const QChar c : full_) {
+            part += c;
+            if (c == '_' || c == '-') {
+                out << part;
+                part.clear();
+            }
+        }
+        if (!part.isEmpty() || out.isEmpty()) out << part;
+        return out;
+    }
+    QStringList lines(int width) const {
+        const QFontMetrics fm = fontMetrics();
+        QStringList out;
+        QString line;
+        for (const QString& part : parts()) {
+            if (!line.isEmpty() && fm.horizontalAdvance(line + part) > width) {
+                out << line;
+                line.clear();
+            }
+            line += part;
+        }
+        out << line;
+        for (QString& l : out) l = fm.elidedText(l, Qt::ElideMiddle, std::max(0, width));
+        return out;
+    }
+    void fit() { setText(lines(std::max(0, contentsRect().width())).join('\n')); }
     QString full_;
 };
 

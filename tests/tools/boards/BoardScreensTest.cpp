@@ -297,7 +297,7 @@ TEST(DocumentPage, OnlyWebLinksAndNoExportOfUnsafeNames) {
 }
 
 // The file name stands between "‹ Zurück" and "Kopie sichern" on a phone: a
-// long one loses its middle rather than running under the buttons.
+// long one takes more lines rather than running under the buttons.
 TEST(DocumentPage, TitleStaysBetweenTheBarButtons) {
     Hooks hooks;
     DocumentPage::hooks().reachable = [](const QUrl&, QObject*, std::function<void(bool)>) {};
@@ -325,8 +325,13 @@ TEST(DocumentPage, TitleStaysBetweenTheBarButtons) {
         ASSERT_TRUE(p->backButton()->isVisible());
         EXPECT_LE(p->backButton()->geometry().right(), title->geometry().left());
         EXPECT_GE(p->shareButton()->geometry().left(), title->geometry().right());
-        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->contentsRect().width());
-        EXPECT_EQ(title->text() == QString::fromUtf8(c.name), c.whole);
+        // A long name breaks after its underscores and hyphens, every line
+        // within the bar and in sight, the name whole.
+        const QStringList lines = title->text().split('\n');
+        for (const QString& line : lines) EXPECT_LE(title->fontMetrics().horizontalAdvance(line), title->contentsRect().width());
+        EXPECT_GE(title->contentsRect().height(), int(lines.size()) * title->fontMetrics().lineSpacing());
+        EXPECT_EQ(lines.join(QString()), QString::fromUtf8(c.name));
+        EXPECT_EQ(lines.size() == 1, c.whole);
         EXPECT_EQ(title->toolTip(), QString::fromUtf8(c.name));
     }
     ohm::AppState::setLanguageCode(saved);
