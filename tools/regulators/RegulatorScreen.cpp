@@ -9,6 +9,7 @@
 
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/TextField.h"
@@ -35,6 +36,7 @@ void RegulatorScreen::loadScreenKeys() {
     warning_->setAlignment(Qt::AlignCenter);
     warning_->setStyleSheet("color: red;");
     warning_->hide();
+    ohm::PageKit::keepsPlaceWhenHidden(warning_);
     inputNotes()->addWidget(warning_);
 }
 
@@ -65,7 +67,8 @@ void RegulatorScreen::clearResult(int t) { setResultText(t, QString()); }
 void RegulatorScreen::setWarning(const QString& text, bool fadeIn) {
     if (!warning_) return;
     const bool was = warning_->isVisible();
-    warning_->setText(text);
+    // Hidden, it keeps its last text and so its place.
+    if (!text.isEmpty()) warning_->setText(text);
     warning_->setVisible(!text.isEmpty());
     if (fadeIn && !was && !text.isEmpty()) ohm::Animations::fade(warning_, 0, 1, 0.5);
 }
