@@ -111,6 +111,11 @@ void keepsPlaceWhenHidden(QWidget* line) {
     line->setSizePolicy(p);
 }
 
+void showInPlace(QWidget* line, bool shown) {
+    if (line->isHidden() || !line->sizePolicy().retainSizeWhenHidden()) return line->setVisible(shown);
+    fadeOut(line, !shown);
+}
+
 void setSheet(QWidget* w, const QString& sheet) {
     w->ensurePolished();
     w->setStyleSheet(sheet);

@@ -42,6 +42,10 @@ void showAsError(QLabel* label);
 // while hidden: a key that shows or hides it repaints that line, not the page
 // it would otherwise lay out again.
 void keepsPlaceWhenHidden(QWidget* line);
+// Such a line shown or not: once shown, it fades out and back in where it
+// stands. Qt lays the whole page out on every show and hide, though with its
+// place kept nothing moves; a fade repaints the line alone.
+void showInPlace(QWidget* line, bool shown);
 // The brighter red of a value out of range, a count running out and a
 // destructive action: as a colour, as a sheet's colour ("rgb(255, 59, 48)")
 // and as a sheet's colour rule ("color: rgb(255, 59, 48);").

@@ -15,6 +15,7 @@
 #include "core/keyboards/KeyboardKey.h"
 #include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -208,5 +209,7 @@ double ScreenHarness::storedDouble(const QString& key) const {
     return SettingsStore::standard().doubleForKey(key.toStdString());
 }
 bool ScreenHarness::stored(const QString& key) const { return SettingsStore::standard().hasObject(key.toStdString()); }
+
+bool readable(const QWidget* w, const QWidget* on) { return w->isVisibleTo(on) && !PageKit::fadedOut(w); }
 
 }  // namespace ohm::test

@@ -88,4 +88,7 @@ private:
     bool savedMac_ = false;
 };
 
+// Read by the user: shown within `on` and not faded out where it stands.
+bool readable(const QWidget* w, const QWidget* on);
+
 }  // namespace ohm::test

@@ -384,8 +384,8 @@ void Calc6ViewControllerSub10IPAD::doCalculation() {
             case CrystalMessage::None: break;
         }
         // Hidden, it keeps its last text and so its place.
-        if (!text.isEmpty()) error_->setText(text);
-        error_->setVisible(!text.isEmpty());
+        if (!text.isEmpty()) ohm::PageKit::setTextInPlace(error_, text);
+        ohm::PageKit::showInPlace(error_, !text.isEmpty());
     }
     if (r.message == CrystalMessage::StrayAboveLoad) {
         for (int t = 0; t < 5; ++t) {

@@ -349,7 +349,7 @@ void ComparatorScreen::doCalculation() {
             const bool inverting = kind_ == ComparatorKind::InvertingSchmitt;
             const Thresholds t = inverting ? invertingThresholds(value(1), value(2), value(3), vPlus)
                                            : nonInvertingThresholds(value(1), value(2), value(3), value(4), vPlus);
-            if (errorLabel_) errorLabel_->setVisible(t.clamped);
+            if (errorLabel_) ohm::PageKit::showInPlace(errorLabel_, t.clamped);
             const Decision d = inverting ? invertingStep(high_, t, vin) : nonInvertingStep(high_, t, vin);
             decided = decided && !std::isnan(d.comparedWith);
             if (decided) {

@@ -19,9 +19,11 @@
 #include "tools/frequency/FilterView.h"
 #include "tools/frequency/FrequencyScreens.h"
 #include "tools/frequency/formulas/FilterCurve.h"
+#include "LayoutRequests.h"
 #include "TestClock.h"
 
 using ohm::test::ScreenHarness;
+using ohm::test::readable;
 
 namespace {
 
@@ -436,7 +438,7 @@ TEST(CrystalScreen, ExampleSeriesMessagesAndSavedSeries) {
         // The preferred series (E12), kept as the screen's own choice.
         EXPECT_EQ(s->pickerVal(), 1);
         EXPECT_EQ(stored("C6S10Picker"), 1);
-        EXPECT_FALSE(s->errorLabel()->isVisibleTo(s));
+        EXPECT_FALSE(readable(s->errorLabel(), s));
         EXPECT_EQ(result(s, 0), "30.6 pF");
         EXPECT_EQ(result(s, 1), "27.0 pF");
         EXPECT_EQ(result(s, 2), "33.0 pF");
@@ -469,11 +471,11 @@ TEST(CrystalScreen, ExampleSeriesMessagesAndSavedSeries) {
     // Messages and refusals.
     retype(h, s->textField(1), "10");
     retype(h, s->textField(2), "12");
-    EXPECT_TRUE(s->errorLabel()->isVisibleTo(s));
+    EXPECT_TRUE(readable(s->errorLabel(), s));
     EXPECT_TRUE(s->errorLabel()->text().startsWith("Error:"));
     for (int t = 0; t < 5; ++t) EXPECT_EQ(s->resultTextField(t)->text(), "") << t;
     retype(h, s->textField(1), "12");
-    EXPECT_FALSE(s->errorLabel()->isVisibleTo(s));
+    EXPECT_FALSE(readable(s->errorLabel(), s));
     EXPECT_EQ(s->resultTextField(3)->text(), "not found");
     retype(h, s->textField(1), "150");
     retype(h, s->textField(2), "8");
@@ -485,4 +487,28 @@ TEST(CrystalScreen, ExampleSeriesMessagesAndSavedSeries) {
     s->applyManualLoadChanges();
     EXPECT_EQ(s->pickerVal(), 0);
     EXPECT_EQ(s->tLabel(1)->text(), "Next Lower E6 Value");
+}
+
+// The typical-range warning shown and gone on alternate keys fades where it
+// stands: the page is not laid out again and nothing below it moves.
+TEST(CrystalScreen, AWarningOnAlternateKeysLaysNothingOut) {
+    ScreenHarness h;
+    auto* s = h.open<Calc6ViewControllerSub10IPAD>();
+    retype(h, s->textField(2), "3");
+    retype(h, s->textField(1), "111");
+    h.settle();
+    ASSERT_TRUE(readable(s->errorLabel(), s));
+    QWidget* below = s->resultTextField(4);
+    const QPoint at = below->mapTo(s, QPoint());
+    ohm::test::LayoutRequests requests;
+    s->errorLabel()->parentWidget()->installEventFilter(&requests);
+    for (int key = 0; key < 4; ++key) {
+        if (key % 2 == 0) QTest::keyClick(s->textField(1), Qt::Key_Backspace);
+        else QTest::keyClick(s->textField(1), '1');
+        h.settle();
+        EXPECT_EQ(readable(s->errorLabel(), s), key % 2 == 1) << key;
+    }
+    s->errorLabel()->parentWidget()->removeEventFilter(&requests);
+    EXPECT_EQ(requests.laid, 0);
+    EXPECT_EQ(below->mapTo(s, QPoint()), at);
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/StraightAlpha.h"
 
 using ohm::test::ScreenHarness;
+using ohm::test::readable;
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(ComparatorScreens, FirstVisitShowsTheExamples) {
     EXPECT_EQ(result(non, 2), "3.03 V");
     EXPECT_EQ(result(non, 3), "1.0 V");
     EXPECT_FALSE(non->ledLit());
-    EXPECT_TRUE(non->errorLabel()->isHidden());
+    EXPECT_FALSE(readable(non->errorLabel(), non));
 }
 
 TEST(ComparatorScreens, ComparatorDecisionInBothConfigurations) {
@@ -134,11 +135,11 @@ TEST(ComparatorScreens, ThresholdsAtTheirLimitsShowTheWarning) {
     ScreenHarness h;
     auto* n = openCmp(h, make<Calc3ViewControllerSub10IPAD>());
     h.paste(n->textField(4), "0");
-    EXPECT_FALSE(n->errorLabel()->isHidden());
+    EXPECT_TRUE(readable(n->errorLabel(), n));
     EXPECT_EQ(result(n, 1), "0.0 V");
     EXPECT_EQ(result(n, 2), "5.0 V");
     h.type(n->textField(4), "2.2");
-    EXPECT_TRUE(n->errorLabel()->isHidden());
+    EXPECT_FALSE(readable(n->errorLabel(), n));
 }
 
 TEST(ComparatorScreens, LoweringTheSupplyStoresTheClampedInput) {
