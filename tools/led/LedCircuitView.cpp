@@ -112,6 +112,17 @@ const QImage& LedCircuitView::image(const QString& name) {
     return images_.back().second;
 }
 
+const QImage& LedCircuitView::imageFor(const QString& name, const QSize& pixels, qreal dpr) {
+    for (const Scaled& s : scaled_)
+        if (s.name == name && s.pixels == pixels && s.image.devicePixelRatio() == dpr) return s.image;
+    const QImage& whole = image(name);
+    QImage img = whole.isNull() || whole.size() == pixels ? whole
+                                                          : whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    img.setDevicePixelRatio(dpr);
+    scaled_.push_back({name, pixels, std::move(img)});
+    return scaled_.back().image;
+}
+
 void LedCircuitView::paintEvent(QPaintEvent* event) {
     if (elements_.empty()) return;
     const QRect dirty = event->rect();
@@ -125,7 +136,10 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
             ohm::drawPlainText(p, e.frame, kTextFlags, e.text);
             continue;
         }
-        const QImage& img = image(e.picture);
+        const qreal dpr = devicePixelRatioF();
+        const QSize pixels = (e.frame.size() * dpr).toSize();
+        if (pixels.isEmpty()) continue;
+        const QImage& img = imageFor(e.picture, pixels, dpr);
         if (!img.isNull()) p.drawImage(e.frame, img);
     }
 }

@@ -37,9 +37,18 @@ protected:
 
 private:
     const QImage& image(const QString& name);
+    // The picture at the pixel size of a frame, scaled once: a string of
+    // many LEDs drew each from its full picture on every paint.
+    const QImage& imageFor(const QString& name, const QSize& pixels, qreal dpr);
     QFont labelFont() const;
     std::vector<Element> elements_;
     std::vector<std::pair<QString, QImage>> images_;
+    struct Scaled {
+        QString name;
+        QSize pixels;
+        QImage image;
+    };
+    std::vector<Scaled> scaled_;
     QSize content_;
     double s_ = 1;
     bool dark_ = false;
