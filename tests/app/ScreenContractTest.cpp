@@ -201,7 +201,7 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
 // Pages that still scroll sideways, cut a text or overlap at 320 points wide
 // (the two narrow phones only; each to be mended, then taken off).
 const std::set<QString> kNarrowFaults = {
-    "Calc1ViewSub5_iphone", "Calc6ViewSub2_iphone", "Calc8ViewSub2_iphone", "Calc8ViewSub3_iphone"};
+    "Calc1ViewSub5_iphone", "Calc8ViewSub2_iphone", "Calc8ViewSub3_iphone"};
 
 TEST_P(ScreenContract, FitsItsWidth) {
     const auto& p = GetParam();

@@ -7,6 +7,7 @@
 
 #include "core/keyboards/MainKeyboard.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/MeasuredLabel.h"
@@ -196,6 +197,8 @@ void Calc6ViewControllerSub2IPAD::viewDidLoad() {
     caption->setObjectName("velocityLabel");
     QStringList titles;
     for (const LangText& t : kMedia) titles << t.text();
+    // The phone's German light takes its short form beside air and water.
+    if (ohm::DeviceProfile::current().isPhone() && ohm::AppState::isGerman()) titles[2] = QStringLiteral("Lichtgeschw.");
     segment_ = new ohm::SegmentedControl(titles, this);
     segment_->setObjectName("velocitySegmentedControl");
     connect(segment_, &ohm::SegmentedControl::valueChanged, this, [this](int i) { velocitySegmentedControlChanged(i); });

@@ -340,6 +340,20 @@ TEST(WavelengthScreen, ExampleMediaAndSavedCalculation) {
     EXPECT_EQ(result(s, 1), "299.79 MHz");
 }
 
+// The light's segment in German: whole on the pad, its short form on a phone
+// (where the three media stand on a 320-point page).
+TEST(WavelengthScreen, GermanLightTakesItsShortFormOnAPhone) {
+    const std::string saved = ohm::AppState::languageCode();
+    ohm::AppState::setLanguageCode("de");
+    for (const auto& [idiom, title] : {std::pair{ohm::Idiom::Pad, "Lichtgeschwindigkeit"}, {ohm::Idiom::Phone, "Lichtgeschw."}}) {
+        ScreenHarness h(ScreenHarness::Mode::Touch, idiom);
+        auto* s = h.open<Calc6ViewControllerSub2IPAD>();
+        EXPECT_EQ(s->velocitySegmentedControl()->titleForSegment(2), QString::fromUtf8(title));
+        EXPECT_EQ(s->velocitySegmentedControl()->titleForSegment(0), "Luft (20°C)");
+    }
+    ohm::AppState::setLanguageCode(saved);
+}
+
 TEST(PpmScreen, ExampleAndEmptyInputs) {
     for (auto mode : kModes) {
         ScreenHarness h(mode);
