@@ -294,6 +294,8 @@ void PadGroupHost::viewDidLoad() {
     connect(strip_, &SubtoolStrip::didScroll, this, [this](double x) { scrollViewDidScroll(x); });
     container_ = new QWidget(this);
     container_->setObjectName(QStringLiteral("uiView"));
+    left_ = new QWidget(this);
+    left_->hide();
     scroller_ = new PageScroller(this, container_);
     layoutPage();
 }
@@ -529,7 +531,10 @@ void PadGroupHost::emptyContainer() {
         // A screen that leaves stops its timers, sound and microphone.
         if (auto* vc = qobject_cast<ViewController*>(w)) vc->disappear(false);
         w->hide();
-        w->setParent(this);
+        // Held in a hidden widget: a screen given back to the host itself
+        // marked its old rect there as dirty, and the strip and the page's
+        // margins were painted anew at every change of subtool.
+        w->setParent(left_);
     }
     shown_ = nullptr;
 }

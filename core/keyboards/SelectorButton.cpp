@@ -111,7 +111,9 @@ QPushButton* SelectorButtonPad::setStateOfSelectorButton(QPushButton* button, bo
     const QList<int> in = button->property("imageInsets").value<QList<int>>();
     if (in.size() == 4)
         sheet += QStringLiteral(" QPushButton { padding: %1px %2px %3px %4px; }").arg(in[0]).arg(in[3]).arg(in[2]).arg(in[1]);
-    button->setStyleSheet(sheet);
+    // Every tile is told its state at each change of subtool: a sheet set
+    // again is parsed and the tile polished and painted anew, for each tile.
+    if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
     return button;
 }
 
