@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -21,6 +20,7 @@
 #include "platform/ui/PageKit.h"
 #include "tools/reference/DocumentPage.h"
 #include "tools/reference/formulas/ReferenceFormulas.h"
+#include "platform/ui/SharedIcons.h"
 
 namespace boards {
 
@@ -240,17 +240,14 @@ void BoardList::reload() {
     for (int r = 0; r < rowCount(); ++r) {
         auto* it = new QListWidgetItem(rowText(r));
         const QString icon = rowIcon(r);
-        // The row icons are board photographs of several MiB: keep the small
-        // face, so a list opened again decodes none of them.
-        QPixmap face;
-        if (!icon.isEmpty() && !QPixmapCache::find("boardRow:" + icon, &face)) {
-            const QImage img = ohm::Resources::image(icon);
-            if (!img.isNull()) {
-                face = QPixmap::fromImage(Resize_Image::fitImage(img, QSize(41, 41), Qt::white));
-                QPixmapCache::insert("boardRow:" + icon, face);
-            }
-        }
-        if (!face.isNull()) it->setIcon(QIcon(face));
+        // The row icons are board photographs of 1.5 MiB decoded: the small
+        // face is kept for the process (the pixmap cache let it go among the
+        // pages' pictures), and the photograph is not kept at all.
+        const QIcon face = icon.isEmpty() ? QIcon() : ohm::SharedIcons::derived(QStringLiteral("boardRow:") + icon, [icon] {
+            const QImage img = ohm::Resources::imageOnce(icon);
+            return img.isNull() ? QImage() : Resize_Image::fitImage(img, QSize(41, 41), Qt::white);
+        });
+        if (!face.isNull()) it->setIcon(face);
         table_->addItem(it);
     }
     back_->setEnabled(!isRoot_);
