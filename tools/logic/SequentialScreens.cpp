@@ -17,6 +17,7 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "tools/logic/LogicKit.h"
 #include "tools/logic/formulas/LogicClock.h"
 #include "platform/ui/SharedIcons.h"
@@ -251,9 +252,19 @@ void SequentialScreen::viewDidLoad() {
         ohm::SettingsStore::standard().synchronize();
         updateDiagram();
     });
+    // Side by side where both fit the page, else play/pause over the edges.
+    const int room = ohm::DeviceProfile::current().pageWidth() - v->contentsMargins().left() - v->contentsMargins().right();
+    const bool stacked = playPause_->sizeHint().width() + 12 + trigger_->sizeHint().width() > room;
     controls->addStretch();
     controls->addWidget(playPause_);
-    controls->addSpacing(12);
+    if (stacked) {
+        controls->addStretch();
+        v->addLayout(controls);
+        controls = new QHBoxLayout;
+        controls->addStretch();
+    } else {
+        controls->addSpacing(12);
+    }
     controls->addWidget(trigger_);
     controls->addStretch();
     v->addLayout(controls);

@@ -11,6 +11,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "tools/logic/GateScreens.h"
 #include "tools/logic/LogicKit.h"
 #include "tools/logic/SequentialScreens.h"
@@ -306,4 +307,30 @@ TEST(SequentialLogic, ShortLandscapePadLowersThePictures) {
         EXPECT_EQ(gate->furtherPicture()->height(), int(std::lround(t.height() * 1.5)) - 40 * c.cut);
         ohm::AppState::screenMetrics().height = savedHeight;
     }
+}
+
+// Play/pause and the edges stand side by side where both fit the phone,
+// else play/pause above: the German edges read whole at 320 points.
+TEST(SequentialLogic, TheEdgesReadWholeOnTheNarrowestPhone) {
+    const std::string saved = ohm::AppState::languageCode();
+    struct Case { const char* language; int width; bool stacked; };
+    for (const auto& c : {Case{"de", 320, true}, Case{"en", 320, false}, Case{"de", 390, false}}) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.width));
+        ohm::AppState::setLanguageCode(c.language);
+        ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+        auto profile = ohm::DeviceProfile::current();
+        profile.width = c.width;
+        ohm::DeviceProfile::setCurrent(profile);
+        h.window()->resize(c.width, 844);
+        auto* s = h.open<Calc33ViewControllerSub1IPAD>();
+        h.settle();
+        const QRect play = s->playPauseButton()->geometry(), edges = s->triggerControl()->geometry();
+        EXPECT_EQ(play.bottom() < edges.top(), c.stacked);
+        EXPECT_LE(s->triggerControl()->mapTo(s, QPoint(edges.width(), 0)).x(), c.width);
+        for (int i = 0; i < 2; ++i) {
+            const QAbstractButton* b = s->triggerControl()->segment(i);
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 2) << b->text().toStdString();
+        }
+    }
+    ohm::AppState::setLanguageCode(saved);
 }
