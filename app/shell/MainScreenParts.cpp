@@ -357,6 +357,10 @@ struct GroupIconFace {
     double dpr = 1;
     QColor frame;
     PictureAhead face;
+    // The picture it was composed from, set before the face: the icon keeps
+    // it for its next size, which decoded it again (the step after a switch).
+    QImage picture;
+    bool dark = false;
 };
 
 GroupIcon::GroupIcon(int group, int position, double radius, QWidget* parent)
@@ -401,6 +405,7 @@ std::shared_ptr<GroupIconFace> GroupIcon::startFace(QSize logical) const {
     job->dpr = dpr;
     job->frame = frameColour();
     const bool dark = AppState::useDarkMode();
+    job->dark = dark;
     // A face the last start kept needs no shapes; one that turns out not kept draws them itself.
     QImage inside, edge;
     if (!StartPictures::hasKeyStarting(faceKeyStart(group_, position_, dark))) {
@@ -422,8 +427,9 @@ std::shared_ptr<GroupIconFace> GroupIcon::startFace(QSize logical) const {
                 inside = drawIconShape(size, dpr, radius, Qt::white, 0);
                 edge = drawIconShape(size, dpr, radius, job->frame, 1);
             }
-            QImage face = composeFace(picture.isNull() ? groupIconPicture(group, position, dark) : picture, px, dpr,
-                                      inside, edge);
+            if (picture.isNull()) picture = groupIconPicture(group, position, dark);
+            QImage face = composeFace(picture, px, dpr, inside, edge);
+            job->picture = std::move(picture);
             StartPictures::made(key, face);
             job->face.set(std::move(face));
         },
@@ -442,10 +448,10 @@ const QImage& GroupIcon::face() const {
     auto fits = [&](const std::shared_ptr<GroupIconFace>& job) {
         return job && job->px == px && job->dpr == dpr && job->frame == frame;
     };
-    if (fits(job_)) return face_ = std::exchange(job_, nullptr)->face.take();
+    if (fits(job_)) return face_ = taken(std::exchange(job_, nullptr));
     if (fits(glideEnd_)) {
         job_ = nullptr;
-        return face_ = std::exchange(glideEnd_, nullptr)->face.take();
+        return face_ = taken(std::exchange(glideEnd_, nullptr));
     }
     // On the way to the glide's end: the face at hand, at its size.
     if (glideEnd_ && glideEnd_->frame == frame) {
@@ -461,6 +467,16 @@ const QImage& GroupIcon::face() const {
     face_ = composeFace(picture(AppState::useDarkMode()), px, dpr, iconShape(size(), dpr, radius_, Qt::white, 0),
                         iconShape(size(), dpr, radius_, frame, 1));
     return face_;
+}
+
+QImage GroupIcon::taken(const std::shared_ptr<GroupIconFace>& job) const {
+    QImage face = job->face.take();
+    if (!job->picture.isNull() && (picture_.isNull() || pictureDark_ != job->dark)) {
+        picture_ = std::move(job->picture);
+        pictureDark_ = job->dark;
+        dropPicture_.start(1500, const_cast<GroupIcon*>(this));
+    }
+    return face;
 }
 
 QImage GroupIcon::picture(bool dark) const {

@@ -107,6 +107,8 @@ private:
     // resize or a drag composes every face anew, step after step) and let
     // go a moment after: the grid stays small the rest of the time.
     QImage picture(bool dark) const;
+    // A face composed on the icons' threads, with the picture it was made of kept.
+    QImage taken(const std::shared_ptr<GroupIconFace>& job) const;
     mutable QImage picture_;
     mutable bool pictureDark_ = false;
     mutable QBasicTimer dropPicture_;
