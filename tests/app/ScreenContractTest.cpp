@@ -197,7 +197,8 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
 // that size whatever it asks for (a window grown to the page's wish would hide
 // a page too tall to fit); the phone's host gives a page the height it asks
 // where that is more and scrolls it, as here. Nothing on it covers another
-// widget, no label cuts its text and every character shown is one a font draws.
+// widget, no label or button cuts its text and every character shown is one a
+// font draws.
 // Pages that still scroll sideways, cut a text or overlap at 320 points wide
 // (the two narrow phones only; each to be mended, then taken off).
 const std::set<QString> kNarrowFaults = {
@@ -247,6 +248,7 @@ TEST_P(ScreenContract, FitsItsWidth) {
             for (const auto& problem : contract::fitProblems(*vc)) ADD_FAILURE() << where << problem;
             for (const auto& problem : contract::overlapProblems(*vc)) ADD_FAILURE() << where << problem;
             for (const auto& problem : contract::labelTextProblems(*vc)) ADD_FAILURE() << where << problem;
+            for (const auto& problem : contract::buttonTextProblems(*vc)) ADD_FAILURE() << where << problem;
             for (const auto& problem : contract::labelInkProblems(*vc)) ADD_FAILURE() << where << problem;
             for (const auto& problem : contract::glyphProblems(*vc)) ADD_FAILURE() << where << problem;
         }

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QToolButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -627,6 +628,24 @@ Problems labelTextProblems(const QWidget& screen) {
     return p;
 }
 
+
+Problems buttonTextProblems(const QWidget& screen) {
+    Problems p;
+    for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&screen) || b->isWindow() || b->text().isEmpty()) continue;
+        const QFontMetrics fm(b->font());
+        const QSize icon = b->icon().isNull() ? QSize() : b->iconSize();
+        const auto* tool = qobject_cast<const QToolButton*>(b);
+        const bool under = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+        const int text = fm.horizontalAdvance(b->text());
+        const int w = under ? std::max(text, icon.width()) : text + (icon.isEmpty() ? 0 : icon.width() + 4);
+        const int h = fm.height() + (under ? icon.height() : 0);
+        if (w > b->width() || h > b->height())
+            p.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\" needs " + std::to_string(w) +
+                        " x " + std::to_string(h) + ", has " + std::to_string(b->width()) + " x " + std::to_string(b->height()));
+    }
+    return p;
+}
 
 Problems labelInkProblems(const QWidget& screen) {
     Problems p;

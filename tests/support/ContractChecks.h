@@ -138,6 +138,9 @@ Problems fitProblems(const QWidget& screen);
 Problems overlapProblems(const QWidget& screen);
 // No label's text is cut: wider than the label without wrapping, or taller than it.
 Problems labelTextProblems(const QWidget& screen);
+// A worded button narrower or lower than its text (and its picture): a
+// sliver, "10(" for "-100", "We" for "Weiß" beside its noise picture.
+Problems buttonTextProblems(const QWidget& screen);
 // No value written over a picture covers what the picture draws: the glyphs
 // of a label laid on a picture label stand on its ground, off its lines and symbols.
 Problems labelInkProblems(const QWidget& screen);

@@ -29,30 +29,10 @@
 namespace contract = ohm::test::contract;
 
 namespace {
-// A worded button narrower or lower than its text (and its picture): a
-// sliver, "10(" for "-100", "We" for "Weiß" beside its noise picture.
-std::vector<std::string> buttonTextProblems(const QWidget& screen) {
-    std::vector<std::string> p;
-    for (const QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(&screen) || b->isWindow() || b->text().isEmpty()) continue;
-        const QFontMetrics fm(b->font());
-        const QSize icon = b->icon().isNull() ? QSize() : b->iconSize();
-        const auto* tool = qobject_cast<const QToolButton*>(b);
-        const bool under = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
-        const int text = fm.horizontalAdvance(b->text());
-        const int w = under ? std::max(text, icon.width()) : text + (icon.isEmpty() ? 0 : icon.width() + 4);
-        const int h = fm.height() + (under ? icon.height() : 0);
-        if (w > b->width() || h > b->height())
-            p.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\" needs " + std::to_string(w) +
-                        " x " + std::to_string(h) + ", has " + std::to_string(b->width()) + " x " + std::to_string(b->height()));
-    }
-    return p;
-}
-
 std::vector<std::string> fitsProblems(const QWidget& screen) {
     std::vector<std::string> all;
     for (auto problems : {contract::fitProblems(screen), contract::overlapProblems(screen),
-                          contract::labelTextProblems(screen), contract::glyphProblems(screen), buttonTextProblems(screen)})
+                          contract::labelTextProblems(screen), contract::glyphProblems(screen), contract::buttonTextProblems(screen)})
         all.insert(all.end(), problems.begin(), problems.end());
     return all;
 }
