@@ -231,6 +231,7 @@ PadGroupHost::~PadGroupHost() {
     if (filtering_) qApp->removeEventFilter(this);
     // A screen still on display stops its timers and sound before it goes.
     if (shown_) shown_->disappear(false);
+    left_.reset();
     // Its screens' memory goes back to the system, not only to the heap, and
     // the pages of their code they ran (read again from the file if asked).
     giveBackFreeMemorySoon(true);
@@ -294,8 +295,9 @@ void PadGroupHost::viewDidLoad() {
     connect(strip_, &SubtoolStrip::didScroll, this, [this](double x) { scrollViewDidScroll(x); });
     container_ = new QWidget(this);
     container_->setObjectName(QStringLiteral("uiView"));
-    left_ = new QWidget(this);
-    left_->hide();
+    // Outside the window: Qt walks every widget of a window, hidden ones too,
+    // each time it paints one under an effect (the strip's fading tiles).
+    left_ = std::make_unique<QWidget>();
     scroller_ = new PageScroller(this, container_);
     layoutPage();
 }
@@ -531,10 +533,10 @@ void PadGroupHost::emptyContainer() {
         // A screen that leaves stops its timers, sound and microphone.
         if (auto* vc = qobject_cast<ViewController*>(w)) vc->disappear(false);
         w->hide();
-        // Held in a hidden widget: a screen given back to the host itself
+        // Held in a widget of its own: a screen given back to the host itself
         // marked its old rect there as dirty, and the strip and the page's
         // margins were painted anew at every change of subtool.
-        w->setParent(left_);
+        w->setParent(left_.get());
     }
     shown_ = nullptr;
 }

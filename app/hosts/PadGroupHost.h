@@ -192,7 +192,7 @@ private:
     PageScroller* scroller_ = nullptr;
     QWidget* stripBackground_ = nullptr;
     QWidget* container_ = nullptr;
-    QWidget* left_ = nullptr;  // hidden: holds the screens that left the container
+    std::unique_ptr<QWidget> left_;  // never shown: holds the screens that left the container
     QList<QPushButton*> buttons_;
     QList<QLabel*> titles_;  // beside buttons_; null where a tile has none
     bool large_ = true;
