@@ -313,6 +313,7 @@ private:
     int pictureRow() const;
     QSize pictureBox(int index) const;
     void placeOverPicture(QLabel* picture);
+    void sizeTextsOverPicture(QLabel* picture, QSize own, int shownWidth);
 
     ScreenDecl decl_;
     std::string prefixKey_;  // the prefix as the store's keys take it, asked for many times a key

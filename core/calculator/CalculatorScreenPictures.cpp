@@ -3,15 +3,18 @@
 #include "core/calculator/CalculatorScreen.h"
 
 #include "core/calculator/CalculatorScreenParts.h"
+#include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 
 #include <algorithm>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QStyle>
 #include <QVarLengthArray>
 
 #include <array>
@@ -73,6 +76,8 @@ void CalculatorScreen::addOverPicture(int picture, QWidget* widget, double x, do
     widget->setProperty("fx", x);
     widget->setProperty("fy", y);
     widget->adjustSize();
+    const QImage shown = pic->property("image").value<QImage>();
+    if (!pic->pixmap().isNull()) sizeTextsOverPicture(pic, shown.size(), pic->pixmap().width());
     placeOverPicture(pic);
     widget->show();
 }
@@ -147,6 +152,38 @@ void CalculatorScreen::placeOverPicture(QLabel* pic) {
     }
 }
 
+// On a phone narrower than most (320 points) a picture is shown smaller than
+// on a 390-point one, and the values laid over it would cover its parts:
+// their type shrinks with it, to 10 px at the least.
+void CalculatorScreen::sizeTextsOverPicture(QLabel* pic, QSize own, int shownWidth) {
+    if (!ohm::DeviceProfile::current().isPhone() || own.isEmpty()) return;
+    constexpr int kCommonPhone = 390, kLeast = 10;
+    const int box = std::clamp(kCommonPhone - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 16 - 8, 80, 560);
+    const int common = own.scaled(own.boundedTo({box, 320}), Qt::KeepAspectRatio).width();
+    const double f = common > 0 ? std::min(1.0, double(shownWidth) / common) : 1.0;
+    for (QLabel* l : pic->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!l->property("fx").isValid() || !l->pixmap().isNull()) continue;
+        QVariant base = l->property("baseFont");
+        if (!base.isValid()) {
+            l->setProperty("baseFont", l->font());
+            base = l->property("baseFont");
+        }
+        // A note of a set width wraps in a column narrowed with it.
+        if (!l->property("baseWidth").isValid())
+            l->setProperty("baseWidth", l->minimumWidth() == l->maximumWidth() ? l->minimumWidth() : 0);
+        QFont font = base.value<QFont>();
+        const double px = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        const double g = f < 1 ? std::max(double(kLeast), std::round(px * f)) / px : 1.0;
+        if (g < 1) font.setPixelSize(int(std::lround(px * g)));
+        const int width = l->property("baseWidth").toInt();
+        if (width > 0) l->setFixedWidth(int(std::lround(width * g)));
+        if (font != l->font() || width > 0) {
+            l->setFont(font);
+            l->adjustSize();
+        }
+    }
+}
+
 void CalculatorScreen::applyPicture(int index) {
     const auto& d = decl_.pictures[size_t(index)];
     ohm::Resources::Variant variant;
@@ -166,6 +203,7 @@ void CalculatorScreen::applyPicture(int index) {
         const bool over = !d.labels.empty() || pic->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         if (over) {
             pic->setFixedSize(pm.size());
+            sizeTextsOverPicture(pic, img.size(), pm.width());
             placeOverPicture(pic);
         }
     }

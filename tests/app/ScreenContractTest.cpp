@@ -8,7 +8,6 @@
 // put garbage in a result.
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -199,19 +198,14 @@ TEST_P(ScreenContract, LayoutExampleRestartSaveLoadTimers) {
 // where that is more and scrolls it, as here. Nothing on it covers another
 // widget, no label or button cuts its text and every character shown is one a
 // font draws.
-// Pages that still scroll sideways, cut a text or overlap at 320 points wide
-// (the two narrow phones only; each to be mended, then taken off).
-const std::set<QString> kNarrowFaults = {
-    "Calc1ViewSub5_iphone", "Calc8ViewSub2_iphone", "Calc8ViewSub3_iphone"};
-
 TEST_P(ScreenContract, FitsItsWidth) {
     const auto& p = GetParam();
-    // The phone as most are, and the narrowest two: the tall one and the short one.
-    const std::vector<QSize> phones = {{390, 844}, {320, 568}, {320, 480}};
+    // The phone as most are, a narrower one, and the narrowest two: the tall
+    // one and the short one.
+    const std::vector<QSize> phones = {{390, 844}, {360, 640}, {320, 568}, {320, 480}};
     const std::vector<QSize> sizes = p.config.idiom == ohm::Idiom::Pad ? std::vector<QSize>{{1366, 768}} : phones;
     for (const QSize size : sizes)
         for (const char* language : {"en", "de"}) {
-            if (size.width() == 320 && kNarrowFaults.count(p.entry->layout)) continue;
             const std::string where = std::string(language) + " " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + ": ";
             ohm::AppState::setLanguageCode(language);
             ScreenHarness h(p.config.mode, p.config.idiom);
