@@ -72,6 +72,9 @@ void WheelPicker::centre(QListWidget* list, bool atCentre) {
     // Kept for the wheel's next resize: scrolled before the wheel has its
     // size (a screen built while hidden), the chosen row lay off the middle.
     list->setProperty("centred", atCentre);
+    // A wheel not yet sized lays its rows out only to lay them out again at
+    // its size; its first resize centres it.
+    if (atCentre && list->viewport()->testAttribute(Qt::WA_PendingResizeEvent)) return;
     if (QListWidgetItem* it = list->currentItem())
         list->scrollToItem(it, atCentre ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -62,19 +63,49 @@ ListTableView::ListTableView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(sp);
 }
 
-QImage ListTableView::shownPicture(const QString& name, bool dark, bool borderless) {
-    if (name.isEmpty()) return {};
-    const QString key = name + (dark ? "|d" : "|l") + (borderless ? "|b" : "");
-    auto it = cache().find(key);
-    if (it != cache().end()) return *it;
+namespace {
+QString pictureKey(const QString& name, bool dark, bool borderless) {
+    return name + (dark ? "|d" : "|l") + (borderless ? "|b" : "");
+}
+
+// The picture as the table shows it: on white, in a rounded frame. Made in one
+// image (filled, then framed, each a picture of its own, cost most of a list's
+// first paint), and touching nothing shared but the resources' locked cache,
+// so it can be made on another thread.
+QImage composed(const QString& name, bool dark, bool borderless) {
     QImage img = ohm::Resources::image(resourceName(name));
     if (const QString pins = name.section(QLatin1Char('\n'), 1); !pins.isEmpty())
         img = withPinNames(img, pins.split(QLatin1Char(';')));
-    if (!img.isNull()) {
-        img = ohm::ImageOps::fillTransparency(img, Qt::white);
-        const QColor border = borderless ? QColor(Qt::transparent) : dark ? QColor(Qt::white) : QColor(Qt::black);
-        img = ohm::ImageOps::roundedBorder(img, border, 2, 10);
+    if (img.isNull()) return {};
+    img.setDevicePixelRatio(1);
+    QImage out(img.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(out.rect()), 10, 10);
+    QPainterPath corners;
+    corners.addRect(QRectF(out.rect()));
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillPath(corners.subtracted(frame), Qt::black);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!borderless) {
+        // The border lies inside the frame, so it is drawn twice as wide.
+        p.setClipPath(frame);
+        p.setPen(QPen(dark ? QColor(Qt::white) : QColor(Qt::black), 4));
+        p.drawPath(frame);
     }
+    return out;
+}
+}  // namespace
+
+QImage ListTableView::shownPicture(const QString& name, bool dark, bool borderless) {
+    if (name.isEmpty()) return {};
+    const QString key = pictureKey(name, dark, borderless);
+    auto it = cache().find(key);
+    if (it != cache().end()) return *it;
+    const QImage img = composed(name, dark, borderless);
     cache().insert(key, img);
     return img;
 }

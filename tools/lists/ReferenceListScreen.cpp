@@ -78,10 +78,11 @@ void ReferenceListScreen::viewDidLoad() {
                               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
                               .arg(rowHeight);
+    // One sheet for all wheels: each wheel's own was parsed and applied apart.
+    picker_->setStyleSheet(style);
     for (int c = 0; c < model_->columns; ++c) {
         QListWidget* w = picker_->wheel(c);
         w->setFont(f);
-        w->setStyleSheet(style);
         w->setFrameShape(QFrame::NoFrame);
         w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
