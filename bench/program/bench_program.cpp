@@ -16,6 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QAbstractAnimation>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
@@ -149,6 +150,20 @@ struct Walk {
         return g;
     }
 
+    // The strip's tiles fade in after a group opens. A person chooses a tile
+    // once they are in; chosen sooner, each opening also paints the fade's
+    // frames. Untimed.
+    static void stripIn(ohm::PadGroupHost* h) {
+        const auto fading = [h] {
+            const auto animations = h->scrollViewButtons()->findChildren<QAbstractAnimation*>();
+            return std::any_of(animations.begin(), animations.end(),
+                               [](QAbstractAnimation* a) { return a->state() == QAbstractAnimation::Running; });
+        };
+        const auto until = Clock::now() + std::chrono::seconds(3);
+        while (fading() && Clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        settle();
+    }
+
     // Every group from the grid, then each of its subtools chosen in its host.
     // Each subtool is chosen twice in one visit of its group: once new, then
     // again after the group's others (the second visit of the group's screens).
@@ -157,13 +172,15 @@ struct Walk {
         std::vector<std::pair<double, std::string>> worst, worstAgain;
         for (const auto& [group, entries] : groups()) {
             groupsMs.push_back(timedMs([&] { main->calcClicked(group); }));
-            if (ohm::PadGroupHost* h = host(); h && entries.size() > 1)
+            if (ohm::PadGroupHost* h = host(); h && entries.size() > 1) {
+                stripIn(h);
                 for (int pass = 0; pass < 2; ++pass)
                     for (size_t k = pass ? 0 : 1; k < entries.size(); ++k) {
                         const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
                         (pass ? againMs : firstMs).push_back(t);
                         (pass ? worstAgain : worst).emplace_back(t, bench::screenName(*entries[k]));
                     }
+            }
             timedMs([&] { main->viewDone(); });
         }
         const std::string l(label);
