@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "app/hosts/Language.h"
 #include "app/hosts/PhonePageLook.h"
 #include "app/shell/MemoryUse.h"
+#include "core/calculator/CalculatorScreen.h"
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/SelectorButton.h"
 #include "core/services/ScreenFactory.h"
@@ -406,6 +408,17 @@ void PadGroupHost::createScrollView() {
     stripBackground_->show();
     openRemembered();
     addArrowButtons();
+    QTimer::singleShot(0, this, [this] { decodePicturesAhead(); });
+}
+
+// The other screens' pictures are decoded on other threads while the first
+// is looked at: decoding them as each first opened was a third of its opening.
+void PadGroupHost::decodePicturesAhead() {
+    for (int i = 0; i < n_; ++i) {
+        if (screenInSlot(i)) continue;
+        const std::unique_ptr<ViewController> screen(makeScreen(i));
+        if (auto* c = dynamic_cast<const CalculatorScreen*>(screen.get())) c->decodePicturesAhead();
+    }
 }
 
 void PadGroupHost::addStripTitle(QPushButton* b, int i, const QStringList& titles) {

@@ -184,6 +184,7 @@ private:
     bool gesture(QObject* watched, QEvent* e);
     void storeSubtool(int index);
     void openRemembered();
+    void decodePicturesAhead();
 
     PadHostRow row_;
     int n_ = 0;

@@ -56,6 +56,8 @@ public:
     ~CalculatorScreen() override;
 
     const ScreenDecl& declaration() const { return decl_; }
+    // Its pictures decoded beside the program while a host holds them, before it opens.
+    void decodePicturesAhead() const;
     const QString& prefix() const { return decl_.prefix; }
     int numberOfTextFields() const { return int(decl_.fields.size()); }
 

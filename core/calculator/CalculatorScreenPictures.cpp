@@ -184,12 +184,23 @@ void CalculatorScreen::sizeTextsOverPicture(QLabel* pic, QSize own, int shownWid
     }
 }
 
-void CalculatorScreen::applyPicture(int index) {
-    const auto& d = decl_.pictures[size_t(index)];
+namespace {
+// The picture's variant the settings choose.
+ohm::Resources::Variant variantOf(const PictureDecl& d) {
     ohm::Resources::Variant variant;
     variant.usSymbol = d.resistors && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
     if (d.voltageLetter) variant.voltageLetter = ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? 'v' : 'u';
-    const ShownPicture& shown = shownPicture(ohm::Resources::image(d.name, variant), pictureBox(index));
+    return variant;
+}
+}  // namespace
+
+void CalculatorScreen::decodePicturesAhead() const {
+    for (const PictureDecl& d : decl_.pictures) ohm::Resources::decodeAhead(d.name, variantOf(d));
+}
+
+void CalculatorScreen::applyPicture(int index) {
+    const auto& d = decl_.pictures[size_t(index)];
+    const ShownPicture& shown = shownPicture(ohm::Resources::image(d.name, variantOf(d)), pictureBox(index));
     const QImage img = shown.image;
     QLabel* pic = pictures_[size_t(index)];
     pic->setProperty("image", img);

@@ -11,6 +11,10 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QSet>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include "platform/foundation/PropertyList.h"
 
@@ -58,7 +62,13 @@ struct Kept {
     // a larger budget only held the pictures of groups long closed.
     QCache<QString, QImage> images{2 * 1024};
     int holders = 0;
+    // Counts the times holding began: a picture asked ahead for one group's
+    // visit is not decoded into the next's.
+    quint64 holding = 0;
     QHash<QString, QImage> held;
+    // Pictures being decoded: a second asker waits for the first.
+    QSet<QString> decoding;
+    QWaitCondition decoded;
     std::vector<void (*)()> heldLetGo;
     // Called with the lock held.
     const QImage* find(const QString& p) {
@@ -187,19 +197,58 @@ static QImage loadImage(const QString& p) {
     Kept& k = kept();
     {
         QMutexLocker hold(&k.lock);
-        if (const QImage* img = k.find(p)) return *img;
+        for (;;) {
+            if (const QImage* img = k.find(p)) return *img;
+            if (!k.decoding.contains(p)) break;
+            k.decoded.wait(&k.lock);
+        }
+        k.decoding.insert(p);
     }
     QImage img = decodeImage(p);
     QMutexLocker hold(&k.lock);
+    k.decoding.remove(p);
+    k.decoded.wakeAll();
     if (k.holders > 0) k.held.insert(p, img);
     k.images.insert(p, new QImage(img), int(std::max<qsizetype>(1, img.sizeInBytes() / 1024)));
     return img;
 }
 
+namespace {
+// Two threads: the pictures ahead are not worth more of the processor than
+// a screen being built beside them.
+QThreadPool& aheadPool() {
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(2);
+    }
+    return *pool;
+}
+}  // namespace
+
 KeepDecoded::KeepDecoded() {
     Kept& k = kept();
     QMutexLocker hold(&k.lock);
-    ++k.holders;
+    if (k.holders++ == 0) ++k.holding;
+}
+
+void decodeAhead(const QString& name, const Variant& v) {
+    if (!QCoreApplication::instance()) return;
+    Kept& k = kept();
+    quint64 holding = 0;
+    {
+        QMutexLocker hold(&k.lock);
+        if (k.holders == 0) return;
+        holding = k.holding;
+    }
+    aheadPool().start([name, v, holding] {
+        Kept& k = kept();
+        {
+            QMutexLocker hold(&k.lock);
+            if (k.holders == 0 || k.holding != holding) return;
+        }
+        image(name, v);
+    });
 }
 
 KeepDecoded::~KeepDecoded() {

@@ -42,6 +42,10 @@ public:
     KeepDecoded(const KeepDecoded&) = delete;
     KeepDecoded& operator=(const KeepDecoded&) = delete;
 };
+// The picture image(name, v) gives, decoded on another thread and held
+// with the others, while the holding that was alive when asked lasts: a
+// screen not yet opened finds its pictures decoded.
+void decodeAhead(const QString& name, const Variant& v);
 // Called when the last KeepDecoded goes, its pictures with it: what a caller
 // keeps by a held picture's cache key is never found again once the picture
 // is decoded anew (a new key), so it goes then too.
