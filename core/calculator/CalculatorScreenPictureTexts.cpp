@@ -20,15 +20,21 @@ using namespace calcscreen;
 // and no other text either.
 namespace {
 // What is kept for the last few pictures (by their pixmaps' cache keys), the
-// last used first: a screen has up to three, and each visit makes them anew.
+// last used first: a screen has up to three. While the group's pictures are
+// held its screens' pixmaps are kept (a screen chosen again shows the same
+// ones), and so is what they key.
 template <typename T>
-T& forPicture(std::array<std::pair<qint64, T>, 4>& kept, qint64 picture) {
+using PerPicture = std::list<std::pair<qint64, T>>;
+template <typename T>
+T& forPicture(PerPicture<T>& kept, qint64 picture) {
     auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == picture; });
-    if (it == kept.end()) {
-        it = kept.end() - 1;
-        *it = {picture, T()};
+    if (it != kept.end()) {
+        kept.splice(kept.begin(), kept, it);
+        return kept.front().second;
     }
-    std::rotate(kept.begin(), it, it + 1);
+    kept.emplace_front(picture, T());
+    const size_t most = ohm::Resources::holdingDecoded() ? 64 : 4;
+    while (kept.size() > most) kept.pop_back();
     return kept.front().second;
 }
 
@@ -36,7 +42,7 @@ T& forPicture(std::array<std::pair<qint64, T>, 4>& kept, qint64 picture) {
 // placed one after another on every key, in turn over each of a screen's
 // pictures (up to three), so one kept picture was converted again each time.
 const QImage& pixelsOf(const QPixmap& pm) {
-    static std::array<std::pair<qint64, QImage>, 4> kept;
+    static PerPicture<QImage> kept;
     // The pixmaps go with their group's pictures, and with them what they key.
     static const bool letGo = (ohm::Resources::whenHeldLetGo([] { kept = {}; }), true);
     (void)letGo;
@@ -72,7 +78,7 @@ struct Places {
 // Kept for the last few pictures only: places kept for gone pictures would
 // only pile up.
 QHash<Placing, Places>& placesFound(qint64 picture) {
-    static std::array<std::pair<qint64, QHash<Placing, Places>>, 4> kept;
+    static PerPicture<QHash<Placing, Places>> kept;
     static const bool letGo = (ohm::Resources::whenHeldLetGo([] { kept = {}; }), true);
     (void)letGo;
     return forPicture(kept, picture);

@@ -25,9 +25,11 @@ using namespace calcscreen;
 namespace {
 
 // A picture as a screen shows it: the picture (inverted in the dark look) and
-// its pixmap fitted to the room. The last few are kept, so a screen opened
-// again neither scales its pictures anew nor makes new pixmaps, whose new
-// cache keys would also lose the places found for the labels over them.
+// its pixmap fitted to the room. The last few are kept, and while the group's
+// pictures are held all its screens' (a host makes a screen anew each time
+// it is chosen), so a screen opened again neither scales its pictures anew
+// nor makes new pixmaps, whose new cache keys would also lose the places
+// found for the labels over them.
 struct ShownPicture {
     qint64 source = 0;  // the decoded picture's cache key
     bool dark = false;
@@ -61,8 +63,27 @@ const ShownPicture& shownPicture(const QImage& source, QSize room) {
             shown.image.scaled(shown.image.size().boundedTo(room), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     kept.push_front(std::move(shown));
-    if (kept.size() > 6) kept.pop_back();
+    const size_t most = ohm::Resources::holdingDecoded() ? 64 : 6;
+    while (kept.size() > most) kept.pop_back();
     return kept.front();
+}
+
+// A picture over its page's ground, shared by the labels that show it: a
+// screen made anew would compose it again.
+struct GroundedPicture {
+    qint64 from;
+    QRgb on;
+    QRect at;
+    QSize size;
+    QImage image;
+};
+
+std::list<GroundedPicture>& groundedPictures() {
+    static std::list<GroundedPicture> kept;
+    static const bool cleared = (qAddPostRoutine([] { groundedPictures().clear(); }),
+                                 ohm::Resources::whenHeldLetGo([] { groundedPictures().clear(); }), true);
+    (void)cleared;
+    return kept;
 }
 
 }  // namespace
@@ -228,14 +249,30 @@ const QImage* calcscreen::PictureLabel::grounded(const QImage& picture, const QR
         grounded_ = QImage();
         return nullptr;
     }
-    if (grounded_.size() != size() || groundedFrom_ != picture.cacheKey() || groundedOn_ != ground->rgba() || groundedAt_ != at) {
-        grounded_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        grounded_.fill(*ground);
+    if (grounded_.size() == size() && groundedFrom_ == picture.cacheKey() && groundedOn_ == ground->rgba() && groundedAt_ == at)
+        return &grounded_;
+    groundedFrom_ = picture.cacheKey();
+    groundedOn_ = ground->rgba();
+    groundedAt_ = at;
+    // Kept only while the group's pictures are, as the fitted pictures are.
+    const bool held = ohm::Resources::holdingDecoded();
+    std::list<GroundedPicture>& kept = groundedPictures();
+    if (held)
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->from == groundedFrom_ && it->on == groundedOn_ && it->at == at && it->size == size()) {
+                kept.splice(kept.begin(), kept, it);
+                grounded_ = it->image;
+                return &grounded_;
+            }
+    grounded_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    grounded_.fill(*ground);
+    {
         QPainter q(&grounded_);
         q.drawImage(at.topLeft(), picture);
-        groundedFrom_ = picture.cacheKey();
-        groundedOn_ = ground->rgba();
-        groundedAt_ = at;
+    }
+    if (held) {
+        kept.push_front({groundedFrom_, groundedOn_, at, size(), grounded_});
+        while (kept.size() > 64) kept.pop_back();
     }
     return &grounded_;
 }

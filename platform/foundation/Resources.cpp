@@ -266,6 +266,12 @@ KeepDecoded::~KeepDecoded() {
         for (auto* f : letGo) f();
 }
 
+bool holdingDecoded() {
+    Kept& k = kept();
+    QMutexLocker hold(&k.lock);
+    return k.holders > 0;
+}
+
 void whenHeldLetGo(void (*letGo)()) {
     Kept& k = kept();
     QMutexLocker hold(&k.lock);

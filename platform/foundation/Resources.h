@@ -50,6 +50,9 @@ void decodeAhead(const QString& name, const Variant& v);
 // keeps by a held picture's cache key is never found again once the picture
 // is decoded anew (a new key), so it goes then too.
 void whenHeldLetGo(void (*letGo)());
+// Whether a KeepDecoded is alive: what is made from the held pictures may be
+// kept as long, so going back to a screen remakes nothing.
+bool holdingDecoded();
 // The pixel size image() would give, read from the file's header without
 // decoding it (a kept picture answers at once); empty when missing.
 QSize imageSize(const QString& name);
