@@ -27,6 +27,11 @@ public:
     using QSlider::QSlider;
 
 protected:
+    // The style's own paint too (another style, a sheet) names its pictures by this palette.
+    void initStyleOption(QStyleOptionSlider* o) const override {
+        QSlider::initStyleOption(o);
+        o->palette = lastingPalette(o->palette);
+    }
     void wheelEvent(QWheelEvent* e) override {
         if (hasFocus()) QSlider::wheelEvent(e);
         else e->ignore();
@@ -88,7 +93,6 @@ private:
         img.setDevicePixelRatio(dpr);
         img.fill(Qt::transparent);
         QStyleOptionSlider at = o;
-        at.palette = lastingPalette(o.palette);
         at.sliderPosition = at.sliderValue = position;
         at.subControls = part;
         QStylePainter p(&img, this);

@@ -1,4 +1,5 @@
 #include "platform/ui/WheelPicker.h"
+#include "platform/ui/LastingPalette.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@ void WheelPicker::setWheels(const QList<QStringList>& rows) {
     silent_ = true;
     for (int w = 0; w < rows.size(); ++w) {
         auto* list = new QListWidget(this);
+        list->setVerticalScrollBar(lastingScrollBar(Qt::Vertical));
         list->addItems(rows[w]);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         for (int i = 0; i < list->count(); ++i) list->item(i)->setTextAlignment(Qt::AlignCenter);
