@@ -411,13 +411,15 @@ void PadGroupHost::createScrollView() {
     QTimer::singleShot(0, this, [this] { decodePicturesAhead(); });
 }
 
-// The other screens' pictures are decoded on other threads while the first
-// is looked at: decoding them as each first opened was a third of its opening.
+// The other screens' pictures are decoded (a board list's row faces made) on
+// other threads while the first is looked at: decoding them as each first
+// opened was a third of its opening, and most of a board list's.
 void PadGroupHost::decodePicturesAhead() {
     for (int i = 0; i < n_; ++i) {
         if (screenInSlot(i)) continue;
         const std::unique_ptr<ViewController> screen(makeScreen(i));
         if (auto* c = dynamic_cast<const CalculatorScreen*>(screen.get())) c->decodePicturesAhead();
+        else if (auto* b = dynamic_cast<const boards::BoardList*>(screen.get())) b->makeFacesAhead();
     }
 }
 

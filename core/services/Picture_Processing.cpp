@@ -97,11 +97,15 @@ QImage Resize_Image::scaleImage(const QImage& image, int r) {
 }
 
 QImage Resize_Image::fitImage(const QImage& image, const QSize& box, const QColor& background) {
+    return fitImage(image, box, background, screenScale());
+}
+
+QImage Resize_Image::fitImage(const QImage& image, const QSize& box, const QColor& background, qreal scale) {
     if (image.isNull() || box.isEmpty()) return {};
     const QSizeF s = ohm::ImageOps::pointSize(image);
     if (QSizeF(box) == s) return image;
     if (box.width() > s.width() && box.height() > s.height()) return resizeImage(image, box.width(), box.height());
-    QImage out = canvas(QSizeF(box), screenScale(), background);
+    QImage out = canvas(QSizeF(box), scale, background);
     const double rw = box.width() / s.width(), rh = box.height() / s.height();
     const double f = rw < rh ? rw : rh;
     const QSizeF drawn = s * f;

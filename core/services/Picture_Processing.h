@@ -39,6 +39,8 @@ public:
     // Into exactly `box`: the picture itself when it fits exactly, scaled up
     // when the box is larger both ways, else centred over the colour.
     static QImage fitImage(const QImage& image, const QSize& inBox, const QColor& withBackground);
+    // The same at a device pixel ratio given, off the GUI thread.
+    static QImage fitImage(const QImage& image, const QSize& inBox, const QColor& withBackground, qreal scale);
 };
 
 class UIViewToImage {

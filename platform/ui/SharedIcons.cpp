@@ -158,6 +158,8 @@ QIcon derived(const QString& key, const std::function<QImage()>& make) {
     return *t.insert(key, ofPicture(make()));
 }
 
+bool hasDerived(const QString& key) { return table().contains(key); }
+
 void forgetDerived(const QString& prefix, const QString& keep) {
     auto& t = table();
     for (auto it = t.begin(); it != t.end();)

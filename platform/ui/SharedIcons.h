@@ -28,6 +28,8 @@ void decodeAhead(const QStringList& names);
 // `make` the first time `key` is asked for; the key names everything the
 // picture depends on. An empty picture gives an empty icon.
 QIcon derived(const QString& key, const std::function<QImage()>& make);
+// Whether derived() has made the icon of `key` already.
+bool hasDerived(const QString& key);
 // The derived icons whose keys start with `prefix`, but those starting with
 // `keep`, are let go: what no screen shown any more needs.
 void forgetDerived(const QString& prefix, const QString& keep = {});

@@ -1,6 +1,14 @@
 #include "tools/boards/BoardScreens.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+#include <QPointer>
+#include <QScreen>
+#include <QSet>
+#include <QThreadPool>
+#include <QWaitCondition>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -138,6 +146,80 @@ void BoardTextPage::viewDidLoad() {
 
 // ---- list -------------------------------------------------------------------------
 
+namespace {
+// A row's face: its board's photograph (1.5 MiB decoded) fitted to the row.
+QImage rowFace(const QString& icon, qreal scale) {
+    const QImage img = ohm::Resources::imageOnce(icon);
+    return img.isNull() ? QImage() : Resize_Image::fitImage(img, QSize(41, 41), Qt::white, scale);
+}
+
+QString faceKey(const QString& icon) { return QStringLiteral("boardRow:") + icon; }
+
+qreal faceScale() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
+
+// Faces made on other threads for lists not yet opened, each taken by the
+// list that shows it; one still being made is waited for, not made twice.
+struct FacesAhead {
+    QMutex lock;
+    QWaitCondition made;
+    QHash<QString, QImage> ready;
+    QSet<QString> making;
+};
+FacesAhead& facesAhead() {
+    static FacesAhead f;
+    return f;
+}
+
+QThreadPool& facesPool() {
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(2);
+    }
+    return *pool;
+}
+
+QImage takeFace(const QString& icon) {
+    FacesAhead& f = facesAhead();
+    QMutexLocker hold(&f.lock);
+    while (f.making.contains(icon)) f.made.wait(&f.lock);
+    if (auto it = f.ready.find(icon); it != f.ready.end()) {
+        const QImage face = *it;
+        f.ready.erase(it);
+        return face;
+    }
+    hold.unlock();
+    return rowFace(icon, faceScale());
+}
+}  // namespace
+
+void BoardList::makeFacesAhead() const {
+    const BoardTopics::Maker* m = BoardTopics::maker(maker_);
+    if (!m || !QCoreApplication::instance()) return;
+    const qreal scale = faceScale();
+    for (const Board& b : loadMakerList("boards/" + QString::fromLatin1(m->plist)).boards) {
+        const QString icon = b.pictures[0];
+        if (icon.isEmpty() || ohm::SharedIcons::hasDerived(faceKey(icon))) continue;
+        FacesAhead& f = facesAhead();
+        {
+            QMutexLocker hold(&f.lock);
+            if (f.ready.contains(icon) || f.making.contains(icon)) continue;
+            f.making.insert(icon);
+        }
+        facesPool().start([icon, scale] {
+            const QImage face = rowFace(icon, scale);
+            FacesAhead& f = facesAhead();
+            QMutexLocker hold(&f.lock);
+            f.ready.insert(icon, face);
+            f.making.remove(icon);
+            f.made.wakeAll();
+        });
+    }
+}
+
 int firstMakerWithBoards() {
     for (int m = 1; m <= BoardTopics::kMakerCount; ++m)
         if (const BoardTopics::Maker* k = BoardTopics::maker(m))
@@ -243,10 +325,7 @@ void BoardList::reload() {
         // The row icons are board photographs of 1.5 MiB decoded: the small
         // face is kept for the process (the pixmap cache let it go among the
         // pages' pictures), and the photograph is not kept at all.
-        const QIcon face = icon.isEmpty() ? QIcon() : ohm::SharedIcons::derived(QStringLiteral("boardRow:") + icon, [icon] {
-            const QImage img = ohm::Resources::imageOnce(icon);
-            return img.isNull() ? QImage() : Resize_Image::fitImage(img, QSize(41, 41), Qt::white);
-        });
+        const QIcon face = icon.isEmpty() ? QIcon() : ohm::SharedIcons::derived(faceKey(icon), [icon] { return takeFace(icon); });
         if (!face.isNull()) it->setIcon(face);
         table_->addItem(it);
     }

@@ -88,6 +88,8 @@ public:
     void backButtonPressed();
     // Pushes the online document of a link (from a topic or a text's link).
     void openWebpage(const QString& link);
+    // The faces of its boards' rows made on other threads, before it opens.
+    void makeFacesAhead() const;
 
 protected:
     void viewDidLoad() override;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,6 +13,7 @@
 #include <map>
 
 #include "ScreenHarness.h"
+#include "core/services/Picture_Processing.h"
 #include "core/services/ScreenFactory.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -93,6 +97,34 @@ TEST(BoardList, DamagedListsGiveEmptyRowsNeverAnIndexPastAnArray) {
     ASSERT_NE(other->emptyNotice(), nullptr);
     EXPECT_TRUE(other->emptyNotice()->isVisible());
     EXPECT_EQ(other->emptyNotice()->text(), "There are no boards of this maker in the list yet.");
+}
+
+// Faces made on other threads before the list opens are the faces the list
+// would make itself, one a row, also those still being made when it opens.
+TEST(BoardList, RowFacesMadeAheadAreTheFacesMadeInPlace) {
+    Fixture fx;
+    QByteArray boards;
+    for (int i = 0; i < 3; ++i) {
+        QImage photo(120 + 40 * i, 90, QImage::Format_ARGB32);
+        photo.fill(QColor(40 * i, 200, 255 - 60 * i));
+        QPainter(&photo).fillRect(10, 10, 50, 30 + 10 * i, Qt::black);
+        QByteArray png;
+        QBuffer out(&png);
+        photo.save(&out, "PNG");
+        fx.write(QStringLiteral("boards/faceAhead%1.png").arg(i), png);
+        boards += QStringLiteral("<key>%1</key><dict><key>BoardName</key><string>B%1</string><key>Pictures</key>"
+                                 "<array><string>boards/faceAhead%1</string></array></dict>").arg(i).toUtf8();
+    }
+    fx.write("boards/BeagleBoard.plist", plist("<key>TOC</key><array><string>Overview</string></array>" + boards));
+    ScreenHarness h;
+    Calc22ViewControllerSub1IPHONE(nullptr).makeFacesAhead();
+    auto* s = h.open<Calc22ViewControllerSub1IPHONE>();
+    ASSERT_EQ(s->tableView()->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QImage made = Resize_Image::fitImage(ohm::Resources::imageOnce(s->rowIcon(i)), QSize(41, 41), Qt::white);
+        const QImage shown = s->tableView()->item(i)->icon().pixmap(made.size()).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), made.convertToFormat(QImage::Format_ARGB32)) << i;
+    }
 }
 
 TEST(BoardList, TheGroupFirstOpensOnAMakerWithBoards) {
