@@ -42,14 +42,25 @@ unsigned long releaseRelocationTable() {
                     if (d->d_tag == DT_RELASZ) size = d->d_un.d_val;
                 }
             }
+            if (!table) return 0;
             // The loader may have made the address absolute in place.
-            if (table && table < info->dlpi_addr) table += info->dlpi_addr;
+            if (table < info->dlpi_addr) table += info->dlpi_addr;
             const auto page = ElfW(Addr)(sysconf(_SC_PAGESIZE));
             const ElfW(Addr) from = (table + page - 1) & ~(page - 1), to = (table + size) & ~(page - 1);
-            // Read-only pages of the program's file: dropped, they would be read again from it if ever touched.
-            if (table && to > from && madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0)
-                *static_cast<unsigned long*>(out) = to - from;
-            return 1;  // the program itself comes first; the libraries are left as they are
+            if (to <= from) return 0;
+            // Only pages of a segment never written: dropped, they are read
+            // again from the file if ever touched. A written page (the
+            // relocated data) would lose what the loader wrote.
+            bool readOnly = false;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& h = info->dlpi_phdr[i];
+                const ElfW(Addr) start = info->dlpi_addr + h.p_vaddr;
+                if (h.p_type == PT_LOAD && !(h.p_flags & PF_W) && from >= start && to <= start + h.p_filesz) readOnly = true;
+                if (h.p_type == PT_GNU_RELRO && from < start + h.p_memsz && to > start) return 0;
+            }
+            if (readOnly && madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0)
+                *static_cast<unsigned long*>(out) += to - from;
+            return 0;  // the program, then each library loaded with it
         },
         &released);
     return released;

@@ -6,10 +6,11 @@ namespace ohm {
 
 // Called first, before any thread starts or anything large is allocated.
 void setUpAllocator();
-// The loader applied the program's relocations before any of its code ran
-// and never reads their table again: its pages (750 KB, one entry per
-// pointer into Qt of every widget class's table of virtual functions) are
-// handed back. Returns the bytes handed back.
+// The loader applied the relocations of the program and of the libraries
+// loaded with it before any of their code ran and never reads their tables
+// again: their pages (the program's 750 KB, one entry per pointer into Qt of
+// every widget class's table of virtual functions; Qt's and the other
+// libraries' about 1.9 MB) are handed back. Returns the bytes handed back.
 unsigned long releaseRelocationTable();
 // Once the start is over: the pages of the program's code and read-only
 // data that the start ran and read (most of it run once, SQLite's code read
