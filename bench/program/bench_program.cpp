@@ -174,8 +174,11 @@ struct Walk {
             groupsMs.push_back(timedMs([&] { main->calcClicked(group); }));
             if (ohm::PadGroupHost* h = host(); h && entries.size() > 1) {
                 stripIn(h);
+                // The subtool the host opened with was opened with the group.
+                const int opened = h->rememberedSubtool();
                 for (int pass = 0; pass < 2; ++pass)
-                    for (size_t k = pass ? 0 : 1; k < entries.size(); ++k) {
+                    for (size_t k = 0; k < entries.size(); ++k) {
+                        if (pass == 0 && entries[k]->subtool == opened) continue;
                         const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
                         (pass ? againMs : firstMs).push_back(t);
                         (pass ? worstAgain : worst).emplace_back(t, bench::screenName(*entries[k]));
