@@ -221,18 +221,23 @@ struct Walk {
     void resize() {
         const QSize before = window->size();
         std::vector<double> afterSwitch, all;
-        const auto run = [&](bool language, int segment) {
+        std::string over;
+        const auto run = [&](bool language, int segment, const char* name) {
             switchSetting(language, segment);
             auto v = resizes(20);
             afterSwitch.push_back(v.front());
             all.insert(all.end(), v.begin(), v.end());
+            for (size_t i = 0; i < v.size(); ++i)
+                if (v[i] > 16) over += " " + std::string(name) + "#" + std::to_string(i + 1) + " " + QString::number(v[i], 'f', 1).toStdString();
         };
-        run(true, 1);   // German
-        run(false, 2);  // dark
-        run(true, 0);   // English
-        run(false, 1);  // light
+        run(true, 1, "German");
+        run(false, 2, "dark");
+        run(true, 0, "English");
+        run(false, 1, "light");
         report("resize step", all, 16);
         report("resize right after a switch", afterSwitch, 16);
+        // Which step of which run (counted from the switch), for a step over a frame.
+        std::printf("  over the goal:%s\n", over.c_str());
         window->resize(before);
         settle();
     }
@@ -304,6 +309,9 @@ struct Walk {
         std::printf("  slowest:");
         for (size_t i = 0; i < std::min<size_t>(6, worst.size()); ++i)
             std::printf(" %s %.3f", worst[i].second.c_str(), worst[i].first);
+        std::printf("\n  over the goal (beyond the floor):");
+        for (const auto& [m, name] : worst)
+            if (m - floor > 0.2) std::printf(" %s %.3f", name.c_str(), m - floor);
         std::printf("\n");
     }
 
