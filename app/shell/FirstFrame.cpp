@@ -73,6 +73,11 @@ void readyPicture(QWidget* window) {
     const auto from = (uintptr_t(image.constBits()) + page - 1) / page * page;
     const auto to = (uintptr_t(image.constBits()) + uintptr_t(image.sizeInBytes())) / page * page;
     if (to <= from) return;
+    // A picture kept through a resize within its memory has its pages already.
+    static uintptr_t readiedFrom = 0, readiedTo = 0;
+    if (from == readiedFrom && to <= readiedTo) return;
+    readiedTo = from == readiedFrom ? std::max(readiedTo, to) : to;
+    readiedFrom = from;
     // Only asks for the pages: what is in them stays as it is, and a picture
     // already given back makes the call fail and nothing else. In pieces: the
     // main thread's own mappings wait while a piece is handed over.

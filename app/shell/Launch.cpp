@@ -100,6 +100,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override {
+        // A larger window's picture is made anew: its memory is asked for
+        // while the pages are laid out for it (the first step to a larger
+        // window otherwise wrote its thousand new pages one by one).
+        if (isVisible()) FirstFrame::readyPicture(this);
         if (splash) splash->setGeometry(rect());
     }
     void closeEvent(QCloseEvent* e) override {

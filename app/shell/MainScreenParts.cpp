@@ -260,6 +260,22 @@ QThreadPool& picturePool() {
     return *pool;
 }
 
+// Faces no icon needs, let go together on the icons' threads: one task a
+// step however many icons glide.
+void letGo(std::shared_ptr<GroupIconFace> job) {
+    static QMutex lock;
+    static std::vector<std::shared_ptr<GroupIconFace>> going;
+    QMutexLocker held(&lock);
+    going.push_back(std::move(job));
+    if (going.size() > 1) return;  // a task is on its way to them
+    picturePool().start([] {
+        std::vector<std::shared_ptr<GroupIconFace>> now;
+        QMutexLocker taken(&lock);
+        now.swap(going);
+        taken.unlock();
+    });
+}
+
 QString groupIconName(int group, int position, bool dark);
 QImage groupIconPicture(int group, int position, bool dark);
 
@@ -393,6 +409,10 @@ void GroupIcon::prepareFace() {
 
 void GroupIcon::glideTo(QSize size) {
     if (glideEnd_) glideEnd_->face.wait();
+    // The last glide's face, never shown (an icon off the page), is let go on
+    // the icons' threads: handing the icons' memory back took a third of the
+    // grid's part of a resize step.
+    if (glideEnd_) letGo(std::move(glideEnd_));
     glideEnd_ = size == this->size() ? nullptr : startFace(size);
 }
 

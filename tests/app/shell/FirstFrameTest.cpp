@@ -62,10 +62,19 @@ TEST(FirstFrame, AWindowsPictureReadiedAheadIsPaintedWhole) {
     FirstFrame::readyPicture(&window);
     ASSERT_NE(window.backingStore(), nullptr);
     EXPECT_EQ(window.backingStore()->size(), window.size());
-    test::runFor(50);
-    const auto* picture = static_cast<const QImage*>(window.backingStore()->paintDevice());
-    ASSERT_FALSE(picture->isNull());
-    const QSize px = picture->size();
-    for (const QPoint at : {QPoint(0, 0), QPoint(px.width() - 1, px.height() - 1), QPoint(px.width() / 2, px.height() / 2)})
-        EXPECT_EQ(picture->pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+    // Readied again as the window is resized: larger, back within the
+    // memory readied before, and larger once more.
+    for (const QSize size : {QSize(300, 200), QSize(420, 260), QSize(300, 200), QSize(420, 260)}) {
+        if (size != window.size()) {
+            window.resize(size);
+            FirstFrame::readyPicture(&window);
+            EXPECT_EQ(window.backingStore()->size(), size);
+        }
+        test::runFor(50);
+        const auto* picture = static_cast<const QImage*>(window.backingStore()->paintDevice());
+        ASSERT_FALSE(picture->isNull());
+        const QSize px = picture->size();
+        for (const QPoint at : {QPoint(0, 0), QPoint(px.width() - 1, px.height() - 1), QPoint(px.width() / 2, px.height() / 2)})
+            EXPECT_EQ(picture->pixelColor(at), QColor(Qt::red)) << size.width() << ": " << at.x() << "," << at.y();
+    }
 }
