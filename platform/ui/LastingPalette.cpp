@@ -1,8 +1,13 @@
 #include "platform/ui/LastingPalette.h"
 
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace ohm {
@@ -17,6 +22,52 @@ QPalette lastingPalette(const QPalette& p) {
 }
 
 namespace {
+
+// What a bar's picture is drawn from, neither pointed at nor pressed.
+struct BarLook {
+    const QStyle* style = nullptr;
+    QSize size;
+    qreal dpr = 1;
+    int orientation = 0, minimum = 0, maximum = 0, position = 0, value = 0, single = 0, page = 0, state = 0, direction = 0;
+    bool upsideDown = false;
+    qint64 palette = 0;
+    bool operator==(const BarLook&) const = default;
+};
+
+// The pictures of bars seen twice alike, for all bars together: a bar that
+// comes back as it went (a drawing that outgrows its area on one key and not
+// on the next) is copied, not drawn again. Drawn, a tall bar's groove and
+// lines are more rows than Qt blends alone: it sent them to its threads and
+// waited, most of such a key. A few at most, and a look seen once only noted.
+struct BarPictures {
+    struct Kept {
+        BarLook look;
+        QImage picture;  // none: the look leaves pixels of the page showing
+    };
+    std::deque<Kept> kept;
+    std::deque<BarLook> seen;
+
+    static BarPictures& shared() {
+        static BarPictures pictures;
+        return pictures;
+    }
+    const Kept* find(const BarLook& look) const {
+        auto k = std::find_if(kept.begin(), kept.end(), [&](const Kept& e) { return e.look == look; });
+        return k == kept.end() ? nullptr : &*k;
+    }
+    bool seenBefore(const BarLook& look) {
+        if (std::find(seen.begin(), seen.end(), look) != seen.end()) return true;
+        seen.push_back(look);
+        if (seen.size() > 8) seen.pop_front();
+        return false;
+    }
+    const Kept& keep(const BarLook& look, QImage picture) {
+        kept.push_back({look, std::move(picture)});
+        if (kept.size() > 4) kept.pop_front();
+        return kept.back();
+    }
+};
+
 class LastingScrollBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
@@ -25,6 +76,60 @@ protected:
     void initStyleOption(QStyleOptionSlider* o) const override {
         QScrollBar::initStyleOption(o);
         o->palette = lastingPalette(o->palette);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!paintKept()) QScrollBar::paintEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        pressed_ = true;
+        QScrollBar::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QScrollBar::mouseReleaseEvent(e);
+        pressed_ = e->buttons() != Qt::NoButton;
+    }
+
+private:
+    bool pressed_ = false;
+
+    // Pointed at or pressed, a part of the bar is drawn lit or sunk: that
+    // state is Qt's own, and the bar is drawn as Qt draws it.
+    bool paintKept() {
+        if (underMouse() || pressed_ || isSliderDown()) return false;
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        o.subControls = QStyle::SC_All;
+        o.activeSubControls = QStyle::SC_None;
+        if (style()->styleHint(QStyle::SH_ScrollBar_Transient, &o, this)) return false;
+        const BarLook look{style(), size(), devicePixelRatioF(), int(o.orientation), o.minimum, o.maximum,
+                           o.sliderPosition, o.sliderValue, o.singleStep, o.pageStep, int(o.state), int(o.direction),
+                           o.upsideDown, o.palette.cacheKey()};
+        BarPictures& pictures = BarPictures::shared();
+        const BarPictures::Kept* kept = pictures.find(look);
+        if (!kept) {
+            if (!pictures.seenBefore(look)) return false;
+            kept = &pictures.keep(look, drawn(o, look.dpr));
+        }
+        if (kept->picture.isNull()) return false;
+        QPainter p(this);
+        p.drawImage(QPointF(0, 0), kept->picture);
+        return true;
+    }
+    // Drawn alone as on the page; kept where it covers all of its rect, in
+    // the page's own kind of pixels, which Qt copies without blending.
+    QImage drawn(const QStyleOptionSlider& o, qreal dpr) const {
+        QImage picture((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, this);
+        }
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            if (std::any_of(line, line + picture.width(), [](QRgb c) { return qAlpha(c) != 255; })) return QImage();
+        }
+        return picture.convertToFormat(QImage::Format_RGB32);
     }
 };
 }  // namespace

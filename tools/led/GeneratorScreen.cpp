@@ -11,6 +11,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
@@ -106,6 +107,9 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     auto* scroll = new QScrollArea;
     scroll->setObjectName("scrollView");
     scroll->setFrameShape(QFrame::NoFrame);
+    // Its bars come and go with the circuit's length on many keys.
+    scroll->setVerticalScrollBar(ohm::lastingScrollBar(Qt::Vertical));
+    scroll->setHorizontalScrollBar(ohm::lastingScrollBar(Qt::Horizontal));
     scroll->setMinimumHeight(ohm::DeviceProfile::current().isPhone() ? 220 : 360);
     scroll->setWidgetResizable(false);
     // A string of many LEDs is longer than any page: the circuit scrolls along it.
