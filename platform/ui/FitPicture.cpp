@@ -1,11 +1,14 @@
 #include "platform/ui/FitPicture.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
+#include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
 
 namespace ohm {
@@ -13,6 +16,53 @@ namespace ohm {
 namespace {
 // Narrower than this a drawing cannot be read; the page scrolls instead.
 constexpr int kLeast = 120;
+
+// The drawings fitted while a group's pictures are held, kept as long: a
+// host makes a page anew each time it is chosen, and each scaled its
+// drawings again. At most a few MiB, the last fitted first.
+struct Fitted {
+    qint64 image;
+    QSize pixels;
+    qreal ratio;
+    QPixmap pixmap;
+};
+std::list<Fitted>& fittedKept() {
+    static std::list<Fitted> kept;
+    static const bool cleared = (qAddPostRoutine([] { fittedKept().clear(); }),
+                                 Resources::whenHeldLetGo([] { fittedKept().clear(); }), true);
+    (void)cleared;
+    return kept;
+}
+
+QPixmap fitted(const QImage& image, QSize pixels, qreal ratio) {
+    const bool held = Resources::holdingDecoded();
+    std::list<Fitted>& kept = fittedKept();
+    if (held)
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->image == image.cacheKey() && it->pixels == pixels && it->ratio == ratio) {
+                kept.splice(kept.begin(), kept, it);
+                return it->pixmap;
+            }
+    // Shown larger than drawn (a high-density screen): our drawings are
+    // drawn anew at that size rather than enlarged.
+    QImage shown;
+    if (pixels.width() > image.width()) shown = ImageOps::redrawn(image, pixels);
+    if (shown.isNull()) shown = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pm = QPixmap::fromImage(shown);
+    pm.setDevicePixelRatio(ratio);
+    if (!held) return pm;
+    kept.push_front({image.cacheKey(), pixels, ratio, pm});
+    constexpr qint64 kMostBytes = 8 << 20;
+    qint64 bytes = 0;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        bytes += qint64(it->pixels.width()) * it->pixels.height() * 4;
+        if (bytes > kMostBytes && it != kept.begin()) {
+            kept.erase(it, kept.end());
+            break;
+        }
+    }
+    return pm;
+}
 }  // namespace
 
 FitPicture::FitPicture(QWidget* parent) : QLabel(parent) {
@@ -75,14 +125,7 @@ void FitPicture::fit() {
     const QSize pixels = r.size() * devicePixelRatioF();
     if (newImage_ || pixmap().size() != pixels) {
         newImage_ = false;
-        // Shown larger than drawn (a high-density screen): our drawings are
-        // drawn anew at that size rather than enlarged.
-        QImage shown;
-        if (pixels.width() > image_.width()) shown = ImageOps::redrawn(image_, pixels);
-        if (shown.isNull()) shown = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPixmap pm = QPixmap::fromImage(shown);
-        pm.setDevicePixelRatio(devicePixelRatioF());
-        setPixmap(pm);
+        setPixmap(fitted(image_, pixels, devicePixelRatioF()));
     }
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QVariant fx = w->property("fx");
