@@ -2,8 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
@@ -132,8 +134,21 @@ private:
         return picture.convertToFormat(QImage::Format_RGB32);
     }
 };
+
+class LastingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* o) const override {
+        QPushButton::initStyleOption(o);
+        o->palette = lastingPalette(o->palette);
+    }
+};
 }  // namespace
 
 QScrollBar* lastingScrollBar(Qt::Orientation o) { return new LastingScrollBar(o); }
+
+QPushButton* lastingButton(const QString& text, QWidget* parent) { return new LastingButton(text, parent); }
 
 }  // namespace ohm

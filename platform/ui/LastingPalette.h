@@ -7,12 +7,18 @@
 // the last one drew.
 #include <QPalette>
 
+class QPushButton;
 class QScrollBar;
+class QString;
+class QWidget;
 
 namespace ohm {
 
 QPalette lastingPalette(const QPalette& p);
 // A scroll bar drawn under lasting palettes.
 QScrollBar* lastingScrollBar(Qt::Orientation o);
+// A push button the style draws itself (no sheet, no paint of its own),
+// under lasting palettes.
+QPushButton* lastingButton(const QString& text, QWidget* parent = nullptr);
 
 }  // namespace ohm

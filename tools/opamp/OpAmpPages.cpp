@@ -15,6 +15,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/FitPicture.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ZoomOverlay.h"
 #include "platform/store/Settings.h"
@@ -95,7 +96,7 @@ QLabel* OpAmpPage::addLedOver(QLabel* picture, const char* objectName, QPoint at
 }
 
 QPushButton* OpAmpPage::addButtonOver(QLabel* picture, const QString& text, QPoint at, std::function<void()> pressed) {
-    auto* b = new QPushButton(text, picture);
+    auto* b = ohm::lastingButton(text, picture);
     b->setFixedSize(34, 26);
     placeOver(picture, b, at);
     b->setCursor(Qt::PointingHandCursor);

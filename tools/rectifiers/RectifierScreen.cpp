@@ -7,6 +7,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/Popover.h"
 #include "tools/pcb/WarningScreen.h"
 #include "platform/store/Settings.h"
@@ -107,7 +108,7 @@ RectifierScreen::RectifierScreen(RectifierKind kind, QWidget* parent) : Calculat
 void RectifierScreen::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     if (kind_ != RectifierKind::HalfWave) return;
-    safetyButton_ = new QPushButton(Lang::text("Safety Factor ...", "Sicherheitsfaktor ..."), this);
+    safetyButton_ = ohm::lastingButton(Lang::text("Safety Factor ...", "Sicherheitsfaktor ..."), this);
     safetyButton_->setObjectName("safetyFactorButton");
     connect(safetyButton_, &QPushButton::clicked, this, [this] { showPickerHelperView(); });
     extraArea()->addWidget(safetyButton_);

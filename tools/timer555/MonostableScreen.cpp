@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/ui/LastingPalette.h"
 #include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
 
@@ -39,7 +40,7 @@ void Calc4ViewControllerSub1IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     led_ = Timer555Led::make("ledView");
     addOverPicture(0, led_, 472 / 500.0, 220 / 350.0);  // beside the LED symbol
-    trigger_ = new QPushButton(LangText{"Trigger", "Auslösen"}.text());
+    trigger_ = ohm::lastingButton(LangText{"Trigger", "Auslösen"}.text());
     trigger_->setObjectName("tactButton");
     connect(trigger_, &QPushButton::clicked, this, [this] { tactButtonPressed(); });
     // Below the push button it stands for.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/PageKit.h"
 #include "tools/timer555/Timer555Led.h"
 #include "tools/timer555/formulas/Timer555Formulas.h"
@@ -71,7 +72,7 @@ void Calc4ViewControllerSub10IPAD::viewDidLoad() {
         for (const QString& u : autoUnitsFor(Quantity::Time)) forms << title(stage, u);
         if (QLabel* l = tLabel(stage - 1)) ohm::PageKit::holdWidestText(l, forms);
     }
-    tact_ = new QPushButton("S");
+    tact_ = ohm::lastingButton(QStringLiteral("S"));
     tact_->setObjectName("tactButton");
     tact_->setFixedSize(34, 26);
     tact_->setCursor(Qt::PointingHandCursor);
