@@ -72,6 +72,11 @@ bool isFresh(const Cached& c, const QFileInfo& info) {
     return c.dict && c.modified == info.lastModified() && c.size == info.size();
 }
 RecordList keep(const QString& path, const QFileInfo& info, ohm::Dictionary d) {
+    // Kept while the group's pictures are, and let go with them: its screens
+    // open again at once, a closed group's lists stayed parsed for good (1.3 MB
+    // after a walk through every subtool).
+    static const bool letGo = (ohm::Resources::whenHeldLetGo([] { cache().clear(); }), true);
+    (void)letGo;
     Cached& c = cache()[path];
     c.dict = std::make_shared<const ohm::Dictionary>(std::move(d));
     c.modified = info.lastModified();

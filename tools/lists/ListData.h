@@ -2,7 +2,8 @@
 // The component record lists: property lists among the resources whose
 // top-level keys are record numbers ("0", "1", ...), each a dictionary of
 // named values. Parsed lists are shared and kept per file while it is
-// unchanged, so reopening a list screen does not parse again.
+// unchanged and the group's pictures are held (Resources::KeepDecoded), so
+// going back to a list screen of the open group does not parse again.
 #include <QString>
 #include <QStringList>
 #include <memory>

@@ -1,9 +1,14 @@
 // The tables each component list builds for a chosen part, on fixtures.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+
 #include "ListFixture.h"
 #include "TempDataDir.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/foundation/Resources.h"
 #include "tools/lists/ListData.h"
 
 using namespace lists;
@@ -456,4 +461,30 @@ TEST(ListFooters, MakerSitesAreSettings) {
     EXPECT_EQ(vendorNotice("Nexperia", false).toStdString(),
               "For the most current version of all Nexperia documents, please visit https://nexperia.example");
     EXPECT_EQ(specNotice("TI", true).toStdString(), "Für die aktuellsten Spezifikationen besuchen Sie bitte www.ti.com");
+}
+
+// A parsed list stays while the group's pictures are held and goes with them:
+// changed on disk under the same date and size, it reads as kept while they
+// are held, and as the file now is once they are let go.
+TEST(ListData, ParsedListsGoWithTheGroupsPictures) {
+    ListFixture f;
+    f.write("power-linear", {{{"FullName", "AAAA"}}});
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(f.dir() + "/held.png"));
+    const auto nameNow = [] { return loadList("power-linear").record(0).str("FullName").toStdString(); };
+    {
+        ohm::Resources::KeepDecoded hold;
+        ASSERT_FALSE(ohm::Resources::image("held").isNull());
+        EXPECT_EQ(nameNow(), "AAAA");
+        QFile file(f.dir() + "/power-linear.plist");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        const QByteArray text = file.readAll().replace("AAAA", "BBBB");
+        file.seek(0);
+        file.write(text);
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        EXPECT_EQ(nameNow(), "AAAA");
+    }
+    EXPECT_EQ(nameNow(), "BBBB");
 }
