@@ -129,6 +129,8 @@ void AmplifierScreen::viewDidLoad() {
     layVoltagePicture(0, voltagePicture(kind_));
 }
 
+QStringList AmplifierScreen::voltagePictures() const { return {QString::fromLatin1(voltagePicture(kind_))}; }
+
 bool AmplifierScreen::unitListOpensLeft(int tag) const {
     if (!ohm::DeviceProfile::current().isPad()) return true;
     switch (tag) {

@@ -15,6 +15,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    QStringList voltagePictures() const override;
 
 private:
     AmplifierKind kind_;

@@ -170,6 +170,20 @@ void ComparatorScreen::exampleButtonPressed() {
     OpAmpScreen::exampleButtonPressed();
 }
 
+// The voltage names over each circuit.
+QStringList ComparatorScreen::voltagePictures() const {
+    QStringList names;
+    const int circuits = kind_ == ComparatorKind::Comparator ? 2 : 1;
+    for (int i = 0; i < circuits && i < int(declaration().pictures.size()); ++i)
+        names << declaration().pictures[size_t(i)].name;
+    return names;
+}
+
+void ComparatorScreen::decodePicturesAhead() const {
+    OpAmpScreen::decodePicturesAhead();
+    ohm::Resources::decodeAhead(QStringLiteral("Calc3_graph"), {});
+}
+
 void ComparatorScreen::viewDidLoad() {
     OpAmpScreen::viewDidLoad();
     const bool dark = ohm::AppState::useDarkMode();
@@ -177,11 +191,11 @@ void ComparatorScreen::viewDidLoad() {
     const bool pad = ohm::DeviceProfile::current().isPad();
 
     // The voltage names and the LED over each circuit.
-    const int circuits = kind_ == ComparatorKind::Comparator ? 2 : 1;
-    for (int i = 0; i < circuits; ++i) {
+    const QStringList voltages = voltagePictures();
+    for (int i = 0; i < int(voltages.size()); ++i) {
         PictureOverlay* o = overlay(i);
         if (!o) continue;
-        layVoltagePicture(i, declaration().pictures[size_t(i)].name);
+        layVoltagePicture(i, voltages[i]);
         auto* led = new QLabel(o);
         led->setObjectName("ledView");
         led->setAttribute(Qt::WA_TransparentForMouseEvents);

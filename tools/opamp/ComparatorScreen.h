@@ -40,9 +40,12 @@ public:
     // Whether the LED's picture is the lit one.
     bool ledLit() const { return ledLit_; }
 
+    void decodePicturesAhead() const override;
+
 protected:
     void viewDidLoad() override;
     void loadScreenKeys() override;
+    QStringList voltagePictures() const override;
 
 private:
     int supplyField() const;

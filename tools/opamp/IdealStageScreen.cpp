@@ -50,9 +50,13 @@ ScreenDecl declare(StageKind kind) {
 
 IdealStageScreen::IdealStageScreen(StageKind kind, QWidget* parent) : OpAmpScreen(declare(kind), parent), kind_(kind) {}
 
+QStringList IdealStageScreen::voltagePictures() const {
+    return {kind_ == StageKind::Integrator ? QStringLiteral("Calc3_sub06_pic04") : QStringLiteral("Calc3_sub07_pic04")};
+}
+
 void IdealStageScreen::viewDidLoad() {
     OpAmpScreen::viewDidLoad();
-    layVoltagePicture(0, kind_ == StageKind::Integrator ? "Calc3_sub06_pic04" : "Calc3_sub07_pic04");
+    layVoltagePicture(0, voltagePictures().front());
     if (auto* area = extraArea()) {
         auto* hint = new QLabel(LangText{"Values of an ideal op-amp: a real stage stops at its supply voltages.",
                                          "Werte eines idealen OPV: eine reale Stufe endet an ihren Versorgungsspannungen."}

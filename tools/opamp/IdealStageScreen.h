@@ -16,6 +16,7 @@ public:
 protected:
     void viewDidLoad() override;
     void loadScreenKeys() override;
+    QStringList voltagePictures() const override;
 
 private:
     StageKind kind_;

@@ -159,10 +159,21 @@ void OpAmpScreen::show(int t, const Checked& value) {
     if (value.hasValue() && std::isnan(value.value)) setResultText(t, QString());
 }
 
+namespace {
+ohm::Resources::Variant letterVariant() {
+    ohm::Resources::Variant v;
+    v.voltageLetter = OpAmpTexts::letter() == "V" ? 'v' : 'u';
+    return v;
+}
+}  // namespace
+
 void OpAmpScreen::layVoltagePicture(int index, const QString& name) {
     PictureOverlay* o = overlay(index);
     if (!o) return;
-    ohm::Resources::Variant v;
-    v.voltageLetter = OpAmpTexts::letter() == "V" ? 'v' : 'u';
-    o->setLayer(ohm::Resources::image(name, v));
+    o->setLayer(ohm::Resources::image(name, letterVariant()));
+}
+
+void OpAmpScreen::decodePicturesAhead() const {
+    CalculatorScreen::decodePicturesAhead();
+    for (const QString& name : voltagePictures()) ohm::Resources::decodeAhead(name, letterVariant());
 }

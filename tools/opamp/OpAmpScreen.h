@@ -3,6 +3,7 @@
 // the tolerance captions, results that leave a not-a-number empty, unit ids
 // held to their lists, and pictures laid over a declared picture.
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -55,6 +56,7 @@ public:
     // template's side (right on the pad, left on the phone) unless a screen
     // says otherwise.
     virtual bool unitListOpensLeft(int tag) const;
+    void decodePicturesAhead() const override;
 
 protected:
     void viewDidLoad() override;
@@ -63,6 +65,8 @@ protected:
     void show(int t, const Checked& value);
     // Lays the voltage picture `name` (letter variant) over picture `index`.
     void layVoltagePicture(int index, const QString& name);
+    // Its voltage pictures, decoded ahead as the declared ones are.
+    virtual QStringList voltagePictures() const { return {}; }
 
 private:
     void placeUnitList(QWidget* button);

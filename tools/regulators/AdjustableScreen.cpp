@@ -171,6 +171,14 @@ QString AdjustableScreen::formulaPictureName() const {
     return picturePrefix(polarity_) + n + (letter() == "V" ? "-v" : "-u");
 }
 
+// The layers over the circuit and the formula, decoded ahead as the declared pictures are.
+void AdjustableScreen::decodePicturesAhead() const {
+    RegulatorScreen::decodePicturesAhead();
+    ohm::Resources::decodeAhead(picturePrefix(polarity_) + "04", symbolVariant());
+    ohm::Resources::decodeAhead(picturePrefix(polarity_) + "03", letterVariant());
+    ohm::Resources::decodeAhead(formulaPictureName(), {});
+}
+
 void AdjustableScreen::buildOwnWidgets() {
     QVBoxLayout* area = extraArea();
     if (built_ || !area || !rLabel(0)) return;

@@ -26,6 +26,7 @@ public:
 
     void doCalculation() override;
     void exampleButtonPressed() override;
+    void decodePicturesAhead() const override;
 
     // The list of example regulators: open it, a row picked from it (applied
     // by the int form), or closed.
