@@ -42,6 +42,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/PageScroller.h"
+#include "tools/basics/attenuators/SegmentHost.h"
 #include "tools/boards/BoardScreens.h"
 
 namespace ohm {
@@ -420,6 +421,7 @@ void PadGroupHost::decodePicturesAhead() {
         const std::unique_ptr<ViewController> screen(makeScreen(i));
         if (auto* c = dynamic_cast<const CalculatorScreen*>(screen.get())) c->decodePicturesAhead();
         else if (auto* b = dynamic_cast<const boards::BoardList*>(screen.get())) b->makeFacesAhead();
+        else if (auto* s = dynamic_cast<const SegmentHost*>(screen.get())) s->decodePicturesAhead();
     }
 }
 

@@ -4,6 +4,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+
+#include "core/calculator/CalculatorScreen.h"
 
 #include "core/keyboards/CustomView.h"
 #include "platform/foundation/AppState.h"
@@ -58,6 +61,14 @@ void SegmentHost::viewDidLoad() {
     const int n = std::clamp(stored, 1, count);
     if (n != stored) keys.set(kPrevious, n);
     loadScreen(n);
+}
+
+void SegmentHost::decodePicturesAhead() const {
+    if (decl_.screens.empty()) return;
+    const ohm::ScreenSettings keys(decl_.prefix.toStdString());
+    const int n = std::clamp(int(keys.get(kPrevious)), 1, int(decl_.screens.size()));
+    const std::unique_ptr<ohm::ViewController> screen(decl_.screens[size_t(n - 1)]());
+    if (auto* c = dynamic_cast<const CalculatorScreen*>(screen.get())) c->decodePicturesAhead();
 }
 
 void SegmentHost::segmentedControlClicked(int index) {

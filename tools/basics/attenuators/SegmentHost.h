@@ -40,6 +40,9 @@ public:
     // Shows screen n (1-based), made anew from its stored keys.
     void loadScreen(int n);
 
+    // The pictures of the screen it will show, decoded ahead as a calculator's are.
+    void decodePicturesAhead() const;
+
     ohm::ViewController* shownScreen() const { return shown_; }
     int shownNumber() const { return number_; }
     ohm::SegmentedControl* segmentedControl() const { return segments_; }
