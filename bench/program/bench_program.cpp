@@ -122,11 +122,16 @@ void printResident(const char* when) {
     std::printf("resident %-19s %7.1f MiB (anonymous %.1f, files %.1f)\n", when, rss, anon, rss - anon);
 }
 
-void quiet() {
+// The program's threads' work done (pictures decoded ahead, faces composed).
+void threadsDone() {
     settle();
     QThreadPool::globalInstance()->waitForDone();
     for (QThreadPool* pool : qApp->findChildren<QThreadPool*>(Qt::FindDirectChildrenOnly)) pool->waitForDone();
     settle();
+}
+
+void quiet() {
+    threadsDone();
     malloc_trim(0);
 }
 
@@ -317,7 +322,10 @@ struct Walk {
 
     void visit(const ohm::ScreenFactory::Entry& e) {
         main->calcClicked(e.group);
-        settle();
+        // As a person looks at the group before choosing: what its threads
+        // decode ahead is then the same each cycle, where it was as far as
+        // they got before the group closed (kilobytes a cycle either way).
+        threadsDone();
         if (ohm::PadGroupHost* h = host(); h && e.subtool > 0) {
             h->doViewLoading(e.subtool, false);
             settle();
