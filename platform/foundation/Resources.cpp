@@ -213,7 +213,6 @@ static QImage loadImage(const QString& p) {
     return img;
 }
 
-namespace {
 // Two threads: the pictures ahead are not worth more of the processor than
 // a screen being built beside them.
 QThreadPool& aheadPool() {
@@ -224,7 +223,6 @@ QThreadPool& aheadPool() {
     }
     return *pool;
 }
-}  // namespace
 
 KeepDecoded::KeepDecoded() {
     Kept& k = kept();

@@ -8,6 +8,8 @@
 
 #include "platform/foundation/Value.h"
 
+class QThreadPool;
+
 namespace ohm::Resources {
 
 QStringList searchDirectories();
@@ -46,6 +48,8 @@ public:
 // with the others, while the holding that was alive when asked lasts: a
 // screen not yet opened finds its pictures decoded.
 void decodeAhead(const QString& name, const Variant& v);
+// The threads that pictures are made ahead on, this one's and a page's own.
+QThreadPool& aheadPool();
 // Called when the last KeepDecoded goes, its pictures with it: what a caller
 // keeps by a held picture's cache key is never found again once the picture
 // is decoded anew (a new key), so it goes then too.

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
-#include <QPointer>
 #include <QScreen>
 #include <QSet>
 #include <QThreadPool>
@@ -173,15 +172,6 @@ FacesAhead& facesAhead() {
     return f;
 }
 
-QThreadPool& facesPool() {
-    static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(2);
-    }
-    return *pool;
-}
-
 QImage takeFace(const QString& icon) {
     FacesAhead& f = facesAhead();
     QMutexLocker hold(&f.lock);
@@ -209,7 +199,7 @@ void BoardList::makeFacesAhead() const {
             if (f.ready.contains(icon) || f.making.contains(icon)) continue;
             f.making.insert(icon);
         }
-        facesPool().start([icon, scale] {
+        ohm::Resources::aheadPool().start([icon, scale] {
             const QImage face = rowFace(icon, scale);
             FacesAhead& f = facesAhead();
             QMutexLocker hold(&f.lock);
