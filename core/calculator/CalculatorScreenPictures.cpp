@@ -4,6 +4,7 @@
 
 #include "core/calculator/CalculatorScreenParts.h"
 #include "platform/foundation/DeviceProfile.h"
+#include "platform/foundation/KeptWhileHeld.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
@@ -38,15 +39,7 @@ struct ShownPicture {
     QPixmap pixmap;
 };
 
-std::list<ShownPicture>& keptPictures() {
-    static std::list<ShownPicture> kept;
-    // Pixmaps go with the application, not after it, and with the group's
-    // pictures: found by their cache keys, they are not found again.
-    static const bool cleared = (qAddPostRoutine([] { keptPictures().clear(); }),
-                                 ohm::Resources::whenHeldLetGo([] { keptPictures().clear(); }), true);
-    (void)cleared;
-    return kept;
-}
+std::list<ShownPicture>& keptPictures() { return ohm::keptWhileHeld<ShownPicture>(); }
 
 const ShownPicture& shownPicture(const QImage& source, QSize room) {
     std::list<ShownPicture>& kept = keptPictures();
@@ -78,13 +71,7 @@ struct GroundedPicture {
     QImage image;
 };
 
-std::list<GroundedPicture>& groundedPictures() {
-    static std::list<GroundedPicture> kept;
-    static const bool cleared = (qAddPostRoutine([] { groundedPictures().clear(); }),
-                                 ohm::Resources::whenHeldLetGo([] { groundedPictures().clear(); }), true);
-    (void)cleared;
-    return kept;
-}
+std::list<GroundedPicture>& groundedPictures() { return ohm::keptWhileHeld<GroundedPicture>(); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <list>
 
+#include "platform/foundation/KeptWhileHeld.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
 
@@ -26,13 +27,7 @@ struct Fitted {
     qreal ratio;
     QPixmap pixmap;
 };
-std::list<Fitted>& fittedKept() {
-    static std::list<Fitted> kept;
-    static const bool cleared = (qAddPostRoutine([] { fittedKept().clear(); }),
-                                 Resources::whenHeldLetGo([] { fittedKept().clear(); }), true);
-    (void)cleared;
-    return kept;
-}
+std::list<Fitted>& fittedKept() { return keptWhileHeld<Fitted>(); }
 
 QPixmap fitted(const QImage& image, QSize pixels, qreal ratio) {
     const bool held = Resources::holdingDecoded();
