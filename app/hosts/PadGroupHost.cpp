@@ -225,6 +225,8 @@ PadGroupHost::PadGroupHost(int group, QWidget* parent)
     else row_.group = group;
     n_ = ToolHasSubtools::nrOfToolsForCalc(group);
     slots_.resize(size_t(n_));
+    slotLayouts_.resize(size_t(n_));
+    resumable_.assign(size_t(n_), 0);
     setFocusPolicy(Qt::StrongFocus);
     resize(DeviceProfile::current().width, DeviceProfile::current().height);
     large_ = tilesLarge_ = SelectorButtonPad::largeLayout(width(), height());
@@ -548,7 +550,11 @@ void PadGroupHost::emptyContainer() {
         auto* w = qobject_cast<QWidget*>(c);
         if (!w) continue;
         // A screen that leaves stops its timers, sound and microphone.
-        if (auto* vc = qobject_cast<ViewController*>(w)) vc->disappear(false);
+        if (auto* vc = qobject_cast<ViewController*>(w)) {
+            for (int i = 0; i < n_; ++i)
+                if (slots_[size_t(i)] == vc) resumable_[size_t(i)] = vc->showsAgainAsLeft() && !vc->runsAnything();
+            vc->disappear(false);
+        }
         w->hide();
         // Held in a widget of its own: a screen given back to the host itself
         // marked its old rect there as dirty, and the strip and the page's
@@ -573,6 +579,7 @@ void PadGroupHost::doViewLoading(int index, bool swipeUsed) {
     loadViewIfNeeded();
     if (index < 0 || index >= n_) index = 0;
     NotificationCenter::defaultCenter().post("closeInfoView");
+    const ViewController* previous = shown_;
     emptyContainer();
     for (int tag : row_.removedTags) {
         if (tag == 0) continue;
@@ -581,9 +588,18 @@ void PadGroupHost::doViewLoading(int index, bool swipeUsed) {
     }
     for (QPushButton* b : buttons_) SelectorButtonPad::setStateOfSelectorButton(b, buttonTag(b) == index);
     if (n_ == 0) return;
-    ViewController* screen = makeScreen(index);
-    delete slots_[size_t(index)].data();
-    slots_[size_t(index)] = screen;
+    // A screen the group showed earlier in this visit is shown as it was left:
+    // it holds what its stored values give. The one shown is made anew.
+    ViewController* screen = slots_[size_t(index)].data();
+    const QString layout = layoutNameFor(index);
+    if (!screen || screen == previous || !resumable_[size_t(index)] || slotLayouts_[size_t(index)] != layout) {
+        ViewController* made = makeScreen(index);
+        delete screen;
+        screen = made;
+        slots_[size_t(index)] = screen;
+        slotLayouts_[size_t(index)] = layout;
+    }
+    resumable_[size_t(index)] = 0;
     if (index == row_.delegateSubtool) screen->setProperty("delegate", QVariant::fromValue(static_cast<QObject*>(this)));
     place(screen);
     if (swipeUsed) strip_->setContentOffset(PadStrip::offsetFor(index, n_, strip_->width(), large_));

@@ -200,6 +200,10 @@ private:
     bool tilesLarge_ = true;  // the size the tiles were last placed at
     QPointer<QPushButton> previous_, next_;
     std::vector<QPointer<ViewController>> slots_;
+    // Beside each slot: the layout its screen was built from, and whether it
+    // left with nothing running, so it may be shown again as it was left.
+    std::vector<QString> slotLayouts_;
+    std::vector<char> resumable_;
     QPointer<ViewController> datasheet_;
     QPointer<ViewController> shown_;
     bool filtering_ = false;

@@ -133,6 +133,8 @@ public:
     double resultValue(int t) const;
     // Timers the screen owns: stopped in its disappear step.
     const std::vector<ohm::ScreenTimer*>& timers() const { return timers_; }
+    // Every input is stored the moment it changes.
+    bool showsAgainAsLeft() const override { return true; }
 
     // The field value in its base unit and the field tolerance (fraction).
     // A field whose text is empty or cannot be read has no value (NaN).

@@ -1,5 +1,8 @@
 #include "platform/ui/ViewController.h"
 
+#include <QTimer>
+
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Popover.h"
 
 namespace ohm {
@@ -46,6 +49,17 @@ void ViewController::appear(bool animated) {
 void ViewController::disappear(bool animated) {
     beginAppearanceTransition(false, animated);
     endAppearanceTransition();
+}
+
+bool ViewController::runsAnything() const {
+    for (const ScreenTimer* t : ScreenTimer::active())
+        for (const QObject* o = t; o; o = o->parent())
+            if (o == this) return true;
+    // A screen timer's own timer is counted with it; a step that ends by
+    // itself runs on while hidden, as an animation does.
+    for (const QTimer* t : findChildren<QTimer*>())
+        if (t->isActive() && !qobject_cast<const ScreenTimer*>(t->parent())) return true;
+    return false;
 }
 
 }  // namespace ohm

@@ -29,6 +29,13 @@ public:
     void setPreferredContentSize(const QSize& s) { preferredSize_ = s; }
     QSize preferredContentSize() const { return preferredSize_; }
 
+    // Hidden and shown again, it is what a new one built from the stored
+    // values would be: nothing of it lives only in memory. A host may then
+    // show it again instead of building it anew.
+    virtual bool showsAgainAsLeft() const { return false; }
+    // A timer of it (or of its children) is running now.
+    bool runsAnything() const;
+
 protected:
     virtual void viewDidLoad() {}
     virtual void viewWillAppear(bool /*animated*/) {}

@@ -24,6 +24,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
 #include "tools/boards/BoardScreens.h"
 #include "core/services/ToolGroups.h"
@@ -37,6 +38,8 @@ struct StandIn : ViewController, ToolScreen {
     explicit StandIn(int index) : index(index) {}
     int index;
     int examples = 0, savedCalculations = 0, willAppear = 0, willDisappear = 0;
+    bool storesAll = false;  // as a calculator screen: shown again as it was left
+    bool showsAgainAsLeft() const override { return storesAll; }
     static inline int leftOnDisplay = 0;  // destroyed without their disappear step
     void exampleButtonPressed() override { ++examples; }
     void showFMHelperView() override { ++savedCalculations; }
@@ -51,13 +54,20 @@ protected:
 
 class StandInHost : public PadGroupHost {
 public:
-    explicit StandInHost(int group) : PadGroupHost(group) {}
+    explicit StandInHost(int group, bool storesAll = false) : PadGroupHost(group), storesAll_(storesAll) {}
     StandIn* slot(int i) const { return static_cast<StandIn*>(screenInSlot(i)); }
     StandIn* shown() const { return static_cast<StandIn*>(shownScreen()); }
 
 protected:
-    ViewController* makeScreen(int index) override { return new StandIn(index); }
+    ViewController* makeScreen(int index) override {
+        auto* s = new StandIn(index);
+        s->storesAll = storesAll_;
+        return s;
+    }
     ViewController* makeDatasheetPage() override { return new StandIn(-1); }
+
+private:
+    bool storesAll_;
 };
 
 QStringList qtWarnings;
@@ -102,7 +112,7 @@ protected:
         host->appear(false);
         return host;
     }
-    StandInHost* showStandIn(int group) { return show(new StandInHost(group)); }
+    StandInHost* showStandIn(int group, bool storesAll = false) { return show(new StandInHost(group, storesAll)); }
     int64_t stored(int group) const {
         return SettingsStore::standard().integerForKey("Calc" + std::to_string(group) + "PreviousTool");
     }
@@ -508,6 +518,59 @@ TEST_F(PadGroupHostTest, ScreensLeftBehindStopBeforeTheyWait) {
     delete host;
     delete gates;
     delete connectors;
+    EXPECT_EQ(StandIn::leftOnDisplay, 0);
+}
+
+// A screen the group showed earlier in the visit comes back as it was left,
+// unless it might hold what a new one would not: something of it still ran
+// when it left, the page's layout changed, or it is the screen shown.
+TEST_F(PadGroupHostTest, AScreenChosenAgainIsShownAsItWasLeftWhenNothingOfItRan) {
+    StandInHost* host = showStandIn(34, true);
+    StandIn* first = host->shown();
+    button(host, 3)->click();
+    StandIn* third = host->slot(3);
+    button(host, first->index)->click();
+    EXPECT_EQ(host->shown(), first);
+    EXPECT_TRUE(first->isOnDisplay());
+    EXPECT_EQ(first->willAppear, 2);
+    EXPECT_EQ(first->willDisappear, 1);
+    EXPECT_EQ(host->uiView()->findChildren<StandIn*>(Qt::FindDirectChildrenOnly).size(), 1);
+
+    // The one shown, chosen again, is made anew.
+    button(host, first->index)->click();
+    EXPECT_NE(host->shown(), first);
+
+    // Back from the datasheet page to the screen it replaced.
+    button(host, 3)->click();
+    EXPECT_EQ(host->shown(), third);
+    host->openDatasheet();
+    button(host, 3)->click();
+    EXPECT_EQ(host->shown(), third);
+
+    // Left with a timer of its own running.
+    auto* timer = new ScreenTimer(third, [] {});
+    timer->start(10, false);
+    button(host, 5)->click();
+    timer->stop();
+    button(host, 3)->click();
+    EXPECT_NE(host->shown(), third);
+
+    // Left in the other orientation's layout.
+    StandIn* landscape = host->shown();
+    button(host, 5)->click();
+    setOrientation(false);
+    button(host, 3)->click();
+    EXPECT_NE(host->shown(), landscape);
+    setOrientation(true);
+
+    // A screen that keeps something only in memory is always made anew.
+    StandInHost* plain = showStandIn(2);
+    StandIn* before = plain->shown();
+    button(plain, 4)->click();
+    button(plain, before->index)->click();
+    EXPECT_NE(plain->shown(), before);
+    delete host;
+    delete plain;
     EXPECT_EQ(StandIn::leftOnDisplay, 0);
 }
 
