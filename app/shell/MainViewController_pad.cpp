@@ -471,6 +471,7 @@ void MainViewController_pad::layoutIcons(bool animated, int from) {
     }
     if (!glides) return;
     auto* glide = new QVariantAnimation(this);
+    glide_ = glide;
     glide->setDuration(250);
     glide->setStartValue(0.0);
     glide->setEndValue(1.0);
@@ -490,6 +491,9 @@ void MainViewController_pad::resizeEvent(QResizeEvent*) {
     // The resize that comes with showing, at the size the grid was built for,
     // would put the icons at their places before the start's glide began.
     if (size() == laidOutFor_) return;
+    // A glide under way would take the icons on to the last size's places,
+    // and compose each one's face at every size on the way.
+    if (glide_) glide_->stop();
     placeChrome();
     scrollView->setPageCount(2);
     layoutIcons(false);

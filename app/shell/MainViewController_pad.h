@@ -14,6 +14,7 @@
 #include "platform/ui/ViewController.h"
 
 class QLabel;
+class QVariantAnimation;
 
 namespace ohm {
 class GroupIcon;
@@ -114,6 +115,7 @@ private:
     ohm::Observation zoom_;
     bool gridBuilt_ = false;
     QSize laidOutFor_;  // the size the icons were last placed for
+    QPointer<QVariantAnimation> glide_;  // the icons' and titles' glide from the centre, while it runs
 };
 
 // The root of the pad window: measures the screen, owns the main screen and

@@ -171,6 +171,32 @@ TEST(PadMainScreen, StartGlidesTheIconsOutFromTheCentre) {
     for (int i : some) EXPECT_EQ(m->icons[i]->geometry(), place(i)) << i;
 }
 
+// A window resized while the icons glide out puts them at the new size's
+// places at once: the glide went on to the old size's places.
+TEST(PadMainScreen, AResizeDuringTheStartGlideEndsItAtTheNewPlaces) {
+    test::TempDataDir dir;
+    LanguageBundle::setLanguage("en");
+    PadWindow w;
+    MainViewController_pad* m = w.main();
+    ASSERT_NE(m, nullptr);
+    test::runFor(16);
+    w.resize({1366, 768});
+    const auto& metrics = AppState::screenMetrics();
+    ASSERT_FLOAT_EQ(metrics.width, 1366);
+    const auto place = [&](int i) {
+        return Icon_Text_Coordinates::getIconCoordinateForToolPad(i, metrics.width, metrics.height, metrics.topInset,
+                                                                  metrics.bottomInset)
+            .toAlignedRect();
+    };
+    for (int wait : {0, 500}) {
+        test::runFor(wait);
+        for (int i : {0, 7, 19, 33}) {
+            EXPECT_EQ(m->icons[i]->geometry(), place(i)) << i << " after " << wait << " ms";
+            EXPECT_EQ(m->iconTitles[i]->geometry(), m->titleRect(i)) << i << " after " << wait << " ms";
+        }
+    }
+}
+
 // Every title, in one or two lines, stays clear of the page dots, of every
 // icon and of the window's edges, and is drawn whole inside its box, in
 // windows from the smallest to wide and low ones; the page fits.
