@@ -28,6 +28,8 @@ class ReferenceListScreen : public ohm::ViewController, public ToolScreen {
 public:
     explicit ReferenceListScreen(int group, QWidget* parent = nullptr);
     ~ReferenceListScreen() override;
+    // It reads its list and its stored rows again as it appears.
+    bool showsAgainAsLeft() const override { return true; }
 
     int group() const { return model_->group; }
     ohm::WheelPicker* picker() const { return picker_; }

@@ -107,6 +107,8 @@ class RefPage : public ohm::ViewController {
     Q_OBJECT
 public:
     explicit RefPage(QWidget* parent = nullptr);
+    // A page of texts and pictures: what it shows comes from the store.
+    bool showsAgainAsLeft() const override { return true; }
 
     QLabel* mainHeading() const { return heading_; }
     QWidget* headingRule() const { return rule_; }

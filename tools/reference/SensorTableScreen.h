@@ -14,6 +14,8 @@ class Calc9ViewControllerSub4IPAD : public reference::RefPage {
     Q_OBJECT
 public:
     explicit Calc9ViewControllerSub4IPAD(QWidget* parent = nullptr);
+    // The temperature on its slider is not stored.
+    bool showsAgainAsLeft() const override { return false; }
 
     ohm::WheelPicker* pickerView() const { return picker_; }
     ohm::Slider* tempSlider() const { return slider_; }

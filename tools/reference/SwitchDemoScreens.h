@@ -71,6 +71,8 @@ class SwitchDemo : public RefPage {
 public:
     enum class Kind { TwoWay, ThreeSwitch, Latching, Relay };
     explicit SwitchDemo(Kind kind, QWidget* parent = nullptr);
+    // Its hint and switches start anew on a new page.
+    bool showsAgainAsLeft() const override { return false; }
 
     Kind kind() const { return kind_; }
     SchematicBoard* schematicView() const { return board_; }

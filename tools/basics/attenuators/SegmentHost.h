@@ -31,6 +31,8 @@ class SegmentHost : public ohm::ViewController, public ToolScreen {
 public:
     explicit SegmentHost(SegmentHostDecl decl, QWidget* parent = nullptr);
     ~SegmentHost() override;
+    // The segment shown is stored; the screen in it decides.
+    bool showsAgainAsLeft() const override { return shown_ && shown_->showsAgainAsLeft(); }
 
     void exampleButtonPressed() override;
     void showFMHelperView() override;
