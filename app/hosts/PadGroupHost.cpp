@@ -552,7 +552,7 @@ void PadGroupHost::emptyContainer() {
         // A screen that leaves stops its timers, sound and microphone.
         if (auto* vc = qobject_cast<ViewController*>(w)) {
             for (int i = 0; i < n_; ++i)
-                if (slots_[size_t(i)] == vc) resumable_[size_t(i)] = vc->showsAgainAsLeft() && !vc->runsAnything();
+                if (slots_[size_t(i)] == vc) resumable_[size_t(i)] = vc->showsAgainAsLeft();
             vc->disappear(false);
         }
         w->hide();

@@ -133,8 +133,9 @@ public:
     double resultValue(int t) const;
     // Timers the screen owns: stopped in its disappear step.
     const std::vector<ohm::ScreenTimer*>& timers() const { return timers_; }
-    // Every input is stored the moment it changes.
-    bool showsAgainAsLeft() const override { return true; }
+    // Every input is stored the moment it changes, and the timers it
+    // stops as it leaves start again as it appears.
+    bool showsAgainAsLeft() const override { return !runsAnything(timers_); }
 
     // The field value in its base unit and the field tolerance (fraction).
     // A field whose text is empty or cannot be read has no value (NaN).
@@ -353,6 +354,7 @@ private:
     std::unique_ptr<ohm::Observation> keyboardObservation_;
     QPointer<QScrollArea> scroll_;
     std::vector<ohm::ScreenTimer*> timers_;
+    std::vector<ohm::ScreenTimer*> cutShort_;  // running as it left
     QLabel* inputHint_ = nullptr;
     ohm::ScreenTimer* hintTimer_ = nullptr;
     int hintField_ = 0;  // the field the refused-edit hint speaks of

@@ -2,6 +2,8 @@
 // page services and its appearing and leaving.
 #include "core/calculator/CalculatorScreen.h"
 
+#include <utility>
+
 #include "core/calculator/CalculatorScreenParts.h"
 
 using namespace calcscreen;
@@ -232,6 +234,8 @@ void CalculatorScreen::showZoomableImage(int index) {
 
 void CalculatorScreen::viewDidAppear(bool animated) {
     ohm::ViewController::viewDidAppear(animated);
+    for (auto* t : std::exchange(cutShort_, {}))
+        if (!t->isActive()) t->start(t->intervalMs() / 1000.0, t->repeats());
     hidePopupObservation_ = std::make_unique<ohm::Observation>(ohm::NotificationCenter::defaultCenter().observe(
         "hidePopupNotification", [this](const ohm::Notification& n) {
             if (n.name == "hidePopupNotification") hidePopupHandler();
@@ -249,6 +253,11 @@ void CalculatorScreen::viewWillDisappear(bool animated) {
     keyboardObservation_.reset();
     // Popups and popovers of a screen that leaves go with it.
     hidePopupHandler();
-    // Nothing the screen scheduled runs once it has left.
-    for (auto* t : timers_) t->stop();
+    // Nothing the screen scheduled runs once it has left; shown again, it
+    // goes on where a new screen would be running.
+    cutShort_.clear();
+    for (auto* t : timers_) {
+        if (t->isActive()) cutShort_.push_back(t);
+        t->stop();
+    }
 }

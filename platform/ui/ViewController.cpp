@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Popover.h"
 
@@ -51,9 +53,10 @@ void ViewController::disappear(bool animated) {
     endAppearanceTransition();
 }
 
-bool ViewController::runsAnything() const {
+bool ViewController::runsAnything(const std::vector<ScreenTimer*>& resumed) const {
     for (const ScreenTimer* t : ScreenTimer::active())
-        for (const QObject* o = t; o; o = o->parent())
+        if (std::find(resumed.begin(), resumed.end(), t) == resumed.end())
+            for (const QObject* o = t; o; o = o->parent())
             if (o == this) return true;
     // A screen timer's own timer is counted with it; a step that ends by
     // itself runs on while hidden, as an animation does.

@@ -5,7 +5,11 @@
 // display already, or disappearing when not, does nothing.
 #include <QWidget>
 
+#include <vector>
+
 namespace ohm {
+
+class ScreenTimer;
 
 class ViewController : public QWidget {
     Q_OBJECT
@@ -29,12 +33,13 @@ public:
     void setPreferredContentSize(const QSize& s) { preferredSize_ = s; }
     QSize preferredContentSize() const { return preferredSize_; }
 
-    // Hidden and shown again, it is what a new one built from the stored
-    // values would be: nothing of it lives only in memory. A host may then
-    // show it again instead of building it anew.
+    // Asked as it leaves: hidden and shown again, it will be what a new one
+    // built from the stored values would be (nothing of it lives only in
+    // memory, nothing it runs is cut short). A host may then show it again
+    // instead of building it anew.
     virtual bool showsAgainAsLeft() const { return false; }
-    // A timer of it (or of its children) is running now.
-    bool runsAnything() const;
+    // A timer of it (or of its children) other than `resumed` is running now.
+    bool runsAnything(const std::vector<ScreenTimer*>& resumed = {}) const;
 
 protected:
     virtual void viewDidLoad() {}

@@ -29,7 +29,7 @@ public:
     explicit ReferenceListScreen(int group, QWidget* parent = nullptr);
     ~ReferenceListScreen() override;
     // It reads its list and its stored rows again as it appears.
-    bool showsAgainAsLeft() const override { return true; }
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
 
     int group() const { return model_->group; }
     ohm::WheelPicker* picker() const { return picker_; }

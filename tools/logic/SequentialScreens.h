@@ -42,6 +42,8 @@ public:
     enum class Kind { SR = 1, JK, D, T, Divider, UpCounter, DownCounter, ShiftRegister };
     explicit SequentialScreen(Kind kind, QWidget* parent = nullptr);
     ~SequentialScreen() override;
+    // Its clock and counters start anew as it appears, its switches as stored.
+    bool showsAgainAsLeft() const override { return true; }
 
     Kind kind() const { return kind_; }
     // What tests and benchmarks look at.

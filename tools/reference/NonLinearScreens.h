@@ -45,6 +45,8 @@ class NonLinearTopicPad : public ohm::ViewController {
     Q_OBJECT
 public:
     NonLinearTopicPad(int topic, QWidget* parent = nullptr);
+    // The page shown is stored; a fade of its line runs to its end while hidden.
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
     int topic() const { return topic_; }
     int rememberedPage() const;   // 1..N; anything else shows page 1
     const std::vector<QPushButton*>& buttons() const { return buttons_; }

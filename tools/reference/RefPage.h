@@ -108,7 +108,7 @@ class RefPage : public ohm::ViewController {
 public:
     explicit RefPage(QWidget* parent = nullptr);
     // A page of texts and pictures: what it shows comes from the store.
-    bool showsAgainAsLeft() const override { return true; }
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
 
     QLabel* mainHeading() const { return heading_; }
     QWidget* headingRule() const { return rule_; }

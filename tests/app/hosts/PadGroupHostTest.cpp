@@ -39,7 +39,7 @@ struct StandIn : ViewController, ToolScreen {
     int index;
     int examples = 0, savedCalculations = 0, willAppear = 0, willDisappear = 0;
     bool storesAll = false;  // as a calculator screen: shown again as it was left
-    bool showsAgainAsLeft() const override { return storesAll; }
+    bool showsAgainAsLeft() const override { return storesAll && !runsAnything(); }
     static inline int leftOnDisplay = 0;  // destroyed without their disappear step
     void exampleButtonPressed() override { ++examples; }
     void showFMHelperView() override { ++savedCalculations; }
