@@ -39,6 +39,12 @@ QStringList searchDirectories() {
 }
 
 namespace {
+// Set while a thread decodes a picture ahead: it is held for the group, and
+// shared with the other groups only once a screen asks for it.
+thread_local bool decodingAhead = false;
+
+int costOf(const QImage& img) { return int(std::max<qsizetype>(1, img.sizeInBytes() / 1024)); }
+
 // The files do not change while the program runs: where a name was found,
 // its decoded picture and its parsed list are kept, within a budget, so a
 // screen that asks again on every key press finds them at once. A change of
@@ -70,9 +76,15 @@ struct Kept {
     QSet<QString> decoding;
     QWaitCondition decoded;
     std::vector<void (*)()> heldLetGo;
-    // Called with the lock held.
-    const QImage* find(const QString& p) {
-        if (auto it = held.constFind(p); it != held.constEnd()) return &*it;
+    // Called with the lock held. A picture asked for (image()) that was
+    // decoded ahead is shared from then on, in the order screens ask: in the
+    // threads' order, which differed from run to run, the budget kept other
+    // pictures each time.
+    const QImage* find(const QString& p, bool asked) {
+        if (auto it = held.constFind(p); it != held.constEnd()) {
+            if (asked && !images.contains(p)) images.insert(p, new QImage(*it), costOf(*it));
+            return &*it;
+        }
         const QImage* img = images.object(p);
         if (img && holders > 0) return &*held.insert(p, *img);
         return img;
@@ -198,7 +210,7 @@ static QImage loadImage(const QString& p) {
     {
         QMutexLocker hold(&k.lock);
         for (;;) {
-            if (const QImage* img = k.find(p)) return *img;
+            if (const QImage* img = k.find(p, !decodingAhead)) return *img;
             if (!k.decoding.contains(p)) break;
             k.decoded.wait(&k.lock);
         }
@@ -209,7 +221,7 @@ static QImage loadImage(const QString& p) {
     k.decoding.remove(p);
     k.decoded.wakeAll();
     if (k.holders > 0) k.held.insert(p, img);
-    k.images.insert(p, new QImage(img), int(std::max<qsizetype>(1, img.sizeInBytes() / 1024)));
+    if (!decodingAhead) k.images.insert(p, new QImage(img), costOf(img));
     return img;
 }
 
@@ -245,7 +257,9 @@ void decodeAhead(const QString& name, const Variant& v) {
             QMutexLocker hold(&k.lock);
             if (k.holders == 0 || k.holding != holding) return;
         }
+        decodingAhead = true;
         image(name, v);
+        decodingAhead = false;
     });
 }
 
@@ -298,7 +312,7 @@ QImage image(const QString& name) {
         QMutexLocker hold(&k.lock);
         p = imagePath(k, name);
         if (p.isEmpty()) return {};
-        if (const QImage* img = k.find(p)) return *img;
+        if (const QImage* img = k.find(p, !decodingAhead)) return *img;
     }
     return loadImage(p);
 }
@@ -309,7 +323,7 @@ QImage imageOnce(const QString& name) {
     Kept& k = kept();
     {
         QMutexLocker hold(&k.lock);
-        if (const QImage* img = k.find(p)) return *img;
+        if (const QImage* img = k.find(p, false)) return *img;
     }
     return decodeImage(p);
 }
@@ -320,7 +334,7 @@ QSize imageSize(const QString& name) {
     Kept& k = kept();
     {
         QMutexLocker hold(&k.lock);
-        if (const QImage* img = k.find(p)) return img->size();
+        if (const QImage* img = k.find(p, false)) return img->size();
     }
     return QImageReader(p).size();
 }

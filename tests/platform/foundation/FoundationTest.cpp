@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QFile>
 
 #include "platform/foundation/AppState.h"
@@ -228,6 +229,23 @@ TEST(Resources, WhatAHeldPictureKeysGoesWithItsLastHolder) {
     EXPECT_EQ(letGo, 1);
     { Resources::KeepDecoded nothingAsked; }
     EXPECT_EQ(letGo, 1);
+}
+
+// A picture decoded ahead for a group goes with the group unless a screen
+// asks for it; asked for, it is shared after the group as one decoded on
+// asking is. The shared pictures then follow what screens asked for, not the
+// order the threads decoded in.
+TEST(Resources, APictureDecodedAheadIsSharedOnceAskedFor) {
+    const auto heldKey = [](const QString& name, bool ask) {
+        Resources::KeepDecoded group;
+        Resources::decodeAhead(name, {});
+        Resources::aheadPool().waitForDone();
+        return ask ? Resources::image(name).cacheKey() : Resources::imageOnce(name).cacheKey();
+    };
+    const qint64 asked = heldKey("Calc10Item10", true);
+    EXPECT_EQ(Resources::image("Calc10Item10").cacheKey(), asked);
+    const qint64 notAsked = heldKey("Calc10Item11", false);
+    EXPECT_NE(Resources::image("Calc10Item11").cacheKey(), notAsked);
 }
 
 // A hint that says "tap" on the touch idiom says "click" on the desktop.
