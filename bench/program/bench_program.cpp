@@ -135,6 +135,15 @@ void quiet() {
     malloc_trim(0);
 }
 
+// The heap's live bytes, the blocks given pages of their own (decoded
+// pictures, composed faces) among them: the allocator serves such a block
+// from the heap when a free stretch there is large enough, so counted apart
+// the same picture moved between the two from run to run.
+long long liveHeap() {
+    const struct mallinfo2 m = mallinfo2();
+    return (long long)(m.uordblks + m.hblkhd);
+}
+
 void report(const char* what, const std::vector<double>& v, double goal) {
     if (v.empty()) return;
     const long over = std::count_if(v.begin(), v.end(), [goal](double t) { return t > goal; });
@@ -348,11 +357,11 @@ struct Walk {
             for (const auto* e : twenty) visit(*e);
             if (cycle == 20) {
                 quiet();
-                at20 = (long long)mallinfo2().uordblks;
+                at20 = liveHeap();
             }
         }
         quiet();
-        const long long at100 = (long long)mallinfo2().uordblks;
+        const long long at100 = liveHeap();
         std::printf("growth per 20-screen cycle   %7.2f KB (cycles 20 to %d)\n", double(at100 - at20) / (cycles - 20) / 1024,
                     cycles);
         if (qEnvironmentVariable("OHM_PROGRAM_STOP") == QLatin1String("growth")) {
