@@ -185,15 +185,17 @@ struct Walk {
         std::vector<double> groupsMs, firstMs, againMs;
         std::vector<std::pair<double, std::string>> worst, worstAgain;
         for (const auto& [group, entries] : groups()) {
+            if (qEnvironmentVariableIsSet("OHM_ONLY_GROUP") && group != qEnvironmentVariableIntValue("OHM_ONLY_GROUP")) continue;
             groupsMs.push_back(timedMs([&] { main->calcClicked(group); }));
             if (ohm::PadGroupHost* h = host(); h && entries.size() > 1) {
                 stripIn(h);
                 // The subtool the host opened with was opened with the group.
                 const int opened = h->rememberedSubtool();
-                for (int pass = 0; pass < 2; ++pass)
+                for (int pass = 0; pass < (qEnvironmentVariableIsSet("OHM_AGAIN_REPEAT") ? qEnvironmentVariableIntValue("OHM_AGAIN_REPEAT") : 2); ++pass)
                     for (size_t k = 0; k < entries.size(); ++k) {
                         if (pass == 0 && entries[k]->subtool == opened) continue;
                         const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
+                        if (qEnvironmentVariableIsSet("OHM_DBG_RUNS")) std::fprintf(stderr, "TIME %d.%d %.2f\n", group, entries[k]->subtool + 1, t);
                         (pass ? againMs : firstMs).push_back(t);
                         (pass ? worstAgain : worst).emplace_back(t, bench::screenName(*entries[k]));
                     }

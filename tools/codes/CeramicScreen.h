@@ -20,6 +20,7 @@ class Calc24ViewControllerSub9IPAD : public ohm::ViewController, public ToolScre
     Q_OBJECT
 public:
     explicit Calc24ViewControllerSub9IPAD(QWidget* parent = nullptr);
+    bool showsAgainAsLeft() const override { return !runsAnything(); }  // its wheels and switches are stored
 
     void classSegmentedControlChanged(int index);
     void segmentedControlChanged(int index);

@@ -15,6 +15,7 @@ class Calc24ViewControllerSub10IPAD : public ohm::ViewController, public ToolScr
     Q_OBJECT
 public:
     explicit Calc24ViewControllerSub10IPAD(QWidget* parent = nullptr);
+    bool showsAgainAsLeft() const override { return !runsAnything(); }  // its wheels and switches are stored
 
     void didSelectRow(int row, int wheel);
     void updatePicker();

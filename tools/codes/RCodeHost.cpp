@@ -89,6 +89,8 @@ void Calc24ViewControllerSub6IPAD::show(CodeConverterScreen* next, int previousC
 void Calc24ViewControllerSub6IPAD::viewWillAppear(bool animated) {
     if (child_) child_->beginAppearanceTransition(true, animated);
 }
+bool Calc24ViewControllerSub6IPAD::showsAgainAsLeft() const { return child_ && child_->showsAgainAsLeft(); }
+
 void Calc24ViewControllerSub6IPAD::viewDidAppear(bool) {
     if (child_) child_->endAppearanceTransition();
 }

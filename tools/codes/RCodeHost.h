@@ -18,6 +18,8 @@ class Calc24ViewControllerSub6IPAD : public ohm::ViewController, public ToolScre
 public:
     explicit Calc24ViewControllerSub6IPAD(QWidget* parent = nullptr);
     ~Calc24ViewControllerSub6IPAD() override;
+    // The variant shown is stored; the screen in it decides.
+    bool showsAgainAsLeft() const override;
 
     void exampleButtonPressed() override;
     void showFMHelperView() override;

@@ -12,6 +12,7 @@ class Slider;
 class Calc32ViewControllerSub6IPAD : public ohm::ViewController, public ToolScreen {
 public:
     explicit Calc32ViewControllerSub6IPAD(QWidget* parent = nullptr);
+    bool showsAgainAsLeft() const override { return !runsAnything(); }  // its slider is stored
     ohm::Slider* slider() const { return slider_; }
     QLabel* bitLabel() const { return bitLabel_; }
     QLabel* noiseLabel() const { return noiseLabel_; }

@@ -175,6 +175,16 @@ void GateScreen::viewDidLoad() {
     doButtonAnimation();
 }
 
+// The standard is one for every gate: another gate may have changed it
+// while this one waited in its slot.
+void GateScreen::viewWillAppear(bool) {
+    const int standard = int(ohm::settings().get(ohm::Key::Calc34Standard));
+    if (standard >= 0 && standard <= 2 && standard != standard_->selectedSegmentIndex()) {
+        standard_->setSelectedSegmentIndex(standard);
+        doDrawingAnimation();
+    }
+}
+
 void GateScreen::doDrawingAnimation() {
     const auto s = ohm::settings().get(ohm::Key::Calc34Standard);
     if (s < 0 || s > 2) return;

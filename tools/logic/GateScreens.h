@@ -21,6 +21,7 @@ class GateScreen : public ohm::ViewController, public ToolScreen {
 public:
     // n: the number of the class name (2 buffer .. 9 XNOR).
     GateScreen(LogicCircuits::Gate gate, int n, QWidget* parent = nullptr);
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
 
     LogicCircuits::Gate gate() const { return gate_; }
     int inputCount() const { return LogicCircuits::inputCount(gate_); }
@@ -38,6 +39,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     void doDrawingAnimation();

@@ -7,7 +7,9 @@
 #include "ScreenHarness.h"
 #include "app/hosts/PadGroupHosts.h"
 #include "core/services/ToolGroups.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
+#include "tools/logic/GateScreens.h"
 
 namespace {
 
@@ -68,6 +70,29 @@ TEST_P(ScreensShownAgain, ReadAsOneBuiltAnew) {
         EXPECT_EQ(again, reading(host->shownScreen())) << "subtool " << group << "." << i + 1;
     }
     RecordProperty("shownAgain", shownAgain);
+}
+
+// The logic gates share one drawing standard: a gate shown again draws the
+// one chosen on another gate while it waited.
+TEST(ScreensShownAgainShared, AGateTakesTheStandardChosenOnAnother) {
+    test::ManualClock clock;
+    test::ScreenHarness harness;
+    auto* host = static_cast<PadGroupHost*>(harness.openWith([] { return static_cast<ViewController*>(makePadGroupHost(34)); }));
+    host->doViewLoading(1, false);
+    auto* first = qobject_cast<GateScreen*>(host->shownScreen());
+    ASSERT_NE(first, nullptr);
+    host->doViewLoading(2, false);
+    auto* other = qobject_cast<GateScreen*>(host->shownScreen());
+    ASSERT_NE(other, nullptr);
+    const int chosen = (other->standardControl()->selectedSegmentIndex() + 1) % 3;
+    other->standardControl()->setSelectedSegmentIndex(chosen);
+    emit other->standardControl()->valueChanged(chosen);
+    ScreenTimer::advance(5000);
+    host->doViewLoading(1, false);
+    ScreenTimer::advance(5000);
+    ASSERT_EQ(host->shownScreen(), first);
+    EXPECT_EQ(first->standardControl()->selectedSegmentIndex(), chosen);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(first->symbolOpacity(s), s == chosen ? 1.0 : 0.0) << s;
 }
 
 std::vector<int> hostedGroups() {
