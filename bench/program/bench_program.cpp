@@ -281,7 +281,15 @@ struct Walk {
         return v;
     }
 
+    // OHM_PROGRAM_SCREENS (comma list, "1.14,10.6") keeps the keys phase to
+    // those screens, OHM_PROGRAM_KEYS (default 20) keys each: for a profile.
+    static bool picked(const std::string& name) {
+        const QString v = qEnvironmentVariable("OHM_PROGRAM_SCREENS");
+        return v.isEmpty() || v.split(',').contains(QString::fromStdString(name));
+    }
+
     void keys() {
+        const int keysEach = qEnvironmentVariableIntValue("OHM_PROGRAM_KEYS") > 0 ? qEnvironmentVariableIntValue("OHM_PROGRAM_KEYS") : 20;
         // The floor: a bare line edit in a window of its own, repainted and flushed.
         double floor = 0;
         {
@@ -300,16 +308,18 @@ struct Walk {
         std::vector<double> medians;
         std::vector<std::pair<double, std::string>> worst;
         for (const auto& [group, entries] : groups()) {
+            if (std::none_of(entries.begin(), entries.end(), [](auto* e) { return picked(bench::screenName(*e)); })) continue;
             main->calcClicked(group);
             settle();
             for (size_t k = 0; k < entries.size(); ++k) {
+                if (!picked(bench::screenName(*entries[k]))) continue;
                 ohm::PadGroupHost* h = host();
                 if (k > 0 && h) h->doViewLoading(entries[k]->subtool, false);
                 settle();
                 QWidget* screen = h ? static_cast<QWidget*>(h) : window;
                 ohm::TextField* f = firstInput(screen);
                 if (!f) continue;
-                const double m = median(typeInto(f, 20));
+                const double m = median(typeInto(f, keysEach));
                 medians.push_back(m);
                 worst.emplace_back(m, bench::screenName(*entries[k]));
             }
