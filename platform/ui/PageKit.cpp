@@ -132,7 +132,15 @@ struct LaidOut {
     bool operator==(const LaidOut& o) const { return hint == o.hint && least == o.least && height == o.height; }
 };
 LaidOut laidOut(const QWidget* w) {
-    const auto held = [w](QSize s) { return s.expandedTo(w->minimumSize()).boundedTo(w->maximumSize()); };
+    // A size a layout ignores (an Ignored policy's way) is only its least.
+    const QSizePolicy policy = w->sizePolicy();
+    const bool wide = policy.horizontalPolicy() == QSizePolicy::Ignored, tall = policy.verticalPolicy() == QSizePolicy::Ignored;
+    const auto held = [w, wide, tall](QSize s) {
+        s = s.expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+        if (wide) s.setWidth(w->minimumWidth());
+        if (tall) s.setHeight(w->minimumHeight());
+        return s;
+    };
     const int height = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : -1;
     // A push button first: a cast that fails walked a label's whole hierarchy.
     if (auto* kept = qobject_cast<const QPushButton*>(w) ? dynamic_cast<const KeptFrameButton*>(w) : nullptr) {

@@ -2,10 +2,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 
 #include <string>
 #include <vector>
 
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/AppState.h"
 #include "platform/ui/TextField.h"
@@ -83,5 +85,50 @@ TEST(ClosestEScreen, GermanTexts) {
         EXPECT_EQ(s->tLabel(6)->text(), "E12-Reihe:");
         EXPECT_EQ(s->mainHeading()->text(), "E-Reihe Widerstandswerte");
     }
+    ohm::AppState::setLanguageCode(saved);
+}
+
+// The line comes and goes on most keys. It takes the grid's width and the
+// height of its lines there, so its words never widen a column: the page is
+// not laid out for it while it keeps its number of lines, and every widget
+// stands where the line's own sizes, counted, would put it.
+TEST(ClosestEScreen, AvailabilityLineMovesNoColumn) {
+    const std::string saved = ohm::AppState::languageCode();
+    for (const char* language : {"en", "de"})
+        for (const auto idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
+            ohm::AppState::setLanguageCode(language);
+            ScreenHarness h(ScreenHarness::Mode::Mac, idiom);
+            auto* s = h.open<Calc1ViewControllerSub9IPAD>();
+            const std::string at = std::string(language) + (idiom == ohm::Idiom::Pad ? " pad" : " phone");
+            QLabel* line = s->availabilityLine();
+            // 1000 is in every series: the longest line. 10001 in none.
+            typeInto(h, s->textField(1), "1000");
+            h.settle();
+            ASSERT_FALSE(line->text().isEmpty()) << at;
+            const auto placed = [s] {
+                std::vector<QRect> r;
+                for (QWidget* w : s->findChildren<QWidget*>())
+                    if (w->isVisible()) r.push_back(w->geometry());
+                return r;
+            };
+            const std::vector<QRect> ignored = placed();
+            const QSizePolicy ignoredPolicy = line->sizePolicy();
+            QSizePolicy counted = ignoredPolicy;
+            counted.setHorizontalPolicy(QSizePolicy::Preferred);
+            counted.setVerticalPolicy(QSizePolicy::Preferred);
+            line->setSizePolicy(counted);
+            h.settle();
+            EXPECT_EQ(placed(), ignored) << at;
+            if (idiom == ohm::Idiom::Pad) {
+                line->setSizePolicy(ignoredPolicy);
+                typeInto(h, s->textField(1), "91");
+                const QString some = line->text();
+                // 911 and 91 in turn.
+                typeInto(h, s->textField(1), "9");
+                const auto keys = ohm::test::typeInTurn(h, s->textField(1), line, s->resultTextField(19));
+                EXPECT_EQ(keys.shown, QStringList({"", some, "", some})) << at;
+                EXPECT_EQ(keys.laid, 0) << at;
+            }
+        }
     ohm::AppState::setLanguageCode(saved);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/foundation/Lang.h"
+#include "platform/ui/PageKit.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
 #include "tools/basics/search/ResultGrid.h"
@@ -55,6 +56,14 @@ void Calc1ViewControllerSub9IPAD::loadScreenKeys() {
     availability_ = new QLabel(page);
     availability_->setObjectName("availabilityLine");
     availability_->setWordWrap(true);
+    // Its width is the grid's whatever it says, and its height that of its
+    // lines at that width (the grid asks it so), so what it says, or that it
+    // says nothing, on most keys, lays the page out only when it takes another
+    // number of lines.
+    QSizePolicy policy = availability_->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    policy.setVerticalPolicy(QSizePolicy::Ignored);
+    availability_->setSizePolicy(policy);
     ResultGrid::add(*this, availability_, 2 * (kSeries + 1), 0, 6);
 }
 
@@ -75,10 +84,10 @@ void Calc1ViewControllerSub9IPAD::doCalculation() {
     setResults(results);
     if (!availability_) return;
     const std::string list = TargetSearch::availability(x, kSeries);
-    availability_->setText(list.empty() ? QString()
-                                        : Lang::text("This value is available in the %1 series.",
-                                                     "Dieser Wert kommt in der %1 E-Reihe vor.")
-                                              .arg(QString::fromStdString(list)));
+    ohm::PageKit::setTextInPlace(availability_, list.empty() ? QString()
+                                                             : Lang::text("This value is available in the %1 series.",
+                                                                          "Dieser Wert kommt in der %1 E-Reihe vor.")
+                                                                   .arg(QString::fromStdString(list)));
 }
 
 OHM_SCREEN(Calc1ViewControllerSub9IPAD, 1, 9);
