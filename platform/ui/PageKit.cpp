@@ -116,6 +116,13 @@ void showInPlace(QWidget* line, bool shown) {
     fadeOut(line, !shown);
 }
 
+void sizedByItsRow(QLabel* line) {
+    QSizePolicy p = line->sizePolicy();
+    p.setHorizontalPolicy(QSizePolicy::Ignored);
+    p.setVerticalPolicy(QSizePolicy::Ignored);
+    line->setSizePolicy(p);
+}
+
 void setSheet(QWidget* w, const QString& sheet) {
     w->ensurePolished();
     w->setStyleSheet(sheet);

@@ -97,6 +97,12 @@ struct LabelText {
 void setTextsInPlace(std::span<const LabelText> texts);
 // The same for a button's picture: another of the same size lays nothing out.
 void setIconInPlace(QAbstractButton* button, const QIcon& icon);
+// A wrapped line in a row of its own across a grid (a note under results):
+// its width is the row's, whatever it says, and its height that of its lines
+// there, as the grid asks it. Set in place, a new text (or none, where it
+// comes and goes with the keys) then lays the page out only when it takes
+// another number of lines. For a line whose words never widen a column.
+void sizedByItsRow(QLabel* line);
 // Sets a line's text in place and keeps room for the widest text it has
 // shown: a shorter or an empty one on the next key lays the page out no more.
 // A wrapped line only takes the text in place.

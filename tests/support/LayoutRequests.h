@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
+#include <QRect>
+#include <QSizePolicy>
 #include <QStringList>
 #include <QTest>
+#include <vector>
 
 #include "ScreenHarness.h"
 #include "platform/ui/TextField.h"
@@ -48,6 +51,29 @@ inline KeysInTurn typeInTurn(ScreenHarness& h, ohm::TextField* field, QLabel* li
     line->parentWidget()->removeEventFilter(&requests);
     out.laid = requests.laid;
     return out;
+}
+
+// Where each shown widget of `w` stands, in the order they were made.
+inline std::vector<QRect> shownPlaces(QWidget* w) {
+    std::vector<QRect> r;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->isVisible()) r.push_back(c->geometry());
+    return r;
+}
+
+// For a wrapped line sized by its row (PageKit::sizedByItsRow): where the
+// shown widgets of `screen` stand with the line's own sizes counted.
+inline std::vector<QRect> placesWithSizesCounted(ScreenHarness& h, QWidget* screen, QLabel* line) {
+    const QSizePolicy kept = line->sizePolicy();
+    QSizePolicy counted = kept;
+    counted.setHorizontalPolicy(QSizePolicy::Preferred);
+    counted.setVerticalPolicy(QSizePolicy::Preferred);
+    line->setSizePolicy(counted);
+    h.settle();
+    std::vector<QRect> r = shownPlaces(screen);
+    line->setSizePolicy(kept);
+    h.settle();
+    return r;
 }
 
 }  // namespace ohm::test

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRect>
 
 #include <string>
 #include <vector>
@@ -101,26 +100,11 @@ TEST(ClosestEScreen, AvailabilityLineMovesNoColumn) {
             auto* s = h.open<Calc1ViewControllerSub9IPAD>();
             const std::string at = std::string(language) + (idiom == ohm::Idiom::Pad ? " pad" : " phone");
             QLabel* line = s->availabilityLine();
-            // 1000 is in every series: the longest line. 10001 in none.
+            // 1000 is in every series: the longest line.
             typeInto(h, s->textField(1), "1000");
-            h.settle();
             ASSERT_FALSE(line->text().isEmpty()) << at;
-            const auto placed = [s] {
-                std::vector<QRect> r;
-                for (QWidget* w : s->findChildren<QWidget*>())
-                    if (w->isVisible()) r.push_back(w->geometry());
-                return r;
-            };
-            const std::vector<QRect> ignored = placed();
-            const QSizePolicy ignoredPolicy = line->sizePolicy();
-            QSizePolicy counted = ignoredPolicy;
-            counted.setHorizontalPolicy(QSizePolicy::Preferred);
-            counted.setVerticalPolicy(QSizePolicy::Preferred);
-            line->setSizePolicy(counted);
-            h.settle();
-            EXPECT_EQ(placed(), ignored) << at;
+            EXPECT_EQ(ohm::test::shownPlaces(s), ohm::test::placesWithSizesCounted(h, s, line)) << at;
             if (idiom == ohm::Idiom::Pad) {
-                line->setSizePolicy(ignoredPolicy);
                 typeInto(h, s->textField(1), "91");
                 const QString some = line->text();
                 // 911 and 91 in turn.

@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <string>
 #include <vector>
 
 #include "LayoutRequests.h"
 #include "ScreenHarness.h"
+#include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
@@ -155,4 +157,31 @@ TEST(TargetCircuitScreens, NewPartsLeaveThePageLayoutAlone) {
                 EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << typed;
             }
     }
+}
+
+// The availability line comes and goes on most keys, laying nothing out
+// while it keeps its number of lines; its words widen no column.
+TEST(TargetCircuitScreens, AvailabilityLineMovesNoColumn) {
+    const std::string saved = ohm::AppState::languageCode();
+    for (const char* language : {"en", "de"})
+        for (const auto idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
+            ohm::AppState::setLanguageCode(language);
+            ScreenHarness h(ScreenHarness::Mode::Mac, idiom);
+            auto* s = h.open<Calc1ViewControllerSub18IPAD>();
+            const std::string at = std::string(language) + (idiom == ohm::Idiom::Pad ? " pad" : " phone");
+            QLabel* line = s->availabilityLine();
+            typeInto(h, s->textField(1), "1");  // 1 µF, in every series: the longest line
+            ASSERT_FALSE(line->text().isEmpty()) << at;
+            EXPECT_EQ(ohm::test::shownPlaces(s), ohm::test::placesWithSizesCounted(h, s, line)) << at;
+            if (idiom == ohm::Idiom::Pad) {
+                typeInto(h, s->textField(1), "91");
+                const QString some = line->text();
+                // 911 and 91 in turn.
+                typeInto(h, s->textField(1), "9");
+                const auto keys = ohm::test::typeInTurn(h, s->textField(1), line, s->resultTextField(11));
+                EXPECT_EQ(keys.shown, QStringList({"", some, "", some})) << at;
+                EXPECT_EQ(keys.laid, 0) << at;
+            }
+        }
+    ohm::AppState::setLanguageCode(saved);
 }

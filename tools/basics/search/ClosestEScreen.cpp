@@ -56,14 +56,7 @@ void Calc1ViewControllerSub9IPAD::loadScreenKeys() {
     availability_ = new QLabel(page);
     availability_->setObjectName("availabilityLine");
     availability_->setWordWrap(true);
-    // Its width is the grid's whatever it says, and its height that of its
-    // lines at that width (the grid asks it so), so what it says, or that it
-    // says nothing, on most keys, lays the page out only when it takes another
-    // number of lines.
-    QSizePolicy policy = availability_->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Ignored);
-    policy.setVerticalPolicy(QSizePolicy::Ignored);
-    availability_->setSizePolicy(policy);
+    ohm::PageKit::sizedByItsRow(availability_);  // it comes and goes on most keys
     ResultGrid::add(*this, availability_, 2 * (kSeries + 1), 0, 6);
 }
 

@@ -115,6 +115,7 @@ void TargetCircuitScreen::buildOwnWidgets() {
     availability_ = new QLabel(page);
     availability_->setObjectName("availabilityLine");
     availability_->setWordWrap(true);
+    ohm::PageKit::sizedByItsRow(availability_);  // it comes and goes on most keys
     ResultGrid::add(*this, availability_, 15, 0, 6);
 }
 
