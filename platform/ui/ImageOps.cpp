@@ -533,15 +533,23 @@ void standOnGround(QWidget* w, const QRegion& region, const std::optional<QColor
     if (!ground) QMetaObject::invokeMethod(w, [w] { w->update(); }, Qt::QueuedConnection);
 }
 
+// Each row from both ends to its first painted pixel: a glyph's mask is
+// taken on a buffer mostly clear, once per glyph and sub-pixel place.
 QRect paintedBounds(const QImage& img) {
-    int left = img.width(), right = -1, top = img.height(), bottom = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (row[x]) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
+    const int w = img.width(), h = img.height();
+    const qsizetype stride = img.bytesPerLine();
+    const uchar* bits = img.constBits();
+    int left = w, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(bits + y * stride);
+        int x = 0;
+        while (x < w && !row[x]) ++x;
+        if (x == w) continue;
+        int r = w - 1;
+        while (!row[r]) --r;
+        left = std::min(left, x), right = std::max(right, r);
+        if (top < 0) top = y;
+        bottom = y;
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
