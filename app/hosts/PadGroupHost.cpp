@@ -27,7 +27,6 @@
 #include "app/hosts/Language.h"
 #include "app/hosts/PhonePageLook.h"
 #include "app/shell/MemoryUse.h"
-#include "core/calculator/CalculatorScreen.h"
 #include "core/keyboards/CustomView.h"
 #include "core/keyboards/SelectorButton.h"
 #include "core/services/ScreenFactory.h"
@@ -44,7 +43,6 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/PageScroller.h"
-#include "tools/basics/attenuators/SegmentHost.h"
 #include "tools/boards/BoardScreens.h"
 
 namespace ohm {
@@ -423,9 +421,8 @@ void PadGroupHost::decodePicturesAhead() {
     for (int i = 0; i < n_; ++i) {
         if (screenInSlot(i)) continue;
         const std::unique_ptr<ViewController> screen(makeScreen(i));
-        if (auto* c = dynamic_cast<const CalculatorScreen*>(screen.get())) c->decodePicturesAhead();
-        else if (auto* b = dynamic_cast<const boards::BoardList*>(screen.get())) b->makeFacesAhead();
-        else if (auto* s = dynamic_cast<const SegmentHost*>(screen.get())) s->decodePicturesAhead();
+        if (auto* b = dynamic_cast<const boards::BoardList*>(screen.get())) b->makeFacesAhead();
+        else if (screen) screen->decodePicturesAhead();
     }
 }
 

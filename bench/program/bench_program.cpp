@@ -44,6 +44,7 @@
 #include "app/shell/MemoryUse.h"
 #include "app/shell/StartUp.h"
 #include "bench/support/pad_screens.h"
+#include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/TextField.h"
 
@@ -184,6 +185,9 @@ struct Walk {
     void openAll(const char* label) {
         std::vector<double> groupsMs, firstMs, againMs;
         std::vector<std::pair<double, std::string>> worst, worstAgain;
+        // First openings that asked for pictures not decoded ahead, and how many.
+        int notAhead = 0;
+        quint64 pictures = 0;
         for (const auto& [group, entries] : groups()) {
             if (qEnvironmentVariableIsSet("OHM_ONLY_GROUP") && group != qEnvironmentVariableIntValue("OHM_ONLY_GROUP")) continue;
             groupsMs.push_back(timedMs([&] { main->calcClicked(group); }));
@@ -194,8 +198,13 @@ struct Walk {
                 for (int pass = 0; pass < (qEnvironmentVariableIsSet("OHM_AGAIN_REPEAT") ? qEnvironmentVariableIntValue("OHM_AGAIN_REPEAT") : 2); ++pass)
                     for (size_t k = 0; k < entries.size(); ++k) {
                         if (pass == 0 && entries[k]->subtool == opened) continue;
+                        const quint64 missed = ohm::Resources::missedAhead();
                         const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
                         if (qEnvironmentVariableIsSet("OHM_DBG_RUNS")) std::fprintf(stderr, "TIME %d.%d %.2f\n", group, entries[k]->subtool + 1, t);
+                        if (pass == 0 && ohm::Resources::missedAhead() > missed) {
+                            ++notAhead;
+                            pictures += ohm::Resources::missedAhead() - missed;
+                        }
                         (pass ? againMs : firstMs).push_back(t);
                         (pass ? worstAgain : worst).emplace_back(t, bench::screenName(*entries[k]));
                     }
@@ -206,6 +215,8 @@ struct Walk {
         report((l + " group opened").c_str(), groupsMs, 10);
         report((l + " subtool in host").c_str(), firstMs, 10);
         slowest(worst);
+        std::printf("  pictures not decoded ahead: %llu, in %d openings\n", static_cast<unsigned long long>(pictures),
+                    notAhead);
         report((l + " subtool again").c_str(), againMs, 5);
         slowest(worstAgain);
     }

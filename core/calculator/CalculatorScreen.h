@@ -58,7 +58,7 @@ public:
     const ScreenDecl& declaration() const { return decl_; }
     // Its pictures decoded beside the program while a host holds them, before it opens.
     // A screen that shows pictures of its own beside the declared ones adds them.
-    virtual void decodePicturesAhead() const;
+    void decodePicturesAhead() const override;
     const QString& prefix() const { return decl_.prefix; }
     int numberOfTextFields() const { return int(decl_.fields.size()); }
 

@@ -13,6 +13,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
 #include <QWaitCondition>
 
@@ -72,10 +73,18 @@ struct Kept {
     // visit is not decoded into the next's.
     quint64 holding = 0;
     QHash<QString, QImage> held;
+    quint64 missedAhead = 0;
     // Pictures being decoded: a second asker waits for the first.
     QSet<QString> decoding;
     QWaitCondition decoded;
     std::vector<void (*)()> heldLetGo;
+    // Called with the lock held, before find: a picture the application's
+    // thread asks for while pictures are held, not held nor being decoded.
+    void asked(const QString& p) {
+        if (holders == 0 || held.contains(p) || decoding.contains(p)) return;
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread()) ++missedAhead;
+    }
     // Called with the lock held. A picture asked for (image()) that was
     // decoded ahead is shared from then on, in the order screens ask: in the
     // threads' order, which differed from run to run, the budget kept other
@@ -204,11 +213,13 @@ static QImage decodeImage(const QString& p) {
     return img;
 }
 
-static QImage loadImage(const QString& p) {
+// `counted`: told to asked() already.
+static QImage loadImage(const QString& p, bool counted = false) {
     if (p.isEmpty()) return {};
     Kept& k = kept();
     {
         QMutexLocker hold(&k.lock);
+        if (!counted) k.asked(p);
         for (;;) {
             if (const QImage* img = k.find(p, !decodingAhead)) return *img;
             if (!k.decoding.contains(p)) break;
@@ -278,6 +289,12 @@ KeepDecoded::~KeepDecoded() {
         for (auto* f : letGo) f();
 }
 
+quint64 missedAhead() {
+    Kept& k = kept();
+    QMutexLocker hold(&k.lock);
+    return k.missedAhead;
+}
+
 bool holdingDecoded() {
     Kept& k = kept();
     QMutexLocker hold(&k.lock);
@@ -312,9 +329,10 @@ QImage image(const QString& name) {
         QMutexLocker hold(&k.lock);
         p = imagePath(k, name);
         if (p.isEmpty()) return {};
+        k.asked(p);
         if (const QImage* img = k.find(p, !decodingAhead)) return *img;
     }
-    return loadImage(p);
+    return loadImage(p, true);
 }
 
 QImage imageOnce(const QString& name) {
@@ -323,6 +341,7 @@ QImage imageOnce(const QString& name) {
     Kept& k = kept();
     {
         QMutexLocker hold(&k.lock);
+        k.asked(p);
         if (const QImage* img = k.find(p, false)) return *img;
     }
     return decodeImage(p);

@@ -54,6 +54,10 @@ QThreadPool& aheadPool();
 // keeps by a held picture's cache key is never found again once the picture
 // is decoded anew (a new key), so it goes then too.
 void whenHeldLetGo(void (*letGo)());
+// The pictures the application's thread asked for while pictures were held
+// that were neither held nor being decoded ahead: what screens opened in
+// their group found not decoded ahead, counted since the start.
+quint64 missedAhead();
 // Whether a KeepDecoded is alive: what is made from the held pictures may be
 // kept as long, so going back to a screen remakes nothing.
 bool holdingDecoded();

@@ -40,6 +40,10 @@ public:
     virtual bool showsAgainAsLeft() const { return false; }
     // A timer of it (or of its children) other than `resumed` is running now.
     bool runsAnything(const std::vector<ScreenTimer*>& resumed = {}) const;
+    // The pictures it will show decoded on other threads, called on a screen
+    // not yet loaded while a host holds the decoded pictures: its first
+    // opening then decodes none of them. None by default.
+    virtual void decodePicturesAhead() const {}
 
 protected:
     virtual void viewDidLoad() {}

@@ -48,11 +48,21 @@ QLabel* OpAmpPage::addText(QWidget* page, const QString& text, const char* objec
     return l;
 }
 
-QLabel* OpAmpPage::addPicture(QWidget* page, const QString& name, bool usSymbol, bool letter, bool zoomable, bool capture) {
+namespace {
+ohm::Resources::Variant variantOf(bool usSymbol, bool letter) {
     ohm::Resources::Variant v;
     v.usSymbol = usSymbol && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
     if (letter) v.voltageLetter = voltageV() ? 'v' : 'u';
-    QImage img = ohm::Resources::image(name, v);
+    return v;
+}
+}  // namespace
+
+void OpAmpPage::decodePicturesAhead() const {
+    for (const PagePicture& p : pagePictures()) ohm::Resources::decodeAhead(p.name, variantOf(p.usSymbol, p.letter));
+}
+
+QLabel* OpAmpPage::addPicture(QWidget* page, const PagePicture& picture, bool zoomable, bool capture) {
+    QImage img = ohm::Resources::image(picture.name, variantOf(picture.usSymbol, picture.letter));
     if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
     // Drawn at the width the page gives it: a narrow page shrinks it, LEDs
     // and switches over it included.
@@ -130,10 +140,14 @@ QLabel* Calc3ViewControllerSub5IPAD::label(int tag) const {
     return tag >= 0 && tag < int(labels_.size()) ? labels_[size_t(tag)] : nullptr;
 }
 
+std::vector<OpAmpPage::PagePicture> Calc3ViewControllerSub5IPAD::pagePictures() const {
+    return {{"Calc3_sub05_pic01", false, true}};
+}
+
 void Calc3ViewControllerSub5IPAD::viewDidLoad() {
     QWidget* page = makePage();
     addText(page, LangText{"Buffer Amplifier", "Impedanzwandler"}.text(), "mainHeading", 1.5);
-    addPicture(page, "Calc3_sub05_pic01", false, true, true, false);
+    addPicture(page, pagePictures()[0], true, false);
     const std::string follow = voltageV() ? "Vout = Vin" : "Uout = Uin";
     const LangText lines[] = {follow,
                               {"A (gain) = 1", "A (Verstärkung) = 1"},
@@ -149,12 +163,17 @@ void Calc3ViewControllerSub5IPAD::viewDidLoad() {
 
 // ---- Ideal and real op-amp --------------------------------------------------------
 
+std::vector<OpAmpPage::PagePicture> Calc3ViewControllerSub11IPAD::pagePictures() const {
+    return {{"Calc3_sub11_pic01", true, false}, {"Calc3_sub11_pic02", false, true}};
+}
+
 void Calc3ViewControllerSub11IPAD::viewDidLoad() {
+    const std::vector<PagePicture> pictures = pagePictures();
     QWidget* page = makePage();
     addText(page, LangText{"Overview: Ideal / Real Operational Amplifier", "Überblick: Idealer / Realer Operationsverstärker"}.text(),
             "headingLabel01", 1.5);
-    addPicture(page, "Calc3_sub11_pic01", true, false, false, false);
-    addPicture(page, "Calc3_sub11_pic02", false, true, true, true);
+    addPicture(page, pictures[0], false, false);
+    addPicture(page, pictures[1], true, true);
     addText(page, LangText{"Idealized Parameters", "Idealisierte Parameter"}.text(), "headingLabel02", 1.2);
     const LangText ideal{
         "• Open-loop gain: infinite (∞)\n"

@@ -4,6 +4,7 @@
 // nothing is stored.
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -20,13 +21,23 @@ public:
     void zoom(int index);
     // What the zoom shows for picture `index`.
     QImage zoomImage(int index) const;
+    void decodePicturesAhead() const override;
 
 protected:
+    // A picture of the page by name, and the variants the settings choose for it.
+    struct PagePicture {
+        QString name;
+        bool usSymbol = false;
+        bool letter = false;
+    };
+    // Every picture the page shows, in one list for its build and for the
+    // decoding ahead, so neither misses one the other has.
+    virtual std::vector<PagePicture> pagePictures() const { return {}; }
     // A page of labels in a scroll area; returns its layout's widget.
     QWidget* makePage();
     // A picture by name with its variants; `capture` zooms what is shown on
     // screen, else the picture with its transparent ground filled.
-    QLabel* addPicture(QWidget* page, const QString& name, bool usSymbol, bool letter, bool zoomable, bool capture);
+    QLabel* addPicture(QWidget* page, const PagePicture& picture, bool zoomable, bool capture);
     QLabel* addText(QWidget* page, const QString& text, const char* objectName, double scale = 1.0);
     // Over a picture shown at its own size: an LED picture centred at `at`
     // (picture coordinates) and a push button that acts when it goes down.
@@ -47,6 +58,7 @@ public:
     QLabel* label(int tag) const;
 
 protected:
+    std::vector<PagePicture> pagePictures() const override;
     void viewDidLoad() override;
 
 private:
@@ -58,5 +70,6 @@ public:
     explicit Calc3ViewControllerSub11IPAD(QWidget* parent = nullptr) : OpAmpPage(parent) {}
 
 protected:
+    std::vector<PagePicture> pagePictures() const override;
     void viewDidLoad() override;
 };

@@ -399,6 +399,32 @@ void ConnectorPage::buildAes() {
               {"AES out 5/6", "15", "3", "16"}, {"AES out 7/8", "1", "14", "2"}, {"—", "13: not connected", "", ""}}));
 }
 
+std::vector<RefPage::PagePicture> ConnectorPage::pagePictures() const {
+    const auto dark = [](const char* name) { return PagePicture{name, darkPicture(name)}; };
+    const auto inverted = [](const char* name) { return PagePicture{name, inv}; };
+    switch (page_) {
+    case 1: {
+        PictureOptions us;
+        us.usSymbol = true;
+        return {inverted("con01_de9_male"), inverted("con01_de9_female"), {"con01_UART_RS232_application_example", us}};
+    }
+    case 2:
+        return {inverted("con02_usb2_ab_faces"), dark("con02_usb_cable_pinout_ipad"), inverted("con02_usb2_mini_micro_faces"),
+                inverted("con02_usb_c"), inverted("con02_usb3_a_faces"), inverted("con02_usb3_b_faces"),
+                inverted("con02_usb3_0_pinout_table_bw")};
+    case 3: return {dark("con03_trs_connector_01"), dark("con03_trs_connector_02"), dark("con03_trs_connector_03")};
+    case 4:
+        return {dark("con04_rj45_ipad"), dark("con04_ethernet_patch_cable_ipad"), dark("con04_ethernet_crossover_cable_ipad")};
+    case 5: return {dark("con05_dc10a_ipad"), dark("con05_atx_ipad")};
+    case 6: return {inverted("con06_vga_male"), inverted("con06_vga_female")};
+    case 7: return {inverted("con07_dvi_i_male"), inverted("con07_dvi_i"), inverted("con07_hdmi_male"), inverted("con07_hdmi")};
+    case 8:
+        return {inverted("con08_minidin4_male"), inverted("con08_minidin4"), inverted("con08_scart_male"), inverted("con08_scart")};
+    case 9: return {inverted("con09_db25_male"), inverted("con09_db25_female")};
+    default: return {};
+    }
+}
+
 void ConnectorPage::viewDidLoad() {
     buildFrame(page_ >= 1 && page_ <= 9 ? kHeadings[page_ - 1] : Text{});
     using Section = void (ConnectorPage::*)();

@@ -28,6 +28,7 @@ public:
     void openAppNoteButtonPressed();
 
 protected:
+    std::vector<PagePicture> pagePictures() const override;
     void viewDidLoad() override;
 
 private:

@@ -92,12 +92,17 @@ GpioPage::GpioPage(int page, QWidget* parent) : RefPage(parent), page_(page) {
     setObjectName(QStringLiteral("Calc36ViewControllerSub%1IPAD").arg(page));
 }
 
-void GpioPage::viewDidLoad() {
-    buildFrame(heading(page_), true);
+std::vector<RefPage::PagePicture> GpioPage::pagePictures() const {
     PictureOptions o;
     o.usSymbol = true;
     o.maxWidth = 460;
-    addPicture(QStringLiteral("Calc36Sub%1_pic01").arg(page_), o, "schematicImage01");
+    return {{QStringLiteral("Calc36Sub%1_pic01").arg(page_), o}};
+}
+
+void GpioPage::viewDidLoad() {
+    buildFrame(heading(page_), true);
+    const PagePicture p = pagePictures().front();
+    addPicture(p.name, p.options, "schematicImage01");
     text_ = addText(text(page_), "textView", 17);
     columnLayout()->addStretch(1);
     ohm::Animations::fade(text_, 0, 1, 0.5);

@@ -16,6 +16,7 @@ public:
     static Text text(int page);
 
 protected:
+    std::vector<PagePicture> pagePictures() const override;
     void viewDidLoad() override;
 
 private:

@@ -211,21 +211,42 @@ QLabel* RefPage::addCaption(const Text& t, int tag) {
     return l;
 }
 
-QImage RefPage::loadPicture(const QString& plainName, const PictureOptions& o) {
-    const bool dark = ohm::AppState::useDarkMode();
-    // A picture with words has a German edition, "<name>_de" (dark: "<name>_de_dark").
+namespace {
+// The names a picture is read by in the app's language: a picture with words
+// has a German edition, "<name>_de" (dark: "<name>_de_dark").
+std::pair<QString, QString> namesOf(const QString& plainName, const PictureOptions& o) {
     QString name = plainName, darkName = o.darkName;
     if (ohm::AppState::isGerman() && ohm::Resources::hasImage(plainName + "_de")) {
         name = plainName + "_de";
         if (darkName == plainName + "_dark") darkName = name + "_dark";
     }
+    return {name, darkName};
+}
+
+ohm::Resources::Variant variantOf(const PictureOptions& o) {
+    ohm::Resources::Variant v;
+    v.usSymbol = o.usSymbol && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
+    return v;
+}
+}  // namespace
+
+void RefPage::decodePicturesAhead() const {
+    const bool dark = ohm::AppState::useDarkMode();
+    for (const PagePicture& p : pagePictures()) {
+        const auto [name, darkName] = namesOf(p.name, p.options);
+        if (dark && !darkName.isEmpty() && ohm::Resources::hasImage(darkName)) ohm::Resources::decodeAhead(darkName, {});
+        else ohm::Resources::decodeAhead(name, variantOf(p.options));
+    }
+}
+
+QImage RefPage::loadPicture(const QString& plainName, const PictureOptions& o) {
+    const bool dark = ohm::AppState::useDarkMode();
+    const auto [name, darkName] = namesOf(plainName, o);
     if (dark && !darkName.isEmpty()) {
         const QImage d = ohm::Resources::image(darkName);
         if (!d.isNull()) return d;
     }
-    ohm::Resources::Variant v;
-    v.usSymbol = o.usSymbol && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
-    QImage img = ohm::Resources::image(name, v);
+    QImage img = ohm::Resources::image(name, variantOf(o));
     if (dark && o.invert && !img.isNull()) img = InvertImage::inverseColor(img);
     return img;
 }

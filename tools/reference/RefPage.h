@@ -122,8 +122,18 @@ public:
     // The zoom as a click opens it; nothing for an empty picture.
     void zoom(const QImage& img);
     void showZoomableImage(PictureView* p);
+    void decodePicturesAhead() const override;
 
 protected:
+    // A picture the page shows by name, with its options.
+    struct PagePicture {
+        QString name;
+        PictureOptions options;
+    };
+    // The pictures it shows, decoded ahead before it opens. A test opens
+    // every page after its pictures were decoded ahead, so a picture added
+    // to a page and missing here shows.
+    virtual std::vector<PagePicture> pagePictures() const { return {}; }
     // The frame: heading at the top, the column below it; on the pad with
     // `rule` a 3-point line under the title (the pages that underline theirs).
     void buildFrame(const Text& heading, bool rule = false);

@@ -206,6 +206,29 @@ QImage SwitchDemo::part(const QString& name, bool invert) const {
     return img;
 }
 
+// The board, its switches' positions, the lamps and the contact the page
+// shows in either state.
+void SwitchDemo::decodePicturesAhead() const {
+    const bool dark = ohm::AppState::useDarkMode();
+    QStringList names{kLit, kDark};
+    const QStringList spdt{"Calc37_spdt_left_pos1", "Calc37_spdt_left_pos2", "Calc37_spdt_right_pos1", "Calc37_spdt_right_pos2"};
+    const QStringList tact{"Calc37_tact_released", "Calc37_tact_pressed"};
+    switch (kind_) {
+    case Kind::TwoWay: names << (dark ? "Calc37_sub5_pic01" : "Calc37_sub5_pic06") << spdt; break;
+    case Kind::ThreeSwitch:
+        names << (dark ? "Calc37_sub6_pic01" : "Calc37_sub6_pic04") << spdt << "Calc37_cross_pos1" << "Calc37_cross_pos2";
+        break;
+    case Kind::Latching:
+        names << (dark ? "Calc37_sub7_pic01" : "Calc37_sub7_pic06") << tact << "Calc37_sub7_pic02" << "Calc37_sub7_pic03";
+        break;
+    case Kind::Relay:
+        ohm::Resources::decodeAhead("Calc37_sub8_pic01", {.usSymbol = ohm::settings().get(ohm::Key::ResistorSymbolType) == "US"});
+        names << tact << "Calc37_sub8_pic01_switchON" << "Calc37_sub8_pic01_switchOFF";
+        break;
+    }
+    for (const QString& name : names) ohm::Resources::decodeAhead(name, {});
+}
+
 void SwitchDemo::setPicture(QLabel* l, const QString& name, bool invert) {
     if (!l) return;
     const QImage img = part(name, invert);

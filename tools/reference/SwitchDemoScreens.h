@@ -98,6 +98,8 @@ public:
     // What a click on the schematic zooms: the schematic area as shown.
     QImage zoomCapture();
 
+    void decodePicturesAhead() const override;
+
 protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;

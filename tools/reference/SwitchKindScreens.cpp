@@ -30,20 +30,33 @@ SwitchKindPage::SwitchKindPage(int page, QWidget* parent) : RefPage(parent), pag
     setObjectName(QStringLiteral("Calc37ViewControllerSub%1IPAD").arg(page));
 }
 
+namespace {
+// Each page's pictures, numbered from 1.
+int pictureCount(int page) {
+    static constexpr int kCounts[4] = {5, 4, 2, 8};
+    return page >= 1 && page <= 4 ? kCounts[page - 1] : 0;
+}
+QString pictureName(int page, int i) { return QStringLiteral("Calc37_sub%1_pic%2").arg(page).arg(i, 2, 10, QChar('0')); }
+}  // namespace
+
+// Our pictures are line drawings, so every page inverts them in the dark appearance.
+std::vector<RefPage::PagePicture> SwitchKindPage::pagePictures() const {
+    std::vector<PagePicture> out;
+    for (int i = 1; i <= pictureCount(page_); ++i) out.push_back({pictureName(page_, i), PictureOptions{}});
+    return out;
+}
+
 void SwitchKindPage::viewDidLoad() {
     buildFrame(heading(page_), true);
-    // Our pictures are line drawings, so every page inverts them in the dark appearance.
-    PictureOptions o;
+    const std::vector<PagePicture> pictures = pagePictures();
     auto pic = [&](int i) {
-        addPicture(QStringLiteral("Calc37_sub%1_pic%2").arg(page_).arg(i, 2, 10, QChar('0')), o,
-                   QStringLiteral("image%1").arg(i, 2, 10, QChar('0')).toLatin1().constData());
+        const PagePicture& p = pictures[size_t(i - 1)];
+        addPicture(p.name, p.options, QStringLiteral("image%1").arg(i, 2, 10, QChar('0')).toLatin1().constData());
     };
     switch (page_) {
     case 1:
-        for (int i = 1; i <= 5; ++i) pic(i);
-        break;
     case 2:
-        for (int i = 1; i <= 4; ++i) pic(i);
+        for (int i = 1; i <= pictureCount(page_); ++i) pic(i);
         break;
     case 3:
         addText({"4PDT Example", "4PDT Beispiel"}, "heading01", 18, true)->setAlignment(Qt::AlignHCenter);
@@ -52,7 +65,7 @@ void SwitchKindPage::viewDidLoad() {
         pic(2);
         break;
     case 4:
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < pictureCount(page_); ++i) {
             pic(i + 1);
             captions_.push_back(addCaption(specialCaption(i), i));
         }

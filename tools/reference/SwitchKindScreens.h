@@ -15,6 +15,7 @@ public:
     static Text specialCaption(int tag);  // 0..7; empty outside
 
 protected:
+    std::vector<PagePicture> pagePictures() const override;
     void viewDidLoad() override;
 
 private:

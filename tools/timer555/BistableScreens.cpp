@@ -18,26 +18,32 @@ constexpr QPoint kSetResetLed(430, 247), kSet(70, 195), kReset(480, 170);
 constexpr QPoint kToggleLed(440, 247), kToggle(200, 210);
 }  // namespace
 
+// The circuit, its timing picture and the two LEDs.
+std::vector<OpAmpPage::PagePicture> Timer555BistablePage::pagePictures() const {
+    const QString base = kind_ == Kind::Toggle ? "Calc4_sub04_pic0%1" : "Calc4_sub02_pic0%1";
+    return {{base.arg(1), true, false}, {base.arg(2), false, true}, {"Calc4_LEDon"}, {"Calc4_LEDoff"}};
+}
+
 void Timer555BistablePage::viewDidLoad() {
     const bool toggle = kind_ == Kind::Toggle;
+    const std::vector<PagePicture> pictures = pagePictures();
     QWidget* page = makePage();
     addText(page,
             (toggle ? LangText{"Bistable Multivibrator", "Bistabiler Multivibrator"}
                     : LangText{"Bistable Operation", "Bistabile Kippstufe"})
                 .text(),
             "mainHeading", 1.5);
-    const QString base = toggle ? "Calc4_sub04_pic0%1" : "Calc4_sub02_pic0%1";
     // The circuit zooms as it is shown, LED included.
-    QLabel* circuit = addPicture(page, base.arg(1), true, false, true, true);
+    QLabel* circuit = addPicture(page, pictures[0], true, true);
     circuit->setProperty("tag", 100);
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
     layout->setAlignment(circuit, Qt::AlignHCenter);
-    addPicture(page, base.arg(2), false, true, true, false);
+    addPicture(page, pictures[1], true, false);
     layout->addStretch();
 
     // LED pictures keep their colours in the dark appearance.
-    on_ = ohm::Resources::image("Calc4_LEDon").scaled(kLedPx, kLedPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    off_ = ohm::Resources::image("Calc4_LEDoff").scaled(kLedPx, kLedPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    on_ = ohm::Resources::image(pictures[2].name).scaled(kLedPx, kLedPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    off_ = ohm::Resources::image(pictures[3].name).scaled(kLedPx, kLedPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     led_ = addLedOver(circuit, "ledView", toggle ? kToggleLed : kSetResetLed, kLedPx);
     if (toggle) {
         auto* self = static_cast<Calc4ViewControllerSub4IPAD*>(this);
@@ -72,10 +78,15 @@ constexpr QPoint kCoinL1(580, 185), kCoinL2(540, 275), kCoinS(235, 57);
 
 void Calc4ViewControllerSub8IPAD::setTossForTests(int (*toss)()) { tossForTests = toss; }
 
+// The circuit, and the LEDs over it.
+std::vector<OpAmpPage::PagePicture> Calc4ViewControllerSub8IPAD::pagePictures() const {
+    return {{"Calc4_sub08_pic01", true, false}, {"Calc4_LEDon"}, {"Calc4_LEDoff"}};
+}
+
 void Calc4ViewControllerSub8IPAD::viewDidLoad() {
     QWidget* page = makePage();
     addText(page, LangText{"Heads or Tails", "Kopf oder Zahl (Heads or Tails)"}.text(), "mainHeading", 1.5);
-    QLabel* circuit = addPicture(page, "Calc4_sub08_pic01", true, false, true, true);
+    QLabel* circuit = addPicture(page, pagePictures()[0], true, true);
     circuit->setProperty("tag", 100);
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
     layout->setAlignment(circuit, Qt::AlignHCenter);

@@ -18,6 +18,7 @@ public:
 protected:
     enum class Kind { SetReset, Toggle };
     Timer555BistablePage(Kind kind, QWidget* parent) : OpAmpPage(parent), kind_(kind) {}
+    std::vector<PagePicture> pagePictures() const override;
     void viewDidLoad() override;
     void showLed(bool lit);
 
@@ -50,6 +51,7 @@ public:
     static void setTossForTests(int (*toss)());
 
 protected:
+    std::vector<PagePicture> pagePictures() const override;
     void viewDidLoad() override;
 
 private:

@@ -60,10 +60,15 @@ QLabel* Calc4ViewControllerSub12IPAD::table(int index) const {
     return index >= 0 && index < int(tables_.size()) ? tables_[size_t(index)] : nullptr;
 }
 
+std::vector<OpAmpPage::PagePicture> Calc4ViewControllerSub12IPAD::pagePictures() const {
+    return {{"Calc4_sub12_pic01", true, false}, {"Calc4_sub12_pic03"}, {"Calc4_sub12_pic04"}};
+}
+
 void Calc4ViewControllerSub12IPAD::viewDidLoad() {
+    const std::vector<PagePicture> pictures = pagePictures();
     QWidget* page = makePage();
     addText(page, LangText{"About 555 Timer IC", "Der 555 Timer IC"}.text(), "mainHeading", 1.5);
-    addPicture(page, "Calc4_sub12_pic01", true, false, true, false);
+    addPicture(page, pictures[0], true, false);
     auto section = [&](const LangText& title) {
         QLabel* l = addText(page, title.text(), "tLabels", 1.2);
         l->setProperty("tag", int(titles_.size()));
@@ -90,9 +95,9 @@ void Calc4ViewControllerSub12IPAD::viewDidLoad() {
     section({"Typical Electrical Characteristics", "Typische Elektrische Eigenschaften"});
     richTable(kCharacteristics);
     section({"DIP Package", "DIP Bauform"});
-    addPicture(page, "Calc4_sub12_pic03", false, false, true, false);
+    addPicture(page, pictures[1], true, false);
     section({"SOIC Package", "SOIC Bauform"});
-    addPicture(page, "Calc4_sub12_pic04", false, false, true, false);
+    addPicture(page, pictures[2], true, false);
     static_cast<QBoxLayout*>(page->layout())->addStretch();
 }
 

@@ -15,6 +15,7 @@ public:
     QLabel* table(int index) const;
 
 protected:
+    std::vector<PagePicture> pagePictures() const override;
     void viewDidLoad() override;
 
 private:

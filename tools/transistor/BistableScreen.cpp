@@ -17,18 +17,24 @@ constexpr QPoint kLeftLed(100, 130), kRightLed(340, 130);
 constexpr QPoint kSwitch1(260, 278), kSwitch2(180, 278);
 }  // namespace
 
+// The circuit, its explanation and the LED.
+std::vector<OpAmpPage::PagePicture> Calc8ViewControllerSub6IPAD::pagePictures() const {
+    return {{"Calc8_sub06_pic01", true, true}, {"Calc8_sub06_pic02"}, {"Calc4_LEDon"}};
+}
+
 void Calc8ViewControllerSub6IPAD::viewDidLoad() {
+    const std::vector<PagePicture> pictures = pagePictures();
     QWidget* page = makePage();
     addText(page, LangText{"Bistable Transistor Circuit", "Bistabile Transistor Schaltung"}.text(), "mainHeading", 1.5);
     // The circuit zooms as it is shown, LEDs included.
-    QLabel* circuit = addPicture(page, "Calc8_sub06_pic01", true, true, true, true);
+    QLabel* circuit = addPicture(page, pictures[0], true, true);
     circuit->setProperty("tag", 100);
     static_cast<QVBoxLayout*>(page->layout())->setAlignment(circuit, Qt::AlignHCenter);
-    addPicture(page, "Calc8_sub06_pic02", false, false, true, false);
+    addPicture(page, pictures[1], true, false);
     static_cast<QVBoxLayout*>(page->layout())->addStretch();
 
     // LEDs keep their colours in the dark appearance; the unlit one is a grey copy.
-    lit_ = ohm::Resources::image("Calc4_LEDon").scaled(kLedPx, kLedPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    lit_ = ohm::Resources::image(pictures[2].name).scaled(kLedPx, kLedPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     unlit_ = ohm::ImageOps::grayScale(lit_);
     left_ = addLedOver(circuit, "Calc086LEDLeft", kLeftLed, kLedPx);
     right_ = addLedOver(circuit, "Calc086LEDRight", kRightLed, kLedPx);

@@ -20,6 +20,7 @@ public:
     QPushButton* tactSwitch(int n) const { return n == 1 ? switch1_ : switch2_; }
 
 protected:
+    std::vector<PagePicture> pagePictures() const override;
     void viewDidLoad() override;
 
 private:

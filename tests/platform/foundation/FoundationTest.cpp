@@ -248,6 +248,23 @@ TEST(Resources, APictureDecodedAheadIsSharedOnceAskedFor) {
     EXPECT_NE(Resources::image("Calc10Item11").cacheKey(), notAsked);
 }
 
+// While pictures are held, a picture asked for that was not decoded ahead
+// counts once (held after), one decoded ahead not at all; nor does any when
+// none are held.
+TEST(Resources, MissedAheadCountsPicturesNotDecodedAheadOnce) {
+    const quint64 start = Resources::missedAhead();
+    ASSERT_FALSE(Resources::image("Calc2Item1").isNull());
+    EXPECT_EQ(Resources::missedAhead(), start);
+    Resources::KeepDecoded group;
+    Resources::decodeAhead("Calc2Item2", {});
+    Resources::aheadPool().waitForDone();
+    ASSERT_FALSE(Resources::image("Calc2Item2").isNull());
+    EXPECT_EQ(Resources::missedAhead(), start);
+    for (int i = 0; i < 2; ++i) ASSERT_FALSE(Resources::image("Calc2Item3").isNull());
+    ASSERT_FALSE(Resources::imageOnce("Calc2Item4").isNull());
+    EXPECT_EQ(Resources::missedAhead(), start + 2);
+}
+
 // A hint that says "tap" on the touch idiom says "click" on the desktop.
 TEST(Lang, PointingWordFollowsTheMode) {
     const bool was = ohm::AppState::macMode();

@@ -68,7 +68,7 @@ void SegmentHost::decodePicturesAhead() const {
     const ohm::ScreenSettings keys(decl_.prefix.toStdString());
     const int n = std::clamp(int(keys.get(kPrevious)), 1, int(decl_.screens.size()));
     const std::unique_ptr<ohm::ViewController> screen(decl_.screens[size_t(n - 1)]());
-    if (auto* c = dynamic_cast<const CalculatorScreen*>(screen.get())) c->decodePicturesAhead();
+    if (screen) screen->decodePicturesAhead();
 }
 
 void SegmentHost::segmentedControlClicked(int index) {

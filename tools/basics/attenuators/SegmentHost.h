@@ -43,7 +43,7 @@ public:
     void loadScreen(int n);
 
     // The pictures of the screen it will show, decoded ahead as a calculator's are.
-    void decodePicturesAhead() const;
+    void decodePicturesAhead() const override;
 
     ohm::ViewController* shownScreen() const { return shown_; }
     int shownNumber() const { return number_; }

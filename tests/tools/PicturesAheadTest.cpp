@@ -1,0 +1,64 @@
+// The reference pages and the op-amp family's pages (texts and pictures laid
+// out by their own code) decode every picture they show ahead, as their
+// group's host asks before they open: opened then, they ask for none that
+// was not decoded ahead, in either appearance, language and symbol set.
+#include <gtest/gtest.h>
+
+#include <QThreadPool>
+#include <memory>
+
+#include "ScreenHarness.h"
+#include "core/services/ScreenFactory.h"
+#include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "tools/opamp/OpAmpPages.h"
+#include "tools/reference/RefPage.h"
+
+using ohm::test::ScreenHarness;
+
+namespace {
+
+bool placesOwnPictures(const ohm::ViewController* s) {
+    return dynamic_cast<const reference::RefPage*>(s) || dynamic_cast<const OpAmpPage*>(s);
+}
+
+}  // namespace
+
+TEST(PicturesAhead, PagesThatPlaceTheirOwnPicturesOpenOnPicturesDecodedAhead) {
+    struct Setup {
+        const char* name;
+        bool dark;
+        const char* language;
+        const char* symbol;
+        const char* letter;
+    } setups[] = {{"light, English, EU, U", false, "en", "EU", "U"}, {"dark, German, US, V", true, "de", "US", "V"}};
+    int pages = 0;
+    for (const Setup& s : setups) {
+        ScreenHarness h;
+        ohm::SettingsStore& store = ohm::SettingsStore::standard();
+        store.setBool(s.dark, "UseDarkMode");
+        store.setString(s.symbol, "ResistorSymbolType");
+        store.setString(s.letter, "VoltageCharacterType");
+        ohm::AppState::setLanguageCode(s.language);
+        for (const auto& e : ohm::ScreenFactory::entries()) {
+            if (e.group <= 0 || (e.idiom && *e.idiom != ohm::Idiom::Pad)) continue;
+            const auto make = [&e] { return ohm::ScreenFactory::create(e.group, e.subtool, ohm::Idiom::Pad); };
+            const ohm::Resources::KeepDecoded group;
+            {
+                const std::unique_ptr<ohm::ViewController> ahead(make());
+                if (!ahead || !placesOwnPictures(ahead.get())) continue;
+                ahead->decodePicturesAhead();
+            }
+            ohm::Resources::aheadPool().waitForDone();
+            const quint64 before = ohm::Resources::missedAhead();
+            h.openWith(make);
+            h.close();
+            EXPECT_EQ(ohm::Resources::missedAhead(), before)
+                << s.name << ": screen " << e.group << "." << e.subtool + 1 << " asked for a picture not decoded ahead";
+            ++pages;
+        }
+    }
+    ohm::AppState::setLanguageCode("en");
+    EXPECT_GT(pages, 40);  // every such page of the program, in both setups
+}
