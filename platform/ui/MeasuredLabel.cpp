@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <optional>
@@ -146,16 +149,64 @@ QSize MeasuredLabel::plainSizeAt(int w) const {
     return (lines + around).expandedTo(minimumSize());
 }
 
+bool MeasuredLabel::sizedAsRich() const {
+    if (!showsText(this) || buddy() || text().isEmpty()) return false;
+    const Qt::TextFormat format = textFormat();
+    if (format == Qt::AutoText) askText(text());
+    return format == Qt::RichText || (format == Qt::AutoText && mightBeRich_);
+}
+
+// As QLabel sizes a text its control holds: the document set up as the
+// control's (its font, the text, the alignment with the wrap, no margin),
+// then laid out at the width less the margins and indent, or fitted for
+// the hint of a wrapped text; its size rounded up, and the extras around.
+QSize MeasuredLabel::richSizeAt(int w) const {
+    Key look = keyOf(this, 0);
+    if (!sized_ || !(sizedFor_ == look)) {
+        sized_ = std::make_unique<QTextDocument>();
+        sized_->setUndoRedoEnabled(false);
+        sized_->setDefaultFont(font());
+        sized_->setHtml(text());
+        QTextOption opt = sized_->defaultTextOption();
+        opt.setAlignment(QFlag(int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0)));
+        opt.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        sized_->setDefaultTextOption(opt);
+        QTextFrameFormat frame = sized_->rootFrame()->frameFormat();
+        frame.setMargin(0);
+        sized_->rootFrame()->setFrameFormat(frame);
+        sizedAt_.clear();
+        sizedFor_ = std::move(look);
+    }
+    if (minimumWidth() > 0) w = std::max(w, minimumWidth());
+    const QSize around = extras(this);
+    const int width = !wordWrap() ? -1 : (w >= 0 ? std::max(w - around.width(), 0) : -2);
+    auto it = std::find_if(sizedAt_.begin(), sizedAt_.end(), [width](const auto& s) { return s.first == width; });
+    if (it == sizedAt_.end()) {
+        if (width == -2) sized_->adjustSize();
+        else sized_->setTextWidth(width);
+        const QSizeF s = sized_->size();
+        sizedAt_.emplace_back(width, QSize(int(std::ceil(s.width())), int(std::ceil(s.height()))));
+        it = sizedAt_.end() - 1;
+    }
+    return (it->second + around).expandedTo(minimumSize());
+}
+
 QSize MeasuredLabel::sizeHint() const {
     return answer(this, -1, hinted_, hint_, [this] {
         ensurePolished();
-        return inPlainLines() ? plainSizeAt(-1) : QLabel::sizeHint();
+        if (inPlainLines()) return plainSizeAt(-1);
+        return sizedAsRich() ? richSizeAt(-1) : QLabel::sizeHint();
     });
 }
 
 QSize MeasuredLabel::minimumSizeHint() const {
     return answer(this, -2, minimum_, least_, [this] {
         ensurePolished();
+        if (!inPlainLines() && sizedAsRich()) {
+            // As QLabel: one line's height, at most the hint's, and the narrowest width.
+            const int hinted = richSizeAt(-1).height();
+            return QSize(richSizeAt(0).width(), std::min(hinted, richSizeAt(QWIDGETSIZE_MAX).height()));
+        }
         if (!inPlainLines()) return QLabel::minimumSizeHint();
         if (!wordWrap()) return plainSize(this, plainLines(-1));
         // As QLabel: one line's height, at most the hint's, and the widest word.
@@ -167,7 +218,7 @@ QSize MeasuredLabel::minimumSizeHint() const {
 int MeasuredLabel::heightForWidth(int width) const {
     if (width < 0 || !showsText(this)) return QLabel::heightForWidth(width);
     return answer(keyOf(this, width), [this, width] {
-        if (!inPlainLines()) return QSize(width, QLabel::heightForWidth(width));
+        if (!inPlainLines()) return QSize(width, sizedAsRich() ? richSizeAt(width).height() : QLabel::heightForWidth(width));
         ensurePolished();
         return QSize(width, plainSizeAt(width).height());
     }).height();
@@ -183,6 +234,8 @@ void MeasuredLabel::paintEvent(QPaintEvent* e) {
     } else {
         to = standOnGround(e);
     }
+    sized_.reset();
+    sizedAt_.clear();
     if (faded_) return;
     if (!paintRich(e) && !paintPlain(e->rect(), to ? &*to : nullptr)) QLabel::paintEvent(e);
 }

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/ImageOps.h"
@@ -98,6 +99,15 @@ private:
     // Where a line's glyphs may ink around its columns `cols`, in the label.
     QRect inkAround(const QRectF& cols) const;
     QSize plainSizeAt(int width) const;
+    // A rich text's sizes as QLabel's text control finds them, from a
+    // document of its own laid out once per width (-1: the hint's). QLabel
+    // lays its document out for every question, once more to restore its
+    // width, and four times for its hint. The document goes at the paint.
+    bool sizedAsRich() const;
+    QSize richSizeAt(int width) const;
+    mutable std::unique_ptr<QTextDocument> sized_;
+    mutable std::vector<std::pair<int, QSize>> sizedAt_;  // by the document's width (-2: fitted)
+    mutable Asked sizedFor_;
     mutable std::unique_ptr<PlainLines> whole_, lines_;
     // The page's colour it drew its sheet's ground over, all it paints.
     std::optional<QColor> paintSheetGround(QPaintEvent* e);

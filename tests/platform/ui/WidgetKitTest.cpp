@@ -1800,6 +1800,60 @@ TEST(MeasuredLabel, ARichTextShownInPartShowsWholeWhenScrolledTo) {
 // wrap, every alignment, margin, indent and frame, a new text and a new font;
 // also where spaces fold, entities stand for characters and a centred line
 // is wider than the label.
+// A rich text's sizes, answered from a document of the label's own, are
+// those QLabel's text control gives: tables with padding and borders,
+// shifts and breaks, wrapped or not, with margins, an indent, a frame, a
+// least width, a sheet's font, selectable or not, and after a new text.
+TEST(MeasuredLabel, RichTextSizesAsQLabel) {
+    struct Case {
+        QString text;
+        Qt::Alignment align;
+        bool wrap;
+        int margin, indent;
+        bool frame;
+        int minWidth;
+        bool selectable;
+        const char* sheet;
+    };
+    const QString table = QStringLiteral(
+        "<table cellpadding='4' border='1' cellspacing='0'><tr><th>RESET</th><th>TRIG&shy;GER</th><th>OUT&shy;PUT</th></tr>"
+        "<tr><td>High</td><td>&lt; 1/3 V<sub>CC</sub></td><td colspan='1'>as before</td></tr></table>");
+    const QString words = QStringLiteral("A long text that wraps over several lines, with I<sub>max</sub> and <b>bold</b> "
+                                         "words in it and more after them to fill a third line.");
+    const Case cases[] = {
+        {table, Qt::AlignLeft | Qt::AlignVCenter, true, 0, -1, false, 0, true, "color: black;"},
+        {table, Qt::AlignLeft | Qt::AlignTop, false, 2, 4, true, 0, false, ""},
+        {words, Qt::AlignLeft | Qt::AlignTop, true, 3, 6, true, 0, false, ""},
+        {words, Qt::AlignCenter, true, 0, -1, false, 260, true, "font-size: 19px; color: white;"},
+        {QStringLiteral("U<sub>RIN</sub> = 414.72 µV<br>P<sub>RIN</sub> = 3.44 nW"), Qt::AlignRight | Qt::AlignBottom, false, 1,
+         -1, false, 0, false, ""},
+        {QStringLiteral("R<sub>L</sub>"), Qt::AlignCenter, true, 0, -1, false, 80, false, ""},
+    };
+    for (const Case& c : cases) {
+        QLabel plain;
+        WrapLabel ours;
+        for (QLabel* l : {&plain, static_cast<QLabel*>(&ours)}) {
+            l->setTextFormat(Qt::RichText);
+            l->setWordWrap(c.wrap);
+            l->setAlignment(c.align);
+            l->setMargin(c.margin);
+            l->setIndent(c.indent);
+            if (c.frame) l->setFrameShape(QFrame::Box);
+            if (c.minWidth) l->setMinimumWidth(c.minWidth);
+            if (c.selectable) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            l->setStyleSheet(c.sheet);
+            l->setText(c.text);
+        }
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(ours.sizeHint(), plain.sizeHint()) << c.text.toStdString() << " " << round;
+            EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint()) << c.text.toStdString() << " " << round;
+            for (int w : {0, 60, 150, 333, 700, QWIDGETSIZE_MAX})
+                EXPECT_EQ(ours.heightForWidth(w), plain.heightForWidth(w)) << c.text.toStdString() << " at " << w;
+            for (QLabel* l : {&plain, static_cast<QLabel*>(&ours)}) l->setText(c.text + QStringLiteral(" and V<sub>2</sub>"));
+        }
+    }
+}
+
 TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
     struct Case {
         QString text;
