@@ -73,3 +73,62 @@ TEST(NoteLine, IsLaidOutAsTheLabelItselfWouldBeShownOrHidden) {
         }
     }
 }
+
+// Two notes trading places in rows as tall as the labels beside them change
+// no size of their page: the page is laid out, the widget around it is not.
+// A note that makes the page taller still lays that out.
+TEST(NoteLine, TellsTheWidgetAroundOnlyWhenThePageSizeChanges) {
+    struct Requests : QObject {
+        int laid = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            laid += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    };
+    QWidget outer;
+    auto* column = new QVBoxLayout(&outer);
+    auto* page = new QWidget(&outer);
+    auto* after = new QLabel(QStringLiteral("after"), &outer);
+    column->addWidget(page);
+    column->addWidget(after);
+    column->addStretch(1);
+    auto* grid = new QGridLayout(page);
+    QLabel* notes[2];
+    for (int row = 0; row < 2; ++row) {
+        auto* beside = new QLabel(QStringLiteral("beside"), page);
+        beside->setMinimumHeight(40);
+        grid->addWidget(beside, row, 0);
+        notes[row] = new QLabel(QStringLiteral("short note"));
+        notes[row]->setWordWrap(true);
+        grid->addItem(NoteLine::place(notes[row], page), row, 1);
+    }
+    NoteLine::show(notes[0], true);
+    outer.resize(400, 400);
+    outer.show();
+    QCoreApplication::sendPostedEvents();
+    Requests requests;
+    outer.installEventFilter(&requests);
+    const QRect afterAt = after->geometry();
+    for (int key = 0; key < 4; ++key) {
+        NoteLine::show(notes[key % 2], false);
+        NoteLine::show(notes[1 - key % 2], true);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(requests.laid, 0) << key;
+        EXPECT_EQ(after->geometry(), afterAt) << key;
+        const QLabel* shown = notes[1 - key % 2];
+        EXPECT_TRUE(shown->isVisible()) << key;
+        EXPECT_FALSE(notes[key % 2]->isVisible()) << key;
+        EXPECT_EQ(shown->parentWidget()->geometry(), grid->cellRect(1 - key % 2, 1)) << key;
+    }
+    // A note of many lines in a row taller than the label beside it.
+    notes[1]->setText(QStringLiteral("A note long enough to take many lines in its column, and then some more lines, "
+                                     "so that its row is taller than the label beside it."));
+    ASSERT_TRUE(notes[1]->isHidden());
+    NoteLine::show(notes[1], true);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(requests.laid, 0);
+    EXPECT_GT(after->y(), afterAt.y());
+    outer.removeEventFilter(&requests);
+}
