@@ -160,20 +160,25 @@ bool MeasuredLabel::sizedAsRich() const {
 // control's (its font, the text, the alignment with the wrap, no margin),
 // then laid out at the width less the margins and indent, or fitted for
 // the hint of a wrapped text; its size rounded up, and the extras around.
+std::unique_ptr<QTextDocument> MeasuredLabel::richDocument() const {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultFont(font());
+    doc->setHtml(text());
+    QTextOption opt = doc->defaultTextOption();
+    opt.setAlignment(QFlag(int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0)));
+    opt.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    doc->setDefaultTextOption(opt);
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    frame.setMargin(0);
+    doc->rootFrame()->setFrameFormat(frame);
+    return doc;
+}
+
 QSize MeasuredLabel::richSizeAt(int w) const {
     Key look = keyOf(this, 0);
     if (!sized_ || !(sizedFor_ == look)) {
-        sized_ = std::make_unique<QTextDocument>();
-        sized_->setUndoRedoEnabled(false);
-        sized_->setDefaultFont(font());
-        sized_->setHtml(text());
-        QTextOption opt = sized_->defaultTextOption();
-        opt.setAlignment(QFlag(int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0)));
-        opt.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-        sized_->setDefaultTextOption(opt);
-        QTextFrameFormat frame = sized_->rootFrame()->frameFormat();
-        frame.setMargin(0);
-        sized_->rootFrame()->setFrameFormat(frame);
+        sized_ = richDocument();
         sizedAt_.clear();
         sizedFor_ = std::move(look);
     }
@@ -234,10 +239,9 @@ void MeasuredLabel::paintEvent(QPaintEvent* e) {
     } else {
         to = standOnGround(e);
     }
+    if (!faded_ && !paintRich(e) && !paintPlain(e->rect(), to ? &*to : nullptr)) QLabel::paintEvent(e);
     sized_.reset();
     sizedAt_.clear();
-    if (faded_) return;
-    if (!paintRich(e) && !paintPlain(e->rect(), to ? &*to : nullptr)) QLabel::paintEvent(e);
 }
 
 void MeasuredLabel::setFaded(bool faded) {

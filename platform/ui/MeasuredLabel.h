@@ -105,6 +105,8 @@ private:
     // width, and four times for its hint. The document goes at the paint.
     bool sizedAsRich() const;
     QSize richSizeAt(int width) const;
+    // A document of its rich text as QLabel's control holds it, not yet laid out.
+    std::unique_ptr<QTextDocument> richDocument() const;
     mutable std::unique_ptr<QTextDocument> sized_;
     mutable std::vector<std::pair<int, QSize>> sizedAt_;  // by the document's width (-2: fitted)
     mutable Asked sizedFor_;

@@ -315,9 +315,14 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
     const Qt::TextFormat format = textFormat();
     if (format == Qt::AutoText) askText(text());
     if (format != Qt::RichText && !(format == Qt::AutoText && mightBeRich_)) return false;
-    if (!showsText(this) || buddy() || style()->inherits("QStyleSheetStyle") ||
-        (textInteractionFlags() & ~Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse)))
-        return false;
+    if (!showsText(this) || buddy()) return false;
+    // A sheet that only colours the text put its colour in the palette. A
+    // text selectable by the mouse shows as any other until it has the focus
+    // or a selection, which its control draws.
+    if (style()->inherits("QStyleSheetStyle") && !(isEnabled() && plainTextSheet())) return false;
+    const Qt::TextInteractionFlags flags = textInteractionFlags();
+    if (flags & ~Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse)) return false;
+    if ((flags & Qt::TextSelectableByMouse) && (hasFocus() || hasSelectedText())) return false;
     // Its alignment read with the text's own direction, as QLabel reads it.
     const int align = int(QStyle::visualAlignment(Qt::LayoutDirectionAuto, alignment()));
     const QRect cr = documentRect(this, align);
@@ -360,17 +365,10 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
         own.emplace(this);
     }
     if (!light_ && !painted_) {
-        auto doc = std::make_unique<QTextDocument>();
-        doc->setUndoRedoEnabled(false);
-        doc->setDefaultFont(font());
-        doc->setDocumentMargin(0);
-        QTextOption opt = doc->defaultTextOption();
-        opt.setAlignment(QFlag(int(alignment())));
-        opt.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-        doc->setDefaultTextOption(opt);
-        doc->setTextWidth(cr.width());
-        doc->setHtml(text());
-        painted_ = std::move(doc);
+        // The document its sizes were found with, laid out once more at most.
+        if (sized_ && sizedFor_ == keyOf(this, 0)) painted_ = std::move(sized_);
+        else painted_ = richDocument();
+        if (painted_->textWidth() != cr.width()) painted_->setTextWidth(cr.width());
     }
     if (!light_) lr = placed(painted_->documentLayout()->documentSize().height());
 

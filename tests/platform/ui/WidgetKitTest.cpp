@@ -1861,6 +1861,8 @@ TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
         bool wrap;
         int margin, indent;
         bool frame;
+        bool selectable = false;  // by the mouse, shown without and then with a selection
+        const char* sheet = "";
     };
     const QString kirchhoff = QStringLiteral(
         "U<sub>RIN</sub> = 414.72 µV<br>P<sub>RIN</sub> = 3.44 nW<br><br>U<sub>R1</sub> = 4.99 V<br>P<sub>R1</sub> = 24.90 mW");
@@ -1880,6 +1882,14 @@ TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
         {QStringLiteral("U<sub>1</sub> = 1 V<br>"), Qt::AlignHCenter | Qt::AlignTop, false, 0, 4, false},
         // Pairs a font kerns, in the text and in a subscript.
         {QStringLiteral("AVATAR: T<sub>Yo</sub> = 4.7 kΩ<br>Ty To We"), Qt::AlignLeft | Qt::AlignVCenter, false, 0, -1, false},
+        // Selectable tables and texts coloured by a sheet of their own.
+        {QStringLiteral("<table cellpadding='4' border='1' cellspacing='0'><tr><th>RESET</th><th>OUT&shy;PUT</th></tr>"
+                        "<tr><td>High</td><td>&lt; 1/3 V<sub>CC</sub></td></tr></table>"),
+         Qt::AlignLeft | Qt::AlignVCenter, true, 0, -1, false, true, "color: black;"},
+        {QStringLiteral("U<sub>RIN</sub> = 414.72 µV<br>P<sub>RIN</sub> = 3.44 nW"), Qt::AlignLeft | Qt::AlignTop, false, 0, -1,
+         false, true, "color: rgb(200, 30, 30);"},
+        {QStringLiteral("A long text that wraps over several lines, with I<sub>max</sub> and <b>bold</b> words in it."),
+         Qt::AlignCenter, true, 2, 3, true, false, "color: white; background: rgb(20, 20, 20);"},
     };
     for (const Case& c : cases) {
         QWidget ground;
@@ -1888,7 +1898,8 @@ TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
         QLabel* theirs = new QLabel(&ground);
         for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) {
             l->setTextFormat(Qt::RichText);
-            l->setTextInteractionFlags(Qt::NoTextInteraction);
+            l->setTextInteractionFlags(c.selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+            l->setStyleSheet(c.sheet);
             l->setAlignment(c.align);
             l->setWordWrap(c.wrap);
             l->setMargin(c.margin);
@@ -1915,6 +1926,12 @@ TEST(MeasuredLabel, RichTextPaintsAsQLabel) {
         f.setPixelSize(17);
         for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setFont(f);
         same("new font");
+        if (c.selectable) {
+            for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setSelection(2, 6);
+            same("a selection");
+            for (QLabel* l : {static_cast<QLabel*>(ours), theirs}) l->setSelection(0, 0);
+            same("the selection gone");
+        }
     }
 }
 
