@@ -1,5 +1,7 @@
 #include "tools/led/GeneratorScreen.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -188,7 +190,16 @@ void Calc10ViewControllerSub6IPAD::modifyScrollView() {
         labels.exactLast = name + ": " + ohms(st.rLast);
     }
     const double s = ohm::DeviceProfile::current().isPhone() ? 0.5 : 1.0;
+    const QSize before = circuit_->size();
     circuit_->setPlan(st.plan, labels, s, exact);
+    // The bars come and go with the circuit's length. Qt places them in a
+    // call of its own after the key's paint, and the window is painted again
+    // where they went; placed now, they are painted with the key's changes.
+    if (circuit_->size() != before)
+        if (QWidget* area = circuit_->parentWidget() ? circuit_->parentWidget()->parentWidget() : nullptr) {
+            QEvent placeBars(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(area, &placeBars);
+        }
     // The line spans the page: a new width of its powers, on most keys, laid
     // the page out again for nothing. Unwrapped, it keeps the room it has taken.
     const QString power = Lang::text(QStringLiteral("P(single LED): %1, P(Total): %2"),

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include <set>
+#include <tuple>
 
 #include "ContractChecks.h"
 #include "RepaintCheck.h"
@@ -150,4 +156,34 @@ TEST(LedGenerator, NewValuesRepaintTheirLabelsOnly) {
     }
     const auto r = ohm::test::repaintAfter(v, [&] { retype(h, s->textField(1), "24"); });
     EXPECT_EQ(r.left, r.fresh);
+}
+
+// A key that makes the circuit long or tall places the area's bars with the
+// key's own changes, as the event loop would after it: the window paints
+// them once, with the rest of the key.
+TEST(LedGenerator, BarsOfANewLengthArePlacedWithTheKey) {
+    ScreenHarness h;
+    auto* s = h.open<Screen>();
+    auto* area = qobject_cast<QAbstractScrollArea*>(s->scrollView()->parentWidget()->parentWidget());
+    ASSERT_TRUE(area);
+    s->window()->show();
+    ohm::TextField* supply = s->textField(1);
+    retype(h, supply, "12");
+    supply->setFocus();
+    supply->end(false);
+    h.settle();
+    const auto bars = [area] {
+        return std::tuple(area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible(),
+                          area->viewport()->geometry(), area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum());
+    };
+    std::set<bool> sideways;
+    for (int key = 0; key < 4; ++key) {
+        // 121 V: one long string; 12 V: six short ones below each other.
+        QTest::keyClick(supply, key % 2 ? Qt::Key_Backspace : Qt::Key_1);
+        const auto withTheKey = bars();
+        h.settle();
+        EXPECT_EQ(withTheKey, bars()) << key;
+        sideways.insert(area->horizontalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(sideways.size(), 2u);
 }
