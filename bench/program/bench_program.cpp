@@ -322,6 +322,9 @@ struct Walk {
             if (std::none_of(entries.begin(), entries.end(), [](auto* e) { return picked(bench::screenName(*e)); })) continue;
             main->calcClicked(group);
             settle();
+            // Typed once the strip is in, as a person types: the fade's
+            // frames were painted with the first screen's keys.
+            if (ohm::PadGroupHost* h = host()) stripIn(h);
             for (size_t k = 0; k < entries.size(); ++k) {
                 if (!picked(bench::screenName(*entries[k]))) continue;
                 ohm::PadGroupHost* h = host();
