@@ -1,11 +1,14 @@
 // The reference pages and the op-amp family's pages (texts and pictures laid
-// out by their own code) decode every picture they show ahead, as their
+// out by their own code), and the calculators that lay pictures of their own
+// over their drawings, decode every picture they show ahead, as their
 // group's host asks before they open: opened then, they ask for none that
 // was not decoded ahead, in either appearance, language and symbol set.
 #include <gtest/gtest.h>
 
 #include <QThreadPool>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "ScreenHarness.h"
 #include "core/services/ScreenFactory.h"
@@ -19,8 +22,15 @@ using ohm::test::ScreenHarness;
 
 namespace {
 
-bool placesOwnPictures(const ohm::ViewController* s) {
-    return dynamic_cast<const reference::RefPage*>(s) || dynamic_cast<const OpAmpPage*>(s);
+// Calculators by group and subtool (from 1): the dividers' swap button, the
+// comparators' LEDs, the 555 astable's diode and formulas, the switches of
+// the MOSFETs and of the LED's constant current, the cut-off finders' formulas.
+const std::set<std::pair<int, int>> kCalculators = {{1, 3}, {1, 4}, {2, 7}, {2, 8}, {2, 9}, {3, 8},
+                                                    {3, 9}, {4, 3}, {8, 8}, {8, 9}, {10, 4}};
+
+bool placesOwnPictures(const ohm::ScreenFactory::Entry& e, const ohm::ViewController* s) {
+    return dynamic_cast<const reference::RefPage*>(s) || dynamic_cast<const OpAmpPage*>(s) ||
+           kCalculators.count({e.group, e.subtool + 1});
 }
 
 }  // namespace
@@ -47,7 +57,7 @@ TEST(PicturesAhead, PagesThatPlaceTheirOwnPicturesOpenOnPicturesDecodedAhead) {
             const ohm::Resources::KeepDecoded group;
             {
                 const std::unique_ptr<ohm::ViewController> ahead(make());
-                if (!ahead || !placesOwnPictures(ahead.get())) continue;
+                if (!ahead || !placesOwnPictures(e, ahead.get())) continue;
                 ahead->decodePicturesAhead();
             }
             ohm::Resources::aheadPool().waitForDone();

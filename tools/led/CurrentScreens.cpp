@@ -125,12 +125,22 @@ void LedRsetScreen::showCurrent(double i) {
 
 Calc10ViewControllerSub4IPAD::Calc10ViewControllerSub4IPAD(QWidget* parent) : LedRsetScreen(declare(4), parent) {}
 
+namespace {
+// The switch, closed and open, laid over the circuit.
+const QString kSwitchClosed = QStringLiteral("Calc10_sub04_switch_closed"), kSwitchOpen = QStringLiteral("Calc10_sub04_switch_open");
+}  // namespace
+
+void Calc10ViewControllerSub4IPAD::decodePicturesAhead() const {
+    LedRsetScreen::decodePicturesAhead();
+    for (const QString& name : {kSwitchClosed, kSwitchOpen}) ohm::Resources::decodeAhead(name, {});
+}
+
 bool Calc10ViewControllerSub4IPAD::switchClosed() const { return keys().get(kSwitch); }
 
 void Calc10ViewControllerSub4IPAD::viewDidLoad() {
     LedRsetScreen::viewDidLoad();
-    closed_ = layer("Calc10_sub04_switch_closed");
-    opened_ = layer("Calc10_sub04_switch_open");
+    closed_ = layer(kSwitchClosed);
+    opened_ = layer(kSwitchOpen);
     closed_->setObjectName("switchClosed");
     opened_->setObjectName("switchOpened");
     for (QLabel* l : {opened_, closed_}) {

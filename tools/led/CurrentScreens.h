@@ -34,6 +34,7 @@ public:
     void exampleButtonPressed() override;
     void doSwitchAction();
     void doSwitchAnimation();
+    void decodePicturesAhead() const override;
     bool switchClosed() const;
     QLabel* switchClosedView() const { return closed_; }
     QLabel* switchOpenedView() const { return opened_; }

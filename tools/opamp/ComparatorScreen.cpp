@@ -179,9 +179,14 @@ QStringList ComparatorScreen::voltagePictures() const {
     return names;
 }
 
+namespace {
+constexpr const char* kLedOn = "Calc4_LEDon";
+constexpr const char* kLedOff = "Calc4_LEDoff";
+}  // namespace
+
 void ComparatorScreen::decodePicturesAhead() const {
     OpAmpScreen::decodePicturesAhead();
-    ohm::Resources::decodeAhead(QStringLiteral("Calc3_graph"), {});
+    for (const char* name : {"Calc3_graph", kLedOn, kLedOff}) ohm::Resources::decodeAhead(name, {});
 }
 
 void ComparatorScreen::viewDidLoad() {
@@ -317,8 +322,8 @@ void ComparatorScreen::segmentChosen(int index) {
 void ComparatorScreen::setLEDState(bool on) {
     // Read once (as images: a static pixmap would outlive the application); a
     // drag switches the LED at every crossing.
-    static const QImage lit = ohm::Resources::image("Calc4_LEDon");
-    static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
+    static const QImage lit = ohm::Resources::image(kLedOn);
+    static const QImage dark = ohm::Resources::image(kLedOff);
     if (led_ && ledLit_ == on && !led_->pixmap().isNull()) return;
     ledLit_ = on;
     const QPixmap pm = QPixmap::fromImage(on ? lit : dark);

@@ -147,6 +147,16 @@ CutOffFinderScreen::CutOffFinderScreen(const FinderDecl& decl, QWidget* parent)
                 {{1, decl.first == Component::Resistance ? 3.3 : 6.8}, {2, 6.8}}, parent),
       finder_(decl) {}
 
+// The formula shown while field k (1 or 2) is computed.
+QString CutOffFinderScreen::formulaPicture(int k) const {
+    return QStringLiteral("Calc2_sub%1_pic%2").arg(finder_.sub, 2, 10, QChar('0')).arg(k == 1 ? "02" : "05");
+}
+
+void CutOffFinderScreen::decodePicturesAhead() const {
+    RlcScreen::decodePicturesAhead();
+    for (int k = 1; k <= 2; ++k) ohm::Resources::decodeAhead(formulaPicture(k), {});
+}
+
 void CutOffFinderScreen::buildOwnWidgets() {
     auto* marks = new QWidget;
     auto* grid = new QGridLayout(marks);
@@ -159,8 +169,7 @@ void CutOffFinderScreen::buildOwnWidgets() {
         row->setContentsMargins(0, 0, 0, 0);
         auto* formula = new ZoomLabel(mark);
         formula->setObjectName(QStringLiteral("formula%1").arg(k));
-        formula->image = ohm::Resources::image(
-            QStringLiteral("Calc2_sub%1_pic%2").arg(finder_.sub, 2, 10, QChar('0')).arg(k == 1 ? "02" : "05"));
+        formula->image = ohm::Resources::image(formulaPicture(k));
         if (ohm::AppState::useDarkMode() && !formula->image.isNull())
             formula->image = InvertImage::inverseColor(formula->image);
         formula->setPixmap(QPixmap::fromImage(formula->image));

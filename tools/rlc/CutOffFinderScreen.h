@@ -21,6 +21,7 @@ struct FinderDecl {
 
 class CutOffFinderScreen : public RlcScreen {
 public:
+    void decodePicturesAhead() const override;
     explicit CutOffFinderScreen(const FinderDecl& decl, QWidget* parent = nullptr);
 
     void doCalculation() override;
@@ -36,6 +37,7 @@ public:
     QLabel* rangeNote(int k) const { return k == 1 ? note1_ : note2_; }
 
 protected:
+    QString formulaPicture(int k) const;
     void viewDidLoad() override;
     void loadScreenKeys() override;
     void presentMacUnitPopover(QPushButton* button, int field) override;

@@ -56,7 +56,18 @@ QImage pictureImage(const char* name) {
 
 QPixmap picture(const char* name) { return QPixmap::fromImage(pictureImage(name)); }
 
+// The diode over the circuit and the two formulas, without and with it.
+constexpr const char* kDiode = "Calc4_sub03_pic04";
+constexpr const char* kFormula = "Calc4_sub03_pic02";
+constexpr const char* kDiodeFormula = "Calc4_sub03_pic03";
+
 }  // namespace
+
+void Calc4ViewControllerSub3IPAD::decodePicturesAhead() const {
+    CalculatorScreen::decodePicturesAhead();
+    for (const char* name : {kDiode, kFormula, kDiodeFormula}) ohm::Resources::decodeAhead(name, {});
+    Timer555Led::decodeAhead();
+}
 
 Calc4ViewControllerSub3IPAD::Calc4ViewControllerSub3IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {
     // Dark for tH, then lit for tL; the end of tL recomputes and starts anew.
@@ -84,7 +95,7 @@ void Calc4ViewControllerSub3IPAD::viewDidLoad() {
     diodeView_->setObjectName("diodeView");
     diodeView_->setAttribute(Qt::WA_TransparentForMouseEvents);
     diodeView_->setScaledContents(true);
-    diodeView_->setPixmap(picture("Calc4_sub03_pic04"));
+    diodeView_->setPixmap(picture(kDiode));
     addOverPicture(0, diodeView_, 0.5, 0.5);
     if (QWidget* pic = diodeView_->parentWidget()) {
         diodeView_->setFixedSize(pic->size());
@@ -123,7 +134,7 @@ void Calc4ViewControllerSub3IPAD::diodeSwitchChanged(bool on) {
 
 void Calc4ViewControllerSub3IPAD::showDiode() {
     if (diodeView_) diodeView_->setVisible(diode_);
-    if (formula_) formula_->setImage(pictureImage(diode_ ? "Calc4_sub03_pic03" : "Calc4_sub03_pic02"));
+    if (formula_) formula_->setImage(pictureImage(diode_ ? kDiodeFormula : kFormula));
 }
 
 void Calc4ViewControllerSub3IPAD::doCalculation() {

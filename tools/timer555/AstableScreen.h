@@ -21,6 +21,8 @@ public:
     ohm::Switch* diodeSwitch() const { return switch_; }
     QLabel* diodeView() const { return diodeView_; }
 
+    void decodePicturesAhead() const override;
+
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

@@ -21,10 +21,13 @@ QLabel* make(const char* objectName) {
 }
 
 namespace {
+constexpr const char* kLit = "Calc4_LEDon";
+constexpr const char* kDark = "Calc4_LEDoff";
+
 // Images, not pixmaps: a static pixmap would outlive the application.
 const QImage& picture(bool on) {
-    static const QImage lit = ohm::Resources::image("Calc4_LEDon");
-    static const QImage dark = ohm::Resources::image("Calc4_LEDoff");
+    static const QImage lit = ohm::Resources::image(kLit);
+    static const QImage dark = ohm::Resources::image(kDark);
     return on ? lit : dark;
 }
 
@@ -76,6 +79,10 @@ QPixmap fitted(QLabel* led, const QImage& img) {
     return pm;
 }
 }  // namespace
+
+void decodeAhead() {
+    for (const char* name : {kLit, kDark}) ohm::Resources::decodeAhead(name, {});
+}
 
 void show(QLabel* led, bool on) {
     if (!led) return;

@@ -8,4 +8,6 @@ namespace Timer555Led {
 QLabel* make(const char* objectName);
 // Shows the lit or the dark LED (never inverted in the dark appearance).
 void show(QLabel* led, bool on);
+// Both pictures decoded ahead, for a screen that shows the LED.
+void decodeAhead();
 }  // namespace Timer555Led

@@ -66,14 +66,24 @@ void fit(QLabel* l) {
 
 }  // namespace
 
+namespace {
+// The switch, open and closed, laid over the circuit.
+const QString kSwitchOpen = QStringLiteral("Calc8_switch_open"), kSwitchClosed = QStringLiteral("Calc8_switch_closed");
+}  // namespace
+
+void MosfetScreen::decodePicturesAhead() const {
+    TransistorScreen::decodePicturesAhead();
+    for (const QString& name : {kSwitchOpen, kSwitchClosed}) ohm::Resources::decodeAhead(name, {});
+}
+
 MosfetScreen::MosfetScreen(Channel channel, QWidget* parent) : TransistorScreen(declare(channel), parent), channel_(channel) {}
 
 int MosfetScreen::calculationMethod() { return ohm::settings().get(ohm::Key::MOSFETCalculationMethod) != 0 ? 1 : 0; }
 
 void MosfetScreen::viewDidLoad() {
     TransistorScreen::viewDidLoad();
-    open_ = layer("Calc8_switch_open");
-    closed_ = layer("Calc8_switch_closed");
+    open_ = layer(kSwitchOpen);
+    closed_ = layer(kSwitchClosed);
     for (QLabel* l : {open_, closed_}) {
         addOverPicture(0, l, 0.5, 0.5);
         fit(l);

@@ -13,6 +13,7 @@ public:
     // 1: on (switch closed), 0: off; any stored number but 0 is on.
     static int calculationMethod();
     void changeCalculationMethod();
+    void decodePicturesAhead() const override;
     QLabel* tapHint() const { return tapHint_; }
     QLabel* switchOpen() const { return open_; }
     QLabel* switchClosed() const { return closed_; }

@@ -41,6 +41,11 @@ ScreenDecl declare() {
 
 Calc1ViewControllerSub4IPAD::Calc1ViewControllerSub4IPAD(QWidget* parent) : DividerScreen(declare(), parent) {}
 
+void Calc1ViewControllerSub4IPAD::decodePicturesAhead() const {
+    DividerScreen::decodePicturesAhead();
+    ResistorFields::decodeSwapPictureAhead();
+}
+
 void Calc1ViewControllerSub4IPAD::loadScreenKeys() {
     if (built_) return;
     built_ = true;

@@ -7,6 +7,7 @@ class Calc1ViewControllerSub4IPAD : public DividerScreen {  // "C1S4"
 public:
     explicit Calc1ViewControllerSub4IPAD(QWidget* parent = nullptr);
     void doCalculation() override;
+    void decodePicturesAhead() const override;
 
 protected:
     void loadScreenKeys() override;

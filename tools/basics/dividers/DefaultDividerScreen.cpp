@@ -48,6 +48,11 @@ ScreenDecl declare() {
 
 Calc1ViewControllerSub3aIPAD::Calc1ViewControllerSub3aIPAD(QWidget* parent) : DividerScreen(declare(), parent) {}
 
+void Calc1ViewControllerSub3aIPAD::decodePicturesAhead() const {
+    DividerScreen::decodePicturesAhead();
+    ResistorFields::decodeSwapPictureAhead();
+}
+
 Calc1ViewControllerSub3aIPAD::~Calc1ViewControllerSub3aIPAD() {
     if (dbPopover_) dbPopover_->deleteLater();
 }

@@ -15,6 +15,7 @@ class ScreenTimer;
 
 class Calc1ViewControllerSub3aIPAD : public DividerScreen {  // "C1S3"
 public:
+    void decodePicturesAhead() const override;
     explicit Calc1ViewControllerSub3aIPAD(QWidget* parent = nullptr);
     ~Calc1ViewControllerSub3aIPAD() override;
     void doCalculation() override;

@@ -39,10 +39,16 @@ void swap(CalculatorScreen& s, int k1, int k2) {
     s.applyManualLoadChanges();
 }
 
+namespace {
+const QString kSwapPicture = QStringLiteral("Calc1_swap_R1R2");
+}  // namespace
+
+void decodeSwapPictureAhead() { ohm::Resources::decodeAhead(kSwapPicture, {}); }
+
 QPushButton* makeSwapButton(CalculatorScreen& s, int k1, int k2) {
     auto* b = new QPushButton(QStringLiteral("R1 ⇄ R2"), &s);
     b->setObjectName("swapR1R2Button");
-    QImage img = ohm::Resources::image("Calc1_swap_R1R2");
+    QImage img = ohm::Resources::image(kSwapPicture);
     if (!img.isNull()) {
         if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
         b->setIcon(ohm::SharedIcons::ofPicture(img));

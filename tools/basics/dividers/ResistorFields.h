@@ -14,5 +14,7 @@ void write(CalculatorScreen& s, int k, double ohms, int maxFraction);
 void swap(CalculatorScreen& s, int k1, int k2);
 // The swap button, placed in the screen's own area.
 QPushButton* makeSwapButton(CalculatorScreen& s, int k1, int k2);
+// Its picture decoded ahead, for a screen that has the button.
+void decodeSwapPictureAhead();
 
 }  // namespace ResistorFields
