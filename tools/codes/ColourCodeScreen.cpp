@@ -281,9 +281,10 @@ void ColourCodeScreen::doCalculation() {
                        .text()
                        .arg(nearest);
         }
-        // Hidden, it keeps its last text and so its place.
+        // Hidden, it keeps its last text and so its place; once shown, it
+        // fades out and in there, and the page is not laid out for it.
         if (rounded) ohm::PageKit::setTextInPlace(twoDigitsNote_, note);
-        twoDigitsNote_->setVisible(rounded);
+        ohm::PageKit::showInPlace(twoDigitsNote_, rounded);
     }
     BandedDrawing part;
     switch (kind_) {

@@ -488,3 +488,36 @@ TEST(ColourCodeScreens, ConversionLinesKeepTheirRoom) {
         }
     }
 }
+
+// The two-digit note comes and goes with the keys where it stands: read only
+// while the value needs it, and the page is not laid out for it.
+TEST(ColourCodeScreens, TwoDigitNoteComesAndGoesInPlace) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto* r4 = openCode(h, make<Calc24ViewControllerSub1IPAD>());
+    ohm::ScreenTimer::advance(2500);
+    auto* note = r4->findChild<QLabel*>("twoDigitsNote");
+    ASSERT_NE(note, nullptr);
+    ohm::TextField* field = r4->textField(1);
+    h.clear(field);
+    h.type(field, "4.1");
+    field->setFocus();
+    field->end(false);
+    // Shown the first time as Qt shows a widget, then it stays.
+    QTest::keyClick(field, Qt::Key_1);
+    h.settle();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    h.settle();
+    ohm::test::LayoutRequests requests;
+    note->parentWidget()->installEventFilter(&requests);
+    const QRect at = note->geometry();
+    for (int key = 0; key < 4; ++key) {
+        // 4.11 kΩ needs three digits, 4.1 two.
+        QTest::keyClick(field, key % 2 ? Qt::Key_Backspace : Qt::Key_1);
+        h.settle();
+        EXPECT_EQ(ohm::test::readable(note, r4), key % 2 == 0) << key;
+        EXPECT_EQ(note->geometry(), at) << key;
+    }
+    note->parentWidget()->removeEventFilter(&requests);
+    EXPECT_EQ(requests.laid, 0);
+}
