@@ -125,6 +125,10 @@ void MasterVolumeView::checkIfMuted() {
 // ---- container
 
 Calc6ViewControllerSub4IPAD::Calc6ViewControllerSub4IPAD(QWidget* parent) : Calc6ViewControllerSub4IPAD(false, parent) {}
+
+void Calc6ViewControllerSub4IPAD::decodePicturesAhead() const {
+    for (const PageRow& p : kPages) ohm::Resources::decodeAhead(QString::fromLatin1(p.picture), {});
+}
 Calc6ViewControllerSub4IPAD::Calc6ViewControllerSub4IPAD(bool phone, QWidget* parent) : ohm::ViewController(parent), phone_(phone) {
     // It paints nothing of its own: its page's fields and slider stand on the ground below it.
     ohm::PageKit::paintsOnlyChildren(&Calc6ViewControllerSub4IPAD::staticMetaObject);

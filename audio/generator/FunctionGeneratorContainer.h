@@ -55,6 +55,7 @@ public:
     ohm::ViewController* currentPage() const { return page_; }
     void segmentedControlClicked(int index);
     static QString titleForPage(int page);
+    void decodePicturesAhead() const override;  // its pages' pictures on the selector
 
 protected:
     explicit Calc6ViewControllerSub4IPAD(bool phone, QWidget* parent);

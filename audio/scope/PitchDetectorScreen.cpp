@@ -92,6 +92,10 @@ const QStringList& Calc6ViewControllerSub5IPAD::lengthUnits() {
 
 Calc6ViewControllerSub5IPAD::Calc6ViewControllerSub5IPAD(QWidget* parent) : ohm::ViewController(parent) {}
 
+void Calc6ViewControllerSub5IPAD::decodePicturesAhead() const {
+    for (const char* name : kPictures) ohm::Resources::decodeAhead(QString::fromLatin1(name), {});
+}
+
 Calc6ViewControllerSub5IPAD::~Calc6ViewControllerSub5IPAD() = default;
 
 QLabel* Calc6ViewControllerSub5IPAD::tLabel(int position) const {

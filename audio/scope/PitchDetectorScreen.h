@@ -28,6 +28,7 @@ class Calc6ViewControllerSub5IPAD : public ohm::ViewController, public ToolScree
 public:
     explicit Calc6ViewControllerSub5IPAD(QWidget* parent = nullptr);
     ~Calc6ViewControllerSub5IPAD() override;
+    void decodePicturesAhead() const override;
 
     static constexpr double kSpeedOfSound = 343.0;  // m/s
     static const QStringList& timeUnits();    // "Auto", "ps", ..., "hours"

@@ -24,9 +24,10 @@ namespace {
 
 // Calculators by group and subtool (from 1): the dividers' swap button, the
 // comparators' LEDs, the 555 astable's diode and formulas, the switches of
-// the MOSFETs and of the LED's constant current, the cut-off finders' formulas.
-const std::set<std::pair<int, int>> kCalculators = {{1, 3}, {1, 4}, {2, 7}, {2, 8}, {2, 9}, {3, 8},
-                                                    {3, 9}, {4, 3}, {8, 8}, {8, 9}, {10, 4}};
+// the MOSFETs and of the LED's constant current, the cut-off finders'
+// formulas, the pitch detector's pictures.
+const std::set<std::pair<int, int>> kCalculators = {{1, 3}, {1, 4}, {2, 7}, {2, 8}, {2, 9}, {3, 8}, {3, 9},
+                                                    {4, 3}, {6, 5}, {8, 8}, {8, 9}, {10, 4}};
 
 bool placesOwnPictures(const ohm::ScreenFactory::Entry& e, const ohm::ViewController* s) {
     return dynamic_cast<const reference::RefPage*>(s) || dynamic_cast<const OpAmpPage*>(s) ||
