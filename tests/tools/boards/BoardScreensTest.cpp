@@ -18,6 +18,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
+#include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/PdfView.h"
 #include "platform/ui/RichTextView.h"
@@ -367,4 +368,29 @@ TEST(DocumentPage, TitleStaysBetweenTheBarButtons) {
         EXPECT_EQ(title->toolTip(), QString::fromUtf8(c.name));
     }
     ohm::AppState::setLanguageCode(saved);
+}
+
+// The list's viewport is not drawn through the style (each such paint left
+// the viewport in Qt's caches for good), also after its sheet is set again,
+// and the list looks as it did when it was, light and dark.
+TEST(BoardList, TheViewportIsDrawnPlainAndLooksAsUnderTheStyle) {
+    ScreenHarness h;
+    for (const bool dark : {false, true}) {
+        ohm::settings().set(ohm::Key::UseDarkMode, dark);
+        const int first = boards::firstMakerWithBoards();
+        auto* b = qobject_cast<boards::BoardList*>(
+            h.openWith([first] { return static_cast<ohm::ViewController*>(ohm::ScreenFactory::create(22, first, ohm::Idiom::Pad)); }));
+        ASSERT_NE(b, nullptr);
+        QListWidget* list = b->tableView();
+        list->setCurrentRow(1);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->viewport()->testAttribute(Qt::WA_StyledBackground)) << dark;
+        list->setStyleSheet(list->styleSheet() + " ");
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->viewport()->testAttribute(Qt::WA_StyledBackground)) << dark;
+        const QImage plain = h.window()->grab().toImage();
+        list->viewport()->setAttribute(Qt::WA_StyledBackground, true);
+        EXPECT_EQ(h.window()->grab().toImage(), plain) << dark;
+    }
+    ohm::settings().set(ohm::Key::UseDarkMode, false);
 }
