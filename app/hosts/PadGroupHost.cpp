@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <typeinfo>
 #include "app/hosts/PadGroupHost.h"
 #include "platform/foundation/Lang.h"
 
@@ -551,10 +549,7 @@ void PadGroupHost::emptyContainer() {
         // A screen that leaves stops its timers, sound and microphone.
         if (auto* vc = qobject_cast<ViewController*>(w)) {
             for (int i = 0; i < n_; ++i)
-                if (slots_[size_t(i)] == vc) {
-                    resumable_[size_t(i)] = vc->showsAgainAsLeft();
-                    if (qEnvironmentVariableIsSet("OHM_DBG_RUNS")) fprintf(stderr, "LEFT %d.%d %s %s\n", row_.group, i + 1, typeid(*vc).name(), resumable_[size_t(i)] ? "resumable" : "no");
-                }
+                if (slots_[size_t(i)] == vc) resumable_[size_t(i)] = vc->showsAgainAsLeft();
             vc->disappear(false);
         }
         w->hide();

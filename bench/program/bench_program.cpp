@@ -10,6 +10,8 @@
 //   keys    a digit and a backspace typed into each screen's first field,
 //           beside a bare line edit's key in a window of its own (the floor);
 //   growth  live heap over 100 cycles of 20 screens opened and closed.
+// OHM_PROGRAM_GROUP=N opens only group N, and OHM_PROGRAM_PASSES=K chooses
+// its subtools again K-1 times (for a profile of screens shown again).
 // OHM_PROGRAM_PHASES (comma list, default all) picks phases; results go to
 // stdout, one line a figure.
 #include <malloc.h>
@@ -189,18 +191,17 @@ struct Walk {
         int notAhead = 0;
         quint64 pictures = 0;
         for (const auto& [group, entries] : groups()) {
-            if (qEnvironmentVariableIsSet("OHM_ONLY_GROUP") && group != qEnvironmentVariableIntValue("OHM_ONLY_GROUP")) continue;
+            if (qEnvironmentVariableIsSet("OHM_PROGRAM_GROUP") && group != qEnvironmentVariableIntValue("OHM_PROGRAM_GROUP")) continue;
             groupsMs.push_back(timedMs([&] { main->calcClicked(group); }));
             if (ohm::PadGroupHost* h = host(); h && entries.size() > 1) {
                 stripIn(h);
                 // The subtool the host opened with was opened with the group.
                 const int opened = h->rememberedSubtool();
-                for (int pass = 0; pass < (qEnvironmentVariableIsSet("OHM_AGAIN_REPEAT") ? qEnvironmentVariableIntValue("OHM_AGAIN_REPEAT") : 2); ++pass)
+                for (int pass = 0; pass < (qEnvironmentVariableIsSet("OHM_PROGRAM_PASSES") ? std::max(2, qEnvironmentVariableIntValue("OHM_PROGRAM_PASSES")) : 2); ++pass)
                     for (size_t k = 0; k < entries.size(); ++k) {
                         if (pass == 0 && entries[k]->subtool == opened) continue;
                         const quint64 missed = ohm::Resources::missedAhead();
                         const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
-                        if (qEnvironmentVariableIsSet("OHM_DBG_RUNS")) std::fprintf(stderr, "TIME %d.%d %.2f\n", group, entries[k]->subtool + 1, t);
                         if (pass == 0 && ohm::Resources::missedAhead() > missed) {
                             ++notAhead;
                             pictures += ohm::Resources::missedAhead() - missed;
