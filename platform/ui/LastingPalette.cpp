@@ -1,5 +1,7 @@
 #include "platform/ui/LastingPalette.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -135,6 +137,26 @@ private:
     }
 };
 
+// Puts the viewport's attribute back each time the style has set it.
+class PlainViewport : public QObject {
+public:
+    explicit PlainViewport(QAbstractScrollArea* area) : QObject(area), area_(area) {
+        area->installEventFilter(this);
+        area->viewport()->installEventFilter(this);
+        area->viewport()->setAttribute(Qt::WA_StyledBackground, false);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
+            area_->viewport()->setAttribute(Qt::WA_StyledBackground, false);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QAbstractScrollArea* area_;
+};
+
 class LastingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -150,5 +172,7 @@ protected:
 QScrollBar* lastingScrollBar(Qt::Orientation o) { return new LastingScrollBar(o); }
 
 QPushButton* lastingButton(const QString& text, QWidget* parent) { return new LastingButton(text, parent); }
+
+void drawViewportPlain(QAbstractScrollArea* area) { new PlainViewport(area); }
 
 }  // namespace ohm

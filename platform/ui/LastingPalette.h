@@ -7,6 +7,7 @@
 // the last one drew.
 #include <QPalette>
 
+class QAbstractScrollArea;
 class QPushButton;
 class QScrollBar;
 class QString;
@@ -20,5 +21,11 @@ QScrollBar* lastingScrollBar(Qt::Orientation o);
 // A push button the style draws itself (no sheet, no paint of its own),
 // under lasting palettes.
 QPushButton* lastingButton(const QString& text, QWidget* parent = nullptr);
+// A scroll area under a sheet that gives it a ground of its own: its
+// viewport, which draws nothing of its own, is drawn as a plain widget.
+// Qt paints such a viewport through the sheet's style too, and each paint
+// notes the viewport in the style's caches, which Qt never clears for a
+// viewport (1.4 KB each time a board list was opened). The same pixels.
+void drawViewportPlain(QAbstractScrollArea* area);
 
 }  // namespace ohm

@@ -23,6 +23,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/PageKit.h"
 #include "tools/reference/DocumentPage.h"
@@ -32,29 +33,6 @@
 namespace boards {
 
 namespace {
-// Under the list's sheet Qt paints its viewport through the style as well,
-// though the viewport draws nothing of its own (the list's ground is
-// transparent), and each such paint notes the viewport in the style's
-// caches, which Qt never clears for a viewport: 1.4 KB for every list
-// opened. The viewport is drawn as a plain widget, which it looks as.
-class PlainViewport : public QObject {
-public:
-    explicit PlainViewport(QAbstractScrollArea* area) : QObject(area), area_(area) {
-        area->installEventFilter(this);
-        area->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
-            area_->viewport()->setAttribute(Qt::WA_StyledBackground, false);
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    QAbstractScrollArea* area_;
-};
-
 QString str(const ohm::Value& v) {
     if (v.type() != ohm::Value::Type::Text) return {};
     return QString::fromStdString(v.toText().value_or(""));
@@ -290,7 +268,7 @@ void BoardList::viewDidLoad() {
     table_->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: %1; border: none; }"
                                          "QListWidget::item { min-height: 45px; border-bottom: 1px solid %1; }")
                               .arg(ink()));
-    new PlainViewport(table_);
+    ohm::drawViewportPlain(table_);
     connect(table_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { selectRow(table_->row(it)); });
     connect(table_, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { selectRow(table_->row(it)); });
     l->addWidget(table_, 1);

@@ -16,6 +16,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -81,6 +82,7 @@ WaveDragArea::WaveDragArea(QWidget* parent) : QAbstractScrollArea(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     viewport()->setAutoFillBackground(false);
     setStyleSheet("background: transparent;");
+    ohm::drawViewportPlain(this);
     viewport()->setCursor(Qt::OpenHandCursor);
     horizontalScrollBar()->setRange(0, extra_);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {

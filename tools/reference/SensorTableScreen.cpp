@@ -11,6 +11,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/WheelPicker.h"
@@ -56,6 +57,7 @@ void Calc9ViewControllerSub4IPAD::viewDidLoad() {
         w->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: rgb(71,196,255); }"
                                         "QListWidget::item { min-height: 30px; }")
                              .arg(dark ? "#404040" : "black"));
+        ohm::drawViewportPlain(w);
     }
     columnLayout()->addWidget(picker_);
     connect(picker_, &ohm::WheelPicker::didSelectRow, this, [this](int row, int) { didSelectRow(row); });

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
@@ -69,6 +71,38 @@ TEST(LastingPalette, WidgetsMadeAnewUnderAPagesPaletteDrawUnderOneKey) {
             drawnUnder.push_back(keys.seen.front());
         }
         EXPECT_EQ(drawnUnder[0] == drawnUnder[1], c.lasting) << c.what;
+    }
+}
+
+// A scroll area whose sheet gives it a ground: its viewport is drawn as a
+// plain widget, also after the sheet is set again, in the same pixels as
+// through the style.
+TEST(LastingPalette, AViewportUnderASheetIsDrawnPlainInTheSamePixels) {
+    for (const char* sheet : {"QListWidget { background: transparent; color: black; border: none; }",
+                              "QListWidget { background: #404040; color: rgb(71,196,255); }"
+                              "QListWidget::item { min-height: 30px; }",
+                              "background: transparent;"}) {
+        QWidget page;
+        QPalette ground = page.palette();
+        ground.setColor(QPalette::Window, QColor(200, 220, 240));
+        page.setPalette(ground);
+        page.setAutoFillBackground(true);
+        page.resize(200, 120);
+        auto* list = new QListWidget(&page);
+        list->resize(200, 120);
+        for (const char* row : {"one", "two", "three", "four", "five", "six"}) list->addItem(QString::fromLatin1(row));
+        list->setStyleSheet(QString::fromLatin1(sheet));
+        ohm::drawViewportPlain(list);
+        list->setCurrentRow(1);
+        page.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->viewport()->testAttribute(Qt::WA_StyledBackground)) << sheet;
+        list->setStyleSheet(list->styleSheet() + QLatin1Char(' '));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->viewport()->testAttribute(Qt::WA_StyledBackground)) << sheet;
+        const QImage plain = page.grab().toImage();
+        list->viewport()->setAttribute(Qt::WA_StyledBackground, true);
+        EXPECT_EQ(page.grab().toImage(), plain) << sheet;
     }
 }
 
