@@ -1,8 +1,9 @@
 // The reference pages and the op-amp family's pages (texts and pictures laid
-// out by their own code), and the calculators that lay pictures of their own
-// over their drawings, decode every picture they show ahead, as their
-// group's host asks before they open: opened then, they ask for none that
-// was not decoded ahead, in either appearance, language and symbol set.
+// out by their own code), the logic gates' and sequential circuits' pages,
+// and the calculators that lay pictures of their own over their drawings,
+// decode every picture they show ahead, as their group's host asks before
+// they open: opened then, they ask for none that was not decoded ahead, in
+// either appearance, language and symbol set.
 #include <gtest/gtest.h>
 
 #include <QThreadPool>
@@ -15,6 +16,8 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "tools/logic/GateScreens.h"
+#include "tools/logic/SequentialScreens.h"
 #include "tools/opamp/OpAmpPages.h"
 #include "tools/reference/RefPage.h"
 
@@ -31,6 +34,7 @@ const std::set<std::pair<int, int>> kCalculators = {{1, 3}, {1, 4}, {2, 7}, {2, 
 
 bool placesOwnPictures(const ohm::ScreenFactory::Entry& e, const ohm::ViewController* s) {
     return dynamic_cast<const reference::RefPage*>(s) || dynamic_cast<const OpAmpPage*>(s) ||
+           dynamic_cast<const GateScreen*>(s) || dynamic_cast<const SequentialScreen*>(s) ||
            kCalculators.count({e.group, e.subtool + 1});
 }
 

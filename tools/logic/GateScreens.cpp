@@ -43,7 +43,12 @@ double opacityOf(const QWidget* w) {
     return e ? e->opacity() : 1.0;
 }
 
-QImage digit(bool one) { return LogicKit::look(ohm::Resources::image(one ? "Calc34_number_one" : "Calc34_number_zero")); }
+const char* digitName(bool one) { return one ? "Calc34_number_one" : "Calc34_number_zero"; }
+QImage digit(bool one) { return LogicKit::look(ohm::Resources::image(digitName(one))); }
+// Its symbol in a standard (0 IEC, 1 ANSI, 2 DIN), or its further picture (3).
+QString pictureName(int n, int standard) {
+    return QStringLiteral("Calc34_sub%1_%2").arg(n, 2, 10, QLatin1Char('0')).arg(standard < 3 ? kStandards[standard] : "pic04");
+}
 
 }  // namespace
 
@@ -56,6 +61,12 @@ QString GateScreen::inputKey(int input) const {
 }
 
 long long GateScreen::state(int input) const { return ohm::settings().get(ohm::Key::Calc34InputState, n_, input); }
+
+// Both digits on each input and the output, every standard's symbol, the further picture.
+void GateScreen::decodePicturesAhead() const {
+    for (bool one : {false, true}) ohm::Resources::decodeAhead(QString::fromLatin1(digitName(one)), {});
+    for (int s = 0; s < 4; ++s) ohm::Resources::decodeAhead(pictureName(n_, s), {});
+}
 
 void GateScreen::viewDidLoad() {
     ohm::settings().set(ohm::Key::Calc34Component, n_ - 1);
@@ -123,7 +134,7 @@ void GateScreen::viewDidLoad() {
         l->setObjectName(QStringLiteral("%1Image").arg(kStandards[s]));
         l->setGeometry(0, 0, sc(140), sc(80));
         l->setScaledContents(true);
-        l->setImage(LogicKit::look(ohm::Resources::image(QStringLiteral("Calc34_sub%1_%2").arg(n_, 2, 10, QLatin1Char('0')).arg(kStandards[s]))));
+        l->setImage(LogicKit::look(ohm::Resources::image(pictureName(n_, s))));
         l->onClick = [this] { LogicKit::zoom(this, zoomImage(true)); };
         l->setCursor(Qt::PointingHandCursor);
         ohm::Animations::fade(l, 0, 0, 0);
@@ -152,7 +163,7 @@ void GateScreen::viewDidLoad() {
     further_ = new PictureLabel(this);
     further_->setObjectName("imgView01");
     further_->setProperty("tag", 200);
-    further_->setImage(LogicKit::look(ohm::Resources::image(QStringLiteral("Calc34_sub%1_pic04").arg(n_, 2, 10, QLatin1Char('0')))));
+    further_->setImage(LogicKit::look(ohm::Resources::image(pictureName(n_, 3))));
     if (const QImage& img = further_->image(); !img.isNull()) {
         // 40 points lower on a short landscape pad, the picture fitted in.
         const int cut = LogicKit::shortLandscapePad() ? 40 : 0;

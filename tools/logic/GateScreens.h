@@ -22,6 +22,7 @@ public:
     // n: the number of the class name (2 buffer .. 9 XNOR).
     GateScreen(LogicCircuits::Gate gate, int n, QWidget* parent = nullptr);
     bool showsAgainAsLeft() const override { return !runsAnything(); }
+    void decodePicturesAhead() const override;
 
     LogicCircuits::Gate gate() const { return gate_; }
     int inputCount() const { return LogicCircuits::inputCount(gate_); }

@@ -83,21 +83,33 @@ QLabel* addTitle(QVBoxLayout* layout, QWidget* parent, const QString& title) {
     return l;
 }
 
-QImage picture(const QString& name, bool usVariant, bool vVariant) {
+static ohm::Resources::Variant variant(bool usVariant, bool vVariant) {
     ohm::Resources::Variant v;
     v.usSymbol = usVariant && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
     if (vVariant && ohm::settings().get(ohm::Key::VoltageCharacterType) == "V") v.voltageLetter = 'v';
-    return ohm::Resources::image(name, v);
+    return v;
+}
+
+QImage picture(const QString& name, bool usVariant, bool vVariant) {
+    return ohm::Resources::image(name, variant(usVariant, vVariant));
+}
+
+void pictureAhead(const QString& name, bool usVariant, bool vVariant) {
+    ohm::Resources::decodeAhead(name, variant(usVariant, vVariant));
 }
 
 QImage look(const QImage& img) { return dark() && !img.isNull() ? InvertImage::inverseColor(img) : img; }
 
+static const char* const kLedPicture = "Calc4_LEDon";
+
 const QImage& ledImage(bool lit) {
     // Images, not pixmaps: a static pixmap would outlive the application.
-    static const QImage on = ohm::Resources::image("Calc4_LEDon");
+    static const QImage on = ohm::Resources::image(kLedPicture);
     static const QImage off = on.isNull() ? QImage() : ohm::ImageOps::grayScale(on);
     return lit ? on : off;
 }
+
+void ledImageAhead() { ohm::Resources::decodeAhead(QString::fromLatin1(kLedPicture), {}); }
 
 QImage templateImage(const QImage& img, const QColor& tint) {
     if (img.isNull()) return {};

@@ -43,10 +43,14 @@ QVBoxLayout* pageColumn(QWidget* page);
 QLabel* addTitle(QVBoxLayout* layout, QWidget* parent, const QString& title);
 // A picture by name with the resistor and voltage-letter variants the settings choose.
 QImage picture(const QString& name, bool usVariant = false, bool vVariant = false);
+// The same picture decoded ahead, for a page not yet opened.
+void pictureAhead(const QString& name, bool usVariant = false, bool vVariant = false);
 // Inverted in the dark appearance.
 QImage look(const QImage& img);
 // Lit: "Calc4_LEDon"; unlit: its grey copy (nothing when the picture is missing).
 const QImage& ledImage(bool lit);
+// Its picture decoded ahead, for a page not yet opened (the first to show it decodes it).
+void ledImageAhead();
 // The switch picture as a template in `tint`: its ink, light parts left out.
 QImage templateImage(const QImage& img, const QColor& tint);
 // On the pad in landscape on a screen recorded below 768 points high.

@@ -37,6 +37,8 @@ int sc(double v) { return int(std::lround(v * scale())); }
 
 // The wiring's keys, typed: the clock's edge (0 rising), each switch and the output LED.
 ohm::schema::IntKey edgeKey(const char* name) { return {name}; }
+QString digitName(int digit) { return QStringLiteral("Calc33_sub06_number%1").arg(digit); }
+const char* levelName(bool one) { return one ? "Calc34_number_one" : "Calc34_number_zero"; }
 ohm::schema::BoolKey stateKey(const char* name) { return {name}; }
 
 struct Place {
@@ -127,6 +129,47 @@ SequentialScreen::SequentialScreen(Kind kind, QWidget* parent)
 
 SequentialScreen::~SequentialScreen() = default;
 
+QString SequentialScreen::circuitName() const {
+    return QStringLiteral("Calc33_sub%1_pic01").arg(int(kind_), 2, 10, QLatin1Char('0'));
+}
+
+// The SR switch has faces of its own; the others share the JK's.
+const char* SequentialScreen::switchFace(bool chosen) const {
+    if (kind_ == Kind::SR) return chosen ? "Calc33_sub01_pic03" : "Calc33_sub01_pic02";
+    return chosen ? "Calc33_sub02_pic02" : "Calc33_sub02_pic03";
+}
+
+const char* SequentialScreen::diagramName() const {
+    const Wiring& s = wiring();
+    return ohm::settings().get(edgeKey(s.triggerKey)) == 0 ? s.rising : s.falling;
+}
+
+// The digit its panel shows as it appears, counters and register reset.
+int SequentialScreen::digitShown() const {
+    LogicCircuits::RippleCounter ripple = ripple_;
+    ripple.reset();
+    LogicCircuits::ShiftRegister shift = register_;
+    shift.reset();
+    int digit = 0;
+    for (int i = 0; i < 3; ++i)
+        if (kind_ == Kind::ShiftRegister ? shift.bit(i) : ripple.led(i)) digit += 1 << i;
+    return digit;
+}
+
+// What it shows as it appears: the circuit, both faces of its switches, the
+// inputs' levels, the LEDs, the panel's digit and the diagram of the chosen edge.
+void SequentialScreen::decodePicturesAhead() const {
+    const Wiring& s = wiring();
+    LogicKit::pictureAhead(circuitName(), true, true);
+    LogicKit::ledImageAhead();
+    if (!s.switchKeys.empty())
+        for (bool chosen : {false, true}) ohm::Resources::decodeAhead(QString::fromLatin1(switchFace(chosen)), {});
+    if (!s.levelPlaces.empty())
+        for (bool one : {false, true}) ohm::Resources::decodeAhead(QString::fromLatin1(levelName(one)), {});
+    if (s.panel) ohm::Resources::decodeAhead(digitName(digitShown()), {});
+    ohm::Resources::decodeAhead(QString::fromLatin1(diagramName()), {});
+}
+
 void SequentialScreen::viewDidLoad() {
     const Wiring& s = wiring();
     ohm::settings().set(ohm::Key::Calc33Component, s.datasheet);
@@ -145,8 +188,7 @@ void SequentialScreen::viewDidLoad() {
     circuit_->setProperty("tag", 100);
     circuit_->setGeometry(0, 0, sc(kCircuitW), sc(kCircuitH));
     circuit_->setScaledContents(true);
-    const QString base = QStringLiteral("Calc33_sub%1_pic01").arg(int(kind_), 2, 10, QLatin1Char('0'));
-    circuit_->setImage(LogicKit::look(LogicKit::picture(base, true, true)));
+    circuit_->setImage(LogicKit::look(LogicKit::picture(circuitName(), true, true)));
     circuit_->onClick = [this] { LogicKit::zoom(this, circuitZoomImage()); };
     circuit_->setCursor(Qt::PointingHandCursor);
 
@@ -173,7 +215,7 @@ void SequentialScreen::viewDidLoad() {
     for (size_t i = 0; i < s.levelPlaces.size(); ++i) {
         auto* l = new QLabel(circuitArea_);
         l->setObjectName("imageViews");
-        const QImage img = LogicKit::look(ohm::Resources::image(i % 2 ? "Calc34_number_one" : "Calc34_number_zero"));
+        const QImage img = LogicKit::look(ohm::Resources::image(levelName(i % 2)));
         if (!img.isNull()) l->setPixmap(QPixmap::fromImage(img.scaled(sc(14), sc(18), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         l->setFixedSize(sc(14), sc(18));
         l->setScaledContents(true);
@@ -411,8 +453,8 @@ void SequentialScreen::showLevels(const std::vector<bool>& zeroShown) {
 void SequentialScreen::applySwitchLook(int i) {
     // Normal and selected faces; in the dark both drawn as templates in the tint.
     const bool sr = kind_ == Kind::SR;
-    const QImage normal = ohm::Resources::image(sr ? "Calc33_sub01_pic02" : "Calc33_sub02_pic03");
-    const QImage chosen = ohm::Resources::image(sr ? "Calc33_sub01_pic03" : "Calc33_sub02_pic02");
+    const QImage normal = ohm::Resources::image(switchFace(false));
+    const QImage chosen = ohm::Resources::image(switchFace(true));
     const QColor tint = sr ? QColor(4, 200, 0) : QColor(255, 59, 48);
     QPushButton* b = switches_[size_t(i)];
     const QImage& face = b->isChecked() ? chosen : normal;
@@ -446,7 +488,7 @@ void SequentialScreen::showCounterState() {
     for (int i = 0; i < 3; ++i) showLed(i, kind_ == Kind::ShiftRegister ? register_.bit(i) : ripple_.led(i));
     // The digit comes from what the LEDs show.
     digit_ = (ledLit(2) ? 4 : 0) + (ledLit(1) ? 2 : 0) + (ledLit(0) ? 1 : 0);
-    const QImage img = ohm::Resources::image(QStringLiteral("Calc33_sub06_number%1").arg(digit_));
+    const QImage img = ohm::Resources::image(digitName(digit_));
     if (img.isNull())
         digitView_->clear();
     else
@@ -454,9 +496,7 @@ void SequentialScreen::showCounterState() {
 }
 
 void SequentialScreen::updateDiagram() {
-    const Wiring& s = wiring();
-    const bool rising = ohm::settings().get(edgeKey(s.triggerKey)) == 0;
-    const QImage img = LogicKit::look(ohm::Resources::image(rising ? s.rising : s.falling));
+    const QImage img = LogicKit::look(ohm::Resources::image(diagramName()));
     diagram_->setImage(img);
     if (img.isNull()) return;
     // The register's diagram is lower on a short landscape pad, the picture fitted in.

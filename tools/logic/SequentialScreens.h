@@ -44,6 +44,7 @@ public:
     ~SequentialScreen() override;
     // Its clock and counters start anew as it appears, its switches as stored.
     bool showsAgainAsLeft() const override { return true; }
+    void decodePicturesAhead() const override;
 
     Kind kind() const { return kind_; }
     // What tests and benchmarks look at.
@@ -78,6 +79,10 @@ private:
     void startClock();
     void onTick();
     void edgeAction();
+    QString circuitName() const;
+    const char* switchFace(bool chosen) const;
+    const char* diagramName() const;
+    int digitShown() const;
     void pressSwitch(int i);
     void loadButtonStates();
     void showLevels(const std::vector<bool>& zeroShown);
