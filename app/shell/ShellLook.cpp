@@ -20,6 +20,7 @@
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
@@ -273,6 +274,7 @@ FittingScroll* makeFittingScroll(QWidget* parent, RichTextView* text, int margin
     s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     s->viewport()->setAutoFillBackground(false);
     s->setStyleSheet("QScrollArea { background: transparent; }");
+    drawViewportPlain(s);
     s->holder = new TextHolder(text, margin, extra);
     s->holder->setAutoFillBackground(false);
     s->setWidget(s->holder);

@@ -21,6 +21,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/RichTextView.h"
@@ -153,6 +154,7 @@ void RefPage::buildFrame(const Text& heading, bool rule) {
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setStyleSheet("QScrollArea { background: transparent; }");
+    ohm::drawViewportPlain(scroll_);
     scroll_->viewport()->setAutoFillBackground(false);
     column_ = new QWidget;
     column_->setAutoFillBackground(false);

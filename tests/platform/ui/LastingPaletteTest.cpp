@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
@@ -81,21 +82,31 @@ TEST(LastingPalette, AViewportUnderASheetIsDrawnPlainInTheSamePixels) {
     for (const char* sheet : {"QListWidget { background: transparent; color: black; border: none; }",
                               "QListWidget { background: #404040; color: rgb(71,196,255); }"
                               "QListWidget::item { min-height: 30px; }",
-                              "background: transparent;"}) {
+                              "background: transparent;", "QScrollArea { background: transparent; }"}) {
         QWidget page;
         QPalette ground = page.palette();
         ground.setColor(QPalette::Window, QColor(200, 220, 240));
         page.setPalette(ground);
         page.setAutoFillBackground(true);
         page.resize(200, 120);
-        auto* list = new QListWidget(&page);
+        auto* rows = new QListWidget;
+        for (const char* row : {"one", "two", "three", "four", "five", "six"}) rows->addItem(QString::fromLatin1(row));
+        rows->setCurrentRow(1);
+        // A scroll area's own sheet, about its ground, with the list in it as its page.
+        const bool area = QByteArray(sheet).startsWith("QScrollArea");
+        QAbstractScrollArea* list = rows;
+        if (area) {
+            auto* scroll = new QScrollArea;
+            scroll->setWidget(rows);
+            list = scroll;
+        }
+        list->setParent(&page);
         list->resize(200, 120);
-        for (const char* row : {"one", "two", "three", "four", "five", "six"}) list->addItem(QString::fromLatin1(row));
         list->setStyleSheet(QString::fromLatin1(sheet));
         ohm::drawViewportPlain(list);
-        list->setCurrentRow(1);
         page.show();
         QCoreApplication::processEvents();
+        ASSERT_TRUE(rows->isVisible()) << sheet;
         EXPECT_FALSE(list->viewport()->testAttribute(Qt::WA_StyledBackground)) << sheet;
         list->setStyleSheet(list->styleSheet() + QLatin1Char(' '));
         QCoreApplication::processEvents();
