@@ -1,9 +1,9 @@
 // The reference pages and the op-amp family's pages (texts and pictures laid
 // out by their own code), the logic gates' and sequential circuits' pages,
-// and the calculators that lay pictures of their own over their drawings,
-// decode every picture they show ahead, as their group's host asks before
-// they open: opened then, they ask for none that was not decoded ahead, in
-// either appearance, language and symbol set.
+// the LED demonstrations' pages, and the calculators that lay pictures of
+// their own over their drawings, decode every picture they show ahead, as
+// their group's host asks before they open: opened then, they ask for none
+// that was not decoded ahead, in either appearance, language and symbol set.
 #include <gtest/gtest.h>
 
 #include <QThreadPool>
@@ -16,6 +16,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "tools/led/demos/LedDemoKit.h"
 #include "tools/logic/GateScreens.h"
 #include "tools/logic/SequentialScreens.h"
 #include "tools/opamp/OpAmpPages.h"
@@ -28,13 +29,15 @@ namespace {
 // Calculators by group and subtool (from 1): the dividers' swap button, the
 // comparators' LEDs, the 555 astable's diode and formulas, the switches of
 // the MOSFETs and of the LED's constant current, the cut-off finders'
-// formulas, the pitch detector's pictures.
+// formulas, the pitch detector's pictures, the LED off delay's LED, switch
+// and formulas.
 const std::set<std::pair<int, int>> kCalculators = {{1, 3}, {1, 4}, {2, 7}, {2, 8}, {2, 9}, {3, 8}, {3, 9},
-                                                    {4, 3}, {6, 5}, {8, 8}, {8, 9}, {10, 4}};
+                                                    {4, 3}, {6, 5}, {8, 8}, {8, 9}, {10, 4}, {10, 14}};
 
 bool placesOwnPictures(const ohm::ScreenFactory::Entry& e, const ohm::ViewController* s) {
     return dynamic_cast<const reference::RefPage*>(s) || dynamic_cast<const OpAmpPage*>(s) ||
            dynamic_cast<const GateScreen*>(s) || dynamic_cast<const SequentialScreen*>(s) ||
+           dynamic_cast<const LedDemo::DemoPage*>(s) ||
            kCalculators.count({e.group, e.subtool + 1});
 }
 

@@ -27,9 +27,19 @@ const char* kDark = "QWidget { background: rgb(216, 219, 229); border-radius: 2p
 
 Calc10ViewControllerSub13IPAD::Calc10ViewControllerSub13IPAD(QWidget* parent) : DemoPage(parent) {}
 
+namespace {
+constexpr PictureName kCircuit{"Calc10_sub13_pic01", true}, kModes{"Calc10_sub13_pic02"};
+}  // namespace
+
+void Calc10ViewControllerSub13IPAD::decodePicturesAhead() const {
+    for (const PictureName& p : {kCircuit, kModes}) pictureAhead(p);
+    ledAhead();
+    switchAhead();
+}
+
 void Calc10ViewControllerSub13IPAD::viewDidLoad() {
     buildPage(Lang::text("Bar LED Display", "Bar LED Anzeige"));
-    const Picture circuit = addPicture(body(), "Calc10_sub13_pic01", P::kBarW, P::kBarH, true, false, true);
+    const Picture circuit = addPicture(body(), kCircuit.name, P::kBarW, P::kBarH, kCircuit.resistors, kCircuit.letter, true);
     vSig_ = new QLabel;
     vSig_->setObjectName("vSigLabel");
     mode_ = new QLabel;
@@ -52,7 +62,7 @@ void Calc10ViewControllerSub13IPAD::viewDidLoad() {
     body()->addWidget(slider_);
     body()->addWidget(mode_);
     body()->addWidget(switch_);
-    addPicture(body(), "Calc10_sub13_pic02", P::kBarModeW, P::kBarModeH, false, false, false);
+    addPicture(body(), kModes.name, P::kBarModeW, P::kBarModeH, kModes.resistors, kModes.letter, false);
     body()->addStretch(1);
     // The panel behind the LEDs, then the LED views over the LED symbols, tag = position.
     auto* panel = new QWidget;

@@ -81,6 +81,7 @@ class Calc10ViewControllerSub14IPAD : public CalculatorScreen {
     Q_OBJECT
 public:
     explicit Calc10ViewControllerSub14IPAD(QWidget* parent = nullptr);
+    void decodePicturesAhead() const override;
     void doCalculation() override;
 
     void SwitchButtonTouchUpInside();

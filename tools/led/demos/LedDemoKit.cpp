@@ -34,9 +34,27 @@ void showLED(QLabel* led, bool on) {
     led->setProperty("lit", on);
 }
 
+namespace {
+constexpr const char* kSwitchOn = "Calc33_sub02_pic02";
+constexpr const char* kSwitchOff = "Calc33_sub02_pic03";
+
+ohm::Resources::Variant variantOf(bool resistors, bool letter) {
+    ohm::Resources::Variant variant;
+    variant.usSymbol = resistors && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
+    if (letter) variant.voltageLetter = ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? 'v' : 'u';
+    return variant;
+}
+}  // namespace
+
+void ledAhead() { Timer555Led::decodeAhead(); }
+
+void switchAhead() {
+    for (const char* name : {kSwitchOn, kSwitchOff}) ohm::Resources::decodeAhead(QString::fromLatin1(name), {});
+}
+
 QImage switchImage(bool on) {
-    static const QImage onImage = ohm::Resources::image("Calc33_sub02_pic02");
-    static const QImage offImage = ohm::Resources::image("Calc33_sub02_pic03");
+    static const QImage onImage = ohm::Resources::image(kSwitchOn);
+    static const QImage offImage = ohm::Resources::image(kSwitchOff);
     QImage img = on ? onImage : offImage;
     // The dark appearance draws the switch in one colour: green on, red off.
     if (ohm::AppState::useDarkMode() && !img.isNull())
@@ -141,12 +159,13 @@ QLabel* DemoPage::addSubHeading(QBoxLayout* into, const QString& text) {
     return l;
 }
 
+void DemoPage::pictureAhead(const PictureName& p) {
+    ohm::Resources::decodeAhead(QString::fromLatin1(p.name), variantOf(p.resistors, p.letter));
+}
+
 Picture DemoPage::addPicture(QBoxLayout* into, const QString& name, double w, double h, bool resistors, bool letter,
                              bool capture, bool asIs, double width) {
-    ohm::Resources::Variant variant;
-    variant.usSymbol = resistors && ohm::settings().get(ohm::Key::ResistorSymbolType) == "US";
-    if (letter) variant.voltageLetter = ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? 'v' : 'u';
-    QImage img = ohm::Resources::image(name, variant);
+    QImage img = ohm::Resources::image(name, variantOf(resistors, letter));
     if (!img.isNull() && !asIs && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
     const double room = width > 0 ? width : pictureRoom(1);
     const double scale = std::min(1.0, room / w);

@@ -22,6 +22,17 @@ void showLED(QLabel* led, bool on);
 // A slide switch picture: on green, off red; tinted in the dark appearance.
 QImage switchImage(bool on);
 void showSwitch(QAbstractButton* button, bool on);
+// The LED's and the switch's pictures decoded ahead, for a page not yet opened.
+void ledAhead();
+void switchAhead();
+
+// A circuit picture's name and the variants it comes in: the resistor
+// symbol and the voltage letter, as the settings choose.
+struct PictureName {
+    const char* name;
+    bool resistors = false;
+    bool letter = false;
+};
 
 // A pad to hold: pressed() when it goes down, pressEnded() at any end of the
 // press, released inside or outside, dragged off, cancelled, hidden or
@@ -70,6 +81,8 @@ protected:
     Picture addPicture(QBoxLayout* into, const QString& name, double w, double h, bool resistors, bool letter,
                        bool capture, bool asIs = false, double width = 0);
     // A widget over a picture, centred at a picture point, sized in picture points.
+    // The picture addPicture shows, decoded ahead.
+    static void pictureAhead(const PictureName& p);
     static void place(const Picture& pic, QWidget* w, LedDemoPictures::Pt at, double width, double height);
     QLabel* addLED(const Picture& pic, LedDemoPictures::Pt at);
     QLabel* addSubHeading(QBoxLayout* into, const QString& text);

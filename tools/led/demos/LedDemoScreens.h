@@ -18,6 +18,7 @@ class Calc10ViewControllerSub9IPAD : public LedDemo::DemoPage {
     Q_OBJECT
 public:
     explicit Calc10ViewControllerSub9IPAD(QWidget* parent = nullptr);
+    void decodePicturesAhead() const override;
     QLabel* led01() const { return led01_; }
     QLabel* led02() const { return led02_; }
     LedDemo::TouchPad* button() const { return button_; }
@@ -47,6 +48,7 @@ class Calc10ViewControllerSub10IPAD : public LedDemo::DemoPage {
     Q_OBJECT
 public:
     explicit Calc10ViewControllerSub10IPAD(QWidget* parent = nullptr);
+    void decodePicturesAhead() const override;
     ~Calc10ViewControllerSub10IPAD() override;
     ohm::Slider* slider() const { return slider_; }
     ohm::Slider* slider2() const { return slider2_; }
@@ -88,6 +90,7 @@ class Calc10ViewControllerSub11IPAD : public LedDemo::DemoPage {
     Q_OBJECT
 public:
     explicit Calc10ViewControllerSub11IPAD(QWidget* parent = nullptr);
+    void decodePicturesAhead() const override;
     QLabel* led01() const { return led01_; }
     QLabel* led02() const { return led02_; }
     QPushButton* button01() const { return button01_; }
@@ -128,6 +131,7 @@ class Calc10ViewControllerSub12IPAD : public LedDemo::DemoPage {
     Q_OBJECT
 public:
     explicit Calc10ViewControllerSub12IPAD(QWidget* parent = nullptr);
+    void decodePicturesAhead() const override;
     QPushButton* switchButton(int tag) const { return switches_[tag]; }
     ohm::Slider* slider() const { return slider_; }
     QLabel* ledDisplay() const { return display_; }
@@ -157,6 +161,7 @@ class Calc10ViewControllerSub13IPAD : public LedDemo::DemoPage {
     Q_OBJECT
 public:
     explicit Calc10ViewControllerSub13IPAD(QWidget* parent = nullptr);
+    void decodePicturesAhead() const override;
     ohm::Slider* slider() const { return slider_; }
     QPushButton* switchButton() const { return switch_; }
     QWidget* ledView(int tag) const { return leds_[tag]; }

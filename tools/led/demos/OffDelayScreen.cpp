@@ -48,12 +48,20 @@ ScreenDecl declare() {
     return s;
 }
 
-// A formula picture with its caption, zoomed on a tap.
-QImage formulaImage(const QString& name) {
+constexpr const char* kLed = "Calc4_LEDon";
+constexpr const char* kCharging = "Calc35Sub1_pic03";
+constexpr const char* kDischarging = "Calc35Sub1_pic04";
+
+ohm::Resources::Variant formulaVariant() {
     ohm::Resources::Variant v;
     const auto letter = ohm::settings().get(ohm::Key::VoltageCharacterType);
     v.voltageLetter = letter == "V" ? 'v' : 'u';
-    QImage img = ohm::Resources::image(name, v);
+    return v;
+}
+
+// A formula picture with its caption, zoomed on a tap.
+QImage formulaImage(const QString& name) {
+    QImage img = ohm::Resources::image(name, formulaVariant());
     if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
     return img;
 }
@@ -73,6 +81,14 @@ ohm::FitPicture* formulaPicture(const QImage& img) {
 
 Calc10ViewControllerSub14IPAD::Calc10ViewControllerSub14IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {
     timer01_ = makeTimer([this] { onTimer01Tick(); });
+}
+
+// Its LED, the switch and both formulas, with its declared pictures.
+void Calc10ViewControllerSub14IPAD::decodePicturesAhead() const {
+    CalculatorScreen::decodePicturesAhead();
+    ohm::Resources::decodeAhead(QString::fromLatin1(kLed), {});
+    LedDemo::switchAhead();
+    for (const char* name : {kCharging, kDischarging}) ohm::Resources::decodeAhead(QString::fromLatin1(name), formulaVariant());
 }
 
 void Calc10ViewControllerSub14IPAD::viewDidLoad() {
@@ -95,16 +111,16 @@ void Calc10ViewControllerSub14IPAD::viewDidLoad() {
     ledView_->setObjectName("ledView");
     ledView_->setScaledContents(true);
     ledView_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ledView_->setPixmap(QPixmap::fromImage(ohm::Resources::image("Calc4_LEDon")));
+    ledView_->setPixmap(QPixmap::fromImage(ohm::Resources::image(kLed)));
     ledView_->setFixedSize(int(std::lround(30 * scale)), int(std::lround(30 * scale)));
     ledView_->setGraphicsEffect(new QGraphicsOpacityEffect(ledView_));
     addOverPicture(0, ledView_, P::kDelayLed.x / P::kDelayW, P::kDelayLed.y / P::kDelayH);
     if (QVBoxLayout* area = extraArea()) {
         const bool german = ohm::AppState::isGerman();
         area->addWidget(new QLabel(german ? "Laden des Kondensators" : "Charging the capacitor"));
-        area->addWidget(formulaPicture(formulaImage("Calc35Sub1_pic03")), 0, Qt::AlignLeft);
+        area->addWidget(formulaPicture(formulaImage(kCharging)), 0, Qt::AlignLeft);
         area->addWidget(new QLabel(german ? "Entladen des Kondensators" : "Discharging the capacitor"));
-        area->addWidget(formulaPicture(formulaImage("Calc35Sub1_pic04")), 0, Qt::AlignLeft);
+        area->addWidget(formulaPicture(formulaImage(kDischarging)), 0, Qt::AlignLeft);
     }
     manuallySetSwitchButton();
     doCalculation();

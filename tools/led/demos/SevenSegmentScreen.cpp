@@ -24,9 +24,21 @@ constexpr ohm::schema::TextKey kFirstTime{"C10S12TF_FirstTime", ""};
 
 Calc10ViewControllerSub12IPAD::Calc10ViewControllerSub12IPAD(QWidget* parent) : DemoPage(parent) {}
 
+namespace {
+constexpr PictureName kDecoder{"Calc10_sub12_pic01", true}, kSegments{"Calc10_sub12_pic02"};
+QString digitName(int code) { return QString::fromStdString(digitPicture(code)); }
+}  // namespace
+
+// The circuit, the segments' names, the switches and the stored code's digit.
+void Calc10ViewControllerSub12IPAD::decodePicturesAhead() const {
+    for (const PictureName& p : {kDecoder, kSegments}) pictureAhead(p);
+    switchAhead();
+    ohm::Resources::decodeAhead(digitName(int(ohm::settings().get(kCode))), {});
+}
+
 void Calc10ViewControllerSub12IPAD::viewDidLoad() {
     buildPage(Lang::text("7-Segment Display", "7-Segment Anzeige"));
-    const Picture circuit = addPicture(body(), "Calc10_sub12_pic01", P::kDecoderW, P::kDecoderH, true, false, true);
+    const Picture circuit = addPicture(body(), kDecoder.name, P::kDecoderW, P::kDecoderH, kDecoder.resistors, kDecoder.letter, true);
     binary_ = new QLabel;
     binary_->setObjectName("binaryLabel");
     QFont f = binary_->font();
@@ -39,7 +51,7 @@ void Calc10ViewControllerSub12IPAD::viewDidLoad() {
     slider_->setMaximumValue(15);
     slider_->setMaximumWidth(int(P::kDecoderW * circuit.scale));
     body()->addWidget(slider_);
-    addPicture(body(), "Calc10_sub12_pic02", P::kSegmentsW, P::kSegmentsH, false, false, false);
+    addPicture(body(), kSegments.name, P::kSegmentsW, P::kSegmentsH, kSegments.resistors, kSegments.letter, false);
     body()->addStretch(1);
 
     // The box behind the switches, below them.
@@ -102,7 +114,7 @@ void Calc10ViewControllerSub12IPAD::manuallySetSwitchButtons() {
 }
 
 void Calc10ViewControllerSub12IPAD::updateLEDDisplay() {
-    shownPicture_ = QString::fromStdString(digitPicture(switchValue_));
+    shownPicture_ = digitName(switchValue_);
     // The display is never inverted.
     display_->setPixmap(QPixmap::fromImage(ohm::Resources::image(shownPicture_)));
     binary_->setText(QString::fromStdString(decToBinary(unsigned(switchValue_))) + "b");

@@ -11,7 +11,16 @@
 namespace P = LedDemoPictures;
 using namespace LedDemo;
 
+namespace {
+constexpr PictureName kResistive{"Calc10_sub09_pic01", true, true}, kCapacitive{"Calc10_sub09_pic02", true};
+}  // namespace
+
 Calc10ViewControllerSub9IPAD::Calc10ViewControllerSub9IPAD(QWidget* parent) : DemoPage(parent) {}
+
+void Calc10ViewControllerSub9IPAD::decodePicturesAhead() const {
+    for (const PictureName& p : {kResistive, kCapacitive}) pictureAhead(p);
+    ledAhead();
+}
 
 void Calc10ViewControllerSub9IPAD::viewDidLoad() {
     buildPage(Lang::text("Touch Sensor", "Berührungssensor"));
@@ -25,8 +34,8 @@ void Calc10ViewControllerSub9IPAD::viewDidLoad() {
     row->addLayout(right);
     addSubHeading(left, Lang::text("Resistive Touch Sensor", "Resistiver Berührungssensor"));
     addSubHeading(right, Lang::text("Capacitive Touch Sensor", "Kapazitiver Berührungssensor"));
-    const Picture resistive = addPicture(left, "Calc10_sub09_pic01", P::kTouchW, P::kTouchH, true, true, true, false, room);
-    const Picture capacitive = addPicture(right, "Calc10_sub09_pic02", P::kChipW, P::kChipH, true, false, true, false, room);
+    const Picture resistive = addPicture(left, kResistive.name, P::kTouchW, P::kTouchH, kResistive.resistors, kResistive.letter, true, false, room);
+    const Picture capacitive = addPicture(right, kCapacitive.name, P::kChipW, P::kChipH, kCapacitive.resistors, kCapacitive.letter, true, false, room);
     left->addStretch(1);
     right->addStretch(1);
     body()->addStretch(1);

@@ -17,10 +17,14 @@ namespace P = LedDemoPictures;
 using namespace LedDemo;
 
 namespace {
+constexpr PictureName kLight{"Calc10_sub11_pic01", true, true}, kDark{"Calc10_sub11_pic02", true, true};
+constexpr const char* kFlashlightOn = "Calc10_sub11_pic03";
+constexpr const char* kFlashlightOff = "Calc10_sub11_pic04";
+
 void showFlashlight(QLabel* l, bool on) {
     if (!l) return;
-    static const QImage onImage = ohm::Resources::image("Calc10_sub11_pic03");
-    static const QImage offImage = ohm::Resources::image("Calc10_sub11_pic04");
+    static const QImage onImage = ohm::Resources::image(kFlashlightOn);
+    static const QImage offImage = ohm::Resources::image(kFlashlightOff);
     l->setPixmap(QPixmap::fromImage(on ? onImage : offImage));
     l->setProperty("on", on);
 }
@@ -29,6 +33,13 @@ void showFlashlight(QLabel* l, bool on) {
 Calc10ViewControllerSub11IPAD::Calc10ViewControllerSub11IPAD(QWidget* parent) : DemoPage(parent) {
     // Owned by the screen: it dies with it and stops when it leaves.
     fadeTimer_ = new ohm::ScreenTimer(this, [this] { animateFlashlightText(); });
+}
+
+// Both sensors' circuits, the LEDs and the flashlight on and off (decoded together).
+void Calc10ViewControllerSub11IPAD::decodePicturesAhead() const {
+    for (const PictureName& p : {kLight, kDark}) pictureAhead(p);
+    ledAhead();
+    for (const char* name : {kFlashlightOn, kFlashlightOff}) ohm::Resources::decodeAhead(QString::fromLatin1(name), {});
 }
 
 void Calc10ViewControllerSub11IPAD::viewDidLoad() {
@@ -48,8 +59,8 @@ void Calc10ViewControllerSub11IPAD::viewDidLoad() {
     row->addLayout(right);
     addSubHeading(left, Lang::text("Light Sensor", "Helligkeitssensor"));
     addSubHeading(right, Lang::text("Darkness Sensor", "Dunkelsensor"));
-    const Picture light = addPicture(left, "Calc10_sub11_pic01", P::kTwilightW, P::kTwilightH, true, true, true, false, room);
-    const Picture dark = addPicture(right, "Calc10_sub11_pic02", P::kTwilightW, P::kTwilightH, true, true, true, false, room);
+    const Picture light = addPicture(left, kLight.name, P::kTwilightW, P::kTwilightH, kLight.resistors, kLight.letter, true, false, room);
+    const Picture dark = addPicture(right, kDark.name, P::kTwilightW, P::kTwilightH, kDark.resistors, kDark.letter, true, false, room);
     dark.label->setProperty("tag", 101);
     left->addStretch(1);
     right->addStretch(1);

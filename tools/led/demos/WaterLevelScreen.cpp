@@ -24,6 +24,9 @@ constexpr ohm::schema::RealKey kLevel1{"C10S10SliderValue", 0, true, 0, 1};
 constexpr ohm::schema::RealKey kLevel2{"C10S10SliderValue2", 0, true, 0, 1};
 constexpr ohm::schema::TextKey kFirstTime{"C10S10TF_FirstTime-V2", ""};
 float level(const ohm::schema::RealKey& key) { return float(ohm::settings().get(key)); }
+constexpr float kFirstLevel = 0.5f;  // both tanks' before the page was first opened
+constexpr PictureName kLevelTank{"Calc10_sub10_pic01", true, true}, kNumericTank{"Calc10_sub10_pic02"};
+QString digitName(int digit) { return QString::fromStdString(digitPicture(digit)); }
 QString levelText(float v) {
     return QStringLiteral("%1: %2%").arg(Lang::text("Water Level", "Wasserstand")).arg(levelPercent(v));
 }
@@ -32,6 +35,14 @@ QString levelText(float v) {
 Calc10ViewControllerSub10IPAD::Calc10ViewControllerSub10IPAD(QWidget* parent) : DemoPage(parent) {}
 
 Calc10ViewControllerSub10IPAD::~Calc10ViewControllerSub10IPAD() { stopLiquids(); }
+
+// The tanks, the LEDs and the digit the second tank's level shows.
+void Calc10ViewControllerSub10IPAD::decodePicturesAhead() const {
+    for (const PictureName& p : {kLevelTank, kNumericTank}) pictureAhead(p);
+    ledAhead();
+    const float shown = ohm::settings().has(kFirstTime) ? level(kLevel2) : kFirstLevel;
+    ohm::Resources::decodeAhead(digitName(levelDigit(shown)), {});
+}
 
 void Calc10ViewControllerSub10IPAD::viewDidLoad() {
     buildPage(Lang::text("Water Level Sensors", "Füllstandsanzeigen"));
@@ -45,8 +56,8 @@ void Calc10ViewControllerSub10IPAD::viewDidLoad() {
     row->addLayout(right);
     addSubHeading(left, Lang::text("4-LED Water Level Sensor", "4-LED Füllstandsanzeige"));
     addSubHeading(right, Lang::text("Numeric Water Level Sensor", "Numerische Füllstandsanzeige"));
-    tank1_ = addPicture(left, "Calc10_sub10_pic01", P::kLevelW, P::kLevelH, true, true, true, false, room);
-    tank2_ = addPicture(right, "Calc10_sub10_pic02", P::kNumericW, P::kNumericH, false, false, true, false, room);
+    tank1_ = addPicture(left, kLevelTank.name, P::kLevelW, P::kLevelH, kLevelTank.resistors, kLevelTank.letter, true, false, room);
+    tank2_ = addPicture(right, kNumericTank.name, P::kNumericW, P::kNumericH, kNumericTank.resistors, kNumericTank.letter, true, false, room);
     tank2_.label->setProperty("tag", 101);
     label1_ = new QLabel;
     label1_->setObjectName("waterLevelLabel");
@@ -81,8 +92,8 @@ void Calc10ViewControllerSub10IPAD::viewDidLoad() {
 
     if (!ohm::settings().has(kFirstTime)) {
         ohm::settings().set(kFirstTime, "NO");
-        ohm::settings().set(kLevel1, 0.5f);
-        ohm::settings().set(kLevel2, 0.5f);
+        ohm::settings().set(kLevel1, kFirstLevel);
+        ohm::settings().set(kLevel2, kFirstLevel);
     }
     connect(slider_, &ohm::Slider::valueChanged, this, [this](double v) { SliderValueChanged(v); });
     connect(slider2_, &ohm::Slider::valueChanged, this, [this](double v) { Slider2ValueChanged(v); });
@@ -147,7 +158,7 @@ void Calc10ViewControllerSub10IPAD::setSevenSegmentDisplay() {
     const float v = level(kLevel2);
     shownDigit_ = levelDigit(v);
     // The digit pictures are never inverted.
-    digit_->setPixmap(QPixmap::fromImage(ohm::Resources::image(QString::fromStdString(digitPicture(shownDigit_)))));
+    digit_->setPixmap(QPixmap::fromImage(ohm::Resources::image(digitName(shownDigit_))));
     label2_->setText(levelText(v));
 }
 
