@@ -213,6 +213,13 @@ QString RichTextView::resolvedImageName(const QString& name) {
     return {};
 }
 
+void RichTextView::decodePicturesAhead(const QString& markup) {
+    for (const RichTextRun& run : parse(markup)) {
+        if (run.style != "_image" || run.image.startsWith("base64:")) continue;
+        if (const QString name = resolvedImageName(run.image); !name.isEmpty()) Resources::decodeAhead(name, {});
+    }
+}
+
 bool RichTextView::groupInverts() const {
     if (group_ == 22) return false;
     if (group_ == 24) return subtool_ == 10;

@@ -66,6 +66,8 @@ public:
 
     // The picture name that exists for the settings' variants, empty when none.
     static QString resolvedImageName(const QString& name);
+    // The pictures a text shows decoded ahead, for a page not yet opened.
+    static void decodePicturesAhead(const QString& markup);
     // Whether a picture of the text is drawn inverted (dark appearance only).
     bool invertsPicture(const QString& name) const;
     const QList<RichTextRun>& runs() const { return runs_; }

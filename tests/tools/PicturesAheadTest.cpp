@@ -30,15 +30,19 @@ namespace {
 // comparators' LEDs, the 555 astable's diode and formulas, the switches of
 // the MOSFETs and of the LED's constant current, the cut-off finders'
 // formulas, the pitch detector's pictures, the LED off delay's LED, switch
-// and formulas.
+// and formulas, the DMX address switch.
 const std::set<std::pair<int, int>> kCalculators = {{1, 3}, {1, 4}, {2, 7}, {2, 8}, {2, 9}, {3, 8}, {3, 9},
-                                                    {4, 3}, {6, 5}, {8, 8}, {8, 9}, {10, 4}, {10, 14}};
+                                                    {4, 3}, {6, 5}, {8, 8}, {8, 9}, {10, 4}, {10, 14}, {12, 2}};
+// Screens that show such a page or picture of their own: the non-linear
+// parts' topics (their pages' texts), the SMD resistor code's variants, the
+// EIA-96 code.
+const std::set<std::pair<int, int>> kOthers = {{9, 2}, {9, 3}, {24, 6}, {24, 10}};
 
 bool placesOwnPictures(const ohm::ScreenFactory::Entry& e, const ohm::ViewController* s) {
     return dynamic_cast<const reference::RefPage*>(s) || dynamic_cast<const OpAmpPage*>(s) ||
            dynamic_cast<const GateScreen*>(s) || dynamic_cast<const SequentialScreen*>(s) ||
            dynamic_cast<const LedDemo::DemoPage*>(s) ||
-           kCalculators.count({e.group, e.subtool + 1});
+           kCalculators.count({e.group, e.subtool + 1}) || kOthers.count({e.group, e.subtool + 1});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/services/ScreenFactory.h"
 #include "core/values/Units.h"
 #include "platform/foundation/AppState.h"
+#include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/WheelPicker.h"
 #include "tools/codes/CodeLists.h"
@@ -27,6 +28,12 @@ constexpr ohm::schema::TextKey kFirstTime{"C24S10TF_FirstTime-V2", ""};
 
 Calc24ViewControllerSub10IPAD::Calc24ViewControllerSub10IPAD(QWidget* parent) : ohm::ViewController(parent) {}
 
+namespace {
+const QString kPicture = QStringLiteral("calc24_sub10_pic01");
+}  // namespace
+
+void Calc24ViewControllerSub10IPAD::decodePicturesAhead() const { ohm::Resources::decodeAhead(kPicture, {}); }
+
 void Calc24ViewControllerSub10IPAD::viewDidLoad() {
     lists_ = codes_ui::loadCodeList("EIA-96-Codes");
     const bool dark = ohm::AppState::useDarkMode();
@@ -35,7 +42,7 @@ void Calc24ViewControllerSub10IPAD::viewDidLoad() {
     auto* heading = codes_ui::heading("EIA-96 Code", this);
     v->addWidget(heading);
 
-    auto* pic = codes_ui::zoomablePicture("calc24_sub10_pic01", this);
+    auto* pic = codes_ui::zoomablePicture(kPicture, this);
     pic->setObjectName("imgView");
     picture_ = pic;
     v->addWidget(pic);

@@ -16,6 +16,7 @@ class Calc24ViewControllerSub10IPAD : public ohm::ViewController, public ToolScr
 public:
     explicit Calc24ViewControllerSub10IPAD(QWidget* parent = nullptr);
     bool showsAgainAsLeft() const override { return !runsAnything(); }  // its wheels and switches are stored
+    void decodePicturesAhead() const override;
 
     void didSelectRow(int row, int wheel);
     void updatePicker();

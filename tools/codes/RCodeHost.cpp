@@ -28,6 +28,11 @@ Calc24ViewControllerSub6IPAD::~Calc24ViewControllerSub6IPAD() {
 Calc24ViewControllerSub6IPHONE::Calc24ViewControllerSub6IPHONE(QWidget* parent)
     : Calc24ViewControllerSub6IPAD(parent) {}
 
+void Calc24ViewControllerSub6IPAD::decodePicturesAhead() const {
+    if (ohm::settings().get(kPrevious) == 2) Calc24ViewControllerSub6bIPAD().decodePicturesAhead();
+    else Calc24ViewControllerSub6aIPAD().decodePicturesAhead();
+}
+
 void Calc24ViewControllerSub6IPAD::viewDidLoad() {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 8, 0, 0);

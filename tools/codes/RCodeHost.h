@@ -20,6 +20,7 @@ public:
     ~Calc24ViewControllerSub6IPAD() override;
     // The variant shown is stored; the screen in it decides.
     bool showsAgainAsLeft() const override;
+    void decodePicturesAhead() const override;  // the stored variant's
 
     void exampleButtonPressed() override;
     void showFMHelperView() override;

@@ -105,6 +105,15 @@ void Calc12ViewControllerSub2IPAD::segmentClicked(int row, int segment) {
     setAddress(numbers::stepAddress(address(), numbers::stepOfSegment(row, segment)));
 }
 
+namespace {
+const QString kSwitchBase = QStringLiteral("Calc12_sub02_pic01"), kKnob = QStringLiteral("Calc12_sub02_pic02");
+}  // namespace
+
+void Calc12ViewControllerSub2IPAD::decodePicturesAhead() const {
+    CalculatorScreen::decodePicturesAhead();
+    for (const QString& name : {kSwitchBase, kKnob}) ohm::Resources::decodeAhead(name, {});
+}
+
 // The switch's pictures and buttons are made once; a key moves the knobs
 // and sets the value's line.
 void Calc12ViewControllerSub2IPAD::buildSwitch() {
@@ -112,7 +121,7 @@ void Calc12ViewControllerSub2IPAD::buildSwitch() {
     base->setObjectName("dipBase");
     base->setProperty("tag", kDrawnTag);
     base->setScaledContents(true);
-    base->setPixmap(QPixmap::fromImage(ohm::Resources::image("Calc12_sub02_pic01")));
+    base->setPixmap(QPixmap::fromImage(ohm::Resources::image(kSwitchBase)));
     base_ = base;
 
     valueLabel_ = new QLabel(holder_);
@@ -122,7 +131,7 @@ void Calc12ViewControllerSub2IPAD::buildSwitch() {
     f.setPointSizeF(ohm::DeviceProfile::current().isPhone() ? 14 : 16);
     valueLabel_->setFont(f);
 
-    const QPixmap knobPicture = QPixmap::fromImage(ohm::Resources::image("Calc12_sub02_pic02"));
+    const QPixmap knobPicture = QPixmap::fromImage(ohm::Resources::image(kKnob));
     for (int i = 0; i < 10; ++i) {
         auto* k = new QLabel(holder_);
         k->setObjectName(QStringLiteral("knob%1").arg(i));

@@ -16,6 +16,7 @@ class Calc12ViewControllerSub2IPAD : public CalculatorScreen {
     Q_OBJECT
 public:
     explicit Calc12ViewControllerSub2IPAD(QWidget* parent = nullptr);
+    void decodePicturesAhead() const override;  // with the switch's
 
     void doCalculation() override;
     void exampleButtonPressed() override;

@@ -95,11 +95,20 @@ QString NonLinearPage::textName(int topic, int page) {
     return QStringLiteral("reference/Calc9_%1%2").arg(topic).arg(QChar(page >= 0 && page < 6 ? kLetters[page] : 'x'));
 }
 
-void NonLinearPage::viewDidLoad() {
-    buildFrame(title(topic_, page_));
+QString NonLinearPage::markup() const {
     QString markup = ohm::AppState::isGerman() ? ohm::Resources::text(textName(topic_, page_) + "_de.txt") : QString();
     if (markup.isEmpty()) markup = ohm::Resources::text(textName(topic_, page_) + ".txt");
-    text_ = addRichText(markup);
+    return markup;
+}
+
+void NonLinearPage::decodePicturesAhead() const {
+    RefPage::decodePicturesAhead();
+    ohm::RichTextView::decodePicturesAhead(markup());
+}
+
+void NonLinearPage::viewDidLoad() {
+    buildFrame(title(topic_, page_));
+    text_ = addRichText(markup());
     text_->setObjectName("textView");
     text_->setTool(9, topic_);
     text_->didTouchItem = [](const QVariantMap&) {};  // pictures zoom; the texts have no links
@@ -116,6 +125,8 @@ int NonLinearTopicPad::rememberedPage() const {
     const int64_t k = ohm::settings().get(ohm::Key::Calc9PreviousCalcSub, topic_);
     return k >= 1 && k <= NonLinearPage::pageCount(topic_) ? int(k) : 1;
 }
+
+void NonLinearTopicPad::decodePicturesAhead() const { NonLinearPage(topic_, rememberedPage() - 1).decodePicturesAhead(); }
 
 void NonLinearTopicPad::viewDidLoad() {
     const bool dark = ohm::AppState::useDarkMode();

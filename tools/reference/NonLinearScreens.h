@@ -32,11 +32,13 @@ public:
     static Text title(int topic, int page);
     static Text buttonTitle(int topic, int page);
     static QString textName(int topic, int page);  // "reference/Calc9_1a"
+    void decodePicturesAhead() const override;  // its text's
 
 protected:
     void viewDidLoad() override;
 
 private:
+    QString markup() const;  // in the language, English where there is none
     int topic_, page_;
     ohm::RichTextView* text_ = nullptr;
 };
@@ -49,6 +51,7 @@ public:
     bool showsAgainAsLeft() const override { return !runsAnything(); }
     int topic() const { return topic_; }
     int rememberedPage() const;   // 1..N; anything else shows page 1
+    void decodePicturesAhead() const override;  // the remembered page's
     const std::vector<QPushButton*>& buttons() const { return buttons_; }
     const std::vector<QWidget*>& glowingLines() const { return lines_; }
     QLabel* subViewLabel() const { return title_; }
