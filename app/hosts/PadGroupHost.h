@@ -201,7 +201,7 @@ private:
     QPointer<QPushButton> previous_, next_;
     std::vector<QPointer<ViewController>> slots_;
     // Beside each slot: the layout its screen was built from, and whether it
-    // left with nothing running, so it may be shown again as it was left.
+    // said as it left that it may be shown again as it was left.
     std::vector<QString> slotLayouts_;
     std::vector<char> resumable_;
     QPointer<ViewController> datasheet_;

@@ -57,7 +57,7 @@ bool ViewController::runsAnything(const std::vector<ScreenTimer*>& resumed) cons
     for (const ScreenTimer* t : ScreenTimer::active())
         if (std::find(resumed.begin(), resumed.end(), t) == resumed.end())
             for (const QObject* o = t; o; o = o->parent())
-            if (o == this) return true;
+                if (o == this) return true;
     // A screen timer's own timer is counted with it; a step that ends by
     // itself runs on while hidden, as an animation does.
     for (const QTimer* t : findChildren<QTimer*>())
