@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThreadPool>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
@@ -130,6 +131,16 @@ void ListTableView::setRows(const QStringList& headers, const QStringList& value
         if (headers_[i] == kPicture && !values_[i].isEmpty())
             sizes_[size_t(i)] = values_[i].contains(QLatin1Char('\n')) ? shownPicture(values_[i], dark_, borderless_).size()
                                                                           : ohm::Resources::imageSize(resourceName(values_[i]));
+    // The pictures of the rows in view are decoded beside the page's layout
+    // and first paint, which find them decoded or wait for them.
+    const int w = width() > 0 ? width() : 320, shown = window() ? window()->height() : 1080;
+    for (int i = 0, y = 0; i < headers_.size() && y < shown; ++i) {
+        const QSize& img = sizes_[size_t(i)];
+        y += img.isEmpty() ? kRowHeight : int(std::lround(img.height() * (w * 0.5) / img.width() + 20));
+        if (img.isEmpty() || values_[i].contains(QLatin1Char('\n')) || cache().contains(pictureKey(values_[i], dark_, borderless_)))
+            continue;
+        ohm::Resources::aheadPool().start([name = resourceName(values_[i])] { ohm::Resources::image(name); });
+    }
     updateGeometry();
     setMinimumHeight(heightForWidth(width()));
     update();
