@@ -208,6 +208,13 @@ void NonLinearTopicPad::finishLineFade() {
     if (lineFade_) lineFade_->setCurrentTime(lineFade_->totalDuration());
 }
 
+void NonLinearTopicPad::viewDidDisappear(bool) {
+    // Shown again, it stands whole: a page under a running fade was painted
+    // through the fade's effect, several times the cost of the page itself.
+    finishLineFade();
+    if (container_ && container_->graphicsEffect()) ohm::Animations::fade(container_, 1, 1, 0);
+}
+
 void NonLinearTopicPad::showPage(int page1) {
     const int n = NonLinearPage::pageCount(topic_);
     if (page1 < 1 || page1 > n) return;

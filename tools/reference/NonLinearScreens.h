@@ -47,7 +47,7 @@ class NonLinearTopicPad : public ohm::ViewController {
     Q_OBJECT
 public:
     NonLinearTopicPad(int topic, QWidget* parent = nullptr);
-    // The page shown is stored; a fade of its line runs to its end while hidden.
+    // The page shown is stored; its fades end as it leaves.
     bool showsAgainAsLeft() const override { return !runsAnything(); }
     int topic() const { return topic_; }
     int rememberedPage() const;   // 1..N; anything else shows page 1
@@ -63,6 +63,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidDisappear(bool animated) override;
 
 private:
     QGraphicsOpacityEffect* lineEffect(size_t i) const;

@@ -67,6 +67,22 @@ TEST(NonLinearTopics, OnlyThePageOnShowHasItsLineLit) {
     EXPECT_EQ(lit(), std::vector<int>{6});
 }
 
+// A topic left while its page and line still fade in comes back whole.
+TEST(NonLinearTopics, LeftWhileFadingItIsShownAgainWhole) {
+    ScreenHarness h;
+    auto* s = h.open<Calc9ViewControllerSub2IPAD>();
+    h.press(s->buttons()[2]);
+    QWidget* page = s->shownPage()->parentWidget();
+    ASSERT_NE(page->graphicsEffect(), nullptr);
+    ASSERT_LT(s->lineAlpha(3), 1.0);
+    s->disappear(false);
+    EXPECT_EQ(page->graphicsEffect(), nullptr);
+    EXPECT_DOUBLE_EQ(s->lineAlpha(3), 1.0);
+    s->appear(false);
+    EXPECT_EQ(page->graphicsEffect(), nullptr);
+    EXPECT_EQ(s->shownPage()->pageId(), "2c");
+}
+
 TEST(NonLinearTopics, PhoneStripStartsOnPageOneAndFollowsTheIndicator) {
     ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
     auto* s = h.open<Calc9_3_ViewController>();
