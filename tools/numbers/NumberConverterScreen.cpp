@@ -340,7 +340,7 @@ void Calc12ViewControllerSub1IPAD::editingChanged(int k) {
 void Calc12ViewControllerSub1IPAD::setColours(int source) {
     const bool dark = ohm::AppState::useDarkMode();
     for (int k = 1; k <= 4; ++k) {
-        const QColor c = k == source ? (dark ? Qt::white : Qt::black) : (dark ? Qt::yellow : QColor::fromRgbF(0.498, 0, 0));
+        const QColor c = k == source || source == 0 ? (dark ? Qt::white : Qt::black) : (dark ? Qt::yellow : QColor::fromRgbF(0.498, 0, 0));
         // A palette set again, even the same, goes down to the field's children: on every key.
         auto* f = fields_[size_t(k - 1)];
         if (f->palette().color(QPalette::Text) == c && f->palette().isBrushSet(QPalette::Active, QPalette::Text)) continue;
@@ -476,12 +476,31 @@ void Calc12ViewControllerSub1IPAD::keepAboveKeyboard(int k) {
     if (bottom > bar->value() + visible) bar->setValue(std::min(bar->maximum(), bottom - visible));
 }
 
+bool Calc12ViewControllerSub1IPAD::showsAgainAsLeft() const { return !runsAnything({warningFade_, warningEnd_}); }
+
 void Calc12ViewControllerSub1IPAD::viewWillDisappear(bool) {
     hideObservation_.reset();
     keyboardObservation_.reset();
     warningFade_->stop();
     warningEnd_->stop();
     codes_ui::setAlpha(warning_, 0);
+    if (auto* p = savedCalculationsPopup()) FMHelperViewController::dismiss(p, false);
+    // As a new one stands: no field the source, the stored texts (a text the
+    // Mac keyboard typed that does not read is not stored), the page at its
+    // top without the room made for a keyboard.
+    keyboardHelper_ = 0;
+    initCalc();
+    setColours(0);
+    fillUpBinaryBar();
+    if (scroll_) {
+        QLayout* l = scroll_->widget()->layout();
+        QMargins m = l->contentsMargins();
+        if (m.bottom() != 12) {
+            m.setBottom(12);
+            l->setContentsMargins(m);
+        }
+        scroll_->verticalScrollBar()->setValue(0);
+    }
 }
 
 OHM_SCREEN(Calc12ViewControllerSub1IPAD, 12, 1);

@@ -59,6 +59,9 @@ public:
     // more than 32 bits); hidden while every field reads.
     QLabel* reason() const { return reason_; }
     double warningAlpha() const;
+    // Leaving ends its warning and puts it back as built: shown again, it
+    // reads as a new one.
+    bool showsAgainAsLeft() const override;
 
 protected:
     void viewDidLoad() override;
@@ -69,6 +72,7 @@ private:
     class Bridge;
     QString storedText(int k) const;
     void store(int k, const QString& text);
+    // Field `source` in the input colours, the others as converted ones; 0: all as typed into.
     void setColours(int source);
     void fillUpBinaryBar();
     void setDecimal(uint64_t value);

@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "ContractChecks.h"
@@ -196,6 +199,35 @@ TEST(NumberConverter, TouchKeyboardsFollowTheFieldsBase) {
     h.clear(s->textField(2));
     EXPECT_TRUE(h.pressKey(s->textField(2), "7"));
     EXPECT_EQ(s->textField(3)->text(), "7");
+}
+
+// Left while a field was the source, typed into on its keyboard with the
+// page moved above it, and shown again as a host shows it, it reads as one
+// built anew from the store.
+TEST(NumberConverter, ShownAgainItReadsAsANewOne) {
+    ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
+    auto* s = openPage<Converter>(h);
+    const auto look = [](Converter* c) {
+        QStringList out{fields(c), bar(c), QString::number(c->keyboardHelper())};
+        for (int k = 1; k <= 4; ++k) out << c->textField(k)->palette().color(QPalette::Text).name();
+        const auto* scroll = c->findChild<QScrollArea*>();
+        out << QString::number(scroll->verticalScrollBar()->value())
+            << QString::number(scroll->widget()->layout()->contentsMargins().bottom());
+        return out.join(QStringLiteral(" | "));
+    };
+    h.tap(s->textField(4));
+    h.settle();
+    h.clear(s->textField(4));
+    ASSERT_TRUE(h.pressKey(s->textField(4), "F"));
+    ASSERT_EQ(s->textField(3)->text(), "15");
+    ASSERT_TRUE(s->showsAgainAsLeft());
+    s->disappear(false);
+    s->hide();
+    s->show();
+    s->appear(false);
+    h.settle();
+    const QString again = look(s);
+    EXPECT_EQ(again, look(static_cast<Converter*>(h.restart())));
 }
 
 TEST(NumberConverter, TheTypedFieldStaysAboveTheKeyboard) {
