@@ -92,6 +92,13 @@ void Calc9ViewControllerSub4IPAD::viewDidLoad() {
     showResult();
 }
 
+void Calc9ViewControllerSub4IPAD::viewWillDisappear(bool) {
+    // Shown again it starts as a new visit does: at the start temperature, on the stored sensor.
+    slider_->setValue(kStartTemperature);
+    updatePicker();
+    showResult();
+}
+
 void Calc9ViewControllerSub4IPAD::updatePicker() { picker_->selectRow(storedRow(), 0, true); }
 
 void Calc9ViewControllerSub4IPAD::didSelectRow(int row) {

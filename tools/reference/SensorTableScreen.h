@@ -14,8 +14,8 @@ class Calc9ViewControllerSub4IPAD : public reference::RefPage {
     Q_OBJECT
 public:
     explicit Calc9ViewControllerSub4IPAD(QWidget* parent = nullptr);
-    // The temperature on its slider is not stored.
-    bool showsAgainAsLeft() const override { return false; }
+    // The temperature on its slider is not stored: leaving puts it back.
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
 
     ohm::WheelPicker* pickerView() const { return picker_; }
     ohm::Slider* tempSlider() const { return slider_; }
@@ -34,6 +34,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     ohm::WheelPicker* picker_ = nullptr;

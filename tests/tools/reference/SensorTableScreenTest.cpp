@@ -42,6 +42,15 @@ TEST(SensorTable, RowKeptAcrossRestartTemperatureNot) {
     s->pickerView()->wheel(0)->setCurrentRow(8);
     h.settle();
     EXPECT_EQ(ohm::SettingsStore::standard().integerForKey("C9S4_LastSavedRow_0"), 8);
+    // Shown again as a host shows it, it starts as a new visit does.
+    h.moveSlider(s->tempSlider(), 80);
+    ASSERT_TRUE(s->showsAgainAsLeft());
+    s->disappear(false);
+    s->appear(false);
+    EXPECT_EQ(s->pickerView()->selectedRow(0), 8);
+    EXPECT_EQ(s->tempSlider()->value(), Screen::kStartTemperature);
+    EXPECT_EQ(s->tempLabel()->text(), "25°C\n(77 F)");
+    EXPECT_EQ(s->resultLabel()->text(), QString::fromUtf8("1.00 kΩ"));
     s = static_cast<Screen*>(h.restart());
     EXPECT_EQ(s->pickerView()->selectedRow(0), 8);
     EXPECT_EQ(s->tempSlider()->value(), Screen::kStartTemperature);
