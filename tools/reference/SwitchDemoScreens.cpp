@@ -308,18 +308,33 @@ void SwitchDemo::viewDidLoad() {
     text_ = addText(t.explanation, "textView", 16);
     columnLayout()->addStretch(1);
 
-    // Restore the stored positions (the latching page's pushbuttons are never stored).
-    if (kind_ != Kind::Latching)
-        for (size_t i = 0; i < buttons_.size(); ++i)
-            if (const auto* k = key(kind_, int(i))) buttons_[i]->setSelected(ohm::settings().get(*k));
-
     fadeTimer_ = new ohm::ScreenTimer(this, [this] { fadeOutText(); });
     releaseTimer_ = new ohm::ScreenTimer(this, [this] { resetSwitch(); });
     fadeTimer_->start(3.0, false);
+    showStoredSwitches();
+}
+
+void SwitchDemo::showStoredSwitches() {
+    // The latching page's pushbuttons are never stored.
+    if (kind_ != Kind::Latching)
+        for (size_t i = 0; i < buttons_.size(); ++i)
+            if (const auto* k = key(kind_, int(i))) buttons_[i]->setSelected(ohm::settings().get(*k));
     updateLampStatus();
 }
 
+bool SwitchDemo::showsAgainAsLeft() const { return !runsAnything({fadeTimer_, releaseTimer_}); }
+
+void SwitchDemo::viewWillAppear(bool) {
+    if (!std::exchange(left_, false)) return;
+    for (auto* a : hint_->findChildren<QVariantAnimation*>()) a->stop();
+    faded_ = false;
+    setHintOpacity(1.0);
+    fadeTimer_->start(3.0, false);
+    showStoredSwitches();
+}
+
 void SwitchDemo::viewWillDisappear(bool) {
+    left_ = true;
     // Nothing of this page runs once it has left: the hint is gone, the pushbuttons are back.
     if (fadeTimer_ && fadeTimer_->isActive()) {
         fadeTimer_->stop();

@@ -71,8 +71,9 @@ class SwitchDemo : public RefPage {
 public:
     enum class Kind { TwoWay, ThreeSwitch, Latching, Relay };
     explicit SwitchDemo(Kind kind, QWidget* parent = nullptr);
-    // Its hint and switches start anew on a new page.
-    bool showsAgainAsLeft() const override { return false; }
+    // Its switches are stored; leaving ends its hint and pushbuttons, and
+    // shown again its hint shows and fades as on a new page.
+    bool showsAgainAsLeft() const override;
 
     Kind kind() const { return kind_; }
     SchematicBoard* schematicView() const { return board_; }
@@ -102,9 +103,11 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
+    void showStoredSwitches();
     QImage part(const QString& name, bool invert) const;
     void setPicture(QLabel* l, const QString& name, bool invert);
     void setHintOpacity(double a);
@@ -118,6 +121,7 @@ private:
     ohm::ScreenTimer* fadeTimer_ = nullptr;
     ohm::ScreenTimer* releaseTimer_ = nullptr;
     bool faded_ = false;
+    bool left_ = false;
     double hintOpacity_ = 1.0;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QVariantAnimation>
 
 #include "ScreenHarness.h"
 #include "platform/foundation/AppState.h"
@@ -79,6 +80,33 @@ TEST(SwitchDemo, TwoWayFirstVisitDarkAndHintFadesAtThreeSeconds) {
     EXPECT_TRUE(s->lampLit());
     EXPECT_TRUE(store().boolForKey("Calc37Sub05RightButton"));
     EXPECT_EQ(ScreenTimer::activeCount(), 0);
+}
+
+// Shown again as a host shows it, the page reads as a new one: its stored
+// switches, its hint shown anew and faded three seconds later.
+TEST(SwitchDemo, ShownAgainTheHintShowsAnewAndFadesAtThreeSeconds) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto* s = h.open<Calc37ViewControllerSub5IPAD>();
+    const auto fading = [s] {
+        for (const auto* a : s->tapOnSwitchView()->findChildren<QVariantAnimation*>())
+            if (a->state() == QAbstractAnimation::Running) return true;
+        return false;
+    };
+    h.press(s->buttons()[1]);
+    ScreenTimer::advance(3100);
+    ASSERT_TRUE(fading());
+    ASSERT_TRUE(s->showsAgainAsLeft());
+    s->disappear(false);
+    EXPECT_EQ(ScreenTimer::activeCount(), 0);
+    s->appear(false);
+    EXPECT_EQ(s->hintOpacity(), 1.0);
+    EXPECT_TRUE(s->lampLit());
+    ScreenTimer::advance(2900);
+    EXPECT_EQ(s->hintOpacity(), 1.0);
+    EXPECT_FALSE(fading());
+    ScreenTimer::advance(200);
+    EXPECT_TRUE(fading());
 }
 
 TEST(SwitchDemo, LatchingPushbuttonsSpringBackAndTheLampStateIsKept) {
