@@ -86,6 +86,7 @@ TEST(LedTouchSensor, HoldReleaseDragOffAndToggle) {
     EXPECT_FALSE(lit(s->led02()));
     h.press(s->at42button());
     mouse(pad, QEvent::MouseButtonPress, inside);
+    EXPECT_TRUE(s->showsAgainAsLeft());
     s->disappear(false);
     EXPECT_FALSE(lit(s->led01()));
     s->appear(false);
@@ -149,6 +150,7 @@ TEST(LedWaterLevel, LiquidsFollowSlidersAndNeverRunUnseen) {
 
     // Leaving stops and drops the pair; every visit makes exactly one per tank.
     for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(s->showsAgainAsLeft());
         s->disappear(false);
         ASSERT_EQ(ScreenTimer::activeCount(), 0);
         ASSERT_EQ(LiquidView::runningCount(), 0);
@@ -182,6 +184,7 @@ TEST(LedTwilightSwitch, ButtonsFadeAndNoFadeAfterTheScreenGoes) {
     ScreenTimer::advance(20);
     EXPECT_NE(s->flashlightInfoText()->graphicsEffect(), nullptr);
     // A new visit starts over: both LEDs lit, the fade scheduled anew; leaving cancels it.
+    EXPECT_TRUE(s->showsAgainAsLeft());
     s->disappear(false);
     EXPECT_FALSE(s->fadeTimer()->isActive());
     s->appear(false);
@@ -212,6 +215,13 @@ TEST(LedSevenSegment, SwitchesSliderAndDamagedCode) {
     EXPECT_EQ(s->switchValue(), 9);
     for (int t = 0; t < 4; ++t) EXPECT_EQ(switchedOn(s->switchButton(t)), t == 0 || t == 3) << t;
     EXPECT_EQ(store().integerForKey("C10S12SwitchValue"), 9);
+    // Let go between two codes and shown again, the slider stands on its code as on a new page.
+    h.moveSlider(s->slider(), 6.6);
+    EXPECT_EQ(s->switchValue(), 6);
+    ASSERT_TRUE(s->showsAgainAsLeft());
+    s->disappear(false);
+    s->appear(false);
+    EXPECT_EQ(s->slider()->value(), 6);
     for (auto [stored, code] : {std::pair{-3, 0}, {99, 15}}) {
         store().setInteger(stored, "C10S12SwitchValue");
         auto* r = static_cast<Calc10ViewControllerSub12IPAD*>(h.restart());

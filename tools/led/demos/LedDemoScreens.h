@@ -19,6 +19,8 @@ class Calc10ViewControllerSub9IPAD : public LedDemo::DemoPage {
 public:
     explicit Calc10ViewControllerSub9IPAD(QWidget* parent = nullptr);
     void decodePicturesAhead() const override;
+    // Each appearance starts its LEDs dark, as a new page does.
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
     QLabel* led01() const { return led01_; }
     QLabel* led02() const { return led02_; }
     LedDemo::TouchPad* button() const { return button_; }
@@ -49,6 +51,8 @@ class Calc10ViewControllerSub10IPAD : public LedDemo::DemoPage {
 public:
     explicit Calc10ViewControllerSub10IPAD(QWidget* parent = nullptr);
     void decodePicturesAhead() const override;
+    // Its levels are stored; its liquids go as it leaves and come anew as it appears.
+    bool showsAgainAsLeft() const override;
     ~Calc10ViewControllerSub10IPAD() override;
     ohm::Slider* slider() const { return slider_; }
     ohm::Slider* slider2() const { return slider2_; }
@@ -91,6 +95,8 @@ class Calc10ViewControllerSub11IPAD : public LedDemo::DemoPage {
 public:
     explicit Calc10ViewControllerSub11IPAD(QWidget* parent = nullptr);
     void decodePicturesAhead() const override;
+    // Each appearance starts its flashlights and information as a new page does.
+    bool showsAgainAsLeft() const override { return !runsAnything({fadeTimer_}); }
     QLabel* led01() const { return led01_; }
     QLabel* led02() const { return led02_; }
     QPushButton* button01() const { return button01_; }
@@ -132,6 +138,8 @@ class Calc10ViewControllerSub12IPAD : public LedDemo::DemoPage {
 public:
     explicit Calc10ViewControllerSub12IPAD(QWidget* parent = nullptr);
     void decodePicturesAhead() const override;
+    // Its code is stored; leaving puts the slider on it.
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
     QPushButton* switchButton(int tag) const { return switches_[tag]; }
     ohm::Slider* slider() const { return slider_; }
     QLabel* ledDisplay() const { return display_; }
@@ -146,6 +154,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     QPushButton* switches_[4] = {};
@@ -162,6 +171,8 @@ class Calc10ViewControllerSub13IPAD : public LedDemo::DemoPage {
 public:
     explicit Calc10ViewControllerSub13IPAD(QWidget* parent = nullptr);
     void decodePicturesAhead() const override;
+    // Its voltage and mode are stored.
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
     ohm::Slider* slider() const { return slider_; }
     QPushButton* switchButton() const { return switch_; }
     QWidget* ledView(int tag) const { return leds_[tag]; }

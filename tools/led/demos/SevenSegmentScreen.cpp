@@ -92,6 +92,12 @@ void Calc10ViewControllerSub12IPAD::viewDidLoad() {
     manuallySetSwitchButtons();
 }
 
+void Calc10ViewControllerSub12IPAD::viewWillDisappear(bool animated) {
+    DemoPage::viewWillDisappear(animated);
+    // Between two codes the slider stands where it was let go; a new page puts it on the code.
+    slider_->setValue(switchValue_);
+}
+
 void Calc10ViewControllerSub12IPAD::SwitchButtonsTouchUpInside(int tag) {
     if (tag < 0 || tag > 3) return;
     switchValue_ ^= 1 << tag;

@@ -8,6 +8,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/Resources.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Slider.h"
 #include "tools/led/demos/LedDemoScreens.h"
@@ -118,6 +119,14 @@ void Calc10ViewControllerSub10IPAD::stopLiquids() {
         delete *v;
         *v = nullptr;
     }
+}
+
+bool Calc10ViewControllerSub10IPAD::showsAgainAsLeft() const {
+    std::vector<ohm::ScreenTimer*> liquids;
+    for (const LiquidView* v : {aView_, aView2_})
+        if (v)
+            for (ohm::ScreenTimer* t : v->findChildren<ohm::ScreenTimer*>()) liquids.push_back(t);
+    return !runsAnything(liquids);
 }
 
 void Calc10ViewControllerSub10IPAD::viewWillAppear(bool animated) {
