@@ -13,7 +13,8 @@
 // OHM_PROGRAM_GROUP=N opens only group N, and OHM_PROGRAM_PASSES=K chooses
 // its subtools again K-1 times (for a profile of screens shown again).
 // OHM_PROGRAM_PHASES (comma list, default all) picks phases; results go to
-// stdout, one line a figure.
+// stdout, one line a figure. OHM_PROGRAM_ALL=1 lists every opening over its
+// goal, not only the slowest six.
 #include <malloc.h>
 #include <time.h>
 #include <unistd.h>
@@ -215,17 +216,22 @@ struct Walk {
         const std::string l(label);
         report((l + " group opened").c_str(), groupsMs, 10);
         report((l + " subtool in host").c_str(), firstMs, 10);
-        slowest(worst);
+        slowest(worst, 10);
         std::printf("  pictures not decoded ahead: %llu, in %d openings\n", static_cast<unsigned long long>(pictures),
                     notAhead);
         report((l + " subtool again").c_str(), againMs, 5);
-        slowest(worstAgain);
+        slowest(worstAgain, 5);
     }
 
-    static void slowest(std::vector<std::pair<double, std::string>> v) {
+    static void slowest(std::vector<std::pair<double, std::string>> v, double goal) {
         std::sort(v.rbegin(), v.rend());
         std::printf("  slowest:");
         for (size_t i = 0; i < std::min<size_t>(6, v.size()); ++i) std::printf(" %s %.1f", v[i].second.c_str(), v[i].first);
+        std::printf("\n");
+        if (!qEnvironmentVariableIsSet("OHM_PROGRAM_ALL")) return;
+        std::printf("  over %.0f ms:", goal);
+        for (const auto& [t, name] : v)
+            if (t > goal) std::printf(" %s %.1f", name.c_str(), t);
         std::printf("\n");
     }
 
