@@ -126,8 +126,22 @@ void MasterVolumeView::checkIfMuted() {
 
 Calc6ViewControllerSub4IPAD::Calc6ViewControllerSub4IPAD(QWidget* parent) : Calc6ViewControllerSub4IPAD(false, parent) {}
 
+// The selector's pictures, and the faces of the page it opens with (the one
+// last shown): the tone pages' and the dual generator's load and save
+// buttons and waveforms, the dual generator's own buttons.
 void Calc6ViewControllerSub4IPAD::decodePicturesAhead() const {
-    for (const PageRow& p : kPages) ohm::Resources::decodeAhead(QString::fromLatin1(p.picture), {});
+    const auto ahead = [](const QString& name) { ohm::Resources::decodeAhead(name, {}); };
+    for (const PageRow& p : kPages) ahead(QString::fromLatin1(p.picture));
+    const int64_t page = phone_ ? ohm::settings().get(ohm::Key::FuncGenTabBarSetting)
+                                : std::max<int64_t>(1, ohm::settings().get(ohm::Key::Calc6Sub4PreviousCalc)) - 1;
+    if (page < 0 || page > 3) return;
+    const bool dark = ohm::AppState::useDarkMode();
+    ahead(dark ? "load-icon_white" : "load-icon");
+    ahead(dark ? "save-icon_white" : "save-icon");
+    for (int t = 1; t <= 4; ++t)
+        for (const char* look : {"blue", dark ? "white" : "black"}) ahead(QStringLiteral("Calc_pic0%1_%2").arg(t).arg(look));
+    if (page == 3)
+        for (const char* name : {"HistoryIcon", "Tuning_fork", "PlayImage", "PauseImage"}) ahead(name);
 }
 Calc6ViewControllerSub4IPAD::Calc6ViewControllerSub4IPAD(bool phone, QWidget* parent) : ohm::ViewController(parent), phone_(phone) {
     // It paints nothing of its own: its page's fields and slider stand on the ground below it.

@@ -35,8 +35,11 @@ const std::set<std::pair<int, int>> kCalculators = {{1, 3}, {1, 4}, {2, 7}, {2, 
                                                     {4, 3}, {6, 5}, {8, 8}, {8, 9}, {10, 4}, {10, 14}, {12, 2}};
 // Screens that show such a page or picture of their own: the non-linear
 // parts' topics (their pages' texts), the SMD resistor code's variants, the
-// EIA-96 code.
-const std::set<std::pair<int, int>> kOthers = {{9, 2}, {9, 3}, {24, 6}, {24, 10}};
+// EIA-96 code, the 555 turn-on delay's switch, the function generator's
+// page, the waveform demos' segments and formula, the stroboscope's button,
+// the LED circuit generator's parts, the spectrum, the bits' formula.
+const std::set<std::pair<int, int>> kOthers = {{9, 2},  {9, 3},  {24, 6}, {24, 10}, {4, 11}, {6, 4},
+                                               {6, 6},  {6, 7},  {6, 11}, {10, 6},  {10, 7}, {32, 6}};
 
 bool placesOwnPictures(const ohm::ScreenFactory::Entry& e, const ohm::ViewController* s) {
     return dynamic_cast<const reference::RefPage*>(s) || dynamic_cast<const OpAmpPage*>(s) ||

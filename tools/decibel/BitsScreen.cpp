@@ -22,9 +22,12 @@ namespace {
 // The slider's position; a first visit, or a stored value that is no
 // position, starts at 16 bits.
 constexpr ohm::schema::RealKey kBits{"C32S6SliderValue", kBitsDefault, true, kBitsMin, kBitsMax};
+constexpr const char* kFormula = "Calc32Sub6_pic01";
 }  // namespace
 
 Calc32ViewControllerSub6IPAD::Calc32ViewControllerSub6IPAD(QWidget* parent) : ohm::ViewController(parent) {}
+
+void Calc32ViewControllerSub6IPAD::decodePicturesAhead() const { ohm::Resources::decodeAhead(kFormula, {}); }
 
 void Calc32ViewControllerSub6IPAD::viewDidLoad() {
     auto* v = new QVBoxLayout(this);
@@ -42,7 +45,7 @@ void Calc32ViewControllerSub6IPAD::viewDidLoad() {
     v->addWidget(noiseLabel_);
     v->addWidget(dynamicRangeLabel_);
     auto* formula = new QLabel(this);
-    QImage img = ohm::Resources::image("Calc32Sub6_pic01");
+    QImage img = ohm::Resources::image(kFormula);
     if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
     formula->setPixmap(QPixmap::fromImage(img));
     v->addWidget(formula);

@@ -13,6 +13,7 @@ class Calc32ViewControllerSub6IPAD : public ohm::ViewController, public ToolScre
 public:
     explicit Calc32ViewControllerSub6IPAD(QWidget* parent = nullptr);
     bool showsAgainAsLeft() const override { return !runsAnything(); }  // its slider is stored
+    void decodePicturesAhead() const override;
     ohm::Slider* slider() const { return slider_; }
     QLabel* bitLabel() const { return bitLabel_; }
     QLabel* noiseLabel() const { return noiseLabel_; }

@@ -40,8 +40,23 @@ constexpr ohm::schema::IntKey kSineSlider{"C6S6SL_1_SndVal", 0, 10, 100, true};
 constexpr ohm::schema::IntKey kHarmonics{"C6S11SL_1_SndVal", 0, 0, 50, true};
 constexpr ohm::schema::TextKey kSineFirstTime{"C6S6TF_FirstTime-V2", ""};
 constexpr ohm::schema::TextKey kFourierFirstTime{"C6S11TF_FirstTime-V2", ""};
+// The first visit starts on the square wave.
+constexpr int kFirstWaveform = 1;
+
+// The formula of the stored waveform, or of the one the first visit stores.
+QString formulaPicture() {
+    const int k = ohm::settings().has(kFourierFirstTime)
+                      ? WaveformFormulas::kindOf(ohm::settings().get(ohm::Key::Calc6Sub11SegControlWaveform))
+                      : kFirstWaveform;
+    return QStringLiteral("Calc6_sub11_pic0%1").arg(k + 1);
+}
 
 using ohm::PageKit::heading;
+
+QString waveformPicture(int i) { return QStringLiteral("Calc_pic0%1_black").arg(i + 1); }
+void waveformPicturesAhead() {
+    for (int i = 0; i < 4; ++i) ohm::Resources::decodeAhead(waveformPicture(i), {});
+}
 
 // The four waveform pictures as segments, 26 × 26, inverted in the dark.
 ohm::SegmentedControl* waveformControl(QWidget* parent) {
@@ -50,7 +65,7 @@ ohm::SegmentedControl* waveformControl(QWidget* parent) {
     const QString names[4] = {::Lang::text("Sine", "Sinus"), ::Lang::text("Square", "Rechteck"), ::Lang::text("Triangle", "Dreieck"), ::Lang::text("Sawtooth", "Sägezahn")};
     for (int i = 0; i < 4; ++i) {
         ohm::nameButton(c->segment(i), names[i]);
-        QImage img = ohm::Resources::image(QStringLiteral("Calc_pic0%1_black").arg(i + 1));
+        QImage img = ohm::Resources::image(waveformPicture(i));
         if (img.isNull()) continue;
         if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
         c->segment(i)->setIcon(ohm::SharedIcons::ofPicture(img.scaled(26, 26, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -139,6 +154,8 @@ bool WaveDragArea::viewportEvent(QEvent* e) {
 Calc6ViewControllerSub6IPAD::Calc6ViewControllerSub6IPAD(QWidget* parent) : ohm::ViewController(parent) {
     setObjectName("Calc6ViewControllerSub6IPAD");
 }
+
+void Calc6ViewControllerSub6IPAD::decodePicturesAhead() const { waveformPicturesAhead(); }
 
 void Calc6ViewControllerSub6IPAD::viewDidLoad() {
     if (!ohm::settings().has(kSineFirstTime)) {
@@ -310,11 +327,16 @@ Calc6ViewControllerSub11IPAD::Calc6ViewControllerSub11IPAD(QWidget* parent) : oh
     setObjectName("Calc6ViewControllerSub11IPAD");
 }
 
+void Calc6ViewControllerSub11IPAD::decodePicturesAhead() const {
+    waveformPicturesAhead();
+    ohm::Resources::decodeAhead(formulaPicture(), {});
+}
+
 void Calc6ViewControllerSub11IPAD::viewDidLoad() {
     if (!ohm::settings().has(kFourierFirstTime)) {
         ohm::settings().set(kFourierFirstTime, "NO");
         ohm::settings().set(kHarmonics, 3);
-        ohm::settings().set(ohm::Key::Calc6Sub11SegControlWaveform, 1);
+        ohm::settings().set(ohm::Key::Calc6Sub11SegControlWaveform, kFirstWaveform);
     }
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(16, 12, 16, 12);
@@ -411,8 +433,7 @@ void Calc6ViewControllerSub11IPAD::fourierFactorSliderChanged(double value) {
 }
 
 void Calc6ViewControllerSub11IPAD::setFormulaImageView() {
-    const int k = WaveformFormulas::kindOf(ohm::settings().get(ohm::Key::Calc6Sub11SegControlWaveform));
-    formulaName_ = QStringLiteral("Calc6_sub11_pic0%1").arg(k + 1);
+    formulaName_ = formulaPicture();
     QImage img = ohm::Resources::image(formulaName_);
     if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
     formula_->setProperty("image", img);

@@ -71,6 +71,8 @@ public:
     void vppSwitchStateChanged(bool on);
     void scrollViewDidScroll(double offsetX);
 
+    void decodePicturesAhead() const override;
+
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -114,6 +116,8 @@ public:
     void fourierFactorSliderChanged(double value);
     void setFormulaImageView();
     void showZoomableImage();
+
+    void decodePicturesAhead() const override;
 
 protected:
     void viewDidLoad() override;

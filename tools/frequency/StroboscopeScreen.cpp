@@ -34,6 +34,9 @@ Calc6ViewControllerSub7IPAD::TorchFactory& torchFactory() {
 bool gFlashlightAlertShown = false;
 bool gFlashNoticeShown = false;
 
+// The button's face while the values are in range, and while they are not.
+const char* switchPicture(bool enabled) { return enabled ? "C6S7_switch_off" : "C6S7_switch_disabled"; }
+
 // The on-screen stand-in for the torch: a small area, bright while lit.
 class ScreenLamp : public QWidget, public StrobeTorch {
 public:
@@ -102,6 +105,12 @@ void Calc6ViewControllerSub7IPAD::setTorchFactory(TorchFactory make) { torchFact
 
 Calc6ViewControllerSub7IPAD::Calc6ViewControllerSub7IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {
     if (torchFactory()) torch_ = torchFactory()();
+}
+
+// Both faces of the button: the stored values decide which it opens with.
+void Calc6ViewControllerSub7IPAD::decodePicturesAhead() const {
+    CalculatorScreen::decodePicturesAhead();
+    for (bool enabled : {true, false}) ohm::Resources::decodeAhead(switchPicture(enabled), {});
 }
 
 Calc6ViewControllerSub7IPAD::~Calc6ViewControllerSub7IPAD() {
@@ -184,7 +193,7 @@ void Calc6ViewControllerSub7IPAD::setButtonImage(bool enabled) {
     shownIcon_ = int(enabled);
     auto& icon = icons_[size_t(enabled)];
     if (!icon) {
-        const QImage img = ohm::Resources::image(enabled ? "C6S7_switch_off" : "C6S7_switch_disabled");
+        const QImage img = ohm::Resources::image(switchPicture(enabled));
         icon = std::make_unique<QIcon>(img.isNull() ? QIcon() : ohm::SharedIcons::ofPicture(img));
     }
     // Both pictures are of a size: a key crossing the range lays nothing out.

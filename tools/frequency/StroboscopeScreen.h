@@ -27,6 +27,7 @@ public:
     explicit Calc6ViewControllerSub7IPAD(QWidget* parent = nullptr);
     ~Calc6ViewControllerSub7IPAD() override;
     void doCalculation() override;
+    void decodePicturesAhead() const override;
 
     // The torch of screens made from now on; none: the on-screen lamp.
     using TorchFactory = std::function<std::unique_ptr<StrobeTorch>()>;

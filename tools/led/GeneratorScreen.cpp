@@ -56,6 +56,11 @@ QString watts(double v) { return twoDecimals(v, Quantity::Power); }
 
 Calc10ViewControllerSub6IPAD::Calc10ViewControllerSub6IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
 
+void Calc10ViewControllerSub6IPAD::decodePicturesAhead() const {
+    CalculatorScreen::decodePicturesAhead();
+    LedCircuitView::decodePicturesAhead();
+}
+
 void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();
     mainHeading()->setWordWrap(true);  // long German headings fit a phone

@@ -17,6 +17,7 @@ class Calc10ViewControllerSub6IPAD : public CalculatorScreen {
 public:
     explicit Calc10ViewControllerSub6IPAD(QWidget* parent = nullptr);
     void doCalculation() override;
+    void decodePicturesAhead() const override;
     void exampleButtonPressed() override;
     void modifyScrollView();
     void Calc10SliderValue01Changed(double value);

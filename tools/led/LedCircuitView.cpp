@@ -14,7 +14,27 @@
 
 namespace {
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr const char* kSupply = "led_part_03_ipad";
+constexpr const char* kConnector = "led_part_04_ipad";
+
+// The pictures that follow the voltage letter and the resistor symbol.
+struct Parts {
+    QString led, source, resistor;
+};
+Parts parts() {
+    auto& store = ohm::SettingsStore::standard();
+    const bool v = ohm::Settings(store).get(ohm::Key::VoltageCharacterType) == "V";
+    const bool us = ohm::Settings(store).get(ohm::Key::ResistorSymbolType) == "US";
+    return {v ? "led_part_01_ipad" : "led_part_01_ipad-u", v ? "led_part_02_ipad" : "led_part_02_ipad-u",
+            us ? "led_part_05_ipad-us" : "led_part_05_ipad"};
+}
 }  // namespace
+
+void LedCircuitView::decodePicturesAhead() {
+    const Parts p = parts();
+    for (const QString& name : {p.led, p.source, p.resistor, QString::fromLatin1(kSupply), QString::fromLatin1(kConnector)})
+        ohm::Resources::decodeAhead(name, {});
+}
 
 LedCircuitView::LedCircuitView(QWidget* parent) : QWidget(parent) {
     setObjectName("ledCircuit");
@@ -41,17 +61,15 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
         return;
     }
     s_ = s;
-    auto& store = ohm::SettingsStore::standard();
-    const bool v = ohm::Settings(store).get(ohm::Key::VoltageCharacterType) == "V";
-    const bool us = ohm::Settings(store).get(ohm::Key::ResistorSymbolType) == "US";
-    const QString ledPic = v ? "led_part_01_ipad" : "led_part_01_ipad-u";
-    const QString resPic = us ? "led_part_05_ipad-us" : "led_part_05_ipad";
+    const Parts pics = parts();
+    const QString& ledPic = pics.led;
+    const QString& resPic = pics.resistor;
     auto at = [s](double x, double y, double w, double h) { return QRectF(x * s, y * s, w * s, h * s); };
     auto add = [this](QString pic, QRectF f, QString text = {}) { elements_.push_back({std::move(pic), f, std::move(text)}); };
     const auto [k, S, r] = plan;
 
-    add("led_part_03_ipad", at(49, 29.5, 21, 7));
-    add(v ? "led_part_02_ipad" : "led_part_02_ipad-u", at(30, 10, 28, 22));
+    add(kSupply, at(49, 29.5, 21, 7));
+    add(pics.source, at(30, 10, 28, 22));
     auto string = [&](int row, int n, const QString& e, const QString& x) {
         add(resPic, at(68 + 80 * n, 24 + 70 * row, 64, 39));
         add({}, at(68 + 80 * n, 70 * row, 100, 30), e);
@@ -66,7 +84,7 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     }
     leds(S, r);
     const int connectors = S - 1 + (r >= 1 ? 1 : 0);
-    for (int i = 0; i < connectors; ++i) add("led_part_04_ipad", at(69, 32 + 70 * i, 5, 69));
+    for (int i = 0; i < connectors; ++i) add(kConnector, at(69, 32 + 70 * i, 5, 69));
     for (int i = 0; i < S; ++i) string(i, k, labels.eFull, labels.exactFull);
 
     // The last, shorter string lies below the full ones: its row counts too.

@@ -23,6 +23,8 @@ public:
     };
 
     explicit LedCircuitView(QWidget* parent = nullptr);
+    // The pictures a plan would show in the stored letter and symbol set.
+    static void decodePicturesAhead();
 
     // Lays out a plan at scale s (0.5 on a phone, else 1); exact labels
     // widen the content. An invalid plan empties the view.

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr double kW = 500, kH = 350;
+// The supply switch's two faces.
+constexpr const char* kSupplyOn = "Calc33_sub02_pic02";
+constexpr const char* kSupplyOff = "Calc33_sub02_pic03";
 
 ScreenDecl declare() {
     ScreenDecl s;
@@ -39,6 +42,13 @@ ScreenDecl declare() {
 
 Calc4ViewControllerSub11IPAD::Calc4ViewControllerSub11IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {
     timer_ = makeTimer([this] { setLED(true); });
+}
+
+// The switch's faces and the LED, over the circuit, as the declared pictures are.
+void Calc4ViewControllerSub11IPAD::decodePicturesAhead() const {
+    CalculatorScreen::decodePicturesAhead();
+    for (const char* name : {kSupplyOn, kSupplyOff}) ohm::Resources::decodeAhead(name, {});
+    Timer555Led::decodeAhead();
 }
 
 void Calc4ViewControllerSub11IPAD::viewDidLoad() {
@@ -94,8 +104,8 @@ void Calc4ViewControllerSub11IPAD::setSupply(bool on) {
     // Each recalculation switches off a supply that is off already.
     if (!switch_ || switchShows_ == int(on)) return;
     switchShows_ = int(on);
-    static const QImage onImage = ohm::Resources::image("Calc33_sub02_pic02");
-    static const QImage offImage = ohm::Resources::image("Calc33_sub02_pic03");
+    static const QImage onImage = ohm::Resources::image(kSupplyOn);
+    static const QImage offImage = ohm::Resources::image(kSupplyOff);
     switch_->setIcon(ohm::SharedIcons::ofPicture(on ? onImage : offImage));
 }
 

@@ -11,6 +11,7 @@ class Calc4ViewControllerSub11IPAD : public CalculatorScreen {
 public:
     explicit Calc4ViewControllerSub11IPAD(QWidget* parent = nullptr);
     void doCalculation() override;
+    void decodePicturesAhead() const override;
 
     void SwitchButtonTouchUpInside();
     bool supplyOn() const { return on_; }

@@ -17,6 +17,7 @@ class Calc10ViewControllerSub7IPAD : public CalculatorScreen {
 public:
     explicit Calc10ViewControllerSub7IPAD(QWidget* parent = nullptr);
     void doCalculation() override;
+    void decodePicturesAhead() const override;
     void exampleButtonPressed() override;
     void sliderValue1Changed(double v);
 

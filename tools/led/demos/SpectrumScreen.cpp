@@ -20,10 +20,19 @@ using namespace LedDemoFormulas;
 
 namespace LedDemo {
 
+namespace {
+// The dark appearance has a picture of its own (white scale), not an inverted one.
+const char* const kSpectrum = "Calc10_sub07_pic01";
+const char* const kSpectrumDark = "Calc10Sub7_pic01_dark";
+}  // namespace
+
+void SpectrumView::decodePicturesAhead() {
+    ohm::Resources::decodeAhead(QString::fromLatin1(ohm::AppState::useDarkMode() ? kSpectrumDark : kSpectrum), {});
+}
+
 SpectrumView::SpectrumView(QWidget* parent) : QWidget(parent) {
-    // The dark appearance has a picture of its own (white scale), not an inverted one.
-    if (ohm::AppState::useDarkMode()) image_ = ohm::Resources::image("Calc10Sub7_pic01_dark");
-    if (image_.isNull()) image_ = ohm::Resources::image("Calc10_sub07_pic01");
+    if (ohm::AppState::useDarkMode()) image_ = ohm::Resources::image(kSpectrumDark);
+    if (image_.isNull()) image_ = ohm::Resources::image(kSpectrum);
     marker_ = new QWidget(this);
     marker_->setObjectName("marker");
     marker_->setAttribute(Qt::WA_StyledBackground);
@@ -90,6 +99,11 @@ ScreenDecl declare() {
 }  // namespace
 
 Calc10ViewControllerSub7IPAD::Calc10ViewControllerSub7IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
+
+void Calc10ViewControllerSub7IPAD::decodePicturesAhead() const {
+    CalculatorScreen::decodePicturesAhead();
+    LedDemo::SpectrumView::decodePicturesAhead();
+}
 
 void Calc10ViewControllerSub7IPAD::viewDidLoad() {
     CalculatorScreen::viewDidLoad();

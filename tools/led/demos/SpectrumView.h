@@ -10,6 +10,8 @@ namespace LedDemo {
 class SpectrumView : public QWidget {
 public:
     explicit SpectrumView(QWidget* parent = nullptr);
+    // The picture a view made now would show.
+    static void decodePicturesAhead();
     void setWavelength(double nm);
     QWidget* marker() const { return marker_; }
     // Where 400 nm and 740 nm lie, in the view's points.
