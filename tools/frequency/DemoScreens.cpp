@@ -258,10 +258,25 @@ void Calc6ViewControllerSub6IPAD::viewDidAppear(bool animated) {
     fadeHint_->start(2.0, false);
 }
 
+namespace {
+// The screen's own timers and its wave's, which leaving stops.
+std::vector<ohm::ScreenTimer*> endedAsItLeaves(const WaveLayerBase* wave, std::initializer_list<ohm::ScreenTimer*> own) {
+    std::vector<ohm::ScreenTimer*> out(own);
+    for (ohm::ScreenTimer* t : wave->findChildren<ohm::ScreenTimer*>()) out.push_back(t);
+    return out;
+}
+}  // namespace
+
+bool Calc6ViewControllerSub6IPAD::showsAgainAsLeft() const {
+    return !runsAnything(endedAsItLeaves(wave_, {update_, animate_, fadeHint_}));
+}
+
 void Calc6ViewControllerSub6IPAD::viewWillDisappear(bool animated) {
     ohm::ViewController::viewWillDisappear(animated);
     for (auto* t : {update_, animate_, fadeHint_}) t->stop();
-    wave_->stopAnimations();
+    wave_->startOver();
+    // Let go between two steps, the slider stands where a new page puts it.
+    amplitude_->setValue(storedAmplitude());
 }
 
 void Calc6ViewControllerSub6IPAD::updateSine() {
@@ -390,10 +405,17 @@ void Calc6ViewControllerSub11IPAD::viewDidAppear(bool animated) {
     update_->start(0.6, false);
 }
 
+bool Calc6ViewControllerSub11IPAD::showsAgainAsLeft() const { return !runsAnything(endedAsItLeaves(wave_, {update_})); }
+
 void Calc6ViewControllerSub11IPAD::viewWillDisappear(bool animated) {
     ohm::ViewController::viewWillDisappear(animated);
     update_->stop();
-    wave_->stopAnimations();
+    wave_->startOver();
+    slider_->setValue(int(ohm::settings().get(kHarmonics)));
+    // A new page shows the harmonics' controls until its first update.
+    harmonicsShown_ = true;
+    harmonics_->show();
+    if (harmonics_->graphicsEffect()) ohm::Animations::fade(harmonics_, 1, 1, 0);
 }
 
 void Calc6ViewControllerSub11IPAD::updateSine() {

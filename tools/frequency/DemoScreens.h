@@ -47,6 +47,9 @@ class Calc6ViewControllerSub6IPAD : public ohm::ViewController, public ToolScree
     Q_OBJECT
 public:
     explicit Calc6ViewControllerSub6IPAD(QWidget* parent = nullptr);
+    // Its controls are stored; leaving puts its wave and amplitude slider
+    // back as a new page starts, and each appearance runs the start-up anew.
+    bool showsAgainAsLeft() const override;
 
     MySineWaveView* sineWaveLayer() const { return wave_; }
     WaveDragArea* scrollView() const { return scroll_; }
@@ -100,6 +103,9 @@ class Calc6ViewControllerSub11IPAD : public ohm::ViewController, public ToolScre
     Q_OBJECT
 public:
     explicit Calc6ViewControllerSub11IPAD(QWidget* parent = nullptr);
+    // Its waveform and harmonics are stored; leaving puts its wave, slider
+    // and harmonics controls back as a new page starts.
+    bool showsAgainAsLeft() const override;
 
     FourierWaveView* sineWaveLayer() const { return wave_; }
     ohm::SegmentedControl* waveformSegmentedControl() const { return waveform_; }

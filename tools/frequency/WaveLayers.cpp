@@ -73,6 +73,12 @@ void WaveLayerBase::stopAnimations() {
     update();
 }
 
+void WaveLayerBase::startOver() {
+    props_ = {};
+    frame_->stop();
+    update();
+}
+
 void WaveLayerBase::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     stopAnimations();

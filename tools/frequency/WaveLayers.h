@@ -29,6 +29,8 @@ public:
     bool isAnimating() const;
     // Ends every glide at its target (leaving the screen).
     void stopAnimations();
+    // Every property at zero and still, as a new view starts.
+    void startOver();
     int paintCount() const { return paints_; }
 
     static constexpr double kDuration = 0.25;

@@ -118,10 +118,19 @@ TEST(ScrollingWaveform, StartUpDragRangeAndControls) {
     EXPECT_EQ(s->sliderLabel()->text(), "6.0 V");
     s->vpSwitch()->setOn(true);
     EXPECT_TRUE(store().boolForKey("Calc6Sub6VpSwitch"));
-    // Leaving stops every timer and glide.
+    // Leaving stops every timer and glide; shown again it starts as a new page.
+    ASSERT_TRUE(s->showsAgainAsLeft());
     s->disappear(false);
     EXPECT_EQ(ScreenTimer::activeCount(), 0);
     EXPECT_FALSE(w->isAnimating());
+    EXPECT_EQ(s->amplitudeSlider()->value(), 60);
+    for (int p = 0; p < WaveLayerBase::kCount; ++p)
+        EXPECT_EQ(w->presentation(WaveLayerBase::Property(p)) + w->model(WaveLayerBase::Property(p)), 0) << p;
+    s->appear(false);
+    EXPECT_DOUBLE_EQ(s->scrollOffsetX(), 0);
+    ScreenTimer::advance(600);
+    EXPECT_DOUBLE_EQ(w->model(WaveLayerBase::Frequency), 0.02);
+    s->disappear(false);
     s = static_cast<Calc6ViewControllerSub6IPAD*>(h.restart());
     EXPECT_TRUE(s->vpSwitch()->isOn());
     EXPECT_EQ(s->rangeSegmentedControl()->selectedSegmentIndex(), 1);
@@ -169,8 +178,21 @@ TEST(FourierScreen, FirstVisitHarmonicsAndSine) {
     s->waveformSegmentedControlChanged(2);
     EXPECT_TRUE(s->harmonicsShown());
     EXPECT_EQ(s->formulaName(), "Calc6_sub11_pic03");
+    // Left on the sine and shown again, it starts as a new page: the
+    // harmonics' controls in view until its first update.
+    h.moveSlider(s->fourierFactorSlider(), 20.6);
+    s->waveformSegmentedControlChanged(0);
+    ASSERT_TRUE(s->showsAgainAsLeft());
     s->disappear(false);
     EXPECT_EQ(ScreenTimer::activeCount(), 0);
+    EXPECT_EQ(s->fourierFactorSlider()->value(), 20);
+    s->appear(false);
+    EXPECT_TRUE(s->harmonicsShown());
+    EXPECT_EQ(w->model(WaveLayerBase::FourierFactor), 0);
+    ScreenTimer::advance(600);
+    EXPECT_FALSE(s->harmonicsShown());
+    EXPECT_EQ(w->model(WaveLayerBase::FourierFactor), 20);
+    s->disappear(false);
     // Damaged: harmonics beyond 50 and an unknown waveform.
     store().setInteger(99, "C6S11SL_1_SndVal");
     store().setInteger(17, "Calc6Sub11SegControlWaveform");
