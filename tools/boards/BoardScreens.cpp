@@ -290,7 +290,21 @@ void BoardList::viewDidLoad() {
 }
 
 void BoardList::viewWillDisappear(bool animated) {
-    if (auto* p = pushed_) p->disappear(animated);
+    if (auto* p = pushed_) {
+        pushed_ = nullptr;
+        p->disappear(animated);
+        stack_->removeWidget(p);
+        p->deleteLater();
+        stack_->setCurrentIndex(0);
+    }
+    if (!isRoot_) {
+        isRoot_ = true;
+        title_->setText(boardLevelTitle());
+        reload();
+    }
+    selectedRootRow_ = 0;
+    yContentOffset_ = 0;
+    table_->verticalScrollBar()->setValue(0);
 }
 
 int BoardList::rowCount() const { return isRoot_ ? int(data_.boards.size()) : int(data_.toc.size()); }

@@ -68,6 +68,9 @@ class BoardList : public ohm::ViewController {
     Q_OBJECT
 public:
     BoardList(int maker, QWidget* parent = nullptr);
+    // Leaving takes it back to its boards from the top, as a new one opens:
+    // the board opened is not stored.
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
     int maker() const { return maker_; }
     bool isRoot() const { return isRoot_; }
     bool viewPushed() const { return pushed_ != nullptr; }

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <map>
@@ -176,6 +178,27 @@ TEST(BoardList, BoardTopicPageAndBackWithTheShippedList) {
     EXPECT_TRUE(s->isRoot());
     EXPECT_EQ(s->titleLabel()->text(), "Raspberry Pi: Browse Boards");
     Q_UNUSED(saved);
+}
+
+// Left on a board's page and shown again as a host shows it, the list
+// reads as a new one: the maker's boards from the top.
+TEST(BoardList, LeftOnABoardsPageItIsShownAgainAsANewList) {
+    ScreenHarness h;
+    auto* s = h.open<Calc22ViewControllerSub2IPHONE>();
+    s->selectRow(1);
+    s->selectRow(6);
+    QPointer<ohm::ViewController> page = s->pushedPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(s->showsAgainAsLeft());
+    s->disappear(false);
+    s->appear(false);
+    h.settle();
+    EXPECT_FALSE(page && page->isOnDisplay());
+    EXPECT_FALSE(s->viewPushed());
+    EXPECT_TRUE(s->isRoot());
+    EXPECT_EQ(s->titleLabel()->text(), "Raspberry Pi: Browse Boards");
+    EXPECT_EQ(s->rowText(0), "Raspberry Pi 4 Model B");
+    EXPECT_EQ(s->tableView()->verticalScrollBar()->value(), 0);
 }
 
 // Every maker lists its current main boards, and every text and picture a board names is there,
