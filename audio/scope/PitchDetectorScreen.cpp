@@ -227,6 +227,13 @@ void Calc6ViewControllerSub5IPAD::viewWillDisappear(bool) {
     refreshTimer_->stop();
     microphone_.reset();
     closeUnitPopover();
+    // Shown again it reads as a new one until its first refresh.
+    lastFrequency_ = 0;
+    hz_->setText(QStringLiteral("– Hz"));
+    khz_->setText(QStringLiteral("– kHz"));
+    for (int t : {1, 3}) tLabels_[size_t(t)]->clear();
+    for (auto* field : fields_) field->setText(QString());
+    for (int tag = 0; tag < 2; ++tag) titleUnitButton(tag);
 }
 
 void Calc6ViewControllerSub5IPAD::closeUnitPopover() {

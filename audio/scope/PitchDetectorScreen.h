@@ -29,6 +29,8 @@ public:
     explicit Calc6ViewControllerSub5IPAD(QWidget* parent = nullptr);
     ~Calc6ViewControllerSub5IPAD() override;
     void decodePicturesAhead() const override;
+    // Its units are stored; leaving ends the capture and clears the read-outs, as a new one shows them.
+    bool showsAgainAsLeft() const override { return !runsAnything({refreshTimer_}); }
 
     static constexpr double kSpeedOfSound = 343.0;  // m/s
     static const QStringList& timeUnits();    // "Auto", "ps", ..., "hours"

@@ -148,6 +148,29 @@ TEST(PitchDetector, LeavingStopsEverythingAndNoDeviceSaysSo) {
     NullCapture::setInputAvailable(true);
 }
 
+// Left after a tone and shown again as a host shows it, it reads as a new
+// one until its first refresh, and listens again.
+TEST(PitchDetector, ShownAgainItReadsAsANewOne) {
+    ScreenHarness h;
+    auto* s = h.open<Calc6ViewControllerSub5IPAD>();
+    const auto look = [](Calc6ViewControllerSub5IPAD* d) {
+        QStringList out{d->hzValueLabel()->text(), d->hzValueLabel2()->text()};
+        for (int i = 0; i < 5; ++i) out << d->tLabel(i)->text();
+        for (int tag = 0; tag < 2; ++tag) out << d->resultTextField(tag)->text() << d->resultUnitButton(tag)->text();
+        return out.join(QStringLiteral(" | "));
+    };
+    NullCapture::latest()->feed(tone(441, 44100));
+    s->updateFrequencyLabel();
+    ASSERT_EQ(s->hzValueLabel()->text(), "441.0 Hz");
+    ASSERT_TRUE(s->showsAgainAsLeft());
+    s->disappear(false);
+    s->appear(false);
+    EXPECT_TRUE(s->refreshTimer()->isActive());
+    EXPECT_TRUE(s->microphone()->isRunning());
+    const QString again = look(s);
+    EXPECT_EQ(again, look(static_cast<Calc6ViewControllerSub5IPAD*>(h.restart())));
+}
+
 TEST(PitchDetector, PictureClickZoomsOnceThroughThePhoneHost) {
     ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
     auto* s = h.open<Calc6ViewControllerSub5IPAD>();
