@@ -69,6 +69,9 @@ void Calc35ViewControllerSub1IPAD::viewDidLoad() {
         auto* l = new ohm::FitPicture;
         l->setObjectName(name);
         l->setProperty("image", img);
+        // At its own size until laid out: fitted first to a new widget's
+        // size, it was scaled down only to be fitted again at the layout's width.
+        if (!img.isNull()) l->resize(ohm::ImageOps::pointSize(img).toSize());
         l->setImage(img);
         l->setCursor(Qt::PointingHandCursor);
         l->onClick = [this, l] { zoom(l); };

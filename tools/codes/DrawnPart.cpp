@@ -32,6 +32,9 @@ QLabel* zoomablePicture(const QString& name, QWidget* screen) {
     QImage img = ohm::Resources::image(name);
     if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
     if (img.isNull()) return pic;
+    // At its own size until laid out: fitted first to a new widget's size,
+    // it was scaled down only to be fitted again at the layout's width.
+    pic->resize(ohm::ImageOps::pointSize(img).toSize());
     pic->setImage(img);
     pic->setCursor(Qt::PointingHandCursor);
     pic->onClick = [screen, img] {

@@ -11,6 +11,7 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/FitPicture.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
@@ -44,7 +45,11 @@ QWidget* ledPackagePicture() {
     // Shrinks beside the resistor on a narrow page.
     auto* l = new ohm::FitPicture;
     l->setObjectName("schematicImage04");
-    l->setImage(ohm::Resources::image("Calc10_sub01_pic04", v));
+    const QImage img = ohm::Resources::image("Calc10_sub01_pic04", v);
+    // At its own size until laid out: fitted first to a new widget's size,
+    // it was scaled down only to be fitted again at the layout's width.
+    l->resize(ohm::ImageOps::pointSize(img).toSize());
+    l->setImage(img);
     return l;
 }
 

@@ -67,6 +67,10 @@ QLabel* OpAmpPage::addPicture(QWidget* page, const PagePicture& picture, bool zo
     // Drawn at the width the page gives it: a narrow page shrinks it, LEDs
     // and switches over it included.
     auto* l = new ohm::FitPicture(page);
+    // At its own size until the page is laid out: fitted first to a new
+    // widget's size, it was scaled down from the whole drawing only to be
+    // fitted again at the width the layout gives, most often its own.
+    l->resize(ohm::ImageOps::pointSize(img).toSize());
     l->setProperty("image", img);
     l->setImage(img);
     const int index = int(pictures_.size());

@@ -69,6 +69,9 @@ QImage formulaImage(const QString& name) {
 // A formula that zooms at a tap, narrower on a narrow page.
 ohm::FitPicture* formulaPicture(const QImage& img) {
     auto* f = new ohm::FitPicture;
+    // At its own size until laid out: fitted first to a new widget's size,
+    // it was scaled down only to be fitted again at the layout's width.
+    f->resize(ohm::ImageOps::pointSize(img).toSize());
     f->setImage(img);
     f->setCursor(Qt::PointingHandCursor);
     f->onClick = [f] {
