@@ -41,13 +41,19 @@ T& forPicture(PerPicture<T>& kept, qint64 picture) {
 // The pictures' pixels, kept while the pictures stay: the texts over them are
 // placed one after another on every key, in turn over each of a screen's
 // pictures (up to three), so one kept picture was converted again each time.
+// Premultiplied pixels are kept as the pixmap holds them and read straight
+// where a text looks: converting the whole picture was most of a first
+// opening's placing, for the few places a text looks at.
 const QImage& pixelsOf(const QPixmap& pm) {
     static PerPicture<QImage> kept;
     // The pixmaps go with their group's pictures, and with them what they key.
     static const bool letGo = (ohm::Resources::whenHeldLetGo([] { kept = {}; }), true);
     (void)letGo;
     QImage& pixels = forPicture(kept, pm.cacheKey());
-    if (pixels.isNull()) pixels = ohm::straightAlpha(pm.toImage());
+    if (pixels.isNull()) {
+        const QImage img = pm.toImage();
+        pixels = img.format() == QImage::Format_ARGB32_Premultiplied ? img : ohm::straightAlpha(img);
+    }
     return pixels;
 }
 
@@ -208,7 +214,10 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
     if (places.tried > steps.size()) return keep(at);
     const QImage& img = pixelsOf(pm);
     const double dpr = pm.devicePixelRatio();
-    const QRgb ground = img.pixel(0, 0);
+    // ARGB32, or premultiplied read straight: the same colours either way.
+    const bool premultiplied = img.format() == QImage::Format_ARGB32_Premultiplied;
+    const auto straight = [premultiplied](QRgb c) { return premultiplied ? ohm::straightPixel(c) : c; };
+    const QRgb ground = straight(reinterpret_cast<const QRgb*>(img.constScanLine(0))[0]);
     auto ink = [ground](QRgb c) { return ohm::ImageOps::isInk(c, ground); };
     auto clearOfTheDrawing = [&](QPoint p) {
         const QRect box = places.glyphs.translated(p);
@@ -216,9 +225,9 @@ QPoint CalculatorScreen::offTheDrawing(const QLabel* pic, const QLabel* l, QPoin
         const QRect px = QRectF(QPointF(box.topLeft() - drawn.topLeft()) * dpr, QSizeF(box.size()) * dpr).toRect() &
                          img.rect();
         for (int y = px.top(); y <= px.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));  // ARGB32, as kept
+            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
             for (int x = px.left(); x <= px.right(); ++x)
-                if (ink(line[x])) return false;
+                if (ink(straight(line[x]))) return false;
         }
         return true;
     };
