@@ -68,6 +68,14 @@ void VoltageRangeView::setVoltageRange(const LogicCircuits::Levels* levels) {
     update();
 }
 
+void VoltageRangeView::endDissolve() {
+    if (!dissolving()) return;
+    anim_->stop();
+    previous_ = QPixmap();
+    dissolve_ = 1.0;
+    update();
+}
+
 bool VoltageRangeView::dissolving() const { return anim_ && anim_->state() == QAbstractAnimation::Running; }
 
 double VoltageRangeView::yOf(double volts) const {
@@ -191,6 +199,11 @@ void Calc34ViewControllerSub1IPAD::viewDidLoad() {
         showResult();
     });
     showResult();
+}
+
+void Calc34ViewControllerSub1IPAD::viewWillDisappear(bool) {
+    chart_->endDissolve();
+    picker_->selectRow(int(ohm::settings().get(kFamilyRow)), 0, true);
 }
 
 void Calc34ViewControllerSub1IPAD::showResult() {

@@ -28,6 +28,8 @@ public:
     std::vector<QRectF> fills() const;
     double thresholdY() const;
     bool dissolving() const;
+    // The running dissolve ended: the family alone, as a new view shows it.
+    void endDissolve();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -47,12 +49,15 @@ class Calc34ViewControllerSub1IPAD : public ohm::ViewController, public ToolScre
     Q_OBJECT
 public:
     explicit Calc34ViewControllerSub1IPAD(QWidget* parent = nullptr);
+    // Its family is stored; leaving ends the chart's dissolve and puts the wheel on it.
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
     ohm::WheelPicker* picker() const { return picker_; }
     QLabel* header() const { return header_; }
     VoltageRangeView* chart() const { return chart_; }
 
 protected:
     void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     void showResult();

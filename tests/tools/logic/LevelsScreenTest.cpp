@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 
@@ -50,6 +51,23 @@ TEST(LogicLevelsScreen, EveryRowPaintsItsBandsInOrder) {
     const auto f = s->chart()->fills();
     EXPECT_NEAR(f[0].top(), s->chart()->padding(), 1e-9);
     EXPECT_GT(f[4].top(), f[3].top());
+}
+
+// Left while its chart dissolves and shown again as a host shows it, it
+// reads as a new one: the stored family alone, the wheel on it.
+TEST(LogicLevelsScreen, ShownAgainItReadsAsANewOne) {
+    ScreenHarness h;
+    auto* s = h.open<Calc34ViewControllerSub1IPAD>();
+    s->picker()->selectRow(6, 0, false, true);
+    ASSERT_TRUE(s->chart()->dissolving());
+    ASSERT_TRUE(s->showsAgainAsLeft());
+    s->disappear(false);
+    s->appear(false);
+    EXPECT_FALSE(s->chart()->dissolving());
+    EXPECT_EQ(s->picker()->selectedRow(0), 6);
+    EXPECT_EQ(s->chart()->voltageRange(), &LogicCircuits::family(6));
+    const QImage again = s->chart()->grab().toImage();
+    EXPECT_EQ(again, static_cast<Calc34ViewControllerSub1IPAD*>(h.restart())->chart()->grab().toImage());
 }
 
 TEST(LogicLevelsScreen, RowsReadLightBlueOnBlackInBothAppearances) {
