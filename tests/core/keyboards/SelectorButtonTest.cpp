@@ -77,3 +77,27 @@ TEST(SelectorButtonPad, ButtonCarriesTagAndSelection) {
     EXPECT_TRUE(b.styleSheet().contains("rgb(71,196,255)"));
     DeviceProfile::setCurrent(DeviceProfile());
 }
+
+// A tile's border says whether it is the subtool shown, as often as the
+// choice moves to it and away, in either appearance.
+TEST(SelectorButtonPad, ChosenTileDrawsItsBorderInTheAccent) {
+    test::TempDataDir dir;
+    setPad(768, 1024);
+    struct Case { bool dark; QRgb chosen; };
+    for (const Case c : {Case{false, qRgb(0, 0, 255)}, Case{true, qRgb(71, 196, 255)}}) {
+        SettingsStore::standard().setBool(c.dark, "UseDarkMode");
+        QWidget strip;
+        strip.resize(400, 200);
+        QPushButton b(&strip);
+        SelectorButtonPad::createSelectorButton(&b, 0, 2);
+        strip.show();
+        for (const bool chosen : {true, false, true, false}) {
+            SelectorButtonPad::setStateOfSelectorButton(&b, chosen);
+            const QImage drawn = b.grab().toImage();
+            for (const QPoint at : {QPoint(drawn.width() / 2, 0), QPoint(0, drawn.height() / 2)})
+                EXPECT_EQ(drawn.pixel(at) & 0xffffff, (chosen ? c.chosen : qRgb(128, 128, 128)) & 0xffffff)
+                    << "dark " << c.dark << " chosen " << chosen;
+        }
+    }
+    DeviceProfile::setCurrent(DeviceProfile());
+}
