@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 #include "core/values/ResultConvert.h"
 #include "platform/foundation/AppState.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "tools/decibel/formulas/DecibelFormulas.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 
 using namespace DecibelFormulas;
@@ -72,9 +75,46 @@ public:
     std::function<void()> onResize;
 
 protected:
+    // Painted whole on the same ground as the last whole paint, the scale
+    // is the pixels that paint left: drawing its hundreds of ticks and texts
+    // again cost most of the screen's showing again.
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        nomogram::draw(p, layout_(), ohm::AppState::useDarkMode() ? Qt::white : Qt::black);
+        const nomogram::Layout l = layout_();
+        const QColor ink = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        const std::optional<ohm::ImageOps::WindowPixels> to = ohm::ImageOps::windowPixels(this, device, offset, sharedPainter());
+        // The part of it in the window, all of it painted now.
+        const QRect shown = to ? QRect(to->origin, size()) & to->picture->rect() : QRect();
+        const bool whole = to && to->picture->devicePixelRatio() == 1.0 && !shown.isEmpty() &&
+                           (QRegion(shown) - to->clip).isEmpty();
+        if (!whole) {
+            QPainter p(this);
+            nomogram::draw(p, l, ink);
+            return;
+        }
+        const QRect part = shown.translated(-to->origin);
+        const auto sameGround = [&] {
+            if (kept_->ground.format() != to->picture->format()) return false;
+            const size_t bytes = size_t(shown.width()) * 4;
+            for (int y = 0; y < shown.height(); ++y)
+                if (std::memcmp(to->picture->constScanLine(shown.y() + y) + size_t(shown.x()) * 4, kept_->ground.constScanLine(y),
+                                bytes) != 0)
+                    return false;
+            return true;
+        };
+        if (kept_ && kept_->kind == l.kind && kept_->width == l.width && kept_->margin == l.margin &&
+            kept_->letter == l.letter && kept_->ink == ink && kept_->part == part && sameGround()) {
+            ohm::ImageOps::copyOpaque(*to, part.topLeft(), kept_->drawn, kept_->drawn.rect());
+            return;
+        }
+        QImage ground = to->picture->copy(shown);
+        {
+            QPainter p(this);
+            nomogram::draw(p, l, ink);
+        }
+        setProperty("drawings", property("drawings").toInt() + 1);
+        kept_ = Kept{l.kind, l.width, l.margin, l.letter, ink, part, std::move(ground), to->picture->copy(shown)};
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
@@ -83,6 +123,15 @@ protected:
 
 private:
     std::function<nomogram::Layout()> layout_;
+    struct Kept {
+        nomogram::Kind kind;
+        double width, margin;
+        QChar letter;
+        QColor ink;
+        QRect part;  // of the view
+        QImage ground, drawn;
+    };
+    std::optional<Kept> kept_;
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "SameFrame.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/store/SettingsStore.h"
@@ -119,6 +120,26 @@ INSTANTIATE_TEST_SUITE_P(Idioms, NomogramScaleTexts,
                                            ScaleCase{"RatiosPad", true, ohm::Idiom::Pad},
                                            ScaleCase{"RatiosPhone", true, ohm::Idiom::Phone}),
                          [](const ::testing::TestParamInfo<ScaleCase>& i) { return std::string(i.param.name); });
+
+// Painted whole again on the same ground, the scale is the pixels its
+// drawing left; on another ground it is drawn again.
+TEST(DecibelNomogramScreen, ScalePaintedAgainIsThePixelsDrawn) {
+    ScreenHarness h;
+    auto* s = h.open<Calc32ViewControllerSub3IPAD>();
+    QWidget* view = s->scaleView();
+    QWidget& window = *view->window();
+    view->repaint();
+    const QImage drawn = ohm::test::shownIn(window, view);
+    const int drawings = view->property("drawings").toInt();
+    ASSERT_GT(drawings, 0);
+    view->repaint();
+    EXPECT_EQ(view->property("drawings").toInt(), drawings);
+    EXPECT_EQ(ohm::test::shownIn(window, view), drawn);
+    ohm::SettingsStore::standard().setBool(true, "UseDarkMode");
+    view->repaint();
+    EXPECT_EQ(view->property("drawings").toInt(), drawings + 1);
+    EXPECT_NE(ohm::test::shownIn(window, view), drawn);
+}
 
 // On the pad the slider's thumb travels the scale: at either end of the
 // slider it stands under the scale's first or last step.
