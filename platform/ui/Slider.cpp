@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <optional>
 
 #include "platform/ui/ImageOps.h"
@@ -99,7 +100,49 @@ private:
         p.drawComplexControl(QStyle::CC_Slider, at);
         return img;
     }
+    // A look's pictures, for every track of that look: a page's sliders
+    // mostly share one, and the next screen's too. Drawing them anew was
+    // most of a new track's first paint.
+    struct Shared {
+        QSize size;
+        qreal dpr;
+        int state, active, minimum, maximum;
+        Qt::LayoutDirection direction;
+        QPalette palette;
+        const QStyle* style;
+        QImage low, high, handle;
+        QPoint grooveAt, handleAt;
+        QRect startHandle;
+        bool drawnFor(const QStyleOptionSlider& o, qreal r, const QStyle* s) const {
+            return size == o.rect.size() && dpr == r && state == int(o.state) && active == int(o.activeSubControls) &&
+                   minimum == o.minimum && maximum == o.maximum && direction == o.direction && style == s &&
+                   palette == o.palette;
+        }
+    };
+    static std::list<Shared>& shared() {
+        static std::list<Shared> kept;
+        return kept;
+    }
     void keep(const QStyleOptionSlider& o, qreal dpr) {
+        std::list<Shared>& kept = shared();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            if (!it->drawnFor(o, dpr, style())) continue;
+            kept.splice(kept.begin(), kept, it);
+            low_ = it->low;
+            high_ = it->high;
+            handle_ = it->handle;
+            grooveAt_ = it->grooveAt;
+            handleAt_ = it->handleAt;
+            startHandle_ = it->startHandle;
+            return;
+        }
+        draw(o, dpr);
+        kept.push_front({o.rect.size(), dpr, int(o.state), int(o.activeSubControls), o.minimum, o.maximum, o.direction,
+                         o.palette, style(), low_, high_, handle_, grooveAt_, handleAt_, startHandle_});
+        // A few looks: a track's pictures are its groove's width by a few rows.
+        while (kept.size() > 8) kept.pop_back();
+    }
+    void draw(const QStyleOptionSlider& o, qreal dpr) {
         // Each picture cut to the pixels it inks, on whole device pixels of
         // the track's points (to be placed at whole points): the rest is
         // clear, and blending it over the page was most of the paint.

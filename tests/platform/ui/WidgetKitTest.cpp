@@ -509,6 +509,14 @@ TEST(Controls, SliderTrackPaintsAsTheStyleDrawsIt) {
             plain.setValue(v);
             EXPECT_LE(worst(grab(s.track()), grab(&plain)), 1);
         }
+        // Another track of the same look, which takes the first one's pictures.
+        Slider twin;
+        twin.setPalette(pal);
+        twin.resize(width, 22);
+        twin.layout()->activate();
+        twin.track()->setValue(top / 3);
+        plain.setValue(top / 3);
+        EXPECT_LE(worst(grab(twin.track()), grab(&plain)), 1);
         // Pressed on its handle: drawn sunken.
         for (QSlider* t : {s.track(), &plain}) {
             t->setValue(t->maximum() / 3);
