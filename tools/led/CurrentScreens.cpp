@@ -175,9 +175,12 @@ void Calc10ViewControllerSub4IPAD::place() {
     if (!pic) return;
     const QRect r = pixmapRect(pic);
     if (r.isEmpty()) return;
+    // Scaled again only for a new size: each appearance places the switch.
+    const bool scale = r.size() != switchPixmapsFor_.size();
+    switchPixmapsFor_ = r;
     for (QLabel* l : {opened_, closed_}) {
         const QImage img = l->property("image").value<QImage>();
-        if (!img.isNull())
+        if (scale && !img.isNull())
             l->setPixmap(QPixmap::fromImage(img.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         l->setGeometry(r);
     }

@@ -53,6 +53,7 @@ private:
     QPushButton* switchButton_ = nullptr;
     QLabel* hint_ = nullptr;
     ohm::ScreenTimer* hintTimer_ = nullptr;
+    QRect switchPixmapsFor_;  // the picture's rect the switch's layers were scaled to
 };
 
 class Calc10ViewControllerSub5IPAD : public LedRsetScreen {
