@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <list>
 #include <vector>
 
 #include "platform/ui/GlyphBlit.h"
@@ -80,15 +81,21 @@ private:
         QFont font, plain;
         QHash<quint32, bool> same;
     };
-    std::vector<Font> fonts_;  // few: the fonts labels and buttons use
+    // The fonts labels and buttons use, the latest used first: the screens
+    // use a few dozen between them, and a font let go for a newer one came
+    // back on the next screen to lay out its pairs again.
+    std::list<Font> fonts_;
     Font& kept(const QFont& f) {
-        for (Font& k : fonts_)
-            if (k.font == f) return k;
-        if (fonts_.size() >= 16) fonts_.erase(fonts_.begin());
+        for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+            if (it->font == f) {
+                if (it != fonts_.begin()) fonts_.splice(fonts_.begin(), fonts_, it);
+                return fonts_.front();
+            }
+        if (fonts_.size() >= 64) fonts_.pop_back();
         QFont plain = f;
         plain.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
-        fonts_.push_back({f, plain, {}});
-        return fonts_.back();
+        fonts_.push_front({f, plain, {}});
+        return fonts_.front();
     }
     static bool alike(const QString& t, const QFont& shaped, const QFont& plain) {
         const auto glyphs = [&t](const QFont& f, qreal& width) {
@@ -173,7 +180,7 @@ Raw& rawOf(const QFont& font) {
     if (last < raws.size() && raws[last]->font == font) return *raws[last];
     auto it = std::find_if(raws.begin(), raws.end(), [&font](const auto& k) { return k->font == font; });
     if (it == raws.end()) {
-        if (raws.size() >= 16) raws.erase(raws.begin());
+        if (raws.size() >= 64) raws.erase(raws.begin());  // as many as the fonts laid out unshaped
         raws.push_back(std::make_unique<Raw>(Raw{font, QRawFont::fromFont(font), {}, {}, {}, {}}));
         it = raws.end() - 1;
         (*it)->run.setRawFont((*it)->raw);
