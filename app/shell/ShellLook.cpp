@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QRegion>
 #include <QScrollArea>
 #include <QUrl>
 #include <QThreadPool>
@@ -102,29 +103,37 @@ bool onWholePixels(const QPainter& p, const QRectF& r) {
 // The quarter at the top left of `area`, mirrored into the other three.
 // The rows this paint shows are mirrored by hand, a band at a time, and drawn
 // one to one: a mirrored drawImage takes Qt's transformed path, several times
-// slower on a window's first paint.
+// slower on a window's first paint. Each rect of the paint's region is drawn
+// alone: the two tiles a change of subtool repaints span the window between
+// them, and so did their bounding rect.
 void drawMirrored(QPainter& p, const QRect& area, const QImage& quarter) {
-    QRect shown = area;
+    QRegion shown(area);
     if (const QPaintEngine* e = p.paintEngine(); e && !e->systemClip().isEmpty())
-        shown &= p.deviceTransform().inverted().mapRect(e->systemClip().boundingRect());
+        shown &= p.deviceTransform().inverted().map(e->systemClip());
     if (p.hasClipping()) shown &= p.clipBoundingRect().toAlignedRect();
-    if (shown.isEmpty()) return;
+    // A region of many small rects is drawn as one: each costs a draw.
+    if (shown.rectCount() > 8) shown = shown.boundingRect();
     constexpr int kBand = 16;
     const int w = area.width(), h = area.height(), half = quarter.width();
-    const int left = shown.left() - area.left(), right = left + shown.width();
-    const int top = shown.top() - area.top(), bottom = top + shown.height();
-    QImage band(shown.width(), std::min(kBand, shown.height()), QImage::Format_RGB32);
-    for (int y0 = top; y0 < bottom; y0 += kBand) {
-        const int rows = std::min(kBand, bottom - y0);
-        for (int k = 0; k < rows; ++k) {
-            const int y = y0 + k;
-            const auto* from = reinterpret_cast<const quint32*>(quarter.constScanLine(std::min(y, h - 1 - y)));
-            auto* to = reinterpret_cast<quint32*>(band.scanLine(k));
-            const int mid = std::clamp(half, left, right);
-            std::copy(from + left, from + mid, to);
-            for (int x = mid; x < right; ++x) to[x - left] = from[w - 1 - x];
+    QImage band;
+    for (const QRect& part : shown) {
+        const int left = part.left() - area.left(), right = left + part.width();
+        const int top = part.top() - area.top(), bottom = top + part.height();
+        if (band.width() < part.width() || band.height() < std::min(kBand, part.height()))
+            band = QImage(std::max(band.width(), part.width()), std::max(band.height(), std::min(kBand, part.height())),
+                          QImage::Format_RGB32);
+        for (int y0 = top; y0 < bottom; y0 += kBand) {
+            const int rows = std::min(kBand, bottom - y0);
+            for (int k = 0; k < rows; ++k) {
+                const int y = y0 + k;
+                const auto* from = reinterpret_cast<const quint32*>(quarter.constScanLine(std::min(y, h - 1 - y)));
+                auto* to = reinterpret_cast<quint32*>(band.scanLine(k));
+                const int mid = std::clamp(half, left, right);
+                std::copy(from + left, from + mid, to);
+                for (int x = mid; x < right; ++x) to[x - left] = from[w - 1 - x];
+            }
+            p.drawImage(QPointF(part.left(), area.top() + y0), band, QRectF(0, 0, part.width(), rows));
         }
-        p.drawImage(QPointF(shown.left(), area.top() + y0), band, QRectF(0, 0, shown.width(), rows));
     }
 }
 }  // namespace

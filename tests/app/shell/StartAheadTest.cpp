@@ -163,6 +163,16 @@ TEST(GradientBackground, QuartersMeetAboutTheCentreAlsoInAPartOfThePage) {
             }
             EXPECT_EQ(clipped, expected);
         }
+        // Two parts apart (the tiles a change of subtool repaints): those, and nothing between.
+        const QRegion parts = QRegion(0, 0, std::max(1, size.width() / 4), std::max(1, size.height() / 3)) +
+                              QRegion(size.width() * 3 / 4, size.height() * 2 / 3, size.width() - size.width() * 3 / 4,
+                                      size.height() - size.height() * 2 / 3);
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(Qt::red);
+        for (const QRect& part : parts) QPainter(&expected).drawImage(part.topLeft(), page.copy(part));
+        pixels->fill(Qt::red);
+        widget.repaint(parts);
+        EXPECT_EQ(pixels->copy(QRect(at, size)).convertToFormat(QImage::Format_RGB32), expected);
     }
 }
 
