@@ -213,6 +213,9 @@ void Calc6ViewControllerSub5IPAD::setUIMode() {
         // Shown at most this wide, scaled from all of its pixels.
         const int w = std::min(pad() ? 300 : 160, img.width());
         if (!img.isNull()) img.setDevicePixelRatio(double(img.width()) / w);
+        // Until laid out it stands at its own size: fitted first to a new widget's
+        // size, it was scaled down only to be fitted again at the layout's width.
+        if (!images_[size_t(i)]->testAttribute(Qt::WA_Resized) && !img.isNull()) images_[size_t(i)]->resize(ohm::ImageOps::pointSize(img).toSize());
         images_[size_t(i)]->setImage(img);
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ImageOps.h"
 #include "tools/basics/search/ResultGrid.h"
 #include "tools/decibel/formulas/DecibelFormulas.h"
 
@@ -260,6 +261,9 @@ void Calc32ViewControllerSub1IPAD::animateFormula() {
     variant.voltageLetter = letterV() ? 'v' : 'u';
     QImage img = ohm::Resources::image(QString("Calc32Sub1_pic0%1").arg(pic), variant);
     if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    // Until laid out it stands at its own size: fitted first to a new widget's
+    // size, it was scaled down only to be fitted again at the layout's width.
+    if (!formula_->testAttribute(Qt::WA_Resized) && !img.isNull()) formula_->resize(ohm::ImageOps::pointSize(img).toSize());
     formula_->setImage(img);
 }
 

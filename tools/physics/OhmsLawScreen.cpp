@@ -18,6 +18,7 @@
 #include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/foundation/ValuesContext.h"
 #include "tools/physics/formulas/PhysicsFormulas.h"
 
@@ -251,6 +252,9 @@ void Calc13ViewControllerIPAD::doAnimation(int seg) {
         p.drawImage(QRect(QPoint(0, 0), img.size()), over);
     }
     if (ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+    // Until laid out it stands at its own size: fitted first to a new widget's
+    // size, it was scaled down only to be fitted again at the layout's width.
+    if (!highlight_->testAttribute(Qt::WA_Resized) && !img.isNull()) highlight_->resize(ohm::ImageOps::pointSize(img).toSize());
     highlight_->setImage(img);
     highlight_->setProperty("segment", seg);
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ImageOps.h"
 #include "tools/basics/NoteLine.h"
 #include "tools/basics/dividers/DividerTexts.h"
 #include "tools/basics/formulas/DividerFormulas.h"
@@ -176,6 +177,9 @@ void Calc1ViewControllerSub3bIPAD::layoutForMode() {
         variant.voltageLetter = ohm::settings().get(ohm::Key::VoltageCharacterType) == "V" ? 'v' : 'u';
         QImage img = ohm::Resources::image(kFormulas[mode_], variant);
         if (!img.isNull() && ohm::AppState::useDarkMode()) img = InvertImage::inverseColor(img);
+        // Until laid out it stands at its own size: fitted first to a new widget's
+        // size, it was scaled down only to be fitted again at the layout's width.
+        if (!formula_->testAttribute(Qt::WA_Resized) && !img.isNull()) formula_->resize(ohm::ImageOps::pointSize(img).toSize());
         formula_->setImage(img);
         if (shownMode_ != mode_) ohm::Animations::fade(formula_, 0, 1, 0.5);
     }
