@@ -238,6 +238,27 @@ void ToneGenerator::stop() {
     stream_.reset();
 }
 
+void ToneGenerator::reset() {
+    stop();
+    for (unsigned i = 0; i < numChannels; ++i) {
+        ToneChannel& c = channels_[i];
+        for (auto* v : {&c.frequency, &c.amplitude, &c.phase, &c.envelopeGain, &c.phaseOffset}) v->store(0.0);
+        c.envelopeState = Attack;
+        c.waveform = Sine;
+    }
+    filterIsOn.store(true);
+    mode = SingleTone;
+    balance.store(0.0);
+    cutOffFrequency.store(1000.0);
+    filterType = LowPass;
+    noise.store(1);
+    outputGain.store(1.0);
+    mismatches_.store(0);
+    noise_ = NoiseState{};
+    custom_ = customFilter(cutOffFrequency.load(R), LowPass);
+    lastError_.clear();
+}
+
 void ToneGenerator::pausePlaying() {
     for (unsigned i = 0; i < numChannels && i < 2; ++i) channels_[i].envelopeState.store(Release, R);
 }

@@ -121,6 +121,9 @@ public:
     static void prepare();
     // Ends the stream at once (no fade); returns once no render call runs.
     void stop();
+    // Stopped, and back as made: its settings and what rendering left in the
+    // channels and the noise (a level still up would start the next attack there).
+    void reset();
     // Release on every channel; the stream keeps running, silent at the end.
     void pausePlaying();
     bool getPlayState() const { return stream_ != nullptr; }

@@ -354,6 +354,20 @@ void FrequencyGeneratorViewController::viewWillDisappear(bool) {
     if (limitsPopover_) limitsPopover_->dismiss(false);
     playSequenceObservation_.reset();
     if (sequencePopover_) sequencePopover_->dismiss(false);
+    if (tone_) standAsNew();
+}
+
+void FrequencyGeneratorViewController::standAsNew() {
+    generator_->reset();
+    generator_->filterIsOn = ohm::settings().get(ohm::Key::QovAppFilterSwitch);
+    lastBalanceState_ = std::nanf("");
+    timedPlaybackLabel_->hide();
+    timedPlaybackLabel_->clear();
+    noticeLabel_->hide();
+    noticeLabel_->clear();
+    if (ohm::audio::backend() == ohm::audio::Backend::Null && ohm::audio::backendChosen()) showNotice(text("nullDeviceText"));
+    if (auto* e = entry()) e->reload();
+    tone_->updateWaveformButtons();
 }
 
 // ---- balance and waveform, which every page plays

@@ -181,6 +181,8 @@ private:
     void showNotice(const QString& text);
     void engineLost();
     void applyStyle();
+    // The tone page after leaving, as a new one stands (the store read again, a new engine's settings).
+    void standAsNew();
     void handlePlaySequence(const ohm::Notification& n);
     QPushButton* addToolButton(const QString& title, const char* name);
     // The popover of `kind`, the previous one closed, for a content to be built in.

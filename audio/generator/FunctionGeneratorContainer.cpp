@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -94,6 +96,17 @@ MasterVolumeView::MasterVolumeView(QWidget* parent) : QWidget(parent) {
     Generator::state().outputVolume = storedVolume();
     slider_->setValue(Generator::state().outputVolume);
     connect(slider_, &ohm::Slider::valueChanged, this, [this](double x) { setVolume(float(x)); });
+    checkIfMuted();
+}
+
+void MasterVolumeView::fromStore() {
+    Generator::state().outputVolume = storedVolume();
+    {
+        const QSignalBlocker quiet(slider_);
+        slider_->setValue(Generator::state().outputVolume);
+    }
+    caption_->setText(MyVolume::masterVolumeText());
+    popup_->hide();
     checkIfMuted();
 }
 
@@ -191,7 +204,7 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
     v->addWidget(title_);
     // A page taller than the window scrolls instead of squeezing its controls
     // below the size their texts need.
-    auto* scroll = new PageScroll(this);
+    auto* scroll = scroll_ = new PageScroll(this);
     scroll->setObjectName("pageScrollArea");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -237,6 +250,18 @@ void Calc6ViewControllerSub4IPAD::viewWillAppear(bool) {
 void Calc6ViewControllerSub4IPAD::viewWillDisappear(bool) {
     // The page stops its own sound when it leaves.
     if (page_ && page_->isOnDisplay()) page_->disappear(false);
+    if (!generator_ || generator_->page() != 0) return;
+    // Shown again, it stands as a new one: what it read from the store, the page at its top.
+    Generator::state().amplitude = ohm::settings().get(ohm::Key::AmplitudeSlider);
+    volume_->fromStore();
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+bool Calc6ViewControllerSub4IPAD::showsAgainAsLeft() const {
+    if (!generator_ || generator_->page() != 0) return false;
+    // The tone page's timers end as it leaves (its stop, countdown and beat gate).
+    const QList<ohm::ScreenTimer*> ended = generator_->findChildren<ohm::ScreenTimer*>();
+    return !runsAnything({ended.begin(), ended.end()});
 }
 
 void Calc6ViewControllerSub4IPAD::segmentedControlClicked(int i) {

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class FrequencyGeneratorViewController;
 class JupViewController;
 namespace ohm {
@@ -29,6 +30,8 @@ public:
     void setVolume(float v);  // as a change of the slider
     std::function<void(float)> masterVolumeAdjusted;
     static float storedVolume();
+    // The stored volume and its caption, no display: as made.
+    void fromStore();
 
 private:
     void delayedVolumeUpdate();
@@ -56,6 +59,8 @@ public:
     void segmentedControlClicked(int index);
     static QString titleForPage(int page);
     void decodePicturesAhead() const override;  // its pages' pictures on the selector
+    // On the tone page: leaving stops its sound and puts it back as a new one stands.
+    bool showsAgainAsLeft() const override;
 
 protected:
     explicit Calc6ViewControllerSub4IPAD(bool phone, QWidget* parent);
@@ -69,6 +74,7 @@ private:
     bool phone_ = false;
     ohm::SegmentedControl* segments_ = nullptr;
     QLabel* title_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QWidget* area_ = nullptr;
     MasterVolumeView* volume_ = nullptr;
     ohm::ViewController* page_ = nullptr;

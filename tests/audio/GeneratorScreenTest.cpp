@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cmath>
 #include <utility>
@@ -655,6 +657,83 @@ TEST(GeneratorPages, NothingRunsAfterASwitchOrClose) {
     h.press(c->generatorPage()->playPauseButton());
     h.close();
     EXPECT_EQ(ScreenTimer::activeCount(), 0);
+}
+
+namespace {
+// What the tone page shows and what its engine would play: every control's
+// text, state and look, the drawn wave and the engine's settings.
+QString toneLook(Calc6ViewControllerSub4IPAD* c) {
+    QStringList out;
+    for (QWidget* w : c->findChildren<QWidget*>()) {
+        QString line = QStringLiteral("%1 %2 %3").arg(w->metaObject()->className(), w->objectName()).arg(w->isVisibleTo(c));
+        if (auto* l = qobject_cast<QLabel*>(w)) line += " " + l->text() + QString::number(ohm::PageKit::fadedOut(l));
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) line += QStringLiteral(" %1 %2").arg(b->text()).arg(b->isChecked());
+        if (auto* f = qobject_cast<QLineEdit*>(w))
+            line += QStringLiteral(" %1 %2 %3").arg(f->text()).arg(SinglePage::isMarkedWarning(f)).arg(f->palette().color(QPalette::Text).name());
+        if (auto* s = qobject_cast<ohm::Slider*>(w)) line += QStringLiteral(" %1 %2 %3").arg(s->value()).arg(s->minimumValue()).arg(s->maximumValue());
+        if (auto* g = qobject_cast<ohm::SegmentedControl*>(w)) line += QStringLiteral(" %1").arg(g->selectedSegmentIndex());
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) line += QStringLiteral(" %1").arg(a->verticalScrollBar()->value());
+        line += QStringLiteral(" %1 %2").arg(w->styleSheet()).arg(w->graphicsEffect() != nullptr);
+        out << line;
+    }
+    FrequencyGeneratorViewController* g = c->generatorPage();
+    const auto& wave = g->waveformView()->wave();
+    out << QStringLiteral("wave %1 %2 %3 %4 %5").arg(wave.frequency).arg(wave.amplitude).arg(wave.waveform).arg(wave.bandLimit).arg(wave.balance);
+    auto& e = g->generator();
+    const auto& ch = e.channel(0);
+    out << QStringLiteral("engine %1 %2 %3 %4 %5 %6 %7 %8 %9")
+               .arg(ch.frequency.load()).arg(ch.amplitude.load()).arg(ch.envelopeGain.load()).arg(ch.phase.load())
+               .arg(int(ch.envelopeState.load())).arg(int(ch.waveform.load())).arg(e.balance.load()).arg(e.filterIsOn.load())
+               .arg(e.outputGain.load());
+    return out.join('\n');
+}
+}  // namespace
+
+// Left while sounding, with a frequency typed out of range after one in
+// range, another waveform, the page scrolled and a notice up, the tone page
+// goes silent as it leaves and, shown again, reads and would play as one
+// built anew from the store.
+TEST(GeneratorContainer, ShownAgainTheTonePageReadsAsANewOne) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto* c = openOn(h, 0);
+    auto* g = c->generatorPage();
+    h.press(g->waveformButton(2));
+    h.clear(g->textField1());
+    h.type(g->textField1(), "440");
+    h.press(g->playPauseButton());
+    ASSERT_NE(nullStream(g), nullptr);
+    nullStream(g)->pull(4410, 441);
+    h.type(g->textField1(), "00");  // 44000 Hz: past the range, the tone pauses
+    h.press(g->playPauseButton());
+    nullStream(g)->pull(441, 441);
+    ASSERT_GT(g->generator().channel(0).envelopeGain.load(), 0.0);
+    g->findChild<QLabel*>("noticeLabel")->setText("No output device");
+    g->findChild<QLabel*>("noticeLabel")->show();
+    auto* scroll = c->findChild<QScrollArea*>("pageScrollArea");
+    c->resize(c->width(), 300);
+    h.settle();
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    ASSERT_GT(scroll->verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(c->showsAgainAsLeft());
+    c->disappear(false);
+    EXPECT_EQ(ohm::audio::NullStream::latest(), nullptr) << "leaving ends the sound at once";
+    EXPECT_FALSE(c->runsAnything());
+    c->hide();
+    c->show();
+    c->resize(c->width(), 300);
+    c->appear(false);
+    h.settle();
+    ASSERT_EQ(c->generatorPage(), g);
+    const QString again = toneLook(c);
+    auto* fresh = static_cast<Calc6ViewControllerSub4IPAD*>(h.restart());
+    fresh->resize(fresh->width(), 300);
+    h.settle();
+    EXPECT_EQ(again.toStdString(), toneLook(fresh).toStdString());
+
+    // The other pages are made anew.
+    fresh->segmentedControlClicked(1);
+    EXPECT_FALSE(fresh->showsAgainAsLeft());
 }
 
 #include <QApplication>

@@ -89,13 +89,24 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
         updateSlider();
     });
 
+    fromStore();
+}
+
+void FrequencyEntry::fromStore() {
     // The stored frequency, as the field last showed it.
     const QString stored = QString::fromStdString(ohm::settings().get(ohm::Key::QovTF1DVal));
     field->setText(stored);
     frequency_ = typedHz(stored);
-    if (inRange()) lastValidFrequency_ = frequency_;
+    lastValidFrequency_ = inRange() ? frequency_ : 1000;
     configureSlider();
     limitsChanged();
+}
+
+void FrequencyEntry::reload() {
+    mark(true);
+    ohm::PageKit::fadeOut(outOfRangeLabel, false);
+    outOfRangeLabel->hide();
+    fromStore();
 }
 
 void FrequencyEntry::theme() {

@@ -21,6 +21,8 @@ public:
     // The field, the slider and the scale choice, one grid row each, from the store.
     void build(QGridLayout* grid, int& row);
     void theme();
+    // As build() left it: the stored frequency, no mark, the out-of-range line not yet shown.
+    void reload();
 
     double frequency() const { return frequency_; }
     // The last frequency in range, the one the channel plays.
@@ -68,6 +70,7 @@ public:
     QPushButton* maxButton = nullptr;
 
 private:
+    void fromStore();
     // The channel takes an in-range frequency, without a redraw.
     void setChannel(double hz);
     // Starts the sound when the frequency is in range and it is silent; stops it when out of range.
