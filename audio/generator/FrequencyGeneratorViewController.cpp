@@ -362,10 +362,17 @@ void FrequencyGeneratorViewController::standAsNew() {
     generator_->filterIsOn = ohm::settings().get(ohm::Key::QovAppFilterSwitch);
     lastBalanceState_ = std::nanf("");
     timedPlaybackLabel_->hide();
-    timedPlaybackLabel_->clear();
-    noticeLabel_->hide();
-    noticeLabel_->clear();
-    if (ohm::audio::backend() == ohm::audio::Backend::Null && ohm::audio::backendChosen()) showNotice(text("nullDeviceText"));
+    if (!timedPlaybackLabel_->text().isEmpty()) timedPlaybackLabel_->clear();
+    // The notice a new page shows, if any. Shown again, the same one stays:
+    // hidden and shown, the word-wrapped line laid the page out twice.
+    const bool nullChosen = ohm::audio::backend() == ohm::audio::Backend::Null && ohm::audio::backendChosen();
+    const QString notice = nullChosen ? text("nullDeviceText") : QString();
+    if (!notice.isEmpty()) {
+        if (noticeLabel_->isHidden() || noticeLabel_->text() != notice) showNotice(notice);
+    } else {
+        noticeLabel_->hide();
+        if (!noticeLabel_->text().isEmpty()) noticeLabel_->clear();
+    }
     if (auto* e = entry()) e->reload();
     tone_->updateWaveformButtons();
 }
