@@ -155,6 +155,18 @@ void FrequencyGeneratorViewController::waveChanged() { page_->waveChanged(); }
 // ---- building
 
 void FrequencyGeneratorViewController::viewDidLoad() {
+    readStore();
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(12, 8, 12, 8);
+    // The tool's title above names the page: the heading of tag 0 would say it twice.
+    page_->build(v);
+    buildPlayRow(v);
+    v->addStretch(1);
+    setTexts();
+    applyStyle();
+}
+
+void FrequencyGeneratorViewController::readStore() {
     clearAllFlags();
     auto& st = state();
     st.loadLimits();
@@ -166,14 +178,6 @@ void FrequencyGeneratorViewController::viewDidLoad() {
         const int64_t rep = ohm::settings().get(ohm::Key::QovRepeatButtonStateID);
         ohm::settings().set(ohm::Key::RepeatIsOn, rep == 1 || rep == 2);
     }
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(12, 8, 12, 8);
-    // The tool's title above names the page: the heading of tag 0 would say it twice.
-    page_->build(v);
-    buildPlayRow(v);
-    v->addStretch(1);
-    setTexts();
-    applyStyle();
 }
 
 QLabel* FrequencyGeneratorViewController::makeHeader(int tag) {
@@ -354,10 +358,11 @@ void FrequencyGeneratorViewController::viewWillDisappear(bool) {
     if (limitsPopover_) limitsPopover_->dismiss(false);
     playSequenceObservation_.reset();
     if (sequencePopover_) sequencePopover_->dismiss(false);
-    if (tone_) standAsNew();
+    standAsNew();
 }
 
 void FrequencyGeneratorViewController::standAsNew() {
+    readStore();
     generator_->reset();
     generator_->filterIsOn = ohm::settings().get(ohm::Key::QovAppFilterSwitch);
     lastBalanceState_ = std::nanf("");
@@ -373,8 +378,7 @@ void FrequencyGeneratorViewController::standAsNew() {
         noticeLabel_->hide();
         if (!noticeLabel_->text().isEmpty()) noticeLabel_->clear();
     }
-    if (auto* e = entry()) e->reload();
-    tone_->updateWaveformButtons();
+    page_->reload();
 }
 
 // ---- balance and waveform, which every page plays

@@ -181,7 +181,9 @@ private:
     void showNotice(const QString& text);
     void engineLost();
     void applyStyle();
-    // The tone page after leaving, as a new one stands (the store read again, a new engine's settings).
+    // What building reads from the store into the shared state, and mends there.
+    void readStore();
+    // The page after leaving, as a new one stands (the store read again, a new engine's settings).
     void standAsNew();
     void handlePlaySequence(const ohm::Notification& n);
     QPushButton* addToolButton(const QString& title, const char* name);

@@ -107,6 +107,7 @@ void MasterVolumeView::fromStore() {
     }
     caption_->setText(MyVolume::masterVolumeText());
     popup_->hide();
+    if (!popup_->text().isEmpty()) popup_->clear();
     checkIfMuted();
 }
 
@@ -250,18 +251,24 @@ void Calc6ViewControllerSub4IPAD::viewWillAppear(bool) {
 void Calc6ViewControllerSub4IPAD::viewWillDisappear(bool) {
     // The page stops its own sound when it leaves.
     if (page_ && page_->isOnDisplay()) page_->disappear(false);
-    if (!generator_ || generator_->page() != 0) return;
+    if (!page_ || dual_) return;
     // Shown again, it stands as a new one: what it read from the store, the page at its top.
     Generator::state().amplitude = ohm::settings().get(ohm::Key::AmplitudeSlider);
     volume_->fromStore();
+    // As a new page takes it from the panel.
+    if (generator_) generator_->volumeAdjustedWithValue(Generator::state().outputVolume);
     scroll_->verticalScrollBar()->setValue(0);
 }
 
 bool Calc6ViewControllerSub4IPAD::showsAgainAsLeft() const {
-    if (!generator_ || generator_->page() != 0) return false;
-    // The tone page's timers end as it leaves (its stop, countdown and beat gate).
-    const QList<ohm::ScreenTimer*> ended = generator_->findChildren<ohm::ScreenTimer*>();
-    return !runsAnything({ended.begin(), ended.end()});
+    if (!page_ || dual_) return false;
+    // The tone, sweep and noise pages' timers end as they leave (the stop, the
+    // countdown, the sweep and the beat gate).
+    if (generator_) {
+        const QList<ohm::ScreenTimer*> ended = generator_->findChildren<ohm::ScreenTimer*>();
+        return !runsAnything({ended.begin(), ended.end()});
+    }
+    return page_->showsAgainAsLeft() && !runsAnything();
 }
 
 void Calc6ViewControllerSub4IPAD::segmentedControlClicked(int i) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "LayoutRequests.h"
@@ -26,6 +28,7 @@
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/SweepStepper.h"
 #include "audio/generator/ZelkTimerLabel.h"
+#include "audio/generator/pages/SettingsSubViewController.h"
 #include "core/keyboards/CustomView.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -660,11 +663,13 @@ TEST(GeneratorPages, NothingRunsAfterASwitchOrClose) {
 }
 
 namespace {
-// What the tone page shows and what its engine would play: every control's
+// What the page shows and what its engine would play: every control's
 // text, state and look, the drawn wave and the engine's settings.
-QString toneLook(Calc6ViewControllerSub4IPAD* c) {
+QString pageLook(Calc6ViewControllerSub4IPAD* c) {
     QStringList out;
     for (QWidget* w : c->findChildren<QWidget*>()) {
+        // The keyboard's focus ring is the window's, standing beside whichever field had the focus.
+        if (w->objectName() == "ohmFocusRing") continue;
         QString line = QStringLiteral("%1 %2 %3").arg(w->metaObject()->className(), w->objectName()).arg(w->isVisibleTo(c));
         if (auto* l = qobject_cast<QLabel*>(w)) line += " " + l->text() + QString::number(ohm::PageKit::fadedOut(l));
         if (auto* b = qobject_cast<QAbstractButton*>(w)) line += QStringLiteral(" %1 %2").arg(b->text()).arg(b->isChecked());
@@ -676,16 +681,44 @@ QString toneLook(Calc6ViewControllerSub4IPAD* c) {
         line += QStringLiteral(" %1 %2").arg(w->styleSheet()).arg(w->graphicsEffect() != nullptr);
         out << line;
     }
+    const auto& st = Generator::state();
+    out << QStringLiteral("state %1 %2 %3 %4 %5 %6").arg(st.amplitude).arg(st.outputVolume).arg(st.minFrequency)
+               .arg(st.maxFrequency).arg(st.maxSweepTime).arg(st.frequencyStepSize);
     FrequencyGeneratorViewController* g = c->generatorPage();
-    const auto& wave = g->waveformView()->wave();
-    out << QStringLiteral("wave %1 %2 %3 %4 %5").arg(wave.frequency).arg(wave.amplitude).arg(wave.waveform).arg(wave.bandLimit).arg(wave.balance);
+    if (!g) return out.join('\n');
+    if (g->waveformView()) {
+        const auto& wave = g->waveformView()->wave();
+        out << QStringLiteral("wave %1 %2 %3 %4 %5").arg(wave.frequency).arg(wave.amplitude).arg(wave.waveform).arg(wave.bandLimit).arg(wave.balance);
+    }
     auto& e = g->generator();
     const auto& ch = e.channel(0);
     out << QStringLiteral("engine %1 %2 %3 %4 %5 %6 %7 %8 %9")
                .arg(ch.frequency.load()).arg(ch.amplitude.load()).arg(ch.envelopeGain.load()).arg(ch.phase.load())
                .arg(int(ch.envelopeState.load())).arg(int(ch.waveform.load())).arg(e.balance.load()).arg(e.filterIsOn.load())
                .arg(e.outputGain.load());
+    out << QStringLiteral("mode %1 %2 %3 %4 %5").arg(int(e.mode.load())).arg(e.noise.load()).arg(e.cutOffFrequency.load())
+               .arg(int(e.filterType.load())).arg(g->sweepRunning());
     return out.join('\n');
+}
+
+// Leaves the tool while it shows `page`, checks it went silent with nothing
+// running, shows it again and returns how it reads beside a new one.
+std::pair<std::string, std::string> leftAndShownAgain(ScreenHarness& h, Calc6ViewControllerSub4IPAD*& c) {
+    ohm::ViewController* const page = c->currentPage();
+    c->disappear(false);
+    EXPECT_EQ(ohm::audio::NullStream::latest(), nullptr) << "leaving ends the sound at once";
+    EXPECT_FALSE(c->runsAnything());
+    c->hide();
+    c->show();
+    c->resize(c->width(), 300);
+    c->appear(false);
+    h.settle();
+    EXPECT_EQ(c->currentPage(), page);
+    const QString again = pageLook(c);
+    c = static_cast<Calc6ViewControllerSub4IPAD*>(h.restart());
+    c->resize(c->width(), 300);
+    h.settle();
+    return {again.toStdString(), pageLook(c).toStdString()};
 }
 }  // namespace
 
@@ -698,6 +731,8 @@ TEST(GeneratorContainer, ShownAgainTheTonePageReadsAsANewOne) {
     ScreenHarness h;
     auto* c = openOn(h, 0);
     auto* g = c->generatorPage();
+    c->masterVolumeView()->setVolume(0.5f);
+    ScreenTimer::advance(1100);
     h.press(g->waveformButton(2));
     h.clear(g->textField1());
     h.type(g->textField1(), "440");
@@ -716,24 +751,93 @@ TEST(GeneratorContainer, ShownAgainTheTonePageReadsAsANewOne) {
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     ASSERT_GT(scroll->verticalScrollBar()->value(), 0);
     ASSERT_TRUE(c->showsAgainAsLeft());
-    c->disappear(false);
-    EXPECT_EQ(ohm::audio::NullStream::latest(), nullptr) << "leaving ends the sound at once";
-    EXPECT_FALSE(c->runsAnything());
-    c->hide();
-    c->show();
-    c->resize(c->width(), 300);
-    c->appear(false);
-    h.settle();
-    ASSERT_EQ(c->generatorPage(), g);
-    const QString again = toneLook(c);
-    auto* fresh = static_cast<Calc6ViewControllerSub4IPAD*>(h.restart());
-    fresh->resize(fresh->width(), 300);
-    h.settle();
-    EXPECT_EQ(again.toStdString(), toneLook(fresh).toStdString());
+    const auto [again, fresh] = leftAndShownAgain(h, c);
+    EXPECT_EQ(again, fresh);
+}
 
-    // The other pages are made anew.
-    fresh->segmentedControlClicked(1);
-    EXPECT_FALSE(fresh->showsAgainAsLeft());
+// The sweep, noise and settings pages likewise: left sounding, mid-sweep or
+// with fields as typed, each goes silent as it leaves and, shown again, reads
+// and would play as one built anew from the store.
+TEST(GeneratorContainer, ShownAgainTheOtherPagesReadAsNewOnes) {
+    using Use = void (*)(ScreenHarness&, Calc6ViewControllerSub4IPAD*);
+    const std::tuple<const char*, int, Use> cases[] = {
+        {"frequency sweep", 1,
+         [](ScreenHarness& h, Calc6ViewControllerSub4IPAD* c) {
+             auto* g = c->generatorPage();
+             h.clear(g->findChild<ohm::TextField*>("extendedSweepTextField1"));  // unread: the store keeps its step
+             h.press(g->repeatButton());
+             h.press(g->playPauseButton());
+             ASSERT_TRUE(g->sweepRunning());
+             ScreenTimer::advance(700);
+             nullStream(g)->pull(441, 441);
+         }},
+        {"volume sweep", 1,
+         [](ScreenHarness& h, Calc6ViewControllerSub4IPAD* c) {
+             auto* g = c->generatorPage();
+             g->sweepKindControl()->setSelectedSegmentIndex(1);
+             emit g->sweepKindControl()->valueChanged(1);
+             h.press(g->playPauseButton());
+             ASSERT_TRUE(g->sweepRunning());
+             ScreenTimer::advance(1300);
+             nullStream(g)->pull(441, 441);
+         }},
+        {"noise", 2,
+         [](ScreenHarness& h, Calc6ViewControllerSub4IPAD* c) {
+             auto* g = c->generatorPage();
+             h.press(g->noiseButton(3));
+             h.moveSlider(g->noiseSlider(), 5000);
+             g->noiseTypeControl()->setSelectedSegmentIndex(1);
+             emit g->noiseTypeControl()->valueChanged(1);
+             h.press(g->playPauseButton());
+             nullStream(g)->pull(441, 441);
+         }},
+        {"settings", 4,
+         [](ScreenHarness& h, Calc6ViewControllerSub4IPAD* c) {
+             auto* s = c->findChild<SettingsSubViewController*>();
+             auto* f = s->settingsViewController()->textField(1);
+             h.clear(f);
+             h.type(f, "5.50");
+             h.moveSlider(s->settingsViewController()->amplitudeSlider(), 0.5);
+             QScrollBar* bar = s->scrollView()->verticalScrollBar();
+             bar->setValue(bar->maximum());
+             ASSERT_GT(bar->value(), 0);
+         }},
+    };
+    for (const auto& [name, page, use] : cases) {
+        SCOPED_TRACE(name);
+        ManualClock clock;
+        ScreenHarness h;
+        auto* c = openOn(h, page);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the page it opened with
+        c->masterVolumeView()->setVolume(0.5f);
+        ScreenTimer::advance(1100);
+        c->resize(c->width(), 300);
+        h.settle();
+        use(h, c);
+        ASSERT_TRUE(c->showsAgainAsLeft());
+        const auto [again, fresh] = leftAndShownAgain(h, c);
+        EXPECT_EQ(again, fresh);
+    }
+}
+
+// Made anew instead: the dual generator, and the settings while leaving
+// them would raise an alert or one is up.
+TEST(GeneratorContainer, PagesMadeAnew) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto* c = openOn(h, 3);
+    EXPECT_FALSE(c->showsAgainAsLeft());
+    c->segmentedControlClicked(4);
+    EXPECT_TRUE(c->showsAgainAsLeft());
+    auto* s = c->findChild<SettingsSubViewController*>()->settingsViewController();
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "0");
+    EXPECT_FALSE(c->showsAgainAsLeft()) << "leaving corrects the field and says so";
+    h.clear(s->textField(1));
+    h.type(s->textField(1), "2");
+    EXPECT_TRUE(c->showsAgainAsLeft());
+    s->setBackToDefaultsButtonClicked();
+    EXPECT_FALSE(c->showsAgainAsLeft());
 }
 
 #include <QApplication>

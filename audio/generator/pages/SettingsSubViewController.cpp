@@ -45,6 +45,16 @@ const ohm::schema::IntKey* const kPickerKeys[2][3] = {
     {&Key::DelayedPlayStartHours, &Key::DelayedPlayStartMinutes, &Key::DelayedPlayStartSeconds}};
 // The vertical scroll position of the page, for the app's run.
 int savedScrollOffset = 0;
+
+// The four fields as typed, checked together (an empty one fails).
+SettingsRules::Checked typedCheck(ohm::TextField* const (&fields)[4]) {
+    double v[4];
+    for (int n = 0; n < 4; ++n) {
+        const QString t = fields[n]->text().trimmed();
+        v[n] = t.isEmpty() ? std::nan("") : readNumber(t, n == 2 ? "s" : "Hz");
+    }
+    return SettingsRules::rangeCheck(v[0], v[1], v[2], v[3]);
+}
 }  // namespace
 
 namespace QovSettingsText {
@@ -221,21 +231,7 @@ void SettingsViewController::build() {
     v->addWidget(restoreButton_);
     v->addStretch(1);
 
-    // Values from the store.
-    for (int i = 0; i < 5; ++i) switches_[i]->setOn(ohm::settings().get(*kSwitchKeys[i]));
-    const bool logSlider = ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1;
-    sliderScale_->setSelectedSegmentIndex(logSlider ? 1 : 0);
-    sweepScale_->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::LinOrLogFrequencySweepSegmentedControlIndex) == 1 ? 1 : 0);
-    initCalc();
-    const double amp = ohm::settings().get(ohm::Key::AmplitudeSlider);
-    amplitudeSlider_->setValue(amp);
-    amplitudeLabel_->setText(Lang::text("Max Amplitude", "Max. Amplitude") + QString::asprintf(": %.0f", amp * 100));
-    const float bal = BalanceRules::usable(float(ohm::settings().get(ohm::Key::QovAppBalanceValue)));
-    balanceSlider_->setValue(bal);
-    balanceValue_->setText(QString::asprintf("%.1f", double(bal)));
-    for (int p = 0; p < 2; ++p)
-        for (int c = 0; c < 3; ++c) pickers_[p]->selectRow(int(ohm::settings().get(*kPickerKeys[p][c])), c, false);
-    checkFrequStepSizeAvailability();
+    fromStore();
 
     connect(amplitudeSlider_, &ohm::Slider::valueChanged, this, [this](double x) {
         ohm::settings().set(ohm::Key::AmplitudeSlider, x);
@@ -267,6 +263,33 @@ void SettingsViewController::build() {
     connect(restoreButton_, &QPushButton::clicked, this, [this] { setBackToDefaultsButtonClicked(); });
 }
 
+void SettingsViewController::fromStore() {
+    for (int i = 0; i < 5; ++i) switches_[i]->setOn(ohm::settings().get(*kSwitchKeys[i]));
+    const bool logSlider = ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1;
+    sliderScale_->setSelectedSegmentIndex(logSlider ? 1 : 0);
+    sweepScale_->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::LinOrLogFrequencySweepSegmentedControlIndex) == 1 ? 1 : 0);
+    initCalc();
+    // A field the check left as typed, or marked, shows the stored value unmarked.
+    for (int n = 0; n < 3; ++n)
+        if (!fields_[n]->styleSheet().isEmpty()) fields_[n]->setStyleSheet(QString());
+    const double amp = ohm::settings().get(ohm::Key::AmplitudeSlider);
+    amplitudeSlider_->setValue(amp);
+    amplitudeLabel_->setText(Lang::text("Max Amplitude", "Max. Amplitude") + QString::asprintf(": %.0f", amp * 100));
+    const float bal = BalanceRules::usable(float(ohm::settings().get(ohm::Key::QovAppBalanceValue)));
+    balanceSlider_->setValue(bal);
+    balanceValue_->setText(QString::asprintf("%.1f", double(bal)));
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 3; ++c) pickers_[p]->selectRow(int(ohm::settings().get(*kPickerKeys[p][c])), c, false);
+    checkFrequStepSizeAvailability();
+}
+
+ohm::Alert* SettingsViewController::lastAlert() const { return lastAlert_; }
+
+bool SettingsViewController::leavesQuietly() const {
+    if (lastAlert_ && lastAlert_->isVisible()) return false;
+    return typedCheck(fields_).lastFailedRule == 0;
+}
+
 void SettingsViewController::initCalc() {
     // Shown as stored; a stored value outside its range is replaced in the store by its default.
     const double lo[4] = {1.0, 1.0, 0.1, 0.01}, hi[4] = {21000, 21000, 600, 100};
@@ -287,12 +310,7 @@ void SettingsViewController::mainKeyboardDisplayedValue(double, const QString&, 
 }
 
 void SettingsViewController::checkFields(bool correct) {
-    double v[4];
-    for (int n = 0; n < 4; ++n) {
-        const QString t = fields_[n]->text().trimmed();
-        v[n] = t.isEmpty() ? std::nan("") : readNumber(t, n == 2 ? "s" : "Hz");
-    }
-    const auto c = SettingsRules::rangeCheck(v[0], v[1], v[2], v[3]);
+    const auto c = typedCheck(fields_);
     const double out[4] = {c.minFrequency, c.maxFrequency, c.maxSweepTime, c.stepSize};
     // Which rules belong to which field.
     const unsigned rules[4] = {(1u << 1) | (1u << 2) | (1u << 6), 1u << 3, 1u << 4, 1u << 5};
@@ -442,7 +460,10 @@ void SettingsSubViewController::viewDidLoad() {
 void SettingsSubViewController::viewWillDisappear(bool) {
     content_->rangeCheck();
     savedScrollOffset = scroll_->verticalScrollBar()->value();
+    content_->fromStore();
 }
+
+bool SettingsSubViewController::showsAgainAsLeft() const { return content_ && content_->leavesQuietly() && !runsAnything(); }
 
 // The container builds it for page 4; also reachable by its layout name.
 OHM_SCREEN_LAYOUT(SettingsSubViewController, "Calc6ViewPortraitSub4_4_ipad");

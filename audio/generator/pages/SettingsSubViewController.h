@@ -3,6 +3,8 @@
 // check, the amplitude and balance, the scales, the filter, the timed stop and
 // delayed start with their pickers, the siren and the mixing switch, and the
 // restore of every default. Each control stores its key at once.
+#include <QPointer>
+
 #include "core/keyboards/MainKeyboard.h"
 #include "platform/ui/ViewController.h"
 
@@ -44,7 +46,11 @@ public:
     // 0 stop after, 1 start after.
     ohm::WheelPicker* picker(int i) const { return pickers_[i]; }
     QPushButton* restoreButton() const { return restoreButton_; }
-    ohm::Alert* lastAlert() const { return lastAlert_; }
+    ohm::Alert* lastAlert() const;
+    // No alert up, and leaving would raise none (every field passes its check).
+    bool leavesQuietly() const;
+    // After leaving: every control as a new page shows the store.
+    void fromStore();
 
     // Hides the keyboard or leaves the page: corrects what fails, one alert.
     void rangeCheck();
@@ -79,7 +85,7 @@ private:
     ohm::Switch* switches_[5] = {};
     ohm::WheelPicker* pickers_[2] = {};
     QPushButton* restoreButton_ = nullptr;
-    ohm::Alert* lastAlert_ = nullptr;
+    QPointer<ohm::Alert> lastAlert_;  // deletes itself once answered
 };
 
 class SettingsSubViewController : public ohm::ViewController {
@@ -88,6 +94,8 @@ public:
     explicit SettingsSubViewController(QWidget* parent = nullptr);
     SettingsViewController* settingsViewController() const { return content_; }
     QScrollArea* scrollView() const { return scroll_; }
+    // Leaving raises no alert: its fields then stand as a new page's, from the store.
+    bool showsAgainAsLeft() const override;
 
 protected:
     void viewDidLoad() override;

@@ -28,6 +28,8 @@ public:
     virtual void theme() {}
     // The page leaves: none of its timers stays pending.
     virtual void stop() {}
+    // After leaving: its controls as build() set them from the store, nothing left of a run.
+    virtual void reload() {}
 
     // What the engine renders while this page plays.
     virtual ohm::audio::ToneMode mode() const { return ohm::audio::SingleTone; }

@@ -94,6 +94,15 @@ void NoisePage::build(QVBoxLayout* column) {
     markSelected();
 }
 
+void NoisePage::reload() {
+    noiseType->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::JupnoiseFilterTypeIsLowPass) ? 0 : 1);
+    limitsChanged();
+    const auto lim = Generator::state().limits();
+    noiseSlider->setValue(std::clamp(double(float(ohm::settings().get(ohm::Key::JupnoiseFilterSliderCurrentValue))), lim.minFrequency, lim.maxFrequency));
+    cutOffFrequencyLabel_->setText(ConvertFrequency::ConvertForFrequency(float(noiseSlider->value())));
+    markSelected();
+}
+
 void NoisePage::play() {
     auto& engine = screen_.generator();
     engine.noise = GetNoiseData::engineNoiseForTag(int(ohm::settings().get(ohm::Key::SelectedNoise)));

@@ -16,6 +16,7 @@ public:
     using GeneratorPage::GeneratorPage;
 
     void build(QVBoxLayout* column) override;
+    void reload() override;
     ohm::audio::ToneMode mode() const override { return ohm::audio::NoiseOnly; }
     void play() override;
     void halt() override;

@@ -72,6 +72,28 @@ void SweepPage::build(QVBoxLayout* column) {
     styleRepeatButton();
 }
 
+void SweepPage::reload() {
+    // A sweep run left its stepper, the elapsed time and the field at its last step.
+    stepper_.reset();
+    entry_.reload();
+    if (ohm::settings().get(*kEndKeys[0]) <= 0) ohm::settings().set(*kEndKeys[0], absoluteMinFrequency);
+    if (ohm::settings().get(*kEndKeys[1]) <= 0) ohm::settings().set(*kEndKeys[1], absoluteMaxFrequency);
+    sweepKind->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::FrequencyOrVolumeSweepSegmentedControlIndex) == 0 ? 0 : 1);
+    fixOrVariable->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::FixOrVariableSweepSegmentedControlIndex) == 0 ? 0 : 1);
+    for (int e = 0; e < 2; ++e) endLabels_[e]->setText(endText(ohm::settings().get(*kEndKeys[e])));
+    const double longest = state().limits().maxSweepTime;
+    sweepSlider->setMaximumValue(longest);
+    sweepSlider->setValue(std::clamp(ohm::settings().get(ohm::Key::CalcSweepTimeValue), 0.1, longest));
+    timeForSweepSliderButton_->setText(seconds(longest));
+    // A step typed that does not read stays out of the store: the field shows the stored one again.
+    for (int i = 0; i < 2; ++i)
+        stepFields_[i]->setText(MyConvert::getTextFieldValueForFrequency(float(ohm::settings().get(*kStepKeys[i]))));
+    syncStepPanel();
+    kindChanged();
+    repeatButton->setText(repeatText(ohm::settings().get(ohm::Key::QovRepeatButtonStateID)));
+    styleRepeatButton();
+}
+
 void SweepPage::buildKindRows(QGridLayout* grid, int& row) {
     sweepKind = new ohm::SegmentedControl({text("frequencySweepText"), text("volumeSweepText")}, &screen_);
     sweepKind->setObjectName("frequencyOrVolumeSweep");

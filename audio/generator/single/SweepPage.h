@@ -24,6 +24,7 @@ public:
     void build(QVBoxLayout* column) override;
     void theme() override;
     void stop() override;
+    void reload() override;
     void playPressed(bool) override { interrupted(); }
     void interrupted() override;
     void starting() override;

@@ -57,6 +57,11 @@ void TonePage::build(QVBoxLayout* column) {
     screen_.updateLeftRightButtons();
 }
 
+void TonePage::reload() {
+    entry_.reload();
+    updateWaveformButtons();
+}
+
 void TonePage::buildWaveRow(QGridLayout* grid, int& row) {
     auto* waves = new QHBoxLayout;
     for (int t = 0; t < 4; ++t) {

@@ -19,6 +19,7 @@ public:
     void load() override;
     void theme() override { entry_.theme(); }
     void stop() override;
+    void reload() override;
     void playPressed(bool start) override;
     void starting() override;
     void stopping() override;
