@@ -251,21 +251,22 @@ void Calc6ViewControllerSub4IPAD::viewWillAppear(bool) {
 void Calc6ViewControllerSub4IPAD::viewWillDisappear(bool) {
     // The page stops its own sound when it leaves.
     if (page_ && page_->isOnDisplay()) page_->disappear(false);
-    if (!page_ || dual_) return;
+    if (!page_) return;
     // Shown again, it stands as a new one: what it read from the store, the page at its top.
     Generator::state().amplitude = ohm::settings().get(ohm::Key::AmplitudeSlider);
     volume_->fromStore();
     // As a new page takes it from the panel.
     if (generator_) generator_->volumeAdjustedWithValue(Generator::state().outputVolume);
+    if (dual_) dual_->volumeAdjustedWithValue(Generator::state().outputVolume);
     scroll_->verticalScrollBar()->setValue(0);
 }
 
 bool Calc6ViewControllerSub4IPAD::showsAgainAsLeft() const {
-    if (!page_ || dual_) return false;
-    // The tone, sweep and noise pages' timers end as they leave (the stop, the
-    // countdown, the sweep and the beat gate).
-    if (generator_) {
-        const QList<ohm::ScreenTimer*> ended = generator_->findChildren<ohm::ScreenTimer*>();
+    if (!page_) return false;
+    // The tone, sweep, noise and dual pages' timers end as they leave (the
+    // stops, the countdowns, the sweep, the beat gate, a pending start or resume).
+    if (generator_ || dual_) {
+        const QList<ohm::ScreenTimer*> ended = page_->findChildren<ohm::ScreenTimer*>();
         return !runsAnything({ended.begin(), ended.end()});
     }
     return page_->showsAgainAsLeft() && !runsAnything();

@@ -59,7 +59,7 @@ public:
     void segmentedControlClicked(int index);
     static QString titleForPage(int page);
     void decodePicturesAhead() const override;  // its pages' pictures on the selector
-    // On every page but the dual generator: leaving stops its sound and puts it back as a new one stands.
+    // Leaving stops the page's sound and puts it back as a new one stands.
     bool showsAgainAsLeft() const override;
 
 protected:

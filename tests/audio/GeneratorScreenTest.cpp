@@ -28,6 +28,7 @@
 #include "audio/generator/GeneratorModel.h"
 #include "audio/generator/SweepStepper.h"
 #include "audio/generator/ZelkTimerLabel.h"
+#include "audio/generator/pages/JupViewController.h"
 #include "audio/generator/pages/SettingsSubViewController.h"
 #include "core/keyboards/CustomView.h"
 #include "platform/foundation/AppState.h"
@@ -685,19 +686,21 @@ QString pageLook(Calc6ViewControllerSub4IPAD* c) {
     out << QStringLiteral("state %1 %2 %3 %4 %5 %6").arg(st.amplitude).arg(st.outputVolume).arg(st.minFrequency)
                .arg(st.maxFrequency).arg(st.maxSweepTime).arg(st.frequencyStepSize);
     FrequencyGeneratorViewController* g = c->generatorPage();
-    if (!g) return out.join('\n');
-    if (g->waveformView()) {
+    if (g && g->waveformView()) {
         const auto& wave = g->waveformView()->wave();
         out << QStringLiteral("wave %1 %2 %3 %4 %5").arg(wave.frequency).arg(wave.amplitude).arg(wave.waveform).arg(wave.bandLimit).arg(wave.balance);
     }
-    auto& e = g->generator();
-    const auto& ch = e.channel(0);
-    out << QStringLiteral("engine %1 %2 %3 %4 %5 %6 %7 %8 %9")
-               .arg(ch.frequency.load()).arg(ch.amplitude.load()).arg(ch.envelopeGain.load()).arg(ch.phase.load())
-               .arg(int(ch.envelopeState.load())).arg(int(ch.waveform.load())).arg(e.balance.load()).arg(e.filterIsOn.load())
-               .arg(e.outputGain.load());
-    out << QStringLiteral("mode %1 %2 %3 %4 %5").arg(int(e.mode.load())).arg(e.noise.load()).arg(e.cutOffFrequency.load())
-               .arg(int(e.filterType.load())).arg(g->sweepRunning());
+    ohm::audio::ToneGenerator* e = g ? &g->generator() : c->dualPage() ? &c->dualPage()->generator() : nullptr;
+    if (!e) return out.join('\n');
+    for (unsigned i = 0; i < 2; ++i) {
+        const auto& ch = e->channel(i);
+        out << QStringLiteral("channel %1 %2 %3 %4 %5 %6 %7 %8").arg(i).arg(ch.frequency.load()).arg(ch.amplitude.load())
+                   .arg(ch.envelopeGain.load()).arg(ch.phase.load()).arg(ch.phaseOffset.load()).arg(int(ch.envelopeState.load()))
+                   .arg(int(ch.waveform.load()));
+    }
+    out << QStringLiteral("engine %1 %2 %3 %4 %5 %6 %7 %8").arg(e->balance.load()).arg(e->filterIsOn.load()).arg(e->outputGain.load())
+               .arg(int(e->mode.load())).arg(e->noise.load()).arg(e->cutOffFrequency.load()).arg(int(e->filterType.load()))
+               .arg(g && g->sweepRunning());
     return out.join('\n');
 }
 
@@ -755,9 +758,9 @@ TEST(GeneratorContainer, ShownAgainTheTonePageReadsAsANewOne) {
     EXPECT_EQ(again, fresh);
 }
 
-// The sweep, noise and settings pages likewise: left sounding, mid-sweep or
-// with fields as typed, each goes silent as it leaves and, shown again, reads
-// and would play as one built anew from the store.
+// The sweep, noise, dual and settings pages likewise: left sounding,
+// mid-sweep or with fields as typed, each goes silent as it leaves and, shown
+// again, reads and would play as one built anew from the store.
 TEST(GeneratorContainer, ShownAgainTheOtherPagesReadAsNewOnes) {
     using Use = void (*)(ScreenHarness&, Calc6ViewControllerSub4IPAD*);
     const std::tuple<const char*, int, Use> cases[] = {
@@ -791,6 +794,21 @@ TEST(GeneratorContainer, ShownAgainTheOtherPagesReadAsNewOnes) {
              h.press(g->playPauseButton());
              nullStream(g)->pull(441, 441);
          }},
+        {"dual", 3,
+         [](ScreenHarness& h, Calc6ViewControllerSub4IPAD* c) {
+             JupViewController* d = c->dualPage();
+             h.clear(d->textField(0));
+             h.type(d->textField(0), "300");
+             h.press(d->waveformButton(1, 2));
+             h.moveSlider(d->amplitudeSlider(1), 0.4);
+             h.press(d->playPauseButton(0));
+             h.press(d->playPauseButton(1));
+             ScreenTimer::advance(300);
+             ASSERT_NE(ohm::audio::NullStream::latest(), nullptr);
+             ohm::audio::NullStream::latest()->pull(441, 441);
+             h.clear(d->textField(1));
+             h.type(d->textField(1), "25000");  // past the range: marked, the side pauses soon
+         }},
         {"settings", 4,
          [](ScreenHarness& h, Calc6ViewControllerSub4IPAD* c) {
              auto* s = c->findChild<SettingsSubViewController*>();
@@ -820,14 +838,11 @@ TEST(GeneratorContainer, ShownAgainTheOtherPagesReadAsNewOnes) {
     }
 }
 
-// Made anew instead: the dual generator, and the settings while leaving
-// them would raise an alert or one is up.
-TEST(GeneratorContainer, PagesMadeAnew) {
+// Made anew instead: the settings while leaving them would raise an alert or one is up.
+TEST(GeneratorContainer, SettingsWithAnAlertAreMadeAnew) {
     ManualClock clock;
     ScreenHarness h;
-    auto* c = openOn(h, 3);
-    EXPECT_FALSE(c->showsAgainAsLeft());
-    c->segmentedControlClicked(4);
+    auto* c = openOn(h, 4);
     EXPECT_TRUE(c->showsAgainAsLeft());
     auto* s = c->findChild<SettingsSubViewController*>()->settingsViewController();
     h.clear(s->textField(1));

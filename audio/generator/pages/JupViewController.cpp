@@ -101,18 +101,11 @@ void JupViewController::viewDidLoad() {
     grid->setHorizontalSpacing(24);
     v->addLayout(grid);
 
-    if (!ohm::settings().has(*kFrequencyKey[0])) ohm::settings().set(*kFrequencyKey[0], "440");
-    if (!ohm::settings().has(*kFrequencyKey[1])) ohm::settings().set(*kFrequencyKey[1], "1000");
-    state().loadLimits();
-    if (!ohm::settings().get(ohm::Key::AmplitudeDualFGenIsSet)) {
-        ohm::settings().set(ohm::Key::AmplitudeDualFGenIsSet, true);
-        ohm::settings().set(*kAmplitudeKey[0], 1.0);
-        ohm::settings().set(*kAmplitudeKey[1], 1.0);
+    readStore();
+    for (int s = 0; s < 2; ++s) {
+        buildSide(s, grid, s);
+        sideFromStore(s);
     }
-    logSliders_ = ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1;
-    state().frequencyStepSize = logSliders_ ? 0.01 : state().limits().stepSize;
-    stepValue_ = state().frequencyStepSize;
-    for (int s = 0; s < 2; ++s) buildSide(s, grid, s);
 
     auto* bottom = new QHBoxLayout;
     openButton_ = new QPushButton(this);
@@ -140,6 +133,51 @@ void JupViewController::viewDidLoad() {
     updateWaveformButtons(1);
     updateLabels();
     applyStyle();
+}
+
+void JupViewController::readStore() {
+    if (!ohm::settings().has(*kFrequencyKey[0])) ohm::settings().set(*kFrequencyKey[0], "440");
+    if (!ohm::settings().has(*kFrequencyKey[1])) ohm::settings().set(*kFrequencyKey[1], "1000");
+    state().loadLimits();
+    if (!ohm::settings().get(ohm::Key::AmplitudeDualFGenIsSet)) {
+        ohm::settings().set(ohm::Key::AmplitudeDualFGenIsSet, true);
+        ohm::settings().set(*kAmplitudeKey[0], 1.0);
+        ohm::settings().set(*kAmplitudeKey[1], 1.0);
+    }
+    logSliders_ = ohm::settings().get(ohm::Key::LinOrLogFrequencySliderSegmentedControlIndex) == 1;
+    state().frequencyStepSize = logSliders_ ? 0.01 : state().limits().stepSize;
+    stepValue_ = state().frequencyStepSize;
+}
+
+void JupViewController::sideFromStore(int s) {
+    const QString stored = QString::fromStdString(ohm::settings().get(*kFrequencyKey[s]));
+    const double hz = readNumber(stored);
+    (s ? frequency02_ : frequency01_) = hz;
+    fields_[s]->setText(MyConvert::getTextFieldValueForFrequency(hz));
+    markField(s);
+    amplitudes[s] = usableAmplitude(ohm::settings().get(*kAmplitudeKey[s]));
+    amplitudeSliders_[s]->setValue(amplitudes[s]);
+    auto& c = generator_->channel(unsigned(s));
+    c.waveform = DualRules::playedWaveform(ohm::settings().get(kWaveformKey[s]));
+    c.phaseOffset = ohm::settings().get(kPhaseKey[s]);
+    c.amplitude = amplitudes[s];
+    c.envelopeState = ohm::audio::Release;
+    if (QovRangeCheck::isFrequencyWithinRange(float(hz))) c.frequency = hz;
+}
+
+void JupViewController::standAsNew() {
+    generator_->reset();
+    generator_->mode = ohm::audio::DualTone;
+    generator_->filterIsOn = ohm::settings().get(ohm::Key::QovAppFilterSwitch);
+    readStore();
+    for (int s = 0; s < 2; ++s) {
+        sideFromStore(s);
+        if (!countdownLabels_[s]->text().isEmpty()) countdownLabels_[s]->clear();
+    }
+    updateFrequencySliders();
+    updateWaveformButtons(0);
+    updateWaveformButtons(1);
+    updateLabels();
 }
 
 void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
@@ -177,12 +215,6 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     connect(finetuneButtons_[s], &QPushButton::clicked, this, [this, s] { finetuneButtonPressed(s); });
     grid->addLayout(entry, row++, col);
 
-    const QString stored = QString::fromStdString(ohm::settings().get(*kFrequencyKey[s]));
-    const double hz = readNumber(stored);
-    (s ? frequency02_ : frequency01_) = hz;
-    f->setText(MyConvert::getTextFieldValueForFrequency(hz));
-    markField(s);
-
     auto* sliderRow = new QHBoxLayout;
     minButtons_[s] = new QPushButton(this);
     minButtons_[s]->setObjectName(QStringLiteral("CalcMinFrequencyLabelButton0%1").arg(s + 1));
@@ -209,12 +241,10 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     connect(minButtons_[s], &QPushButton::clicked, this, [this] { minMaxFrequencyLabelButtonPressed(0); });
     connect(maxButtons_[s], &QPushButton::clicked, this, [this] { minMaxFrequencyLabelButtonPressed(1); });
 
-    amplitudes[s] = usableAmplitude(ohm::settings().get(*kAmplitudeKey[s]));
     amplitudeSliders_[s] = new ohm::Slider(this);
     amplitudeSliders_[s]->setObjectName(s ? "amplitudeSliderChR" : "amplitudeSliderChL");
     amplitudeSliders_[s]->setMinimumValue(0);
     amplitudeSliders_[s]->setMaximumValue(1);
-    amplitudeSliders_[s]->setValue(amplitudes[s]);
     grid->addWidget(amplitudeSliders_[s], row++, col);
     connect(amplitudeSliders_[s], &ohm::Slider::valueChanged, this, [this, s](double a) { amplitudeSliderChanged(s, a); });
 
@@ -290,13 +320,6 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     countdowns_[s] = std::make_unique<ZelkTimerLabel>(this, countdownLabels_[s]);
     countdowns_[s]->tag = s;
     countdowns_[s]->finished = [this, s](double) { timerFinished(s); };
-
-    auto& c = generator_->channel(unsigned(s));
-    c.waveform = DualRules::playedWaveform(ohm::settings().get(kWaveformKey[s]));
-    c.phaseOffset = ohm::settings().get(kPhaseKey[s]);
-    c.amplitude = amplitudes[s];
-    c.envelopeState = ohm::audio::Release;
-    if (QovRangeCheck::isFrequencyWithinRange(float(hz))) c.frequency = hz;
 }
 
 void JupViewController::applyStyle() {
@@ -356,6 +379,7 @@ void JupViewController::viewWillDisappear(bool) {
     startCheckTimer_->stop();
     resumeTimer_->stop();
     generator_->stop();
+    standAsNew();
 }
 
 // ---- entry

@@ -85,6 +85,12 @@ protected:
 
 private:
     void buildSide(int side, class QGridLayout* grid, int column);
+    // What building reads from the store into the shared state, and mends there.
+    void readStore();
+    // A side's field, level and channel from the store.
+    void sideFromStore(int side);
+    // After leaving, as a new page stands (the store read again, a new engine's settings).
+    void standAsNew();
     void editingChanged();
     void handlePlaySequence(const ohm::Notification& n);
     void handleNotice(const std::string& name);
