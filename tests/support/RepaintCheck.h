@@ -17,12 +17,16 @@ struct RepaintResult {
     QImage left, fresh;  // what the repaint left; the widget drawn anew
 };
 
+// `children`: the paints of w's children count too, in w's coordinates (a
+// scroll area's viewport and what it holds).
 template <class Change>
-RepaintResult repaintAfter(QWidget* w, Change&& change) {
+RepaintResult repaintAfter(QWidget* w, Change&& change, bool children = false) {
     struct Regions : QObject {
+        QWidget* w = nullptr;
         QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(e)->region();
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                painted |= static_cast<QPaintEvent*>(e)->region().translated(static_cast<QWidget*>(o)->mapTo(w, QPoint()));
             return false;
         }
     };
@@ -36,15 +40,25 @@ RepaintResult repaintAfter(QWidget* w, Change&& change) {
     RepaintResult r;
     r.left = picture(QRegion(w->rect()));
     Regions regions;
-    w->installEventFilter(&regions);
+    regions.w = w;
+    QList<QWidget*> watched{w};
+    if (children) watched += w->findChildren<QWidget*>();
+    for (QWidget* x : watched) x->installEventFilter(&regions);
     change();
     QCoreApplication::processEvents();
-    w->removeEventFilter(&regions);
+    for (QWidget* x : watched) x->removeEventFilter(&regions);
     r.painted = regions.painted;
-    // Resized, the widget keeps nothing of before: its paints must cover it.
+    // Resized, the widget keeps nothing of before: its paints must cover
+    // it. One with static contents keeps what the new size still shows.
     if (r.left.size() != w->size()) {
-        r.left = QImage(w->size(), QImage::Format_ARGB32_Premultiplied);
-        r.left.fill(Qt::transparent);
+        QImage kept(w->size(), QImage::Format_ARGB32_Premultiplied);
+        kept.fill(Qt::transparent);
+        if (w->testAttribute(Qt::WA_StaticContents)) {
+            QPainter p(&kept);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, r.left);
+        }
+        r.left = kept;
     }
     // The repainted parts drawn over the old picture, as the window does.
     if (!r.painted.isEmpty()) w->render(&r.left, r.painted.boundingRect().topLeft(), r.painted);

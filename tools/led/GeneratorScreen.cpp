@@ -123,6 +123,9 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     scroll->setProperty("scrollsSideways", true);
     circuit_ = new LedCircuitView;
     scroll->setWidget(circuit_);
+    // The area's background is one colour: as its bars come and go, what
+    // repaints is the strip a bar leaves, not the whole area.
+    scroll->viewport()->setAttribute(Qt::WA_StaticContents);
     ohm::PageKit::stepByLines(scroll);
     area->addWidget(scroll);
 

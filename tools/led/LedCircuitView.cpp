@@ -1,9 +1,12 @@
 #include "tools/led/LedCircuitView.h"
 
+#include <QHashFunctions>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "core/keyboards/InvertImage.h"
 #include "platform/foundation/AppState.h"
@@ -39,6 +42,7 @@ void LedCircuitView::decodePicturesAhead() {
 LedCircuitView::LedCircuitView(QWidget* parent) : QWidget(parent) {
     setObjectName("ledCircuit");
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_StaticContents);
 }
 
 int LedCircuitView::count(const QString& picture) const {
@@ -91,28 +95,94 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     const int rows = S + (r >= 1 ? 1 : 0);
     content_ = QSize(int(std::ceil((80 * k + (exact ? 420 : 160)) * s)), int(std::ceil((80 * rows + 20) * s)));
     dark_ = ohm::AppState::useDarkMode();
-    const QSize sizeBefore = size();
     setFixedSize(content_);
-    // The same circuit with other values repaints the labels that changed,
-    // not the whole strip of pictures.
-    if (size() != sizeBefore || dark_ != darkBefore || before.size() != elements_.size()) {
+    placeExtents();
+    if (dark_ != darkBefore) {
         update();
         return;
     }
-    // A text may run past its frame: where it is drawn counts.
-    const QFontMetricsF fm(labelFont());
-    const auto drawn = [&fm](const Element& e) {
-        QRectF r = e.frame;
-        if (e.picture.isEmpty()) r |= fm.boundingRect(e.frame, kTextFlags, e.text);
-        return QRegion(r.toAlignedRect().adjusted(-1, -1, 1, 1));
+    // The view keeps its pixels as it is resized (static contents): what
+    // repaints is where the two plans differ, an element in one and not in
+    // the other, so a string of other length leaves the LEDs both share.
+    // Matched in the order of a key of each; equal keys of unequal
+    // elements repaint both.
+    const auto keyOf = [](const Element& e) {
+        const QRectF& f = e.frame;
+        return std::tuple(f.top(), f.left(), f.width(), f.height(), qHash(e.picture), qHash(e.text));
     };
-    QRegion changed;
-    for (size_t i = 0; i < before.size(); ++i) {
-        const Element &a = before[i], &b = elements_[i];
-        if (a.picture == b.picture && a.frame == b.frame && a.text == b.text) continue;
-        changed |= drawn(a) | drawn(b);
+    const auto order = [&keyOf](const std::vector<Element>& list) {
+        std::vector<std::pair<decltype(keyOf(list[0])), const Element*>> out;
+        out.reserve(list.size());
+        for (const Element& e : list) out.emplace_back(keyOf(e), &e);
+        std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        return out;
+    };
+    const auto was = order(before), is = order(elements_);
+    std::vector<QRect> changed;
+    const auto repaint = [&changed](const Element& e) {
+        if (!e.extent.isEmpty()) changed.push_back(e.extent.adjusted(-1, -1, 1, 1));
+    };
+    size_t i = 0, j = 0;
+    while (i < was.size() || j < is.size()) {
+        if (j == is.size() || (i < was.size() && was[i].first < is[j].first)) {
+            repaint(*was[i++].second);
+        } else if (i == was.size() || is[j].first < was[i].first) {
+            repaint(*is[j++].second);
+        } else {
+            const Element &a = *was[i++].second, &b = *is[j++].second;
+            if (a.frame == b.frame && a.picture == b.picture && a.text == b.text) continue;
+            repaint(a);
+            repaint(b);
+        }
     }
-    if (!changed.isEmpty()) update(changed);
+    // Fewer rects for the region: a string's LEDs side by side are one, and
+    // two that nearly fill their bounding rect are that rect (a region of
+    // each LED cost more than its paint).
+    std::vector<QRect> rects;
+    for (const QRect& c : changed) {
+        QRect r = c;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t k = 0; k < rects.size(); ++k) {
+                const QRect u = rects[k] | r;
+                const qint64 all = qint64(u.width()) * u.height();
+                const qint64 waste = all - qint64(r.width()) * r.height() - qint64(rects[k].width()) * rects[k].height();
+                if (waste > std::max<qint64>(512, all / 16)) continue;
+                r = u;
+                rects.erase(rects.begin() + long(k));
+                merged = true;
+                break;
+            }
+        }
+        rects.push_back(r);
+    }
+    QRegion region;
+    for (const QRect& r : rects) region |= r;
+    if (!region.isEmpty()) update(region);
+}
+
+void LedCircuitView::placeExtents() {
+    // Where each element draws: a text may run past its frame.
+    const QFont font = labelFont();
+    for (Element& e : elements_)
+        e.extent = !e.picture.isEmpty() ? e.frame.toAlignedRect() : e.text.isEmpty() ? QRect() : textExtent(e, font);
+}
+
+void LedCircuitView::changeEvent(QEvent* event) {
+    // Another font sets the labels at other widths; the whole view repaints.
+    if (event->type() == QEvent::FontChange) placeExtents();
+    QWidget::changeEvent(event);
+}
+
+QRect LedCircuitView::textExtent(const Element& e, const QFont& font) {
+    // The same labels come back with the other plan: each measured once.
+    for (const Measured& m : measured_)
+        if (m.text == e.text && m.frame == e.frame.size() && m.font == font)
+            return (e.frame | m.drawn.translated(e.frame.topLeft())).toAlignedRect();
+    const QRectF drawn = QFontMetricsF(font).boundingRect(QRectF(QPointF(), e.frame.size()), kTextFlags, e.text);
+    if (measured_.size() >= 16) measured_.erase(measured_.begin());
+    measured_.push_back({e.text, e.frame.size(), font, drawn});
+    return (e.frame | drawn.translated(e.frame.topLeft())).toAlignedRect();
 }
 
 QFont LedCircuitView::labelFont() const {
@@ -143,13 +213,15 @@ const QImage& LedCircuitView::imageFor(const QString& name, const QSize& pixels,
 
 void LedCircuitView::paintEvent(QPaintEvent* event) {
     if (elements_.empty()) return;
-    const QRect dirty = event->rect();
+    // Two parts apart (a string's end, the rows below it) draw the
+    // elements each touches, not all under their bounding rect.
+    const QRegion& dirty = event->region();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setFont(labelFont());
     p.setPen(dark_ ? Qt::white : Qt::black);
     for (const Element& e : elements_) {
-        if (!e.frame.intersects(dirty)) continue;
+        if (!dirty.intersects(e.extent)) continue;
         if (e.picture.isEmpty()) {
             ohm::drawPlainText(p, e.frame, kTextFlags, e.text);
             continue;

@@ -3,6 +3,7 @@
 // string of LEDs in a row with its resistor and labels behind its last LED,
 // the connectors on the left rail. One painted view over a list of placed
 // pictures and texts, so a new plan costs a list, not a tree of widgets.
+#include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -17,6 +18,7 @@ public:
         QString picture;  // resource name; empty for a text
         QRectF frame;     // points
         QString text;
+        QRect extent;  // where it draws: a text may run past its frame
     };
     struct Labels {
         QString eFull, eLast, exactFull, exactLast;
@@ -36,6 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const QImage& image(const QString& name);
@@ -43,6 +46,8 @@ private:
     // many LEDs drew each from its full picture on every paint.
     const QImage& imageFor(const QString& name, const QSize& pixels, qreal dpr);
     QFont labelFont() const;
+    void placeExtents();
+    QRect textExtent(const Element& e, const QFont& font);
     std::vector<Element> elements_;
     std::vector<std::pair<QString, QImage>> images_;
     struct Scaled {
@@ -51,6 +56,13 @@ private:
         QImage image;
     };
     std::vector<Scaled> scaled_;
+    struct Measured {
+        QString text;
+        QSizeF frame;
+        QFont font;
+        QRectF drawn;  // from the frame's corner
+    };
+    std::vector<Measured> measured_;
     QSize content_;
     double s_ = 1;
     bool dark_ = false;

@@ -156,6 +156,59 @@ TEST(LedGenerator, NewValuesRepaintTheirLabelsOnly) {
     }
     const auto r = ohm::test::repaintAfter(v, [&] { retype(h, s->textField(1), "24"); });
     EXPECT_EQ(r.left, r.fresh);
+
+    // Key by key between one long string (121 V) and six short ones (12 V):
+    // the area's bars come and go, the circuit and the area keep what both
+    // plans share, and what the window shows is the area drawn afresh.
+    QWidget* viewport = v->parentWidget();
+    ohm::TextField* supply = s->textField(1);
+    retype(h, supply, "12");
+    supply->setFocus();
+    supply->end(false);
+    h.settle();
+    for (int key = 0; key < 4; ++key) {
+        SCOPED_TRACE(key);
+        const auto k = ohm::test::repaintAfter(
+            viewport, [&] { QTest::keyClick(supply, key % 2 ? Qt::Key_Backspace : Qt::Key_1); }, true);
+        EXPECT_NE(k.painted, QRegion(viewport->rect()));
+        EXPECT_EQ(k.left, k.fresh);
+    }
+}
+
+// One plan after another on a shown view, which keeps its pixels as it is
+// resized: what the paints leave is the new plan drawn afresh, an element
+// of the old plan only gone where the new one has nothing.
+TEST(LedGenerator, NewPlanRepaintsWhereThePlansDiffer) {
+    using Plan = LedFormulas::Plan;
+    const LedCircuitView::Labels plain{"68.00 Ω", "390.00 Ω", {}, {}};
+    const LedCircuitView::Labels exact{"68.00 Ω", "390.00 Ω", "exact value: 60.00 Ω", "exact value: 330.00 Ω"};
+    struct Row {
+        Plan from, to;
+        bool exactFrom, exactTo;
+    };
+    const Row rows[] = {
+        {{6, 6, 0}, {33, 1, 0}, false, false},  // one long string
+        {{33, 1, 0}, {6, 6, 0}, false, false},  // and back: the rows below
+        {{6, 5, 3}, {13, 2, 7}, false, false},  // fewer rows: their connector goes
+        {{6, 3, 0}, {6, 2, 1}, false, false},   // the last string shorter
+        {{6, 2, 3}, {6, 2, 3}, true, false},    // the exact values gone
+        {{6, 2, 3}, {7, 2, 3}, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.from.k << "x" << row.from.S << "+" << row.from.r << " to " << row.to.k
+                                        << "x" << row.to.S << "+" << row.to.r);
+        QWidget page;
+        page.setAutoFillBackground(true);
+        page.resize(3000, 600);
+        auto* v = new LedCircuitView(&page);
+        v->setPlan(row.from, row.exactFrom ? exact : plain, 1, row.exactFrom);
+        page.show();
+        QCoreApplication::processEvents();
+        const auto r = ohm::test::repaintAfter(
+            &page, [&] { v->setPlan(row.to, row.exactTo ? exact : plain, 1, row.exactTo); }, true);
+        EXPECT_NE(r.painted, QRegion(page.rect()));
+        EXPECT_EQ(r.left, r.fresh);
+    }
 }
 
 // A key that makes the circuit long or tall places the area's bars with the
