@@ -148,6 +148,17 @@ bool scrollsHorizontally(const QWidget* w, const QWidget* host) {
 constexpr int kDragDistance = 80;  // a drag this long, mostly horizontal, is a swipe
 constexpr double kScrollDistance = 120;
 constexpr qint64 kScrollPauseMs = 350;  // a pause this long ends one scroll gesture
+// Screens are built ahead once the strip's tiles have faded in (half a
+// second), and after a change or a key only when the person pauses.
+constexpr double kAheadAfterOpening = 0.6;
+constexpr double kAheadAfterInput = 0.25;
+
+// Subtools whose new screen said it cannot be shown as it was left: not
+// built ahead again in this process.
+std::vector<int>& declinedAhead() {
+    static std::vector<int> keys;
+    return keys;
+}
 
 }  // namespace
 
@@ -225,6 +236,7 @@ PadGroupHost::PadGroupHost(int group, QWidget* parent)
     slots_.resize(size_t(n_));
     slotLayouts_.resize(size_t(n_));
     resumable_.assign(size_t(n_), 0);
+    ahead_ = new ScreenTimer(this, [this] { buildOneAhead(); });
     setFocusPolicy(Qt::StrongFocus);
     resize(DeviceProfile::current().width, DeviceProfile::current().height);
     large_ = tilesLarge_ = SelectorButtonPad::largeLayout(width(), height());
@@ -306,7 +318,8 @@ void PadGroupHost::viewDidLoad() {
 }
 
 void PadGroupHost::viewDidAppear(bool) {
-    if (row_.swipe && !filtering_) {
+    // Swipes, and the input that holds off building screens ahead.
+    if (!filtering_) {
         qApp->installEventFilter(this);
         filtering_ = true;
     }
@@ -315,6 +328,7 @@ void PadGroupHost::viewDidAppear(bool) {
         createScrollView();
     } else if (shown_) {
         shown_->appear(false);
+        buildAheadSoon(kAheadAfterInput);
     } else {
         openRemembered();
     }
@@ -333,6 +347,7 @@ void PadGroupHost::viewWillDisappear(bool) {
         qApp->removeEventFilter(this);
         filtering_ = false;
     }
+    ahead_->stop();
     if (shown_) shown_->disappear(false);
 }
 
@@ -410,6 +425,7 @@ void PadGroupHost::createScrollView() {
     openRemembered();
     addArrowButtons();
     QTimer::singleShot(0, this, [this] { decodePicturesAhead(); });
+    buildAheadSoon(kAheadAfterOpening);
 }
 
 // The other screens' pictures are decoded (a board list's row faces made) on
@@ -422,6 +438,64 @@ void PadGroupHost::decodePicturesAhead() {
         if (auto* b = dynamic_cast<const boards::BoardList*>(screen.get())) b->makeFacesAhead();
         else if (screen) screen->decodePicturesAhead();
     }
+}
+
+// The other screens are built while the person looks at the one shown, the
+// nearest first, one at a time with the event loop's work between: made at
+// the tap, building one was most of a change of subtool. Only a screen that
+// says it can be shown as it was left is kept; it reads as one made at the tap.
+int PadGroupHost::nextAhead() const {
+    int at = rememberedSubtool();
+    for (int i = 0; i < n_; ++i)
+        if (shown_ && slots_[size_t(i)] == shown_) at = i;
+    const auto& declined = declinedAhead();
+    for (int d = 1; d < n_; ++d)
+        for (const int i : {at + d, at - d})
+            if (i >= 0 && i < n_ && !slots_[size_t(i)] &&
+                std::find(declined.begin(), declined.end(), row_.group * 64 + i) == declined.end())
+                return i;
+    return -1;
+}
+
+bool PadGroupHost::buildsAhead() const { return built_ && nextAhead() >= 0; }
+
+void PadGroupHost::buildAheadSoon(double seconds) {
+    if (buildsAhead()) {
+        ahead_->start(seconds, false);
+        return;
+    }
+    ahead_->stop();
+}
+
+void PadGroupHost::buildOneAhead() {
+    if (!isOnDisplay() || !built_) return;
+    const int i = nextAhead();
+    if (i < 0) return;
+    ViewController* screen = makeScreen(i);
+    if (i == row_.delegateSubtool) screen->setProperty("delegate", QVariant::fromValue(static_cast<QObject*>(this)));
+    // Shown once where it will show, under the screen shown and without
+    // painting there: polished, sized and laid out as at a tap.
+    screen->setUpdatesEnabled(false);
+    screen->setParent(container_);
+    screen->lower();
+    screen->setGeometry(container_->rect());
+    screen->loadViewIfNeeded();
+    screen->show();
+    // What its layouts asked for as it showed is done while it shows: a
+    // layout asked for while hidden waits, and a page's scroll bar with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    screen->hide();
+    screen->setUpdatesEnabled(true);
+    screen->setParent(left_.get());
+    if (screen->showsAgainAsLeft()) {
+        slots_[size_t(i)] = screen;
+        slotLayouts_[size_t(i)] = layoutNameFor(i);
+        resumable_[size_t(i)] = 1;
+    } else {
+        declinedAhead().push_back(row_.group * 64 + i);
+        delete screen;
+    }
+    buildAheadSoon(0);
 }
 
 void PadGroupHost::addStripTitle(QPushButton* b, int i, const QStringList& titles) {
@@ -589,7 +663,8 @@ void PadGroupHost::doViewLoading(int index, bool swipeUsed) {
     // it holds what its stored values give. The one shown is made anew.
     ViewController* screen = slots_[size_t(index)].data();
     const QString layout = layoutNameFor(index);
-    if (!screen || screen == previous || !resumable_[size_t(index)] || slotLayouts_[size_t(index)] != layout) {
+    if (!screen || screen == previous || !resumable_[size_t(index)] || slotLayouts_[size_t(index)] != layout ||
+        !screen->standsAsStored()) {
         ViewController* made = makeScreen(index);
         delete screen;
         screen = made;
@@ -600,6 +675,7 @@ void PadGroupHost::doViewLoading(int index, bool swipeUsed) {
     if (index == row_.delegateSubtool) screen->setProperty("delegate", QVariant::fromValue(static_cast<QObject*>(this)));
     place(screen);
     if (swipeUsed) strip_->setContentOffset(PadStrip::offsetFor(index, n_, strip_->width(), large_));
+    buildAheadSoon(kAheadAfterInput);
 }
 
 void PadGroupHost::handleSwipeFromLeft() {
@@ -665,7 +741,10 @@ bool PadGroupHost::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
-        if (isOnDisplay() && isVisible() && inside(watched)) return gesture(watched, e);
+        if (isOnDisplay() && isVisible() && inside(watched)) {
+            if (ahead_->isActive()) ahead_->start(kAheadAfterInput, false);
+            return row_.swipe && gesture(watched, e);
+        }
         break;
     default:
         break;

@@ -151,6 +151,9 @@ public:
     ViewController* shownScreen() const { return shown_; }
     // The tile size of the strip, from the host's own size: it follows the window.
     bool largeTiles() const { return large_; }
+    // Whether screens of the group are still to be built while the person looks
+    // at the one shown.
+    bool buildsAhead() const;
 
     float offset = 0;  // the strip's offset as it last reported it
 
@@ -185,6 +188,9 @@ private:
     void storeSubtool(int index);
     void openRemembered();
     void decodePicturesAhead();
+    int nextAhead() const;
+    void buildAheadSoon(double seconds);
+    void buildOneAhead();
 
     PadHostRow row_;
     int n_ = 0;
@@ -204,6 +210,7 @@ private:
     // said as it left that it may be shown again as it was left.
     std::vector<QString> slotLayouts_;
     std::vector<char> resumable_;
+    ScreenTimer* ahead_ = nullptr;
     QPointer<ViewController> datasheet_;
     QPointer<ViewController> shown_;
     bool filtering_ = false;

@@ -12,6 +12,9 @@
 //   growth  live heap over 100 cycles of 20 screens opened and closed.
 // OHM_PROGRAM_GROUP=N opens only group N, and OHM_PROGRAM_PASSES=K chooses
 // its subtools again K-1 times (for a profile of screens shown again).
+// In the open phase a person pauses after each choice until the host has
+// built what it builds ahead (untimed); OHM_PROGRAM_PACE=row taps the
+// subtools one after another without a pause.
 // OHM_PROGRAM_PHASES (comma list, default all) picks phases; results go to
 // stdout, one line a figure. OHM_PROGRAM_ALL=1 lists every opening over its
 // goal, not only the slowest six.
@@ -182,11 +185,21 @@ struct Walk {
         settle();
     }
 
+    // A person's pause after a choice: the host builds the group's other
+    // screens while the one chosen is looked at. Untimed.
+    static void pause(ohm::PadGroupHost* h) {
+        static const bool row = qEnvironmentVariable("OHM_PROGRAM_PACE") == QLatin1String("row");
+        if (row) return;
+        const auto until = Clock::now() + std::chrono::seconds(5);
+        while (h->buildsAhead() && Clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        settle();
+    }
+
     // Every group from the grid, then each of its subtools chosen in its host.
     // Each subtool is chosen twice in one visit of its group: once new, then
     // again after the group's others (the second visit of the group's screens).
     void openAll(const char* label) {
-        std::vector<double> groupsMs, firstMs, againMs;
+        std::vector<double> groupsMs, firstMs, againMs, aheadMs, tapMs;
         std::vector<std::pair<double, std::string>> worst, worstAgain;
         // First openings that asked for pictures not decoded ahead, and how many.
         int notAhead = 0;
@@ -196,19 +209,23 @@ struct Walk {
             groupsMs.push_back(timedMs([&] { main->calcClicked(group); }));
             if (ohm::PadGroupHost* h = host(); h && entries.size() > 1) {
                 stripIn(h);
+                pause(h);
                 // The subtool the host opened with was opened with the group.
                 const int opened = h->rememberedSubtool();
                 for (int pass = 0; pass < (qEnvironmentVariableIsSet("OHM_PROGRAM_PASSES") ? std::max(2, qEnvironmentVariableIntValue("OHM_PROGRAM_PASSES")) : 2); ++pass)
                     for (size_t k = 0; k < entries.size(); ++k) {
                         if (pass == 0 && entries[k]->subtool == opened) continue;
                         const quint64 missed = ohm::Resources::missedAhead();
+                        const bool builtAhead = pass == 0 && h->screenInSlot(entries[k]->subtool);
                         const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
+                        if (pass == 0) (builtAhead ? aheadMs : tapMs).push_back(t);
                         if (pass == 0 && ohm::Resources::missedAhead() > missed) {
                             ++notAhead;
                             pictures += ohm::Resources::missedAhead() - missed;
                         }
                         (pass ? againMs : firstMs).push_back(t);
                         (pass ? worstAgain : worst).emplace_back(t, bench::screenName(*entries[k]));
+                        pause(h);
                     }
             }
             timedMs([&] { main->viewDone(); });
@@ -217,6 +234,8 @@ struct Walk {
         report((l + " group opened").c_str(), groupsMs, 10);
         report((l + " subtool in host").c_str(), firstMs, 10);
         slowest(worst, 10);
+        report("  built ahead", aheadMs, 10);
+        report("  made at the tap", tapMs, 10);
         std::printf("  pictures not decoded ahead: %llu, in %d openings\n", static_cast<unsigned long long>(pictures),
                     notAhead);
         report((l + " subtool again").c_str(), againMs, 5);

@@ -136,6 +136,9 @@ public:
     // Every input is stored the moment it changes, and the timers it
     // stops as it leaves start again as it appears.
     bool showsAgainAsLeft() const override { return !runsAnything(timers_); }
+    // Its fields show the texts and units stored for them: screens sharing
+    // keys (two rectifiers) write them for each other.
+    bool standsAsStored() const override;
 
     // The field value in its base unit and the field tolerance (fraction).
     // A field whose text is empty or cannot be read has no value (NaN).

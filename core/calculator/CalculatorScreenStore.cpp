@@ -58,6 +58,16 @@ bool CalculatorScreen::keepsTyped(const Field& f, int k, const QString& stored) 
            (!f.unit || f.shownUnit == fieldText(ohm::FieldKey::dUnit, k));
 }
 
+bool CalculatorScreen::standsAsStored() const {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const Field& f = *fields_[i];
+        const int k = int(i) + 1;
+        if (f.shown != fieldText(ohm::FieldKey::dVal, k) || (f.unit && f.shownUnit != fieldText(ohm::FieldKey::dUnit, k)))
+            return false;
+    }
+    return true;
+}
+
 void CalculatorScreen::showStored(Field& f, int k, const QString& text, double value, bool retext) {
     if (retext) calcscreen::showText(f.text, text);
     f.shown = text;

@@ -38,6 +38,9 @@ public:
     // memory, nothing it runs is cut short). A host may then show it again
     // instead of building it anew.
     virtual bool showsAgainAsLeft() const { return false; }
+    // Asked as it is to be shown again: what it shows is still what the store
+    // holds for it (another screen may write keys it reads).
+    virtual bool standsAsStored() const { return true; }
     // A timer of it (or of its children) other than `resumed` is running now.
     bool runsAnything(const std::vector<ScreenTimer*>& resumed = {}) const;
     // The pictures it will show decoded on other threads, called on a screen
