@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <algorithm>
 #include <QPushButton>
 #include <QScrollArea>
@@ -34,10 +35,12 @@
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/WheelPicker.h"
 
 using ohm::ScreenTimer;
 using ohm::test::ScreenHarness;
@@ -816,6 +819,10 @@ TEST(GeneratorContainer, ShownAgainTheOtherPagesReadAsNewOnes) {
              h.clear(f);
              h.type(f, "5.50");
              h.moveSlider(s->settingsViewController()->amplitudeSlider(), 0.5);
+             // The stored minute's wheel scrolled away from it.
+             QScrollBar* minutes = s->settingsViewController()->picker(0)->wheel(1)->verticalScrollBar();
+             ASSERT_GT(minutes->value(), 0);
+             minutes->setValue(minutes->value() / 2);
              QScrollBar* bar = s->scrollView()->verticalScrollBar();
              bar->setValue(bar->maximum());
              ASSERT_GT(bar->value(), 0);
@@ -825,6 +832,8 @@ TEST(GeneratorContainer, ShownAgainTheOtherPagesReadAsNewOnes) {
         SCOPED_TRACE(name);
         ManualClock clock;
         ScreenHarness h;
+        QovInit::initializeAtStart();
+        store().setInteger(40, "TimedPlayBackMinutes");  // far down its wheel
         auto* c = openOn(h, page);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the page it opened with
         c->masterVolumeView()->setVolume(0.5f);
@@ -838,8 +847,9 @@ TEST(GeneratorContainer, ShownAgainTheOtherPagesReadAsNewOnes) {
     }
 }
 
-// Made anew instead: the settings while leaving them would raise an alert or one is up.
-TEST(GeneratorContainer, SettingsWithAnAlertAreMadeAnew) {
+// Made anew instead: the settings while leaving them would raise an alert or
+// one is up, or with a wheel turned to another row.
+TEST(GeneratorContainer, SettingsWithAnAlertOrATurnedWheelAreMadeAnew) {
     ManualClock clock;
     ScreenHarness h;
     auto* c = openOn(h, 4);
@@ -852,6 +862,11 @@ TEST(GeneratorContainer, SettingsWithAnAlertAreMadeAnew) {
     h.type(s->textField(1), "2");
     EXPECT_TRUE(c->showsAgainAsLeft());
     s->setBackToDefaultsButtonClicked();
+    EXPECT_FALSE(c->showsAgainAsLeft());
+    s->lastAlert()->done(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(c->showsAgainAsLeft());
+    s->picker(1)->selectRow(s->picker(1)->selectedRow(2) + 1, 2, false, true);
     EXPECT_FALSE(c->showsAgainAsLeft());
 }
 

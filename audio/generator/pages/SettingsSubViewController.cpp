@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -278,8 +279,19 @@ void SettingsViewController::fromStore() {
     const float bal = BalanceRules::usable(float(ohm::settings().get(ohm::Key::QovAppBalanceValue)));
     balanceSlider_->setValue(bal);
     balanceValue_->setText(QString::asprintf("%.1f", double(bal)));
+    // A wheel scrolled to its row before it had its size stands elsewhere than
+    // one scrolled there at its size: a wheel on the row it was built with is
+    // put where it stood then.
     for (int p = 0; p < 2; ++p)
-        for (int c = 0; c < 3; ++c) pickers_[p]->selectRow(int(ohm::settings().get(*kPickerKeys[p][c])), c, false);
+        for (int c = 0; c < 3; ++c) {
+            QScrollBar* bar = pickers_[p]->wheel(c)->verticalScrollBar();
+            if (builtWheels_[p][c].row >= 0) {
+                bar->setValue(builtWheels_[p][c].scroll);
+                continue;
+            }
+            pickers_[p]->selectRow(int(ohm::settings().get(*kPickerKeys[p][c])), c, false);
+            builtWheels_[p][c] = {pickers_[p]->selectedRow(c), bar->value()};
+        }
     checkFrequStepSizeAvailability();
 }
 
@@ -287,6 +299,9 @@ ohm::Alert* SettingsViewController::lastAlert() const { return lastAlert_; }
 
 bool SettingsViewController::leavesQuietly() const {
     if (lastAlert_ && lastAlert_->isVisible()) return false;
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 3; ++c)
+            if (pickers_[p]->selectedRow(c) != builtWheels_[p][c].row) return false;
     return typedCheck(fields_).lastFailedRule == 0;
 }
 

@@ -47,7 +47,8 @@ public:
     ohm::WheelPicker* picker(int i) const { return pickers_[i]; }
     QPushButton* restoreButton() const { return restoreButton_; }
     ohm::Alert* lastAlert() const;
-    // No alert up, and leaving would raise none (every field passes its check).
+    // No alert up, leaving would raise none (every field passes its check), and
+    // every wheel is on the row it was built with.
     bool leavesQuietly() const;
     // After leaving: every control as a new page shows the store.
     void fromStore();
@@ -84,6 +85,11 @@ private:
     QLabel* stepSizeNote_ = nullptr;
     ohm::Switch* switches_[5] = {};
     ohm::WheelPicker* pickers_[2] = {};
+    struct Wheel {
+        int row = -1;  // -1: not yet built
+        int scroll = 0;
+    };
+    Wheel builtWheels_[2][3];
     QPushButton* restoreButton_ = nullptr;
     QPointer<ohm::Alert> lastAlert_;  // deletes itself once answered
 };
