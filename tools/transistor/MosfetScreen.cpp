@@ -60,7 +60,13 @@ void fit(QLabel* l) {
     const QPixmap pm = pic->pixmap();
     if (img.isNull() || pm.isNull()) return;
     const QSize size = pm.deviceIndependentSize().toSize();
-    l->setPixmap(QPixmap::fromImage(img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // Shown again at the size it was fitted to, it keeps its picture: scaled
+    // smoothly at every appearance, the two switches were a quarter of it.
+    const QString fitted = QStringLiteral("%1 %2x%3").arg(img.cacheKey()).arg(size.width()).arg(size.height());
+    if (l->property("fitted").toString() != fitted) {
+        l->setPixmap(QPixmap::fromImage(img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        l->setProperty("fitted", fitted);
+    }
     l->setGeometry((pic->width() - size.width()) / 2, (pic->height() - size.height()) / 2, size.width(), size.height());
 }
 
