@@ -220,13 +220,14 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setFont(labelFont());
     p.setPen(dark_ ? Qt::white : Qt::black);
+    // Asked once: the widget looks its screen up for it.
+    const qreal dpr = devicePixelRatioF();
     for (const Element& e : elements_) {
         if (!dirty.intersects(e.extent)) continue;
         if (e.picture.isEmpty()) {
             ohm::drawPlainText(p, e.frame, kTextFlags, e.text);
             continue;
         }
-        const qreal dpr = devicePixelRatioF();
         const QSize pixels = (e.frame.size() * dpr).toSize();
         if (pixels.isEmpty()) continue;
         const QImage& img = imageFor(e.picture, pixels, dpr);
