@@ -236,6 +236,7 @@ PadGroupHost::PadGroupHost(int group, QWidget* parent)
     slots_.resize(size_t(n_));
     slotLayouts_.resize(size_t(n_));
     resumable_.assign(size_t(n_), 0);
+    holders_.resize(size_t(n_));
     ahead_ = new ScreenTimer(this, [this] { buildOneAhead(); });
     setFocusPolicy(Qt::StrongFocus);
     resize(DeviceProfile::current().width, DeviceProfile::current().height);
@@ -246,6 +247,7 @@ PadGroupHost::~PadGroupHost() {
     if (filtering_) qApp->removeEventFilter(this);
     // A screen still on display stops its timers and sound before it goes.
     if (shown_) shown_->disappear(false);
+    holders_.clear();
     left_.reset();
     // Its screens' memory goes back to the system, not only to the heap, and
     // the pages of their code they ran (read again from the file if asked).
@@ -486,7 +488,7 @@ void PadGroupHost::buildOneAhead() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     screen->hide();
     screen->setUpdatesEnabled(true);
-    screen->setParent(left_.get());
+    screen->setParent(holder(i));
     if (screen->showsAgainAsLeft()) {
         slots_[size_t(i)] = screen;
         slotLayouts_[size_t(i)] = layoutNameFor(i);
@@ -630,9 +632,24 @@ void PadGroupHost::emptyContainer() {
         // Held in a widget of its own: a screen given back to the host itself
         // marked its old rect there as dirty, and the strip and the page's
         // margins were painted anew at every change of subtool.
-        w->setParent(left_.get());
+        w->setParent(holderOf(w));
     }
     shown_ = nullptr;
+}
+
+// Each slot's screen waits in a widget of its own: moved back into the
+// container, a screen's focus chain is walked whole by Qt, and in one widget
+// for all it was every kept screen's.
+QWidget* PadGroupHost::holder(int index) {
+    auto& h = holders_[size_t(index)];
+    if (!h) h = std::make_unique<QWidget>();
+    return h.get();
+}
+
+QWidget* PadGroupHost::holderOf(const QWidget* w) {
+    for (int i = 0; i < n_; ++i)
+        if (slots_[size_t(i)] == w) return holder(i);
+    return left_.get();
 }
 
 void PadGroupHost::place(ViewController* screen) {

@@ -199,7 +199,10 @@ private:
     PageScroller* scroller_ = nullptr;
     QWidget* stripBackground_ = nullptr;
     QWidget* container_ = nullptr;
-    std::unique_ptr<QWidget> left_;  // never shown: holds the screens that left the container
+    std::unique_ptr<QWidget> left_;  // never shown: holds what left the container, but the slots' screens
+    std::vector<std::unique_ptr<QWidget>> holders_;  // never shown: one for each slot's screen
+    QWidget* holder(int index);
+    QWidget* holderOf(const QWidget* w);
     QList<QPushButton*> buttons_;
     QList<QLabel*> titles_;  // beside buttons_; null where a tile has none
     bool large_ = true;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QStringList>
 
 #include "ScreenHarness.h"
 #include "app/hosts/PadGroupHosts.h"
 #include "core/services/ToolGroups.h"
+#include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "tools/logic/GateScreens.h"
@@ -26,6 +29,38 @@ QStringList reading(const QWidget* screen) {
     for (const QAbstractButton* b : screen->findChildren<QAbstractButton*>())
         if (b->isCheckable()) out << QStringLiteral("button %1 %2").arg(b->objectName()).arg(b->isChecked());
     return out;
+}
+
+// What a person sees of a screen: where each widget that shows stands, every
+// field's and label's text, which buttons are on.
+QStringList look(const QWidget* screen) {
+    QStringList out;
+    for (const QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(screen)) continue;
+        const QRect r = w->geometry();
+        out << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+    for (const TextField* f : screen->findChildren<TextField*>()) out << QStringLiteral("field %1 %2").arg(f->objectName(), f->text());
+    for (const QLabel* l : screen->findChildren<QLabel*>())
+        if (l->isVisibleTo(screen)) out << QStringLiteral("label %1 %2").arg(l->objectName(), l->text());
+    for (const QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+        if (b->isCheckable()) out << QStringLiteral("button %1 %2").arg(b->objectName()).arg(b->isChecked());
+    return out;
+}
+
+// The lines of `a` that `b` lacks and the other way round, for a failure's message.
+std::string difference(const QStringList& a, const QStringList& b) {
+    QStringList out;
+    for (const QString& l : a)
+        if (!b.contains(l)) out << "- " + l;
+    for (const QString& l : b)
+        if (!a.contains(l)) out << "+ " + l;
+    return out.mid(0, 12).join('\n').toStdString();
 }
 
 TextField* firstInput(QWidget* screen) {
@@ -95,6 +130,109 @@ TEST(ScreensShownAgainShared, AGateTakesTheStandardChosenOnAnother) {
     for (int s = 0; s < 3; ++s) EXPECT_EQ(first->symbolOpacity(s), s == chosen ? 1.0 : 0.0) << s;
 }
 
+class ScreensBuiltAhead : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        flash_ = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);  // a steady cursor in both pictures
+    }
+    void TearDown() override { QApplication::setCursorFlashTime(flash_); }
+
+private:
+    int flash_ = 0;
+};
+
+// While the first screen is looked at, the host builds the group's others.
+// Each, once chosen, looks exactly as one made at the tap: the same widgets in
+// the same places, the same texts, the same pixels, also after values typed
+// into the screens chosen before it.
+TEST_P(ScreensBuiltAhead, LookAsOnesMadeAtTheTap) {
+    const int group = GetParam();
+    test::ManualClock clock;
+    test::ScreenHarness harness;
+    auto* host = static_cast<PadGroupHost*>(harness.openWith([group] { return static_cast<ViewController*>(makePadGroupHost(group)); }));
+    ASSERT_NE(host, nullptr);
+    const int n = host->subtoolCount();
+    const int opened = host->rememberedSubtool();
+    for (int i = 0; i < n; ++i)
+        if (i != opened) {
+            EXPECT_EQ(host->screenInSlot(i), nullptr) << "built before the person paused";
+        }
+    ScreenTimer::advance(5000);
+    EXPECT_FALSE(host->buildsAhead());
+    int builtAhead = 0, madeAnew = 0;
+    for (int i = 0; i < n; ++i) {
+        ViewController* ahead = host->screenInSlot(i);
+        // One whose fields another screen wrote since (the rectifiers share
+        // theirs) is made anew.
+        if (ahead && !ahead->standsAsStored()) {
+            host->doViewLoading(i, false);
+            EXPECT_NE(host->shownScreen(), ahead);
+            ++madeAnew;
+        } else if (i != opened && ahead) {
+            ++builtAhead;
+            host->doViewLoading(i, false);
+            ASSERT_EQ(host->shownScreen(), ahead);
+            ScreenTimer::advance(5000);
+            QCoreApplication::sendPostedEvents();
+            const QStringList seen = look(ahead);
+            const QImage picture = ahead->grab().toImage();
+            // Chosen once more while shown, it is made at the tap.
+            host->doViewLoading(i, false);
+            ScreenTimer::advance(5000);
+            ASSERT_NE(host->shownScreen(), ahead);
+            QCoreApplication::sendPostedEvents();
+            const QStringList made = look(host->shownScreen());
+            // The stroboscope's flash notice shows at its first appearance in the process alone.
+            const bool firstAppearance = group == 6 && i + 1 == 7;
+            if (!firstAppearance) {
+                EXPECT_TRUE(seen == made) << "subtool " << group << "." << i + 1 << "\n" << difference(seen, made);
+            }
+            // Pixels that differ between two made at the tap (an animation's
+            // phase, a lamp's state) are left out.
+            const QImage madePicture = host->shownScreen()->grab().toImage();
+            host->doViewLoading(i, false);
+            ScreenTimer::advance(5000);
+            QCoreApplication::sendPostedEvents();
+            if (!firstAppearance && madePicture == host->shownScreen()->grab().toImage()) {
+                EXPECT_TRUE(picture == madePicture) << "subtool " << group << "." << i + 1;
+            }
+        } else {
+            host->doViewLoading(i, false);
+            ScreenTimer::advance(5000);
+        }
+        if (TextField* f = firstInput(host->shownScreen())) {
+            harness.type(f, QStringLiteral("7"));
+            harness.endEditing(f);
+        }
+        ScreenTimer::advance(5000);
+    }
+    RecordProperty("builtAhead", builtAhead);
+    RecordProperty("madeAnew", madeAnew);
+    if (group == 39) {
+        EXPECT_EQ(madeAnew, 1);  // the centre tap, after the bridge
+    }
+}
+
+// The bridge and centre-tap rectifiers keep their fields under the same
+// keys: the one left, chosen again after a value typed into the other,
+// shows that value.
+TEST(ScreensShownAgainShared, AScreenWhoseFieldsAnotherWroteIsMadeAnew) {
+    test::ManualClock clock;
+    test::ScreenHarness harness;
+    auto* host = static_cast<PadGroupHost*>(harness.openWith([] { return static_cast<ViewController*>(makePadGroupHost(39)); }));
+    host->doViewLoading(3, false);
+    ViewController* centreTap = host->shownScreen();
+    host->doViewLoading(2, false);
+    TextField* f = firstInput(host->shownScreen());
+    ASSERT_NE(f, nullptr);
+    harness.retype(f, QStringLiteral("33"));
+    ScreenTimer::advance(5000);
+    host->doViewLoading(3, false);
+    EXPECT_NE(host->shownScreen(), centreTap);
+    EXPECT_EQ(firstInput(host->shownScreen())->text(), QStringLiteral("33"));
+}
+
 std::vector<int> hostedGroups() {
     std::vector<int> out;
     for (int g = 1; g <= ToolGroups::groupCount; ++g)
@@ -103,5 +241,6 @@ std::vector<int> hostedGroups() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGroupHost, ScreensShownAgain, ::testing::ValuesIn(hostedGroups()));
+INSTANTIATE_TEST_SUITE_P(EveryGroupHost, ScreensBuiltAhead, ::testing::ValuesIn(hostedGroups()));
 
 }  // namespace
