@@ -69,6 +69,15 @@ TextField* firstInput(QWidget* screen) {
     return nullptr;
 }
 
+// A value typed into the screen's first field, as a person types it.
+void typeSeven(test::ScreenHarness& harness, QWidget* screen) {
+    if (TextField* f = firstInput(screen)) {
+        harness.type(f, QStringLiteral("7"));
+        harness.endEditing(f);
+    }
+    ScreenTimer::advance(5000);
+}
+
 class ScreensShownAgain : public ::testing::TestWithParam<int> {};
 
 // A screen the host shows again as it was left reads as one built anew from
@@ -85,11 +94,7 @@ TEST_P(ScreensShownAgain, ReadAsOneBuiltAnew) {
     for (int i = 0; i < n; ++i) {
         host->doViewLoading(i, false);
         ScreenTimer::advance(5000);
-        if (TextField* f = firstInput(host->shownScreen())) {
-            harness.type(f, QStringLiteral("7"));
-            harness.endEditing(f);
-        }
-        ScreenTimer::advance(5000);
+        typeSeven(harness, host->shownScreen());
         ViewController* left = host->shownScreen();
         host->doViewLoading((i + 1) % n, false);
         ScreenTimer::advance(5000);
@@ -201,11 +206,7 @@ TEST_P(ScreensBuiltAhead, LookAsOnesMadeAtTheTap) {
             host->doViewLoading(i, false);
             ScreenTimer::advance(5000);
         }
-        if (TextField* f = firstInput(host->shownScreen())) {
-            harness.type(f, QStringLiteral("7"));
-            harness.endEditing(f);
-        }
-        ScreenTimer::advance(5000);
+        typeSeven(harness, host->shownScreen());
     }
     RecordProperty("builtAhead", builtAhead);
     RecordProperty("madeAnew", madeAnew);
