@@ -69,6 +69,10 @@ TextField* firstInput(QWidget* screen) {
     return nullptr;
 }
 
+PadGroupHost* openHost(test::ScreenHarness& harness, int group) {
+    return static_cast<PadGroupHost*>(harness.openWith([group] { return static_cast<ViewController*>(makePadGroupHost(group)); }));
+}
+
 // A value typed into the screen's first field, as a person types it.
 void typeSeven(test::ScreenHarness& harness, QWidget* screen) {
     if (TextField* f = firstInput(screen)) {
@@ -87,7 +91,7 @@ TEST_P(ScreensShownAgain, ReadAsOneBuiltAnew) {
     const int group = GetParam();
     test::ManualClock clock;
     test::ScreenHarness harness;
-    auto* host = static_cast<PadGroupHost*>(harness.openWith([group] { return static_cast<ViewController*>(makePadGroupHost(group)); }));
+    PadGroupHost* host = openHost(harness, group);
     ASSERT_NE(host, nullptr);
     const int n = host->subtoolCount();
     int shownAgain = 0;
@@ -155,7 +159,7 @@ TEST_P(ScreensBuiltAhead, LookAsOnesMadeAtTheTap) {
     const int group = GetParam();
     test::ManualClock clock;
     test::ScreenHarness harness;
-    auto* host = static_cast<PadGroupHost*>(harness.openWith([group] { return static_cast<ViewController*>(makePadGroupHost(group)); }));
+    PadGroupHost* host = openHost(harness, group);
     ASSERT_NE(host, nullptr);
     const int n = host->subtoolCount();
     const int opened = host->rememberedSubtool();
