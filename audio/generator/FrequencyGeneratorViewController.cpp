@@ -164,6 +164,9 @@ void FrequencyGeneratorViewController::viewDidLoad() {
     v->addStretch(1);
     setTexts();
     applyStyle();
+    // What the page builds as it first shows is built with the page: a page
+    // built ahead of its showing then shows without building.
+    page_->load();
 }
 
 void FrequencyGeneratorViewController::readStore() {
