@@ -475,11 +475,10 @@ void PadGroupHost::buildOneAhead() {
     if (i < 0) return;
     ViewController* screen = makeScreen(i);
     if (i == row_.delegateSubtool) screen->setProperty("delegate", QVariant::fromValue(static_cast<QObject*>(this)));
-    // Shown once where it will show, under the screen shown and without
-    // painting there: polished, sized and laid out as at a tap.
+    // Shown once where it will show, with its updates off so that nothing
+    // of the window is painted: polished, sized and laid out as at a tap.
     screen->setUpdatesEnabled(false);
     screen->setParent(container_);
-    screen->lower();
     screen->setGeometry(container_->rect());
     screen->loadViewIfNeeded();
     screen->show();

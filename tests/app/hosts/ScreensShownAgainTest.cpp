@@ -238,6 +238,34 @@ TEST(ScreensShownAgainShared, AScreenWhoseFieldsAnotherWroteIsMadeAnew) {
     EXPECT_EQ(firstInput(host->shownScreen())->text(), QStringLiteral("33"));
 }
 
+// Building the group's other screens paints nothing of the screen shown: its
+// labels and pictures stay as painted (its fields' clear buttons fade in on
+// their own).
+TEST(ScreensBuiltAheadPaint, NothingOfTheWindowIsPainted) {
+    test::ManualClock clock;
+    test::ScreenHarness harness;
+    PadGroupHost* host = openHost(harness, 1);
+    ScreenTimer::advance(560);  // the strip's tiles in
+    QCoreApplication::sendPostedEvents();
+    struct Paints : QObject {
+        int n = 0;
+        QStringList who;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                ++n;
+                who << QString::fromLatin1(o->metaObject()->className()) + " " + o->objectName();
+            }
+            return false;
+        }
+    } paints;
+    for (QLabel* l : host->shownScreen()->findChildren<QLabel*>()) l->installEventFilter(&paints);
+    ASSERT_TRUE(host->buildsAhead());
+    ScreenTimer::advance(5000);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(host->buildsAhead());
+    EXPECT_EQ(paints.n, 0) << paints.who.join(", ").toStdString();
+}
+
 std::vector<int> hostedGroups() {
     std::vector<int> out;
     for (int g = 1; g <= ToolGroups::groupCount; ++g)
