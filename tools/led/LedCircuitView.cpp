@@ -1,6 +1,5 @@
 #include "tools/led/LedCircuitView.h"
 
-#include <QHashFunctions>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -57,7 +56,7 @@ void LedCircuitView::clear() {
 }
 
 void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels, double s, bool exact) {
-    const std::vector<Element> before = std::move(elements_);
+    std::vector<Element> before = std::move(elements_);
     const bool darkBefore = dark_;
     elements_.clear();
     if (!plan.valid()) {
@@ -96,76 +95,92 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     content_ = QSize(int(std::ceil((80 * k + (exact ? 420 : 160)) * s)), int(std::ceil((80 * rows + 20) * s)));
     dark_ = ohm::AppState::useDarkMode();
     setFixedSize(content_);
-    placeExtents();
     if (dark_ != darkBefore) {
+        placeExtents();
         update();
         return;
     }
     // The view keeps its pixels as it is resized (static contents): what
     // repaints is where the two plans differ, an element in one and not in
     // the other, so a string of other length leaves the LEDs both share.
-    // Matched in the order of a key of each; equal keys of unequal
-    // elements repaint both.
-    const auto keyOf = [](const Element& e) {
-        const QRectF& f = e.frame;
-        return std::tuple(f.top(), f.left(), f.width(), f.height(), qHash(e.picture), qHash(e.text));
+    // Matched in the order of their frames; two of one frame that differ
+    // repaint both. An element in both draws where it drew.
+    const auto earlier = [](const QRectF& a, const QRectF& b) {
+        return std::tuple(a.top(), a.left(), a.width(), a.height()) < std::tuple(b.top(), b.left(), b.width(), b.height());
     };
-    const auto order = [&keyOf](const std::vector<Element>& list) {
-        std::vector<std::pair<decltype(keyOf(list[0])), const Element*>> out;
+    const auto byFrame = [&earlier](std::vector<Element>& list) {
+        std::vector<Element*> out;
         out.reserve(list.size());
-        for (const Element& e : list) out.emplace_back(keyOf(e), &e);
-        std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (Element& e : list) out.push_back(&e);
+        std::sort(out.begin(), out.end(), [&earlier](const Element* x, const Element* y) { return earlier(x->frame, y->frame); });
         return out;
     };
-    const auto was = order(before), is = order(elements_);
+    const std::vector<Element*> was = byFrame(before), is = byFrame(elements_);
+    const QFont font = labelFont();
     std::vector<QRect> changed;
-    const auto repaint = [&changed](const Element& e) {
-        if (!e.extent.isEmpty()) changed.push_back(e.extent.adjusted(-1, -1, 1, 1));
+    const auto mark = [&changed](const QRect& x) {
+        if (!x.isEmpty()) changed.push_back(x.adjusted(-1, -1, 1, 1));
+    };
+    const auto place = [this, &font, &mark](Element& e) {
+        e.extent = extentOf(e, font);
+        mark(e.extent);
     };
     size_t i = 0, j = 0;
     while (i < was.size() || j < is.size()) {
-        if (j == is.size() || (i < was.size() && was[i].first < is[j].first)) {
-            repaint(*was[i++].second);
-        } else if (i == was.size() || is[j].first < was[i].first) {
-            repaint(*is[j++].second);
+        if (j == is.size() || (i < was.size() && earlier(was[i]->frame, is[j]->frame))) {
+            mark(was[i++]->extent);
+        } else if (i == was.size() || earlier(is[j]->frame, was[i]->frame)) {
+            place(*is[j++]);
         } else {
-            const Element &a = *was[i++].second, &b = *is[j++].second;
-            if (a.frame == b.frame && a.picture == b.picture && a.text == b.text) continue;
-            repaint(a);
-            repaint(b);
+            const Element& a = *was[i++];
+            Element& b = *is[j++];
+            if (a.picture == b.picture && a.text == b.text) {
+                b.extent = a.extent;
+                continue;
+            }
+            mark(a.extent);
+            place(b);
         }
     }
     // Fewer rects for the region: a string's LEDs side by side are one, and
     // two that nearly fill their bounding rect are that rect (a region of
     // each LED cost more than its paint).
+    const auto unite = [](const QRect& a, const QRect& b) {
+        return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                     QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+    };
+    const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
     std::vector<QRect> rects;
     for (const QRect& c : changed) {
-        QRect r = c;
+        QRect cur = c;
         for (bool merged = true; merged;) {
             merged = false;
-            for (size_t k = 0; k < rects.size(); ++k) {
-                const QRect u = rects[k] | r;
-                const qint64 all = qint64(u.width()) * u.height();
-                const qint64 waste = all - qint64(r.width()) * r.height() - qint64(rects[k].width()) * rects[k].height();
-                if (waste > std::max<qint64>(512, all / 16)) continue;
-                r = u;
-                rects.erase(rects.begin() + long(k));
+            // The latest first: the elements come in the order of their frames.
+            for (size_t n = rects.size(); n-- > 0;) {
+                const QRect u = unite(rects[n], cur);
+                const qint64 all = area(u);
+                if (all - area(cur) - area(rects[n]) > std::max<qint64>(512, all / 16)) continue;
+                cur = u;
+                rects.erase(rects.begin() + long(n));
                 merged = true;
                 break;
             }
         }
-        rects.push_back(r);
+        rects.push_back(cur);
     }
     QRegion region;
-    for (const QRect& r : rects) region |= r;
+    for (const QRect& x : rects) region |= x;
     if (!region.isEmpty()) update(region);
+}
+
+QRect LedCircuitView::extentOf(const Element& e, const QFont& font) {
+    return !e.picture.isEmpty() ? e.frame.toAlignedRect() : e.text.isEmpty() ? QRect() : textExtent(e, font);
 }
 
 void LedCircuitView::placeExtents() {
     // Where each element draws: a text may run past its frame.
     const QFont font = labelFont();
-    for (Element& e : elements_)
-        e.extent = !e.picture.isEmpty() ? e.frame.toAlignedRect() : e.text.isEmpty() ? QRect() : textExtent(e, font);
+    for (Element& e : elements_) e.extent = extentOf(e, font);
 }
 
 void LedCircuitView::changeEvent(QEvent* event) {

@@ -47,6 +47,7 @@ private:
     const QImage& imageFor(const QString& name, const QSize& pixels, qreal dpr);
     QFont labelFont() const;
     void placeExtents();
+    QRect extentOf(const Element& e, const QFont& font);
     QRect textExtent(const Element& e, const QFont& font);
     std::vector<Element> elements_;
     std::vector<std::pair<QString, QImage>> images_;
