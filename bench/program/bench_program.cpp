@@ -187,11 +187,18 @@ struct Walk {
 
     // A person's pause after a choice: the host builds the group's other
     // screens while the one chosen is looked at. Untimed.
+    // The longest the event loop was held by one screen built ahead: what a
+    // key or a tap coming then waits at most.
+    static inline std::vector<double> slices;
     static void pause(ohm::PadGroupHost* h) {
         static const bool row = qEnvironmentVariable("OHM_PROGRAM_PACE") == QLatin1String("row");
         if (row) return;
         const auto until = Clock::now() + std::chrono::seconds(5);
-        while (h->buildsAhead() && Clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        while (h->buildsAhead() && Clock::now() < until) {
+            const double start = nowMs();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (const double t = nowMs() - start; t > 1) slices.push_back(t);
+        }
         settle();
     }
 
@@ -236,6 +243,8 @@ struct Walk {
         slowest(worst, 10);
         report("  built ahead", aheadMs, 10);
         report("  made at the tap", tapMs, 10);
+        report("  one screen built ahead", slices, 16);
+        slices.clear();
         std::printf("  pictures not decoded ahead: %llu, in %d openings\n", static_cast<unsigned long long>(pictures),
                     notAhead);
         report((l + " subtool again").c_str(), againMs, 5);
