@@ -123,6 +123,7 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     scroll->setProperty("scrollsSideways", true);
     circuit_ = new LedCircuitView;
     scroll->setWidget(circuit_);
+    circuit_->setAutoFillBackground(false);  // it fills its ground itself, around its LEDs
     // The area's background is one colour: as its bars come and go, what
     // repaints is the strip a bar leaves, not the whole area.
     scroll->viewport()->setAttribute(Qt::WA_StaticContents);

@@ -42,6 +42,7 @@ LedCircuitView::LedCircuitView(QWidget* parent) : QWidget(parent) {
     setObjectName("ledCircuit");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // it fills its ground itself
 }
 
 int LedCircuitView::count(const QString& picture) const {
@@ -215,37 +216,105 @@ const QImage& LedCircuitView::image(const QString& name) {
     return images_.back().second;
 }
 
-const QImage& LedCircuitView::imageFor(const QString& name, const QSize& pixels, qreal dpr) {
-    for (const Scaled& s : scaled_)
-        if (s.name == name && s.pixels == pixels && s.image.devicePixelRatio() == dpr) return s.image;
+LedCircuitView::Scaled& LedCircuitView::imageFor(const QString& name, const QSize& pixels, qreal dpr) {
+    for (Scaled& s : scaled_)
+        if (s.name == name && s.pixels == pixels && s.image.devicePixelRatio() == dpr) return s;
     const QImage& whole = image(name);
     QImage img = whole.isNull() || whole.size() == pixels ? whole
                                                           : whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     img.setDevicePixelRatio(dpr);
-    scaled_.push_back({name, pixels, std::move(img)});
-    return scaled_.back().image;
+    // The rows it inks: an LED's picture is clear above and below its wires.
+    QRect ink;
+    if (img.format() == QImage::Format_ARGB32 || img.format() == QImage::Format_ARGB32_Premultiplied) {
+        int top = img.height(), bottom = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            if (std::any_of(line, line + img.width(), [](QRgb c) { return qAlpha(c) != 0; })) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+        if (bottom >= top) ink = QRect(0, top, img.width(), bottom - top + 1);
+    }
+    scaled_.push_back({name, pixels, std::move(img), ink, {}, 0});
+    return scaled_.back();
+}
+
+const QImage& LedCircuitView::laidOn(Scaled& s, QRgb ground) {
+    if (s.baked.isNull() || s.bakedOn != ground) {
+        s.baked = QImage(s.ink.size(), QImage::Format_ARGB32_Premultiplied);
+        s.baked.fill(QColor::fromRgba(ground));
+        QPainter p(&s.baked);
+        p.drawImage(-s.ink.topLeft(), s.image);
+        s.bakedOn = ground;
+    }
+    return s.baked;
 }
 
 void LedCircuitView::paintEvent(QPaintEvent* event) {
-    if (elements_.empty()) return;
     // Two parts apart (a string's end, the rows below it) draw the
     // elements each touches, not all under their bounding rect.
     const QRegion& dirty = event->region();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setFont(labelFont());
-    p.setPen(dark_ ? Qt::white : Qt::black);
+    // The view fills its own ground. A picture on whole pixels that nothing
+    // drawn before it overlaps is copied already laid on the ground, over
+    // the rows it inks, and the ground is filled around it: an LED's blend
+    // over the fill was most of a new circuit's paint.
+    const QBrush ground = palette().brush(backgroundRole());
     // Asked once: the widget looks its screen up for it.
     const qreal dpr = devicePixelRatioF();
-    for (const Element& e : elements_) {
+    const bool plainGround = ground.style() == Qt::SolidPattern && ground.color().alpha() == 255 && dpr == 1;
+    struct Drawn {
+        Scaled* scaled = nullptr;
+        QRect laid;  // copied there, laid on the ground; empty: drawn over it
+    };
+    std::vector<Drawn> drawn(elements_.size());
+    std::vector<QRect> inked, laid;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        const Element& e = elements_[i];
+        if (e.picture.isEmpty()) {
+            inked.push_back(e.extent);
+            continue;
+        }
+        const QSize pixels = (e.frame.size() * dpr).toSize();
+        if (pixels.isEmpty()) continue;
+        Scaled& s = imageFor(e.picture, pixels, dpr);
+        drawn[i].scaled = &s;
+        const QRect whole = e.frame.toAlignedRect();
+        if (plainGround && !s.ink.isEmpty() && QRectF(whole) == e.frame && whole.size() == pixels) {
+            const QRect ink = s.ink.translated(whole.topLeft());
+            if (std::none_of(inked.begin(), inked.end(), [&ink](const QRect& r) { return r.intersects(ink); })) {
+                drawn[i].laid = ink;
+                // Side by side on a string, one rect.
+                if (!laid.empty() && laid.back().top() == ink.top() && laid.back().bottom() == ink.bottom() &&
+                    laid.back().right() + 1 == ink.left())
+                    laid.back().setRight(ink.right());
+                else
+                    laid.push_back(ink);
+                inked.push_back(ink);
+                continue;
+            }
+        }
+        inked.push_back(whole);
+    }
+    QRegion bare = dirty;
+    for (const QRect& r : laid) bare -= r;
+    for (const QRect& r : bare) p.fillRect(r, ground);
+    if (elements_.empty()) return;
+    p.setFont(labelFont());
+    p.setPen(dark_ ? Qt::white : Qt::black);
+    const QRgb groundColour = ground.color().rgba();
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        const Element& e = elements_[i];
         if (!dirty.intersects(e.extent)) continue;
         if (e.picture.isEmpty()) {
             ohm::drawPlainText(p, e.frame, kTextFlags, e.text);
             continue;
         }
-        const QSize pixels = (e.frame.size() * dpr).toSize();
-        if (pixels.isEmpty()) continue;
-        const QImage& img = imageFor(e.picture, pixels, dpr);
-        if (!img.isNull()) p.drawImage(e.frame, img);
+        const Drawn& d = drawn[i];
+        if (!d.scaled || d.scaled->image.isNull()) continue;
+        if (!d.laid.isEmpty()) p.drawImage(d.laid.topLeft(), laidOn(*d.scaled, groundColour));
+        else p.drawImage(e.frame, d.scaled->image);
     }
 }

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <deque>
 #include <vector>
 
 #include "tools/led/formulas/LedFormulas.h"
@@ -44,7 +45,9 @@ private:
     const QImage& image(const QString& name);
     // The picture at the pixel size of a frame, scaled once: a string of
     // many LEDs drew each from its full picture on every paint.
-    const QImage& imageFor(const QString& name, const QSize& pixels, qreal dpr);
+    struct Scaled;
+    Scaled& imageFor(const QString& name, const QSize& pixels, qreal dpr);
+    static const QImage& laidOn(Scaled& s, QRgb ground);
     QFont labelFont() const;
     void placeExtents();
     QRect extentOf(const Element& e, const QFont& font);
@@ -55,8 +58,11 @@ private:
         QString name;
         QSize pixels;
         QImage image;
+        QRect ink;    // the rows it inks
+        QImage baked;  // those rows laid on a ground of bakedOn
+        QRgb bakedOn;
     };
-    std::vector<Scaled> scaled_;
+    std::deque<Scaled> scaled_;  // kept in place as more are scaled
     struct Measured {
         QString text;
         QSizeF frame;

@@ -11,6 +11,7 @@
 #include "ContractChecks.h"
 #include "RepaintCheck.h"
 #include "ScreenHarness.h"
+#include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -209,6 +210,41 @@ TEST(LedGenerator, NewPlanRepaintsWhereThePlansDiffer) {
         EXPECT_NE(r.painted, QRegion(page.rect()));
         EXPECT_EQ(r.left, r.fresh);
     }
+}
+
+// The LEDs the view copies laid on its ground draw what each LED drawn
+// over the ground draws, pixel for pixel (the labels left out).
+TEST(LedGenerator, LaidLedsDrawAsDrawnOverTheGround) {
+    const LedCircuitView::Labels plain{"68.00 Ω", "390.00 Ω", {}, {}};
+    QWidget page;
+    page.resize(1200, 500);
+    auto* v = new LedCircuitView(&page);
+    v->setPlan({6, 3, 2}, plain, 1, false);
+    page.show();
+    QCoreApplication::processEvents();
+    const QImage shown = v->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage drawn(v->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(v->palette().color(v->backgroundRole()));
+    QRegion texts;
+    {
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const auto& e : v->elements()) {
+            if (e.picture.isEmpty()) {
+                texts |= e.extent.adjusted(-1, -1, 1, 1);
+                continue;
+            }
+            const QImage whole = ohm::Resources::image(e.picture);
+            const QSize pixels = e.frame.size().toSize();
+            p.drawImage(e.frame, whole.size() == pixels ? whole : whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+    ASSERT_EQ(shown.size(), drawn.size());
+    int differ = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (!texts.contains(QPoint(x, y)) && shown.pixel(x, y) != drawn.pixel(x, y)) ++differ;
+    EXPECT_EQ(differ, 0);
 }
 
 // A key that makes the circuit long or tall places the area's bars with the
