@@ -244,8 +244,12 @@ const QImage& LedCircuitView::laidOn(Scaled& s, QRgb ground) {
     if (s.baked.isNull() || s.bakedOn != ground) {
         s.baked = QImage(s.ink.size(), QImage::Format_ARGB32_Premultiplied);
         s.baked.fill(QColor::fromRgba(ground));
-        QPainter p(&s.baked);
-        p.drawImage(-s.ink.topLeft(), s.image);
+        {
+            QPainter p(&s.baked);
+            p.drawImage(-s.ink.topLeft(), s.image);
+        }
+        // Opaque, and told so: copied row by row, not blended.
+        s.baked.convertTo(QImage::Format_RGB32);
         s.bakedOn = ground;
     }
     return s.baked;
