@@ -113,8 +113,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    // Whether it paints a plain picture (else QLabel paints), and where
+    // QLabel would place it.
+    bool plainPicture(QRect* at) const;
     // The picture over its page's ground, the label's size, where the ground
     // is one known colour: copied on every paint, the label opaque.
     const QImage* grounded(const QImage& picture, const QRect& at);

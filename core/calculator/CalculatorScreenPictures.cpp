@@ -264,6 +264,29 @@ const QImage* calcscreen::PictureLabel::grounded(const QImage& picture, const QR
     return &grounded_;
 }
 
+bool calcscreen::PictureLabel::plainPicture(QRect* at) const {
+    const QPixmap pm = pixmap();
+    // Anything but a plain picture is QLabel's to paint.
+    if (pm.isNull() || !text().isEmpty() || !isEnabled() || hasScaledContents() || frameWidth() != 0) return false;
+    // Placed as QLabel places it.
+    const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    *at = QStyle::alignedRect(QGuiApplication::layoutDirection(), Qt::Alignment(align),
+                              (QSizeF(pm.size()) / pm.devicePixelRatio()).toSize(), box);
+    return true;
+}
+
+// Shown, laid out and hidden with its updates off, unpainted, as a screen
+// built ahead of its showing is: the picture is put on its ground now, and
+// the label stands opaque, so that its first paint is a copy the page
+// paints nothing under, as every later one is.
+void calcscreen::PictureLabel::hideEvent(QHideEvent* e) {
+    ohm::ClickableLabel::hideEvent(e);
+    if (updatesEnabled()) return;
+    QRect at;
+    if (plainPicture(&at) && grounded(pixmap().toImage(), at)) setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
 void calcscreen::PictureLabel::paintEvent(QPaintEvent* e) {
     const QPixmap pm = pixmap();
     // Opaque from the next paint on where it stands on a known ground. One
@@ -274,17 +297,13 @@ void calcscreen::PictureLabel::paintEvent(QPaintEvent* e) {
         setAttribute(Qt::WA_OpaquePaintEvent, on);
         if (!on) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
     };
-    // Anything but a plain picture is QLabel's to paint.
-    if (pm.isNull() || !text().isEmpty() || !isEnabled() || hasScaledContents() || frameWidth() != 0) {
+    QRect at;
+    if (!plainPicture(&at)) {
         standsOpaque(false);
         ohm::ClickableLabel::paintEvent(e);
         return;
     }
-    // Placed as QLabel places it.
-    QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
-    const QRect at = QStyle::alignedRect(QGuiApplication::layoutDirection(), Qt::Alignment(align),
-                                         (QSizeF(pm.size()) / pm.devicePixelRatio()).toSize(), box);
+    const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const QImage img = pm.toImage();
     // On its ground the picture over it is copied: straight into the
     // window's pixels where its paint goes there (the texts over it move on
