@@ -366,6 +366,50 @@ const QImage* KeptFrameButton::withTitle(const QStyleOptionButton& label) {
     return &kept.front().whole;
 }
 
+void KeptFrameButton::keepFrame(const QStyleOptionButton& opt, qreal dpr) {
+    const Drawn now{size(), dpr, int(opt.state), int(opt.features), palette().cacheKey()};
+    if (!frame_.isNull() && now == drawn_) return;
+    frame_ = QPixmap(size() * now.dpr);
+    frame_.setDevicePixelRatio(now.dpr);
+    frame_.fill(Qt::transparent);
+    {
+        QPainter p(&frame_);
+        style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+    }
+    const QImage drawnFrame = frame_.toImage();
+    frameKey_ = qHashBits(drawnFrame.constBits(), size_t(drawnFrame.sizeInBytes()));
+    drawn_ = now;
+}
+
+// Where the style puts the title: for the option as kept, as found with it.
+QRect KeptFrameButton::titleRect(const QStyleOptionButton& opt) {
+    QStyle* s = style();
+    if (!option_) return s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    if (!option_->contents) option_->contents = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    return *option_->contents;
+}
+
+// Shown, laid out and hidden with its updates off, unpainted, as on a screen
+// built ahead of its showing: the button is composed over its ground with
+// its title now, and stands opaque, so that its first paint is the copy
+// every later one is.
+void KeptFrameButton::hideEvent(QHideEvent* e) {
+    QPushButton::hideEvent(e);
+    if (updatesEnabled()) return;
+    const QStyleOptionButton opt = option();
+    if (!paintsKept(opt) || (opt.state & QStyle::State_HasFocus)) return;
+    const std::optional<QColor> ground = PageKit::solidGround(this);
+    if (!ground) return;
+    keepFrame(opt, devicePixelRatioF());
+    QStyleOptionButton label = opt;
+    label.rect = titleRect(opt);
+    frameOnGround(ground);
+    const QImage* whole = withTitle(label);
+    if (whole && whole->size() == size() && whole->devicePixelRatio() == 1 &&
+        (whole->format() == QImage::Format_RGB32 || whole->format() == QImage::Format_ARGB32_Premultiplied))
+        standsOpaque(true);
+}
+
 // As the style paints a push button (its bevel, its label in the contents
 // rect, the focus frame), the bevel from the kept picture: the sheet
 // style's and the plain style's, whose gradient and rounded outline cost
@@ -393,25 +437,9 @@ void KeptFrameButton::paintEvent(QPaintEvent*) {
         QPaintDevice* device = redirected(&offset);
         to = ImageOps::windowPixels(this, device, offset, sharedPainter());
     }
-    const Drawn now{size(), to ? to->picture->devicePixelRatio() : devicePixelRatioF(), int(opt.state), int(opt.features),
-                    palette().cacheKey()};
-    if (frame_.isNull() || !(now == drawn_)) {
-        frame_ = QPixmap(size() * now.dpr);
-        frame_.setDevicePixelRatio(now.dpr);
-        frame_.fill(Qt::transparent);
-        {
-            QPainter p(&frame_);
-            s->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
-        }
-        const QImage drawnFrame = frame_.toImage();
-        frameKey_ = qHashBits(drawnFrame.constBits(), size_t(drawnFrame.sizeInBytes()));
-        drawn_ = now;
-    }
+    keepFrame(opt, to ? to->picture->devicePixelRatio() : devicePixelRatioF());
     QStyleOptionButton label = opt;
-    // Where the style puts the title: for the option as kept, as found with it.
-    if (!option_) label.rect = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-    else if (option_->contents) label.rect = *option_->contents;
-    else label.rect = *(option_->contents = s->subElementRect(QStyle::SE_PushButtonContents, &opt, this));
+    label.rect = titleRect(opt);
     contents_ = label.rect;
     contentsFor_ = {size(), s, isFlat(), isDefault(), autoDefault()};
     // On its ground the whole button, title and all, is copied: straight

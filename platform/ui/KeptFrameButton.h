@@ -46,6 +46,7 @@ protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     // What the frame was drawn for.
@@ -58,6 +59,8 @@ private:
     } drawn_;
     QPixmap frame_;
     size_t frameKey_ = 0;  // of the frame's pixels
+    void keepFrame(const QStyleOptionButton& opt, qreal dpr);
+    QRect titleRect(const QStyleOptionButton& opt);
     const QImage* withTitle(const QStyleOptionButton& label);
     // It composed over the ground it last stood on.
     const QPixmap& frameOnGround(const QPainter& p);
