@@ -1,5 +1,6 @@
 #include "tools/decibel/NomogramScreens.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/values/ResultConvert.h"
 #include "platform/foundation/AppState.h"
@@ -89,6 +91,7 @@ protected:
         const bool whole = to && to->picture->devicePixelRatio() == 1.0 && !shown.isEmpty() &&
                            (QRegion(shown) - to->clip).isEmpty();
         if (!whole) {
+            ready_[0] = ready_[1] = QImage();
             QPainter p(this);
             nomogram::draw(p, l, ink);
             return;
@@ -108,13 +111,40 @@ protected:
             ohm::ImageOps::copyOpaque(*to, part.topLeft(), kept_->drawn, kept_->drawn.rect());
             return;
         }
-        QImage ground = to->picture->copy(shown);
+        // Into the pictures made ready for it where they fit.
+        const auto copied = [&](QImage ready) {
+            if (ready.size() != shown.size() || ready.format() != to->picture->format()) return to->picture->copy(shown);
+            const size_t bytes = size_t(shown.width()) * 4;
+            for (int y = 0; y < shown.height(); ++y)
+                std::memcpy(ready.scanLine(y), to->picture->constScanLine(shown.y() + y) + size_t(shown.x()) * 4, bytes);
+            return ready;
+        };
+        QImage ground = copied(std::exchange(ready_[0], QImage()));
         {
             QPainter p(this);
             nomogram::draw(p, l, ink);
         }
         setProperty("drawings", property("drawings").toInt() + 1);
-        kept_ = Kept{l.kind, l.width, l.margin, l.letter, ink, part, std::move(ground), to->picture->copy(shown)};
+        kept_ = Kept{l.kind, l.width, l.margin, l.letter, ink, part, std::move(ground), copied(std::exchange(ready_[1], QImage()))};
+    }
+    // Shown, laid out and hidden with its updates off, unpainted, as on a
+    // screen built ahead of its showing: the two pictures its first paint
+    // keeps are made ready, their pages written, where that paint's time
+    // went mostly to the system's first writes of them.
+    void hideEvent(QHideEvent* e) override {
+        QWidget::hideEvent(e);
+        if (updatesEnabled() || kept_) return;
+        QBackingStore* store = window()->backingStore();
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image) return;
+        const QImage* picture = static_cast<const QImage*>(device);
+        if (picture->depth() != 32 || picture->devicePixelRatio() != 1.0) return;
+        const QSize in = (QRect(mapTo(window(), QPoint()), size()) & picture->rect()).size();
+        if (in.isEmpty()) return;
+        for (QImage& r : ready_) {
+            r = QImage(in, picture->format());
+            r.fill(0);
+        }
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
@@ -132,6 +162,7 @@ private:
         QImage ground, drawn;
     };
     std::optional<Kept> kept_;
+    QImage ready_[2];
 };
 }  // namespace
 
