@@ -417,6 +417,12 @@ bool MeasuredLabel::event(QEvent* e) {
     case QEvent::ScreenChangeInternal:
         lookPlain_.reset();
         break;
+    case QEvent::Hide:
+        // Shown, laid out and hidden with its updates off, unpainted, as on
+        // a screen built ahead of its showing: a rich text is laid out now,
+        // not in the first paint of the screen's opening.
+        if (!updatesEnabled()) richLaidOut();
+        break;
     default:
         break;
     }

@@ -83,6 +83,9 @@ private:
     mutable QSize hint_, least_;
     // A rich text as painted: laid out once per text, look and width.
     bool paintRich(QPaintEvent* e);
+    // Its rich text laid out for its look and width where paintRich paints
+    // it, and the rect it lays it out in; none where it does not.
+    std::optional<QRect> richLaidOut();
     // A plain text: its lines laid out once per text and font, for the
     // size answers and the paint alike (once per width, wrapped).
     // The lines that show in `exposed`, into the window's pixels `to` where the ground went there.

@@ -311,18 +311,18 @@ QString lettersOf(const QString& t, const QList<QTextLayout::FormatRange>& forma
 // layout per text, and the lines outside the region are left out. A label
 // the user can select in, reach links of with keys, or that carries a
 // shortcut or a style sheet's palette is painted by QLabel.
-bool MeasuredLabel::paintRich(QPaintEvent* e) {
+std::optional<QRect> MeasuredLabel::richLaidOut() {
     const Qt::TextFormat format = textFormat();
     if (format == Qt::AutoText) askText(text());
-    if (format != Qt::RichText && !(format == Qt::AutoText && mightBeRich_)) return false;
-    if (!showsText(this) || buddy()) return false;
+    if (format != Qt::RichText && !(format == Qt::AutoText && mightBeRich_)) return std::nullopt;
+    if (!showsText(this) || buddy()) return std::nullopt;
     // A sheet that only colours the text put its colour in the palette. A
     // text selectable by the mouse shows as any other until it has the focus
     // or a selection, which its control draws.
-    if (style()->inherits("QStyleSheetStyle") && !(isEnabled() && plainTextSheet())) return false;
+    if (style()->inherits("QStyleSheetStyle") && !(isEnabled() && plainTextSheet())) return std::nullopt;
     const Qt::TextInteractionFlags flags = textInteractionFlags();
-    if (flags & ~Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse)) return false;
-    if ((flags & Qt::TextSelectableByMouse) && (hasFocus() || hasSelectedText())) return false;
+    if (flags & ~Qt::TextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse)) return std::nullopt;
+    if ((flags & Qt::TextSelectableByMouse) && (hasFocus() || hasSelectedText())) return std::nullopt;
     // Its alignment read with the text's own direction, as QLabel reads it.
     const int align = int(QStyle::visualAlignment(Qt::LayoutDirectionAuto, alignment()));
     const QRect cr = documentRect(this, align);
@@ -332,6 +332,13 @@ bool MeasuredLabel::paintRich(QPaintEvent* e) {
         light_ = lightLayout(cr.width(), std::move(light_));
         paintedFor_ = look;
     }
+    return cr;
+}
+
+bool MeasuredLabel::paintRich(QPaintEvent* e) {
+    const std::optional<QRect> laid = richLaidOut();
+    if (!laid) return false;
+    const QRect cr = *laid;
     // Centred or at the bottom by the text's height, as QLabel places it.
     const auto placed = [&](qreal rh) {
         qreal yo = 0;
