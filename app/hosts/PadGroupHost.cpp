@@ -155,8 +155,8 @@ constexpr double kAheadAfterInput = 0.25;
 
 // Subtools whose new screen said it cannot be shown as it was left: not
 // built ahead again in this process.
-std::vector<int>& declinedAhead() {
-    static std::vector<int> keys;
+std::vector<std::pair<int, int>>& declinedAhead() {  // group, subtool
+    static std::vector<std::pair<int, int>> keys;
     return keys;
 }
 
@@ -454,7 +454,7 @@ int PadGroupHost::nextAhead() const {
     for (int d = 1; d < n_; ++d)
         for (const int i : {at + d, at - d})
             if (i >= 0 && i < n_ && !slots_[size_t(i)] &&
-                std::find(declined.begin(), declined.end(), row_.group * 64 + i) == declined.end())
+                std::find(declined.begin(), declined.end(), std::pair(row_.group, i)) == declined.end())
                 return i;
     return -1;
 }
@@ -493,7 +493,7 @@ void PadGroupHost::buildOneAhead() {
         slotLayouts_[size_t(i)] = layoutNameFor(i);
         resumable_[size_t(i)] = 1;
     } else {
-        declinedAhead().push_back(row_.group * 64 + i);
+        declinedAhead().emplace_back(row_.group, i);
         delete screen;
     }
     buildAheadSoon(0);
