@@ -476,7 +476,8 @@ void PadGroupHost::buildOneAhead() {
     ViewController* screen = makeScreen(i);
     if (i == row_.delegateSubtool) screen->setProperty("delegate", QVariant::fromValue(static_cast<QObject*>(this)));
     // Shown once where it will show, with its updates off so that nothing
-    // of the window is painted: polished, sized and laid out as at a tap.
+    // of the window is painted: polished, sized and laid out as at a tap
+    // (its widgets prepare their first paints as it hides: BuiltAhead.h).
     screen->setUpdatesEnabled(false);
     screen->setParent(container_);
     screen->setGeometry(container_->rect());

@@ -8,6 +8,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/BuiltAhead.h"
 
 #include <algorithm>
 #include <QFontInfo>
@@ -282,7 +283,7 @@ bool calcscreen::PictureLabel::plainPicture(QRect* at) const {
 // paints nothing under, as every later one is.
 void calcscreen::PictureLabel::hideEvent(QHideEvent* e) {
     ohm::ClickableLabel::hideEvent(e);
-    if (updatesEnabled()) return;
+    if (!ohm::hiddenAheadOfShowing(this)) return;
     QRect at;
     if (plainPicture(&at) && grounded(pixmap().toImage(), at)) setAttribute(Qt::WA_OpaquePaintEvent, true);
 }

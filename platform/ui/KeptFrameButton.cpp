@@ -15,6 +15,7 @@
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
+#include "platform/ui/BuiltAhead.h"
 
 namespace ohm {
 
@@ -395,7 +396,7 @@ QRect KeptFrameButton::titleRect(const QStyleOptionButton& opt) {
 // every later one is.
 void KeptFrameButton::hideEvent(QHideEvent* e) {
     QPushButton::hideEvent(e);
-    if (updatesEnabled()) return;
+    if (!hiddenAheadOfShowing(this)) return;
     const QStyleOptionButton opt = option();
     if (!paintsKept(opt) || (opt.state & QStyle::State_HasFocus)) return;
     const std::optional<QColor> ground = PageKit::solidGround(this);

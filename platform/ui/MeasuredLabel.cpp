@@ -4,6 +4,7 @@
 #include "platform/ui/MeasuredLabelParts.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
+#include "platform/ui/BuiltAhead.h"
 
 #include <QApplication>
 #include <QHash>
@@ -421,7 +422,7 @@ bool MeasuredLabel::event(QEvent* e) {
         // Shown, laid out and hidden with its updates off, unpainted, as on
         // a screen built ahead of its showing: a rich text is laid out now,
         // not in the first paint of the screen's opening.
-        if (!updatesEnabled()) richLaidOut();
+        if (hiddenAheadOfShowing(this)) richLaidOut();
         break;
     default:
         break;

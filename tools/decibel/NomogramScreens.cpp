@@ -28,6 +28,7 @@
 #include "tools/decibel/formulas/DecibelFormulas.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/BuiltAhead.h"
 
 using namespace DecibelFormulas;
 
@@ -133,7 +134,7 @@ protected:
     // went mostly to the system's first writes of them.
     void hideEvent(QHideEvent* e) override {
         QWidget::hideEvent(e);
-        if (updatesEnabled() || kept_) return;
+        if (!ohm::hiddenAheadOfShowing(this) || kept_) return;
         QBackingStore* store = window()->backingStore();
         QPaintDevice* device = store ? store->paintDevice() : nullptr;
         if (!device || device->devType() != QInternal::Image) return;

@@ -1,0 +1,12 @@
+#pragma once
+// A screen built ahead of its showing is shown once with its updates off, to
+// be polished and laid out as at a tap, and hidden again unpainted. A widget
+// hidden so may prepare then what its first paint would (a picture on its
+// ground, a text laid out), so that paint is the copy every later one is.
+#include <QWidget>
+
+namespace ohm {
+
+inline bool hiddenAheadOfShowing(const QWidget* w) { return !w->updatesEnabled(); }
+
+}  // namespace ohm
