@@ -8,7 +8,8 @@
 //   resize  the grid's window between two landscape sizes, right after a
 //           language and an appearance switch;
 //   keys    a digit and a backspace typed into each screen's first field,
-//           beside a bare line edit's key in a window of its own (the floor);
+//           beside a bare line edit's key in a window of its own (the floor),
+//           typed into at the start and before each group;
 //   growth  live heap over 100 cycles of 20 screens opened and closed.
 // OHM_PROGRAM_GROUP=N opens only group N, and OHM_PROGRAM_PASSES=K chooses
 // its subtools again K-1 times (for a profile of screens shown again).
@@ -336,25 +337,34 @@ struct Walk {
 
     void keys() {
         const int keysEach = qEnvironmentVariableIntValue("OHM_PROGRAM_KEYS") > 0 ? qEnvironmentVariableIntValue("OHM_PROGRAM_KEYS") : 20;
-        // The floor: a bare line edit in a window of its own, repainted and flushed.
-        double floor = 0;
-        {
-            QWidget bare;
-            auto* l = new QVBoxLayout(&bare);
-            auto* edit = new QLineEdit(&bare);
-            l->addWidget(edit);
-            bare.resize(300, 80);
-            bare.show();
-            for (int i = 0; i < 20; ++i) settle();
+        // The floor: a bare line edit in a window of its own, repainted and
+        // flushed. Typed into before each group as well as at the start, so
+        // the floor meets the machine's load as the screens' keys do.
+        QWidget bare;
+        auto* l = new QVBoxLayout(&bare);
+        auto* edit = new QLineEdit(&bare);
+        l->addWidget(edit);
+        bare.resize(300, 80);
+        // Beside the program's window, not over it.
+        bare.move(window->frameGeometry().right() + 40, 40);
+        bare.show();
+        for (int i = 0; i < 20; ++i) settle();
+        std::vector<double> floorKeys;
+        const auto typeFloor = [&](int n) {
             bare.activateWindow();
-            floor = median(typeInto(edit, 40));
-        }
-        window->activateWindow();
-        settle();
+            settle();
+            const auto v = typeInto(edit, n);
+            floorKeys.insert(floorKeys.end(), v.begin(), v.end());
+            window->activateWindow();
+            settle();
+        };
+        typeFloor(40);
+        const double floorAtStart = median(floorKeys);
         std::vector<double> medians;
         std::vector<std::pair<double, std::string>> worst;
         for (const auto& [group, entries] : groups()) {
             if (std::none_of(entries.begin(), entries.end(), [](auto* e) { return picked(bench::screenName(*e)); })) continue;
+            typeFloor(10);
             main->calcClicked(group);
             settle();
             // Typed once the strip is in, as a person types: the fade's
@@ -375,9 +385,11 @@ struct Walk {
             main->viewDone();
             settle();
         }
+        const double floor = median(floorKeys);
         std::vector<double> beyond;
         for (double m : medians) beyond.push_back(m - floor);
-        std::printf("bare line edit key (floor)   median %7.3f ms\n", floor);
+        std::printf("bare line edit key (floor)   median %7.3f ms  (%zu keys; %.3f in the first 40)\n", floor,
+                    floorKeys.size(), floorAtStart);
         report("screen's median key", medians, 0.2 + floor);
         report("  beyond the floor", beyond, 0.2);
         std::sort(worst.rbegin(), worst.rend());
