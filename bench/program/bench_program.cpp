@@ -77,7 +77,7 @@ bool phase(const char* name) {
 // The event loop's work until nothing is left, as in the screen benchmarks.
 // The walk runs inside one of the loop's timers: what is deleted later is
 // deleted here, as the loop would once back at its top.
-void settle() {
+[[gnu::noinline]] void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
@@ -95,8 +95,10 @@ double nowMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Kept out of line (as are settle, stripIn and pause), so a profile tells
+// the timed steps from the untimed pauses between them.
 template <class F>
-double timedMs(F&& f) {
+[[gnu::noinline]] double timedMs(F&& f) {
     const double start = nowMs();
     f();
     settle();
@@ -175,7 +177,7 @@ struct Walk {
     // The strip's tiles fade in after a group opens. A person chooses a tile
     // once they are in; chosen sooner, each opening also paints the fade's
     // frames. Untimed.
-    static void stripIn(ohm::PadGroupHost* h) {
+    [[gnu::noinline]] static void stripIn(ohm::PadGroupHost* h) {
         const auto fading = [h] {
             const auto animations = h->scrollViewButtons()->findChildren<QAbstractAnimation*>();
             return std::any_of(animations.begin(), animations.end(),
@@ -191,7 +193,7 @@ struct Walk {
     // The longest the event loop was held by one screen built ahead: what a
     // key or a tap coming then waits at most.
     static inline std::vector<double> slices;
-    static void pause(ohm::PadGroupHost* h) {
+    [[gnu::noinline]] static void pause(ohm::PadGroupHost* h) {
         static const bool row = qEnvironmentVariable("OHM_PROGRAM_PACE") == QLatin1String("row");
         if (row) return;
         const auto until = Clock::now() + std::chrono::seconds(5);
