@@ -343,8 +343,15 @@ void RichTextView::rebuild() {
 }
 
 void RichTextView::sizeToFit() {
-    doc_->setTextWidth(std::max(1, width()));
+    layOutAt(width());
     resize(width(), int(std::ceil(doc_->size().height())));
+}
+
+// Qt lays the whole document out again whenever its width is set, even to
+// the width it has: every paint and mouse move did so.
+void RichTextView::layOutAt(int w) const {
+    w = std::max(1, w);
+    if (doc_->textWidth() != w) doc_->setTextWidth(w);
 }
 
 // A layout settling asks for a few widths in turn, and each new width laid
@@ -352,7 +359,7 @@ void RichTextView::sizeToFit() {
 int RichTextView::heightForWidth(int w) const {
     w = std::max(1, w);
     if (const auto it = heights_.constFind(w); it != heights_.cend()) return *it;
-    doc_->setTextWidth(w);
+    layOutAt(w);
     const int h = int(std::ceil(doc_->size().height()));
     if (heights_.size() > 64) heights_.clear();  // a window dragged wider step by step
     heights_.insert(w, h);
@@ -363,7 +370,7 @@ QSize RichTextView::sizeHint() const { return {width() > 0 ? width() : 300, heig
 
 void RichTextView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    doc_->setTextWidth(std::max(1, width()));
+    layOutAt(width());
     doc_->drawContents(&p, rect());
 }
 
@@ -375,7 +382,7 @@ void RichTextView::resizeEvent(QResizeEvent* e) {
 }
 
 void RichTextView::mouseMoveEvent(QMouseEvent* e) {
-    doc_->setTextWidth(std::max(1, width()));  // the width shown, not the last one a layout asked about
+    layOutAt(width());  // the width shown, not the last one a layout asked about
     const QString href = doc_->documentLayout()->anchorAt(e->position());
     setCursor(href.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
@@ -386,7 +393,7 @@ void RichTextView::mousePressEvent(QMouseEvent* e) {
 
 void RichTextView::activateAt(const QPoint& pos) {
     if (!didTouchItem) return;
-    doc_->setTextWidth(std::max(1, width()));
+    layOutAt(width());
     const QString href = doc_->documentLayout()->anchorAt(pos);
     if (!href.isEmpty()) {
         didTouchItem(QVariantMap{{"url", href}});

@@ -88,6 +88,7 @@ protected:
 
 private:
     void rebuild();
+    void layOutAt(int w) const;
     const TextStyle& style(const QString& name) const;
     bool groupInverts() const;
     QString markup_;
