@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -338,6 +339,9 @@ void RichTextView::rebuild() {
         }
     }
     cursor.endEditBlock();
+    // Qt shapes each line's text again at every paint unless its block keeps
+    // the glyphs: a page shown again or scrolled shaped all it showed.
+    for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
     updateGeometry();
     update();
 }
