@@ -17,6 +17,7 @@
 #include "audio/generator/pages/JupViewController.h"
 #include "audio/generator/pages/SettingsSubViewController.h"
 #include "core/services/ScreenFactory.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Lang.h"
@@ -259,6 +260,13 @@ void Calc6ViewControllerSub4IPAD::viewWillDisappear(bool) {
     if (generator_) generator_->volumeAdjustedWithValue(Generator::state().outputVolume);
     if (dual_) dual_->volumeAdjustedWithValue(Generator::state().outputVolume);
     scroll_->verticalScrollBar()->setValue(0);
+}
+
+// Built ahead, its page's buttons have their frames drawn now: the style
+// drew a frame for each of their sizes in the first paint.
+void Calc6ViewControllerSub4IPAD::hideEvent(QHideEvent* e) {
+    ohm::ViewController::hideEvent(e);
+    if (ohm::hiddenAheadOfShowing(this)) ohm::drawButtonFramesAhead(this);
 }
 
 bool Calc6ViewControllerSub4IPAD::showsAgainAsLeft() const {

@@ -67,6 +67,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void loadPage(int page);

@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/foundation/AppState.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ImageOps.h"
 
 namespace {
@@ -614,12 +615,9 @@ void GeneratorWaveformView::bandSpans(int deviceWidth, qreal dpr, int width, int
     }
 }
 
-void GeneratorWaveformView::paintEvent(QPaintEvent*) {
-    const bool dark = ohm::AppState::useDarkMode();
-    const QRect r = viewport()->rect();
-    const qreal dpr = viewport()->devicePixelRatioF();
-    // Ground and graticule once per size and appearance; each paint copies
-    // them and draws the curve into the copy.
+// Ground and graticule once per size and appearance; each paint copies
+// them and draws the curve into the copy.
+void GeneratorWaveformView::keepGround(const QRect& r, qreal dpr, bool dark) {
     if (ground_.size() != r.size() * dpr || groundDark_ != dark) {
         // Opaque: copied, not blended, into the frame and onto the window.
         ground_ = QImage(r.size() * dpr, QImage::Format_RGB32);
@@ -637,11 +635,13 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         }
         groundDark_ = dark;
     }
+}
+
+void GeneratorWaveformView::keepCurve(const QRect& r, qreal dpr) const {
     const CurveKey key = curveKey(r.size());
-    const bool banded = drawsBand(r.width());
-    if (banded) {
+    if (drawsBand(r.width())) {
         if (!(key == spansKey_) || spansDpr_ != dpr) {
-            bandSpans(ground_.width(), dpr, r.width(), r.height());
+            bandSpans((r.size() * dpr).width(), dpr, r.width(), r.height());
             spansKey_ = key;
             spansDpr_ = dpr;
         }
@@ -649,6 +649,26 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
         points_ = curve(r.width(), r.height());
         pathKey_ = key;
     }
+}
+
+// Hidden on a screen built ahead, it draws its ground and finds its curve
+// for its first paint: the ground's first fill was most of that paint.
+void GeneratorWaveformView::hideEvent(QHideEvent* e) {
+    QAbstractScrollArea::hideEvent(e);
+    if (!ohm::hiddenAheadOfShowing(this)) return;
+    const QRect r = viewport()->rect();
+    const qreal dpr = viewport()->devicePixelRatioF();
+    keepGround(r, dpr, ohm::AppState::useDarkMode());
+    keepCurve(r, dpr);
+}
+
+void GeneratorWaveformView::paintEvent(QPaintEvent*) {
+    const bool dark = ohm::AppState::useDarkMode();
+    const QRect r = viewport()->rect();
+    const qreal dpr = viewport()->devicePixelRatioF();
+    keepGround(r, dpr, dark);
+    keepCurve(r, dpr);
+    const bool banded = drawsBand(r.width());
     const ohm::Rgba ac = ohm::AppState::accentColour;
     const QColor c = dark ? QColor::fromRgbF(ac.r, ac.g, ac.b) : QColor(0, 122, 255);
     // The pen's tables once per colour, not on every paint (each a few µs).

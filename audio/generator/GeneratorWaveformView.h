@@ -53,6 +53,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void scrollContentsBy(int, int) override;
@@ -87,6 +88,8 @@ private:
     mutable std::vector<std::pair<double, double>> spans_;
     mutable CurveKey spansKey_;
     mutable qreal spansDpr_ = 0;
+    void keepGround(const QRect& r, qreal dpr, bool dark);
+    void keepCurve(const QRect& r, qreal dpr) const;
     QImage ground_;  // ground and graticule
     QImage frame_;   // and the curve over them
     bool groundDark_ = false;

@@ -9,4 +9,8 @@ namespace ohm {
 
 inline bool hiddenAheadOfShowing(const QWidget* w) { return !w->updatesEnabled(); }
 
+// The frames of the plain push buttons shown on `page` drawn by their
+// style for their first paint.
+void drawButtonFramesAhead(const QWidget* page);
+
 }  // namespace ohm

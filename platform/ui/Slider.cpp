@@ -12,6 +12,7 @@
 #include <list>
 #include <optional>
 
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/LastingPalette.h"
 #include "platform/ui/PageKit.h"
@@ -67,6 +68,15 @@ protected:
     void changeEvent(QEvent* e) override {
         shown_ = {};  // another look or state: painted whole
         QSlider::changeEvent(e);
+    }
+    // Hidden on a screen built ahead, it takes its look's pictures for its
+    // first paint: drawn anew there, they were most of that paint.
+    void hideEvent(QHideEvent* e) override {
+        QSlider::hideEvent(e);
+        if (!hiddenAheadOfShowing(this)) return;
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        if (keptPaint(o, devicePixelRatio())) lookFor(o, devicePixelRatio());
     }
 
 private:
@@ -170,19 +180,23 @@ private:
     // The groove's highlight runs from its start up to the handle's left
     // edge, as the style draws it; another style, a sheet, ticks or a track
     // drawn the other way is left to QSlider.
+    bool keptPaint(const QStyleOptionSlider& o, qreal dpr) const {
+        return o.orientation == Qt::Horizontal && !o.upsideDown && o.tickPosition == QSlider::NoTicks &&
+               style()->name() == QLatin1String("fusion") && dpr == qreal(int(dpr));
+    }
+    void lookFor(const QStyleOptionSlider& o, qreal dpr) {
+        const Look look{size(), dpr, int(o.state), int(o.activeSubControls), o.minimum, o.maximum, palette().cacheKey(), style()};
+        if (look == look_) return;
+        keep(o, dpr);
+        look_ = look;
+    }
     bool paintKept(const QStyleOptionSlider& o, QPaintEvent* e) {
         // At the ratio of what it paints on: a grab or a render may have another.
         QPoint offset;
         QPaintDevice* device = redirected(&offset);
         const qreal dpr = device ? device->devicePixelRatio() : devicePixelRatio();
-        if (o.orientation != Qt::Horizontal || o.upsideDown || o.tickPosition != QSlider::NoTicks ||
-            style()->name() != QLatin1String("fusion") || dpr != qreal(int(dpr)))
-            return false;
-        const Look look{size(), dpr, int(o.state), int(o.activeSubControls), o.minimum, o.maximum, palette().cacheKey(), style()};
-        if (!(look == look_)) {
-            keep(o, dpr);
-            look_ = look;
-        }
+        if (!keptPaint(o, dpr)) return false;
+        lookFor(o, dpr);
         if (high_.isNull() || low_.isNull() || handle_.isNull()) return false;  // a style that drew nothing of them
         const QRect now = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this);
         // The groove's columns up to the split from the highlighted one, in its pictures' points.

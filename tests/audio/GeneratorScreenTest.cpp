@@ -1082,6 +1082,42 @@ TEST(GeneratorWaveform, ANewWavePaintsAsAFreshView) {
     EXPECT_EQ(v.viewport()->grab().toImage(), fresh.viewport()->grab().toImage());
 }
 
+// Built ahead of its showing, a scope draws its ground and finds its curve
+// as it hides: given another wave, size or look before it shows, it paints
+// as a fresh view.
+TEST(GeneratorWaveform, BuiltAheadPaintsAsAFreshView) {
+    using W = GeneratorWaveformView::Wave;
+    const W tone{.frequency = 1000, .amplitude = 1, .waveform = 0, .bandLimit = true, .balance = 0};
+    const W band{.frequency = 100011, .amplitude = 1, .waveform = 0, .bandLimit = true, .balance = 0};
+    struct Case {
+        W ahead, shown;
+        int width;
+        bool dark;
+    };
+    for (const Case& c : {Case{tone, tone, 400, false}, Case{band, band, 400, false}, Case{tone, band, 400, false},
+                          Case{band, tone, 300, false}, Case{tone, tone, 400, true}}) {
+        SCOPED_TRACE(testing::Message() << c.ahead.frequency << " " << c.shown.frequency << " " << c.width << " " << c.dark);
+        ScreenHarness h;  // a fresh store: the look is chosen in it
+        QWidget window;
+        window.resize(420, 140);
+        auto* v = new GeneratorWaveformView(&window);
+        v->setGeometry(0, 0, 400, 120);
+        v->setWave(c.ahead);
+        window.setUpdatesEnabled(false);
+        window.show();
+        window.hide();
+        window.setUpdatesEnabled(true);
+        store().setBool(c.dark, "UseDarkMode");
+        v->setWave(c.shown);
+        v->resize(c.width, 120);
+        GeneratorWaveformView fresh;
+        fresh.resize(c.width, 120);
+        fresh.setWave(c.shown);
+        EXPECT_EQ(v->viewport()->grab().toImage(), fresh.viewport()->grab().toImage());
+        store().setBool(false, "UseDarkMode");
+    }
+}
+
 // On the window the curve goes straight into the window's pixels: they are
 // the very pixels a grab of the scope draws, wave after wave and in the dark
 // look too.

@@ -555,6 +555,36 @@ TEST(Controls, AMovedSliderShowsOnTheWindowAsAGrabDrawsIt) {
     }
 }
 
+// Built ahead of its showing, a track takes its pictures as it hides: given
+// another look or size before it shows, it paints as a track made with them.
+TEST(Controls, ASliderBuiltAheadPaintsAsOneMadeAfter) {
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Button, QColor(60, 60, 60));
+    dark.setColor(QPalette::Highlight, QColor(10, 132, 255));
+    for (const bool restyled : {false, true})
+        for (const int width : {300, 240}) {
+            SCOPED_TRACE(testing::Message() << restyled << " " << width);
+            QWidget window;
+            window.resize(320, 40);
+            auto* s = new Slider(&window);
+            s->setGeometry(0, 0, 300, 22);
+            s->setValue(0.4);
+            window.setUpdatesEnabled(false);
+            window.show();
+            window.hide();
+            window.setUpdatesEnabled(true);
+            if (restyled) s->setPalette(dark);
+            s->resize(width, 22);
+            s->layout()->activate();
+            Slider made;
+            if (restyled) made.setPalette(dark);
+            made.resize(width, 22);
+            made.layout()->activate();
+            made.setValue(0.4);
+            EXPECT_EQ(s->track()->grab().toImage(), made.track()->grab().toImage());
+        }
+}
+
 TEST(ImageOps, InversionKeepsAlpha) {
     QImage img(3, 1, QImage::Format_ARGB32);
     img.setPixel(0, 0, qRgba(255, 255, 255, 255));

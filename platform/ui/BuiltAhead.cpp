@@ -1,0 +1,38 @@
+#include "platform/ui/BuiltAhead.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <typeinfo>
+
+namespace ohm {
+
+namespace {
+// The option a push button paints with, as it makes it.
+struct ButtonOption : QPushButton {
+    static QStyleOptionButton of(const QPushButton* b) {
+        QStyleOptionButton o;
+        (b->*&ButtonOption::initStyleOption)(&o);
+        return o;
+    }
+};
+}  // namespace
+
+void drawButtonFramesAhead(const QWidget* page) {
+    // The style keeps each frame it draws by size, state and look: drawn
+    // here, the first paint takes it from there. Drawn on a pixel, as only
+    // the style's own picture of it is wanted.
+    QImage spot(1, 1, QImage::Format_ARGB32_Premultiplied);
+    for (const QPushButton* b : page->findChildren<QPushButton*>()) {
+        // Subclasses paint on their own.
+        if (typeid(*b) != typeid(QPushButton) || b->size().isEmpty() || !b->isVisibleTo(page)) continue;
+        const QStyleOptionButton o = ButtonOption::of(b);
+        spot.setDevicePixelRatio(b->devicePixelRatioF());
+        QPainter p(&spot);
+        b->style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, b);
+    }
+}
+
+}  // namespace ohm
