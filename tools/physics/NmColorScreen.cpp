@@ -8,6 +8,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/foundation/NumberText.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -43,8 +44,9 @@ void Calc29ViewControllerIPAD::viewDidLoad() {
     swatch_->setObjectName("colorView");
     swatch_->setMinimumHeight(80);
     swatch_->setAutoFillBackground(true);
-    for (auto*& l : rgb_) l = new QLabel(this);
-    outOfRange_ = new QLabel(this);
+    // Measured: each key sets them anew, to a value or to nothing.
+    for (auto*& l : rgb_) l = new ohm::MeasuredLabel(this);
+    outOfRange_ = new ohm::MeasuredLabel(this);
     outOfRange_->setStyleSheet("color: red;");
     CalculatorScreen::viewDidLoad();
     auto* grid = new QGridLayout;
@@ -79,14 +81,14 @@ void Calc29ViewControllerIPAD::doCalculation() {
     if (!NmColor::inRange(nm)) {
         // No colour rather than the last one beside a wavelength it is not; an
         // empty field needs no message.
-        ohm::PageKit::setTextInPlace(outOfRange_, std::isnan(nm) ? QString()
+        ohm::PageKit::setTextKeepingRoom(outOfRange_, std::isnan(nm) ? QString()
                                             : Lang::text("Out of Range! Use 380 - 780.", "Unzulässiger Bereich! Verwende 380 - 780."));
-        for (auto* l : rgb_) ohm::PageKit::setTextInPlace(l, QString());
+        for (auto* l : rgb_) ohm::PageKit::setTextKeepingRoom(l, QString());
         swatch_->setAutoFillBackground(false);
         swatch_->update();
         return;
     }
-    ohm::PageKit::setTextInPlace(outOfRange_, QString());
+    ohm::PageKit::setTextKeepingRoom(outOfRange_, QString());
     swatch_->setAutoFillBackground(true);
     {
         QSignalBlocker block(slider_);
@@ -99,7 +101,9 @@ void Calc29ViewControllerIPAD::doCalculation() {
 void Calc29ViewControllerIPAD::doNanometerToRGB(double nm) {
     const NmColor::Rgb c = NmColor::rgbOf(nm);
     const int v[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i) ohm::PageKit::setTextInPlace(rgb_[i], QString::fromStdString(NmColor::componentText(v[i])));
+    // Each keeps the room it has taken: a value and none in turn, as a key
+    // leaves the range and comes back, laid the page out on every key.
+    for (int i = 0; i < 3; ++i) ohm::PageKit::setTextKeepingRoom(rgb_[i], QString::fromStdString(NmColor::componentText(v[i])));
     QPalette pal = swatch_->palette();
     pal.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
     swatch_->setPalette(pal);
@@ -107,7 +111,7 @@ void Calc29ViewControllerIPAD::doNanometerToRGB(double nm) {
 
 void Calc29ViewControllerIPAD::NanometerSliderValueChanged(double v) {
     if (std::isnan(v)) return;
-    ohm::PageKit::setTextInPlace(outOfRange_, QString());
+    ohm::PageKit::setTextKeepingRoom(outOfRange_, QString());
     const double nm = std::trunc(v);
     const QString text = QString::fromStdString(ohm::NumberText::format(nm, {0, 0, 10}));
     if (auto* f = textField(1)) f->setText(text);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 
+#include "LayoutRequests.h"
 #include "ScreenHarness.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Slider.h"
@@ -71,4 +73,35 @@ TEST(NmColorScreen, TheSwatchKeepsItsTrueColourInTheDark) {
         EXPECT_EQ(s->colorView()->palette().color(QPalette::Window), QColor(0, 0, 255));
         ohm::SettingsStore::standard().setBool(false, "UseDarkMode");
     }
+}
+
+// A key that leaves the range and the next that comes back change texts
+// only: once each has been shown, nothing on the page moves or is laid out.
+TEST(NmColorScreen, KeysInAndOutOfRangeLayNothingOut) {
+    ScreenHarness h;
+    auto* s = h.open<Calc29ViewControllerIPAD>();
+    QWidget* page = s->resultLabel(0)->parentWidget();
+    ohm::test::LayoutRequests laid;
+    const auto where = [s] {
+        return std::vector<QRect>{s->resultLabel(0)->geometry(), s->resultLabel(1)->geometry(), s->resultLabel(2)->geometry(),
+                                  s->outOfRangeLabel()->geometry(), s->colorView()->geometry()};
+    };
+    ohm::TextField* field = s->textField(1);
+    h.clear(field);
+    h.type(field, "4401");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    h.settle();
+    const std::vector<QRect> at = where();
+    page->installEventFilter(&laid);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(field, Qt::Key_1);
+        h.settle();
+        EXPECT_EQ(s->outOfRangeLabel()->text(), "Out of Range! Use 380 - 780.");
+        EXPECT_EQ(where(), at);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        h.settle();
+        EXPECT_EQ(rgb(s), (QStringList{"0x00 (0)", "0x00 (0)", "0xFF (255)"}));
+        EXPECT_EQ(where(), at);
+    }
+    EXPECT_EQ(laid.laid, 0);
 }
