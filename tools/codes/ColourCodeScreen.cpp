@@ -301,7 +301,9 @@ void ColourCodeScreen::doCalculation() {
     case ColourCodeKind::Resistor4: ohm::PageKit::setTextInPlace(codeLabel_, q(CreateResistor::for3DigitSMDfromValue(v))); break;
     case ColourCodeKind::Resistor5:
         ohm::PageKit::setTextInPlace(codeLabel_, q(CreateResistor::for4DigitSMDfromValue(v)));
-        ohm::PageKit::setTextInPlace(eia96Label_, q(CreateEIA96Code::createEIA96CodeforValue(v, german)));
+        // A code and the words for a value the series lacks, in turn: each
+        // laid the page out again, as the lines under it keep their room.
+        ohm::PageKit::setTextKeepingRoom(eia96Label_, q(CreateEIA96Code::createEIA96CodeforValue(v, german)));
         break;
     case ColourCodeKind::Capacitor4:
     case ColourCodeKind::Capacitor5:

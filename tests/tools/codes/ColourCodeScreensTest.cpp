@@ -459,32 +459,41 @@ TEST(ColourCodeScreens, TouchKeyboardsAndTheirTolerancePage) {
     EXPECT_DOUBLE_EQ(s->tol(1), 0.01);
 }
 
-// The conversion lines keep room for the widest line shown: typing back and
-// forth between values lays the page out only for a line wider than before,
-// and no line is ever cut.
+// The conversion lines and the EIA-96 line keep room for the widest line
+// shown: typing back and forth between values lays the page out only for a
+// line wider than before, and no line is ever cut. From 10 kΩ the EIA-96 line
+// goes from a code to the words for a value the series lacks and back.
 TEST(ColourCodeScreens, ConversionLinesKeepTheirRoom) {
-    ManualClock clock;
-    ScreenHarness h;
-    auto* s = openCode(h, make<Calc24ViewControllerSub2IPAD>());
-    ohm::TextField* f = s->textField(1);
-    h.clear(f);
-    h.type(f, "101");
-    h.settle();
-    ohm::test::LayoutRequests requests;
-    s->conversionLabel(0)->parentWidget()->installEventFilter(&requests);
-    for (int key = 0; key < 6; ++key) {
-        const QString before = line(s, 0);
-        requests.laid = 0;
-        if (key % 2 == 0) h.type(f, "1");
-        else QTest::keyClick(f, Qt::Key_Backspace);
+    for (const char* start : {"101", "10"}) {
+        SCOPED_TRACE(start);
+        ManualClock clock;
+        ScreenHarness h;
+        auto* s = openCode(h, make<Calc24ViewControllerSub2IPAD>());
+        QLabel* eia96 = s->findChild<QLabel*>("eia96Label");
+        ASSERT_NE(eia96, nullptr);
+        ohm::TextField* f = s->textField(1);
+        h.clear(f);
+        h.type(f, start);
         h.settle();
-        EXPECT_NE(line(s, 0), before) << key;
-        if (key >= 2) {
-            EXPECT_EQ(requests.laid, 0) << key;  // both lines seen
+        ohm::test::LayoutRequests requests;
+        s->conversionLabel(0)->parentWidget()->installEventFilter(&requests);
+        QStringList codes;
+        for (int key = 0; key < 6; ++key) {
+            const QString before = line(s, 0);
+            requests.laid = 0;
+            if (key % 2 == 0) h.type(f, "1");
+            else QTest::keyClick(f, Qt::Key_Backspace);
+            h.settle();
+            EXPECT_NE(line(s, 0), before) << key;
+            if (key >= 2) {
+                EXPECT_EQ(requests.laid, 0) << key;  // both lines seen
+            }
+            for (QLabel* l : {s->conversionLabel(0), s->conversionLabel(1), eia96})
+                EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << key;
+            if (!codes.contains(eia96->text())) codes << eia96->text();
         }
-        for (int t = 0; t < 2; ++t) {
-            QLabel* l = s->conversionLabel(t);
-            EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << key;
+        if (QString(start) == "10") {
+            EXPECT_EQ(codes.size(), 2);
         }
     }
 }
