@@ -158,7 +158,9 @@ void FrequencyGeneratorViewController::updatePhaseButton() {
     const QString zero = QString::fromUtf8("0.0°");
     const bool centred = deg(ohm::Key::LeftPhaseSliderValue) == zero && deg(ohm::Key::RightPhaseSliderValue) == zero;
     const QString colour = centred ? (ohm::AppState::useDarkMode() ? "rgb(71, 196, 255)" : "rgb(0, 122, 255)") : ohm::PageKit::warningRgb();
-    phaseButton_->setStyleSheet(QString("QPushButton { color: %1; font-size: %2px; }").arg(colour).arg(pad() ? 22 : 18));
+    // Set again, the same sheet polishes the button again, on every appearance.
+    const QString sheet = QString("QPushButton { color: %1; font-size: %2px; }").arg(colour).arg(pad() ? 22 : 18);
+    if (phaseButton_->styleSheet() != sheet) phaseButton_->setStyleSheet(sheet);
 }
 
 void FrequencyGeneratorViewController::showNotificationPopoverWithID(int id) {
@@ -245,14 +247,17 @@ void FrequencyGeneratorViewController::updateBPMValue(float tempo) {
 void FrequencyGeneratorViewController::updateBPMSwitchText() {
     if (!bpmStateLabelMain_) return;
     const bool dark = ohm::AppState::useDarkMode();
+    QString sheet;
     if (ohm::settings().get(ohm::Key::QovAppBPMSwitch)) {
         const int64_t tempo = ohm::settings().get(ohm::Key::QovAppBMPIntegerValue);
         bpmStateLabelMain_->setText(QString("%1 BPM").arg(BpmRules::usableTempo(tempo)));
-        bpmStateLabelMain_->setStyleSheet(QString("color: %1; font-weight: bold;").arg(dark ? "yellow" : "rgb(0, 107, 117)"));
+        sheet = QString("color: %1; font-weight: bold;").arg(dark ? "yellow" : "rgb(0, 107, 117)");
     } else {
         bpmStateLabelMain_->setText(ExtrasStrings::text("capitalOFFText"));
-        bpmStateLabelMain_->setStyleSheet(QString("%1 font-weight: normal;").arg(ohm::PageKit::warningSheet()));
+        sheet = QString("%1 font-weight: normal;").arg(ohm::PageKit::warningSheet());
     }
+    // Set again, the same sheet polishes the label again, on every appearance.
+    if (bpmStateLabelMain_->styleSheet() != sheet) bpmStateLabelMain_->setStyleSheet(sheet);
 }
 
 void FrequencyGeneratorViewController::openHistoryPopover() {

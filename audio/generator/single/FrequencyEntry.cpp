@@ -110,7 +110,9 @@ void FrequencyEntry::reload() {
 }
 
 void FrequencyEntry::theme() {
-    outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet());
+    // Set again, the same sheet polishes the label again, on every appearance.
+    if (outOfRangeLabel->styleSheet() != QLatin1String(ohm::PageKit::warningSheet()))
+        outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet());
     inputLook(field);
 }
 
