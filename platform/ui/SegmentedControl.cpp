@@ -5,7 +5,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QPaintEvent>
+#include <QHash>
 #include <algorithm>
+#include <optional>
+
+#include "platform/ui/ImageOps.h"
 
 namespace ohm {
 
@@ -40,8 +45,61 @@ public:
     }
 
 protected:
+    // Its rounded border, stroked anew, was most of a page of segments'
+    // paint, and a screen shown again paints every segment on the ground it
+    // stood on before. Painted whole into its window's pixels, a segment
+    // keeps what it painted there with what it was painted for, its ground
+    // among it: on the same ground, for the same, it copies those pixels.
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter());
+        const QRect at = to ? QRect(to->origin, size()) : QRect();
+        const bool whole = to && QRect(QPoint(), to->picture->size()).contains(at) && (QRegion(at) - to->clip).isEmpty();
+        std::optional<Drawn> now;
+        if (whole) {
+            now = drawn(groundOf(*to->picture, at), to->picture->format());
+            if (now == drawn_ && !painted_.isNull()) {
+                ImageOps::copyOpaque(*to, QPoint(), painted_, painted_.rect());
+                return;
+            }
+        }
+        {
+            QPainter p(this);
+            draw(p);
+        }
+        drawn_ = now;
+        painted_ = now ? to->picture->copy(at) : QImage();
+    }
+
+private:
+    // What its pixels are painted from, the ground it was painted on among it.
+    struct Drawn {
+        QSize size;
+        Place place;
+        bool checked, enabled;
+        QRgb tint, selectedTitle, background;
+        bool dividers;
+        QString text;
+        QFont font;
+        qint64 icon;
+        QSize iconSize;
+        QImage::Format format;
+        size_t ground;
+        bool operator==(const Drawn&) const = default;
+    };
+    Drawn drawn(size_t ground, QImage::Format format) const {
+        return {size(), place_, isChecked(), isEnabled(), look_->tint.rgba(), look_->selectedTitle.rgba(),
+                look_->background.rgba(), look_->dividers, text(), font(), icon().cacheKey(), iconSize(), format, ground};
+    }
+    static size_t groundOf(const QImage& picture, const QRect& r) {
+        size_t h = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            h = qHashBits(picture.constScanLine(y) + qsizetype(r.left()) * 4, size_t(r.width()) * 4, h);
+        return h;
+    }
+
+    void draw(QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         const bool first = place_ == Place::First || place_ == Place::Only;
         const bool last = place_ == Place::Last || place_ == Place::Only;
@@ -83,9 +141,10 @@ protected:
         if (tw > 0) p.drawText(QRect(x + is.width() + 4, 0, tw, height()), Qt::AlignVCenter | Qt::TextShowMnemonic, text());
     }
 
-private:
     const SegmentedControl::Look* look_;
     Place place_ = Place::Only;
+    std::optional<Drawn> drawn_;
+    QImage painted_;  // its pixels as painted for drawn_
 };
 }  // namespace
 

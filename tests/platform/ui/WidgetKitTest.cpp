@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -457,6 +458,60 @@ TEST(Controls, SliderAndSegments) {
     EXPECT_EQ(seg.selectedSegmentIndex(), -1);
     EXPECT_FALSE(seg.segment(0)->isChecked());
     EXPECT_EQ(tapped.count(), 2);
+}
+
+// A segmented control on a ground of many colours, painted again as it was,
+// in another state or look, with other titles or on another ground, shows
+// on its window as a new one painted there for the first time.
+TEST(Controls, SegmentsPaintedAgainShowAsNewOnes) {
+    struct Ground : QWidget {
+        int shift = 0;
+        // Copied, so each pixel is the same however the paint is cut up.
+        void paintEvent(QPaintEvent*) override {
+            QImage g(size(), QImage::Format_RGB32);
+            for (int y = 0; y < g.height(); ++y)
+                for (int x = 0; x < g.width(); ++x) g.setPixel(x, y, qRgb(150 + (x + shift) % 90, 230 - y, 120 + (x * 7 + y) % 100));
+            QPainter(this).drawImage(0, 0, g);
+        }
+    };
+    struct Shown {
+        Ground ground;
+        SegmentedControl* seg = new SegmentedControl({"10µ", "20µ", "1m", "AUTO"}, &ground);
+        Shown() {
+            ground.resize(360, 60);
+            seg->setGeometry(12, 14, 330, 24);
+            ground.show();
+        }
+        QImage pixels() {
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            auto* image = dynamic_cast<QImage*>(ground.backingStore()->paintDevice());
+            return image ? image->copy(seg->geometry()) : QImage();
+        }
+    };
+    SegmentedControl::Look other;
+    other.tint = QColor(255, 149, 0);
+    other.dividers = false;
+    const std::vector<std::pair<const char*, std::function<void(Shown&)>>> steps = {
+        {"as it was", [](Shown&) {}},
+        {"another selected", [](Shown& s) { s.seg->setSelectedSegmentIndex(2); }},
+        {"another look", [&](Shown& s) { s.seg->setLook(other); }},
+        {"other titles", [](Shown& s) { s.seg->setTitles({"lin", "log"}); }},
+        {"another ground", [](Shown& s) { s.ground.shift = 40; }},
+        {"disabled", [](Shown& s) { s.seg->setSegmentEnabled(1, false); }},
+    };
+    Shown kept;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept.ground));
+    (void)kept.pixels();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].first);
+        steps[i].second(kept);
+        kept.ground.update();
+        Shown made;  // the same steps on a control painted once
+        for (size_t k = 0; k <= i; ++k) steps[k].second(made);
+        made.ground.update();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&made.ground));
+        EXPECT_EQ(kept.pixels(), made.pixels());
+    }
 }
 
 // The track paints as the style draws a slider: at either end, a step in,
