@@ -18,6 +18,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/RichTextView.h"
 #include "platform/store/Settings.h"
 
@@ -208,11 +209,20 @@ void NonLinearTopicPad::finishLineFade() {
     if (lineFade_) lineFade_->setCurrentTime(lineFade_->totalDuration());
 }
 
-void NonLinearTopicPad::viewDidDisappear(bool) {
-    // Shown again, it stands whole: a page under a running fade was painted
-    // through the fade's effect, several times the cost of the page itself.
+// Shown again, it stands whole: a page under a running fade was painted
+// through the fade's effect, several times the cost of the page itself.
+void NonLinearTopicPad::standWhole() {
     finishLineFade();
     if (container_ && container_->graphicsEffect()) ohm::Animations::fade(container_, 1, 1, 0);
+}
+
+void NonLinearTopicPad::viewDidDisappear(bool) { standWhole(); }
+
+// Built ahead, it is shown once the person has looked at another screen a
+// while, past the page's fade in: it stands whole at its first showing too.
+void NonLinearTopicPad::hideEvent(QHideEvent* e) {
+    ViewController::hideEvent(e);
+    if (ohm::hiddenAheadOfShowing(this)) standWhole();
 }
 
 void NonLinearTopicPad::showPage(int page1) {

@@ -64,8 +64,10 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidDisappear(bool animated) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    void standWhole();
     QGraphicsOpacityEffect* lineEffect(size_t i) const;
     int topic_;
     std::vector<QPushButton*> buttons_;

@@ -83,6 +83,29 @@ TEST(NonLinearTopics, LeftWhileFadingItIsShownAgainWhole) {
     EXPECT_EQ(s->shownPage()->pageId(), "2c");
 }
 
+// Built ahead (shown once with its updates off, hidden again), a topic's
+// first showing is whole too, not the tail of the fade begun as it was built.
+TEST(NonLinearTopics, BuiltAheadItIsFirstShownWhole) {
+    ScreenHarness h;
+    auto* s = new Calc9ViewControllerSub3IPAD;
+    s->setUpdatesEnabled(false);
+    s->setParent(h.window());
+    s->loadViewIfNeeded();
+    s->show();
+    QWidget* page = s->shownPage()->parentWidget();
+    ASSERT_NE(page->graphicsEffect(), nullptr);
+    s->hide();
+    s->setUpdatesEnabled(true);
+    EXPECT_EQ(page->graphicsEffect(), nullptr);
+    EXPECT_DOUBLE_EQ(s->lineAlpha(s->rememberedPage()), 1.0);
+    // Hidden as any screen is, it keeps its fade.
+    s->showPage(2);
+    s->show();
+    s->hide();
+    EXPECT_NE(page->graphicsEffect(), nullptr);
+    delete s;
+}
+
 TEST(NonLinearTopics, PhoneStripStartsOnPageOneAndFollowsTheIndicator) {
     ScreenHarness h(ScreenHarness::Mode::Touch, ohm::Idiom::Phone);
     auto* s = h.open<Calc9_3_ViewController>();
