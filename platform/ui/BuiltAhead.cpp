@@ -32,6 +32,13 @@ void drawButtonFramesAhead(const QWidget* page) {
         spot.setDevicePixelRatio(b->devicePixelRatioF());
         QPainter p(&spot);
         b->style()->drawControl(QStyle::CE_PushButtonBevel, &o, &p, b);
+        // Its picture scaled, as the style asks for it.
+        if (!o.icon.isNull()) {
+            const QIcon::Mode mode = !(o.state & QStyle::State_Enabled) ? QIcon::Disabled
+                                     : (o.state & QStyle::State_HasFocus) ? QIcon::Active
+                                                                          : QIcon::Normal;
+            (void)o.icon.pixmap(o.iconSize, b->devicePixelRatioF(), mode, (o.state & QStyle::State_On) ? QIcon::On : QIcon::Off);
+        }
     }
 }
 

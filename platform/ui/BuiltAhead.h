@@ -10,7 +10,7 @@ namespace ohm {
 inline bool hiddenAheadOfShowing(const QWidget* w) { return !w->updatesEnabled(); }
 
 // The frames of the plain push buttons shown on `page` drawn by their
-// style for their first paint.
+// style, and their pictures scaled, for their first paint.
 void drawButtonFramesAhead(const QWidget* page);
 
 }  // namespace ohm

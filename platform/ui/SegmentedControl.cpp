@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ImageOps.h"
 
 namespace ohm {
@@ -72,7 +73,17 @@ protected:
         painted_ = now ? to->picture->copy(at) : QImage();
     }
 
+    // Built ahead of its showing, its picture is scaled for its first paint.
+    void hideEvent(QHideEvent* e) override {
+        QPushButton::hideEvent(e);
+        if (hiddenAheadOfShowing(this) && !icon().isNull()) (void)picture();
+    }
+
 private:
+    QPixmap picture() const {
+        return icon().pixmap(iconSize(), devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled,
+                             isChecked() ? QIcon::On : QIcon::Off);
+    }
     // What its pixels are painted from, the ground it was painted on among it.
     struct Drawn {
         QSize size;
@@ -134,8 +145,7 @@ private:
         const QSize is = iconSize();
         const int tw = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text()) + 4;
         const int x = rect().center().x() + 1 - (is.width() + tw) / 2;
-        const QPixmap pm = icon().pixmap(is, devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled,
-                                         isChecked() ? QIcon::On : QIcon::Off);
+        const QPixmap pm = picture();
         const QSize ps = pm.deviceIndependentSize().toSize();
         p.drawPixmap(QPoint(x + (is.width() - ps.width()) / 2, rect().center().y() + 1 - ps.height() / 2), pm);
         if (tw > 0) p.drawText(QRect(x + is.width() + 4, 0, tw, height()), Qt::AlignVCenter | Qt::TextShowMnemonic, text());
