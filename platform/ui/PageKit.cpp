@@ -149,6 +149,9 @@ LaidOut laidOut(const QWidget* w) {
         return s;
     };
     const int height = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : -1;
+    // Both ways ignored, its sizes are its least ones whatever it answers:
+    // a line sized by its row measured its words twice a key for nothing.
+    if (wide && tall) return {held(QSize()), held(QSize()), height};
     // A push button first: a cast that fails walked a label's whole hierarchy.
     if (auto* kept = qobject_cast<const QPushButton*>(w) ? dynamic_cast<const KeptFrameButton*>(w) : nullptr) {
         const auto [hint, least] = kept->sizeHints();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -115,4 +117,36 @@ TEST(ClosestEScreen, AvailabilityLineMovesNoColumn) {
             }
         }
     ohm::AppState::setLanguageCode(saved);
+}
+
+// The line coming and going repaints where its words paint: the page under
+// its whole width, and the line across it, were painted on every such key.
+TEST(ClosestEScreen, AvailabilityLineRepaintsWhereItsWordsPaint) {
+    ScreenHarness h;
+    auto* s = h.open<Calc1ViewControllerSub9IPAD>();
+    QLabel* line = s->availabilityLine();
+    typeInto(h, s->textField(1), "91");
+    QTest::keyClick(s->textField(1), Qt::Key_1);
+    h.settle();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region |= static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } onLine, onPage;
+    line->installEventFilter(&onLine);
+    line->parentWidget()->installEventFilter(&onPage);
+    QString shown;
+    for (int key = 0; key < 2; ++key) {
+        QTest::keyClick(s->textField(1), key % 2 ? Qt::Key_1 : Qt::Key_Backspace);
+        h.settle();
+        EXPECT_EQ(line->text().isEmpty(), key % 2 == 1) << key;
+        if (!line->text().isEmpty()) shown = line->text();
+    }
+    // A glyph's overhang past the words' advance is allowed.
+    const int words = line->fontMetrics().horizontalAdvance(shown) + 2 * line->fontMetrics().height();
+    EXPECT_FALSE(onLine.region.isEmpty());
+    EXPECT_LE(onLine.region.boundingRect().right(), words) << line->width();
+    EXPECT_FALSE(onPage.region.intersects(line->geometry()));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/foundation/Lang.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/TextField.h"
 #include "tools/basics/formulas/TargetSearchFormulas.h"
@@ -53,9 +54,10 @@ void Calc1ViewControllerSub9IPAD::loadScreenKeys() {
             ResultGrid::place(*this, kDistance + t, top + 1 + i, 3);
         }
     }
-    availability_ = new QLabel(page);
+    // Measured: its words come and go on most keys, and the page's layout
+    // asks it its height each time.
+    availability_ = new ohm::WrapLabel(page);
     availability_->setObjectName("availabilityLine");
-    availability_->setWordWrap(true);
     ohm::PageKit::sizedByItsRow(availability_);  // it comes and goes on most keys
     ResultGrid::add(*this, availability_, 2 * (kSeries + 1), 0, 6);
 }

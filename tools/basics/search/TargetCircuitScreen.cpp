@@ -112,9 +112,10 @@ void TargetCircuitScreen::buildOwnWidgets() {
             ResultGrid::add(*this, pairs_[side][k], row + 1, 0, 6);
         }
     }
-    availability_ = new QLabel(page);
+    // Measured: its words come and go on most keys, and the page's layout
+    // asks it its height each time.
+    availability_ = new ohm::WrapLabel(page);
     availability_->setObjectName("availabilityLine");
-    availability_->setWordWrap(true);
     ohm::PageKit::sizedByItsRow(availability_);  // it comes and goes on most keys
     ResultGrid::add(*this, availability_, 15, 0, 6);
 }
