@@ -22,6 +22,9 @@ public:
     // What the zoom shows for picture `index`.
     QImage zoomImage(int index) const;
     void decodePicturesAhead() const override;
+    // Texts and pictures: a page with a state of its own says when it differs
+    // from a new one's.
+    bool showsAgainAsLeft() const override { return !runsAnything(); }
 
 protected:
     // A picture of the page by name, and the variants the settings choose for it.

@@ -14,6 +14,8 @@ public:
     bool ledLit() const;
     QLabel* led() const { return led_; }
     QPushButton* button(int n) const { return n == 1 ? first_ : second_; }
+    // Set or reset is forgotten on leaving: a new page starts dark.
+    bool showsAgainAsLeft() const override { return OpAmpPage::showsAgainAsLeft() && (kind_ == Kind::Toggle || !ledLit()); }
 
 protected:
     enum class Kind { SetReset, Toggle };

@@ -9,7 +9,6 @@
 class Calc4ViewControllerSub12IPAD : public OpAmpPage, public ToolScreen {
 public:
     explicit Calc4ViewControllerSub12IPAD(QWidget* parent = nullptr) : OpAmpPage(parent) {}
-    bool showsAgainAsLeft() const override { return !runsAnything(); }  // a page of tables and pictures
     // The section titles by tag (0 function table … 3 SOIC package).
     QLabel* sectionTitle(int tag) const;
     QLabel* table(int index) const;

@@ -18,6 +18,8 @@ public:
     bool ledLit(bool left) const;
     QLabel* led(bool left) const { return left ? left_ : right_; }
     QPushButton* tactSwitch(int n) const { return n == 1 ? switch1_ : switch2_; }
+    // Nothing is stored: only the state a new screen starts in shows again.
+    bool showsAgainAsLeft() const override { return OpAmpPage::showsAgainAsLeft() && !ledLit(true) && ledLit(false); }
 
 protected:
     std::vector<PagePicture> pagePictures() const override;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
 #include "ScreenHarness.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "tools/logic/GateScreens.h"
+#include "tools/timer555/BistableScreens.h"
+#include "tools/transistor/BistableScreen.h"
 
 namespace {
 
@@ -236,6 +239,43 @@ TEST(ScreensShownAgainShared, AScreenWhoseFieldsAnotherWroteIsMadeAnew) {
     host->doViewLoading(3, false);
     EXPECT_NE(host->shownScreen(), centreTap);
     EXPECT_EQ(firstInput(host->shownScreen())->text(), QStringLiteral("33"));
+}
+
+// The bistable demonstrations forget their state on leaving: one left as a
+// new one starts is shown again, one whose LED a switch changed is made anew
+// and starts as a new one does.
+TEST(ScreensShownAgainShared, ABistableDemoLeftSwitchedStartsAnew) {
+    struct Case {
+        int group, index;
+        QPushButton* (*switchOf)(ViewController*);
+        bool (*asNew)(ViewController*);
+    };
+    const Case cases[] = {
+        {4, 1, [](ViewController* s) { return static_cast<Calc4ViewControllerSub2IPAD*>(s)->button(1); },
+         [](ViewController* s) { return !static_cast<Calc4ViewControllerSub2IPAD*>(s)->ledLit(); }},
+        {8, 5, [](ViewController* s) { return static_cast<Calc8ViewControllerSub6IPAD*>(s)->tactSwitch(1); },
+         [](ViewController* s) {
+             auto* b = static_cast<Calc8ViewControllerSub6IPAD*>(s);
+             return b->ledLit(false) && !b->ledLit(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.group << "." << c.index + 1);
+        test::ManualClock clock;
+        test::ScreenHarness harness;
+        PadGroupHost* host = openHost(harness, c.group);
+        host->doViewLoading(c.index, false);
+        ViewController* left = host->shownScreen();
+        host->doViewLoading(0, false);
+        host->doViewLoading(c.index, false);
+        EXPECT_EQ(host->shownScreen(), left);
+        harness.press(c.switchOf(left));
+        ASSERT_FALSE(c.asNew(left));
+        host->doViewLoading(0, false);
+        host->doViewLoading(c.index, false);
+        EXPECT_NE(host->shownScreen(), left);
+        EXPECT_TRUE(c.asNew(host->shownScreen()));
+    }
 }
 
 // Building the group's other screens paints nothing of the screen shown: its
