@@ -12,7 +12,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "platform/ui/BuiltAhead.h"
 
 namespace ohm {
 
@@ -92,27 +96,47 @@ protected:
         QScrollBar::mouseReleaseEvent(e);
         pressed_ = e->buttons() != Qt::NoButton;
     }
+    // On a screen built ahead, the bar is drawn as the screen hides
+    // unpainted, for its first paint: drawn there by Qt, a tall bar's groove
+    // went to Qt's threads and back, most of the paint of a long page's first
+    // showing. Held by the bar until that paint, not among the few shared.
+    void hideEvent(QHideEvent* e) override {
+        QScrollBar::hideEvent(e);
+        if (!hiddenAheadOfShowing(this)) return;
+        QStyleOptionSlider o;
+        const std::optional<BarLook> look = lookNow(o);
+        if (!look || BarPictures::shared().find(*look)) return;
+        ahead_ = BarPictures::Kept{*look, drawn(o, look->dpr)};
+    }
 
 private:
     bool pressed_ = false;
+    std::optional<BarPictures::Kept> ahead_;
 
     // Pointed at or pressed, a part of the bar is drawn lit or sunk: that
     // state is Qt's own, and the bar is drawn as Qt draws it.
-    bool paintKept() {
-        if (underMouse() || pressed_ || isSliderDown()) return false;
-        QStyleOptionSlider o;
+    std::optional<BarLook> lookNow(QStyleOptionSlider& o) const {
+        if (underMouse() || pressed_ || isSliderDown()) return std::nullopt;
         initStyleOption(&o);
         o.subControls = QStyle::SC_All;
         o.activeSubControls = QStyle::SC_None;
-        if (style()->styleHint(QStyle::SH_ScrollBar_Transient, &o, this)) return false;
-        const BarLook look{style(), size(), devicePixelRatioF(), int(o.orientation), o.minimum, o.maximum,
-                           o.sliderPosition, o.sliderValue, o.singleStep, o.pageStep, int(o.state), int(o.direction),
-                           o.upsideDown, o.palette.cacheKey()};
+        if (style()->styleHint(QStyle::SH_ScrollBar_Transient, &o, this)) return std::nullopt;
+        return BarLook{style(), size(), devicePixelRatioF(), int(o.orientation), o.minimum, o.maximum,
+                       o.sliderPosition, o.sliderValue, o.singleStep, o.pageStep, int(o.state), int(o.direction),
+                       o.upsideDown, o.palette.cacheKey()};
+    }
+    bool paintKept() {
+        const std::optional<BarPictures::Kept> ahead = std::exchange(ahead_, std::nullopt);
+        QStyleOptionSlider o;
+        const std::optional<BarLook> look = lookNow(o);
+        if (!look) return false;
         BarPictures& pictures = BarPictures::shared();
-        const BarPictures::Kept* kept = pictures.find(look);
+        const BarPictures::Kept* kept = pictures.find(*look);
         if (!kept) {
-            if (!pictures.seenBefore(look)) return false;
-            kept = &pictures.keep(look, drawn(o, look.dpr));
+            // A look is noted whoever draws it, and kept once seen twice.
+            const bool seen = pictures.seenBefore(*look), drawnAhead = ahead && ahead->look == *look;
+            if (!seen && !drawnAhead) return false;
+            kept = seen ? &pictures.keep(*look, drawnAhead ? ahead->picture : drawn(o, look->dpr)) : &*ahead;
         }
         if (kept->picture.isNull()) return false;
         QPainter p(this);
