@@ -9,7 +9,8 @@
 //           language and an appearance switch;
 //   keys    a digit and a backspace typed into each screen's first field,
 //           beside a bare line edit's key in a window of its own (the floor),
-//           typed into at the start and before each group;
+//           typed into at the start and before each group; each screen's
+//           keys once the fades it started as it showed have ended;
 //   growth  live heap over 100 cycles of 20 screens opened and closed.
 // OHM_PROGRAM_GROUP=N opens only group N, and OHM_PROGRAM_PASSES=K chooses
 // its subtools again K-1 times (for a profile of screens shown again).
@@ -182,6 +183,21 @@ struct Walk {
             const auto animations = h->scrollViewButtons()->findChildren<QAbstractAnimation*>();
             return std::any_of(animations.begin(), animations.end(),
                                [](QAbstractAnimation* a) { return a->state() == QAbstractAnimation::Running; });
+        };
+        const auto until = Clock::now() + std::chrono::seconds(3);
+        while (fading() && Clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        settle();
+    }
+
+    // A person reads a screen before typing into it: the fades it starts as
+    // it shows have ended by the first key. Animations that run on are left
+    // running. Untimed.
+    [[gnu::noinline]] static void fadesDone(QWidget* w) {
+        const auto fading = [w] {
+            const auto animations = w->findChildren<QAbstractAnimation*>();
+            return std::any_of(animations.begin(), animations.end(), [](QAbstractAnimation* a) {
+                return a->state() == QAbstractAnimation::Running && a->totalDuration() >= 0;
+            });
         };
         const auto until = Clock::now() + std::chrono::seconds(3);
         while (fading() && Clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -378,6 +394,7 @@ struct Walk {
                 if (k > 0 && h) h->doViewLoading(entries[k]->subtool, false);
                 settle();
                 QWidget* screen = h ? static_cast<QWidget*>(h) : window;
+                fadesDone(screen);
                 ohm::TextField* f = firstInput(screen);
                 if (!f) continue;
                 const double m = median(typeInto(f, keysEach));
