@@ -36,6 +36,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Popover.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -194,7 +195,7 @@ QLabel* FrequencyGeneratorViewController::makeHeader(int tag) {
 }
 
 QPushButton* FrequencyGeneratorViewController::addToolButton(const QString& title, const char* name) {
-    auto* b = new QPushButton(title, this);
+    auto* b = new ohm::GroundKeptButton(title, this);
     b->setObjectName(name);
     b->setMinimumHeight(32);
     SinglePage::fitToText(b);
@@ -240,7 +241,7 @@ void FrequencyGeneratorViewController::buildTools(QGridLayout* grid, int& row, b
 void FrequencyGeneratorViewController::buildBalanceButtons(QHBoxLayout* row) {
     const char* lr[3] = {"L+R", "L", "R"};
     for (int t = 0; t < 3; ++t) {
-        auto* b = new QPushButton(lr[t], this);
+        auto* b = new ohm::GroundKeptButton(lr[t], this);
         b->setObjectName(QStringLiteral("leftRightButton%1").arg(t));
         b->setCheckable(true);
         SinglePage::fitToText(b);
@@ -265,7 +266,7 @@ void FrequencyGeneratorViewController::buildBalanceButtons(QHBoxLayout* row) {
 
 void FrequencyGeneratorViewController::buildPlayRow(QVBoxLayout* column) {
     auto* row = new QHBoxLayout;
-    playPauseButton_ = new QPushButton(this);
+    playPauseButton_ = new ohm::GroundKeptButton(this);
     playPauseButton_->setObjectName("playPauseButton");
     playPauseButton_->setCheckable(true);
     playPauseButton_->setMinimumSize(80, 44);
@@ -282,10 +283,10 @@ void FrequencyGeneratorViewController::buildPlayRow(QVBoxLayout* column) {
     row->addWidget(noticeLabel_, 1);
     row->addWidget(timedPlaybackLabel_, 1);
     const bool dark = ohm::AppState::useDarkMode();
-    openSequencesButton_ = new QPushButton(this);
+    openSequencesButton_ = new ohm::GroundKeptButton(this);
     openSequencesButton_->setObjectName("openSequencesButton");
     SinglePage::setFace(openSequencesButton_, dark ? "load-icon_white" : "load-icon", PageStrings::text("openConfigurationsText"), {26, 26});
-    saveSequencesButton_ = new QPushButton(this);
+    saveSequencesButton_ = new ohm::GroundKeptButton(this);
     saveSequencesButton_->setObjectName("saveSequencesButton");
     SinglePage::setFace(saveSequencesButton_, dark ? "save-icon_white" : "save-icon", PageStrings::text("saveConfigurationText"), {26, 26});
     for (int tag = 0; tag < 2; ++tag) {

@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 #include <typeinfo>
 
+#include "platform/ui/GroundKeptButton.h"
+
 namespace ohm {
 
 namespace {
@@ -26,8 +28,10 @@ void drawButtonFramesAhead(const QWidget* page) {
     // the style's own picture of it is wanted.
     QImage spot(1, 1, QImage::Format_ARGB32_Premultiplied);
     for (const QPushButton* b : page->findChildren<QPushButton*>()) {
-        // Subclasses paint on their own.
-        if (typeid(*b) != typeid(QPushButton) || b->size().isEmpty() || !b->isVisibleTo(page)) continue;
+        // Other subclasses paint on their own.
+        if ((typeid(*b) != typeid(QPushButton) && !dynamic_cast<const GroundKeptButton*>(b)) || b->size().isEmpty() ||
+            !b->isVisibleTo(page))
+            continue;
         const QStyleOptionButton o = ButtonOption::of(b);
         spot.setDevicePixelRatio(b->devicePixelRatioF());
         QPainter p(&spot);

@@ -20,6 +20,7 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 
@@ -64,9 +65,9 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     grid->addWidget(hzLabel_, row, 2);
     grid->addWidget(outOfRangeLabel, row, 3);
     ++row;
-    minButton = new QPushButton(&screen_);
+    minButton = new ohm::GroundKeptButton(&screen_);
     minButton->setObjectName("minFrequencyForSliderButton");
-    maxButton = new QPushButton(&screen_);
+    maxButton = new ohm::GroundKeptButton(&screen_);
     maxButton->setObjectName("maxFrequencyForSliderButton");
     slider = new ohm::Slider(&screen_);
     slider->setObjectName("frequencySlider");

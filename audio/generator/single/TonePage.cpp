@@ -21,6 +21,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/SegmentedControl.h"
 
 using GeneratorStrings::text;
@@ -65,7 +66,7 @@ void TonePage::reload() {
 void TonePage::buildWaveRow(QGridLayout* grid, int& row) {
     auto* waves = new QHBoxLayout;
     for (int t = 0; t < 4; ++t) {
-        auto* b = new QPushButton(QString::fromUtf8(kWaveTitles[t]), &screen_);
+        auto* b = new ohm::GroundKeptButton(QString::fromUtf8(kWaveTitles[t]), &screen_);
         b->setObjectName(QStringLiteral("waveformButton%1").arg(t));
         const QString names[4] = {::Lang::text("Sine", "Sinus"), ::Lang::text("Square", "Rechteck"), ::Lang::text("Triangle", "Dreieck"), ::Lang::text("Sawtooth", "Sägezahn")};
         ohm::nameButton(b, names[t]);
@@ -74,7 +75,7 @@ void TonePage::buildWaveRow(QGridLayout* grid, int& row) {
         waves->addWidget(b);
         QObject::connect(b, &QPushButton::clicked, &screen_, [this, t] { waveformButtonPressed(t); });
     }
-    auto* notes = new QPushButton(QString::fromUtf8("♪"), &screen_);
+    auto* notes = new ohm::GroundKeptButton(QString::fromUtf8("♪"), &screen_);
     notes->setObjectName("waveformButton4");
     ohm::nameButton(notes, ExtrasStrings::text("selectMusicalNoteText"));
     waveformButtons[4] = notes;
@@ -95,7 +96,7 @@ void TonePage::buildWaveRow(QGridLayout* grid, int& row) {
 void TonePage::buildPresetsRow(QGridLayout* grid, int& row) {
     auto* presetsRow = new QHBoxLayout;
     presetsRow->addWidget(screen_.makeHeader(4), 1);
-    customPresetsButton = new QPushButton(QString::fromUtf8("✎"), &screen_);
+    customPresetsButton = new ohm::GroundKeptButton(QString::fromUtf8("✎"), &screen_);
     customPresetsButton->setObjectName("customPresetsButton");
     ohm::nameButton(customPresetsButton, ExtrasStrings::text("changePresetsForSetText"));
     QObject::connect(customPresetsButton, &QPushButton::clicked, &screen_, [this] { screen_.customPresetsButtonPressed(); });
@@ -124,7 +125,7 @@ void TonePage::buildScope(QVBoxLayout* column) {
     timeDiv_ = new ohm::SegmentedControl(titles, &screen_);
     timeDiv_->setObjectName("timeDivPicker");
     timeDiv_->setSelectedSegmentIndex(waveformView->scaleIndex());
-    autoButton_ = new QPushButton(text("autoText"), &screen_);
+    autoButton_ = new ohm::GroundKeptButton(text("autoText"), &screen_);
     autoButton_->setObjectName("autoButton");
     autoButton_->setCheckable(true);
     autoButton_->setChecked(waveformView->isAuto());

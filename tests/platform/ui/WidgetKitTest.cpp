@@ -37,6 +37,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/GlidingValue.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/KeptFrameButton.h"
 #include "platform/ui/ModalPopup.h"
@@ -460,22 +461,24 @@ TEST(Controls, SliderAndSegments) {
     EXPECT_EQ(tapped.count(), 2);
 }
 
+// A ground of many colours, copied, so each pixel is the same however the
+// paint is cut up.
+struct ManyColourGround : QWidget {
+    int shift = 0;
+    void paintEvent(QPaintEvent*) override {
+        QImage g(size(), QImage::Format_RGB32);
+        for (int y = 0; y < g.height(); ++y)
+            for (int x = 0; x < g.width(); ++x) g.setPixel(x, y, qRgb(150 + (x + shift) % 90, 230 - y, 120 + (x * 7 + y) % 100));
+        QPainter(this).drawImage(0, 0, g);
+    }
+};
+
 // A segmented control on a ground of many colours, painted again as it was,
 // in another state or look, with other titles or on another ground, shows
 // on its window as a new one painted there for the first time.
 TEST(Controls, SegmentsPaintedAgainShowAsNewOnes) {
-    struct Ground : QWidget {
-        int shift = 0;
-        // Copied, so each pixel is the same however the paint is cut up.
-        void paintEvent(QPaintEvent*) override {
-            QImage g(size(), QImage::Format_RGB32);
-            for (int y = 0; y < g.height(); ++y)
-                for (int x = 0; x < g.width(); ++x) g.setPixel(x, y, qRgb(150 + (x + shift) % 90, 230 - y, 120 + (x * 7 + y) % 100));
-            QPainter(this).drawImage(0, 0, g);
-        }
-    };
     struct Shown {
-        Ground ground;
+        ManyColourGround ground;
         SegmentedControl* seg = new SegmentedControl({"10µ", "20µ", "1m", "AUTO"}, &ground);
         Shown() {
             ground.resize(360, 60);
@@ -507,6 +510,47 @@ TEST(Controls, SegmentsPaintedAgainShowAsNewOnes) {
         steps[i].second(kept);
         kept.ground.update();
         Shown made;  // the same steps on a control painted once
+        for (size_t k = 0; k <= i; ++k) steps[k].second(made);
+        made.ground.update();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&made.ground));
+        EXPECT_EQ(kept.pixels(), made.pixels());
+    }
+}
+
+// A button on a ground of many colours, painted again as it was, checked,
+// disabled, with another title or on another ground, shows on its window as
+// a new one painted there for the first time.
+TEST(Controls, AGroundKeptButtonPaintedAgainShowsAsANewOne) {
+    struct Shown {
+        ManyColourGround ground;
+        GroundKeptButton* button = new GroundKeptButton(QStringLiteral("21 kHz"), &ground);
+        Shown() {
+            ground.resize(200, 60);
+            button->setGeometry(12, 14, 160, 30);
+            button->setCheckable(true);
+            ground.show();
+        }
+        QImage pixels() {
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            auto* image = dynamic_cast<QImage*>(ground.backingStore()->paintDevice());
+            return image ? image->copy(button->geometry()) : QImage();
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<void(Shown&)>>> steps = {
+        {"as it was", [](Shown&) {}},
+        {"checked", [](Shown& s) { s.button->setChecked(true); }},
+        {"another title", [](Shown& s) { s.button->setText(QStringLiteral("1 Hz")); }},
+        {"another ground", [](Shown& s) { s.ground.shift = 40; }},
+        {"disabled", [](Shown& s) { s.button->setEnabled(false); }},
+    };
+    Shown kept;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept.ground));
+    (void)kept.pixels();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].first);
+        steps[i].second(kept);
+        kept.ground.update();
+        Shown made;  // the same steps on a button painted once
         for (size_t k = 0; k <= i; ++k) steps[k].second(made);
         made.ground.update();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&made.ground));
