@@ -188,6 +188,7 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
     // For doCalculation: shows result t for a value in its base unit. A
     // value a never-negative quantity cannot have shows as no value, and the

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/calculator/CalculatorScreenParts.h"
+#include "platform/ui/BuiltAhead.h"
 
 using namespace calcscreen;
 
@@ -107,6 +108,14 @@ void CalculatorScreen::exampleButtonPressed() {
     for (size_t t = 0; t < decl_.results.size(); ++t)
         if (decl_.results[t].saved) keys().set(ohm::TemplateKey::US, int(t), 0);
     if (!fields_.empty()) applyManualLoadChanges();
+}
+
+// Built ahead, a first visit flashes its example's fields unseen: shown, they
+// stand as the flash leaves them, not bold in its middle, laid out again as
+// it ends.
+void CalculatorScreen::hideEvent(QHideEvent* e) {
+    ohm::ViewController::hideEvent(e);
+    if (ohm::hiddenAheadOfShowing(this)) AnimateTextField::finishWithin(this);
 }
 
 void CalculatorScreen::animateTextFieldValues() {

@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <functional>
+#include <utility>
+
 #include "platform/foundation/AppState.h"
 #include "platform/ui/Animations.h"
 
@@ -23,6 +26,35 @@ void setTextColour(QLineEdit* f, const QColor& c) {
     f->setPalette(p);
 }
 
+constexpr const char* kFlashName = "ohmFlash";
+
+// A flash under way, its steps' owner: gone, nothing more of it runs. Its
+// widget shows its text again after 0.1 s, bold, and its own font 0.5 s on.
+class Flash : public QObject {
+public:
+    Flash(QWidget* on, const QFont& noted, std::function<void()> reveal)
+        : QObject(on), on_(on), noted_(noted), reveal_(std::move(reveal)) {
+        setObjectName(QLatin1String(kFlashName));
+        ohm::Animations::chain(this, {{0.1, [this] { embolden(); }}, {0.5, [this] { finish(); }}});
+    }
+    void finish() {
+        if (!revealed_) reveal_();
+        on_->setFont(noted_);
+        delete this;
+    }
+
+private:
+    void embolden() {
+        revealed_ = true;
+        reveal_();
+        on_->setFont(boldAt(noted_));
+    }
+    QWidget* on_;
+    QFont noted_;
+    std::function<void()> reveal_;
+    bool revealed_ = false;
+};
+
 }  // namespace
 
 void AnimateTextField::forTextFieldArray(const QList<QLineEdit*>& fields) {
@@ -41,13 +73,9 @@ void AnimateTextField::forTextFieldArray(const QList<QLineEdit*>& fields) {
         const int flash = f->property("ohmTextFlash").toInt() + 1;
         f->setProperty("ohmTextFlash", flash);
         setTextColour(f, Qt::transparent);
-        ohm::Animations::chain(f, {
-            {0.1, [f, c, noted, flash] {
-                 if (f->property("ohmTextFlash").toInt() == flash && f->palette().color(QPalette::Text).alpha() == 0)
-                     setTextColour(f, c);
-                 f->setFont(boldAt(noted));
-             }},
-            {0.5, [f, noted] { f->setFont(noted); }},
+        new Flash(f, noted, [f, c, flash] {
+            if (f->property("ohmTextFlash").toInt() == flash && f->palette().color(QPalette::Text).alpha() == 0)
+                setTextColour(f, c);
         });
     }
 }
@@ -63,12 +91,14 @@ void AnimateTextField::forUnitButtonArray(const QList<QAbstractButton*>& buttons
         // one meanwhile: a unit chosen within the flash must not be undone by
         // it, nor an earlier flash's title win over a later one's.
         b->setProperty("ohmFlashTitle", title);
-        ohm::Animations::chain(b, {
-            {0.1, [b, noted] {
-                 if (b->text().isEmpty()) b->setText(b->property("ohmFlashTitle").toString());
-                 b->setFont(boldAt(noted));
-             }},
-            {0.5, [b, noted] { b->setFont(noted); }},
+        new Flash(b, noted, [b] {
+            if (b->text().isEmpty()) b->setText(b->property("ohmFlashTitle").toString());
         });
     }
+}
+
+void AnimateTextField::finishWithin(const QWidget* w) {
+    // In the order they began: a later flash's end is the one left.
+    for (QObject* o : w->findChildren<QObject*>(QLatin1String(kFlashName)))
+        if (auto* f = dynamic_cast<Flash*>(o)) f->finish();
 }

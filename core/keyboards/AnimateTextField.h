@@ -7,9 +7,13 @@
 
 class QLineEdit;
 class QAbstractButton;
+class QWidget;
 
 class AnimateTextField {
 public:
     static void forTextFieldArray(const QList<QLineEdit*>& fields);
     static void forUnitButtonArray(const QList<QAbstractButton*>& buttons);
+    // Every flash of the fields and buttons within `w` at its end now, as
+    // its last step leaves them.
+    static void finishWithin(const QWidget* w);
 };

@@ -121,6 +121,31 @@ TEST(CalculatorScreen, FirstVisitLoadsTheExampleAndComputes) {
     EXPECT_EQ(s->resultTextField(2)->text(), "6.6");
 }
 
+// Built ahead (shown once with its updates off, hidden again), a first visit
+// stands as its example's flash leaves it: every field shown in its own
+// font, every unit title back, nothing of the flash to come. Hidden as any
+// screen is, it flashes on.
+TEST(CalculatorScreen, FirstVisitBuiltAheadStandsAsItsFlashEnds) {
+    for (const bool ahead : {true, false}) {
+        ScreenHarness h;  // a data folder of its own: a first visit each time
+        auto* s = new TestScreen;
+        s->setUpdatesEnabled(!ahead);
+        s->setParent(h.window());
+        s->loadViewIfNeeded();
+        s->show();
+        s->hide();
+        s->setUpdatesEnabled(true);
+        ohm::test::runFor(300);  // where the flash is bold
+        EXPECT_EQ(s->textField(1)->font().bold(), !ahead);
+        EXPECT_EQ(s->textField(1)->palette().color(QPalette::Text).alpha(), 255) << ahead;
+        EXPECT_EQ(s->resultUnitButton(0)->font().bold(), !ahead);
+        EXPECT_EQ(s->resultUnitButton(0)->text(), "Ω") << ahead;
+        ohm::test::runFor(1100);
+        EXPECT_FALSE(s->textField(1)->font().bold());
+        delete s;
+    }
+}
+
 TEST(CalculatorScreen, SecondVisitWritesNothingAndShowsWhatWasLeft) {
     ScreenHarness h;
     auto* s = h.open<TestScreen>();

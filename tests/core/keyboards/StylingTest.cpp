@@ -180,6 +180,33 @@ TEST(AnimateTextField, FlashEndsInTheFieldsOwnFontAndDiesWithIt) {
     AnimateTextField::forTextFieldArray({});  // nothing to flash
 }
 
+// Ended at once, before its bold part or in it, a flash leaves what its
+// last step leaves, and nothing of it runs after.
+TEST(AnimateTextField, AFlashEndedAtOnceLeavesItsEnd) {
+    ohm::test::TempDataDir dir;
+    setDark(false);
+    for (const int after : {0, 100}) {
+        QWidget page;
+        auto* field = new QLineEdit(&page);
+        QFont own("Nimbus Sans");
+        own.setPixelSize(14);
+        field->setFont(own);
+        auto* button = new QPushButton("kΩ", &page);
+        button->setFont(own);
+        AnimateTextField::forTextFieldArray({field});
+        AnimateTextField::forUnitButtonArray({button});
+        ohm::test::runFor(after);
+        AnimateTextField::finishWithin(&page);
+        for (int run : {0, 600}) {
+            ohm::test::runFor(run);
+            EXPECT_EQ(field->font(), own) << after << " " << run;
+            EXPECT_EQ(button->font(), own) << after << " " << run;
+            EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black)) << after << " " << run;
+            EXPECT_EQ(button->text(), "kΩ") << after << " " << run;
+        }
+    }
+}
+
 TEST(AnimateTextField, AComputedFieldKeepsItsColourThroughTheFlash) {
     ohm::test::TempDataDir dir;
     setDark(false);
