@@ -32,6 +32,7 @@
 #include "core/values/Units.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
@@ -108,13 +109,13 @@ void JupViewController::viewDidLoad() {
     }
 
     auto* bottom = new QHBoxLayout;
-    openButton_ = new QPushButton(this);
+    openButton_ = new ohm::GroundKeptButton(this);
     openButton_->setObjectName("openSequencesButton");
     SinglePage::setFace(openButton_, dark() ? "load-icon_white" : "load-icon", text("openConfigurationsText"), {26, 26});
-    saveButton_ = new QPushButton(this);
+    saveButton_ = new ohm::GroundKeptButton(this);
     saveButton_->setObjectName("saveSequencesButton");
     SinglePage::setFace(saveButton_, dark() ? "save-icon_white" : "save-icon", text("saveConfigurationText"), {26, 26});
-    historyButton_ = new QPushButton(this);
+    historyButton_ = new ohm::GroundKeptButton(this);
     historyButton_->setObjectName("historyButton");
     SinglePage::setFace(historyButton_, "HistoryIcon", text("historyText"), {26, 26}, true);
     for (QPushButton* b : {openButton_, saveButton_, historyButton_}) {
@@ -208,7 +209,7 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     connect(f, &QLineEdit::returnPressed, f, [f] { f->resignFirstResponder(); });
     entry->addWidget(f, 1);
     entry->addWidget(new QLabel("Hz", this));
-    finetuneButtons_[s] = new QPushButton(this);
+    finetuneButtons_[s] = new ohm::GroundKeptButton(this);
     finetuneButtons_[s]->setObjectName(QStringLiteral("finetuneButton%1").arg(s));
     SinglePage::setFace(finetuneButtons_[s], "Tuning_fork", text("fineTuneText"), {22, 22}, true);
     entry->addWidget(finetuneButtons_[s]);
@@ -216,10 +217,10 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     grid->addLayout(entry, row++, col);
 
     auto* sliderRow = new QHBoxLayout;
-    minButtons_[s] = new QPushButton(this);
+    minButtons_[s] = new ohm::GroundKeptButton(this);
     minButtons_[s]->setObjectName(QStringLiteral("CalcMinFrequencyLabelButton0%1").arg(s + 1));
     minButtons_[s]->setFlat(true);
-    maxButtons_[s] = new QPushButton(this);
+    maxButtons_[s] = new ohm::GroundKeptButton(this);
     maxButtons_[s]->setObjectName(QStringLiteral("CalcMaxFrequencyLabelButton0%1").arg(s + 1));
     maxButtons_[s]->setFlat(true);
     frequencySliders_[s] = new ohm::Slider(this);
@@ -250,7 +251,7 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
 
     auto* waves = new QHBoxLayout;
     for (int t = 0; t < 4; ++t) {
-        auto* b = new QPushButton(this);
+        auto* b = new ohm::GroundKeptButton(this);
         b->setObjectName(QStringLiteral("waveformButton%1_%2").arg(s).arg(t));
         ohm::nameButton(b, text(kWaveNames[t]));
         b->setCheckable(true);
@@ -258,7 +259,7 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
         waves->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, s, t] { waveformButtonPressed(s, t); });
     }
-    phaseButtons_[s] = new QPushButton(this);
+    phaseButtons_[s] = new ohm::GroundKeptButton(this);
     phaseButtons_[s]->setObjectName(QStringLiteral("phaseButton%1").arg(s + 1));
     phaseButtons_[s]->setFlat(true);
     {
@@ -285,7 +286,7 @@ void JupViewController::buildSide(int s, QGridLayout* grid, int col) {
     grid->addWidget(infoLines_[s], row++, col);
 
     auto* play = new QHBoxLayout;
-    playButtons_[s] = new QPushButton(this);
+    playButtons_[s] = new ohm::GroundKeptButton(this);
     playButtons_[s]->setObjectName(s ? "playPauseButtonR" : "playPauseButtonL");
     playButtons_[s]->setCheckable(true);
     playButtons_[s]->setMinimumSize(80, 44);

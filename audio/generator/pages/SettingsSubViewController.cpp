@@ -23,6 +23,7 @@
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
@@ -225,7 +226,7 @@ void SettingsViewController::build() {
     titles_[13]->setStyleSheet(dark() ? "color: lightgray;" : "color: darkgray;");
     sv->addWidget(titles_[13], row++, 0, 1, 2);
 
-    restoreButton_ = new QPushButton(text("setBackToDefaultsText"), this);
+    restoreButton_ = new ohm::GroundKeptButton(text("setBackToDefaultsText"), this);
     restoreButton_->setObjectName("SetBackToDefaultsButton");
     restoreButton_->setFlat(true);
     restoreButton_->setStyleSheet(QString("QPushButton { color: %1; font-size: 18px; }").arg(accent()));

@@ -17,6 +17,7 @@
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageOps.h"
@@ -68,9 +69,9 @@ void NoisePage::build(QVBoxLayout* column) {
     noiseType->setSelectedSegmentIndex(ohm::settings().get(ohm::Key::JupnoiseFilterTypeIsLowPass) ? 0 : 1);
     grid->addWidget(noiseType, 3, 0, 1, 4);
     const auto lim = Generator::state().limits();
-    minButton = new QPushButton(SinglePage::limitTitle(lim.minFrequency), &screen_);
+    minButton = new ohm::GroundKeptButton(SinglePage::limitTitle(lim.minFrequency), &screen_);
     minButton->setObjectName("noiseSliderMinFrequencyButton");
-    maxButton = new QPushButton(SinglePage::limitTitle(lim.maxFrequency), &screen_);
+    maxButton = new ohm::GroundKeptButton(SinglePage::limitTitle(lim.maxFrequency), &screen_);
     maxButton->setObjectName("noiseSliderMaxFrequencyButton");
     noiseSlider = new ohm::Slider(&screen_);
     noiseSlider->setObjectName("noiseSlider");

@@ -22,6 +22,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -114,7 +115,7 @@ void SweepPage::buildEndsAndTime(QGridLayout* grid, int& row) {
     const char* names[2] = {"setSweepStartButton", "setSweepStopButton"};
     const char* titles[2] = {"sweepStartText", "sweepStopText"};
     for (int e = 0; e < 2; ++e) {
-        endButtons_[e] = new QPushButton(text(titles[e]), &screen_);
+        endButtons_[e] = new ohm::GroundKeptButton(text(titles[e]), &screen_);
         endButtons_[e]->setObjectName(names[e]);
     }
     for (int e = 0; e < 2; ++e) endLabels_[e] = new QLabel(endText(ohm::settings().get(*kEndKeys[e])), &screen_);
@@ -135,7 +136,7 @@ void SweepPage::buildEndsAndTime(QGridLayout* grid, int& row) {
     sweepSlider->setMinimumValue(0.1);
     sweepSlider->setMaximumValue(longest);
     sweepSlider->setValue(std::clamp(ohm::settings().get(ohm::Key::CalcSweepTimeValue), 0.1, longest));
-    timeForSweepSliderButton_ = new QPushButton(seconds(longest), &screen_);
+    timeForSweepSliderButton_ = new ohm::GroundKeptButton(seconds(longest), &screen_);
     timeForSweepSliderButton_->setObjectName("timeForSweepSliderButton");
     // In its large type the time needs more than a 320-point column: it
     // takes the row above its slider there.
@@ -147,7 +148,7 @@ void SweepPage::buildEndsAndTime(QGridLayout* grid, int& row) {
         grid->addWidget(sweepSlider, row, 1, 1, 2);
     }
     grid->addWidget(timeForSweepSliderButton_, row++, 3);
-    repeatButton = new QPushButton(&screen_);
+    repeatButton = new ohm::GroundKeptButton(&screen_);
     repeatButton->setObjectName("repeatButton");
     grid->addWidget(repeatButton, row++, 0);
 }
