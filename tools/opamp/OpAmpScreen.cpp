@@ -14,6 +14,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/TextField.h"
@@ -92,23 +93,35 @@ void PictureOverlay::paintEvent(QPaintEvent* e) {
     // down again.
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    const QImage* from = &layer_;
+    const QImage& from = scaledTo(pixels, dpr);
+    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ohm::ImageOps::drawInBands(p, QPoint(), from, r); }, rect());
+}
+
+const QImage& PictureOverlay::scaledTo(const QSize& pixels, qreal dpr) {
     if (layer_.size() == pixels && layer_.devicePixelRatio() == dpr) {
         shown_ = QImage();
-    } else {
-        if (shown_.size() != pixels || shown_.devicePixelRatio() != dpr || shownFrom_ != layer_.cacheKey()) {
-            shown_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            shown_.fill(Qt::transparent);
-            QPainter q(&shown_);
-            q.setRenderHint(QPainter::SmoothPixmapTransform);
-            q.drawImage(shown_.rect(), layer_);
-            q.end();
-            shown_.setDevicePixelRatio(dpr);
-            shownFrom_ = layer_.cacheKey();
-        }
-        from = &shown_;
+        return layer_;
     }
-    ohm::ImageOps::paintByRects(p, e->region(), [&](const QRect& r) { ohm::ImageOps::drawInBands(p, QPoint(), *from, r); }, rect());
+    if (shown_.size() != pixels || shown_.devicePixelRatio() != dpr || shownFrom_ != layer_.cacheKey()) {
+        shown_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        shown_.fill(Qt::transparent);
+        QPainter q(&shown_);
+        q.setRenderHint(QPainter::SmoothPixmapTransform);
+        q.drawImage(shown_.rect(), layer_);
+        q.end();
+        shown_.setDevicePixelRatio(dpr);
+        shownFrom_ = layer_.cacheKey();
+    }
+    return shown_;
+}
+
+// On a screen built ahead, the layer is scaled as the screen hides
+// unpainted: scaled at the first paint, into a picture new to the system,
+// it was most of that paint.
+void PictureOverlay::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (ohm::hiddenAheadOfShowing(this) && !layer_.isNull() && !size().isEmpty())
+        scaledTo((QSizeF(size()) * devicePixelRatioF()).toSize(), devicePixelRatioF());
 }
 
 // ---- OpAmpScreen ---------------------------------------------------------------

@@ -35,9 +35,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void fit();
+    // The layer scaled to `pixels` at `dpr`, made once per size and layer.
+    const QImage& scaledTo(const QSize& pixels, qreal dpr);
     QWidget* label_ = nullptr;
     QImage layer_;
     QImage shown_;  // the layer scaled to the widget
