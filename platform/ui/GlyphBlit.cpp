@@ -389,6 +389,21 @@ bool blendInto(const ImageOps::WindowPixels& to, const QPointF& at, const QGlyph
     return true;
 }
 
+void takeMasksAhead(const QPointF& at, const QGlyphRun& run) {
+    Font* font = blendable(run);
+    if (!font) return;
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    const qsizetype count = std::min(indexes.size(), places.size());
+    // Never at the cost of the masks held: a run that would clear them takes its own as it is drawn.
+    if (font->masks.size() + size_t(count) > kMasksPerFont) return;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF p = at + places[i];
+        if (p.x() < 0 || p.y() < 0 || p.x() > 1e6 || p.y() > 1e6) return;
+        maskOf(*font, indexes[i], int(p.x() * qreal(64)) & 63, int(p.y() * qreal(64)) & 63);
+    }
+}
+
 void setEnabled(bool on) { enabled = on; }
 long blended() { return blendedRuns; }
 

@@ -29,6 +29,11 @@ void draw(QPainter& p, const QPointF& at, const QGlyphRun& run);
 bool blendInto(const ImageOps::WindowPixels& to, const QPointF& at, const QGlyphRun& run, const QColor& colour,
                const QRect& clipRect = {});
 
+// The masks a later draw or blend of the run at `at` (in a widget's own
+// points, the widget on whole pixels of its window) takes, taken now: the
+// first paint of a text whose glyphs are new to a font took them one by one.
+void takeMasksAhead(const QPointF& at, const QGlyphRun& run);
+
 // For tests: off, every run goes through the painter; the runs blended so far.
 void setEnabled(bool on);
 long blended();

@@ -421,8 +421,12 @@ bool MeasuredLabel::event(QEvent* e) {
     case QEvent::Hide:
         // Shown, laid out and hidden with its updates off, unpainted, as on
         // a screen built ahead of its showing: a rich text is laid out now,
-        // not in the first paint of the screen's opening.
-        if (hiddenAheadOfShowing(this)) richLaidOut();
+        // and a plain one's glyph masks taken, not in the first paint of the
+        // screen's opening.
+        if (hiddenAheadOfShowing(this)) {
+            richLaidOut();
+            plainMasksAhead();
+        }
         break;
     default:
         break;

@@ -118,6 +118,13 @@ QRect MeasuredLabel::inkAround(const QRectF& cols) const {
 }
 
 
+void MeasuredLabel::plainMasksAhead() {
+    if (!paintsPlain() || frameShape() != QFrame::NoFrame) return;
+    const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));
+    const QRect cr = documentRect(this, align);
+    plainLines(wordWrap() ? std::max(0, cr.width()) : -1).takeMasksAhead(QRectF(cr), align);
+}
+
 bool MeasuredLabel::paintPlain(const QRect& exposed, const ImageOps::WindowPixels* filled) {
     if (!paintsPlain()) return false;
     const int align = int(QStyle::visualAlignment(Qt::LeftToRight, alignment()));

@@ -785,6 +785,12 @@ void PlainLines::draw(QPainter& painter, const QRectF& r, int align, const QRect
     if (clip) painter.restore();
 }
 
+void PlainLines::takeMasksAhead(const QRectF& r, int align) const {
+    bool clip = false;
+    for (const Placed& l : shownLines(r, align, {}, clip))
+        eachRun(l.line, l.origin, [](const QPointF& pos, const QGlyphRun& run) { GlyphBlit::takeMasksAhead(pos, run); });
+}
+
 void PlainLines::draw(const ImageOps::WindowPixels& to, const QColor& colour, const std::function<QPainter&()>& painter,
                       const QRectF& r, int align, const QRect& exposed) const {
     bool clip = false;

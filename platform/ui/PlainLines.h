@@ -99,6 +99,8 @@ struct PlainLines {
     // once for the widget's, its pen that colour.
     void draw(const ImageOps::WindowPixels& to, const QColor& colour, const std::function<QPainter&()>& painter,
               const QRectF& r, int align, const QRect& exposed = {}) const;
+    // The glyph masks a draw into window pixels takes, taken ahead.
+    void takeMasksAhead(const QRectF& r, int align) const;
     // Where draw puts each line it draws: its advance wide, ascent and
     // descent high.
     std::vector<QRectF> boxes(const QRectF& r, int align) const;
