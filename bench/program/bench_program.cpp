@@ -241,6 +241,10 @@ struct Walk {
                 for (int pass = 0; pass < (qEnvironmentVariableIsSet("OHM_PROGRAM_PASSES") ? std::max(2, qEnvironmentVariableIntValue("OHM_PROGRAM_PASSES")) : 2); ++pass)
                     for (size_t k = 0; k < entries.size(); ++k) {
                         if (pass == 0 && entries[k]->subtool == opened) continue;
+                        // The tile of the subtool shown is not chosen again after the
+                        // others (a tap there makes it anew): where a pass would begin
+                        // with the one the last ended on, that choice is left out.
+                        if (pass > 0 && h->shownScreen() && h->screenInSlot(entries[k]->subtool) == h->shownScreen()) continue;
                         const quint64 missed = ohm::Resources::missedAhead();
                         const bool builtAhead = pass == 0 && h->screenInSlot(entries[k]->subtool);
                         const double t = timedMs([&] { h->doViewLoading(entries[k]->subtool, false); });
