@@ -1,5 +1,6 @@
 #include "platform/ui/BuiltAhead.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <typeinfo>
 
 #include "platform/ui/GroundKeptButton.h"
+#include "platform/ui/PageKit.h"
 
 namespace ohm {
 
@@ -44,6 +46,28 @@ void drawButtonFramesAhead(const QWidget* page) {
             (void)o.icon.pixmap(o.iconSize, b->devicePixelRatioF(), mode, (o.state & QStyle::State_On) ? QIcon::On : QIcon::Off);
         }
     }
+}
+
+std::optional<QImage> groundAhead(const QWidget* w) {
+    QWidget* window = w->window();
+    QBackingStore* store = window->backingStore();
+    const auto* pixels = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (!pixels || pixels->devicePixelRatio() != 1 || w->size().isEmpty() ||
+        (pixels->format() != QImage::Format_RGB32 && pixels->format() != QImage::Format_ARGB32_Premultiplied))
+        return std::nullopt;
+    QImage ground(w->size(), pixels->format());
+    ground.fill(0);
+    std::vector<QWidget*> above;
+    for (QWidget* a = w->parentWidget(); a; a = a->isWindow() ? nullptr : a->parentWidget()) above.push_back(a);
+    // From the window down; a container that paints nothing is left out.
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        QWidget* a = *it;
+        if (!a->isWindow() && PageKit::plainContainer(a) && !a->autoFillBackground() && !a->testAttribute(Qt::WA_StyledBackground))
+            continue;
+        a->render(&ground, QPoint(), QRegion(QRect(w->mapTo(a, QPoint()), w->size())),
+                  a->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    }
+    return ground;
 }
 
 }  // namespace ohm

@@ -406,7 +406,7 @@ std::vector<const QMetaObject*>& childrenOnly() {
     return kinds;
 }
 
-bool plainContainer(const QWidget* w) {
+bool paintsOnlyItsChildren(const QWidget* w) {
     const QMetaObject* m = w->metaObject();
     if (m == &QWidget::staticMetaObject) return true;
     if (std::find(childrenOnly().begin(), childrenOnly().end(), m) != childrenOnly().end()) return true;
@@ -607,7 +607,7 @@ std::optional<QColor> solidGround(const QWidget* widget) {
     int level = 0;
     for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget(), ++level) {
         if (seen.firstMeeting <= level) return std::nullopt;
-        if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))
+        if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !paintsOnlyItsChildren(w))
             return std::nullopt;
         if (w->autoFillBackground()) return opaqueColour(w->palette().brush(w->backgroundRole()));
         if (w->isWindow()) {
@@ -776,5 +776,7 @@ ScrollingPage scrollingPage(QWidget* owner, bool clicksKeepFocus) {
     rows->setSpacing(10);
     return {scroll, page, rows};
 }
+
+bool plainContainer(const QWidget* w) { return paintsOnlyItsChildren(w); }
 
 }  // namespace ohm::PageKit

@@ -82,6 +82,9 @@ void paintsNothing(QWidget* w);
 // frame or drawing), only its children: the widgets on one keep the ground
 // below it, as on a plain QWidget.
 void paintsOnlyChildren(const QMetaObject* kind);
+// Whether `w` is a container that paints nothing of its own: a plain
+// widget, one of a kind marked so, a frameless frame or scroll area.
+bool plainContainer(const QWidget* w);
 // Sets a label's or button's text, laying its page out anew only when the
 // sizes a layout asks of it change: Qt lays the page out on every new text,
 // and a unit going from "Ω" to "kΩ" in a button wider than both, or a value

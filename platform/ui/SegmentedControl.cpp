@@ -79,6 +79,24 @@ protected:
         if (hiddenAheadOfShowing(this) && !icon().isNull()) (void)picture();
     }
 
+public:
+    // Painted on `ground` (its size, as found under it ahead of its showing)
+    // and kept as a paint of the window would keep it: its first paint there
+    // copies it where that is the ground it finds.
+    void paintAhead(QImage ground) {
+        if (ground.size() != size()) return;
+        const Drawn now = drawn(groundOf(ground, ground.rect()), ground.format());
+        if (now == drawn_ && !painted_.isNull()) return;
+        {
+            QPainter p(&ground);
+            p.setFont(font());
+            p.setLayoutDirection(layoutDirection());
+            draw(p);
+        }
+        drawn_ = now;
+        painted_ = std::move(ground);
+    }
+
 private:
     QPixmap picture() const {
         return icon().pixmap(iconSize(), devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled,
@@ -213,6 +231,15 @@ void SegmentedControl::setSelectedSegmentIndex(int i) {
 
 void SegmentedControl::setSegmentEnabled(int i, bool on) {
     if (auto* b = group_->button(i)) b->setEnabled(on);
+}
+
+void SegmentedControl::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (!hiddenAheadOfShowing(this)) return;
+    const std::optional<QImage> ground = groundAhead(this);
+    if (!ground) return;
+    for (auto* b : group_->buttons())
+        if (b->isVisibleTo(this)) static_cast<Segment*>(b)->paintAhead(ground->copy(b->geometry()));
 }
 
 void SegmentedControl::setLook(const Look& look) {

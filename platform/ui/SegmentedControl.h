@@ -42,6 +42,11 @@ public:
 signals:
     void valueChanged(int index);
 
+protected:
+    // Built ahead of its showing, its segments paint for their first paint
+    // on the ground they will stand on.
+    void hideEvent(QHideEvent* e) override;
+
 private:
     void rebuild(const QStringList& titles);
     void applyLook();

@@ -517,6 +517,51 @@ TEST(Controls, SegmentsPaintedAgainShowAsNewOnes) {
     }
 }
 
+// Built ahead of its showing, a segmented control paints its segments on the
+// ground they will stand on as it hides: shown then, as built or after a
+// change of state or ground, it shows as a new one painted there.
+TEST(Controls, SegmentsBuiltAheadShowAsNewOnes) {
+    // The window shows before the control does, as a host's does.
+    struct Shown {
+        ManyColourGround ground;
+        SegmentedControl* seg = nullptr;
+        explicit Shown(bool ahead) {
+            ground.resize(360, 60);
+            ground.show();
+            if (!QTest::qWaitForWindowExposed(&ground)) return;
+            QCoreApplication::processEvents();
+            seg = new SegmentedControl({"10µ", "20µ", "1m", "AUTO"}, &ground);
+            seg->setGeometry(12, 14, 330, 24);
+            seg->setSelectedSegmentIndex(1);
+            if (ahead) {
+                seg->setUpdatesEnabled(false);
+                seg->show();
+                seg->hide();
+                seg->setUpdatesEnabled(true);
+            }
+        }
+        QImage pixels() {
+            seg->show();
+            ground.update();
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            auto* image = dynamic_cast<QImage*>(ground.backingStore()->paintDevice());
+            return image ? image->copy(seg->geometry()) : QImage();
+        }
+    };
+    const std::vector<std::pair<const char*, std::function<void(Shown&)>>> changes = {
+        {"as built", [](Shown&) {}},
+        {"another selected", [](Shown& s) { s.seg->setSelectedSegmentIndex(3); }},
+        {"another ground", [](Shown& s) { s.ground.shift = 40; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Shown ahead(true), made(false);
+        change(ahead);
+        change(made);
+        EXPECT_EQ(ahead.pixels(), made.pixels());
+    }
+}
+
 // A button on a ground of many colours, painted again as it was, checked,
 // disabled, with another title or on another ground, shows on its window as
 // a new one painted there for the first time.
