@@ -129,9 +129,11 @@ protected:
         kept_ = Kept{l.kind, l.width, l.margin, l.letter, ink, part, std::move(ground), copied(std::exchange(ready_[1], QImage()))};
     }
     // Shown, laid out and hidden with its updates off, unpainted, as on a
-    // screen built ahead of its showing: the two pictures its first paint
-    // keeps are made ready, their pages written, where that paint's time
-    // went mostly to the system's first writes of them.
+    // screen built ahead of its showing. On a page of one colour the scale is
+    // drawn now on that colour, as its first paint would keep it: that paint
+    // copies it where it finds the ground so. Else the two pictures its
+    // first paint keeps are made ready, their pages written, where that
+    // paint's time went mostly to the system's first writes of them.
     void hideEvent(QHideEvent* e) override {
         QWidget::hideEvent(e);
         if (!ohm::hiddenAheadOfShowing(this) || kept_) return;
@@ -140,10 +142,27 @@ protected:
         if (!device || device->devType() != QInternal::Image) return;
         const QImage* picture = static_cast<const QImage*>(device);
         if (picture->depth() != 32 || picture->devicePixelRatio() != 1.0) return;
-        const QSize in = (QRect(mapTo(window(), QPoint()), size()) & picture->rect()).size();
-        if (in.isEmpty()) return;
+        const QPoint origin = mapTo(window(), QPoint());
+        const QRect shown = QRect(origin, size()) & picture->rect();
+        if (shown.isEmpty()) return;
+        if (const std::optional<QColor> colour = ohm::PageKit::solidGround(this)) {
+            const nomogram::Layout l = layout_();
+            const QColor ink = ohm::AppState::useDarkMode() ? Qt::white : Qt::black;
+            const QRect part = shown.translated(-origin);
+            QImage ground(shown.size(), picture->format());
+            ground.fill(*colour);
+            QImage drawn = ground.copy();
+            {
+                QPainter p(&drawn);
+                p.translate(-part.topLeft());
+                nomogram::draw(p, l, ink);
+            }
+            setProperty("drawings", property("drawings").toInt() + 1);
+            kept_ = Kept{l.kind, l.width, l.margin, l.letter, ink, part, std::move(ground), std::move(drawn)};
+            return;
+        }
         for (QImage& r : ready_) {
-            r = QImage(in, picture->format());
+            r = QImage(shown.size(), picture->format());
             r.fill(0);
         }
     }
