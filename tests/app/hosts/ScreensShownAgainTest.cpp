@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "SameFrame.h"
 #include "ScreenHarness.h"
 #include "app/hosts/PadGroupHosts.h"
 #include "core/services/ToolGroups.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
+#include "tools/decibel/NomogramScreens.h"
 #include "tools/logic/GateScreens.h"
 #include "tools/timer555/BistableScreens.h"
 #include "tools/transistor/BistableScreen.h"
@@ -304,6 +306,31 @@ TEST(ScreensBuiltAheadPaint, NothingOfTheWindowIsPainted) {
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(host->buildsAhead());
     EXPECT_EQ(paints.n, 0) << paints.who.join(", ").toStdString();
+}
+
+// A decibel scale built ahead is drawn as its screen hides; its first paint
+// in the window copies that drawing, and shows as a scale drawn at the tap.
+TEST(ScreensBuiltAheadPaint, ADecibelScaleShowsAsOneDrawnAtTheTap) {
+    test::ManualClock clock;
+    test::ScreenHarness harness;
+    PadGroupHost* host = openHost(harness, 32);
+    ScreenTimer::advance(5000);
+    auto* ahead = dynamic_cast<Calc32ViewControllerSub3IPAD*>(host->screenInSlot(2));
+    ASSERT_NE(ahead, nullptr);
+    QWidget* scale = ahead->scaleView();
+    const int drawnAhead = scale->property("drawings").toInt();
+    EXPECT_EQ(drawnAhead, 1);
+    host->doViewLoading(2, false);
+    ASSERT_EQ(host->shownScreen(), ahead);
+    QWidget& window = *scale->window();
+    const QImage shown = test::shownIn(window, scale);
+    EXPECT_EQ(scale->property("drawings").toInt(), drawnAhead) << "drawn again at its first paint";
+    host->doViewLoading(2, false);  // chosen while shown: made at the tap
+    auto* made = dynamic_cast<Calc32ViewControllerSub3IPAD*>(host->shownScreen());
+    ASSERT_NE(made, ahead);
+    const QImage drawn = test::shownIn(window, made->scaleView());
+    EXPECT_EQ(made->scaleView()->property("drawings").toInt(), 1);
+    EXPECT_TRUE(shown == drawn);
 }
 
 std::vector<int> hostedGroups() {
