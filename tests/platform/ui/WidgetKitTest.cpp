@@ -473,6 +473,25 @@ struct ManyColourGround : QWidget {
     }
 };
 
+// Each step taken in turn on one widget painted again and again shows on
+// its window as the steps up to it taken on one painted there once.
+template <class Shown>
+void paintedAgainAsMade(const std::vector<std::pair<const char*, std::function<void(Shown&)>>>& steps) {
+    Shown kept;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept.ground));
+    (void)kept.pixels();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].first);
+        steps[i].second(kept);
+        kept.ground.update();
+        Shown made;
+        for (size_t k = 0; k <= i; ++k) steps[k].second(made);
+        made.ground.update();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&made.ground));
+        EXPECT_EQ(kept.pixels(), made.pixels());
+    }
+}
+
 // A segmented control on a ground of many colours, painted again as it was,
 // in another state or look, with other titles or on another ground, shows
 // on its window as a new one painted there for the first time.
@@ -502,19 +521,7 @@ TEST(Controls, SegmentsPaintedAgainShowAsNewOnes) {
         {"another ground", [](Shown& s) { s.ground.shift = 40; }},
         {"disabled", [](Shown& s) { s.seg->setSegmentEnabled(1, false); }},
     };
-    Shown kept;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept.ground));
-    (void)kept.pixels();
-    for (size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(steps[i].first);
-        steps[i].second(kept);
-        kept.ground.update();
-        Shown made;  // the same steps on a control painted once
-        for (size_t k = 0; k <= i; ++k) steps[k].second(made);
-        made.ground.update();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&made.ground));
-        EXPECT_EQ(kept.pixels(), made.pixels());
-    }
+    paintedAgainAsMade<Shown>(steps);
 }
 
 // Built ahead of its showing, a segmented control paints its segments on the
@@ -588,19 +595,7 @@ TEST(Controls, AGroundKeptButtonPaintedAgainShowsAsANewOne) {
         {"another ground", [](Shown& s) { s.ground.shift = 40; }},
         {"disabled", [](Shown& s) { s.button->setEnabled(false); }},
     };
-    Shown kept;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kept.ground));
-    (void)kept.pixels();
-    for (size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(steps[i].first);
-        steps[i].second(kept);
-        kept.ground.update();
-        Shown made;  // the same steps on a button painted once
-        for (size_t k = 0; k <= i; ++k) steps[k].second(made);
-        made.ground.update();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&made.ground));
-        EXPECT_EQ(kept.pixels(), made.pixels());
-    }
+    paintedAgainAsMade<Shown>(steps);
 }
 
 // The track paints as the style draws a slider: at either end, a step in,
