@@ -24,7 +24,7 @@ namespace ohm {
 
 using namespace labelparts;
 
-using Key = MeasuredLabel::Asked;
+using Asked = MeasuredLabel::Asked;
 
 bool MeasuredLabel::Asked::operator==(const Asked& o) const {
     return question == o.question && format == o.format && align == o.align && margin == o.margin &&
@@ -35,23 +35,23 @@ bool MeasuredLabel::Asked::operator==(const Asked& o) const {
 // Compared, not formatted: a label set on every key asks on every key. The
 // hash leaves the look out, which rarely differs between two of one text
 // and costs more to hash than the text.
-size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.question); }
+size_t qHash(const Asked& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.question); }
 
 namespace {
 
 // The answers; the least recently used go first.
 struct Answers {
     static constexpr size_t kMost = 256;
-    std::list<std::pair<Key, QSize>> order;
-    QHash<Key, std::list<std::pair<Key, QSize>>::iterator> index;
+    std::list<std::pair<Asked, QSize>> order;
+    QHash<Asked, std::list<std::pair<Asked, QSize>>::iterator> index;
 
-    const QSize* find(const Key& k) {
+    const QSize* find(const Asked& k) {
         auto it = index.find(k);
         if (it == index.end()) return nullptr;
         order.splice(order.begin(), order, *it);
         return &(*it)->second;
     }
-    void keep(const Key& k, QSize s) {
+    void keep(const Asked& k, QSize s) {
         order.emplace_front(k, s);
         index.insert(k, order.begin());
         if (order.size() > kMost) {
@@ -67,7 +67,7 @@ Answers& answers() {
 
 
 // keyOf(l, k.question) == k, without copying the label's look.
-bool asks(const QLabel* l, const Key& k) {
+bool asks(const QLabel* l, const Asked& k) {
     // The text first: what changes from one key to the next.
     return k.text == l->text() && k.format == int(l->textFormat()) && k.align == int(l->alignment()) &&
            k.margin == l->margin() && k.indent == l->indent() && k.wrap == l->wordWrap() &&
@@ -75,7 +75,7 @@ bool asks(const QLabel* l, const Key& k) {
 }
 
 template <class F>
-QSize answer(const Key& k, F ask) {
+QSize answer(const Asked& k, F ask) {
     if (const QSize* s = answers().find(k)) return *s;
     const QSize s = ask();
     answers().keep(k, s);
@@ -106,10 +106,10 @@ QSize extent(const PlainLines& p) { return QSize(int(std::ceil(p.width)), int(st
 QSize plainSize(const QLabel* l, const PlainLines& p) { return (extent(p) + extras(l)).expandedTo(l->minimumSize()); }
 
 template <class F>
-QSize answer(const QLabel* l, int question, Key& last, QSize& lastAnswer, F ask) {
+QSize answer(const QLabel* l, int question, Asked& last, QSize& lastAnswer, F ask) {
     if (!showsText(l)) return ask();
     if (last.question == question && asks(l, last)) return lastAnswer;
-    Key k = keyOf(l, question);
+    Asked k = keyOf(l, question);
     lastAnswer = answer(k, ask);
     last = std::move(k);
     return lastAnswer;
@@ -177,7 +177,7 @@ std::unique_ptr<QTextDocument> MeasuredLabel::richDocument() const {
 }
 
 QSize MeasuredLabel::richSizeAt(int w) const {
-    Key look = keyOf(this, 0);
+    Asked look = keyOf(this, 0);
     if (!sized_ || !(sizedFor_ == look)) {
         sized_ = richDocument();
         sizedAt_.clear();

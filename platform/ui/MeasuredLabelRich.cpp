@@ -22,7 +22,7 @@
 namespace ohm {
 
 using namespace labelparts;
-using Key = MeasuredLabel::Asked;
+using Asked = MeasuredLabel::Asked;
 
 namespace {
 
@@ -326,7 +326,7 @@ std::optional<QRect> MeasuredLabel::richLaidOut() {
     // Its alignment read with the text's own direction, as QLabel reads it.
     const int align = int(QStyle::visualAlignment(Qt::LayoutDirectionAuto, alignment()));
     const QRect cr = documentRect(this, align);
-    Key look = keyOf(this, cr.width());
+    Asked look = keyOf(this, cr.width());
     if ((!painted_ && !light_) || !(paintedFor_ == look)) {
         painted_.reset();
         light_ = lightLayout(cr.width(), std::move(light_));
