@@ -406,7 +406,9 @@ std::vector<const QMetaObject*>& childrenOnly() {
     return kinds;
 }
 
-bool paintsOnlyItsChildren(const QWidget* w) {
+}  // namespace
+
+bool plainContainer(const QWidget* w) {
     const QMetaObject* m = w->metaObject();
     if (m == &QWidget::staticMetaObject) return true;
     if (std::find(childrenOnly().begin(), childrenOnly().end(), m) != childrenOnly().end()) return true;
@@ -423,6 +425,8 @@ bool paintsOnlyItsChildren(const QWidget* w) {
         return a->viewport() == w && a->metaObject() == &QScrollArea::staticMetaObject;
     return false;
 }
+
+namespace {
 
 // QRect::intersects for rects of no negative size (a widget's), inline: the
 // widgets of a page are looked through on every paint of a field or button.
@@ -607,7 +611,7 @@ std::optional<QColor> solidGround(const QWidget* widget) {
     int level = 0;
     for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget(), ++level) {
         if (seen.firstMeeting <= level) return std::nullopt;
-        if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !paintsOnlyItsChildren(w))
+        if (w->graphicsEffect() || w->testAttribute(Qt::WA_StyledBackground) || !plainContainer(w))
             return std::nullopt;
         if (w->autoFillBackground()) return opaqueColour(w->palette().brush(w->backgroundRole()));
         if (w->isWindow()) {
@@ -776,7 +780,5 @@ ScrollingPage scrollingPage(QWidget* owner, bool clicksKeepFocus) {
     rows->setSpacing(10);
     return {scroll, page, rows};
 }
-
-bool plainContainer(const QWidget* w) { return paintsOnlyItsChildren(w); }
 
 }  // namespace ohm::PageKit
