@@ -96,22 +96,32 @@ protected:
         QScrollBar::mouseReleaseEvent(e);
         pressed_ = e->buttons() != Qt::NoButton;
     }
+    void showEvent(QShowEvent* e) override {
+        QScrollBar::showEvent(e);
+        showing_ = true;
+    }
     // On a screen built ahead, the bar is drawn as the screen hides
     // unpainted, for its first paint: drawn there by Qt, a tall bar's groove
     // went to Qt's threads and back, most of the paint of a long page's first
-    // showing. Held by the bar until that paint, not among the few shared.
+    // showing.
     void hideEvent(QHideEvent* e) override {
         QScrollBar::hideEvent(e);
         if (!hiddenAheadOfShowing(this)) return;
         QStyleOptionSlider o;
         const std::optional<BarLook> look = lookNow(o);
-        if (!look || BarPictures::shared().find(*look)) return;
-        ahead_ = BarPictures::Kept{*look, drawn(o, look->dpr)};
+        if (!look || BarPictures::shared().find(*look) || (own_ && own_->look == *look)) return;
+        own_ = BarPictures::Kept{*look, drawn(o, look->dpr)};
     }
 
 private:
     bool pressed_ = false;
-    std::optional<BarPictures::Kept> ahead_;
+    // The next paint is the first since the bar was shown.
+    bool showing_ = true;
+    // The bar's own picture as it was last shown: a page shown again as it
+    // was left shows its bar as it went, and the few pictures shared by all
+    // bars are too few for a group's pages, each with its own length. Held by
+    // the bar, not among the shared.
+    std::optional<BarPictures::Kept> own_;
 
     // Pointed at or pressed, a part of the bar is drawn lit or sunk: that
     // state is Qt's own, and the bar is drawn as Qt draws it.
@@ -126,17 +136,20 @@ private:
                        o.upsideDown, o.palette.cacheKey()};
     }
     bool paintKept() {
-        const std::optional<BarPictures::Kept> ahead = std::exchange(ahead_, std::nullopt);
+        const bool showing = std::exchange(showing_, false);
         QStyleOptionSlider o;
         const std::optional<BarLook> look = lookNow(o);
         if (!look) return false;
         BarPictures& pictures = BarPictures::shared();
-        const BarPictures::Kept* kept = pictures.find(*look);
+        const BarPictures::Kept* kept = own_ && own_->look == *look ? &*own_ : pictures.find(*look);
         if (!kept) {
-            // A look is noted whoever draws it, and kept once seen twice.
-            const bool seen = pictures.seenBefore(*look), drawnAhead = ahead && ahead->look == *look;
-            if (!seen && !drawnAhead) return false;
-            kept = seen ? &pictures.keep(*look, drawnAhead ? ahead->picture : drawn(o, look->dpr)) : &*ahead;
+            // A look is noted whoever draws it, and kept once seen twice; a
+            // bar's look as it shows is kept by the bar.
+            const bool seen = pictures.seenBefore(*look);
+            if (!seen && !showing) return false;
+            QImage picture = drawn(o, look->dpr);
+            if (showing) kept = &own_.emplace(BarPictures::Kept{*look, picture});
+            if (seen) kept = &pictures.keep(*look, std::move(picture));
         }
         if (kept->picture.isNull()) return false;
         QPainter p(this);

@@ -4,10 +4,12 @@
 
 #include <QImage>
 #include <QScrollBar>
+#include <QWidget>
 
 #include <memory>
 
 #include "platform/ui/LastingPalette.h"
+#include "tests/support/SameFrame.h"
 
 namespace {
 
@@ -48,5 +50,40 @@ TEST(LastingScrollBar, PaintsAsQtsOwnBarInEveryLookItComesBackTo) {
                                          << l.size.height();
                 }
             }
+    }
+}
+
+// A bar keeps its own picture as it shows: shown again as it went, or after
+// its page changed while hidden, or changed while shown, the window shows
+// what Qt's own bar paints.
+TEST(LastingScrollBar, ShownAgainShowsItsLookOfNowInTheWindow) {
+    struct Step {
+        Look look;
+        bool hidden;  // hidden, set, shown again; else set while shown
+    };
+    const Step steps[] = {
+        {{Qt::Vertical, {14, 360}, 500, 300, 0}, true},   {{Qt::Vertical, {14, 360}, 500, 300, 0}, true},
+        {{Qt::Vertical, {14, 360}, 800, 300, 0}, true},   {{Qt::Vertical, {14, 360}, 500, 300, 0}, true},
+        {{Qt::Vertical, {14, 360}, 500, 300, 120}, false}, {{Qt::Vertical, {14, 360}, 500, 300, 120}, true},
+        {{Qt::Vertical, {14, 300}, 500, 300, 120}, true},
+    };
+    QWidget window;
+    window.resize(200, 420);
+    std::unique_ptr<QScrollBar> owned(ohm::lastingScrollBar(Qt::Vertical));
+    QScrollBar* bar = owned.release();
+    bar->setParent(&window);
+    bar->move(20, 20);
+    QScrollBar plain(Qt::Vertical);
+    window.show();
+    int k = 0;
+    for (const Step& s : steps) {
+        if (s.hidden) bar->hide();
+        setUp(*bar, s.look);
+        if (s.hidden) bar->show();
+        setUp(plain, s.look);
+        const QImage got = ohm::test::shownIn(window, bar).convertToFormat(QImage::Format_RGB32);
+        const QImage want = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(got, want) << "step " << k;
+        ++k;
     }
 }
