@@ -184,7 +184,26 @@ void ChargingCurveView::paintLines(QPainter& p, bool dark) const {
     p.drawPath(path);
 }
 
+void ChargingCurveView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    kept_.shown();
+}
+
 void ChargingCurveView::paintEvent(QPaintEvent* e) {
+    // Shown again as it was left, it copies what it drew then.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    const auto describe = [this](ohm::KeptPaint::Key& k) {
+        k << ohm::AppState::useDarkMode() << QStringView(labelFont().key()) << QStringView(emphasisFont().key()) << tau_
+          << vin_ << rampDown_ << touchX_ << QStringView(message()) << QStringView(readOut()) << QStringView(voltNumber(vin_));
+        for (const QString& t : timeLabels() + voltageLabels() + percentLabels()) k << QStringView(t);
+    };
+    if (kept_.copied(this, device, offset, sharedPainter(), describe)) return;
+    paintCurve(e);
+    kept_.drawn();
+}
+
+void ChargingCurveView::paintCurve(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool dark = ohm::AppState::useDarkMode();

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "platform/ui/KeptPaint.h"
+
 class QPainter;
 
 class ChargingCurveView : public QWidget {
@@ -33,6 +35,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -40,6 +43,7 @@ protected:
 private:
     double plotWidth() const { return width() - 110.0; }
     void paintLines(QPainter& p, bool dark) const;
+    void paintCurve(QPaintEvent* e);
     // Where the labels carrying τ (times) or V0 (volts) stand.
     QRegion valueLabelArea(bool times, bool volts) const;
     QImage lines_;
@@ -50,4 +54,5 @@ private:
     double tau_ = 100, vin_ = 5;
     bool rampDown_ = false;
     double touchX_ = -1;
+    ohm::KeptPaint kept_;
 };

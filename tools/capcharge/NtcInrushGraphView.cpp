@@ -442,8 +442,30 @@ void NtcInrushGraphView::buildCurves() {
     with_ = Tracer(&currentWith, in_, model_, width(), height()).trace();
 }
 
+void NtcInrushGraphView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    shownAgain_.shown();
+}
+
 void NtcInrushGraphView::paintEvent(QPaintEvent*) {
     ++paints_;
+    // Shown again as it was left, it copies what it drew then.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    const auto describe = [this](ohm::KeptPaint::Key& k) {
+        k << ohm::AppState::useDarkMode() << QStringView(QFont().key()) << haveInputs_ << int(model_.refusal) << in_.vin
+          << in_.c << in_.r0 << in_.rhot << in_.tauTh << touchX_ << QStringView(message());
+        for (const QString& t : readOut_ + timeLabels() + currentLabels()) k << QStringView(t);
+        for (const LangText& t : {LangText{"Time (s)", "Zeit (s)"}, LangText{"Current (A)", "Strom (A)"},
+                                  LangText{"With NTC", "Mit NTC"}, LangText{"Without NTC", "Ohne NTC"}})
+            k << QStringView(t.text());
+    };
+    if (shownAgain_.copied(this, device, offset, sharedPainter(), describe)) return;
+    paintGraph();
+    shownAgain_.drawn();
+}
+
+void NtcInrushGraphView::paintGraph() {
     const bool dark = ohm::AppState::useDarkMode();
     if (builtFor_ != size()) buildCurves();
     // Painted straight onto the widget: the plot changes with every key, so

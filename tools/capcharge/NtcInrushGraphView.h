@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/ui/KeptPaint.h"
 #include "tools/capcharge/formulas/NtcInrushFormulas.h"
 
 class QPainter;
@@ -28,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -35,6 +37,7 @@ protected:
 private:
     void readAt(double x);
     void paintPlot(QPainter& p, bool dark);
+    void paintGraph();
     NtcInrushFormulas::Inputs in_;
     NtcInrushFormulas::Model model_;
     bool haveInputs_ = false;
@@ -46,4 +49,5 @@ private:
     int paints_ = 0;
     int builds_ = 0;
     std::shared_ptr<struct KeptTexts> kept_;  // the axes' texts as the pixels they set
+    ohm::KeptPaint shownAgain_;
 };

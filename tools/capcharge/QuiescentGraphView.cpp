@@ -99,8 +99,29 @@ void QuiescentGraphView::buildCurve() {
     }
 }
 
+void QuiescentGraphView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    kept_.shown();
+}
+
 void QuiescentGraphView::paintEvent(QPaintEvent*) {
     ++paints_;
+    // Shown again as it was left, it copies what it drew then.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    const auto describe = [this](ohm::KeptPaint::Key& k) {
+        k << ohm::AppState::useDarkMode() << QStringView(font().key()) << haveInputs_ << int(model_.refusal)
+          << model_.tau << model_.maxTime << model_.vi << model_.vfull << markerX_ << QStringView(readOut_)
+          << QStringView(message()) << QStringView(LangText{"Time (s)", "Zeit (s)"}.text())
+          << QStringView(CapChargeTexts::voltageLetter()) << QStringView(LangText{"Voltage (%1)", "Spannung (%1)"}.text());
+        for (const QString& t : timeLabels() + voltageLabels()) k << QStringView(t);
+    };
+    if (kept_.copied(this, device, offset, sharedPainter(), describe)) return;
+    paintGraph();
+    kept_.drawn();
+}
+
+void QuiescentGraphView::paintGraph() {
     if (builtFor_ != size()) buildCurve();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

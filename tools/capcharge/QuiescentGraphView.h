@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/ui/KeptPaint.h"
 #include "tools/capcharge/formulas/QuiescentFormulas.h"
 
 class QuiescentGraphView : public QWidget {
@@ -27,12 +28,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     void buildCurve();
+    void paintGraph();
     void readAt(double x);
     QuiescentFormulas::Discharge model_;
     bool haveInputs_ = false;
@@ -43,4 +46,5 @@ private:
     QString readOut_;
     int paints_ = 0;
     int builds_ = 0;
+    ohm::KeptPaint kept_;
 };
