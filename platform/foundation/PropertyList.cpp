@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/NumberText.h"
 
@@ -20,6 +22,14 @@ constexpr int kMaxDepth = 64;
 // Qt's XML reader with its UTF-16 texts (parsing was most of a cold list
 // screen's opening). Whatever it does not know it gives up on, and Qt's
 // reader reads the text instead: malformed text ends up there too.
+// The bytes a run of text stops at: markup, references, '>' (which may close
+// "]]>"), bytes past ASCII and the control characters a plain list never has.
+constexpr std::array<bool, 256> kTextStops = [] {
+    std::array<bool, 256> a{};
+    for (int c = 0; c < 256; ++c) a[size_t(c)] = c == '<' || c == '&' || c == '>' || c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n');
+    return a;
+}();
+
 class PlainReader {
 public:
     PlainReader(const char* begin, const char* end) : p_(begin), end_(end) {}
@@ -35,15 +45,61 @@ public:
         return value(t, 0);
     }
 
+    // The root dictionary's entries with their values' texts, the whole
+    // checked as document() reads it but nothing built; none where
+    // document() would give up or the root is no dictionary.
+    std::optional<std::vector<Entry>> outline() {
+        if (!prolog()) return std::nullopt;
+        Tag t;
+        if (!startTag(t, true) || t.empty) return std::nullopt;
+        if (t.name == "plist") {
+            if (!misc() || !startTag(t, false)) return std::nullopt;
+        }
+        if (t.name != "dict") return std::nullopt;
+        std::vector<Entry> out;
+        if (t.empty) return out;
+        std::string key;
+        bool haveKey = false;
+        for (;;) {
+            if (!misc()) return std::nullopt;
+            if (at("</")) {
+                if (!endTag("dict")) return std::nullopt;
+                return out;
+            }
+            const char* begin = p_;
+            Tag c;
+            if (!startTag(c, false)) return std::nullopt;
+            if (c.name == "key") {
+                if (!text(c, &key)) return std::nullopt;
+                haveKey = true;
+                continue;
+            }
+            if (!skip(c, 1) || !haveKey) return std::nullopt;
+            out.push_back({key, std::string_view(begin, size_t(p_ - begin))});
+            haveKey = false;
+        }
+    }
+
+    // One value written as outline() found it, at the depth it stood at.
+    std::optional<Value> entry() {
+        Tag t;
+        if (!startTag(t, false)) return std::nullopt;
+        return value(t, 1);
+    }
+
 private:
     struct Tag {
         std::string_view name;
         bool empty = false;  // <name/>
     };
 
-    bool at(const char* s) const {
-        const size_t n = std::strlen(s);
-        return size_t(end_ - p_) >= n && std::memcmp(p_, s, n) == 0;
+    // Compared in line: these short marks are asked for at every element.
+    template <size_t N>
+    bool at(const char (&s)[N]) const {
+        if (size_t(end_ - p_) < N - 1) return false;
+        for (size_t i = 0; i + 1 < N; ++i)
+            if (p_[i] != s[i]) return false;
+        return true;
     }
     static bool space(char c) { return c == ' ' || c == '\t' || c == '\n'; }
     void skipSpace() {
@@ -160,7 +216,9 @@ private:
     bool endTag(std::string_view name) {
         if (!at("</")) return false;
         p_ += 2;
-        if (size_t(end_ - p_) < name.size() || std::memcmp(p_, name.data(), name.size()) != 0) return false;
+        if (size_t(end_ - p_) < name.size()) return false;
+        for (size_t i = 0; i < name.size(); ++i)
+            if (p_[i] != name[i]) return false;
         p_ += name.size();
         skipSpace();
         if (p_ >= end_ || *p_ != '>') return false;
@@ -207,15 +265,17 @@ private:
         const uint32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
         return c >= least && xmlChar(c) ? n : 0;
     }
-    bool entity(std::string& out) {
+    bool entity(std::string* out) {
         const char* semi = static_cast<const char*>(std::memchr(p_, ';', size_t(std::min<ptrdiff_t>(end_ - p_, 12))));
         if (!semi) return false;
         const std::string_view e(p_ + 1, size_t(semi - p_ - 1));
-        if (e == "amp") out += '&';
-        else if (e == "lt") out += '<';
-        else if (e == "gt") out += '>';
-        else if (e == "quot") out += '"';
-        else if (e == "apos") out += '\'';
+        std::string none;
+        std::string& o = out ? *out : none;
+        if (e == "amp") o += '&';
+        else if (e == "lt") o += '<';
+        else if (e == "gt") o += '>';
+        else if (e == "quot") o += '"';
+        else if (e == "apos") o += '\'';
         else if (e.size() >= 2 && e[0] == '#') {
             const bool hex = e[1] == 'x';
             const std::string_view digits = e.substr(hex ? 2 : 1);
@@ -231,33 +291,36 @@ private:
                 if (c > 0x10FFFF) return false;
             }
             if (!xmlChar(c)) return false;
-            appendUtf8(out, c);
+            appendUtf8(o, c);
         } else {
             return false;
         }
         p_ = semi + 1;
         return true;
     }
-    // The text of an element of text up to its end tag, comments left out.
-    bool text(const Tag& t, std::string& out) {
-        out.clear();
+    // The text of an element of text up to its end tag, comments left out;
+    // without `out` only checked.
+    bool text(const Tag& t, std::string* out) {
+        if (out) out->clear();
         if (t.empty) return true;
         for (;;) {
-            const char* run = p_;
-            while (p_ < end_) {
-                const auto c = static_cast<unsigned char>(*p_);
-                if (c == '<' || c == '&' || c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n')) break;
+            const char* const run = p_;
+            const char* q = p_;
+            for (;;) {
+                while (q < end_ && !kTextStops[static_cast<unsigned char>(*q)]) ++q;
+                if (q >= end_ || *q != '>') break;
                 // "]]>" may not stand in text.
-                if (c == '>' && p_ - run >= 2 && p_[-1] == ']' && p_[-2] == ']') return false;
-                ++p_;
+                if (q - run >= 2 && q[-1] == ']' && q[-2] == ']') return false;
+                ++q;
             }
-            out.append(run, size_t(p_ - run));
+            p_ = q;
+            if (out) out->append(run, size_t(p_ - run));
             if (p_ >= end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
             if (c >= 0x80) {
                 const size_t n = utf8Length();
                 if (n == 0) return false;
-                out.append(p_, n);
+                if (out) out->append(p_, n);
                 p_ += n;
             } else if (c == '&') {
                 if (!entity(out)) return false;
@@ -295,11 +358,11 @@ private:
         }
         std::string s;
         if (n == "string" || n == "date") {
-            if (!text(t, s)) return std::nullopt;
+            if (!text(t, &s)) return std::nullopt;
             return Value(std::move(s));
         }
         if (n == "integer" || n == "real" || n == "data") {
-            if (!text(t, s) || !asciiOnly(s)) return std::nullopt;
+            if (!text(t, &s) || !asciiOnly(s)) return std::nullopt;
             if (n == "integer") return Value(static_cast<long long>(NumberText::leadingInteger(trimmed(s))));
             if (n == "real") return Value(NumberText::leadingDouble(trimmed(s)));
             return Value(Data{QByteArray::fromBase64(QByteArray::fromStdString(s)).toStdString()});
@@ -320,7 +383,7 @@ private:
             Tag c;
             if (!startTag(c, false)) return std::nullopt;
             if (c.name == "key") {
-                if (!text(c, key)) return std::nullopt;
+                if (!text(c, &key)) return std::nullopt;
                 haveKey = true;
                 continue;
             }
@@ -329,6 +392,33 @@ private:
             d[key] = std::move(*v);
             haveKey = false;
         }
+    }
+    // Checks a value as value() reads it, building nothing.
+    bool skip(const Tag& t, int depth) {
+        if (depth > kMaxDepth) return false;
+        const std::string_view n = t.name;
+        if (n == "dict" || n == "array") {
+            if (t.empty) return true;
+            const bool dict = n == "dict";
+            bool haveKey = false;
+            for (;;) {
+                if (!misc()) return false;
+                if (at("</")) return endTag(n);
+                Tag c;
+                if (!startTag(c, false)) return false;
+                if (dict && c.name == "key") {
+                    if (!text(c, nullptr)) return false;
+                    haveKey = true;
+                    continue;
+                }
+                if (!skip(c, depth + 1) || (dict && !haveKey)) return false;
+                haveKey = false;
+            }
+        }
+        if (n == "true" || n == "false") return t.empty || endTag(n);
+        if (n == "string" || n == "date") return text(t, nullptr);
+        if (n == "integer" || n == "real" || n == "data") return text(t, &scratch_) && asciiOnly(scratch_);
+        return false;
     }
     std::optional<Value> array(const Tag& t, int depth) {
         Array a;
@@ -349,6 +439,7 @@ private:
 
     const char* p_;
     const char* end_;
+    std::string scratch_;
 };
 
 Value readValue(QXmlStreamReader& xml, int depth, bool& ok);
@@ -410,6 +501,15 @@ Value readValue(QXmlStreamReader& xml, int depth, bool& ok) {
 Value parse(const QByteArray& bytes) {
     if (auto v = PlainReader(bytes.constData(), bytes.constData() + bytes.size()).document()) return std::move(*v);
     return parseEveryForm(bytes);
+}
+
+std::optional<std::vector<Entry>> outline(std::string_view bytes) {
+    return PlainReader(bytes.data(), bytes.data() + bytes.size()).outline();
+}
+
+Value readEntry(std::string_view text) {
+    if (auto v = PlainReader(text.data(), text.data() + text.size()).entry()) return std::move(*v);
+    return {};
 }
 
 Value parseEveryForm(const QByteArray& bytes) {

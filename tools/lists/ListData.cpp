@@ -1,11 +1,13 @@
 #include "tools/lists/ListData.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
-#include <future>
+#include <map>
+#include <mutex>
 
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/Resources.h"
@@ -44,11 +46,49 @@ int Record::digit(const std::string& key, int p, bool beyondIsZero) const {
     return ListDigits::packageDigit(integer(key), numberOfPackages(), p, beyondIsZero);
 }
 
+// The records by key: the file's bytes, each value's text in them, and the
+// value once built. A file not written plainly is read whole at once.
+class ListBody {
+public:
+    ListBody() = default;
+    explicit ListBody(QByteArray bytes) : bytes_(std::move(bytes)) {
+        const auto entries = ohm::PropertyList::outline(std::string_view(bytes_.constData(), size_t(bytes_.size())));
+        if (!entries) {
+            const ohm::Value whole = ohm::PropertyList::parse(bytes_);
+            bytes_.clear();
+            if (const ohm::Dictionary* d = whole.dictionary())
+                for (const auto& [key, v] : *d) slots_[key].value = v;
+            return;
+        }
+        // A key given twice keeps its last value, as the whole read keeps it.
+        for (const auto& e : *entries) slots_[e.key].text = e.text;
+    }
+    int size() const { return int(slots_.size()); }
+    const ohm::Dictionary* dictionary(const std::string& key) const {
+        auto it = slots_.find(key);
+        if (it == slots_.end()) return nullptr;
+        const Slot& s = it->second;
+        std::call_once(s.once, [&s] {
+            if (!s.text.empty()) s.value = ohm::PropertyList::readEntry(s.text);
+        });
+        return s.value.dictionary();
+    }
+
+private:
+    struct Slot {
+        std::string_view text;  // empty once read whole
+        mutable std::once_flag once;
+        mutable ohm::Value value;
+    };
+    QByteArray bytes_;
+    std::map<std::string, Slot> slots_;
+};
+
+int RecordList::count() const { return b_ ? b_->size() : 0; }
+
 Record RecordList::record(long r) const {
-    if (!d_ || r < 0) return {};
-    auto it = d_->find(std::to_string(r));
-    if (it == d_->end()) return {};
-    return Record(it->second.dictionary());
+    if (!b_ || r < 0) return {};
+    return Record(b_->dictionary(std::to_string(r)));
 }
 
 QStringList RecordList::column(const std::string& key) const {
@@ -61,7 +101,7 @@ namespace {
 struct Cached {
     QDateTime modified;
     qint64 size = -1;
-    std::shared_ptr<const ohm::Dictionary> dict;
+    std::shared_ptr<const ListBody> body;
 };
 QHash<QString, Cached>& cache() {
     static QHash<QString, Cached> c;
@@ -69,47 +109,36 @@ QHash<QString, Cached>& cache() {
 }
 
 bool isFresh(const Cached& c, const QFileInfo& info) {
-    return c.dict && c.modified == info.lastModified() && c.size == info.size();
+    return c.body && c.modified == info.lastModified() && c.size == info.size();
 }
-RecordList keep(const QString& path, const QFileInfo& info, ohm::Dictionary d) {
+RecordList keep(const QString& path, const QFileInfo& info) {
     // Kept while the group's pictures are, and let go with them: its screens
     // open again at once, a closed group's lists stayed parsed for good (1.3 MB
     // after a walk through every subtool).
     static const bool letGo = (ohm::Resources::whenHeldLetGo([] { cache().clear(); }), true);
     (void)letGo;
+    QFile f(path);
     Cached& c = cache()[path];
-    c.dict = std::make_shared<const ohm::Dictionary>(std::move(d));
+    c.body = f.open(QIODevice::ReadOnly) ? std::make_shared<const ListBody>(f.readAll()) : std::make_shared<const ListBody>();
     c.modified = info.lastModified();
     c.size = info.size();
-    return RecordList(c.dict);
+    return RecordList(c.body);
 }
 }  // namespace
 
 RecordList loadList(const QString& name) { return loadLists({name}).front(); }
 
 std::vector<RecordList> loadLists(const QStringList& names) {
-    std::vector<RecordList> out(size_t(names.size()), RecordList(std::make_shared<const ohm::Dictionary>()));
-    struct Parse {
-        size_t at;
-        QString path;
-        QFileInfo info;
-        std::future<ohm::Dictionary> dict;
-    };
-    std::vector<Parse> parses;
+    // Read on this thread: only the records asked for are built, which costs
+    // less than waking threads to build every record of every list.
+    std::vector<RecordList> out(size_t(names.size()), RecordList(std::make_shared<const ListBody>()));
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString path = ohm::Resources::path(names[i], {"plist"});
         if (path.isEmpty()) continue;
         const QFileInfo info(path);
-        if (auto it = cache().constFind(path); it != cache().constEnd() && isFresh(*it, info)) out[size_t(i)] = RecordList(it->dict);
-        else parses.push_back({size_t(i), path, info, {}});
+        if (auto it = cache().constFind(path); it != cache().constEnd() && isFresh(*it, info)) out[size_t(i)] = RecordList(it->body);
+        else out[size_t(i)] = keep(path, info);
     }
-    if (parses.empty()) return out;
-    // The lists a screen opens with are parsed side by side, the largest on this thread.
-    std::sort(parses.begin(), parses.end(), [](const Parse& a, const Parse& b) { return a.info.size() > b.info.size(); });
-    for (size_t k = 1; k < parses.size(); ++k)
-        parses[k].dict = std::async(std::launch::async, ohm::PropertyList::loadDictionary, parses[k].path);
-    out[parses[0].at] = keep(parses[0].path, parses[0].info, ohm::PropertyList::loadDictionary(parses[0].path));
-    for (size_t k = 1; k < parses.size(); ++k) out[parses[k].at] = keep(parses[k].path, parses[k].info, parses[k].dict.get());
     return out;
 }
 

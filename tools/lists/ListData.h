@@ -40,24 +40,28 @@ private:
     const ohm::Dictionary* d_ = nullptr;
 };
 
+// A list's records as read from its file; each record is built from its
+// text the first time it is asked for (a screen opens with one list of the
+// several it reads in full, and the first record of the others).
+class ListBody;
+
 class RecordList {
 public:
     RecordList() = default;
-    explicit RecordList(std::shared_ptr<const ohm::Dictionary> d) : d_(std::move(d)) {}
-    int count() const { return d_ ? int(d_->size()) : 0; }
+    explicit RecordList(std::shared_ptr<const ListBody> b) : b_(std::move(b)) {}
+    int count() const;
     Record record(long r) const;
-    bool loaded() const { return d_ != nullptr; }
+    bool loaded() const { return b_ != nullptr; }
     // The texts of one key over all records, in record order (column rows).
     QStringList column(const std::string& key) const;
 
 private:
-    std::shared_ptr<const ohm::Dictionary> d_;
+    std::shared_ptr<const ListBody> b_;
 };
 
 // Reads a list by resource name; a missing or malformed file is an empty list.
 RecordList loadList(const QString& name);
-// Several lists at once, in the order named: those not yet parsed are parsed
-// at the same time on threads of their own.
+// Several lists at once, in the order named.
 std::vector<RecordList> loadLists(const QStringList& names);
 // Forgets every parsed list (tests that change files).
 void clearListCache();

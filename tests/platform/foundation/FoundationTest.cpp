@@ -201,6 +201,71 @@ TEST(PropertyList, EveryShippedListReadsAsTheXmlReaderReadsIt) {
     }
 }
 
+namespace {
+// A dictionary rebuilt from its outline, entry by entry; absent without one.
+Value fromOutline(const QByteArray& xml) {
+    const auto entries = PropertyList::outline(std::string_view(xml.constData(), size_t(xml.size())));
+    if (!entries) return {};
+    Dictionary d;
+    for (const auto& e : *entries) d[e.key] = PropertyList::readEntry(e.text);
+    return Value(std::move(d));
+}
+}  // namespace
+
+// An outline's entries, read one by one, are the dictionary parse() reads; a
+// document parse() reads otherwise, or not at all, has no outline.
+TEST(PropertyList, OutlineReadsAsTheWholeOrNotAtAll) {
+    const char* same[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>0</key><dict><key>a</key><string>x &amp; y \xc2\xb5</string><key>n</key><integer> 3 </integer></dict>"
+        "<key>1</key><dict><key>l</key><array><real>2.5</real><dict/><true/></array><key>d</key><data>SGk=</data></dict>"
+        "<key>2</key><string>no record</string><key>3</key><dict/></dict></plist>",
+        // A key given twice keeps its last value, one without a value is dropped.
+        "<plist><dict><key>k</key><integer>1</integer><key>k</key><dict><key>x</key><false/></dict>"
+        "<key>lost</key><key>m</key><date>2020</date><!-- c --></dict></plist>",
+        "<dict><key>k&#65;<!-- in --></key><array><array/></array></dict>",
+        "<plist><dict/></plist>",
+    };
+    for (const char* xml : same) {
+        const Value whole = PropertyList::parse(xml);
+        ASSERT_NE(whole.dictionary(), nullptr) << xml;
+        EXPECT_TRUE(fromOutline(xml) == whole) << xml;
+    }
+    const char* none[] = {
+        "<plist><dict><key>0</key><dict><key>a</key><string><![CDATA[x < y]]></string></dict></dict></plist>",
+        "<plist><dict><key>0</key><dict><key>a</key><string>a\r\nb</string></dict></dict></plist>",
+        "<plist><dict><key>0</key><dict><key>a</key><string>&bogus;</string></dict></dict></plist>",
+        "<plist><dict><key>0</key><dict><key>a</key><integer>\xc2\xb5</integer></dict></dict></plist>",
+        "<plist><dict><key>0</key><array><key>a</key></array></dict></plist>",
+        "<plist><dict><key>0</key><dict><key>a</key>",
+        "<plist><array><dict/></array></plist>",
+        "<dict/>",
+    };
+    for (const char* xml : none) EXPECT_FALSE(PropertyList::outline(xml).has_value()) << xml;
+    // Nested as deep as the whole may be read, and no deeper.
+    const auto nested = [](int depth) {
+        QByteArray x = "<plist><dict><key>0</key>";
+        for (int i = 0; i < depth; ++i) x += "<array>";
+        for (int i = 0; i < depth; ++i) x += "</array>";
+        return x + "</dict></plist>";
+    };
+    for (int depth : {60, 64, 65, 70}) {
+        const QByteArray xml = nested(depth);
+        EXPECT_EQ(PropertyList::outline(std::string_view(xml.constData(), size_t(xml.size()))).has_value(),
+                  PropertyList::parse(xml).dictionary() != nullptr) << depth;
+        if (PropertyList::parse(xml).dictionary()) { EXPECT_TRUE(fromOutline(xml) == PropertyList::parse(xml)) << depth; }
+    }
+    // Every list we ship is written plainly.
+    const QDir folder(Resources::searchDirectories().last());
+    for (const QString& name : folder.entryList({"*.plist"}, QDir::Files)) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = f.readAll();
+        const Value whole = PropertyList::parse(bytes);
+        if (whole.dictionary()) { EXPECT_TRUE(fromOutline(bytes) == whole) << name.toStdString(); }
+    }
+}
+
 TEST(Resources, VariantNamesMostSpecificFirst) {
     Resources::Variant v;
     v.usSymbol = true;

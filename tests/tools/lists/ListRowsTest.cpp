@@ -433,8 +433,8 @@ TEST(ListData, DamagedListsReadAsEmpty) {
     EXPECT_EQ(cmos->rows(1, {1, 0}), (QStringList{"X", "Y"}));        // five claimed, two present
 }
 
-// Lists read together (parsed side by side) come back as each read alone would,
-// in the order named; a list changed on disk is read again.
+// Lists read together come back as each read alone would, in the order named;
+// a list changed on disk is read again.
 TEST(ListData, ListsReadTogetherAsEachAlone) {
     ListFixture f;
     f.write("mosfets-n-channel", {{{"FullName", "N1"}}, {{"FullName", "N2"}}});
@@ -452,6 +452,31 @@ TEST(ListData, ListsReadTogetherAsEachAlone) {
     EXPECT_EQ(read[0].column("FullName"), QStringList{"N3"});
     EXPECT_EQ(read[3].column("FullName"), QStringList{"NP"});
     EXPECT_EQ(loadList("mosfets-n-channel").column("FullName"), QStringList{"N3"});
+}
+
+// Records are built as they are asked for, yet a list reads as its whole
+// file does: one bad record leaves the list empty, not its other records
+// shown, and a list in a form only the full XML reader knows reads whole.
+TEST(ListData, ListsReadAsTheirWholeFile) {
+    ListFixture f;
+    f.writeRaw("mosfets-n-channel",
+               "<plist><dict><key>0</key><dict><key>FullName</key><string>N1</string></dict>"
+               "<key>1</key><dict><key>FullName</key><string>&bogus;</string></dict></dict></plist>");
+    f.writeRaw("mosfets-p-channel",
+               "<plist><dict><key>1</key><dict><key>FullName</key><string><![CDATA[P<2>]]></string></dict>"
+               "<key>0</key><dict><key>FullName</key><string>P1</string></dict><key>0</key>"
+               "<dict><key>FullName</key><string>P0</string></dict></dict></plist>");
+    f.writeRaw("mosfets-np-channel",
+               "<plist><dict><key>0</key><string>no record</string><key>1</key><dict><key>FullName</key>"
+               "<string>NP</string></dict><key>x</key><dict/></dict></plist>");
+    EXPECT_EQ(loadList("mosfets-n-channel").count(), 0);
+    EXPECT_EQ(loadList("mosfets-n-channel").column("FullName"), QStringList());
+    EXPECT_EQ(loadList("mosfets-p-channel").column("FullName"), (QStringList{"P0", "P<2>"}));
+    const RecordList np = loadList("mosfets-np-channel");
+    EXPECT_EQ(np.count(), 3);
+    EXPECT_FALSE(np.record(0).exists());
+    EXPECT_EQ(np.record(1).str("FullName"), "NP");
+    EXPECT_FALSE(np.record(2).exists());
 }
 
 TEST(ListFooters, MakerSitesAreSettings) {
