@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "core/keyboards/InvertImage.h"
@@ -12,6 +13,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/PlainLines.h"
 
 namespace {
@@ -259,8 +261,6 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     // Two parts apart (a string's end, the rows below it) draw the
     // elements each touches, not all under their bounding rect.
     const QRegion& dirty = event->region();
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     // The view fills its own ground. A picture on whole pixels that nothing
     // drawn before it overlaps is copied already laid on the ground, over
     // the rows it inks, and the ground is filled around it: an LED's blend
@@ -304,11 +304,32 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     }
     QRegion bare = dirty;
     for (const QRect& r : laid) bare -= r;
-    for (const QRect& r : bare) p.fillRect(r, ground);
+    const QRgb groundColour = ground.color().rgba();
+    // The ground and the laid pictures go straight into the window's pixels
+    // where the paint goes there: through a painter clipped to a region of
+    // several rects, each LED of a string was copied span by span. A laid
+    // picture overlaps nothing drawn before it, so what the painter draws
+    // after them still lands in the elements' order.
+    QPoint offset;
+    QPaintDevice* device = plainGround ? redirected(&offset) : nullptr;
+    const std::optional<ohm::ImageOps::WindowPixels> to =
+        device ? ohm::ImageOps::windowPixels(this, device, offset, sharedPainter()) : std::nullopt;
+    if (to) {
+        for (const QRect& r : bare) ohm::ImageOps::fillOpaque(*to, r, groundColour);
+        for (size_t i = 0; i < elements_.size(); ++i) {
+            const Drawn& d = drawn[i];
+            if (d.laid.isEmpty() || d.scaled->image.isNull() || !dirty.intersects(elements_[i].extent)) continue;
+            const QImage& onGround = laidOn(*d.scaled, groundColour);
+            ohm::ImageOps::copyOpaque(*to, d.laid.topLeft(), onGround, onGround.rect());
+        }
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!to)
+        for (const QRect& r : bare) p.fillRect(r, ground);
     if (elements_.empty()) return;
     p.setFont(labelFont());
     p.setPen(dark_ ? Qt::white : Qt::black);
-    const QRgb groundColour = ground.color().rgba();
     for (size_t i = 0; i < elements_.size(); ++i) {
         const Element& e = elements_[i];
         if (!dirty.intersects(e.extent)) continue;
@@ -318,7 +339,10 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
         }
         const Drawn& d = drawn[i];
         if (!d.scaled || d.scaled->image.isNull()) continue;
-        if (!d.laid.isEmpty()) p.drawImage(d.laid.topLeft(), laidOn(*d.scaled, groundColour));
-        else p.drawImage(e.frame, d.scaled->image);
+        if (!d.laid.isEmpty()) {
+            if (!to) p.drawImage(d.laid.topLeft(), laidOn(*d.scaled, groundColour));
+        } else {
+            p.drawImage(e.frame, d.scaled->image);
+        }
     }
 }

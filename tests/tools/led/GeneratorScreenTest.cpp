@@ -10,6 +10,7 @@
 
 #include "ContractChecks.h"
 #include "RepaintCheck.h"
+#include "SameFrame.h"
 #include "ScreenHarness.h"
 #include "platform/foundation/Resources.h"
 #include "platform/store/SettingsStore.h"
@@ -209,6 +210,13 @@ TEST(LedGenerator, NewPlanRepaintsWhereThePlansDiffer) {
             &page, [&] { v->setPlan(row.to, row.exactTo ? exact : plain, 1, row.exactTo); }, true);
         EXPECT_NE(r.painted, QRegion(page.rect()));
         EXPECT_EQ(r.left, r.fresh);
+        // The window's pixels, where the ground and the laid LEDs go
+        // straight: as a painter draws the whole view.
+        v->setPlan(row.from, row.exactFrom ? exact : plain, 1, row.exactFrom);
+        QCoreApplication::processEvents();
+        v->setPlan(row.to, row.exactTo ? exact : plain, 1, row.exactTo);
+        EXPECT_EQ(ohm::test::shownIn(page, v).convertToFormat(QImage::Format_RGB32),
+                  v->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 }
 
