@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -298,6 +300,25 @@ private:
         p_ = semi + 1;
         return true;
     }
+    // The first byte from q on that a run of text stops at: eight bytes at a
+    // time while none of them may be one (most of a list is such runs).
+    const char* runEnd(const char* q) const {
+        constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        const auto holds = [](uint64_t w, unsigned char c) {
+            const uint64_t x = w ^ (ones * c);
+            return (x - ones) & ~x & highs;
+        };
+        for (;;) {
+            for (uint64_t w; end_ - q >= 8; q += 8) {
+                std::memcpy(&w, q, 8);
+                // Bytes below a space or past ASCII, and the three marks.
+                if ((((w - ones * 0x20) | w) & highs) || holds(w, '<') || holds(w, '&') || holds(w, '>')) break;
+            }
+            const char* const word = std::min(end_, q + 8);
+            while (q < word && !kTextStops[static_cast<unsigned char>(*q)]) ++q;
+            if (q < word || q >= end_) return q;  // a tab or line feed only: on
+        }
+    }
     // The text of an element of text up to its end tag, comments left out;
     // without `out` only checked.
     bool text(const Tag& t, std::string* out) {
@@ -307,7 +328,7 @@ private:
             const char* const run = p_;
             const char* q = p_;
             for (;;) {
-                while (q < end_ && !kTextStops[static_cast<unsigned char>(*q)]) ++q;
+                q = runEnd(q);
                 if (q >= end_ || *q != '>') break;
                 // "]]>" may not stand in text.
                 if (q - run >= 2 && q[-1] == ']' && q[-2] == ']') return false;

@@ -200,11 +200,17 @@ bool hasImage(const QString& name) { return !imagePath(name).isEmpty(); }
 
 // A picture with its drawing beside it says where the drawing is, so that an
 // enlarged view can draw it anew at its own size.
-static QImage decodeImage(const QString& p) {
-    // Told the format, the reader does not load every image plugin to ask it
-    // first (the GIF, ICO and JPEG ones and their libraries, at start).
-    QImageReader reader(p, p.endsWith(QLatin1String(".png")) ? QByteArrayLiteral("png") : QByteArray());
+// Told the format, the reader does not load every image plugin to ask it
+// first (the GIF, ICO and JPEG ones and their libraries, at start).
+static void readAsNamed(QImageReader& reader, const QString& p) {
+    reader.setFileName(p);
+    if (p.endsWith(QLatin1String(".png"))) reader.setFormat(QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
+}
+
+static QImage decodeImage(const QString& p) {
+    QImageReader reader;
+    readAsNamed(reader, p);
     QImage img = reader.read();
     if (!img.isNull() && p.endsWith(QLatin1String(".png"))) {
         const QString drawing = p.chopped(4) + QStringLiteral(".pic");
@@ -355,7 +361,9 @@ QSize imageSize(const QString& name) {
         QMutexLocker hold(&k.lock);
         if (const QImage* img = k.find(p, false)) return img->size();
     }
-    return QImageReader(p).size();
+    QImageReader reader;
+    readAsNamed(reader, p);
+    return reader.size();
 }
 
 QImage image(const QString& name, const Variant& v) {

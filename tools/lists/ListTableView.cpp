@@ -6,6 +6,10 @@
 #include <QPainterPath>
 #include <QThreadPool>
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Resources.h"
@@ -101,12 +105,75 @@ QImage composed(const QString& name, bool dark, bool borderless) {
 }
 }  // namespace
 
+namespace {
+// The pictures of the rows in view, composed on the resources' pool while the
+// page lays out and paints its other parts. A paint that finds one being made
+// waits for it rather than make it again, and makes one still queued itself;
+// a job of a cache since let go keeps nothing.
+struct ComposedAhead {
+    enum class State { Queued, Making };
+    std::mutex lock;
+    std::condition_variable made;
+    QHash<QString, QImage> done;
+    QHash<QString, State> pending;
+    int generation = 0;
+};
+ComposedAhead& composedAhead() {
+    static auto* a = new ComposedAhead;  // never destroyed: a job may end during shut-down
+    return *a;
+}
+
+void composeAhead(const QString& name, bool dark, bool borderless) {
+    const QString key = pictureKey(name, dark, borderless);
+    ComposedAhead& a = composedAhead();
+    int generation;
+    {
+        std::lock_guard hold(a.lock);
+        if (a.pending.contains(key) || a.done.contains(key)) return;
+        a.pending.insert(key, ComposedAhead::State::Queued);
+        generation = a.generation;
+    }
+    ohm::Resources::aheadPool().start([key, name, dark, borderless, generation] {
+        ComposedAhead& a = composedAhead();
+        {
+            std::lock_guard hold(a.lock);
+            auto it = a.pending.find(key);
+            if (it == a.pending.end() || *it != ComposedAhead::State::Queued) return;  // taken by a paint
+            *it = ComposedAhead::State::Making;
+        }
+        const QImage img = composed(name, dark, borderless);
+        std::lock_guard hold(a.lock);
+        a.pending.remove(key);
+        if (generation == a.generation) a.done.insert(key, img);
+        a.made.notify_all();
+    });
+}
+
+// The picture made ahead, waited for while it is being made; none when it
+// was not asked for ahead or is still queued (then this thread makes it).
+std::optional<QImage> takeComposedAhead(const QString& key) {
+    ComposedAhead& a = composedAhead();
+    std::unique_lock hold(a.lock);
+    if (auto it = a.pending.find(key); it != a.pending.end() && *it == ComposedAhead::State::Queued) {
+        a.pending.erase(it);
+        return std::nullopt;
+    }
+    a.made.wait(hold, [&] { return !a.pending.contains(key); });
+    auto d = a.done.find(key);
+    if (d == a.done.end()) return std::nullopt;
+    const QImage img = *d;
+    a.done.erase(d);
+    return img;
+}
+}  // namespace
+
 QImage ListTableView::shownPicture(const QString& name, bool dark, bool borderless) {
     if (name.isEmpty()) return {};
     const QString key = pictureKey(name, dark, borderless);
     auto it = cache().find(key);
     if (it != cache().end()) return *it;
-    const QImage img = composed(name, dark, borderless);
+    const std::optional<QImage> ahead = takeComposedAhead(key);
+    const QImage img = ahead ? *ahead : composed(name, dark, borderless);
     cache().insert(key, img);
     return img;
 }
@@ -115,7 +182,13 @@ ListTableView::~ListTableView() {
     if (--openViews == 0) clearPictureCache();
 }
 
-void ListTableView::clearPictureCache() { cache().clear(); }
+void ListTableView::clearPictureCache() {
+    cache().clear();
+    ComposedAhead& a = composedAhead();
+    std::lock_guard hold(a.lock);
+    a.done.clear();
+    ++a.generation;
+}
 
 void ListTableView::setRows(const QStringList& headers, const QStringList& values, bool borderless) {
     headers_ = headers;
@@ -131,15 +204,15 @@ void ListTableView::setRows(const QStringList& headers, const QStringList& value
         if (headers_[i] == kPicture && !values_[i].isEmpty())
             sizes_[size_t(i)] = values_[i].contains(QLatin1Char('\n')) ? shownPicture(values_[i], dark_, borderless_).size()
                                                                           : ohm::Resources::imageSize(resourceName(values_[i]));
-    // The pictures of the rows in view are decoded beside the page's layout
-    // and first paint, which find them decoded or wait for them.
+    // The pictures of the rows in view are made beside the page's layout
+    // and first paint, which find them made or wait for them.
     const int w = width() > 0 ? width() : 320, shown = window() ? window()->height() : 1080;
     for (int i = 0, y = 0; i < headers_.size() && y < shown; ++i) {
         const QSize& img = sizes_[size_t(i)];
         y += img.isEmpty() ? kRowHeight : int(std::lround(img.height() * (w * 0.5) / img.width() + 20));
         if (img.isEmpty() || values_[i].contains(QLatin1Char('\n')) || cache().contains(pictureKey(values_[i], dark_, borderless_)))
             continue;
-        ohm::Resources::aheadPool().start([name = resourceName(values_[i])] { ohm::Resources::image(name); });
+        composeAhead(values_[i], dark_, borderless_);
     }
     updateGeometry();
     setMinimumHeight(heightForWidth(width()));

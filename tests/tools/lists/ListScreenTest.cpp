@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QUrl>
+#include <future>
 
 #include "ListFixture.h"
 #include "ScreenHarness.h"
@@ -237,6 +239,41 @@ TEST(ListScreen, PictureRowsSizeZoomAndBorder) {
     EXPECT_LT(qGray(light.pixel(edge)), 64);
     EXPECT_GT(qGray(dark.pixel(edge)), 192);
     EXPECT_GT(qGray(none.pixel(edge)), 192);  // white ground, no black line
+}
+
+// The pictures of the rows in view are made on the resources' pool: one made
+// there is the picture made here, and one still queued behind busy threads is
+// made by the paint that needs it, which does not wait for them.
+TEST(ListScreen, PicturesMadeAheadAreTheSameAndNeverWaitedForInTheQueue) {
+    ListFixture f;
+    QImage pic(300, 120, QImage::Format_ARGB32);
+    pic.fill(QColor(30, 120, 200));
+    ASSERT_TRUE(pic.save(f.dir() + "/ahead-test.png"));
+    const QStringList headers{"Name", "IMAGE"}, values{"X", "ahead-test.jpg"};
+    ListTableView::clearPictureCache();
+    const QImage here = ListTableView::shownPicture("ahead-test.jpg", false, false);
+    ASSERT_FALSE(here.isNull());
+    ListTableView::clearPictureCache();
+    QThreadPool& pool = ohm::Resources::aheadPool();
+    pool.waitForDone();
+    {
+        ListTableView made;
+        made.resize(768, 600);
+        made.setRows(headers, values, false);
+        pool.waitForDone();
+        EXPECT_EQ(made.picture(1), here);
+    }
+    std::promise<void> go;
+    const std::shared_future<void> released = go.get_future().share();
+    for (int i = 0; i < pool.maxThreadCount(); ++i) pool.start([released] { released.wait(); });
+    {
+        ListTableView queued;
+        queued.resize(768, 600);
+        queued.setRows(headers, values, false);
+        EXPECT_EQ(queued.picture(1), here);
+        go.set_value();
+        pool.waitForDone();
+    }
 }
 
 // Every list on the shipped data, both idioms: a pick in the part column is
