@@ -13,6 +13,7 @@
 #include "core/values/ResultConvert.h"
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/ui/PlainLines.h"
 #include "tools/capcharge/CapChargeTexts.h"
@@ -187,6 +188,12 @@ void ChargingCurveView::paintLines(QPainter& p, bool dark) const {
 void ChargingCurveView::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     kept_.shown();
+}
+
+void ChargingCurveView::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Built ahead: the pixels its first paint keeps get their memory now.
+    if (ohm::hiddenAheadOfShowing(this)) kept_.makeRoom(size());
 }
 
 void ChargingCurveView::paintEvent(QPaintEvent* e) {

@@ -12,6 +12,7 @@
 
 #include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
@@ -445,6 +446,12 @@ void NtcInrushGraphView::buildCurves() {
 void NtcInrushGraphView::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     shownAgain_.shown();
+}
+
+void NtcInrushGraphView::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Built ahead: the pixels its first paint keeps get their memory now.
+    if (ohm::hiddenAheadOfShowing(this)) shownAgain_.makeRoom(size());
 }
 
 void NtcInrushGraphView::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 
 #include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/PlainLines.h"
 #include "tools/capcharge/CapChargeTexts.h"
 
@@ -102,6 +103,12 @@ void QuiescentGraphView::buildCurve() {
 void QuiescentGraphView::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     kept_.shown();
+}
+
+void QuiescentGraphView::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Built ahead: the pixels its first paint keeps get their memory now.
+    if (ohm::hiddenAheadOfShowing(this)) kept_.makeRoom(size());
 }
 
 void QuiescentGraphView::paintEvent(QPaintEvent*) {

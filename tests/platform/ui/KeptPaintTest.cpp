@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "SameFrame.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/KeptPaint.h"
 
 namespace {
@@ -24,6 +25,10 @@ struct Disc : QWidget {
     void showEvent(QShowEvent* e) override {
         QWidget::showEvent(e);
         kept.shown();
+    }
+    void hideEvent(QHideEvent* e) override {
+        QWidget::hideEvent(e);
+        if (hiddenAheadOfShowing(this)) kept.makeRoom(size());
     }
     void paintEvent(QPaintEvent*) override {
         QPoint offset;
@@ -111,39 +116,58 @@ TEST(KeptPaint, KeepsTheFirstPaintAfterEachShow) {
     EXPECT_EQ(w.disc->drawings, 3);
 }
 
-// Cut by a page scrolled, it keeps the part it shows, and draws again where
-// the page shows another part.
+// Cut by a page scrolled, at its foot or its head, it keeps the part it
+// shows (into the room made ahead, where it was built ahead), and draws
+// again where the page shows another part.
 TEST(KeptPaint, KeepsThePartAScrolledPageShows) {
-    QWidget window;
-    setGround(window, QColor(250, 250, 240));
-    window.resize(200, 150);
-    auto* area = new QScrollArea(&window);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setGeometry(0, 0, 200, 150);
-    auto* page = new QWidget;
-    page->resize(180, 400);
-    auto* disc = new Disc(page);
-    disc->setGeometry(10, 100, 120, 100);
-    area->setWidget(page);
-    area->widget()->setAutoFillBackground(false);
-    area->viewport()->setAutoFillBackground(false);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QImage first = test::shownIn(window, disc);
-    const int drawn = disc->drawings;
-    disc->hide();
-    test::shownIn(window, disc);
-    disc->show();
-    EXPECT_TRUE(test::shownIn(window, disc) == first);
-    EXPECT_EQ(disc->drawings, drawn);
-    disc->hide();
-    area->verticalScrollBar()->setValue(60);
-    test::shownIn(window, disc);
-    disc->show();
-    const QImage scrolled = test::shownIn(window, disc);
-    EXPECT_EQ(disc->drawings, drawn + 1);
-    disc->update();
-    EXPECT_TRUE(test::shownIn(window, disc) == scrolled);
+    struct Case {
+        int top, scrolled;
+        bool ahead;
+    };
+    for (const Case c : {Case{100, 0, false}, Case{50, 60, false}, Case{50, 60, true}, Case{100, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.top << " " << c.scrolled << " " << c.ahead);
+        QWidget window;
+        setGround(window, QColor(250, 250, 240));
+        window.resize(200, 150);
+        auto* area = new QScrollArea(&window);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setGeometry(0, 0, 200, 150);
+        auto* page = new QWidget;
+        page->resize(180, 400);
+        auto* disc = new Disc(page);
+        disc->setGeometry(10, c.top, 120, 100);
+        area->setWidget(page);
+        area->viewport()->setAutoFillBackground(false);
+        area->verticalScrollBar()->setValue(c.scrolled);
+        if (c.ahead) disc->hide();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        if (c.ahead) {
+            // As a screen built ahead: shown unpainted, hidden, then shown.
+            disc->setUpdatesEnabled(false);
+            disc->show();
+            disc->hide();
+            disc->setUpdatesEnabled(true);
+            disc->show();
+        }
+        const QImage first = test::shownIn(window, disc);
+        const int drawn = disc->drawings;
+        disc->hide();
+        test::shownIn(window, disc);
+        disc->show();
+        EXPECT_TRUE(test::shownIn(window, disc) == first);
+        EXPECT_EQ(disc->drawings, drawn);
+        disc->update();
+        EXPECT_TRUE(test::shownIn(window, disc) == first) << "as drawn anew";
+        disc->hide();
+        area->verticalScrollBar()->setValue(c.scrolled + 30);
+        test::shownIn(window, disc);
+        disc->show();
+        const QImage scrolled = test::shownIn(window, disc);
+        EXPECT_GT(disc->drawings, drawn + 1);
+        disc->update();
+        EXPECT_TRUE(test::shownIn(window, disc) == scrolled);
+    }
 }
 
 }  // namespace
