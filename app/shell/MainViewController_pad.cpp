@@ -145,6 +145,9 @@ void MainViewController_pad::viewWillDisappear(bool) {
 }
 
 void MainViewController_pad::paintEvent(QPaintEvent*) {
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (GradientBackground::paintInto(this, device, offset, sharedPainter())) return;
     QPainter p(this);
     GradientBackground::paint(p, rect());
 }

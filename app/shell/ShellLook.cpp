@@ -15,12 +15,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/shell/ShellState.h"
 #include "core/services/ToolHasSubtools.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/Resources.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/LastingPalette.h"
 #include "platform/ui/SharedIcons.h"
 #include "platform/store/Settings.h"
@@ -164,6 +166,34 @@ void GradientBackground::paint(QPainter& p, const QRectF& r) {
         return;
     }
     fillGradient(p, r, dark);
+}
+
+bool GradientBackground::paintInto(const QWidget* w, QPaintDevice* redirected, const QPoint& offset, bool shared) {
+    const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(w, redirected, offset, shared);
+    if (!to || w->size().isEmpty()) return false;
+    // As drawMirrored lays the quarter, row by row into each rect shown:
+    // through the painter each band cost a draw, and a tile of the strip
+    // repainted with a page's scroll bar beside it made dozens.
+    const QImage& quarter = keptQuarter(w->size(), AppState::useDarkMode());
+    const int width = w->width(), height = w->height(), half = quarter.width();
+    const QPoint o = to->origin;
+    const QRect area = QRect(o, w->size()) & QRect(QPoint(), to->picture->size());
+    uchar* bits = const_cast<uchar*>(to->picture->constBits());
+    const qsizetype line = to->picture->bytesPerLine();
+    for (const QRect& r : to->clip) {
+        const QRect c = r & area;
+        if (c.isEmpty()) continue;
+        const int left = c.left() - o.x(), right = left + c.width();
+        const int mid = std::clamp(half, left, right);
+        for (int y = c.top(); y <= c.bottom(); ++y) {
+            const int row = y - o.y();
+            const auto* from = reinterpret_cast<const quint32*>(quarter.constScanLine(std::min(row, height - 1 - row)));
+            auto* into = reinterpret_cast<quint32*>(bits + qsizetype(y) * line) + o.x();  // at the widget's x
+            std::copy(from + left, from + mid, into + left);
+            for (int x = mid; x < right; ++x) into[x] = from[width - 1 - x];
+        }
+    }
+    return true;
 }
 
 void GradientBackground::paintEvent(QPaintEvent*) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QPaintDevice;
 class QPushButton;
 class QScrollArea;
 
@@ -23,6 +24,12 @@ class GradientBackground : public QWidget {
 public:
     explicit GradientBackground(QWidget* parent = nullptr);
     static void paint(QPainter& p, const QRectF& r);
+    // In w's paint event, before a painter begins on it (`redirected`,
+    // `offset` and `shared` from w's redirected() and sharedPainter()): the
+    // gradient over all of w, as paint() draws it, put straight into the
+    // part of its window's pixels this paint shows. False where the paint
+    // goes elsewhere (a grab, a render): paint() draws it then.
+    static bool paintInto(const QWidget* w, QPaintDevice* redirected, const QPoint& offset, bool shared);
     // The next paint of the whole of `w` draws the gradient made now on a
     // pool thread at w's size (or kept from the last start), before w's
     // window has pixels of its own.

@@ -70,7 +70,11 @@ TEST(FontThread, TextWorkGoesToTheWorkerWhileItTakesIt) {
 
 namespace {
 struct Page : QWidget {
+    bool straight = false;  // into the window's pixels, as the main screen paints it
     void paintEvent(QPaintEvent*) override {
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        if (straight && GradientBackground::paintInto(this, device, offset, sharedPainter())) return;
         QPainter p(this);
         GradientBackground::paint(p, rect());
     }
@@ -135,44 +139,48 @@ TEST(GradientBackground, QuartersMeetAboutTheCentreAlsoInAPartOfThePage) {
         EXPECT_EQ(whole.pixel(at.x() + size.width(), at.y() + size.height()), QColor(Qt::red).rgb());
 
         // Across the middle, off it, and at a corner, of a page that stands
-        // inside its window.
-        QWidget window;
-        window.resize(size + QSize(10, 10));
-        Page widget;
-        widget.setParent(&window);
-        widget.setGeometry(QRect(at, size));
-        window.show();
-        test::runFor(50);
-        auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
-        ASSERT_TRUE(pixels);
-        for (const QRect part : {QRect(size.width() / 3, size.height() / 4, size.width() / 2 + 1, size.height() / 2 + 1),
-                                 QRect(size.width() - 1, size.height() - 1, 1, 1), QRect(0, 0, 1, size.height())}) {
-            SCOPED_TRACE(testing::Message() << part.x() << "," << part.y() << " " << part.width() << "x" << part.height());
+        // inside its window, painted through a painter or straight.
+        for (const bool straight : {false, true}) {
+            SCOPED_TRACE(straight ? "straight" : "painter");
+            QWidget window;
+            window.resize(size + QSize(10, 10));
+            Page widget;
+            widget.straight = straight;
+            widget.setParent(&window);
+            widget.setGeometry(QRect(at, size));
+            window.show();
+            test::runFor(50);
+            auto* pixels = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+            ASSERT_TRUE(pixels);
+            for (const QRect part : {QRect(size.width() / 3, size.height() / 4, size.width() / 2 + 1, size.height() / 2 + 1),
+                                     QRect(size.width() - 1, size.height() - 1, 1, 1), QRect(0, 0, 1, size.height())}) {
+                SCOPED_TRACE(testing::Message() << part.x() << "," << part.y() << " " << part.width() << "x" << part.height());
+                QImage expected(size, QImage::Format_RGB32);
+                expected.fill(Qt::red);
+                QPainter(&expected).drawImage(part.topLeft(), page.copy(part));
+                pixels->fill(Qt::red);
+                widget.repaint(part);
+                EXPECT_EQ(pixels->copy(QRect(at, size)).convertToFormat(QImage::Format_RGB32), expected);
+                QImage clipped(size, QImage::Format_RGB32);
+                clipped.fill(Qt::red);
+                {
+                    QPainter p(&clipped);
+                    p.setClipRect(part);
+                    GradientBackground::paint(p, QRectF(clipped.rect()));
+                }
+                EXPECT_EQ(clipped, expected);
+            }
+            // Two parts apart (the tiles a change of subtool repaints): those, and nothing between.
+            const QRegion parts = QRegion(0, 0, std::max(1, size.width() / 4), std::max(1, size.height() / 3)) +
+                                  QRegion(size.width() * 3 / 4, size.height() * 2 / 3, size.width() - size.width() * 3 / 4,
+                                          size.height() - size.height() * 2 / 3);
             QImage expected(size, QImage::Format_RGB32);
             expected.fill(Qt::red);
-            QPainter(&expected).drawImage(part.topLeft(), page.copy(part));
+            for (const QRect& part : parts) QPainter(&expected).drawImage(part.topLeft(), page.copy(part));
             pixels->fill(Qt::red);
-            widget.repaint(part);
+            widget.repaint(parts);
             EXPECT_EQ(pixels->copy(QRect(at, size)).convertToFormat(QImage::Format_RGB32), expected);
-            QImage clipped(size, QImage::Format_RGB32);
-            clipped.fill(Qt::red);
-            {
-                QPainter p(&clipped);
-                p.setClipRect(part);
-                GradientBackground::paint(p, QRectF(clipped.rect()));
-            }
-            EXPECT_EQ(clipped, expected);
         }
-        // Two parts apart (the tiles a change of subtool repaints): those, and nothing between.
-        const QRegion parts = QRegion(0, 0, std::max(1, size.width() / 4), std::max(1, size.height() / 3)) +
-                              QRegion(size.width() * 3 / 4, size.height() * 2 / 3, size.width() - size.width() * 3 / 4,
-                                      size.height() - size.height() * 2 / 3);
-        QImage expected(size, QImage::Format_RGB32);
-        expected.fill(Qt::red);
-        for (const QRect& part : parts) QPainter(&expected).drawImage(part.topLeft(), page.copy(part));
-        pixels->fill(Qt::red);
-        widget.repaint(parts);
-        EXPECT_EQ(pixels->copy(QRect(at, size)).convertToFormat(QImage::Format_RGB32), expected);
     }
 }
 
