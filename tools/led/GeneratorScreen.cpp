@@ -5,8 +5,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
@@ -200,15 +204,34 @@ void Calc10ViewControllerSub6IPAD::modifyScrollView() {
     }
     const double s = ohm::DeviceProfile::current().isPhone() ? 0.5 : 1.0;
     const QSize before = circuit_->size();
-    circuit_->setPlan(st.plan, labels, s, exact);
-    // The bars come and go with the circuit's length. Qt places them in a
-    // call of its own after the key's paint, and the window is painted again
-    // where they went; placed now, they are painted with the key's changes.
-    if (circuit_->size() != before)
-        if (QWidget* area = circuit_->parentWidget() ? circuit_->parentWidget()->parentWidget() : nullptr) {
-            QEvent placeBars(QEvent::LayoutRequest);
-            QCoreApplication::sendEvent(area, &placeBars);
+    auto* area = circuit_->parentWidget() ? qobject_cast<QAbstractScrollArea*>(circuit_->parentWidget()->parentWidget()) : nullptr;
+    if (!area) {
+        circuit_->setPlan(st.plan, labels, s, exact);
+    } else {
+        // The bars come and go with the circuit's length. Qt places them in a
+        // call of its own after the key's paint, and the window is painted
+        // again where they went; placed now, they are painted with the key's
+        // changes. Each change of a bar's range (with the circuit's size, then
+        // the viewport's) queued one more such call, and a bar shown or
+        // hidden asked for one more, each placing them where they stood: the
+        // bars are quiet while placed here, until their ranges ask no more.
+        QScrollBar* const bars[] = {area->horizontalScrollBar(), area->verticalScrollBar()};
+        const QSignalBlocker quietH(bars[0]), quietV(bars[1]);
+        circuit_->setPlan(st.plan, labels, s, exact);
+        const auto placed = [&bars] {
+            return std::all_of(std::begin(bars), std::end(bars), [](const QScrollBar* b) {
+                return b->isVisibleTo(b->parentWidget()->parentWidget()) == (b->minimum() < b->maximum());
+            });
+        };
+        if (circuit_->size() != before) {
+            for (int pass = 0; pass < 3; ++pass) {
+                QEvent placeBars(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(area, &placeBars);
+                if (placed()) break;
+            }
+            QCoreApplication::removePostedEvents(area, QEvent::LayoutRequest);
         }
+    }
     // The line spans the page: a new width of its powers, on most keys, laid
     // the page out again for nothing. Unwrapped, it keeps the room it has taken.
     const QString power = Lang::text(QStringLiteral("P(single LED): %1, P(Total): %2"),

@@ -54,7 +54,7 @@ int LedCircuitView::count(const QString& picture) const {
 void LedCircuitView::clear() {
     elements_.clear();
     content_ = {};
-    setFixedSize(0, 0);
+    resize(0, 0);
     update();
 }
 
@@ -97,7 +97,7 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     const int rows = S + (r >= 1 ? 1 : 0);
     content_ = QSize(int(std::ceil((80 * k + (exact ? 420 : 160)) * s)), int(std::ceil((80 * rows + 20) * s)));
     dark_ = ohm::AppState::useDarkMode();
-    setFixedSize(content_);
+    resize(content_);
     if (dark_ != darkBefore) {
         placeExtents();
         update();

@@ -257,7 +257,7 @@ TEST(LedGenerator, LaidLedsDrawAsDrawnOverTheGround) {
 
 // A key that makes the circuit long or tall places the area's bars with the
 // key's own changes, as the event loop would after it: the window paints
-// them once, with the rest of the key.
+// them once, with the rest of the key, and the loop places nothing again.
 TEST(LedGenerator, BarsOfANewLengthArePlacedWithTheKey) {
     ScreenHarness h;
     auto* s = h.open<Screen>();
@@ -273,13 +273,26 @@ TEST(LedGenerator, BarsOfANewLengthArePlacedWithTheKey) {
         return std::tuple(area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible(),
                           area->viewport()->geometry(), area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum());
     };
+    // What the event loop is asked to place again after the key: Qt's
+    // queued calls for new ranges and the requests of bars shown or hidden.
+    struct Asked : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::MetaCall) ++n;
+            return false;
+        }
+    } asked;
+    area->installEventFilter(&asked);
+    area->viewport()->installEventFilter(&asked);
     std::set<bool> sideways;
     for (int key = 0; key < 4; ++key) {
         // 121 V: one long string; 12 V: six short ones below each other.
         QTest::keyClick(supply, key % 2 ? Qt::Key_Backspace : Qt::Key_1);
         const auto withTheKey = bars();
+        asked.n = 0;
         h.settle();
         EXPECT_EQ(withTheKey, bars()) << key;
+        EXPECT_EQ(asked.n, 0) << key;
         sideways.insert(area->horizontalScrollBar()->isVisible());
     }
     EXPECT_EQ(sideways.size(), 2u);
