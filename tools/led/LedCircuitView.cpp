@@ -238,7 +238,7 @@ LedCircuitView::Scaled& LedCircuitView::imageFor(const QString& name, const QSiz
         }
         if (bottom >= top) ink = QRect(0, top, img.width(), bottom - top + 1);
     }
-    scaled_.push_back({name, pixels, std::move(img), ink, {}, 0});
+    scaled_.push_back({name, pixels, std::move(img), ink, {}, 0, {}});
     return scaled_.back();
 }
 
@@ -255,6 +255,13 @@ const QImage& LedCircuitView::laidOn(Scaled& s, QRgb ground) {
         s.bakedOn = ground;
     }
     return s.baked;
+}
+
+const QImage& LedCircuitView::premultiplied(Scaled& s) {
+    if (s.image.format() == QImage::Format_ARGB32_Premultiplied) return s.image;
+    if (s.premultiplied.isNull() && s.image.format() == QImage::Format_ARGB32)
+        s.premultiplied = s.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return s.premultiplied.isNull() ? s.image : s.premultiplied;
 }
 
 void LedCircuitView::paintEvent(QPaintEvent* event) {
@@ -307,20 +314,40 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     const QRgb groundColour = ground.color().rgba();
     // The ground and the laid pictures go straight into the window's pixels
     // where the paint goes there: through a painter clipped to a region of
-    // several rects, each LED of a string was copied span by span. A laid
-    // picture overlaps nothing drawn before it, so what the painter draws
-    // after them still lands in the elements' order.
+    // several rects, each LED of a string was copied span by span. So does a
+    // picture blended over them on whole pixels (a resistor over the end of
+    // its string) where nothing left to the painter before it lies under it:
+    // the painter draws after all of them, each over what came before it.
     QPoint offset;
     QPaintDevice* device = plainGround ? redirected(&offset) : nullptr;
     const std::optional<ohm::ImageOps::WindowPixels> to =
         device ? ohm::ImageOps::windowPixels(this, device, offset, sharedPainter()) : std::nullopt;
+    std::vector<bool> straight(to ? elements_.size() : 0);
     if (to) {
         for (const QRect& r : bare) ohm::ImageOps::fillOpaque(*to, r, groundColour);
+        std::vector<QRect> toPainter;  // left to the painter so far
         for (size_t i = 0; i < elements_.size(); ++i) {
+            const Element& e = elements_[i];
             const Drawn& d = drawn[i];
-            if (d.laid.isEmpty() || d.scaled->image.isNull() || !dirty.intersects(elements_[i].extent)) continue;
-            const QImage& onGround = laidOn(*d.scaled, groundColour);
-            ohm::ImageOps::copyOpaque(*to, d.laid.topLeft(), onGround, onGround.rect());
+            if (e.picture.isEmpty() || !d.scaled || d.scaled->image.isNull() || !dirty.intersects(e.extent)) {
+                toPainter.push_back(e.extent);
+                continue;
+            }
+            if (!d.laid.isEmpty()) {
+                const QImage& onGround = laidOn(*d.scaled, groundColour);
+                ohm::ImageOps::copyOpaque(*to, d.laid.topLeft(), onGround, onGround.rect());
+                straight[i] = true;
+                continue;
+            }
+            const QImage& img = premultiplied(*d.scaled);
+            const QRect whole = e.frame.toAlignedRect();
+            if (QRectF(whole) != e.frame || whole.size() != img.size() || img.format() != QImage::Format_ARGB32_Premultiplied ||
+                std::any_of(toPainter.begin(), toPainter.end(), [&whole](const QRect& r) { return r.intersects(whole); })) {
+                toPainter.push_back(e.extent);
+                continue;
+            }
+            ohm::ImageOps::blendOverOpaque(*to, whole.topLeft(), img, img.rect());
+            straight[i] = true;
         }
     }
     QPainter p(this);
@@ -338,11 +365,8 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
             continue;
         }
         const Drawn& d = drawn[i];
-        if (!d.scaled || d.scaled->image.isNull()) continue;
-        if (!d.laid.isEmpty()) {
-            if (!to) p.drawImage(d.laid.topLeft(), laidOn(*d.scaled, groundColour));
-        } else {
-            p.drawImage(e.frame, d.scaled->image);
-        }
+        if (!d.scaled || d.scaled->image.isNull() || (to && straight[i])) continue;
+        if (!d.laid.isEmpty()) p.drawImage(d.laid.topLeft(), laidOn(*d.scaled, groundColour));
+        else p.drawImage(e.frame, d.scaled->image);
     }
 }

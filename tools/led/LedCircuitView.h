@@ -48,6 +48,8 @@ private:
     struct Scaled;
     Scaled& imageFor(const QString& name, const QSize& pixels, qreal dpr);
     static const QImage& laidOn(Scaled& s, QRgb ground);
+    // The picture premultiplied, as blended over the window's pixels.
+    static const QImage& premultiplied(Scaled& s);
     QFont labelFont() const;
     void placeExtents();
     QRect extentOf(const Element& e, const QFont& font);
@@ -61,6 +63,7 @@ private:
         QRect ink;    // the rows it inks
         QImage baked;  // those rows laid on a ground of bakedOn
         QRgb bakedOn;
+        QImage premultiplied;  // where the picture is not
     };
     std::deque<Scaled> scaled_;  // kept in place as more are scaled
     struct Measured {
