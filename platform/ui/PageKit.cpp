@@ -20,11 +20,14 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
 
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/KeptFrameButton.h"
 #include "platform/ui/LastingPalette.h"
 #include "platform/ui/MeasuredLabel.h"
@@ -712,6 +715,35 @@ namespace {
 // Once the bar has come it also stays until then: a page that grows by a
 // warning line on one key and shrinks on the next would otherwise change
 // its width twice, laying out and painting all of it again on each key.
+// The page a scroll area shows fills its ground itself: Qt fills it by
+// clipping to what is shown and filling the whole page span by span around
+// every widget on it, each time a screen shows. On one opaque colour its
+// rects go straight into the window's pixels (through a painter in a grab
+// or a render); on any other ground (a sheet's, a picture's) Qt fills it
+// again, from a turn later on.
+class GroundFillingPage : public QWidget {
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QBrush& brush = palette().brush(backgroundRole());
+        const bool plain = autoFillBackground() && brush.style() == Qt::SolidPattern && brush.color().alpha() == 255 &&
+                           !testAttribute(Qt::WA_StyledBackground) && !testAttribute(Qt::WA_NoSystemBackground);
+        const bool own = testAttribute(Qt::WA_OpaquePaintEvent);
+        if (own && plain) {
+            QPoint offset;
+            QPaintDevice* device = redirected(&offset);
+            if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter())) {
+                for (const QRect& r : e->region()) ImageOps::fillOpaque(*to, r, brush.color().rgb());
+            } else {
+                QPainter p(this);
+                for (const QRect& r : e->region()) p.fillRect(r, brush.color());
+            }
+        }
+        if (own == plain) return;
+        setAttribute(Qt::WA_OpaquePaintEvent, plain);
+        if (own) QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    }
+};
+
 class PageScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
@@ -771,7 +803,7 @@ ScrollingPage scrollingPage(QWidget* owner, bool clicksKeepFocus) {
     auto* outer = new QVBoxLayout(owner);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    auto* page = new QWidget;
+    auto* page = new GroundFillingPage;
     scroll->setWidget(page);
     stepByLines(scroll);
     auto* rows = new QVBoxLayout(page);

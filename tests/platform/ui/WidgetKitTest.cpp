@@ -2250,6 +2250,54 @@ TEST(PageKit, APageThatFitsOnlyBesideItsScrollBarSettles) {
     EXPECT_EQ(page->width(), 300);
 }
 
+// A scrolling page fills its own ground as Qt fills it: on its colour in
+// the window and in a grab, around an opaque widget and under a label, also
+// after its colour changed; on a picture for its ground Qt fills it again.
+TEST(PageKit, AScrollingPageFillsItsGroundAsQtWould) {
+    struct Owner {
+        QWidget window;
+        PageKit::ScrollingPage p = PageKit::scrollingPage(&window, false);
+        explicit Owner(const QBrush& ground) {
+            window.resize(260, 200);
+            auto* block = new QWidget;
+            block->setAutoFillBackground(true);
+            setGround(*block, Qt::darkRed);
+            block->setFixedSize(60, 40);
+            p.rows->addWidget(block);
+            p.rows->addWidget(new QLabel("Ground"));
+            setBrush(ground);
+            window.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        void setBrush(const QBrush& b) {
+            QPalette pal = p.page->palette();
+            pal.setBrush(QPalette::Window, b);
+            p.page->setPalette(pal);
+        }
+        QImage shown() {
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            return shownIn(window, p.page);
+        }
+    };
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::blue);
+    tile.setPixel(3, 3, qRgb(255, 255, 0));
+    for (const QBrush& ground : {QBrush(QColor(230, 240, 250)), QBrush(tile)}) {
+        SCOPED_TRACE(ground.style());
+        Owner own(QColor(250, 250, 240));
+        const QImage first = own.shown();  // filled by Qt
+        own.p.page->update();
+        EXPECT_TRUE(own.shown() == first);
+        own.setBrush(ground);
+        const QImage changed = own.shown();
+        own.p.page->update();
+        EXPECT_TRUE(own.shown() == changed);
+        Owner fresh(ground);
+        EXPECT_TRUE(changed == fresh.shown());
+        EXPECT_TRUE(changed == own.p.page->grab().toImage().convertToFormat(changed.format()));
+    }
+}
+
 // A line shown on one key and hidden on the next (a warning at the page's
 // foot) neither brings nor takes the scroll bar each time: the page keeps its
 // width, so nothing else is laid out or painted again, until the area itself
