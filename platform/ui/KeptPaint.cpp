@@ -39,18 +39,18 @@ bool KeptPaint::copied(const QWidget* w, QPaintDevice* redirected, const QPoint&
     key << int(ground->rgba()) << int(to->picture->format()) << w->size() << shown.x() << shown.y() << shown.size();
     describe(key);
     if (!pixels_.isNull() && key.bytes_ == key_ && pixels_.format() == to->picture->format()) {
-        ImageOps::copyOpaque(*to, shown.topLeft(), pixels_, QRect(from_, shown.size()));
+        ImageOps::copyOpaque(*to, shown.topLeft(), pixels_, QRect(QPoint(), shown.size()));
         keepNext_ = false;
         return true;
     }
     picture_ = to->picture;
     at_ = at;
-    origin_ = to->origin;
     drawing_ = std::move(key.bytes_);
     return false;
 }
 
-void KeptPaint::makeRoom(const QSize& size) {
+void KeptPaint::makeRoom(const QWidget* w) {
+    const QSize size = w->size().boundedTo(w->window()->size());
     if (size.isEmpty() || room_.size() == size || (room_.isNull() && pixels_.size() == size)) return;
     room_ = QImage(size, QImage::Format_RGB32);
     room_.fill(0);
@@ -59,23 +59,18 @@ void KeptPaint::makeRoom(const QSize& size) {
 void KeptPaint::drawn() {
     if (!picture_) return;
     // Into the room made ahead, or the pixels kept before, where the part
-    // shown fits; it lies there where it lies in the widget.
-    const QPoint in = at_.topLeft() - origin_;
+    // shown fits.
     if (room_.isNull()) room_ = std::move(pixels_);
-    if (!room_.isNull() && QRect(QPoint(), room_.size()).contains(QRect(in, at_.size())) &&
+    if (!room_.isNull() && room_.width() >= at_.width() && room_.height() >= at_.height() &&
         room_.depth() == picture_->depth()) {
         room_.reinterpretAsFormat(picture_->format());
         for (int y = 0; y < at_.height(); ++y)
-            std::memcpy(room_.scanLine(in.y() + y) + qsizetype(in.x()) * 4, picture_->constScanLine(at_.y() + y) + qsizetype(at_.x()) * 4,
-                        size_t(at_.width()) * 4);
+            std::memcpy(room_.scanLine(y), picture_->constScanLine(at_.y() + y) + qsizetype(at_.x()) * 4, size_t(at_.width()) * 4);
         pixels_ = std::move(room_);
-        room_ = QImage();
-        from_ = in;
     } else {
         pixels_ = picture_->copy(at_);
-        room_ = QImage();
-        from_ = QPoint();
     }
+    room_ = QImage();
     key_ = std::move(drawing_);
     picture_ = nullptr;
     keepNext_ = false;

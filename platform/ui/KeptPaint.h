@@ -24,6 +24,7 @@ public:
     public:
         Key& operator<<(double v) { return raw(&v, sizeof v); }
         Key& operator<<(int v) { return raw(&v, sizeof v); }
+        Key& operator<<(qint64 v) { return raw(&v, sizeof v); }
         Key& operator<<(bool v) { return *this << int(v); }
         Key& operator<<(QStringView text);
         Key& operator<<(const QSize& s);
@@ -50,19 +51,18 @@ public:
     // From the widget's show event: its next whole paint is kept.
     void shown() { keepNext_ = true; }
     // On a screen built ahead, as it hides (hiddenAheadOfShowing): the room
-    // for the pixels its first paint keeps, taken from the system then, not
-    // page by page as that paint copies into it.
-    void makeRoom(const QSize& size);
+    // for the pixels its first paint keeps (as much of `w` as its window
+    // can show), taken from the system then, not page by page as that paint
+    // copies into it.
+    void makeRoom(const QWidget* w);
     bool holds() const { return !pixels_.isNull(); }
 
 private:
     QImage* picture_ = nullptr;  // this paint's window pixels, while it keeps them
     QRect at_;
-    QPoint origin_;  // the widget's (0, 0) in picture_
     QByteArray drawing_;  // the key of this paint, while it keeps it
     QByteArray key_;
     QImage pixels_;
-    QPoint from_;  // where the part kept lies in pixels_
     QImage room_;
     bool keepNext_ = true;
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -18,6 +19,7 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 
@@ -232,6 +234,7 @@ bool RichTextView::invertsPicture(const QString& name) const {
 }
 
 void RichTextView::rebuild() {
+    ++builds_;
     heights_.clear();
     doc_->clear();
     imageNames_.clear();
@@ -373,9 +376,32 @@ int RichTextView::heightForWidth(int w) const {
 QSize RichTextView::sizeHint() const { return {width() > 0 ? width() : 300, heightForWidth(width() > 0 ? width() : 300)}; }
 
 void RichTextView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
     layOutAt(width());
-    doc_->drawContents(&p, rect());
+    // Shown again as it was left, it copies what it drew then: laying out
+    // and drawing a page of text and pictures was most of showing it.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    const auto describe = [this](KeptPaint::Key& k) {
+        k << builds_ << qint64(doc_->revision()) << doc_->textWidth() << qint64(QGuiApplication::palette().cacheKey())
+          << QStringView(font().key()) << QStringView(doc_->defaultFont().key());
+    };
+    if (kept_.copied(this, device, offset, sharedPainter(), describe)) return;
+    {
+        QPainter p(this);
+        doc_->drawContents(&p, rect());
+    }
+    kept_.drawn();
+}
+
+void RichTextView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    kept_.shown();
+}
+
+void RichTextView::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Built ahead: the pixels its first paint keeps get their memory now.
+    if (hiddenAheadOfShowing(this)) kept_.makeRoom(this);
 }
 
 void RichTextView::resizeEvent(QResizeEvent* e) {

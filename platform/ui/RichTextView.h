@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/ui/KeptPaint.h"
+
 class QTextDocument;
 
 namespace ohm {
@@ -82,6 +84,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -99,6 +103,8 @@ private:
     QStringList imageNames_;  // by resource index
     int builtWidth_ = -1;     // the width the pictures were sized for
     mutable QHash<int, int> heights_;  // the document's height by width
+    int builds_ = 0;          // the document built anew so many times
+    KeptPaint kept_;
 };
 
 }  // namespace ohm

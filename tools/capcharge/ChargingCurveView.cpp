@@ -193,7 +193,7 @@ void ChargingCurveView::showEvent(QShowEvent* e) {
 void ChargingCurveView::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     // Built ahead: the pixels its first paint keeps get their memory now.
-    if (ohm::hiddenAheadOfShowing(this)) kept_.makeRoom(size());
+    if (ohm::hiddenAheadOfShowing(this)) kept_.makeRoom(this);
 }
 
 void ChargingCurveView::paintEvent(QPaintEvent* e) {

@@ -451,7 +451,7 @@ void NtcInrushGraphView::showEvent(QShowEvent* e) {
 void NtcInrushGraphView::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     // Built ahead: the pixels its first paint keeps get their memory now.
-    if (ohm::hiddenAheadOfShowing(this)) shownAgain_.makeRoom(size());
+    if (ohm::hiddenAheadOfShowing(this)) shownAgain_.makeRoom(this);
 }
 
 void NtcInrushGraphView::paintEvent(QPaintEvent*) {

@@ -108,7 +108,7 @@ void QuiescentGraphView::showEvent(QShowEvent* e) {
 void QuiescentGraphView::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     // Built ahead: the pixels its first paint keeps get their memory now.
-    if (ohm::hiddenAheadOfShowing(this)) kept_.makeRoom(size());
+    if (ohm::hiddenAheadOfShowing(this)) kept_.makeRoom(this);
 }
 
 void QuiescentGraphView::paintEvent(QPaintEvent*) {

@@ -28,7 +28,7 @@ struct Disc : QWidget {
     }
     void hideEvent(QHideEvent* e) override {
         QWidget::hideEvent(e);
-        if (hiddenAheadOfShowing(this)) kept.makeRoom(size());
+        if (hiddenAheadOfShowing(this)) kept.makeRoom(this);
     }
     void paintEvent(QPaintEvent*) override {
         QPoint offset;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPalette>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -10,6 +12,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/RichTextView.h"
+#include "SameFrame.h"
 #include "TempDataDir.h"
 
 using namespace ohm;
@@ -190,4 +193,47 @@ TEST(RichTextView, PicturesFollowTheWidthTheViewGets) {
             if (f.fragment().charFormat().isImageFormat()) shown = f.fragment().charFormat().toImageFormat().width();
     EXPECT_GE(shown, 340);
     EXPECT_LE(shown, 360);
+}
+
+// A text shown again looks as it did, and as one drawn anew after its text,
+// its width or the appearance changed while it was hidden.
+TEST(RichTextView, ShownAgainLooksAsDrawnAnew) {
+    test::TempDataDir data;
+    struct Page {
+        QWidget window;
+        RichTextView* view = new RichTextView(&window);
+        explicit Page(const QString& text) {
+            QPalette pal = window.palette();
+            pal.setColor(QPalette::Window, QColor(245, 245, 240));
+            window.setPalette(pal);
+            window.resize(320, 200);
+            view->setGeometry(10, 10, 300, 150);
+            view->setText(text);
+            window.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        QImage shown() { return test::shownIn(window, view); }
+    };
+    const QString one = "<title>Diodes</title> conduct <bold>one</bold> way", other = "<title>Zeners</title> hold a voltage";
+    Page page(one);
+    const QImage first = page.shown();
+    const auto again = [&](const std::function<void()>& change) {
+        page.view->hide();
+        page.shown();
+        change();
+        page.view->show();
+        return page.shown();
+    };
+    EXPECT_TRUE(again([] {}) == first);
+    EXPECT_TRUE(again([&] { page.view->setText(other); }) == Page(other).shown());
+    const QImage narrow = again([&] { page.view->resize(200, 150); });
+    Page fresh(other);
+    fresh.view->resize(200, 150);
+    EXPECT_TRUE(narrow == fresh.shown());
+    SettingsStore::standard().setBool(true, "UseDarkMode");
+    page.view->setText(one);
+    EXPECT_TRUE(again([] {}) == page.shown());
+    Page dark(one);
+    dark.view->resize(200, 150);
+    EXPECT_TRUE(page.shown() == dark.shown());
 }
