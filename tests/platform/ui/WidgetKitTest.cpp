@@ -43,6 +43,7 @@
 #include "platform/ui/ModalPopup.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TableView.h"
@@ -566,6 +567,57 @@ TEST(Controls, SegmentsBuiltAheadShowAsNewOnes) {
         change(ahead);
         change(made);
         EXPECT_EQ(ahead.pixels(), made.pixels());
+    }
+}
+
+// Widgets of one kind hiding ahead of their showing are each given, near the
+// others (sharing one ground painted for the first) or far from them, in a
+// container that paints or one that does not, the ground the window shows
+// under them once they show.
+TEST(Controls, GroundsAheadAreWhatTheWindowShowsUnderThem) {
+    struct Probe : QWidget {
+        using QWidget::QWidget;
+        std::optional<QImage> ahead;
+        void hideEvent(QHideEvent* e) override {
+            QWidget::hideEvent(e);
+            if (hiddenAheadOfShowing(this)) ahead = groundAhead(this);
+        }
+    };
+    ManyColourGround ground;
+    ground.resize(400, 300);
+    ground.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ground));
+    QCoreApplication::processEvents();
+    auto* screen = new QWidget(&ground);
+    screen->setGeometry(0, 0, 400, 300);
+    auto* painted = new QWidget(screen);
+    painted->setAutoFillBackground(true);
+    QPalette pal = painted->palette();
+    pal.setColor(QPalette::Window, QColor(40, 90, 160));
+    painted->setPalette(pal);
+    painted->setGeometry(200, 150, 180, 130);
+    const std::vector<std::pair<QWidget*, QRect>> places = {
+        {screen, {10, 10, 100, 20}}, {screen, {10, 40, 100, 20}}, {screen, {10, 250, 60, 20}},
+        {painted, {5, 5, 80, 20}},   {painted, {5, 40, 80, 20}},  {painted, {95, 12, 80, 30}},
+    };
+    std::vector<Probe*> probes;
+    for (const auto& [in, r] : places) {
+        probes.push_back(new Probe(in));
+        probes.back()->setGeometry(r);
+    }
+    screen->setUpdatesEnabled(false);
+    screen->show();
+    screen->hide();
+    screen->setUpdatesEnabled(true);
+    screen->show();
+    ground.update();
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    auto* image = dynamic_cast<QImage*>(ground.backingStore()->paintDevice());
+    ASSERT_NE(image, nullptr);
+    for (size_t i = 0; i < probes.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(probes[i]->ahead.has_value());
+        EXPECT_EQ(*probes[i]->ahead, image->copy(QRect(probes[i]->mapTo(&ground, QPoint()), probes[i]->size())));
     }
 }
 
