@@ -61,15 +61,17 @@ void OpenListScreenAgain(benchmark::State& state) {
 BENCHMARK(OpenListScreenAgain)->Arg(15)->Arg(19)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)
     ->Repetitions(3)->ReportAggregatesOnly(true);
 
+// Records are built as they are first read: the largest list, every record of it.
 void ParseLargestList(benchmark::State& state) {
     for (auto _ : state) {
         lists::clearListCache();
-        benchmark::DoNotOptimize(lists::loadList("74xxHCData").count());
+        benchmark::DoNotOptimize(lists::loadList("74xxHCData").column("Type").size());
     }
 }
 BENCHMARK(ParseLargestList)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// A screen's lists read from their files (parsed side by side), nothing kept.
+// A screen's lists read from their files (records built as a screen first
+// reads them), nothing kept.
 void LoadScreenListsCold(benchmark::State& state) {
     auto model = lists::makeModel(int(state.range(0)));
     for (auto _ : state) {
