@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -91,6 +92,7 @@ struct SharedGrounds {
     struct Layer {
         QRegion places;  // in the widget's coordinates
         QRect area;      // what `ground` covers
+        int members = 0;
         QImage ground;
     };
     QPointer<QWidget> root;
@@ -99,16 +101,30 @@ struct SharedGrounds {
     std::vector<const QWidget*> members;
     std::unordered_map<QWidget*, Layer> layers;  // kept in place as more are made
 
+    // Only the places are written and read: the rest of a layer's pixels,
+    // between places far apart, is never touched.
     const QImage& made(QWidget* a) {
         Layer& l = layers[a];
         if (!l.ground.isNull()) return l.ground;
         QWidget* below = a->isWindow() ? nullptr : lowestPaintingAbove(a);
-        if (below) {
-            const QImage& under = made(below);
-            l.ground = under.copy(QRect(a->mapTo(below, l.area.topLeft()) - layers.at(below).area.topLeft(), l.area.size()));
-        } else {
-            l.ground = QImage(l.area.size(), format);
-            l.ground.fill(0);
+        const QImage* under = below ? &made(below) : nullptr;
+        const QPoint from = below ? a->mapTo(below, QPoint()) - layers.at(below).area.topLeft() : QPoint();
+        // Standing on the same places, it paints on the pixels below, which
+        // nothing else asks for.
+        if (below && layers.at(below).members == l.members) {
+            l.ground = std::move(layers.at(below).ground);
+            a->render(&l.ground, QPoint(), l.places, QWidget::RenderFlags());
+            return l.ground;
+        }
+        l.ground = QImage(l.area.size(), format);
+        for (const QRect& r : l.places) {
+            const QRect at = r.translated(-l.area.topLeft());
+            const size_t bytes = size_t(r.width()) * 4;
+            for (int y = 0; y < r.height(); ++y) {
+                uchar* to = l.ground.scanLine(at.y() + y) + size_t(at.x()) * 4;
+                if (under) std::memcpy(to, under->constScanLine(from.y() + r.y() + y) + size_t(from.x() + r.x()) * 4, bytes);
+                else std::memset(to, 0, bytes);
+            }
         }
         a->render(&l.ground, QPoint(), l.places, a->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
         return l.ground;
@@ -150,8 +166,10 @@ void shareGrounds(SharedGrounds& g, QWidget* root, const QWidget* w, QImage::For
             whole = paintable(a).contains(QRect(c->mapTo(a, QPoint()), c->size()));
         if (!whole) continue;
         g.members.push_back(c);
-        for (QWidget* a = lowestPaintingAbove(c); a; a = a->isWindow() ? nullptr : lowestPaintingAbove(a))
+        for (QWidget* a = lowestPaintingAbove(c); a; a = a->isWindow() ? nullptr : lowestPaintingAbove(a)) {
             g.layers[a].places |= QRect(c->mapTo(a, QPoint()), c->size());
+            ++g.layers[a].members;
+        }
     }
     for (auto& [a, l] : g.layers) l.area = l.places.boundingRect();
     QMetaObject::invokeMethod(qApp, [] { sharedGrounds() = {}; }, Qt::QueuedConnection);

@@ -588,37 +588,41 @@ TEST(Controls, GroundsAheadAreWhatTheWindowShowsUnderThem) {
     ground.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ground));
     QCoreApplication::processEvents();
-    auto* screen = new QWidget(&ground);
-    screen->setGeometry(0, 0, 400, 300);
-    auto* painted = new QWidget(screen);
-    painted->setAutoFillBackground(true);
-    QPalette pal = painted->palette();
-    pal.setColor(QPalette::Window, QColor(40, 90, 160));
-    painted->setPalette(pal);
-    painted->setGeometry(200, 150, 180, 130);
-    const std::vector<std::pair<QWidget*, QRect>> places = {
-        {screen, {10, 10, 100, 20}}, {screen, {10, 40, 100, 20}}, {screen, {10, 250, 60, 20}},
-        {painted, {5, 5, 80, 20}},   {painted, {5, 40, 80, 20}},  {painted, {95, 12, 80, 30}},
+    // Places on the screen (null) or in a painted container on it.
+    const auto check = [&](const std::vector<std::pair<bool, QRect>>& places) {
+        auto* screen = new QWidget(&ground);
+        screen->setGeometry(0, 0, 400, 300);
+        auto* painted = new QWidget(screen);
+        painted->setAutoFillBackground(true);
+        QPalette pal = painted->palette();
+        pal.setColor(QPalette::Window, QColor(40, 90, 160));
+        painted->setPalette(pal);
+        painted->setGeometry(200, 150, 180, 130);
+        std::vector<Probe*> probes;
+        for (const auto& [inPainted, r] : places) {
+            probes.push_back(new Probe(inPainted ? painted : screen));
+            probes.back()->setGeometry(r);
+        }
+        screen->setUpdatesEnabled(false);
+        screen->show();
+        screen->hide();
+        screen->setUpdatesEnabled(true);
+        screen->show();
+        ground.update();
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        auto* image = dynamic_cast<QImage*>(ground.backingStore()->paintDevice());
+        ASSERT_NE(image, nullptr);
+        for (size_t i = 0; i < probes.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(probes[i]->ahead.has_value());
+            EXPECT_EQ(*probes[i]->ahead, image->copy(QRect(probes[i]->mapTo(&ground, QPoint()), probes[i]->size())));
+        }
+        delete screen;
     };
-    std::vector<Probe*> probes;
-    for (const auto& [in, r] : places) {
-        probes.push_back(new Probe(in));
-        probes.back()->setGeometry(r);
-    }
-    screen->setUpdatesEnabled(false);
-    screen->show();
-    screen->hide();
-    screen->setUpdatesEnabled(true);
-    screen->show();
-    ground.update();
-    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-    auto* image = dynamic_cast<QImage*>(ground.backingStore()->paintDevice());
-    ASSERT_NE(image, nullptr);
-    for (size_t i = 0; i < probes.size(); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(probes[i]->ahead.has_value());
-        EXPECT_EQ(*probes[i]->ahead, image->copy(QRect(probes[i]->mapTo(&ground, QPoint()), probes[i]->size())));
-    }
+    check({{false, {10, 10, 100, 20}}, {false, {10, 40, 100, 20}}, {false, {10, 250, 60, 20}},
+           {true, {5, 5, 80, 20}}, {true, {5, 40, 80, 20}}, {true, {95, 12, 80, 30}}});
+    // All of them in the painted container, which paints on what is below it.
+    check({{true, {5, 5, 80, 20}}, {true, {95, 90, 80, 30}}});
 }
 
 // A button on a ground of many colours, painted again as it was, checked,
