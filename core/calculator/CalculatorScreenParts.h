@@ -74,7 +74,7 @@ inline int columnGap() { return phonePage() ? 4 : 8; }
 // The grid of a group of the page's rows (see PageKit::addGroup), in a
 // widget of its own under `page`, spaced as the page's layout `v`.
 inline QGridLayout* rowGroup(QWidget* page, const QVBoxLayout* v) {
-    auto* grid = new QGridLayout(new QWidget(page));
+    auto* grid = new QGridLayout(ohm::PageKit::groundFillingGroup(page));
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(v->spacing());
     grid->setHorizontalSpacing(columnGap());

@@ -744,6 +744,34 @@ protected:
     }
 };
 
+}  // namespace
+
+namespace {
+// A group of rows on a page fills the ground between its widgets itself, on
+// the page's one colour: it then covers the page as one opaque rect, and a
+// widget shown, hidden or moved in it does not have Qt unite its many fields
+// and labels again into what covers the page, on each paint up to the window.
+class GroundFillingGroup : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const std::optional<QColor> ground = solidGround(this);
+        std::optional<ImageOps::WindowPixels> to;
+        if (ground && testAttribute(Qt::WA_OpaquePaintEvent)) {
+            QPoint offset;
+            QPaintDevice* device = redirected(&offset);
+            to = ImageOps::windowPixels(this, device, offset, sharedPainter());
+        }
+        ImageOps::standOnGround(this, e->region(), ground, to);
+    }
+};
+}  // namespace
+
+QWidget* groundFillingGroup(QWidget* page) { return new GroundFillingGroup(page); }
+
+namespace {
 class PageScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;

@@ -144,6 +144,10 @@ struct ScrollingPage {
     QVBoxLayout* rows = nullptr;
 };
 ScrollingPage scrollingPage(QWidget* owner, bool clicksKeepFocus);
+// A plain widget for a group of rows on `page` that fills the ground left
+// between its widgets itself where the ground is one opaque colour, and
+// stands opaque there (as the widgets on it do).
+QWidget* groundFillingGroup(QWidget* page);
 
 // A widget a layout moves is painted anew where it lands. Where the window's
 // pixels can be scrolled (under X) Qt copies an opaque widget's old pixels

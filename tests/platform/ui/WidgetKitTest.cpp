@@ -2354,6 +2354,64 @@ TEST(PageKit, AScrollingPageFillsItsGroundAsQtWould) {
     }
 }
 
+// A group of rows fills the ground between its widgets as the page under it
+// would: on one colour it stands opaque, and the window shows the same after
+// a line in it is hidden and another shown, and after the colour changed, as
+// a window made so; on a picture for its ground Qt fills it again.
+TEST(PageKit, AGroupOfRowsFillsTheGroundAsThePageWould) {
+    struct Owner {
+        QWidget window;
+        PageKit::ScrollingPage p = PageKit::scrollingPage(&window, false);
+        QWidget* group = PageKit::groundFillingGroup(p.page);
+        QLabel* lines[2];
+        explicit Owner(const QBrush& ground, int shownLine) {
+            window.resize(260, 220);
+            auto* grid = new QGridLayout(group);
+            auto* block = new QWidget;
+            block->setAutoFillBackground(true);
+            setGround(*block, Qt::darkRed);
+            block->setFixedSize(60, 40);
+            grid->addWidget(block, 0, 0);
+            grid->addWidget(new QLabel("Ground"), 0, 1);
+            for (int i = 0; i < 2; ++i) {
+                lines[i] = new QLabel(i == 0 ? "First line" : "Second line");
+                lines[i]->setVisible(i == shownLine);
+                grid->addWidget(lines[i], 1 + i, 0, 1, 2);
+            }
+            p.rows->addWidget(group);
+            setBrush(ground);
+            window.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        void setBrush(const QBrush& b) {
+            QPalette pal = p.page->palette();
+            pal.setBrush(QPalette::Window, b);
+            p.page->setPalette(pal);
+        }
+        QImage shown() {
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            return shownIn(window, p.page);
+        }
+    };
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::blue);
+    tile.setPixel(3, 3, qRgb(255, 255, 0));
+    for (const QBrush& ground : {QBrush(QColor(230, 240, 250)), QBrush(tile)}) {
+        SCOPED_TRACE(ground.style());
+        Owner own(QColor(250, 250, 240), 0);
+        own.shown();
+        EXPECT_TRUE(own.group->testAttribute(Qt::WA_OpaquePaintEvent));
+        own.lines[0]->hide();
+        own.lines[1]->show();
+        EXPECT_TRUE(own.shown() == Owner(QColor(250, 250, 240), 1).shown());
+        own.setBrush(ground);
+        const QImage changed = own.shown();
+        EXPECT_EQ(own.group->testAttribute(Qt::WA_OpaquePaintEvent), ground.style() == Qt::SolidPattern);
+        EXPECT_TRUE(changed == Owner(ground, 1).shown());
+        EXPECT_TRUE(changed == own.p.page->grab().toImage().convertToFormat(changed.format()));
+    }
+}
+
 // A line shown on one key and hidden on the next (a warning at the page's
 // foot) neither brings nor takes the scroll bar each time: the page keeps its
 // width, so nothing else is laid out or painted again, until the area itself
