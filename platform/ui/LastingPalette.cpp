@@ -98,6 +98,7 @@ protected:
     }
     void showEvent(QShowEvent* e) override {
         QScrollBar::showEvent(e);
+        ++shows_;
         showing_ = true;
     }
     // On a screen built ahead, the bar is drawn as the screen hides
@@ -115,8 +116,9 @@ protected:
 
 private:
     bool pressed_ = false;
-    // The next paint is the first since the bar was shown.
+    // The next paint is the first since the bar was shown; how often it was.
     bool showing_ = true;
+    int shows_ = 0;
     // The bar's own picture as it was last shown: a page shown again as it
     // was left shows its bar as it went, and the few pictures shared by all
     // bars are too few for a group's pages, each with its own length. Held by
@@ -136,7 +138,9 @@ private:
                        o.upsideDown, o.palette.cacheKey()};
     }
     bool paintKept() {
-        const bool showing = std::exchange(showing_, false);
+        // Shown again: the first showing of a new page's bar, as the page
+        // opens, is drawn by Qt straight into the window and keeps nothing.
+        const bool showing = std::exchange(showing_, false) && shows_ > 1;
         QStyleOptionSlider o;
         const std::optional<BarLook> look = lookNow(o);
         if (!look) return false;
@@ -144,7 +148,7 @@ private:
         const BarPictures::Kept* kept = own_ && own_->look == *look ? &*own_ : pictures.find(*look);
         if (!kept) {
             // A look is noted whoever draws it, and kept once seen twice; a
-            // bar's look as it shows is kept by the bar.
+            // bar's look as it shows again is kept by the bar.
             const bool seen = pictures.seenBefore(*look);
             if (!seen && !showing) return false;
             QImage picture = drawn(o, look->dpr);
