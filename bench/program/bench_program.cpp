@@ -209,14 +209,25 @@ struct Walk {
     // The longest the event loop was held by one screen built ahead: what a
     // key or a tap coming then waits at most.
     static inline std::vector<double> slices;
-    [[gnu::noinline]] static void pause(ohm::PadGroupHost* h) {
+    // The longest slices, with the subtool whose screen each built.
+    static inline std::vector<std::pair<double, std::string>> namedSlices;
+    using Entries = std::vector<const ohm::ScreenFactory::Entry*>;
+    [[gnu::noinline]] static void pause(ohm::PadGroupHost* h, const Entries& entries) {
         static const bool row = qEnvironmentVariable("OHM_PROGRAM_PACE") == QLatin1String("row");
         if (row) return;
         const auto until = Clock::now() + std::chrono::seconds(5);
         while (h->buildsAhead() && Clock::now() < until) {
+            std::vector<bool> had;
+            for (const auto* e : entries) had.push_back(h->screenInSlot(e->subtool) != nullptr);
             const double start = nowMs();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (const double t = nowMs() - start; t > 1) slices.push_back(t);
+            const double t = nowMs() - start;
+            if (t <= 1) continue;
+            slices.push_back(t);
+            std::string built = "?";
+            for (size_t k = 0; k < entries.size(); ++k)
+                if (!had[k] && h->screenInSlot(entries[k]->subtool)) built = bench::screenName(*entries[k]);
+            namedSlices.emplace_back(t, built);
         }
         settle();
     }
@@ -235,7 +246,7 @@ struct Walk {
             groupsMs.push_back(timedMs([&] { main->calcClicked(group); }));
             if (ohm::PadGroupHost* h = host(); h && entries.size() > 1) {
                 stripIn(h);
-                pause(h);
+                pause(h, entries);
                 // The subtool the host opened with was opened with the group.
                 const int opened = h->rememberedSubtool();
                 for (int pass = 0; pass < (qEnvironmentVariableIsSet("OHM_PROGRAM_PASSES") ? std::max(2, qEnvironmentVariableIntValue("OHM_PROGRAM_PASSES")) : 2); ++pass)
@@ -255,7 +266,7 @@ struct Walk {
                         }
                         (pass ? againMs : firstMs).push_back(t);
                         (pass ? worstAgain : worst).emplace_back(t, bench::screenName(*entries[k]));
-                        pause(h);
+                        pause(h, entries);
                     }
             }
             timedMs([&] { main->viewDone(); });
@@ -267,11 +278,21 @@ struct Walk {
         report("  built ahead", aheadMs, 10);
         report("  made at the tap", tapMs, 10);
         report("  one screen built ahead", slices, 16);
+        slowest(namedSlices, 16);
         slices.clear();
+        namedSlices.clear();
         std::printf("  pictures not decoded ahead: %llu, in %d openings\n", static_cast<unsigned long long>(pictures),
                     notAhead);
         report((l + " subtool again").c_str(), againMs, 5);
         slowest(worstAgain, 5);
+        // OHM_PROGRAM_EACH: every opening in the order taken, to compare builds screen by screen.
+        if (qEnvironmentVariableIsSet("OHM_PROGRAM_EACH")) {
+            for (const auto& [list, what] : {std::pair{&worst, "first"}, std::pair{&worstAgain, "again"}}) {
+                std::printf("  each %s:", what);
+                for (const auto& [t, name] : *list) std::printf(" %s %.2f", name.c_str(), t);
+                std::printf("\n");
+            }
+        }
     }
 
     static void slowest(std::vector<std::pair<double, std::string>> v, double goal) {
