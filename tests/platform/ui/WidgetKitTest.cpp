@@ -2306,39 +2306,53 @@ TEST(PageKit, APageThatFitsOnlyBesideItsScrollBarSettles) {
     EXPECT_EQ(page->width(), 300);
 }
 
+namespace {
+// A window of one scrolling page: the page's ground, and what the window shows of it.
+struct PageWindow {
+    QWidget window;
+    PageKit::ScrollingPage p = PageKit::scrollingPage(&window, false);
+    void setBrush(const QBrush& b) {
+        QPalette pal = p.page->palette();
+        pal.setBrush(QPalette::Window, b);
+        p.page->setPalette(pal);
+    }
+    QImage shown() {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+        return shownIn(window, p.page);
+    }
+    // An opaque widget of its own ground on the page.
+    static QWidget* block() {
+        auto* b = new QWidget;
+        b->setAutoFillBackground(true);
+        setGround(*b, Qt::darkRed);
+        b->setFixedSize(60, 40);
+        return b;
+    }
+    // A ground of one colour, and one of a picture.
+    static std::vector<QBrush> grounds() {
+        QImage tile(8, 8, QImage::Format_RGB32);
+        tile.fill(Qt::blue);
+        tile.setPixel(3, 3, qRgb(255, 255, 0));
+        return {QBrush(QColor(230, 240, 250)), QBrush(tile)};
+    }
+};
+}  // namespace
+
 // A scrolling page fills its own ground as Qt fills it: on its colour in
 // the window and in a grab, around an opaque widget and under a label, also
 // after its colour changed; on a picture for its ground Qt fills it again.
 TEST(PageKit, AScrollingPageFillsItsGroundAsQtWould) {
-    struct Owner {
-        QWidget window;
-        PageKit::ScrollingPage p = PageKit::scrollingPage(&window, false);
+    struct Owner : PageWindow {
         explicit Owner(const QBrush& ground) {
             window.resize(260, 200);
-            auto* block = new QWidget;
-            block->setAutoFillBackground(true);
-            setGround(*block, Qt::darkRed);
-            block->setFixedSize(60, 40);
-            p.rows->addWidget(block);
+            p.rows->addWidget(block());
             p.rows->addWidget(new QLabel("Ground"));
             setBrush(ground);
             window.show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         }
-        void setBrush(const QBrush& b) {
-            QPalette pal = p.page->palette();
-            pal.setBrush(QPalette::Window, b);
-            p.page->setPalette(pal);
-        }
-        QImage shown() {
-            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-            return shownIn(window, p.page);
-        }
     };
-    QImage tile(8, 8, QImage::Format_RGB32);
-    tile.fill(Qt::blue);
-    tile.setPixel(3, 3, qRgb(255, 255, 0));
-    for (const QBrush& ground : {QBrush(QColor(230, 240, 250)), QBrush(tile)}) {
+    for (const QBrush& ground : PageWindow::grounds()) {
         SCOPED_TRACE(ground.style());
         Owner own(QColor(250, 250, 240));
         const QImage first = own.shown();  // filled by Qt
@@ -2359,19 +2373,13 @@ TEST(PageKit, AScrollingPageFillsItsGroundAsQtWould) {
 // a line in it is hidden and another shown, and after the colour changed, as
 // a window made so; on a picture for its ground Qt fills it again.
 TEST(PageKit, AGroupOfRowsFillsTheGroundAsThePageWould) {
-    struct Owner {
-        QWidget window;
-        PageKit::ScrollingPage p = PageKit::scrollingPage(&window, false);
+    struct Owner : PageWindow {
         QWidget* group = PageKit::groundFillingGroup(p.page);
         QLabel* lines[2];
         explicit Owner(const QBrush& ground, int shownLine) {
             window.resize(260, 220);
             auto* grid = new QGridLayout(group);
-            auto* block = new QWidget;
-            block->setAutoFillBackground(true);
-            setGround(*block, Qt::darkRed);
-            block->setFixedSize(60, 40);
-            grid->addWidget(block, 0, 0);
+            grid->addWidget(block(), 0, 0);
             grid->addWidget(new QLabel("Ground"), 0, 1);
             for (int i = 0; i < 2; ++i) {
                 lines[i] = new QLabel(i == 0 ? "First line" : "Second line");
@@ -2383,20 +2391,8 @@ TEST(PageKit, AGroupOfRowsFillsTheGroundAsThePageWould) {
             window.show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         }
-        void setBrush(const QBrush& b) {
-            QPalette pal = p.page->palette();
-            pal.setBrush(QPalette::Window, b);
-            p.page->setPalette(pal);
-        }
-        QImage shown() {
-            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-            return shownIn(window, p.page);
-        }
     };
-    QImage tile(8, 8, QImage::Format_RGB32);
-    tile.fill(Qt::blue);
-    tile.setPixel(3, 3, qRgb(255, 255, 0));
-    for (const QBrush& ground : {QBrush(QColor(230, 240, 250)), QBrush(tile)}) {
+    for (const QBrush& ground : PageWindow::grounds()) {
         SCOPED_TRACE(ground.style());
         Owner own(QColor(250, 250, 240), 0);
         own.shown();
