@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 
@@ -49,7 +50,8 @@ bool KeptPaint::copied(const QWidget* w, QPaintDevice* redirected, const QPoint&
     return false;
 }
 
-void KeptPaint::makeRoom(const QWidget* w) {
+void KeptPaint::hidden(const QWidget* w) {
+    if (!hiddenAheadOfShowing(w)) return;
     const QSize size = w->size().boundedTo(w->window()->size());
     if (size.isEmpty() || room_.size() == size || (room_.isNull() && pixels_.size() == size)) return;
     room_ = QImage(size, QImage::Format_RGB32);

@@ -50,11 +50,11 @@ public:
     void drawn();
     // From the widget's show event: its next whole paint is kept.
     void shown() { keepNext_ = true; }
-    // On a screen built ahead, as it hides (hiddenAheadOfShowing): the room
-    // for the pixels its first paint keeps (as much of `w` as its window
-    // can show), taken from the system then, not page by page as that paint
-    // copies into it.
-    void makeRoom(const QWidget* w);
+    // From the widget's hide event: on a screen built ahead
+    // (hiddenAheadOfShowing), the room for the pixels its first paint keeps
+    // (as much of `w` as its window can show), taken from the system then,
+    // not page by page as that paint copies into it.
+    void hidden(const QWidget* w);
     bool holds() const { return !pixels_.isNull(); }
 
 private:

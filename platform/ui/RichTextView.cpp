@@ -19,7 +19,6 @@
 #include "platform/foundation/Resources.h"
 #include "platform/store/Settings.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 
@@ -400,8 +399,7 @@ void RichTextView::showEvent(QShowEvent* e) {
 
 void RichTextView::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    // Built ahead: the pixels its first paint keeps get their memory now.
-    if (hiddenAheadOfShowing(this)) kept_.makeRoom(this);
+    kept_.hidden(this);
 }
 
 void RichTextView::resizeEvent(QResizeEvent* e) {

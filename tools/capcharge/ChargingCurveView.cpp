@@ -13,7 +13,6 @@
 #include "core/values/ResultConvert.h"
 #include "core/values/ValueConvert.h"
 #include "platform/foundation/AppState.h"
-#include "platform/ui/BuiltAhead.h"
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/ui/PlainLines.h"
 #include "tools/capcharge/CapChargeTexts.h"
@@ -192,8 +191,7 @@ void ChargingCurveView::showEvent(QShowEvent* e) {
 
 void ChargingCurveView::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    // Built ahead: the pixels its first paint keeps get their memory now.
-    if (ohm::hiddenAheadOfShowing(this)) kept_.makeRoom(this);
+    kept_.hidden(this);
 }
 
 void ChargingCurveView::paintEvent(QPaintEvent* e) {

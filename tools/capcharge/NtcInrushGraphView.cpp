@@ -12,7 +12,6 @@
 
 #include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
-#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/PlainLines.h"
@@ -450,8 +449,7 @@ void NtcInrushGraphView::showEvent(QShowEvent* e) {
 
 void NtcInrushGraphView::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    // Built ahead: the pixels its first paint keeps get their memory now.
-    if (ohm::hiddenAheadOfShowing(this)) shownAgain_.makeRoom(this);
+    shownAgain_.hidden(this);
 }
 
 void NtcInrushGraphView::paintEvent(QPaintEvent*) {

@@ -8,7 +8,6 @@
 
 #include "core/calculator/CalculatorScreen.h"
 #include "platform/foundation/AppState.h"
-#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/PlainLines.h"
 #include "tools/capcharge/CapChargeTexts.h"
 
@@ -107,8 +106,7 @@ void QuiescentGraphView::showEvent(QShowEvent* e) {
 
 void QuiescentGraphView::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    // Built ahead: the pixels its first paint keeps get their memory now.
-    if (ohm::hiddenAheadOfShowing(this)) kept_.makeRoom(this);
+    kept_.hidden(this);
 }
 
 void QuiescentGraphView::paintEvent(QPaintEvent*) {

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "SameFrame.h"
-#include "platform/ui/BuiltAhead.h"
 #include "platform/ui/KeptPaint.h"
 
 namespace {
@@ -28,7 +27,7 @@ struct Disc : QWidget {
     }
     void hideEvent(QHideEvent* e) override {
         QWidget::hideEvent(e);
-        if (hiddenAheadOfShowing(this)) kept.makeRoom(this);
+        kept.hidden(this);
     }
     void paintEvent(QPaintEvent*) override {
         QPoint offset;
