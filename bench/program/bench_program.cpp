@@ -444,6 +444,12 @@ struct Walk {
         for (const auto& [m, name] : worst)
             if (m - floor > 0.2) std::printf(" %s %.3f", name.c_str(), m - floor);
         std::printf("\n");
+        // OHM_PROGRAM_EACH: every screen's key beyond the floor, slowest first.
+        if (qEnvironmentVariableIsSet("OHM_PROGRAM_EACH")) {
+            std::printf("  each key:");
+            for (const auto& [m, name] : worst) std::printf(" %s %.3f", name.c_str(), m - floor);
+            std::printf("\n");
+        }
     }
 
     void visit(const ohm::ScreenFactory::Entry& e) {
