@@ -295,21 +295,40 @@ bool TextField::paintShown() {
     // a screen between whole pixels it draws it as a line instead.
     const bool cursor = hasFocus() && !isReadOnly();
     if (cursor && devicePixelRatioF() != std::trunc(devicePixelRatioF())) return false;
+    const QRect r = *placedRect_;
+    // What the line edit placed last fit unscrolled: no text, this number,
+    // or another that fits (asked once).
+    const auto placedFit = [&] {
+        if (!placedFits_) {
+            if (placedText_ == text()) placedFits_ = true;
+            else {
+                const std::optional<NumberGlyphs> was = numberGlyphs(placedText_, font());
+                placedFits_ = was && qRound(was->width) + 1 <= r.width() - 4;
+            }
+        }
+        return *placedFits_;
+    };
+    // No text, and no placeholder or cursor in its place: the frame alone.
+    // A result that a key empties and fills again drew it through the line
+    // edit each time.
+    if (text().isEmpty()) {
+        if (cursor || !framedByStyle_ || composing_ || dragging_ || shownEnd_ < 0 || !placeholderText().isEmpty() || !placedFit())
+            return false;
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        if (const std::optional<ImageOps::WindowPixels> to = ImageOps::windowPixels(this, device, offset, sharedPainter()))
+            if (const std::optional<QColor> ground = frameGround(to->picture->devicePixelRatio())) {
+                frame_->drawOver(*to, size(), *ground, painting_.isEmpty() ? rect() : painting_);
+                return true;
+            }
+        QPainter p(this);
+        drawFrame(p);
+        return true;
+    }
     // Filled by numberAt: a run made empty first costs two allocations of its own.
     std::optional<NumberGlyphs> glyphs;
     const std::optional<QPointF> at = numberAt(glyphs);
-    if (!at) return false;
-    // What the line edit placed last fit unscrolled: no text, this number,
-    // or another that fits (asked once).
-    const QRect r = *placedRect_;
-    if (!placedFits_) {
-        if (placedText_ == text()) placedFits_ = true;
-        else {
-            const std::optional<NumberGlyphs> was = numberGlyphs(placedText_, font());
-            placedFits_ = was && qRound(was->width) + 1 <= r.width() - 4;
-        }
-    }
-    if (!*placedFits_) return false;
+    if (!at || !placedFit()) return false;
     // The line edit clips its text to its contents: a number whose line lies
     // within them inks nothing outside, clipped or not.
     const int top = qRound(at->y() - glyphs->ascent) + (qRound(glyphs->ascent) - numberAscent_);
