@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "LayoutRequests.h"
+#include "SameFrame.h"
 #include "ScreenHarness.h"
 #include "core/services/RetrieveStorageString.h"
+#include "platform/foundation/AppState.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/Slider.h"
@@ -75,8 +78,8 @@ TEST(MissingPartScreens, FirstVisitShowsTheExampleWithTheBuildableSide) {
         auto* s = openScreen(h, c.make);
         EXPECT_EQ(s->prefix(), c.prefix);
         expectShown(s, c.shown);
-        EXPECT_EQ(s->seriesWarning()->isVisibleTo(s), c.seriesWarns) << c.prefix;
-        EXPECT_EQ(s->parallelWarning()->isVisibleTo(s), !c.seriesWarns) << c.prefix;
+        EXPECT_EQ(ohm::test::readable(s->seriesWarning(), s), c.seriesWarns) << c.prefix;
+        EXPECT_EQ(ohm::test::readable(s->parallelWarning(), s), !c.seriesWarns) << c.prefix;
         // Neighbours from the preferred series (E12), kept as the screen's own choice.
         EXPECT_EQ(s->tLabel(1)->text(), "The next lower E12 series value");
         EXPECT_EQ(store().integerForKey(std::string(c.prefix) + "Picker"), 1);
@@ -93,16 +96,16 @@ TEST(MissingPartScreens, TheOtherSideAndItsWarning) {
     typeInto(h, s->textField(1), "68");
     typeInto(h, s->textField(2), "12");
     expectShown(s, {{{"14.57", "nF"}, {"12.0", "nF"}, {"15.0", "nF"}, {"", ""}, {"", ""}, {"", ""}}, {"17.65", "2.94", "", ""}});
-    EXPECT_FALSE(s->seriesWarning()->isVisibleTo(s));
-    EXPECT_TRUE(s->parallelWarning()->isVisibleTo(s));
+    EXPECT_FALSE(ohm::test::readable(s->seriesWarning(), s));
+    EXPECT_TRUE(ohm::test::readable(s->parallelWarning(), s));
     EXPECT_EQ(s->parallelWarning()->text(), "Ctotal must be greater than C1!");
     EXPECT_EQ(s->rLabel(1)->text(), "14.57 nF");
     EXPECT_EQ(s->rLabel(4)->text(), "");
 
     // Equal values: both capacitor circuits warn and every result is empty.
     typeInto(h, s->textField(2), "68");
-    EXPECT_TRUE(s->seriesWarning()->isVisibleTo(s));
-    EXPECT_TRUE(s->parallelWarning()->isVisibleTo(s));
+    EXPECT_TRUE(ohm::test::readable(s->seriesWarning(), s));
+    EXPECT_TRUE(ohm::test::readable(s->parallelWarning(), s));
     for (int t = 0; t < 10; ++t) EXPECT_EQ(s->resultTextField(t)->text(), "") << t;
 }
 
@@ -117,13 +120,13 @@ TEST(MissingPartScreens, ExactValuesAndEqualTotals) {
     // Rtot = R1: Rx 0 without neighbours or deviations; the parallel side warns.
     typeInto(h, s->textField(2), "1");
     expectShown(s, {{{"0.0", "Ω"}, {"", ""}, {"", ""}}, {"", ""}});
-    EXPECT_TRUE(s->parallelWarning()->isVisibleTo(s));
+    EXPECT_TRUE(ohm::test::readable(s->parallelWarning(), s));
     // R1 100 Ω, Rtot 50 Ω: the parallel Rx is 100 Ω, which is not its own neighbour.
     typeInto(h, s->textField(1), "100");
     typeInto(h, s->textField(2), "50");
     expectShown(s, {{{"", ""}, {"", ""}, {"", ""}, {"100.0", "Ω"}, {"82.0", "Ω"}, {"120.0", "Ω"}},
                     {"", "", "18.0", "20.0"}});
-    EXPECT_TRUE(s->seriesWarning()->isVisibleTo(s));
+    EXPECT_TRUE(ohm::test::readable(s->seriesWarning(), s));
 }
 
 TEST(MissingPartScreens, SeriesChoiceChangesOnlyNeighboursAndCaptions) {
@@ -177,4 +180,53 @@ TEST(MissingPartScreens, SavedCalculationBringsItsSeriesBack) {
     // 1 µF on an exact decade has neighbours, never 0: E96 976 nF.
     EXPECT_EQ(s->resultTextField(4)->text(), lower);
     EXPECT_EQ(lower, "976.0");
+}
+
+// Typed from 12 nF to 121 nF and back, the two circuits' warnings trade
+// places: on the pad beside the results without laying the page out or
+// moving a widget, and the results show as on a screen opened anew with the
+// same values; on a phone too, where the German warning takes two lines and
+// its row grows with it.
+TEST(MissingPartScreens, WarningsTradePlacesAsOnAScreenOpenedAnew) {
+    const std::string saved = ohm::AppState::languageCode();
+    for (const char* language : {"en", "de"})
+        for (const auto idiom : {ohm::Idiom::Pad, ohm::Idiom::Phone}) {
+            ohm::AppState::setLanguageCode(language);
+            const std::string at = std::string(language) + (idiom == ohm::Idiom::Pad ? " pad" : " phone");
+            ScreenHarness h(ScreenHarness::Mode::Mac, idiom);
+            auto* s = openScreen(h, make<Calc1ViewControllerSub15IPAD>());
+            QWidget* results = s->resultTextField(0)->parentWidget();
+            ohm::TextField* field = s->textField(1);
+            field->setFocus();
+            field->end(false);
+            h.settle();
+            const auto places = ohm::test::shownPlaces(results);
+            ohm::test::LayoutRequests requests;
+            results->installEventFilter(&requests);
+            for (int key = 0; key < 3; ++key) {
+                if (key % 2 == 0) QTest::keyClick(field, '1');
+                else QTest::keyClick(field, Qt::Key_Backspace);
+                h.settle();
+                const bool series = key % 2 == 1;
+                EXPECT_EQ(ohm::test::readable(s->seriesWarning(), s), series) << at << key;
+                EXPECT_EQ(ohm::test::readable(s->parallelWarning(), s), !series) << at << key;
+                if (idiom == ohm::Idiom::Pad) {
+                    EXPECT_EQ(ohm::test::shownPlaces(results), places) << at << key;
+                }
+            }
+            results->removeEventFilter(&requests);
+            if (idiom == ohm::Idiom::Pad) {
+                EXPECT_EQ(requests.laid, 0) << at;
+            }
+            // A phone's keyboard goes with the editing, over the results.
+            h.endEditing(field);
+            const QImage typed = ohm::test::shownIn(*h.window(), results);
+            const auto typedPlaces = ohm::test::shownPlaces(results);
+            s = static_cast<MissingPartScreen*>(h.restart());
+            ASSERT_EQ(s->textField(1)->text(), "121") << at;
+            results = s->resultTextField(0)->parentWidget();
+            EXPECT_TRUE(ohm::test::shownIn(*h.window(), results) == typed) << at;
+            EXPECT_EQ(ohm::test::shownPlaces(results), typedPlaces) << at;
+        }
+    ohm::AppState::setLanguageCode(saved);
 }

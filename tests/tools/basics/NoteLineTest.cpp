@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <vector>
 
+#include "LayoutRequests.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "tools/basics/NoteLine.h"
 
 namespace {
@@ -131,4 +135,108 @@ TEST(NoteLine, TellsTheWidgetAroundOnlyWhenThePageSizeChanges) {
     EXPECT_GT(requests.laid, 0);
     EXPECT_GT(after->y(), afterAt.y());
     outer.removeEventFilter(&requests);
+}
+
+namespace {
+
+// A grid whose first two rows each hold a label and, beside it, a wrapping
+// note across two columns the third row holds; the notes either placed in
+// their rows or plain labels shown and hidden.
+struct RowsPage {
+    QWidget page;
+    QGridLayout* grid = new QGridLayout(&page);
+    QLabel* beside[2];
+    ohm::WrapLabel* notes[2];
+    QLabel* edits[2];
+    bool inRows;
+
+    explicit RowsPage(bool inRows) : inRows(inRows) {
+        for (int row = 0; row < 2; ++row) {
+            beside[row] = new QLabel(QStringLiteral("beside"), &page);
+            beside[row]->setMinimumHeight(40);
+            grid->addWidget(beside[row], row, 0);
+            notes[row] = new ohm::WrapLabel(QStringLiteral("short note"));
+            if (inRows) {
+                grid->addItem(NoteLine::placeInRow(notes[row], &page), row, 1, 1, 2);
+            } else {
+                notes[row]->setParent(&page);
+                notes[row]->hide();
+                grid->addWidget(notes[row], row, 1, 1, 2);
+            }
+            edits[row] = new QLabel(QStringLiteral("below"), &page);
+            grid->addWidget(edits[row], 2, 1 + row);
+        }
+        page.resize(300, 300);
+        page.show();
+        QCoreApplication::sendPostedEvents();
+    }
+    void show(int row, bool shown) {
+        if (inRows) NoteLine::show(notes[row], shown);
+        else notes[row]->setVisible(shown);
+    }
+    std::vector<QRect> places() const {
+        std::vector<QRect> r{QRect(QPoint(), grid->sizeHint()), QRect(0, 0, page.width(), grid->heightForWidth(page.width()))};
+        for (int row = 0; row < 2; ++row) {
+            r.push_back(beside[row]->geometry());
+            r.push_back(edits[row]->geometry());
+            if (NoteLine::shown(notes[row])) r.push_back({notes[row]->mapTo(&page, QPoint()), notes[row]->size()});
+        }
+        return r;
+    }
+};
+
+void settle() {
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::sendPostedEvents();
+}
+
+}  // namespace
+
+// Notes in their rows trade places as plain labels shown and hidden would
+// lay out, in rows as tall as the labels beside them without a layout and
+// without moving a widget; a note taller than its row is laid out as it
+// would be. Not shown, a note is invisible and says nothing to a screen
+// reader, and never takes the focus.
+TEST(NoteLine, InARowTradesPlacesWithoutALayout) {
+    RowsPage plain(false), rows(true);
+    ohm::test::LayoutRequests requests;
+    rows.page.installEventFilter(&requests);
+    const auto moved = [&rows] {
+        return std::vector<QRect>{rows.notes[0]->parentWidget()->geometry(), rows.notes[1]->parentWidget()->geometry()};
+    };
+    const std::vector<QRect> boxes = [&] {
+        for (RowsPage* p : {&plain, &rows}) p->show(0, true);
+        settle();
+        return moved();
+    }();
+    requests.laid = 0;
+    for (const char* words : {"short note", "A note long enough to take many lines in its columns, and then some more lines again."}) {
+        for (RowsPage* p : {&plain, &rows})
+            for (QLabel* n : p->notes) n->setText(QString::fromLatin1(words));
+        settle();
+        const bool tall = rows.notes[0]->heightForWidth(rows.notes[0]->width()) > 40;
+        for (int key = 0; key < 4; ++key) {
+            const int on = (key + 1) % 2, off = key % 2;
+            requests.laid = 0;
+            for (RowsPage* p : {&plain, &rows}) {
+                p->show(off, false);
+                p->show(on, true);
+            }
+            settle();
+            EXPECT_EQ(rows.places(), plain.places()) << words << key;
+            for (int n = 0; n < 2; ++n) {
+                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(rows.notes[n]);
+                ASSERT_NE(read, nullptr);
+                EXPECT_EQ(read->state().invisible, n != on) << key;
+                EXPECT_EQ(read->text(QAccessible::Name), n == on ? rows.notes[n]->text() : QString()) << key;
+                EXPECT_EQ(NoteLine::shown(rows.notes[n]), n == on);
+            }
+            if (!tall) {
+                EXPECT_EQ(requests.laid, 0) << key;
+                EXPECT_EQ(moved(), boxes) << key;
+            }
+        }
+    }
+    // Tabs and clicks go past the notes.
+    for (QLabel* n : rows.notes) EXPECT_EQ(n->focusPolicy(), Qt::NoFocus);
+    rows.page.removeEventFilter(&requests);
 }

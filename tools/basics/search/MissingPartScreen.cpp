@@ -132,7 +132,7 @@ void MissingPartScreen::buildOwnWidgets() {
         auto* l = new ohm::WrapLabel(warningFor(missing_.component, side == 0).text(), parent);
         l->setObjectName(side == 0 ? "seriesWarning" : "parallelWarning");
         l->setStyleSheet("color: red;");
-        ResultGrid::add(*this, NoteLine::place(l, parent), top + 1, 3, 3);
+        ResultGrid::add(*this, NoteLine::placeInRow(l, parent), top + 1, 3, 3);
         warnings_[side] = l;
         QPushButton* button = choiceButton();
         if (side == 1 && button) {
