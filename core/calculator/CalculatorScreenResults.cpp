@@ -63,9 +63,10 @@ void CalculatorScreen::setResults(std::span<const ShownResult> results) {
 void CalculatorScreen::setResultText(int t, const QString& text) {
     if (t < 0 || t >= int(results_.size())) return;
     // Emptied: beside it the unit of no value, as for a result without one.
-    if (auto& r = *results_[size_t(t)]; text.isEmpty() && r.unit && shownUnitId(t) == 0 &&
-                                        unitListFor(r.decl.quantity).value(0) == QLatin1String("Auto"))
-        ohm::PageKit::setTextInPlace(r.unit, autoUnitFor(r.decl.quantity, 0));
+    if (auto& r = *results_[size_t(t)]; text.isEmpty() && r.unit && shownUnitId(t) == 0) {
+        const auto units = Quantities::resultUnits(r.decl.quantity);
+        if (!units.empty() && units.front() == "Auto") ohm::PageKit::setTextInPlace(r.unit, autoUnitFor(r.decl.quantity, 0));
+    }
     calcscreen::showText(results_[size_t(t)]->text, text);
     results_[size_t(t)]->warning = nullptr;
     results_[size_t(t)]->value = std::numeric_limits<double>::quiet_NaN();

@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPicture>
+#include <QPixmap>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
@@ -240,9 +243,17 @@ void MeasuredLabel::paintEvent(QPaintEvent* e) {
     } else {
         to = standOnGround(e);
     }
-    if (!faded_ && !paintRich(e) && !paintPlain(e->rect(), to ? &*to : nullptr)) QLabel::paintEvent(e);
+    if (!faded_ && !drawsNothing() && !paintRich(e) && !paintPlain(e->rect(), to ? &*to : nullptr)) QLabel::paintEvent(e);
     sized_.reset();
     sizedAt_.clear();
+}
+
+// No text, picture or frame, nor a sheet that may draw a box: QLabel's paint
+// of it set a painter up for nothing (a value over a drawing emptied on most
+// keys).
+bool MeasuredLabel::drawsNothing() const {
+    return text().isEmpty() && frameShape() == QFrame::NoFrame && !movie() && pixmap().isNull() && picture().isNull() &&
+           !style()->inherits("QStyleSheetStyle");
 }
 
 void MeasuredLabel::setFaded(bool faded) {

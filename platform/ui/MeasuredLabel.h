@@ -91,6 +91,7 @@ private:
     // The lines that show in `exposed`, into the window's pixels `to` where the ground went there.
     bool paintPlain(const QRect& exposed, const ImageOps::WindowPixels* to = nullptr);
     bool paintsPlain();  // whether paintPlain draws it, not QLabel
+    bool drawsNothing() const;  // whether QLabel's paint of it would draw nothing
     void plainMasksAhead();  // the glyph masks paintPlain's blend takes
     std::optional<bool> lookPlain_;  // its style, sheet and font let it
     bool inPlainLines() const;  // whether its text is laid out as plain lines

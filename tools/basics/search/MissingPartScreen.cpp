@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVarLengthArray>
 #include <string>
 
 #include "platform/foundation/DeviceProfile.h"
@@ -165,33 +166,37 @@ void MissingPartScreen::doCalculation() {
     // For capacitors the series circuit adds reciprocals; for R and L it adds values.
     const bool capacitor = missing_.component == Component::Capacitor;
     const TargetSearch::MissingSide* sides[2] = {capacitor ? &m.reciprocal : &m.sum, capacitor ? &m.sum : &m.reciprocal};
+    // All ten results set together; no value shows as an empty field.
+    QVarLengthArray<ShownResult, 10> shown;
+    const auto none = [&shown](int t) { shown.push_back({t}); };
     for (int side = 0; side < 2; ++side) {
         const auto& s = *sides[side];
         const int first = side == 0 ? kSeriesX : kParallelX;
         const int dev = kDeviation + 2 * side;
         if (warnings_[side]) NoteLine::show(warnings_[side], !s.buildable);
         if (!s.buildable) {
-            for (int t : {first, first + 1, first + 2, dev, dev + 1}) setResultText(t, QString());
+            for (int t : {first, first + 1, first + 2, dev, dev + 1}) none(t);
             continue;
         }
         // A series value past the largest double is no "∞": it has none here.
         using Domain::finiteOrBeyond;
-        setResult(first, s.value);
+        shown.push_back({first, s.value});
         const auto& n = s.neighbours;
-        if (n.lower > 0) setResult(first + 1, n.lower); else setResultText(first + 1, QString());
-        if (n.higher > 0) setResult(first + 2, finiteOrBeyond(n.higher)); else setResultText(first + 2, QString());
-        if (n.lowerDeviation) setResult(dev, *n.lowerDeviation); else setResultText(dev, QString());
-        if (n.higherDeviation) setResult(dev + 1, finiteOrBeyond(*n.higherDeviation));
-        else setResultText(dev + 1, QString());
+        if (n.lower > 0) shown.push_back({first + 1, n.lower}); else none(first + 1);
+        if (n.higher > 0) shown.push_back({first + 2, finiteOrBeyond(n.higher)}); else none(first + 2);
+        if (n.lowerDeviation) shown.push_back({dev, *n.lowerDeviation}); else none(dev);
+        if (n.higherDeviation) shown.push_back({dev + 1, finiteOrBeyond(*n.higherDeviation)});
+        else none(dev + 1);
     }
-    auto shown = [this](int t) {
+    setResults(shown);
+    auto shownWithUnit = [this](int t) {
         const QString text = resultTextField(t)->text();
         return text.isEmpty() ? QString() : text + " " + resultUnitButton(t)->text();
     };
     setRLabel(0, repeatText(1));
-    setRLabel(1, shown(kSeriesX));
+    setRLabel(1, shownWithUnit(kSeriesX));
     setRLabel(2, repeatText(2));
     setRLabel(3, repeatText(1));
-    setRLabel(4, shown(kParallelX));
+    setRLabel(4, shownWithUnit(kParallelX));
     setRLabel(5, repeatText(2));
 }
