@@ -436,6 +436,7 @@ struct Walk {
                     floorKeys.size(), floorAtStart);
         report("screen's median key", medians, 0.2 + floor);
         report("  beyond the floor", beyond, 0.2);
+        const auto typed = worst;
         std::sort(worst.rbegin(), worst.rend());
         std::printf("  slowest:");
         for (size_t i = 0; i < std::min<size_t>(6, worst.size()); ++i)
@@ -444,10 +445,10 @@ struct Walk {
         for (const auto& [m, name] : worst)
             if (m - floor > 0.2) std::printf(" %s %.3f", name.c_str(), m - floor);
         std::printf("\n");
-        // OHM_PROGRAM_EACH: every screen's key beyond the floor, slowest first.
+        // OHM_PROGRAM_EACH: every screen's key beyond the floor, in the order typed.
         if (qEnvironmentVariableIsSet("OHM_PROGRAM_EACH")) {
             std::printf("  each key:");
-            for (const auto& [m, name] : worst) std::printf(" %s %.3f", name.c_str(), m - floor);
+            for (const auto& [m, name] : typed) std::printf(" %s %.3f", name.c_str(), m - floor);
             std::printf("\n");
         }
     }
