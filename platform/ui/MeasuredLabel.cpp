@@ -261,12 +261,12 @@ void MeasuredLabel::setFaded(bool faded) {
     faded_ = faded;
     // Only where its text paints: around it the label shows the same ground
     // either way, and a line as wide as the page had the page painted under
-    // all of it with every fade.
-    if (const QRect span = textSpan(); !span.isEmpty()) return update(span);
+    // all of it with every fade. In a report, in the page's order with the rest.
+    if (const QRect span = textSpan(); !span.isEmpty()) return PageKit::repaint(this, span);
     if (const std::optional<PaintedLines> lines = paintedLines()) {
         QRegion inked;
         for (const QRectF& box : lines->boxes) inked += inkAround(box);
-        return update(inked);
+        return PageKit::repaint(this, inked);
     }
     update();
 }

@@ -236,6 +236,21 @@ TEST(NoteLine, InARowTradesPlacesWithoutALayout) {
             }
         }
     }
+    // Narrower and wider after notes traded without a layout: laid out as
+    // the plain labels are.
+    for (RowsPage* p : {&plain, &rows})
+        for (QLabel* n : p->notes) n->setText(QStringLiteral("short note"));
+    settle();
+    for (int width : {120, 300}) {
+        for (RowsPage* p : {&plain, &rows}) {
+            p->show(1, false);
+            p->show(0, true);
+        }
+        settle();
+        for (RowsPage* p : {&plain, &rows}) p->page.resize(width, 300);
+        settle();
+        EXPECT_EQ(rows.places(), plain.places()) << width;
+    }
     // Tabs and clicks go past the notes.
     for (QLabel* n : rows.notes) EXPECT_EQ(n->focusPolicy(), Qt::NoFocus);
     rows.page.removeEventFilter(&requests);
