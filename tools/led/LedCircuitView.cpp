@@ -282,8 +282,12 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     };
     std::vector<Drawn> drawn(elements_.size());
     std::vector<QRect> inked, laid;
+    // An element clear of the paint's part is not drawn, and what it
+    // overlaps of another lies outside that part: both left out.
+    const QRect bound = dirty.boundingRect();
     for (size_t i = 0; i < elements_.size(); ++i) {
         const Element& e = elements_[i];
+        if (!e.extent.intersects(bound)) continue;
         if (e.picture.isEmpty()) {
             inked.push_back(e.extent);
             continue;
@@ -329,7 +333,8 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
         for (size_t i = 0; i < elements_.size(); ++i) {
             const Element& e = elements_[i];
             const Drawn& d = drawn[i];
-            if (e.picture.isEmpty() || !d.scaled || d.scaled->image.isNull() || !dirty.intersects(e.extent)) {
+            if (!dirty.intersects(e.extent)) continue;
+            if (e.picture.isEmpty() || !d.scaled || d.scaled->image.isNull()) {
                 toPainter.push_back(e.extent);
                 continue;
             }
@@ -350,23 +355,30 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
             straight[i] = true;
         }
     }
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Begun only for what is left to it: a strip a bar left is often all
+    // ground and laid LEDs.
+    std::optional<QPainter> painter;
+    const auto p = [&]() -> QPainter& {
+        if (!painter) {
+            painter.emplace(this);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->setFont(labelFont());
+            painter->setPen(dark_ ? Qt::white : Qt::black);
+        }
+        return *painter;
+    };
     if (!to)
-        for (const QRect& r : bare) p.fillRect(r, ground);
-    if (elements_.empty()) return;
-    p.setFont(labelFont());
-    p.setPen(dark_ ? Qt::white : Qt::black);
+        for (const QRect& r : bare) p().fillRect(r, ground);
     for (size_t i = 0; i < elements_.size(); ++i) {
         const Element& e = elements_[i];
         if (!dirty.intersects(e.extent)) continue;
         if (e.picture.isEmpty()) {
-            ohm::drawPlainText(p, e.frame, kTextFlags, e.text);
+            ohm::drawPlainText(p(), e.frame, kTextFlags, e.text);
             continue;
         }
         const Drawn& d = drawn[i];
         if (!d.scaled || d.scaled->image.isNull() || (to && straight[i])) continue;
-        if (!d.laid.isEmpty()) p.drawImage(d.laid.topLeft(), laidOn(*d.scaled, groundColour));
-        else p.drawImage(e.frame, d.scaled->image);
+        if (!d.laid.isEmpty()) p().drawImage(d.laid.topLeft(), laidOn(*d.scaled, groundColour));
+        else p().drawImage(e.frame, d.scaled->image);
     }
 }
