@@ -80,6 +80,16 @@ class LastingScrollBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
 
+    // Its area asks it several times as it places its bars, each a style
+    // option built and measured: kept while the style and font are.
+    QSize sizeHint() const override {
+        if (!hint_ || hint_->style != style() || hint_->orientation != orientation()) {
+            const QSize size = QScrollBar::sizeHint();
+            hint_ = Hint{style(), orientation(), size};
+        }
+        return hint_->size;
+    }
+
 protected:
     void initStyleOption(QStyleOptionSlider* o) const override {
         QScrollBar::initStyleOption(o);
@@ -101,6 +111,11 @@ protected:
         ++shows_;
         showing_ = true;
     }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
+            hint_.reset();
+        QScrollBar::changeEvent(e);
+    }
     // On a screen built ahead, the bar is drawn as the screen hides
     // unpainted, for its first paint: drawn there by Qt, a tall bar's groove
     // went to Qt's threads and back, most of the paint of a long page's first
@@ -115,6 +130,12 @@ protected:
     }
 
 private:
+    struct Hint {
+        const QStyle* style;
+        Qt::Orientation orientation;
+        QSize size;
+    };
+    mutable std::optional<Hint> hint_;
     bool pressed_ = false;
     // The next paint is the first since the bar was shown; how often it was.
     bool showing_ = true;

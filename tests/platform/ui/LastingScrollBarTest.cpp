@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -85,5 +86,34 @@ TEST(LastingScrollBar, ShownAgainShowsItsLookOfNowInTheWindow) {
         const QImage want = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(got, want) << "step " << k;
         ++k;
+    }
+}
+
+// Its size is Qt's own bar's, through another style or font set on it: what
+// it measured before is not kept past them.
+TEST(LastingScrollBar, MeasuresAsQtsOwnBarThroughStyleAndFont) {
+    struct Wider : QProxyStyle {
+        int extent;
+        explicit Wider(int e) : extent(e) {}
+        int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+            return m == PM_ScrollBarExtent ? extent : QProxyStyle::pixelMetric(m, o, w);
+        }
+    };
+    Wider wide(31), wider(47);
+    for (const Qt::Orientation o : {Qt::Vertical, Qt::Horizontal}) {
+        std::unique_ptr<QScrollBar> lasting(ohm::lastingScrollBar(o));
+        QScrollBar plain(o);
+        EXPECT_EQ(lasting->sizeHint(), plain.sizeHint());
+        for (QStyle* s : {static_cast<QStyle*>(&wide), static_cast<QStyle*>(&wider)}) {
+            lasting->setStyle(s);
+            plain.setStyle(s);
+            EXPECT_EQ(lasting->sizeHint(), plain.sizeHint());
+            EXPECT_EQ(lasting->sizeHint(), plain.sizeHint());  // asked again, as kept
+        }
+        QFont big = plain.font();
+        big.setPixelSize(40);
+        lasting->setFont(big);
+        plain.setFont(big);
+        EXPECT_EQ(lasting->sizeHint(), plain.sizeHint());
     }
 }
