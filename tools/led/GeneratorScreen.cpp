@@ -56,6 +56,20 @@ QString twoDecimals(double v, Quantity q) {
 QString ohms(double v) { return twoDecimals(v, Quantity::Resistance); }
 QString watts(double v) { return twoDecimals(v, Quantity::Power); }
 
+// Without a frame, the area draws nothing of its own but the corner between
+// two bars: its paint, each time one bar traded places with the other,
+// began a painter on the window for nothing.
+class CornerOnly : public QObject {
+public:
+    explicit CornerOnly(QScrollArea* area) : QObject(area) { area->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        const auto* area = static_cast<const QScrollArea*>(watched);
+        return area->frameShape() == QFrame::NoFrame &&
+               !(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+    }
+};
+
 }  // namespace
 
 Calc10ViewControllerSub6IPAD::Calc10ViewControllerSub6IPAD(QWidget* parent) : CalculatorScreen(declare(), parent) {}
@@ -132,6 +146,7 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     // repaints is the strip a bar leaves, not the whole area.
     scroll->viewport()->setAttribute(Qt::WA_StaticContents);
     ohm::PageKit::stepByLines(scroll);
+    new CornerOnly(scroll);
     area->addWidget(scroll);
 
     loadScreenKeys();

@@ -177,6 +177,37 @@ TEST(LedGenerator, NewValuesRepaintTheirLabelsOnly) {
     }
 }
 
+// The area without a frame paints nothing of its own while its bars trade
+// places, nor where both show: the window shows what the area draws afresh.
+TEST(LedGenerator, AreaShowsWhatItDrawsAfreshAsItsBarsTrade) {
+    ScreenHarness h;
+    auto* s = h.open<Screen>();
+    auto* area = qobject_cast<QAbstractScrollArea*>(s->scrollView()->parentWidget()->parentWidget());
+    ASSERT_TRUE(area);
+    QWidget* window = s->window();
+    window->show();
+    ohm::TextField* supply = s->textField(1);
+    retype(h, supply, "12");
+    supply->setFocus();
+    supply->end(false);
+    h.settle();
+    const auto same = [&] {
+        return ohm::test::shownIn(*window, area).convertToFormat(QImage::Format_RGB32) ==
+               area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (int key = 0; key < 3; ++key) {
+        QTest::keyClick(supply, key % 2 ? Qt::Key_Backspace : Qt::Key_1);
+        EXPECT_TRUE(same()) << key;
+    }
+    // 24 V, sixty LEDs: four strings of thirteen and one of eight, wider
+    // and taller than the area.
+    retype(h, supply, "24");
+    h.moveSlider(s->Calc10Slider01(), 60);
+    h.settle();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(same());
+}
+
 // One plan after another on a shown view, which keeps its pixels as it is
 // resized: what the paints leave is the new plan drawn afresh, an element
 // of the old plan only gone where the new one has nothing.
