@@ -383,7 +383,9 @@ void setTextsInPlace(std::span<const LabelText> texts) {
 void setTextInPlace(QAbstractButton* button, const QString& text) {
     if (button->text() == text) return;
     auto* kept = dynamic_cast<KeptFrameButton*>(button);
-    if (!kept || !button->isVisible() || !button->updatesEnabled()) return setInPlace(button, text);
+    // Scrolled out of the page's view, it paints nothing: where its title
+    // inks is work for nothing.
+    if (!kept || !button->isVisible() || !button->updatesEnabled() || !withinView(button)) return setInPlace(button, text);
     const bool wide = button->width() > 8 * button->height();
     const QRect span = wide ? kept->titleSpan() : QRect();
     const std::optional<QRect> ink = wide ? std::nullopt : kept->titleInk(text);

@@ -1414,6 +1414,33 @@ TEST(KeptFrameButton, ANewTitleInPlaceShowsAsAWholeRepaint) {
     }
 }
 
+// A title set in place while its button is scrolled out of the page's view
+// shows, once scrolled back, as a whole repaint does.
+TEST(KeptFrameButton, ANewTitleOutOfViewShowsOnceScrolledBack) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* area = new QScrollArea(&window);
+    area->setGeometry(0, 0, 200, 100);
+    auto* page = new QWidget;
+    page->resize(180, 400);
+    auto* unit = new KeptFrameButton(page);
+    unit->setGeometry(10, 300, 72, 25);
+    unit->setText(QStringLiteral("Ω"));
+    area->setWidget(page);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QScrollBar* bar = area->verticalScrollBar();
+    for (const char* t : {"kΩ", "", "MΩ"}) {
+        bar->setValue(0);
+        shownIn(window, area);
+        PageKit::setTextInPlace(unit, QString::fromUtf8(t));
+        bar->setValue(bar->maximum());
+        const QImage shown = shownIn(window, unit);
+        unit->repaint();
+        EXPECT_EQ(shown, shownIn(window, unit)) << t;
+    }
+}
+
 // Where a title inks is the same whether the button has painted itself (its
 // contents rect then kept) or not, for a sheet and the plain style.
 TEST(KeptFrameButton, ItsTitleInksAlikeBeforeAndAfterAPaint) {
