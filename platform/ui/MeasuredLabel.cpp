@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPixmap>
-#include <QStyle>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
