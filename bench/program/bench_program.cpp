@@ -9,8 +9,10 @@
 //           language and an appearance switch;
 //   keys    a digit and a backspace typed into each screen's first field,
 //           beside a bare line edit's key in a window of its own (the floor),
-//           typed into at the start and before each group; each screen's
-//           keys once the fades it started as it showed have ended;
+//           typed into at the start, before each group and just before
+//           and after each screen's keys (each screen is also given beyond
+//           that floor beside it); each screen's keys once the fades it
+//           started as it showed have ended;
 //   growth  live heap over 100 cycles of 20 screens opened and closed.
 // OHM_PROGRAM_GROUP=N opens only group N, and OHM_PROGRAM_PASSES=K chooses
 // its subtools again K-1 times (for a profile of screens shown again).
@@ -400,11 +402,12 @@ struct Walk {
             floorKeys.insert(floorKeys.end(), v.begin(), v.end());
             window->activateWindow();
             settle();
+            return v;
         };
         typeFloor(40);
         const double floorAtStart = median(floorKeys);
-        std::vector<double> medians;
-        std::vector<std::pair<double, std::string>> worst;
+        std::vector<double> medians, besides;
+        std::vector<std::pair<double, std::string>> worst, worstBeside;
         for (const auto& [group, entries] : groups()) {
             if (std::none_of(entries.begin(), entries.end(), [](auto* e) { return picked(bench::screenName(*e)); })) continue;
             typeFloor(10);
@@ -422,9 +425,24 @@ struct Walk {
                 fadesDone(screen);
                 ohm::TextField* f = firstInput(screen);
                 if (!f) continue;
-                const double m = median(typeInto(f, keysEach));
+                // The floor typed just before and after the screen's keys as
+                // well: the machine's load drifts over seconds, and a whole
+                // group's keys can meet a slower stretch than the run's floor.
+                auto nearby = typeFloor(10);
+                const auto raw = typeInto(f, keysEach);
+                // OHM_PROGRAM_RAW: each key's time, to see a level change within a screen's keys.
+                if (qEnvironmentVariableIsSet("OHM_PROGRAM_RAW")) {
+                    std::printf("raw %s:", bench::screenName(*entries[k]).c_str());
+                    for (double r : raw) std::printf(" %.3f", r);
+                    std::printf("\n");
+                }
+                const double m = median(raw);
+                const auto after = typeFloor(10);
+                nearby.insert(nearby.end(), after.begin(), after.end());
                 medians.push_back(m);
+                besides.push_back(m - median(nearby));
                 worst.emplace_back(m, bench::screenName(*entries[k]));
+                worstBeside.emplace_back(besides.back(), bench::screenName(*entries[k]));
             }
             main->viewDone();
             settle();
@@ -445,10 +463,19 @@ struct Walk {
         for (const auto& [m, name] : worst)
             if (m - floor > 0.2) std::printf(" %s %.3f", name.c_str(), m - floor);
         std::printf("\n");
+        report("  beyond the floor typed beside it", besides, 0.2);
+        const auto typedBeside = worstBeside;
+        std::sort(worstBeside.rbegin(), worstBeside.rend());
+        std::printf("  over the goal (beside it):");
+        for (const auto& [b, name] : worstBeside)
+            if (b > 0.2) std::printf(" %s %.3f", name.c_str(), b);
+        std::printf("\n");
         // OHM_PROGRAM_EACH: every screen's key beyond the floor, in the order typed.
         if (qEnvironmentVariableIsSet("OHM_PROGRAM_EACH")) {
             std::printf("  each key:");
             for (const auto& [m, name] : typed) std::printf(" %s %.3f", name.c_str(), m - floor);
+            std::printf("\n  each key beside:");
+            for (const auto& [b, name] : typedBeside) std::printf(" %s %.3f", name.c_str(), b);
             std::printf("\n");
         }
     }
