@@ -44,6 +44,7 @@
 #include "platform/ui/PageKit.h"
 #include "platform/ui/Popover.h"
 #include "platform/ui/BuiltAhead.h"
+#include "platform/ui/FitPicture.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TableView.h"
@@ -925,6 +926,82 @@ TEST(Animations, FadesFasterThanTheLoopLeaveOneRunning) {
     ScreenTimer::advance(600);
     EXPECT_EQ(done, 1);
     EXPECT_NEAR(effect->opacity(), 0, 1e-9);  // the last one: 1 -> 0
+}
+
+// A fading picture is drawn at its opacity straight onto the page, without
+// the label's own paint, and shows as under Qt's opacity effect: at any
+// opacity, placed off the label's corner, after a new drawing mid-fade. A
+// label with more than its pixmap (a part placed over it, disabled) is drawn
+// by the effect as Qt draws it.
+TEST(Animations, AFadingPictureShowsAsUnderQtsEffect) {
+    const auto drawing = [](QColor ink) {
+        QImage img(61, 37, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ink, 2.5));
+        p.setBrush(QColor(30, 90, 200, 120));
+        p.drawEllipse(QRectF(3.5, 2.25, 50, 31));
+        p.drawLine(QPointF(0, 36), QPointF(60, 4));
+        return img;
+    };
+    struct PaintsOfItsOwn : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override { return n += e->type() == QEvent::Paint, false; }
+    };
+    struct Case {
+        const char* what;
+        double opacity;
+        std::function<void(QLabel&)> setUp, whileShown;
+        bool straight;
+    };
+    const std::vector<Case> cases = {
+        {"a quarter", 0.25, {}, {}, true},
+        {"most of the way", 0.771, {}, {}, true},
+        {"centred in a larger label", 0.5, [](QLabel& l) { l.setFixedSize(90, 60); }, {}, true},
+        {"a new drawing mid-fade", 0.6, {},
+         [&](QLabel& l) { static_cast<FitPicture&>(l).setImage(drawing(QColor(20, 160, 60))); }, true},
+        {"with a part placed over it", 0.5,
+         [](QLabel& l) {
+             QPixmap lit(8, 8);
+             lit.fill(QColor(250, 40, 40));
+             auto* led = new QLabel;
+             led->setPixmap(lit);
+             led->setFixedSize(8, 8);
+             static_cast<FitPicture&>(l).place(led, 0.5, 0.5);
+         },
+         {}, false},
+        {"disabled", 0.5, [](QLabel& l) { l.setEnabled(false); }, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.setPalette(QColor(235, 225, 205));
+        window.resize(220, 90);
+        FitPicture* shown[2];
+        for (int k = 0; k < 2; ++k) {
+            shown[k] = new FitPicture(&window);
+            shown[k]->setImage(drawing(QColor(180, 20, 20, 230)));
+            shown[k]->setGeometry(7 + 105 * k, 11, 61, 37);
+            if (c.setUp) c.setUp(*shown[k]);
+        }
+        auto* qts = new QGraphicsOpacityEffect(shown[1]);
+        qts->setOpacity(c.opacity);
+        shown[1]->setGraphicsEffect(qts);
+        Animations::fade(shown[0], c.opacity, c.opacity, 0);
+        PaintsOfItsOwn paints;
+        shown[0]->installEventFilter(&paints);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        shownIn(window, &window);
+        if (c.whileShown)
+            for (FitPicture* p : shown) c.whileShown(*p);
+        const QImage ours = shownIn(window, shown[0]);
+        EXPECT_EQ(ours, shownIn(window, shown[1]));
+        EXPECT_EQ(paints.n == 0, c.straight);
+        EXPECT_NE(ours.pixel(shown[0]->drawnRect().center() - QPoint(10, 6)), window.palette().window().color().rgb());
+    }
 }
 
 TEST(Animations, ACancelledChainRunsNothingMore) {
