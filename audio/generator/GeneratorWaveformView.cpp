@@ -379,6 +379,14 @@ void band(const Canvas& img, const std::vector<std::pair<double, double>>& spans
     }
 }
 
+// The ground laid into a canvas from its kept rows (`rowStride` pixels
+// apart), each canvas row from its one among them (`rowOf`): the few rows
+// read stay at hand, where a whole picture of the ground came from memory.
+void layGround(const Canvas& to, const quint32* rows, qsizetype rowStride, const int* rowOf) {
+    for (int y = 0; y < to.height; ++y)
+        std::memcpy(to.bits + y * to.stride, rows + rowOf[y] * rowStride, size_t(to.width) * 4);
+}
+
 // The scope's viewport, whose paint may go straight into its window's
 // pixels: only the widget being painted can ask where its paint goes.
 class ScopeViewport final : public QWidget {
@@ -486,8 +494,11 @@ int highestKept(double f) {
 }  // namespace
 
 const std::vector<double>& GeneratorWaveformView::period() const {
-    const bool same = periodOf_.waveform == wave_.waveform && periodOf_.bandLimit == wave_.bandLimit &&
-                      (!wave_.bandLimit || highestKept(periodOf_.frequency) == highestKept(wave_.frequency));
+    // A sine has no harmonics to keep: one period for every frequency.
+    const bool sine = wave_.waveform < 1 || wave_.waveform > 3;
+    const bool same = periodOf_.waveform == wave_.waveform &&
+                      (sine || (periodOf_.bandLimit == wave_.bandLimit &&
+                                (!wave_.bandLimit || highestKept(periodOf_.frequency) == highestKept(wave_.frequency))));
     if (!same || period_.empty()) {
         constexpr int n = 1024;
         period_.resize(n + 1);
@@ -615,14 +626,21 @@ void GeneratorWaveformView::bandSpans(int deviceWidth, qreal dpr, int width, int
     }
 }
 
-// Ground and graticule once per size and appearance; each paint copies
-// them and draws the curve into the copy.
+// Ground and graticule once per size and appearance; each paint lays them
+// down and draws the curve over them.
 void GeneratorWaveformView::keepGround(const QRect& r, qreal dpr, bool dark) {
-    if (ground_.size() != r.size() * dpr || groundDark_ != dark) {
-        // Opaque: copied, not blended, into the frame and onto the window.
-        ground_ = QImage(r.size() * dpr, QImage::Format_RGB32);
-        ground_.setDevicePixelRatio(dpr);
-        QPainter g(&ground_);
+    const QSize size = r.size() * dpr;
+    if (groundSize_ == size && groundDark_ == dark) return;
+    groundSize_ = size;
+    groundDark_ = dark;
+    groundRows_ = QImage();
+    groundRowOf_.clear();
+    if (size.isEmpty()) return;
+    // Opaque: copied, not blended, into the frame and onto the window.
+    QImage full(size, QImage::Format_RGB32);
+    full.setDevicePixelRatio(dpr);
+    {
+        QPainter g(&full);
         g.fillRect(r, dark ? QColor(10, 10, 10) : QColor(250, 250, 250));
         g.setPen(QPen(dark ? QColor(70, 70, 70) : QColor(200, 200, 200), 1));
         for (int i = 0; i <= kDivisions; ++i) {
@@ -633,8 +651,19 @@ void GeneratorWaveformView::keepGround(const QRect& r, qreal dpr, bool dark) {
             const int y = std::min(r.height() - 1, r.height() * i / 4);
             g.drawLine(0, y, r.width(), y);
         }
-        groundDark_ = dark;
     }
+    // The rows between the graticule's lines are all alike: each kept once.
+    const size_t bytes = size_t(size.width()) * 4;
+    std::vector<int> kept;  // the full picture's row of each kept one
+    groundRowOf_.resize(size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y) {
+        auto same = std::find_if(kept.begin(), kept.end(),
+                                 [&](int k) { return std::memcmp(full.constScanLine(k), full.constScanLine(y), bytes) == 0; });
+        if (same == kept.end()) same = kept.insert(kept.end(), y);
+        groundRowOf_[size_t(y)] = int(same - kept.begin());
+    }
+    groundRows_ = QImage(size.width(), int(kept.size()), QImage::Format_RGB32);
+    for (size_t i = 0; i < kept.size(); ++i) std::memcpy(groundRows_.scanLine(int(i)), full.constScanLine(kept[i]), bytes);
 }
 
 void GeneratorWaveformView::keepCurve(const QRect& r, qreal dpr) const {
@@ -677,6 +706,8 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
     const Pen& pen = *kept;
     // Two hairlines, a little apart, read as a 2-point line.
     const auto drawCurve = [this, dpr, &pen, banded](const Canvas& canvas) {
+        layGround(canvas, reinterpret_cast<const quint32*>(groundRows_.constBits()), groundRows_.bytesPerLine() / 4,
+                  groundRowOf_.data());
         if (banded) {
             band(canvas, spans_, pen.colour());
             return;
@@ -698,23 +729,21 @@ void GeneratorWaveformView::paintEvent(QPaintEvent*) {
             from = i;
         }
     };
-    // Shown whole on the window: the ground copied there and the curve drawn
-    // into the window's own pixels, not into a frame copied there after, and
+    // Shown whole on the window: the ground laid and the curve drawn into
+    // the window's own pixels, not into a frame copied there after, and
     // without a painter, whose setup was a few µs of every key here.
     if (const auto to = static_cast<const ScopeViewport*>(viewport())->windowPixels()) {
-        const QRect at(to->origin, ground_.size());
+        const QRect at(to->origin, groundSize_);
         if (to->clip.rectCount() == 1 && to->clip.boundingRect().contains(at)) {
-            ohm::ImageOps::copyOpaque(*to, QPoint(), ground_, ground_.rect());
             drawCurve({reinterpret_cast<quint32*>(const_cast<uchar*>(to->picture->constScanLine(at.y()))) + at.x(),
-                       to->picture->bytesPerLine() / 4, ground_.width(), ground_.height()});
+                       to->picture->bytesPerLine() / 4, at.width(), at.height()});
             return;
         }
     }
     // Into a frame kept from paint to paint, not one made for each.
     QPainter p(viewport());
-    if (frame_.size() != ground_.size()) frame_ = QImage(ground_.size(), QImage::Format_RGB32);
+    if (frame_.size() != groundSize_) frame_ = QImage(groundSize_, QImage::Format_RGB32);
     frame_.setDevicePixelRatio(dpr);
-    std::memcpy(frame_.bits(), ground_.constBits(), size_t(ground_.sizeInBytes()));
     drawCurve({reinterpret_cast<quint32*>(frame_.bits()), frame_.bytesPerLine() / 4, frame_.width(), frame_.height()});
     p.drawImage(QPointF(0, 0), frame_);
 }

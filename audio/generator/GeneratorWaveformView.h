@@ -90,8 +90,13 @@ private:
     mutable qreal spansDpr_ = 0;
     void keepGround(const QRect& r, qreal dpr, bool dark);
     void keepCurve(const QRect& r, qreal dpr) const;
-    QImage ground_;  // ground and graticule
-    QImage frame_;   // and the curve over them
+    // Ground and graticule as the few rows they repeat, and each device
+    // row's one among them: a paint reads a few rows at hand, not a whole
+    // picture of the ground.
+    QImage groundRows_;
+    std::vector<int> groundRowOf_;
+    QSize groundSize_;  // in device pixels
+    QImage frame_;      // the ground and the curve over it, off the window
     bool groundDark_ = false;
     Wave wave_;
     int wavesSet_ = 0;

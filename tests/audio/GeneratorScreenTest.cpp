@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <algorithm>
 #include <QPushButton>
 #include <QScrollArea>
@@ -1246,6 +1247,32 @@ TEST(GeneratorWaveform, BothLinesInOnePassAsOneAfterTheOther) {
             EXPECT_LE(worst, 24);
             EXPECT_NEAR(inkedOne, inkedApart, inkedApart / 200);
         }
+}
+
+// Under a level curve the scope shows the graticule a painter draws, ten
+// divisions across and four down, at its size and again at another one.
+TEST(GeneratorWaveform, TheGroundIsTheGraticule) {
+    GeneratorWaveformView v;
+    v.setWave({.frequency = 1000, .amplitude = 0, .waveform = 0, .bandLimit = true, .balance = 0});
+    for (const QSize size : {QSize(986, 120), QSize(333, 151), QSize(986, 120)}) {
+        SCOPED_TRACE(size.width());
+        v.resize(size);
+        const QImage level = v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int w = size.width(), h = size.height();
+        QImage grid(size, QImage::Format_RGB32);
+        grid.fill(QColor(250, 250, 250));
+        QPainter g(&grid);
+        g.setPen(QPen(QColor(200, 200, 200), 1));
+        for (int i = 0; i <= 10; ++i) g.drawLine(std::min(w - 1, w * i / 10), 0, std::min(w - 1, w * i / 10), h);
+        for (int i = 0; i <= 4; ++i) g.drawLine(0, std::min(h - 1, h * i / 4), w, std::min(h - 1, h * i / 4));
+        g.end();
+        ASSERT_EQ(level.size(), grid.size());
+        int differ = 0;
+        for (int y = 0; y < h; ++y)
+            if (y < h / 2 - 2 || y > h / 2 + 3)
+                for (int x = 0; x < w; ++x) differ += level.pixel(x, y) != grid.pixel(x, y);
+        EXPECT_EQ(differ, 0);
+    }
 }
 
 // A wave with half a period or more from one pixel column to the next would
