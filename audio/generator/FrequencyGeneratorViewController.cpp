@@ -30,6 +30,7 @@
 #include "audio/generator/single/TonePage.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/ui/PageKit.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/foundation/AppState.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
@@ -185,7 +186,7 @@ void FrequencyGeneratorViewController::readStore() {
 }
 
 QLabel* FrequencyGeneratorViewController::makeHeader(int tag) {
-    auto* l = new QLabel(this);
+    auto* l = new ohm::MeasuredLabel(this);
     l->setObjectName(QStringLiteral("headerLabel%1").arg(tag));
     QFont f = l->font();
     f.setPointSize(14);
@@ -217,7 +218,7 @@ void FrequencyGeneratorViewController::buildTools(QGridLayout* grid, int& row, b
         bpmButton_ = addToolButton("BPM", "bpmButton");
         ohm::nameButton(bpmButton_, ExtrasStrings::text("enterBPMText"));
         connect(bpmButton_, &QPushButton::clicked, this, [this] { bpmButtonPressed(); });
-        bpmStateLabelMain_ = new QLabel(this);
+        bpmStateLabelMain_ = new ohm::MeasuredLabel(this);
         bpmStateLabelMain_->setObjectName("bpmStateLabelMain");
         bpmStateLabelMain_->setMinimumWidth(50);
     }

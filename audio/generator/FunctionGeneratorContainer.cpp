@@ -26,6 +26,7 @@
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/ImageOps.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/PageKit.h"
@@ -71,7 +72,7 @@ MasterVolumeView::MasterVolumeView(QWidget* parent) : QWidget(parent) {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(20, 2, 20, 2);
     auto* top = new QHBoxLayout;
-    caption_ = new QLabel(MyVolume::masterVolumeText(), this);
+    caption_ = new ohm::MeasuredLabel(MyVolume::masterVolumeText(), this);
     caption_->setAlignment(Qt::AlignCenter);
     mute_ = new QLabel("[MUTED]", this);
     mute_->setObjectName("muteLabel");
@@ -196,7 +197,7 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
             ohm::nameButton(segments_->segment(i), titles[i]);
         }
     }
-    title_ = new QLabel(this);
+    title_ = new ohm::MeasuredLabel(this);
     title_->setObjectName("subTitleTextLabel");
     title_->setAlignment(Qt::AlignCenter);
     QFont f = title_->font();

@@ -56,7 +56,7 @@ void FrequencyEntry::build(QGridLayout* grid, int& row) {
     QObject::connect(field, &ohm::TextField::editingDidBegin, &screen_, [this] {
         if (WYBPMButtonPopoverViewController::bpmPopoverIsOpen() && screen_.isPlaying()) screen_.stopPlaybackWithDelay();
     });
-    hzLabel_ = new QLabel("Hz", &screen_);
+    hzLabel_ = new ohm::MeasuredLabel("Hz", &screen_);
     outOfRangeLabel = new ohm::MeasuredLabel(&screen_);
     outOfRangeLabel->setObjectName("outOfRangeLabel");
     outOfRangeLabel->setStyleSheet(ohm::PageKit::warningSheet());

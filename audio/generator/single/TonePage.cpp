@@ -22,6 +22,7 @@
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/GroundKeptButton.h"
+#include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/SegmentedControl.h"
 
 using GeneratorStrings::text;
@@ -129,7 +130,7 @@ void TonePage::buildScope(QVBoxLayout* column) {
     autoButton_->setObjectName("autoButton");
     autoButton_->setCheckable(true);
     autoButton_->setChecked(waveformView->isAuto());
-    scale->addWidget(new QLabel(text("timeDivText"), &screen_));
+    scale->addWidget(new ohm::MeasuredLabel(text("timeDivText"), &screen_));
     if (ohm::DeviceProfile::current().isPhone()) {
         // Fourteen scales are wider than a phone: the strip scrolls sideways.
         auto* strip = new QScrollArea(&screen_);

@@ -12,6 +12,7 @@
 #include "app/hosts/PadGroupHosts.h"
 #include "core/services/ToolGroups.h"
 #include "platform/foundation/ScreenTimer.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "tools/decibel/NomogramScreens.h"
@@ -333,6 +334,36 @@ TEST(ScreensBuiltAheadPaint, ADecibelScaleShowsAsOneDrawnAtTheTap) {
     EXPECT_TRUE(shown == drawn);
 }
 
+// The function generator shown again as it was left shows in the window as
+// one made at the tap, its labels standing on the page's ground, in the
+// light look and the dark.
+TEST(ScreensShownAgainShared, TheFunctionGeneratorShowsAsOneMadeAtTheTap) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        test::ManualClock clock;
+        test::ScreenHarness harness;
+        SettingsStore::standard().setBool(dark, "UseDarkMode");
+        PadGroupHost* host = openHost(harness, 6);
+        ASSERT_NE(host, nullptr);
+        host->doViewLoading(3, false);
+        ScreenTimer::advance(5000);
+        ViewController* left = host->shownScreen();
+        host->doViewLoading(4, false);
+        ScreenTimer::advance(5000);
+        host->doViewLoading(3, false);
+        ScreenTimer::advance(5000);
+        ASSERT_EQ(host->shownScreen(), left);
+        QWidget& window = *left->window();
+        const QImage again = test::shownIn(window, left);
+        ASSERT_GT(again.width() * again.height(), 100000);
+        host->doViewLoading(3, false);  // chosen while shown: made at the tap
+        ScreenTimer::advance(5000);
+        ASSERT_NE(host->shownScreen(), left);
+        EXPECT_TRUE(again == test::shownIn(window, host->shownScreen()));
+    }
+    SettingsStore::standard().setBool(false, "UseDarkMode");
+}
+
 std::vector<int> hostedGroups() {
     std::vector<int> out;
     for (int g = 1; g <= ToolGroups::groupCount; ++g)
@@ -344,3 +375,4 @@ INSTANTIATE_TEST_SUITE_P(EveryGroupHost, ScreensShownAgain, ::testing::ValuesIn(
 INSTANTIATE_TEST_SUITE_P(EveryGroupHost, ScreensBuiltAhead, ::testing::ValuesIn(hostedGroups()));
 
 }  // namespace
+
