@@ -101,20 +101,48 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         pressed_ = true;
         QScrollBar::mousePressEvent(e);
+        standOpaque();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         QScrollBar::mouseReleaseEvent(e);
         pressed_ = e->buttons() != Qt::NoButton;
+        standOpaque();
+    }
+    void enterEvent(QEnterEvent* e) override {
+        QScrollBar::enterEvent(e);
+        standOpaque();
+    }
+    void leaveEvent(QEvent* e) override {
+        QScrollBar::leaveEvent(e);
+        standOpaque();
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QScrollBar::focusInEvent(e);
+        standOpaque();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QScrollBar::focusOutEvent(e);
+        standOpaque();
     }
     void showEvent(QShowEvent* e) override {
         QScrollBar::showEvent(e);
         ++shows_;
         showing_ = true;
+        standOpaque();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollBar::resizeEvent(e);
+        standOpaque();
+    }
+    void sliderChange(SliderChange change) override {
+        QScrollBar::sliderChange(change);
+        standOpaque();
     }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange)
             hint_.reset();
         QScrollBar::changeEvent(e);
+        standOpaque();
     }
     // On a screen built ahead, the bar is drawn as the screen hides
     // unpainted, for its first paint: drawn there by Qt, a tall bar's groove
@@ -157,6 +185,20 @@ private:
         return BarLook{style(), size(), devicePixelRatioF(), int(o.orientation), o.minimum, o.maximum,
                        o.sliderPosition, o.sliderValue, o.singleStep, o.pageStep, int(o.state), int(o.direction),
                        o.upsideDown, o.palette.cacheKey()};
+    }
+    // A bar that copies its kept picture covers all of its rect: the page
+    // and the area under it are not painted first. Told again as its look
+    // changes; a look is kept only where it covers the bar.
+    void standOpaque() {
+        bool opaque = false;
+        if (isVisible()) {
+            QStyleOptionSlider o;
+            if (const std::optional<BarLook> look = lookNow(o)) {
+                const BarPictures::Kept* kept = own_ && own_->look == *look ? &*own_ : BarPictures::shared().find(*look);
+                opaque = kept && !kept->picture.isNull();
+            }
+        }
+        if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     }
     bool paintKept() {
         // Shown again: the first showing of a new page's bar, as the page

@@ -2,9 +2,12 @@
 // every look it comes back to, whether drawn anew or copied from a kept picture.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 #include <memory>
@@ -116,4 +119,66 @@ TEST(LastingScrollBar, MeasuresAsQtsOwnBarThroughStyleAndFont) {
         plain.setFont(big);
         EXPECT_EQ(lasting->sizeHint(), plain.sizeHint());
     }
+}
+
+// A bar that copies its kept picture covers its rect, and the page is not
+// painted under it; in a look that leaves the page showing, it is, as under
+// Qt's own bar. Either way the window shows the page and the bar drawn afresh.
+TEST(LastingScrollBar, PageIsPaintedUnderItOnlyWhereItShowsThrough) {
+    // Draws the slider alone: the groove leaves the page showing.
+    struct GrooveLess : QProxyStyle {
+        void drawComplexControl(ComplexControl c, const QStyleOptionComplex* o, QPainter* p, const QWidget* w) const override {
+            if (c != CC_ScrollBar) return QProxyStyle::drawComplexControl(c, o, p, w);
+            QStyleOptionSlider slider = *qstyleoption_cast<const QStyleOptionSlider*>(o);
+            slider.subControls = SC_ScrollBarSlider;
+            QProxyStyle::drawComplexControl(c, &slider, p, w);
+        }
+    } grooveLess;
+    QWidget window;
+    window.resize(200, 420);
+    QPalette red = window.palette();
+    red.setColor(QPalette::Window, QColor(200, 40, 40));
+    window.setPalette(red);
+    window.setAutoFillBackground(true);
+    std::unique_ptr<QScrollBar> owned(ohm::lastingScrollBar(Qt::Vertical));
+    QScrollBar* bar = owned.release();
+    bar->setParent(&window);
+    bar->setGeometry(20, 20, 14, 360);
+    bar->setRange(0, 500);
+    bar->setPageStep(300);
+    window.show();
+    struct Under : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } under;
+    window.installEventFilter(&under);
+    const auto repainted = [&] {
+        QCoreApplication::processEvents();
+        under.painted = QRegion();
+        bar->update();
+        const QImage shown = ohm::test::shownIn(window, bar).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, window.grab(bar->geometry()).toImage().convertToFormat(QImage::Format_RGB32));
+        return under.painted.intersects(bar->geometry());
+    };
+    // Its look shown again and again: kept, then copied.
+    for (int shown = 0; shown < 3; ++shown) {
+        bar->hide();
+        bar->show();
+        repainted();
+    }
+    EXPECT_FALSE(repainted());
+    bar->setValue(120);  // a look not kept: Qt draws it, as it may leave the page showing
+    EXPECT_TRUE(repainted());
+    bar->setValue(0);
+    EXPECT_FALSE(repainted());
+    bar->setStyle(&grooveLess);
+    for (int shown = 0; shown < 3; ++shown) {
+        bar->hide();
+        bar->show();
+        EXPECT_TRUE(repainted()) << shown;
+    }
+    bar->setStyle(nullptr);
 }
