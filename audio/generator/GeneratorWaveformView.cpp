@@ -496,17 +496,21 @@ int highestKept(double f) {
 const std::vector<double>& GeneratorWaveformView::period() const {
     // A sine has no harmonics to keep: one period for every frequency.
     const bool sine = wave_.waveform < 1 || wave_.waveform > 3;
-    const bool same = periodOf_.waveform == wave_.waveform &&
-                      (sine || (periodOf_.bandLimit == wave_.bandLimit &&
-                                (!wave_.bandLimit || highestKept(periodOf_.frequency) == highestKept(wave_.frequency))));
-    if (!same || period_.empty()) {
-        constexpr int n = 1024;
-        period_.resize(n + 1);
-        for (int i = 0; i <= n; ++i) period_[size_t(i)] = waveValue(wave_.waveform, 2 * M_PI * i / n, wave_.frequency, wave_.bandLimit);
-        periodOf_ = wave_;
-        ++periodsMade_;
-    }
-    return period_;
+    const auto fits = [&](const Period& p) {
+        return !p.values.empty() && p.of.waveform == wave_.waveform &&
+               (sine || (p.of.bandLimit == wave_.bandLimit &&
+                         (!wave_.bandLimit || highestKept(p.of.frequency) == highestKept(wave_.frequency))));
+    };
+    if (fits(period_)) return period_.values;
+    std::swap(period_, spare_);
+    if (fits(period_)) return period_.values;
+    constexpr int n = 1024;
+    period_.values.resize(n + 1);
+    for (int i = 0; i <= n; ++i)
+        period_.values[size_t(i)] = waveValue(wave_.waveform, 2 * M_PI * i / n, wave_.frequency, wave_.bandLimit);
+    period_.of = wave_;
+    period_.made = ++periodsMade_;
+    return period_.values;
 }
 
 std::vector<QPointF> GeneratorWaveformView::curve(int width, int height) const {
@@ -559,7 +563,7 @@ bool GeneratorWaveformView::drawsBand(int width) const {
 void GeneratorWaveformView::valueRange(double from, double to, double& low, double& high) const {
     const auto& table = period();
     const int points = int(table.size()), n = points - 1;  // the last point is the first again
-    if (rangesOf_ != periodsMade_) {
+    if (rangesOf_ != period_.made) {
         const int levels = std::bit_width(unsigned(points));
         rangeLow_.assign(size_t(levels) * size_t(points), 0);
         rangeHigh_.assign(size_t(levels) * size_t(points), 0);
@@ -572,7 +576,7 @@ void GeneratorWaveformView::valueRange(double from, double to, double& low, doub
                 rangeHigh_[at + i] = std::max(rangeHigh_[below + i], rangeHigh_[below + i + half]);
             }
         }
-        rangesOf_ = periodsMade_;
+        rangesOf_ = period_.made;
     }
     // Points i..j, both in.
     const auto pointsBetween = [&](int i, int j) {

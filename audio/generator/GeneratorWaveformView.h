@@ -60,10 +60,15 @@ protected:
 
 private:
     // One period of the wave, band-limited as the engine plays it, made once
-    // per wave; the curve reads it by phase.
+    // per wave; the curve reads it by phase. The one before it is kept too:
+    // typing moves a frequency back and forth across a harmonic's limit.
     const std::vector<double>& period() const;
-    mutable std::vector<double> period_;
-    mutable Wave periodOf_{-1, -1, -1, false, 0};
+    struct Period {
+        std::vector<double> values;
+        Wave of{-1, -1, -1, false, 0};
+        int made = 0;  // which one made, for the ranges below
+    };
+    mutable Period period_, spare_;
     mutable int periodsMade_ = 0;
     // The period's lowest and highest values over runs of 2^k of its points,
     // for a band's columns; made for the period made `rangesOf_`.

@@ -1069,7 +1069,8 @@ TEST(GeneratorWaveform, ANewWavePaintsAsAFreshView) {
     v.resize(400, 120);
     v.setWave(waves[0]);
     (void)v.viewport()->grab();
-    for (const W& w : {waves[1], band, waves[1], waves[2], waves[3], waves[4], waves[5], band, waves[0]}) {
+    // Back to a square's earlier harmonics, and to a sine from a square.
+    for (const W& w : {waves[1], band, waves[1], waves[2], waves[3], waves[4], waves[5], waves[3], waves[4], band, waves[0]}) {
         v.setWave(w);
         GeneratorWaveformView fresh;
         fresh.resize(400, 120);
