@@ -125,8 +125,20 @@ QSize answer(const QLabel* l, int question, Asked& last, QSize& lastAnswer, F as
 // are laid out for a size question; a paint takes them when they are there.
 const PlainLines& MeasuredLabel::plainLines(int wrapWidth, bool unwrapped) const {
     if (!whole_) whole_ = std::make_unique<PlainLines>();
-    const bool held = whole_->holds(text(), font(), -1);
-    if (!held && (unwrapped || wrapWidth < 0)) whole_->layOut(text(), font(), -1);
+    bool held = whole_->holds(text(), font(), -1);
+    // A text that comes back (a value and the one before it, key by key) is
+    // found as it was laid out; the one it replaces is kept for its turn.
+    if (!held && spare_ && spare_->holds(text(), font(), -1)) {
+        std::swap(whole_, spare_);
+        held = true;
+    }
+    if (!held && (unwrapped || wrapWidth < 0)) {
+        if (whole_->laidOut()) {
+            if (!spare_) spare_ = std::make_unique<PlainLines>();
+            std::swap(whole_, spare_);
+        }
+        whole_->layOut(text(), font(), -1);
+    }
     if (wrapWidth < 0 || ((held || unwrapped) && whole_->fitsUnbroken(wrapWidth))) return *whole_;
     if (!lines_) lines_ = std::make_unique<PlainLines>();
     if (!lines_->holds(text(), font(), wrapWidth)) lines_->layOut(text(), font(), wrapWidth);

@@ -115,7 +115,7 @@ private:
     mutable std::unique_ptr<QTextDocument> sized_;
     mutable std::vector<std::pair<int, QSize>> sizedAt_;  // by the document's width (-2: fitted)
     mutable Asked sizedFor_;
-    mutable std::unique_ptr<PlainLines> whole_, lines_;
+    mutable std::unique_ptr<PlainLines> whole_, lines_, spare_;  // spare_: the unwrapped text before
     // The page's colour it drew its sheet's ground over, all it paints.
     std::optional<QColor> paintSheetGround(QPaintEvent* e);
     // Opaque on a page of one known colour: the window's pixels it filled it in, if any.

@@ -2555,3 +2555,30 @@ TEST(PageKit, AScrollBarOnceShownStaysUntilTheAreaIsResized) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_EQ(page->width(), 300);
 }
+
+// A value and the one before it, key by key: each text that comes back, in
+// the font it had or another, sizes and paints as on a label made with it.
+TEST(MeasuredLabel, ATextThatComesBackSizesAndPaintsAsNew) {
+    MeasuredLabel label;
+    label.resize(360, 24);
+    QFont big = label.font();
+    big.setPixelSize(22);
+    const QString a = QStringLiteral("P(single LED): 36.00 mW, P(Total): 1.19 W");
+    const QString b = QStringLiteral("P(single LED): 36.00 mW, P(Total): 1.08 W");
+    const struct {
+        const QString& text;
+        bool big;
+    } steps[] = {{a, false}, {b, false}, {a, false}, {b, false}, {a, true}, {b, true}, {a, false}, {b, true}, {b, false}};
+    int k = 0;
+    for (const auto& s : steps) {
+        label.setFont(s.big ? big : QFont());
+        label.setText(s.text);
+        MeasuredLabel fresh(s.text);
+        fresh.setFont(label.font());
+        fresh.resize(label.size());
+        EXPECT_EQ(label.sizeHint(), fresh.sizeHint()) << k;
+        EXPECT_EQ(label.textSpan(), fresh.textSpan()) << k;
+        EXPECT_EQ(label.grab().toImage(), fresh.grab().toImage()) << k;
+        ++k;
+    }
+}
