@@ -264,6 +264,20 @@ const QImage& LedCircuitView::premultiplied(Scaled& s) {
     return s.premultiplied.isNull() ? s.image : s.premultiplied;
 }
 
+const QImage& LedCircuitView::placedAt(Scaled& s, const QRectF& frame) {
+    const QRect whole = frame.toAlignedRect();
+    const QPointF at = frame.topLeft() - QPointF(whole.topLeft());
+    if (s.placed.isNull() || s.placed.size() != whole.size() || s.placedAt != at) {
+        s.placed = QImage(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        s.placed.fill(Qt::transparent);
+        QPainter p(&s.placed);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(at, frame.size()), s.image);
+        s.placedAt = at;
+    }
+    return s.placed;
+}
+
 void LedCircuitView::paintEvent(QPaintEvent* event) {
     // Two parts apart (a string's end, the rows below it) draw the
     // elements each touches, not all under their bounding rect.
@@ -344,10 +358,17 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
                 straight[i] = true;
                 continue;
             }
-            const QImage& img = premultiplied(*d.scaled);
             const QRect whole = e.frame.toAlignedRect();
-            if (QRectF(whole) != e.frame || whole.size() != img.size() || img.format() != QImage::Format_ARGB32_Premultiplied ||
-                std::any_of(toPainter.begin(), toPainter.end(), [&whole](const QRect& r) { return r.intersects(whole); })) {
+            if (std::any_of(toPainter.begin(), toPainter.end(), [&whole](const QRect& r) { return r.intersects(whole); })) {
+                toPainter.push_back(e.extent);
+                continue;
+            }
+            // Off whole pixels (the supply's short line), resampled as the
+            // painter does, once, and blended as it blends: through the
+            // painter it was most of the paint of the strip by the rail.
+            const bool onPixels = QRectF(whole) == e.frame;
+            const QImage& img = onPixels ? premultiplied(*d.scaled) : placedAt(*d.scaled, e.frame);
+            if ((onPixels && whole.size() != img.size()) || img.format() != QImage::Format_ARGB32_Premultiplied) {
                 toPainter.push_back(e.extent);
                 continue;
             }

@@ -50,6 +50,7 @@ private:
     static const QImage& laidOn(Scaled& s, QRgb ground);
     // The picture premultiplied, as blended over the window's pixels.
     static const QImage& premultiplied(Scaled& s);
+    static const QImage& placedAt(Scaled& s, const QRectF& frame);
     QFont labelFont() const;
     void placeExtents();
     QRect extentOf(const Element& e, const QFont& font);
@@ -64,6 +65,10 @@ private:
         QImage baked;  // those rows laid on a ground of bakedOn
         QRgb bakedOn;
         QImage premultiplied;  // where the picture is not
+        // Drawn at a frame off whole pixels, over none, in the pixels it
+        // touches: the painter's resampling done once.
+        QImage placed;
+        QPointF placedAt;  // the frame's corner within them
     };
     std::deque<Scaled> scaled_;  // kept in place as more are scaled
     struct Measured {
