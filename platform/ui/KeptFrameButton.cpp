@@ -42,8 +42,9 @@ struct KeptFrameButton::Sizes {
 // it, its window's activation, its enabling), or by a call that sends none:
 // its title (which it takes as it stands), icon, state down or checked,
 // flatness and default. Made anew for a paint after any event but a
-// paint, or after such a call: made on every paint, it was a third of a unit
-// button's paint on a key that gives it a new unit.
+// paint, a hide or a show, or after such a call: made on every paint, it was
+// a third of a unit button's paint on a key that gives it a new unit, and
+// made at each showing, half its paint as a screen is shown again.
 struct KeptFrameButton::Option {
     QStyleOptionButton opt;
     bool down = false, checked = false, flat = false, isDefault = false, autoDefault = false;
@@ -93,7 +94,8 @@ const QStyleOptionButton& KeptFrameButton::option() {
     Option* o = option_.get();
     // A menu shown opens the button without telling it.
     if (!o || o->down != isDown() || o->checked != isChecked() || o->flat != isFlat() || o->isDefault != isDefault() ||
-        o->autoDefault != autoDefault() || menu() || !o->opt.icon.isNull() || !icon().isNull()) {
+        o->autoDefault != autoDefault() || menu() || !o->opt.icon.isNull() || !icon().isNull() ||
+        bool(o->opt.state & QStyle::State_Active) != isActiveWindow()) {
         if (!o) option_ = std::make_unique<Option>();
         o = option_.get();
         o->opt = QStyleOptionButton();
@@ -111,7 +113,20 @@ const QStyleOptionButton& KeptFrameButton::option() {
 }
 
 bool KeptFrameButton::event(QEvent* e) {
-    if (e->type() != QEvent::Paint) option_.reset();
+    // Hidden and shown again with its screen it keeps it: what changed
+    // meanwhile came as an event of its own, but its window's activation,
+    // which option() looks at (a show asks for a paint and a polish, the one
+    // it had).
+    switch (e->type()) {
+    case QEvent::Paint:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::UpdateLater:
+    case QEvent::PolishRequest:
+        break;
+    default:
+        option_.reset();
+    }
     // Whatever may size the title anew: a font, a style or sheet (here or
     // above), a polish, a new parent, screen or locale.
     switch (e->type()) {

@@ -1392,6 +1392,23 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     same("another sheet");
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->resize(90, 30);
     same("resized");
+    // Hidden with what holds them, changed and shown again, as on a screen
+    // chosen again.
+    const auto shownAgain = [&](const char* what, const std::function<void(QPushButton*)>& change) {
+        ground.show();
+        ground.hide();
+        for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) change(b);
+        ground.show();
+        same(what);
+    };
+    shownAgain("shown again, resized and enabled", [](QPushButton* b) {
+        b->resize(80, 28);
+        b->setEnabled(true);
+    });
+    shownAgain("shown again, disabled", [](QPushButton* b) {
+        b->setEnabled(false);
+        b->resize(90, 30);
+    });
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) {
         b->setEnabled(true);
         b->setText(QStringLiteral("µF"));
@@ -1427,6 +1444,11 @@ TEST(KeptFrameButton, PaintsAsThePlainButton) {
     same("the plain style over another widget");
     below->hide();
     same("the plain style");
+    shownAgain("the plain style shown again, flat, a new title", [](QPushButton* b) {
+        b->setFlat(true);
+        b->setText(QStringLiteral("nF"));
+    });
+    shownAgain("the plain style shown again, framed", [](QPushButton* b) { b->setFlat(false); });
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setText(QStringLiteral("1"));
     same("the plain style, a new title");
     for (QPushButton* b : {static_cast<QPushButton*>(kept), plain}) b->setDefault(true);
