@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/keyboards/InvertImage.h"
 #include "platform/foundation/AppState.h"
@@ -100,20 +101,38 @@ double SelectorButtonPad::getScrollViewWidthForSize(int size) { return getScroll
 
 double SelectorButtonPad::getScrollViewWidthForSize(int size, bool large) { return large ? size * 158.0 + 10 : size * 99.0 + 10; }
 
-QPushButton* SelectorButtonPad::setStateOfSelectorButton(QPushButton* button, bool isSelected) {
-    const QString selected = ohm::AppState::useDarkMode() ? QStringLiteral("rgb(71,196,255)") : QStringLiteral("rgb(0,0,255)");
-    button->setProperty("selectedState", isSelected);
-    // Both looks in one sheet, the selected one as the flat state: a change
-    // of subtool only repaints its two tiles, where a sheet set anew was
-    // parsed and the tile polished again (a third of a millisecond each time).
+namespace {
+// Both looks in one sheet, the selected one as the flat state: a change
+// of subtool only repaints its two tiles, where a sheet set anew was
+// parsed and the tile polished again (a third of a millisecond each time).
+// Formatted once per appearance and insets: every tile of the strip is set
+// at each change of subtool.
+QString selectorTileSheet(bool dark, const QList<int>& in) {
+    struct Made {
+        bool dark;
+        QList<int> in;
+        QString sheet;
+    };
+    static std::vector<Made> made;
+    for (const Made& m : made)
+        if (m.dark == dark && m.in == in) return m.sheet;
     QString sheet = QStringLiteral("QPushButton { background: transparent; border: 1px solid rgb(128,128,128); border-radius: 10px; }"
                                    " QPushButton:flat { border: 1px solid %1; border-radius: 10px; }"
                                    " QPushButton:pressed { background: rgba(255,255,255,60); }")
-                        .arg(selected);
+                        .arg(dark ? QStringLiteral("rgb(71,196,255)") : QStringLiteral("rgb(0,0,255)"));
     // A tile with a title keeps its picture clear of it: top, left, bottom, right.
-    const QList<int> in = button->property("imageInsets").value<QList<int>>();
     if (in.size() == 4)
         sheet += QStringLiteral(" QPushButton { padding: %1px %2px %3px %4px; }").arg(in[0]).arg(in[3]).arg(in[2]).arg(in[1]);
+    if (made.size() >= 16) made.clear();
+    made.push_back({dark, in, sheet});
+    return sheet;
+}
+}  // namespace
+
+QPushButton* SelectorButtonPad::setStateOfSelectorButton(QPushButton* button, bool isSelected) {
+    button->setProperty("selectedState", isSelected);
+    const QString sheet =
+        selectorTileSheet(ohm::AppState::useDarkMode(), button->property("imageInsets").value<QList<int>>());
     if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
     button->setFlat(isSelected);
     return button;
