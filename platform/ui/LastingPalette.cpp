@@ -108,21 +108,20 @@ protected:
         pressed_ = e->buttons() != Qt::NoButton;
         standOpaque();
     }
-    void enterEvent(QEnterEvent* e) override {
-        QScrollBar::enterEvent(e);
-        standOpaque();
-    }
-    void leaveEvent(QEvent* e) override {
-        QScrollBar::leaveEvent(e);
-        standOpaque();
-    }
-    void focusInEvent(QFocusEvent* e) override {
-        QScrollBar::focusInEvent(e);
-        standOpaque();
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        QScrollBar::focusOutEvent(e);
-        standOpaque();
+    // Pointed at or not, focused or not: another look.
+    bool event(QEvent* e) override {
+        const bool done = QScrollBar::event(e);
+        switch (e->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            standOpaque();
+            break;
+        default:
+            break;
+        }
+        return done;
     }
     void showEvent(QShowEvent* e) override {
         QScrollBar::showEvent(e);
