@@ -163,8 +163,10 @@ void GateScreen::viewDidLoad() {
     further_ = new PictureLabel(this);
     further_->setObjectName("imgView01");
     further_->setProperty("tag", 200);
-    further_->setImage(LogicKit::look(ohm::Resources::image(pictureName(n_, 3))));
-    if (const QImage& img = further_->image(); !img.isNull()) {
+    further_->holdImage(LogicKit::look(ohm::Resources::image(pictureName(n_, 3))));
+    if (const QImage& img = further_->image(); img.isNull()) {
+        further_->clear();
+    } else {
         // 40 points lower on a short landscape pad, the picture fitted in.
         const int cut = LogicKit::shortLandscapePad() ? 40 : 0;
         LogicKit::fitPicture(further_, img, QSize(sc(img.width()), sc(img.height()) - cut));

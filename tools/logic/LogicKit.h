@@ -25,6 +25,8 @@ public:
     explicit PictureLabel(QWidget* parent = nullptr);
     std::function<void()> onClick;
     void setImage(const QImage& img);
+    // The picture kept (for its zoom) where the label is to show it fitted.
+    void holdImage(const QImage& img) { image_ = img; }
     const QImage& image() const { return image_; }
 
 protected:

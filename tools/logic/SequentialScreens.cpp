@@ -316,6 +316,9 @@ void SequentialScreen::viewDidLoad() {
     diagram_->onClick = [this] { LogicKit::zoom(this, diagramZoomImage()); };
     diagram_->setCursor(Qt::PointingHandCursor);
     v->addWidget(diagram_, 0, Qt::AlignHCenter);
+    // Fitted as the page is built, so a page built ahead is laid out with it
+    // and shows at the tap without fitting it or laying out again.
+    updateDiagram();
 
     if (!s.switchKeys.empty()) {
         const bool plural = s.switchKeys.size() > 1;
@@ -496,12 +499,23 @@ void SequentialScreen::showCounterState() {
 }
 
 void SequentialScreen::updateDiagram() {
-    const QImage img = LogicKit::look(ohm::Resources::image(diagramName()));
-    diagram_->setImage(img);
-    if (img.isNull()) return;
+    const QImage picture = ohm::Resources::image(diagramName());
+    if (picture.isNull()) {
+        diagramFrom_ = 0;
+        diagram_->setImage({});
+        return;
+    }
     // The register's diagram is lower on a short landscape pad, the picture fitted in.
     const int cut = kind_ == Kind::ShiftRegister && LogicKit::shortLandscapePad() ? 35 : 0;
-    LogicKit::fitPicture(diagram_, img, QSize(sc(img.width()), sc(img.height()) - cut));
+    const QSize size(sc(picture.width()), sc(picture.height()) - cut);
+    const bool dark = LogicKit::dark();
+    if (picture.cacheKey() == diagramFrom_ && dark == diagramDark_ && size == diagramSize_) return;
+    diagramFrom_ = picture.cacheKey();
+    diagramDark_ = dark;
+    diagramSize_ = size;
+    const QImage img = LogicKit::look(picture);
+    diagram_->holdImage(img);
+    LogicKit::fitPicture(diagram_, img, size);
 }
 
 QPushButton* SequentialScreen::switchButton(int i) const {

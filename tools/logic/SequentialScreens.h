@@ -100,6 +100,11 @@ private:
     LogicKit::PictureLabel* circuit_ = nullptr;
     QWidget* circuitArea_ = nullptr;
     LogicKit::PictureLabel* diagram_ = nullptr;
+    // What the diagram shows: its picture, look and size, so a screen shown
+    // again with the same does not fit it again.
+    qint64 diagramFrom_ = 0;
+    bool diagramDark_ = false;
+    QSize diagramSize_;
     QPushButton* playPause_ = nullptr;
     ohm::SegmentedControl* trigger_ = nullptr;
     QLabel* hint_ = nullptr;

@@ -151,6 +151,29 @@ TEST(SequentialLogic, PauseKeepsThePositionAndTriggerAppliesFromTheNextTick) {
     EXPECT_FALSE(s->ledLit(0));  // one toggle per cycle
 }
 
+// Shown again with the same picture, the diagram is not fitted again; with
+// the other trigger it is the one a new screen fits.
+TEST(SequentialLogic, TheDiagramShownAgainIsFittedOnlyWhenItChanges) {
+    ManualClock clock;
+    ScreenHarness h;
+    auto* s = h.open<Calc33ViewControllerSub5IPAD>();
+    const qint64 fitted = s->timingDiagram()->pixmap().cacheKey();
+    s->disappear(false);
+    s->appear(false);
+    EXPECT_EQ(s->timingDiagram()->pixmap().cacheKey(), fitted);
+    h.press(s->triggerControl()->segment(1));
+    s->disappear(false);
+    s->appear(false);
+    EXPECT_NE(s->timingDiagram()->pixmap().cacheKey(), fitted);
+    const QImage shown = s->timingDiagram()->pixmap().toImage();
+    const QImage kept = s->timingDiagram()->image();
+    const QSize size = s->timingDiagram()->size();
+    auto* other = static_cast<Calc33ViewControllerSub5IPAD*>(h.restart());
+    EXPECT_EQ(shown, other->timingDiagram()->pixmap().toImage());
+    EXPECT_EQ(kept, other->timingDiagram()->image());
+    EXPECT_EQ(size, other->timingDiagram()->size());
+}
+
 TEST(SequentialLogic, LeavingStopsEverythingAndShowingAgainRuns) {
     ManualClock clock;
     ScreenHarness h;
