@@ -93,9 +93,14 @@ struct Pixels {
     quint32* bits;
     QImage::Format format;
     qsizetype stride;  // in pixels
-    QRect clip;        // the device pixels that may change
+    QRect clip;        // the device pixels that may change (their bounds, where `parts` holds more)
     QTransform toDevice;
-    qreal scale;  // device pixels a point
+    qreal scale;               // device pixels a point
+    std::vector<QRect> parts;  // the paint's rects, where it paints more than one
+    bool touches(const QRectF& r) const {
+        if (parts.empty()) return r.intersects(clip);
+        return std::any_of(parts.begin(), parts.end(), [&](const QRect& c) { return r.intersects(c); });
+    }
 };
 
 std::optional<Pixels> pixelsOf(QPainter& p, const QRect& own) {
@@ -110,14 +115,18 @@ std::optional<Pixels> pixelsOf(QPainter& p, const QRect& own) {
     const QTransform t = p.deviceTransform();
     if (t.type() > QTransform::TxScale || !(t.m11() > 0) || t.m22() != t.m11()) return std::nullopt;
     QRect clip = picture->rect() & t.mapRect(QRectF(own)).toAlignedRect();
+    std::vector<QRect> parts;
     const QRegion system = engine->systemClip();
-    if (!system.isEmpty()) {
-        if (system.rectCount() != 1) return std::nullopt;
-        clip &= system.boundingRect();
+    if (system.rectCount() > 1) {
+        // A key's paint of the bands its curves crossed: each rect on its own.
+        for (const QRect& r : system)
+            if (const QRect part = r & clip; !part.isEmpty()) parts.push_back(part);
+        if (parts.empty()) return std::nullopt;
     }
+    if (!system.isEmpty()) clip &= system.boundingRect();
     // Written as the painter writes, without detaching the picture.
     auto* bits = reinterpret_cast<quint32*>(const_cast<uchar*>(picture->constBits()));
-    return Pixels{bits, picture->format(), picture->bytesPerLine() / 4, clip, t, t.m11()};
+    return Pixels{bits, picture->format(), picture->bytesPerLine() / 4, clip, t, t.m11(), std::move(parts)};
 }
 
 // Each channel of x times k over 255, rounded as the raster engine rounds
@@ -237,7 +246,25 @@ void strokeSegments(QPainter& p, const QRect& own, const std::vector<QLineF>& li
         return;
     }
     const Ink ink(colour.rgba());
-    for (const QLineF& l : lines) thickSegment(*px, px->toDevice.map(l.p1()), px->toDevice.map(l.p2()), width * px->scale / 2, ink);
+    const qreal half = width * px->scale / 2;
+    if (px->parts.empty()) {
+        for (const QLineF& l : lines) thickSegment(*px, px->toDevice.map(l.p1()), px->toDevice.map(l.p2()), half, ink);
+        return;
+    }
+    // Each rect of the paint sets the pixels of the segments reaching it;
+    // the rects come in bands from the top.
+    Pixels part = *px;
+    const qreal m = half * M_SQRT2 + 1;
+    for (const QLineF& l : lines) {
+        const QPointF a = px->toDevice.map(l.p1()), b = px->toDevice.map(l.p2());
+        const QRectF reach = QRectF(a, b).normalized().adjusted(-m, -m, m, m);
+        auto c = std::partition_point(px->parts.begin(), px->parts.end(), [&](const QRect& r) { return r.bottom() + 1 <= reach.top(); });
+        for (; c != px->parts.end() && c->top() < reach.bottom(); ++c) {
+            if (!reach.intersects(*c)) continue;
+            part.clip = *c;
+            thickSegment(part, a, b, half, ink);
+        }
+    }
 }
 
 // A curve as its segments: as one polyline the engine's general stroker
@@ -290,6 +317,11 @@ void drawKept(QPainter& p, const std::optional<Pixels>& px, const std::optional<
                   std::abs(c.blue() - ground->blue())}) < 128)
         return draw(p);
     const QRectF roomOn = px->toDevice.mapRect(room);
+    // Far from every rect a paint of a few rects paints: it sets none of their pixels.
+    if (const qreal far = roomOn.height(); !px->parts.empty() && !px->touches(roomOn.adjusted(-far, -far, far, far))) {
+        taken.push_back(roomOn);
+        return;
+    }
     const QPointF start = px->toDevice.map(at);
     const QPoint whole(int(std::floor(start.x())), int(std::floor(start.y())));
     const QRgb pen = c.rgba(), under = ground->rgba();
@@ -348,15 +380,19 @@ void drawKept(QPainter& p, const std::optional<Pixels>& px, const std::optional<
         k.kept = true;
     }
     const QRect ink = k.ink.translated(whole);
-    if (k.pixels.isNull() || !px->clip.contains(ink)) return drawn();
+    if (k.pixels.isNull() || (px->parts.empty() && !px->clip.contains(ink))) return drawn();
     // What the text covers at all it changes, its colour that far from the
     // ground: where nothing else inked there, it blends with the ground alone.
     const QRectF covers(ink);
     for (const QRectF& t : taken)
         if (t.intersects(covers)) return drawn();
-    for (int y = 0; y < ink.height(); ++y)
-        std::memcpy(px->bits + qsizetype(ink.y() + y) * px->stride + ink.x(), k.pixels.constScanLine(y),
-                    size_t(ink.width()) * 4);
+    const auto copy = [&](const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(px->bits + qsizetype(y) * px->stride + r.x(),
+                        k.pixels.constScanLine(y - ink.y()) + qsizetype(r.x() - ink.x()) * 4, size_t(r.width()) * 4);
+    };
+    if (px->parts.empty()) copy(ink);
+    for (const QRect& part : px->parts) copy(part & ink);
     taken.push_back(ink);
 }
 
@@ -367,6 +403,29 @@ QRectF inkOf(const QLineF& l, qreal width) {
     const bool level = l.dx() == 0 || l.dy() == 0;
     const qreal m = width / 2 * (level ? 1 : M_SQRT2);
     return QRectF(l.p1(), l.p2()).normalized().adjusted(-m, -m, m, m);
+}
+
+// Where the axes' texts may ink, in points.
+struct TextRooms {
+    explicit TextRooms(const QFont& f) : fm(f), m(fm.height()), widest(fm.maxWidth()) {}
+    // A text from `at` on its baseline: as wide as its widest letters would
+    // make it, and room for ink past its box (measuring it costs more than
+    // the copy saves).
+    QRectF onBaseline(QPointF at, const QString& t) const {
+        return {at.x() - m, at.y() - fm.ascent() - m / 2, qreal(t.size()) * widest + 2 * m, fm.ascent() + fm.descent() + m};
+    }
+    QRectF around(const QRectF& r) const { return r.adjusted(-m, -m, m, m); }
+    // The time's text under tick k, the current's beside it.
+    static QPointF timeAt(double w, double h, int k) { return {kM + k * (w - 2 * kM) / 5 - 10, h - 18}; }
+    static QRectF currentBox(double h, int k) { return {0, (h - kM) - k * (h - 2 * kM) / 5 - 8, 33, 16}; }
+    QFontMetricsF fm;
+    qreal m, widest;
+};
+
+QFont axisFont() {
+    QFont f;
+    f.setPixelSize(12);
+    return f;
 }
 
 }  // namespace
@@ -381,12 +440,77 @@ void NtcInrushGraphView::setInputs(const Inputs& in) {
     if (haveInputs_ && in.vin == in_.vin && in.c == in_.c && in.r0 == in_.r0 && in.rhot == in_.rhot &&
         in.tauTh == in_.tauTh)
         return;
+    // Drawn at this size for the inputs before, without a read-out: a key
+    // repaints what it changed.
+    const bool narrow = isVisible() && haveInputs_ && model_.refusal == Refusal::None && builtFor_ == size() && touchX_ < 0;
+    const QPolygonF without = without_, with = with_;
+    const QStringList times = timeLabels(), currents = currentLabels();
     in_ = in;
     model_ = model(in);
     haveInputs_ = true;
     builtFor_ = {};
     readOut_.clear();
-    update();
+    if (!narrow || model_.refusal != Refusal::None) return update();
+    buildCurves();
+    update(changedFrom(without, with, times, currents));
+}
+
+QRegion NtcInrushGraphView::changedFrom(const QPolygonF& without, const QPolygonF& with, const QStringList& times,
+                                        const QStringList& currents) const {
+    // The cells of a grid over the graph that anything drawn differently
+    // reaches, before or after: a band along each curve (its box is most of
+    // the plot) and the texts that changed.
+    constexpr int kCell = 8;
+    const int columns = width() / kCell + 1, rows = height() / kCell + 1, words = (columns + 63) / 64;
+    std::vector<quint64> cells(size_t(rows) * size_t(words));
+    const auto mark = [&](const QRectF& r) {
+        if (!(r.right() >= 0 && r.bottom() >= 0 && r.left() < width() && r.top() < height())) return;
+        const int x0 = std::max(0, int(r.left()) / kCell), x1 = std::min(columns - 1, int(r.right()) / kCell);
+        const int y0 = std::max(0, int(r.top()) / kCell), y1 = std::min(rows - 1, int(r.bottom()) / kCell);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) cells[size_t(y) * size_t(words) + size_t(x / 64)] |= quint64(1) << (x % 64);
+    };
+    for (const auto& [before, now] : {std::pair{&without, &without_}, std::pair{&with, &with_}}) {
+        if (*before == *now) continue;
+        for (const QPolygonF* c : {before, now})
+            for (qsizetype k = 1; k < c->size(); ++k)
+                mark(inkOf(QLineF((*c)[k - 1], (*c)[k]), 3).adjusted(-1, -1, 1, 1));  // a pixel more for the edge's shade
+    }
+    const QStringList timesNow = timeLabels(), currentsNow = currentLabels();
+    if (times != timesNow || currents != currentsNow) {
+        const TextRooms rooms(axisFont());
+        for (int k = 0; k <= 5; ++k) {
+            const QPointF at = TextRooms::timeAt(width(), height(), k);
+            if (times.value(k) != timesNow.value(k)) {
+                mark(rooms.onBaseline(at, times.value(k)));
+                mark(rooms.onBaseline(at, timesNow.value(k)));
+            }
+            if (currents.value(k) != currentsNow.value(k)) mark(rooms.around(TextRooms::currentBox(height(), k)));
+        }
+    }
+    // Each row of cells as its runs, a run of rows alike as one band: the
+    // rects sorted and banded as a region keeps them.
+    std::vector<QRect> rects;
+    for (int y = 0; y < rows;) {
+        const quint64* row = &cells[size_t(y) * size_t(words)];
+        int last = y;
+        while (last + 1 < rows && std::equal(row, row + words, &cells[size_t(last + 1) * size_t(words)])) ++last;
+        const int top = y * kCell, bottom = std::min(height(), (last + 1) * kCell);
+        for (int x = 0; x < columns;) {
+            if (!(row[x / 64] >> (x % 64) & 1)) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end + 1 < columns && (row[(end + 1) / 64] >> ((end + 1) % 64) & 1)) ++end;
+            rects.emplace_back(QPoint(x * kCell, top), QPoint(std::min(width(), (end + 1) * kCell) - 1, bottom - 1));
+            x = end + 1;
+        }
+        y = last + 1;
+    }
+    QRegion changed;
+    changed.setRects(rects.data(), int(rects.size()));
+    return changed;
 }
 
 QString NtcInrushGraphView::message() const {
@@ -532,24 +656,21 @@ void NtcInrushGraphView::paintPlot(QPainter& p, bool dark) {
     taken.reserve(axes.size() + 20);
     if (px)
         for (const QLineF& l : axes) taken.push_back(px->toDevice.mapRect(inkOf(l, 2)));
-    const QFontMetricsF fm(f);
-    // Room for a text as wide as its widest letter would make it, and for
-    // ink past its box: measuring it costs more than the copy saves.
-    const qreal m = fm.height(), widest = fm.maxWidth();
+    const TextRooms rooms(f);
+    const qreal m = rooms.m;
+    const QFontMetricsF& fm = rooms.fm;
     const auto line = [&](QPointF at, const QString& t) {
-        const QRectF room(at.x() - m, at.y() - fm.ascent() - m / 2, qreal(t.size()) * widest + 2 * m,
-                          fm.ascent() + fm.descent() + m);
-        drawKept(p, px, ground, *kept_, t, -1, at, room, taken, [&](QPainter& q) { ohm::drawPlainText(q, at, t); });
+        drawKept(p, px, ground, *kept_, t, -1, at, rooms.onBaseline(at, t), taken,
+                 [&](QPainter& q) { ohm::drawPlainText(q, at, t); });
     };
     p.setPen(axis);
     line(QPointF(w / 2, h - 5), LangText{"Time (s)", "Zeit (s)"}.text());
     line(QPointF(5, 14), LangText{"Current (A)", "Strom (A)"}.text());
     constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
     for (int k = 0; k <= 5; ++k) {
-        const double x = kM + k * (w - 2 * kM) / 5, y = (h - kM) - k * (h - 2 * kM) / 5;
-        line(QPointF(x - 10, h - 18), tl[k]);
-        const QRectF r(0, y - 8, 33, 16);
-        drawKept(p, px, ground, *kept_, cl[k], kRight, r.topLeft(), r.adjusted(-m, -m, m, m), taken,
+        line(TextRooms::timeAt(w, h, k), tl[k]);
+        const QRectF r = TextRooms::currentBox(h, k);
+        drawKept(p, px, ground, *kept_, cl[k], kRight, r.topLeft(), rooms.around(r), taken,
                  [&](QPainter& q) { ohm::drawPlainText(q, r, kRight, cl[k]); });
     }
     strokeCurve(p, rect(), without_, Qt::red, 3);

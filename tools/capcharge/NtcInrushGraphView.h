@@ -39,6 +39,8 @@ private:
     void readAt(double x);
     void paintPlot(QPainter& p, bool dark);
     void paintGraph();
+    QRegion changedFrom(const QPolygonF& without, const QPolygonF& with, const QStringList& times,
+                        const QStringList& currents) const;
     NtcInrushFormulas::Inputs in_;
     NtcInrushFormulas::Model model_;
     bool haveInputs_ = false;

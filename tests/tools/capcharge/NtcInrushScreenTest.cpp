@@ -147,10 +147,25 @@ TEST(NtcInrushGraph, CurvesFromPixelsAsTheEngineStrokesThem) {
 }
 
 // On the window the lines and texts go into its own pixels (the texts
-// copied from what they set before): they are what a grab of the window
-// draws there, after a key, after a backspace that brings the texts back,
-// and after a paint that draws them again, in both appearances.
+// copied from what they set before), and a key repaints the bands its curves
+// and texts changed: the window shows what a grab draws anew there, after
+// keys that move the curves alone, that change the times' or the currents'
+// texts as well, after backspaces that bring them back, and after a paint of
+// the whole, in both appearances.
 TEST(NtcInrushGraph, TheWindowShowsWhatAGrabDraws) {
+    struct Key {
+        int field;
+        const char* typed;  // none: a backspace
+        bool newTimes, newCurrents;
+    };
+    const Key keys[] = {{1, "1", false, false},  // 4.71 mF
+                        {1, nullptr, false, false},
+                        {1, "5", true, false},  // 4.75 mF: 137 ms
+                        {1, nullptr, true, false},
+                        {2, "1", true, true},  // 91 V
+                        {2, "5", true, true},
+                        {2, nullptr, true, true},
+                        {2, nullptr, true, true}};
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         ScreenHarness h;
@@ -160,11 +175,14 @@ TEST(NtcInrushGraph, TheWindowShowsWhatAGrabDraws) {
         auto* pixels = dynamic_cast<QImage*>(h.window()->backingStore()->paintDevice());
         ASSERT_TRUE(pixels);
         auto* g = s->graphView();
-        for (const bool back : {false, false, true, false}) {
-            SCOPED_TRACE(back ? "backspace" : "1");
-            if (back) QTest::keyClick(s->textField(2), Qt::Key_Backspace);
-            else h.type(s->textField(2), "1");
+        for (const Key& key : keys) {
+            SCOPED_TRACE(key.typed ? key.typed : "backspace");
+            const QStringList times = g->timeLabels(), currents = g->currentLabels();
+            if (key.typed) h.type(s->textField(key.field), key.typed);
+            else QTest::keyClick(s->textField(key.field), Qt::Key_Backspace);
             h.settle();
+            EXPECT_EQ(g->timeLabels() != times, key.newTimes);
+            EXPECT_EQ(g->currentLabels() != currents, key.newCurrents);
             const QRect at(g->mapTo(h.window(), QPoint()), g->size());
             for (int paint = 0; paint < 2; ++paint) {
                 EXPECT_EQ(pixels->copy(at), h.window()->grab().toImage().convertToFormat(pixels->format()).copy(at));
