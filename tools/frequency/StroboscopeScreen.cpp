@@ -172,6 +172,9 @@ void Calc6ViewControllerSub7IPAD::viewDidLoad() {
     extraArea()->addWidget(notice_);
     extraArea()->addWidget(pwm_);
     checkFlashlight();
+    // Standing as the page is built where its first appearance will show it,
+    // so a page built ahead lays it out then, not at the tap.
+    notice_->setVisible(lamp_ && available_ && !gFlashNoticeShown);
     doCalculation();
 }
 

@@ -209,6 +209,20 @@ TEST(Stroboscope, WithoutATorchTheStrobeIsDisabled) {
     EXPECT_TRUE(torch.log.changes.empty());
 }
 
+// Built (as ahead of its showing), the page's notice already stands as its
+// appearance then leaves it, so showing it lays nothing out anew.
+TEST(Stroboscope, TheNoticeStandsAsBuiltAsItsAppearanceLeavesIt) {
+    ScreenHarness h;
+    bool built = false;
+    auto* s = static_cast<Screen*>(h.openWith([&] {
+        auto* made = new Screen();
+        made->loadViewIfNeeded();
+        built = made->noticeLabel()->isVisibleTo(made);
+        return static_cast<ohm::ViewController*>(made);
+    }));
+    EXPECT_EQ(s->noticeLabel()->isVisibleTo(s), built);
+}
+
 TEST(Stroboscope, OnScreenLampIsTheDefaultTorch) {
     ScreenHarness h;
     auto* s = h.open<Screen>();
