@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -428,6 +429,14 @@ QFont axisFont() {
     return f;
 }
 
+// The texts of a drawable model's time or current ticks.
+QStringList ticksOf(const Model& m, Quantity q) {
+    QStringList l;
+    const bool time = q == Quantity::Time;
+    for (int k = 0; k <= 5; ++k) l << CapChargeTexts::axisNumber(q, time ? m.timeTick(k) : m.currentTick(k), 1, time ? "0 s" : "0 A");
+    return l;
+}
+
 }  // namespace
 
 NtcInrushGraphView::NtcInrushGraphView(QWidget* parent) : QWidget(parent), kept_(std::make_shared<KeptTexts>()) {
@@ -444,7 +453,7 @@ void NtcInrushGraphView::setInputs(const Inputs& in) {
     // repaints what it changed.
     const bool narrow = isVisible() && haveInputs_ && model_.refusal == Refusal::None && builtFor_ == size() && touchX_ < 0;
     const QPolygonF without = without_, with = with_;
-    const QStringList times = timeLabels(), currents = currentLabels();
+    const Model before = model_;
     in_ = in;
     model_ = model(in);
     haveInputs_ = true;
@@ -452,40 +461,49 @@ void NtcInrushGraphView::setInputs(const Inputs& in) {
     readOut_.clear();
     if (!narrow || model_.refusal != Refusal::None) return update();
     buildCurves();
-    update(changedFrom(without, with, times, currents));
+    update(changedFrom(without, with, before));
 }
 
-QRegion NtcInrushGraphView::changedFrom(const QPolygonF& without, const QPolygonF& with, const QStringList& times,
-                                        const QStringList& currents) const {
+QRegion NtcInrushGraphView::changedFrom(const QPolygonF& without, const QPolygonF& with, const Model& before) const {
     // The cells of a grid over the graph that anything drawn differently
     // reaches, before or after: a band along each curve (its box is most of
     // the plot) and the texts that changed.
     constexpr int kCell = 8;
     const int columns = width() / kCell + 1, rows = height() / kCell + 1, words = (columns + 63) / 64;
     std::vector<quint64> cells(size_t(rows) * size_t(words));
-    const auto mark = [&](const QRectF& r) {
-        if (!(r.right() >= 0 && r.bottom() >= 0 && r.left() < width() && r.top() < height())) return;
-        const int x0 = std::max(0, int(r.left()) / kCell), x1 = std::min(columns - 1, int(r.right()) / kCell);
-        const int y0 = std::max(0, int(r.top()) / kCell), y1 = std::min(rows - 1, int(r.bottom()) / kCell);
+    const auto mark = [&](qreal left, qreal top, qreal right, qreal bottom) {
+        if (!(right >= 0 && bottom >= 0 && left < width() && top < height())) return;
+        const int x0 = std::max(0, int(left) / kCell), x1 = std::min(columns - 1, int(right) / kCell);
+        const int y0 = std::max(0, int(top) / kCell), y1 = std::min(rows - 1, int(bottom) / kCell);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) cells[size_t(y) * size_t(words) + size_t(x / 64)] |= quint64(1) << (x % 64);
+            for (int word = x0 / 64; word <= x1 / 64; ++word) {
+                const int from = std::max(x0 - word * 64, 0), to = std::min(x1 - word * 64, 63);
+                cells[size_t(y) * size_t(words) + size_t(word)] |= (~quint64(0) >> (63 - to)) & (~quint64(0) << from);
+            }
     };
-    for (const auto& [before, now] : {std::pair{&without, &without_}, std::pair{&with, &with_}}) {
-        if (*before == *now) continue;
-        for (const QPolygonF* c : {before, now})
-            for (qsizetype k = 1; k < c->size(); ++k)
-                mark(inkOf(QLineF((*c)[k - 1], (*c)[k]), 3).adjusted(-1, -1, 1, 1));  // a pixel more for the edge's shade
+    const auto markRect = [&](const QRectF& r) { mark(r.left(), r.top(), r.right(), r.bottom()); };
+    for (const auto& [was, now] : {std::pair{&without, &without_}, std::pair{&with, &with_}}) {
+        if (*was == *now) continue;
+        for (const QPolygonF* c : {was, now})
+            for (qsizetype k = 1; k < c->size(); ++k) {
+                // As inkOf() for a 3-point stroke, and a pixel more for the edge's shade.
+                const QPointF a = (*c)[k - 1], b = (*c)[k];
+                const qreal m = (a.x() == b.x() || a.y() == b.y() ? 1.5 : 1.5 * M_SQRT2) + 1;
+                mark(std::min(a.x(), b.x()) - m, std::min(a.y(), b.y()) - m, std::max(a.x(), b.x()) + m, std::max(a.y(), b.y()) + m);
+            }
     }
-    const QStringList timesNow = timeLabels(), currentsNow = currentLabels();
-    if (times != timesNow || currents != currentsNow) {
+    // The texts follow the axes' ends.
+    if (before.timeMax != model_.timeMax || before.currentMax != model_.currentMax) {
+        const QStringList times = ticksOf(before, Quantity::Time), timesNow = ticksOf(model_, Quantity::Time);
+        const QStringList currents = ticksOf(before, Quantity::Current), currentsNow = ticksOf(model_, Quantity::Current);
         const TextRooms rooms(axisFont());
         for (int k = 0; k <= 5; ++k) {
             const QPointF at = TextRooms::timeAt(width(), height(), k);
             if (times.value(k) != timesNow.value(k)) {
-                mark(rooms.onBaseline(at, times.value(k)));
-                mark(rooms.onBaseline(at, timesNow.value(k)));
+                markRect(rooms.onBaseline(at, times.value(k)));
+                markRect(rooms.onBaseline(at, timesNow.value(k)));
             }
-            if (currents.value(k) != currentsNow.value(k)) mark(rooms.around(TextRooms::currentBox(height(), k)));
+            if (currents.value(k) != currentsNow.value(k)) markRect(rooms.around(TextRooms::currentBox(height(), k)));
         }
     }
     // Each row of cells as its runs, a run of rows alike as one band: the
@@ -496,15 +514,16 @@ QRegion NtcInrushGraphView::changedFrom(const QPolygonF& without, const QPolygon
         int last = y;
         while (last + 1 < rows && std::equal(row, row + words, &cells[size_t(last + 1) * size_t(words)])) ++last;
         const int top = y * kCell, bottom = std::min(height(), (last + 1) * kCell);
-        for (int x = 0; x < columns;) {
-            if (!(row[x / 64] >> (x % 64) & 1)) {
-                ++x;
-                continue;
-            }
-            int end = x;
-            while (end + 1 < columns && (row[(end + 1) / 64] >> ((end + 1) % 64) & 1)) ++end;
-            rects.emplace_back(QPoint(x * kCell, top), QPoint(std::min(width(), (end + 1) * kCell) - 1, bottom - 1));
-            x = end + 1;
+        // The first cell at or past x that is marked, or not.
+        const auto next = [&](int x, bool marked) {
+            for (; x < columns; x = (x / 64 + 1) * 64)
+                if (const quint64 b = (marked ? row[x / 64] : ~row[x / 64]) >> (x % 64)) return std::min(columns, x + std::countr_zero(b));
+            return columns;
+        };
+        for (int x = next(0, true); x < columns;) {
+            const int end = next(x, false);
+            rects.emplace_back(QPoint(x * kCell, top), QPoint(std::min(width(), end * kCell) - 1, bottom - 1));
+            x = next(end, true);
         }
         y = last + 1;
     }
@@ -543,17 +562,13 @@ QString NtcInrushGraphView::message() const {
 }
 
 QStringList NtcInrushGraphView::timeLabels() const {
-    QStringList l;
-    if (model_.refusal != Refusal::None || !haveInputs_) return l;
-    for (int k = 0; k <= 5; ++k) l << CapChargeTexts::axisNumber(Quantity::Time, model_.timeTick(k), 1, "0 s");
-    return l;
+    if (model_.refusal != Refusal::None || !haveInputs_) return {};
+    return ticksOf(model_, Quantity::Time);
 }
 
 QStringList NtcInrushGraphView::currentLabels() const {
-    QStringList l;
-    if (model_.refusal != Refusal::None || !haveInputs_) return l;
-    for (int k = 0; k <= 5; ++k) l << CapChargeTexts::axisNumber(Quantity::Current, model_.currentTick(k), 1, "0 A");
-    return l;
+    if (model_.refusal != Refusal::None || !haveInputs_) return {};
+    return ticksOf(model_, Quantity::Current);
 }
 
 void NtcInrushGraphView::buildCurves() {

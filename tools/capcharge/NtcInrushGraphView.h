@@ -39,8 +39,7 @@ private:
     void readAt(double x);
     void paintPlot(QPainter& p, bool dark);
     void paintGraph();
-    QRegion changedFrom(const QPolygonF& without, const QPolygonF& with, const QStringList& times,
-                        const QStringList& currents) const;
+    QRegion changedFrom(const QPolygonF& without, const QPolygonF& with, const NtcInrushFormulas::Model& before) const;
     NtcInrushFormulas::Inputs in_;
     NtcInrushFormulas::Model model_;
     bool haveInputs_ = false;
