@@ -31,6 +31,7 @@
 #include "platform/ui/KeptFrameButton.h"
 #include "platform/ui/LastingPalette.h"
 #include "platform/ui/MeasuredLabel.h"
+#include "platform/ui/StandingBars.h"
 #include "platform/ui/ZoomOverlay.h"
 
 namespace ohm::PageKit {
@@ -423,7 +424,7 @@ bool plainContainer(const QWidget* w) {
     if (m == &QScrollArea::staticMetaObject) {
         auto* a = static_cast<const QScrollArea*>(w);
         return a->frameShape() == QFrame::NoFrame &&
-               !(a->horizontalScrollBar()->isVisible() && a->verticalScrollBar()->isVisible());
+               !(barShows(a->horizontalScrollBar()) && barShows(a->verticalScrollBar()));
     }
     // A scroll area's viewport, whose paint goes to the area.
     if (auto* a = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))

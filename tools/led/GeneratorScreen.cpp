@@ -17,11 +17,11 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/Lang.h"
 #include "platform/store/Settings.h"
-#include "platform/ui/LastingPalette.h"
 #include "platform/ui/MeasuredLabel.h"
 #include "platform/ui/PageKit.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StandingBars.h"
 #include "platform/ui/Switch.h"
 #include "tools/led/LedCircuitView.h"
 #include "tools/led/LedScreenKit.h"
@@ -55,20 +55,6 @@ QString twoDecimals(double v, Quantity q) {
 }
 QString ohms(double v) { return twoDecimals(v, Quantity::Resistance); }
 QString watts(double v) { return twoDecimals(v, Quantity::Power); }
-
-// Without a frame, the area draws nothing of its own but the corner between
-// two bars: its paint, each time one bar traded places with the other,
-// began a painter on the window for nothing.
-class CornerOnly : public QObject {
-public:
-    explicit CornerOnly(QScrollArea* area) : QObject(area) { area->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint) return false;
-        const auto* area = static_cast<const QScrollArea*>(watched);
-        return area->frameShape() == QFrame::NoFrame &&
-               !(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
-    }
-};
 
 }  // namespace
 
@@ -129,12 +115,9 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     area->addWidget(error_);
     area->addWidget(power_);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName("scrollView");
-    scroll->setFrameShape(QFrame::NoFrame);
     // Its bars come and go with the circuit's length on many keys.
-    scroll->setVerticalScrollBar(ohm::lastingScrollBar(Qt::Vertical));
-    scroll->setHorizontalScrollBar(ohm::lastingScrollBar(Qt::Horizontal));
+    QScrollArea* scroll = ohm::standingBarsArea();
+    scroll->setObjectName("scrollView");
     scroll->setMinimumHeight(ohm::DeviceProfile::current().isPhone() ? 220 : 360);
     scroll->setWidgetResizable(false);
     // A string of many LEDs is longer than any page: the circuit scrolls along it.
@@ -146,7 +129,6 @@ void Calc10ViewControllerSub6IPAD::viewDidLoad() {
     // repaints is the strip a bar leaves, not the whole area.
     scroll->viewport()->setAttribute(Qt::WA_StaticContents);
     ohm::PageKit::stepByLines(scroll);
-    new CornerOnly(scroll);
     area->addWidget(scroll);
 
     loadScreenKeys();
@@ -235,7 +217,7 @@ void Calc10ViewControllerSub6IPAD::modifyScrollView() {
         circuit_->setPlan(st.plan, labels, s, exact);
         const auto placed = [&bars] {
             return std::all_of(std::begin(bars), std::end(bars), [](const QScrollBar* b) {
-                return b->isVisibleTo(b->parentWidget()->parentWidget()) == (b->minimum() < b->maximum());
+                return ohm::barShows(b) == (b->minimum() < b->maximum());
             });
         };
         if (circuit_->size() != before) {

@@ -16,6 +16,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StandingBars.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "tools/led/GeneratorScreen.h"
@@ -204,7 +205,7 @@ TEST(LedGenerator, AreaShowsWhatItDrawsAfreshAsItsBarsTrade) {
     retype(h, supply, "24");
     h.moveSlider(s->Calc10Slider01(), 60);
     h.settle();
-    EXPECT_TRUE(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(ohm::barShows(area->horizontalScrollBar()) && ohm::barShows(area->verticalScrollBar()));
     EXPECT_TRUE(same());
 }
 
@@ -289,6 +290,8 @@ TEST(LedGenerator, LaidLedsDrawAsDrawnOverTheGround) {
 // A key that makes the circuit long or tall places the area's bars with the
 // key's own changes, as the event loop would after it: the window paints
 // them once, with the rest of the key, and the loop places nothing again.
+// The bars stand in place: neither is shown or hidden, one takes room as
+// the other gives it up.
 TEST(LedGenerator, BarsOfANewLengthArePlacedWithTheKey) {
     ScreenHarness h;
     auto* s = h.open<Screen>();
@@ -301,20 +304,24 @@ TEST(LedGenerator, BarsOfANewLengthArePlacedWithTheKey) {
     supply->end(false);
     h.settle();
     const auto bars = [area] {
-        return std::tuple(area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible(),
-                          area->viewport()->geometry(), area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum());
+        const QScrollBar *h = area->horizontalScrollBar(), *v = area->verticalScrollBar();
+        return std::tuple(ohm::barShows(h), ohm::barShows(v), area->viewport()->geometry(), h->geometry(), v->geometry(),
+                          h->maximum(), v->maximum());
     };
     // What the event loop is asked to place again after the key: Qt's
     // queued calls for new ranges and the requests of bars shown or hidden.
     struct Asked : QObject {
-        int n = 0;
+        int n = 0, shows = 0;
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::MetaCall) ++n;
+            if (e->type() == QEvent::Show || e->type() == QEvent::Hide) ++shows;
             return false;
         }
     } asked;
     area->installEventFilter(&asked);
     area->viewport()->installEventFilter(&asked);
+    area->horizontalScrollBar()->installEventFilter(&asked);
+    area->verticalScrollBar()->installEventFilter(&asked);
     std::set<bool> sideways;
     for (int key = 0; key < 4; ++key) {
         // 121 V: one long string; 12 V: six short ones below each other.
@@ -324,7 +331,8 @@ TEST(LedGenerator, BarsOfANewLengthArePlacedWithTheKey) {
         h.settle();
         EXPECT_EQ(withTheKey, bars()) << key;
         EXPECT_EQ(asked.n, 0) << key;
-        sideways.insert(area->horizontalScrollBar()->isVisible());
+        sideways.insert(ohm::barShows(area->horizontalScrollBar()));
     }
     EXPECT_EQ(sideways.size(), 2u);
+    EXPECT_EQ(asked.shows, 0);
 }
