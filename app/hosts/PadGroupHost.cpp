@@ -34,6 +34,8 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ButtonName.h"
+#include "platform/ui/GroundKept.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/foundation/ScreenTimer.h"
 #include "platform/foundation/Resources.h"
 #include "platform/ui/SharedIcons.h"
@@ -403,7 +405,11 @@ void PadGroupHost::createScrollView() {
     const QStringList names = ToolCatalog::inAppLanguage(ToolCatalog::tileNames(row_.group));
     tilesLarge_ = large_;
     for (int i = 0; i < n_; ++i) {
-        auto* b = SelectorButtonPad::createSelectorButton(new QPushButton(strip_->content()), i, row_.group);
+        // A tile keeps both its looks, chosen and not: choosing a subtool
+        // repaints the two tiles that trade them, and their titles.
+        auto* tile = new GroundKeptButton(strip_->content());
+        tile->keepLooks(2);
+        auto* b = SelectorButtonPad::createSelectorButton(tile, i, row_.group);
         SelectorButtonPad::placeButton(b, i, large_);
         b->setFocusPolicy(Qt::NoFocus);
         nameButton(b, names.value(i));
@@ -505,7 +511,7 @@ void PadGroupHost::addStripTitle(QPushButton* b, int i, const QStringList& title
         titles_.append(nullptr);
         return;
     }
-    auto* label = new QLabel(titles.value(i), strip_->content());
+    auto* label = new GroundKeptLabel(titles.value(i), 2, strip_->content());
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setStyleSheet(AppState::useDarkMode() ? QStringLiteral("color: white; background: transparent;")

@@ -37,6 +37,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/GlidingValue.h"
+#include "platform/ui/GroundKept.h"
 #include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/KeptFrameButton.h"
@@ -651,6 +652,62 @@ TEST(Controls, AGroundKeptButtonPaintedAgainShowsAsANewOne) {
         {"another title", [](Shown& s) { s.button->setText(QStringLiteral("1 Hz")); }},
         {"another ground", [](Shown& s) { s.ground.shift = 40; }},
         {"disabled", [](Shown& s) { s.button->setEnabled(false); }},
+    };
+    paintedAgainAsMade<Shown>(steps);
+}
+
+// A tile of its own sheet keeping two looks, with a title over it, on a
+// ground of many colours: chosen, left and chosen again, restyled, resized,
+// retitled, under a sheet set above it or one that reads a property, shows
+// on its window as a new one painted there for the first time.
+TEST(Controls, GroundKeptTilesAndTitlesPaintedAgainShowAsNewOnes) {
+    struct Shown {
+        ManyColourGround ground;
+        GroundKeptButton* tile = new GroundKeptButton(&ground);
+        GroundKeptLabel* title = new GroundKeptLabel(QStringLiteral("Sine"), 2, &ground);
+        Shown() {
+            ground.resize(200, 130);
+            tile->keepLooks(2);
+            tile->setGeometry(10, 10, 148, 100);
+            tile->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid rgb(128,128,128);"
+                                               " border-radius: 10px; } QPushButton:flat { border: 1px solid rgb(0,0,255); }"));
+            title->setGeometry(10, 85, 148, 20);
+            title->setAlignment(Qt::AlignCenter);
+            title->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+            ground.show();
+        }
+        QImage pixels() {
+            for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+            auto* image = dynamic_cast<QImage*>(ground.backingStore()->paintDevice());
+            return image ? image->copy(tile->geometry()) : QImage();
+        }
+    };
+    const auto choose = [](Shown& s, bool chosen) {
+        s.tile->setFlat(chosen);
+        s.title->update();
+    };
+    const std::vector<std::pair<const char*, std::function<void(Shown&)>>> steps = {
+        {"as it was", [](Shown&) {}},
+        {"chosen", [&](Shown& s) { choose(s, true); }},
+        {"left", [&](Shown& s) { choose(s, false); }},
+        {"chosen again", [&](Shown& s) { choose(s, true); }},
+        {"restyled", [](Shown& s) { s.tile->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid rgb(200,0,0); }")); }},
+        {"resized", [](Shown& s) { s.tile->resize(120, 90); }},
+        {"retitled", [](Shown& s) { s.title->setText(QStringLiteral("Sinus")); }},
+        {"another font", [](Shown& s) { s.title->setFont(QFont(s.title->font().family(), 15)); }},
+        {"another ground", [](Shown& s) { s.ground.shift = 40; }},
+        {"a sheet above", [](Shown& s) { s.ground.setStyleSheet(QStringLiteral("QLabel { border: 2px solid rgb(0,140,0); } QPushButton { background: rgb(250,250,0); }")); }},
+        {"no sheet above", [](Shown& s) { s.ground.setStyleSheet(QString()); }},
+        {"a sheet that reads a property",
+         [](Shown& s) {
+             s.tile->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid gray; } QPushButton[chosen=\"true\"] { border: 3px solid blue; }"));
+         }},
+        {"the property set", [](Shown& s) {
+             s.tile->setProperty("chosen", true);
+             s.tile->style()->unpolish(s.tile);
+             s.tile->style()->polish(s.tile);
+             s.tile->update();
+         }},
     };
     paintedAgainAsMade<Shown>(steps);
 }
