@@ -28,16 +28,27 @@ public:
         update();
     }
 
+    // Kept with what it was measured for: a page's layout asks each segment
+    // many times as it settles, and measuring the title was most of that.
     QSize sizeHint() const override {
+        const bool hasIcon = !icon().isNull();
+        const QSize icons = hasIcon ? iconSize() : QSize(0, 0);
+        if (hint_.isValid() && hintText_ == text() && hintIcons_ == icons && hintDpi_ == logicalDpiY() && hintFont_ == font())
+            return hint_;
         const QFontMetrics fm(font());
         int w = text().isEmpty() ? 0 : fm.size(Qt::TextShowMnemonic, text()).width();
         int h = fm.height();
-        if (!icon().isNull()) {
-            w += iconSize().width() + (text().isEmpty() ? 0 : 4);
-            h = std::max(h, iconSize().height());
+        if (hasIcon) {
+            w += icons.width() + (text().isEmpty() ? 0 : 4);
+            h = std::max(h, icons.height());
         }
+        hintText_ = text();
+        hintFont_ = font();
+        hintIcons_ = icons;
+        hintDpi_ = logicalDpiY();
         // 8 px either side and 3 above and below, inside a 1 px border.
-        return {w + 2 * 8 + 2, h + 2 * 3 + 2};
+        hint_ = QSize(w + 2 * 8 + 2, h + 2 * 3 + 2);
+        return hint_;
     }
     // On a narrow page the title keeps 2 px either side instead of 8.
     QSize minimumSizeHint() const override {
@@ -173,6 +184,11 @@ private:
     Place place_ = Place::Only;
     std::optional<Drawn> drawn_;
     QImage painted_;  // its pixels as painted for drawn_
+    mutable QSize hint_;
+    mutable QString hintText_;
+    mutable QFont hintFont_;
+    mutable QSize hintIcons_;
+    mutable int hintDpi_ = 0;
 };
 }  // namespace
 

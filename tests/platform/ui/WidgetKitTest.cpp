@@ -498,6 +498,37 @@ void paintedAgainAsMade(const std::vector<std::pair<const char*, std::function<v
 // A segmented control on a ground of many colours, painted again as it was,
 // in another state or look, with other titles or on another ground, shows
 // on its window as a new one painted there for the first time.
+// A segment measured once answers again for what it shows now: a new
+// title, font or icon measures as a segment made with it.
+TEST(Controls, SegmentsMeasureWhatTheyShowNow) {
+    QFont big = QApplication::font();
+    big.setPixelSize(30);
+    QPixmap dot(20, 40);
+    dot.fill(Qt::red);
+    // The first segment's hints, measured for the first time as made.
+    const auto made = [&](const QString& title, bool large, bool icon) {
+        SegmentedControl fresh({title, "b"});
+        if (large) fresh.segment(0)->setFont(big);
+        if (icon) {
+            fresh.segment(0)->setIcon(QIcon(dot));
+            fresh.segment(0)->setIconSize(dot.size());
+        }
+        return std::pair(fresh.segment(0)->sizeHint(), fresh.segment(0)->minimumSizeHint());
+    };
+    SegmentedControl seg({"a", "b"});
+    QAbstractButton* s = seg.segment(0);
+    const auto now = [&] { return std::pair(s->sizeHint(), s->minimumSizeHint()); };
+    EXPECT_EQ(now(), made("a", false, false));
+    seg.setTitles({"a much longer title", "b"});
+    EXPECT_EQ(now(), made("a much longer title", false, false));
+    s->setFont(big);
+    EXPECT_EQ(now(), made("a much longer title", true, false));
+    s->setIcon(QIcon(dot));
+    s->setIconSize(dot.size());
+    EXPECT_EQ(now(), made("a much longer title", true, true));
+    EXPECT_GT(now().first.width(), made("a", false, false).first.width());
+}
+
 TEST(Controls, SegmentsPaintedAgainShowAsNewOnes) {
     struct Shown {
         ManyColourGround ground;
