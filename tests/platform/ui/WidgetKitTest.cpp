@@ -495,9 +495,6 @@ void paintedAgainAsMade(const std::vector<std::pair<const char*, std::function<v
     }
 }
 
-// A segmented control on a ground of many colours, painted again as it was,
-// in another state or look, with other titles or on another ground, shows
-// on its window as a new one painted there for the first time.
 // A segment measured once answers again for what it shows now: a new
 // title, font or icon measures as a segment made with it.
 TEST(Controls, SegmentsMeasureWhatTheyShowNow) {
@@ -519,7 +516,7 @@ TEST(Controls, SegmentsMeasureWhatTheyShowNow) {
     QAbstractButton* s = seg.segment(0);
     const auto now = [&] { return std::pair(s->sizeHint(), s->minimumSizeHint()); };
     EXPECT_EQ(now(), made("a", false, false));
-    seg.setTitles({"a much longer title", "b"});
+    s->setText("a much longer title");
     EXPECT_EQ(now(), made("a much longer title", false, false));
     s->setFont(big);
     EXPECT_EQ(now(), made("a much longer title", true, false));
@@ -529,6 +526,9 @@ TEST(Controls, SegmentsMeasureWhatTheyShowNow) {
     EXPECT_GT(now().first.width(), made("a", false, false).first.width());
 }
 
+// A segmented control on a ground of many colours, painted again as it was,
+// in another state or look, with other titles or on another ground, shows
+// on its window as a new one painted there for the first time.
 TEST(Controls, SegmentsPaintedAgainShowAsNewOnes) {
     struct Shown {
         ManyColourGround ground;
