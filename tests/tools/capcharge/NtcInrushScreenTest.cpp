@@ -90,13 +90,13 @@ TEST(NtcInrushGraph, DegenerateInputsNeverDraw) {
 
 namespace {
 // The view rendered into a picture of `format` at `scale`, within `part`
-// (all of it when null), as 32-bit pixels.
-QImage rendered(NtcInrushGraphView& g, QImage::Format format, qreal scale, const QRect& part = {}) {
+// (all of it when empty), as 32-bit pixels.
+QImage rendered(NtcInrushGraphView& g, QImage::Format format, qreal scale, const QRegion& part = {}) {
     QImage img(g.size() * scale, format);
     img.setDevicePixelRatio(scale);
     img.fill(Qt::white);
     // A part lands where it stands in the whole.
-    g.render(&img, part.topLeft(), part.isNull() ? QRegion() : QRegion(part));
+    g.render(&img, part.boundingRect().topLeft(), part);
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -143,6 +143,20 @@ TEST(NtcInrushGraph, CurvesFromPixelsAsTheEngineStrokesThem) {
         EXPECT_EQ(alone.copy(px), own.copy(px));
         // Nothing beside it: the red curve's tail crosses there.
         for (int y = 0; y < alone.height(); ++y) ASSERT_EQ(alone.pixel(px.right() + 1, y), qRgb(255, 255, 255)) << y;
+        // Rects painted at once, over the curves' starts, their tails along
+        // the time's axis with its texts, and the blue curve alone: each as
+        // in the whole, nothing between them.
+        const QRegion parts = QRegion(20, 30, 120, 90) + QRegion(100, 90, 60, 200) + QRegion(300, 330, 400, 50) +
+                              QRegion(600, 100, 200, 60);
+        ASSERT_GT(parts.rectCount(), 3);
+        const QImage several = rendered(g, QImage::Format_RGB32, scale, parts);
+        int wrong = 0;
+        for (int y = 0; y < several.height(); ++y)
+            for (int x = 0; x < several.width(); ++x) {
+                const bool in = parts.contains(QPoint(int(x / scale), int(y / scale)));
+                wrong += several.pixel(x, y) != (in ? own.pixel(x, y) : qRgb(255, 255, 255));
+            }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
