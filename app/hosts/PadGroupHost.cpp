@@ -680,7 +680,16 @@ void PadGroupHost::doViewLoading(int index, bool swipeUsed) {
         for (QObject* c : children())
             if (auto* w = qobject_cast<QWidget*>(c); w && w->property("tag").toInt() == tag) delete w;
     }
-    for (QPushButton* b : buttons_) SelectorButtonPad::setStateOfSelectorButton(b, buttonTag(b) == index);
+    // The tiles that trade their looks: the others stay as they were, but
+    // all are set on the first change and after one of appearance.
+    const bool dark = AppState::useDarkMode();
+    for (QPushButton* b : buttons_) {
+        const bool chosen = buttonTag(b) == index;
+        if (tilesStyled_ && tilesDark_ == dark && b->isFlat() == chosen) continue;
+        SelectorButtonPad::setStateOfSelectorButton(b, chosen);
+    }
+    tilesStyled_ = true;
+    tilesDark_ = dark;
     if (n_ == 0) return;
     // A screen the group showed earlier in this visit is shown as it was left:
     // it holds what its stored values give. The one shown is made anew.

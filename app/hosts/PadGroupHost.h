@@ -207,6 +207,7 @@ private:
     QList<QLabel*> titles_;  // beside buttons_; null where a tile has none
     bool large_ = true;
     bool tilesLarge_ = true;  // the size the tiles were last placed at
+    bool tilesStyled_ = false, tilesDark_ = false;  // the tiles' states set, and for which appearance
     QPointer<QPushButton> previous_, next_;
     std::vector<QPointer<ViewController>> slots_;
     // Beside each slot: the layout its screen was built from, and whether it
