@@ -526,6 +526,8 @@ void PadGroupHost::addStripTitle(QPushButton* b, int i, const QStringList& title
 
 void PadGroupHost::placeTiles() {
     tilesLarge_ = large_;
+    // A title's placing restyles its tile: the next change sets every tile's state again.
+    tilesStyled_ = false;
     for (int i = 0; i < buttons_.size(); ++i) {
         QPushButton* b = buttons_[i];
         SelectorButtonPad::placeButton(b, i, large_);

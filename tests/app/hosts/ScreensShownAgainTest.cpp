@@ -364,6 +364,53 @@ TEST(ScreensShownAgainShared, TheFunctionGeneratorShowsAsOneMadeAtTheTap) {
     SettingsStore::standard().setBool(false, "UseDarkMode");
 }
 
+// A strip whose tiles trade their looks back and forth copies them as it
+// shows them: at each choice it shows in the window as the strip of a host
+// opened anew on the same subtool, with titles of each kind and none, in the
+// light look and the dark, and on at the other size of tiles.
+TEST(ScreensShownAgainShared, AStripChosenBackAndForthShowsAsOneOpenedAnew) {
+    const auto shown = [](PadGroupHost* host) { return test::shownIn(*host->window(), host->scrollViewButtons()); };
+    const auto resized = [](PadGroupHost* host, QSize size) {
+        host->window()->resize(size);
+        ScreenTimer::advance(5000);
+    };
+    for (const bool dark : {false, true})
+        for (const int group : {3, 6, 12, 24}) {
+            SCOPED_TRACE(testing::Message() << (dark ? "dark " : "light ") << group);
+            SettingsStore::standard().setBool(dark, "UseDarkMode");
+            test::ManualClock clock;
+            QSize sizes[2];
+            QImage anew[2][2];  // by size, then subtool
+            for (const int k : {0, 1})
+                for (const int i : {0, 1}) {
+                    test::ScreenHarness harness;
+                    PadGroupHost* host = openHost(harness, group);
+                    ASSERT_NE(host, nullptr);
+                    sizes[0] = host->window()->size();
+                    sizes[1] = sizes[0].transposed();
+                    resized(host, sizes[k]);
+                    host->doViewLoading(i, false);
+                    ScreenTimer::advance(5000);
+                    anew[k][i] = shown(host);
+                }
+            ASSERT_NE(anew[0][0].size(), anew[1][0].size());
+            ASSERT_NE(anew[0][0], anew[0][1]);
+            test::ScreenHarness harness;
+            PadGroupHost* host = openHost(harness, group);
+            ASSERT_NE(host, nullptr);
+            for (const int k : {0, 1}) {
+                resized(host, sizes[k]);
+                for (const int i : {1, 0, 1, 0}) {
+                    SCOPED_TRACE(testing::Message() << "size " << k << ", subtool " << i);
+                    host->doViewLoading(i, false);
+                    ScreenTimer::advance(5000);
+                    EXPECT_TRUE(shown(host) == anew[k][i]);
+                }
+            }
+        }
+    SettingsStore::standard().setBool(false, "UseDarkMode");
+}
+
 std::vector<int> hostedGroups() {
     std::vector<int> out;
     for (int g = 1; g <= ToolGroups::groupCount; ++g)
