@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/ui/BuiltAhead.h"
+#include "platform/ui/ImageOps.h"
 
 namespace ohm {
 
@@ -190,7 +191,8 @@ private:
     // changes; a look is kept only where it covers the bar.
     void standOpaque() {
         bool opaque = false;
-        if (isVisible()) {
+        // A bar standing without room (beside a view that needs it not) covers nothing.
+        if (isVisible() && !size().isEmpty()) {
             QStyleOptionSlider o;
             if (const std::optional<BarLook> look = lookNow(o)) {
                 const BarPictures::Kept* kept = own_ && own_->look == *look ? &*own_ : BarPictures::shared().find(*look);
@@ -218,6 +220,15 @@ private:
             if (seen) kept = &pictures.keep(*look, std::move(picture));
         }
         if (kept->picture.isNull()) return false;
+        // Straight into the window's pixels where the paint goes there: a
+        // painter begun for the one copy was most of the bar's paint.
+        QPoint offset;
+        QPaintDevice* device = kept->picture.devicePixelRatio() == 1 ? redirected(&offset) : nullptr;
+        if (const std::optional<ImageOps::WindowPixels> to =
+                device ? ImageOps::windowPixels(this, device, offset, sharedPainter()) : std::nullopt) {
+            ImageOps::copyOpaque(*to, QPoint(), kept->picture, kept->picture.rect());
+            return true;
+        }
         QPainter p(this);
         p.drawImage(QPointF(0, 0), kept->picture);
         return true;

@@ -191,7 +191,7 @@ private:
         } else {
             bar->setGeometry(to);
         }
-        if (comes || goes) {
+        if ((comes || goes) && QAccessible::isActive()) {
             QAccessibleEvent told(bar, comes ? QAccessible::ObjectShow : QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&told);
         }
