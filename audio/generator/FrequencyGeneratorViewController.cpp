@@ -277,7 +277,7 @@ void FrequencyGeneratorViewController::buildPlayRow(QVBoxLayout* column) {
     timedPlaybackLabel_->hide();
     row->addWidget(playPauseButton_);
     // What keeps the tone from sounding stands beside Play, where the user looks on pressing it.
-    noticeLabel_ = new QLabel(this);
+    noticeLabel_ = new ohm::MeasuredLabel(this);
     noticeLabel_->setObjectName("noticeLabel");
     noticeLabel_->setWordWrap(true);
     noticeLabel_->hide();
