@@ -17,6 +17,7 @@
 #include "audio/generator/pages/JupViewController.h"
 #include "audio/generator/pages/SettingsSubViewController.h"
 #include "core/services/ScreenFactory.h"
+#include "platform/ui/LastingPalette.h"
 #include "platform/ui/BuiltAhead.h"
 #include "platform/ui/ButtonName.h"
 #include "platform/foundation/AppState.h"
@@ -213,6 +214,8 @@ void Calc6ViewControllerSub4IPAD::viewDidLoad() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its bar keeps its picture: the page chosen again copies it.
+    scroll->setVerticalScrollBar(ohm::lastingScrollBar(Qt::Vertical));
     area_ = new QWidget;
     area_->setObjectName("uiView");
     auto* al = new QVBoxLayout(area_);
