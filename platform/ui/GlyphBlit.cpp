@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 #if defined(__SSE2__)
@@ -44,6 +45,7 @@ enum class Trust { Unknown, Good, Bad };
 struct Font {
     QRawFont raw;
     Trust trust = Trust::Unknown;
+    Trust folds = Trust::Unknown;  // whether its masks fold (foldedPlace)
     int partialsAlike = 0;  // antialiased pixels the painter set as the blend does, so far
     std::unordered_map<quint64, Mask> masks;
     // The masks last asked for, one per slot: a glyph of a run is mostly
@@ -59,8 +61,10 @@ struct Font {
     }
 };
 
-// A few fonts' masks, the latest last. Their glyphs are few (figures, units).
-constexpr size_t kFonts = 16;
+// The fonts' masks, the latest last: the screens use a few dozen fonts
+// between them, and a font let go for a newer one took its masks again on
+// the next screen that set it. A font's glyphs are few (figures, units).
+constexpr size_t kFonts = 64;
 constexpr size_t kMasksPerFont = 1024;
 // Larger type (a few headings) goes to the painter: its masks would need a larger buffer kept.
 constexpr int kLargest = 40;
@@ -124,7 +128,47 @@ Mask takeMask(const QRawFont& raw, quint32 glyph, int fx, int fy) {
     return m;
 }
 
-const Mask& maskOf(Font& f, quint32 glyph, int fx, int fy) {
+// The painter sets a glyph at four places across a pixel and at whole
+// pixels down: of the 64ths a glyph's place falls on, those of one quarter
+// (from a 64th before it) draw alike, and those of the lower half down draw
+// as the upper half's a pixel lower. A 64th folds onto its quarter's first,
+// the mask moved by (dx, dy) whole pixels. Taken a mask for each 64th, the
+// few glyphs a page sets were drawn by a painter thousands of times.
+struct Folded {
+    int fx, fy, dx, dy;
+};
+Folded foldedPlace(int fx, int fy) {
+    const int quarter = (fx + 1) >> 4;
+    return {quarter == 4 ? 0 : quarter * 16, 0, quarter == 4 ? 1 : 0, fy >= 32 ? 1 : 0};
+}
+
+bool sameMask(const Mask& a, const Mask& b, int dx, int dy) {
+    return a.usable == b.usable && a.w == b.w && a.h == b.h && a.a == b.a && (a.a.empty() || (a.x == b.x + dx && a.y == b.y + dy));
+}
+
+// Whether the font's glyphs draw as foldedPlace says, held to the painter
+// at the edges of the quarters and halves with the first glyph of ink.
+Trust foldsAlike(const QRawFont& raw, quint32 glyph) {
+    static constexpr std::pair<int, int> kEdges[] = {{14, 0}, {15, 0}, {30, 0}, {31, 0}, {46, 0}, {47, 0},
+                                                     {62, 0}, {63, 0}, {0, 31}, {0, 32}, {63, 63}, {23, 40}};
+    std::array<std::optional<Mask>, 4> firsts;
+    for (const auto& [fx, fy] : kEdges) {
+        const Folded f = foldedPlace(fx, fy);
+        std::optional<Mask>& first = firsts[size_t(f.fx / 16)];
+        if (!first) first = takeMask(raw, glyph, f.fx, f.fy);
+        if (first->a.empty()) return Trust::Unknown;  // no ink to tell by
+        if (!sameMask(takeMask(raw, glyph, fx, fy), *first, f.dx, f.dy)) return Trust::Bad;
+    }
+    return Trust::Good;
+}
+
+const Mask& maskOf(Font& f, quint32 glyph, int& fx, int& fy, int& dx, int& dy) {
+    dx = dy = 0;
+    if (f.folds == Trust::Unknown) f.folds = foldsAlike(f.raw, glyph);
+    if (f.folds == Trust::Good) {
+        const Folded folded = foldedPlace(fx, fy);
+        fx = folded.fx, fy = folded.fy, dx = folded.dx, dy = folded.dy;
+    }
     const quint64 key = (quint64(glyph) << 12) | (quint64(fx) << 6) | quint64(fy);
     Font::Recent& r = f.recent[size_t((key * 0x9E3779B97F4A7C15ull) >> 56)];
     if (r.key == key) return *r.mask;
@@ -277,10 +321,11 @@ bool place(Font& font, const QPointF& at, const QGlyphRun& run, const QPointF& w
         const qreal wx = p.x() + world.x(), wy = p.y() + world.y();
         if (wx < 0 || wy < 0 || wx > 1e6 || wy > 1e6) return false;
         const int qx = int(wx * qreal(64)), qy = int(wy * qreal(64));
-        const Mask& m = maskOf(font, indexes[i], qx & 63, qy & 63);
+        int fx = qx & 63, fy = qy & 63, dx, dy;
+        const Mask& m = maskOf(font, indexes[i], fx, fy, dx, dy);
         if (!m.usable) return false;
         if (m.a.empty()) continue;
-        const int x = (qx >> 6) + m.x + shift.x(), y = (qy >> 6) + m.y + shift.y();
+        const int x = (qx >> 6) + m.x + dx + shift.x(), y = (qy >> 6) + m.y + dy + shift.y();
         glyphs.push_back({&m, QRect(x, y, m.w, m.h)});
         left = std::min(left, x);
         top = std::min(top, y);
@@ -400,7 +445,8 @@ void takeMasksAhead(const QPointF& at, const QGlyphRun& run) {
     for (qsizetype i = 0; i < count; ++i) {
         const QPointF p = at + places[i];
         if (p.x() < 0 || p.y() < 0 || p.x() > 1e6 || p.y() > 1e6) return;
-        maskOf(*font, indexes[i], int(p.x() * qreal(64)) & 63, int(p.y() * qreal(64)) & 63);
+        int fx = int(p.x() * qreal(64)) & 63, fy = int(p.y() * qreal(64)) & 63, dx, dy;
+        maskOf(*font, indexes[i], fx, fy, dx, dy);
     }
 }
 

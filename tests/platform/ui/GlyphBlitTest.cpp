@@ -145,6 +145,30 @@ TEST(GlyphBlit, ShowsAsThePainterDrawsIt) {
     }
 }
 
+// At the 64ths on either side of where the painter sets a glyph otherwise
+// (the quarters of a pixel across, the half down), the blend's masks, made
+// for one 64th and moved by whole pixels to the others, show as the painter
+// draws the glyph there.
+TEST(GlyphBlit, ShowsAsThePainterDrawsItAtTheEdgesOfItsPlaces) {
+    Shown s;
+    const int across[] = {0, 1, 14, 15, 16, 30, 31, 32, 46, 47, 48, 62, 63};
+    const int down[] = {0, 31, 32, 63};
+    for (const QFont& font : {QApplication::font(), sized(13), sized(21, true)}) {
+        SCOPED_TRACE(font.pixelSize());
+        s.window.runs.clear();
+        int n = 0;
+        for (int fy : down)
+            for (int fx : across) {
+                const QPointF at(4 + (n % 7) * 58 + fx / 64.0, 22 + (n / 7) * 32 + fy / 64.0);
+                s.window.runs.push_back({font, QStringLiteral("a7WΩ"), at, QColor(20, 20, 20), {}});
+                ++n;
+            }
+        const Shown::Both b = s.both();
+        expectBlended(b.runs);
+        EXPECT_EQ(b.blended, b.painted);
+    }
+}
+
 // A repaint of part of the window blends within that part alone: the rest
 // keeps what it showed, the text of the colour before.
 TEST(GlyphBlit, BlendsWithinThePartRepainted) {
