@@ -22,6 +22,7 @@
 #include "platform/foundation/DeviceProfile.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/MeasuredLabel.h"
+#include "platform/ui/GroundKeptButton.h"
 #include "platform/ui/KeptFrameButton.h"
 #include "platform/foundation/Resources.h"
 #include "platform/foundation/ScreenTimer.h"
@@ -213,8 +214,9 @@ void Calc12ViewControllerSub1IPAD::viewDidLoad() {
                    {"ButtonShiftRight", {"Shift right >>", "Schieben rechts >>"}, &Calc12ViewControllerSub1IPAD::shiftRightBIN},
                    {"ButtonInvert", {"Invert", "Invertieren"}, &Calc12ViewControllerSub1IPAD::invertBIN},
                    {"ButtonRevert", {"Reverse", "Umkehren"}, &Calc12ViewControllerSub1IPAD::reverseBIN}};
+    // Each keeps its pixels: the converter chosen again copies them.
     for (const auto& b : buttons) {
-        auto* btn = new QPushButton(b.title.text(), this);
+        auto* btn = new ohm::GroundKeptButton(b.title.text(), this);
         btn->setObjectName(b.name);
         btn->setFocusPolicy(Qt::NoFocus);
         connect(btn, &QPushButton::clicked, this, [this, a = b.action] { (this->*a)(); });
