@@ -7,7 +7,11 @@ MicrophoneInput::MicrophoneInput(std::function<void()> onLost) {
     r.framesPerBuffer = kBufferFrames;
     r.onLost = std::move(onLost);
     capture_ = openCapture(r, nullptr);
-    fft_ = std::make_unique<RollingFFT>(RollingFFT::kDefaultWindow, sampleRate());
+}
+
+RollingFFT& MicrophoneInput::fft() {
+    if (!fft_) fft_ = std::make_unique<RollingFFT>(RollingFFT::kDefaultWindow, sampleRate());
+    return *fft_;
 }
 
 MicrophoneInput::~MicrophoneInput() { stop(); }
@@ -31,8 +35,9 @@ int MicrophoneInput::drain(const std::function<void(const float*, int)>& perBuff
 }
 
 bool MicrophoneInput::updateSpectrum() {
-    const int n = drain([this](const float* s, int count) { fft_->appendSamples(s, std::size_t(count)); });
-    if (n > 0) fft_->compute();
+    RollingFFT& spectrum = fft();
+    const int n = drain([&spectrum](const float* s, int count) { spectrum.appendSamples(s, std::size_t(count)); });
+    if (n > 0) spectrum.compute();
     return n > 0;
 }
 

@@ -26,7 +26,9 @@ public:
     void stop();
     bool isRunning() const { return capture_ && capture_->isRunning(); }
     AudioCapture* capture() const { return capture_.get(); }
-    RollingFFT& fft() { return *fft_; }
+    // Made at its first use: a screen without an input never transforms,
+    // and making its tables was 6 % of opening the pitch detector without one.
+    RollingFFT& fft();
 
     // Hands every complete captured buffer to perBuffer, oldest first; a
     // partial buffer waits for the next call. Returns the buffers handed on.
