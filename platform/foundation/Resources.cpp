@@ -249,6 +249,14 @@ QThreadPool& aheadPool() {
     if (!pool) {
         pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(2);
+        // Its jobs done before the application goes: a job still drawing as
+        // the application was taken down waited for Qt's own image threads,
+        // stopped by then, and the application waited for the job.
+        qAddPostRoutine([] {
+            if (!pool) return;
+            pool->clear();
+            pool->waitForDone();
+        });
     }
     return *pool;
 }
