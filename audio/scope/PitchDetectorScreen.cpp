@@ -192,6 +192,12 @@ void Calc6ViewControllerSub5IPAD::viewDidLoad() {
     notice_->setStyleSheet("color: rgb(255, 149, 0);");
     notice_->hide();
     v->addWidget(notice_);
+    // Measured as the page is built, where its appearance without a
+    // microphone shows it: a long wrapped text measured at the tap was a
+    // third of opening the page.
+    notice_->setText(noMicrophoneText());
+    (void)notice_->sizeHint();
+    (void)notice_->minimumSizeHint();
     v->addStretch(1);
 
     refreshTimer_ = new ohm::ScreenTimer(this, [this] { updateFrequencyLabel(); });
@@ -247,6 +253,11 @@ void Calc6ViewControllerSub5IPAD::closeUnitPopover() {
     p->deleteLater();
 }
 
+QString Calc6ViewControllerSub5IPAD::noMicrophoneText() {
+    return Lang::text("No microphone: there is no audio input device, so no frequency is detected.",
+                      "Kein Mikrofon: Es ist kein Audio-Eingabegerät vorhanden, daher wird keine Frequenz erkannt.");
+}
+
 void Calc6ViewControllerSub5IPAD::initAndStartFFT() {
     QPointer<Calc6ViewControllerSub5IPAD> self(this);
     microphone_ = std::make_unique<ohm::audio::MicrophoneInput>([self] {
@@ -256,8 +267,7 @@ void Calc6ViewControllerSub5IPAD::initAndStartFFT() {
         notice_->hide();
         return;
     }
-    showNotice(Lang::text("No microphone: there is no audio input device, so no frequency is detected.",
-                          "Kein Mikrofon: Es ist kein Audio-Eingabegerät vorhanden, daher wird keine Frequenz erkannt."));
+    showNotice(noMicrophoneText());
 }
 
 void Calc6ViewControllerSub5IPAD::deviceLost() {
@@ -268,7 +278,7 @@ void Calc6ViewControllerSub5IPAD::deviceLost() {
 }
 
 void Calc6ViewControllerSub5IPAD::showNotice(const QString& text) {
-    notice_->setText(text);
+    if (notice_->text() != text) notice_->setText(text);  // the same keeps its measure
     notice_->show();
 }
 

@@ -79,6 +79,7 @@ private:
     std::array<QPushButton*, 2> units_{};
     std::array<ohm::FitPicture*, 4> images_{};
     QLabel* notice_ = nullptr;
+    static QString noMicrophoneText();
     ohm::ScreenTimer* refreshTimer_ = nullptr;
     QPointer<ohm::Popover> unitPopover_;
     std::unique_ptr<ohm::audio::MicrophoneInput> microphone_;
