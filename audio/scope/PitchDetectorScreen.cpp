@@ -265,6 +265,7 @@ void Calc6ViewControllerSub5IPAD::initAndStartFFT() {
     });
     if (microphone_->available()) {
         notice_->hide();
+        notice_->clear();  // a page with a microphone holds no notice
         return;
     }
     showNotice(noMicrophoneText());
