@@ -55,10 +55,6 @@ bool GroundKept::ownSheetAlone(const QWidget* w) {
     return true;
 }
 
-}  // namespace ohm
-
-namespace ohm {
-
 void GroundKept::put(QByteArray& key, const QFont& font) {
     if (fontKey_.isEmpty() || !(font == font_)) {
         font_ = font;
@@ -70,6 +66,14 @@ void GroundKept::put(QByteArray& key, const QFont& font) {
 void GroundKept::put(QByteArray& key, const QString& text) {
     put(key, text.size());
     key.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
+}
+
+void GroundKept::putLook(QByteArray& key, const QWidget* w, const QString& text) {
+    put(key, w->style());
+    put(key, text);
+    put(key, w->font());
+    put(key, w->styleSheet());
+    put(key, w->objectName());
 }
 
 GroundKeptLabel::GroundKeptLabel(const QString& text, int looks, QWidget* parent)
@@ -99,11 +103,7 @@ void GroundKeptLabel::paintEvent(QPaintEvent* e) {
             GroundKept::put(key, isEnabled());
             GroundKept::put(key, isActiveWindow());
             GroundKept::put(key, int(layoutDirection()));
-            GroundKept::put(key, style());
-            GroundKept::put(key, text());
-            kept_->put(key, font());
-            GroundKept::put(key, styleSheet());
-            GroundKept::put(key, objectName());
+            kept_->putLook(key, this, text());
         };
         if (kept_->copied(this, device, offset, sharedPainter(), describe)) return;
     }

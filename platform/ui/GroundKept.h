@@ -44,6 +44,9 @@ public:
     static void put(QByteArray& key, const QString& text);
     // A font's part of a key: its description, made again only for another font.
     void put(QByteArray& key, const QFont& font);
+    // What a widget's own look draws its `text` from: its style, the text,
+    // its font, and a sheet of its own with its name for a rule that picks it.
+    void putLook(QByteArray& key, const QWidget* w, const QString& text);
 
 private:
     struct Look {
@@ -58,11 +61,6 @@ private:
     QFont font_;
     QString fontKey_;
 };
-
-}  // namespace ohm
-
-
-namespace ohm {
 
 // A label of plain text that keeps its pixels as GroundKept does (a strip's
 // titles stand over the tiles whose look changes with the subtool chosen).

@@ -28,12 +28,7 @@ void GroundKeptButton::paintEvent(QPaintEvent* e) {
             GroundKept::put(key, o.palette.cacheKey());
             GroundKept::put(key, o.iconSize);
             GroundKept::put(key, int(o.direction));
-            GroundKept::put(key, style());
-            GroundKept::put(key, o.text);
-            kept_->put(key, font());
-            // What a sheet of its own draws from: its text, and its name for a rule that picks it.
-            GroundKept::put(key, styleSheet());
-            GroundKept::put(key, objectName());
+            kept_->putLook(key, this, o.text);
         };
         if (kept_->copied(this, device, offset, sharedPainter(), describe)) return;
     }
