@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
@@ -111,20 +113,110 @@ QHash<QString, Cached>& cache() {
 bool isFresh(const Cached& c, const QFileInfo& info) {
     return c.body && c.modified == info.lastModified() && c.size == info.size();
 }
+std::shared_ptr<const ListBody> readBody(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? std::make_shared<const ListBody>(f.readAll()) : std::make_shared<const ListBody>();
+}
+
+// The lists being read ahead, by path. Only the application's thread keeps
+// the cache; a job fills its own entry here, which that thread takes.
+struct Ahead {
+    enum class State { Queued, Reading, Done, Dropped };
+    struct Job {
+        State state = State::Queued;
+        QDateTime modified;
+        qint64 size = -1;
+        std::shared_ptr<const ListBody> body;
+    };
+    std::mutex lock;
+    std::condition_variable read;
+    QHash<QString, std::shared_ptr<Job>> jobs;
+};
+Ahead& ahead() {
+    static auto* a = new Ahead;  // never destroyed: a job may end during shut-down
+    return *a;
+}
+
+void dropAhead() {
+    Ahead& a = ahead();
+    std::lock_guard hold(a.lock);
+    for (const auto& job : std::as_const(a.jobs))
+        if (job->state == Ahead::State::Queued) job->state = Ahead::State::Dropped;
+    a.jobs.clear();
+}
+
+// The list read ahead as the file still is; none where it was not asked for
+// ahead, is still queued (then this thread reads it) or has changed since.
+std::shared_ptr<const ListBody> takeAhead(const QString& path, const QFileInfo& info) {
+    Ahead& a = ahead();
+    std::unique_lock hold(a.lock);
+    const auto it = a.jobs.find(path);
+    if (it == a.jobs.end()) return nullptr;
+    const std::shared_ptr<Ahead::Job> job = *it;
+    a.jobs.erase(it);
+    if (job->state == Ahead::State::Queued) {
+        job->state = Ahead::State::Dropped;
+        return nullptr;
+    }
+    a.read.wait(hold, [&] { return job->state == Ahead::State::Done; });
+    if (job->modified != info.lastModified() || job->size != info.size()) return nullptr;
+    return job->body;
+}
+
 RecordList keep(const QString& path, const QFileInfo& info) {
     // Kept while the group's pictures are, and let go with them: its screens
     // open again at once, a closed group's lists stayed parsed for good (1.3 MB
     // after a walk through every subtool).
-    static const bool letGo = (ohm::Resources::whenHeldLetGo([] { cache().clear(); }), true);
+    static const bool letGo = (ohm::Resources::whenHeldLetGo([] {
+                                   cache().clear();
+                                   dropAhead();
+                               }),
+                               true);
     (void)letGo;
-    QFile f(path);
+    std::shared_ptr<const ListBody> body = takeAhead(path, info);
     Cached& c = cache()[path];
-    c.body = f.open(QIODevice::ReadOnly) ? std::make_shared<const ListBody>(f.readAll()) : std::make_shared<const ListBody>();
+    c.body = body ? std::move(body) : readBody(path);
     c.modified = info.lastModified();
     c.size = info.size();
     return RecordList(c.body);
 }
 }  // namespace
+
+void readListsAhead(const QStringList& names) {
+    Ahead& a = ahead();
+    for (const QString& name : names) {
+        const QString path = ohm::Resources::path(name, {"plist"});
+        if (path.isEmpty()) continue;
+        if (auto it = cache().constFind(path); it != cache().constEnd() && isFresh(*it, QFileInfo(path))) continue;
+        auto job = std::make_shared<Ahead::Job>();
+        {
+            std::lock_guard hold(a.lock);
+            if (a.jobs.contains(path)) continue;
+            a.jobs.insert(path, job);
+        }
+        // Ahead of the pictures queued before: the page waits for its lists first.
+        ohm::Resources::aheadPool().start(
+            [job, path] {
+                Ahead& a = ahead();
+                {
+                    std::lock_guard hold(a.lock);
+                    if (job->state != Ahead::State::Queued) return;
+                    job->state = Ahead::State::Reading;
+                }
+                const QFileInfo info(path);
+                const QDateTime modified = info.lastModified();
+                const qint64 size = info.size();
+                std::shared_ptr<const ListBody> body = readBody(path);
+                std::lock_guard hold(a.lock);
+                job->modified = modified;
+                job->size = size;
+                job->body = std::move(body);
+                job->state = Ahead::State::Done;
+                a.read.notify_all();
+            },
+            1);
+    }
+}
 
 RecordList loadList(const QString& name) { return loadLists({name}).front(); }
 
@@ -142,7 +234,10 @@ std::vector<RecordList> loadLists(const QStringList& names) {
     return out;
 }
 
-void clearListCache() { cache().clear(); }
+void clearListCache() {
+    cache().clear();
+    dropAhead();
+}
 
 QString suffix(const std::optional<QString>& s) {
     if (!s || *s == "-") return {};

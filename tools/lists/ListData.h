@@ -63,6 +63,10 @@ private:
 RecordList loadList(const QString& name);
 // Several lists at once, in the order named.
 std::vector<RecordList> loadLists(const QStringList& names);
+// Starts reading lists on the resources' pool that loadLists() is soon asked
+// for: it takes them as read there (waiting for one being read), or reads
+// them itself where no thread has begun.
+void readListsAhead(const QStringList& names);
 // Forgets every parsed list (tests that change files).
 void clearListCache();
 

@@ -497,6 +497,7 @@ public:
     // Each list is read when first asked for: a screen shows one category
     // and at most one series of the twenty-nine lists.
     void load() override { loaded_ = true; }
+    void readAhead() const override {}
     void release() override {
         loaded_ = false;
         cats_ = {};
@@ -831,6 +832,8 @@ const std::vector<int>& listGroups() {
     static const std::vector<int> g{15, 16, 17, 18, 19, 20, 21, 40};
     return g;
 }
+
+void ListModel::readAhead() const { readListsAhead(listNames()); }
 
 QString ListModel::key(int column) const { return QString::fromStdString(ohm::Key::ListColumn.name(group, column)); }
 

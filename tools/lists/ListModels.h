@@ -33,6 +33,9 @@ public:
     virtual void load() = 0;
     virtual void release() = 0;
     virtual bool keepsListsWhenHidden() const { return false; }
+    // Starts reading on another thread what load() reads: the screen asks as
+    // it is made, and its page is built meanwhile.
+    virtual void readAhead() const;
     virtual QStringList rows(int column, const Selection& s) const = 0;
     virtual Table table(const Selection& s, bool german) const = 0;
     // The resource names of every record list the screen reads.

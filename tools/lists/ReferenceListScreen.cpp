@@ -46,6 +46,7 @@ void ReferenceListScreen::setDatasheetPresenter(DatasheetPresenter p) { presente
 ReferenceListScreen::ReferenceListScreen(int group, QWidget* parent) : ViewController(parent), model_(makeModel(group)) {
     if (!model_) model_ = makeModel(18);  // never without a model
     stored_.assign(size_t(model_->columns), 0);
+    model_->readAhead();
 }
 
 ReferenceListScreen::~ReferenceListScreen() = default;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
+#include <QThreadPool>
 
 #include "ListFixture.h"
 #include "TempDataDir.h"
@@ -452,6 +453,34 @@ TEST(ListData, ListsReadTogetherAsEachAlone) {
     EXPECT_EQ(read[0].column("FullName"), QStringList{"N3"});
     EXPECT_EQ(read[3].column("FullName"), QStringList{"NP"});
     EXPECT_EQ(loadList("mosfets-n-channel").column("FullName"), QStringList{"N3"});
+}
+
+// Lists read ahead on the pool come back as read where they are asked for,
+// taken at once or waited for; one changed on disk since is read again.
+TEST(ListData, ListsReadAheadAreTheFilesAsTheyAreAskedFor) {
+    ListFixture f;
+    f.write("mosfets-n-channel", {{{"FullName", "N1"}}, {{"FullName", "N2"}}});
+    f.writeRaw("mosfets-p-channel", "<plist><dict><key>0</key>");  // cut short
+    const QStringList names{"mosfets-n-channel", "no-such-list", "mosfets-p-channel"};
+    readListsAhead(names);
+    std::vector<RecordList> read = loadLists(names);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].column("FullName"), (QStringList{"N1", "N2"}));
+    EXPECT_EQ(read[1].count(), 0);
+    EXPECT_EQ(read[2].count(), 0);
+
+    clearListCache();
+    readListsAhead(names);
+    ohm::Resources::aheadPool().waitForDone();
+    QFile file(f.dir() + "/mosfets-n-channel.plist");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray text = file.readAll().replace("N2", "N2N3");
+    file.seek(0);
+    file.write(text);
+    file.close();
+    read = loadLists(names);
+    EXPECT_EQ(read[0].column("FullName"), (QStringList{"N1", "N2N3"}));
+    EXPECT_EQ(read[2].count(), 0);
 }
 
 // Records are built as they are asked for, yet a list reads as its whole
