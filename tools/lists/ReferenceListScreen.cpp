@@ -216,7 +216,8 @@ void ReferenceListScreen::applyLook() {
         picker_->setPalette(pal);
     }
     if (scroll_) {
-        scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        // The page shows through without a sheet of its own: one made a
+        // style for the area at every opening, and Qt drew its bar anew.
         scroll_->viewport()->setAutoFillBackground(false);
         tableView_->setAutoFillBackground(false);
     }
