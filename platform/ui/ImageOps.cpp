@@ -404,6 +404,32 @@ void withinClip(const WindowPixels& to, const QRect& r, Each each) {
     for (const QRect& c : to.clip)
         if (const QRect in = r & c; !in.isEmpty()) each(in);
 }
+
+// `n` pixels of `from` (its first alone, repeated, where `step` is 0) stored
+// over `to` only where they differ, a cache line of the window's pixels at a
+// time: each line stored is taken back from the window system's reading of it.
+void storeChanges(quint32* to, const quint32* from, int step, int n) {
+    int x = 0;
+    // Up to a line's start, pixel by pixel.
+    const int head = std::min(n, int(((64 - (reinterpret_cast<quintptr>(to) & 63)) & 63) / 4));
+    for (; x < head; ++x)
+        if (to[x] != from[x * step]) to[x] = from[x * step];
+#if defined(__SSE2__)
+    for (; x + 16 <= n; x += 16) {
+        auto* d = reinterpret_cast<__m128i*>(to + x);
+        const quint32* f = from + x * step;
+        __m128i v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = step ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + 4 * i)) : _mm_set1_epi32(int(*f));
+        const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(_mm_load_si128(d), v[0]), _mm_cmpeq_epi32(_mm_load_si128(d + 1), v[1])),
+                                           _mm_and_si128(_mm_cmpeq_epi32(_mm_load_si128(d + 2), v[2]), _mm_cmpeq_epi32(_mm_load_si128(d + 3), v[3])));
+        if (_mm_movemask_epi8(same) == 0xffff) continue;
+        for (int i = 0; i < 4; ++i) _mm_store_si128(d + i, v[i]);
+    }
+#endif
+    for (; x < n; ++x)
+        if (to[x] != from[x * step]) to[x] = from[x * step];
+}
 }  // namespace
 
 void copyOpaque(const WindowPixels& to, const QPoint& at, const QImage& from, const QRect& part) {
@@ -413,6 +439,12 @@ void copyOpaque(const WindowPixels& to, const QPoint& at, const QImage& from, co
     uchar* bits = const_cast<uchar*>(to.picture->constBits());
     const qsizetype line = to.picture->bytesPerLine();
     withinClip(to, source.translated(shift), [&](const QRect& c) {
+        if (to.changesOnly) {
+            for (int y = c.top(); y <= c.bottom(); ++y)
+                storeChanges(reinterpret_cast<quint32*>(bits + y * line) + c.left(),
+                             reinterpret_cast<const quint32*>(from.constScanLine(y - shift.y())) + (c.left() - shift.x()), 1, c.width());
+            return;
+        }
         // A column a few pixels wide (the edge around a band) a pixel at a
         // time: a call to copy a pixel or two costs more than the copy.
         if (c.width() <= 4) {
@@ -436,6 +468,10 @@ void fillOpaque(const WindowPixels& to, const QRect& r, QRgb colour) {
     withinClip(to, r.translated(to.origin), [&](const QRect& c) {
         for (int y = c.top(); y <= c.bottom(); ++y) {
             auto* row = reinterpret_cast<quint32*>(bits + y * line) + c.left();
+            if (to.changesOnly) {
+                storeChanges(row, &px, 0, c.width());
+                continue;
+            }
             int x = 0;
 #if defined(__SSE2__)
             // Eight pixels a step: a fill of the rows a page's ground takes
@@ -494,11 +530,12 @@ void blendOverOpaque(const WindowPixels& to, const QPoint& at, const QImage& fro
                 const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xffff) continue;
                 // Four opaque ones (a groove's or a band's inside) are the source's own.
+                const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphas), alphas)) == 0xffff) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sv);
+                    if (!to.changesOnly || _mm_movemask_epi8(_mm_cmpeq_epi32(sv, dv)) != 0xffff)
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sv);
                     continue;
                 }
-                const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
                 // 255 - the source's alpha in both 16-bit lanes of each pixel.
                 __m128i a = _mm_srli_epi32(_mm_andnot_si128(sv, alphas), 24);
                 a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
@@ -506,13 +543,16 @@ void blendOverOpaque(const WindowPixels& to, const QPoint& at, const QImage& fro
                 __m128i lo = _mm_mullo_epi16(_mm_and_si128(dv, rb), a);
                 lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
                 ag = _mm_andnot_si128(rb, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_add_epi32(sv, _mm_or_si128(ag, lo)));
+                const __m128i out = _mm_add_epi32(sv, _mm_or_si128(ag, lo));
+                if (!to.changesOnly || _mm_movemask_epi8(_mm_cmpeq_epi32(out, dv)) != 0xffff)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), out);
             }
 #endif
             for (; x < c.width(); ++x) {
                 const quint32 p = s[x];
-                if (p >= 0xff000000u) d[x] = p;
-                else if (p) d[x] = p + byteMul(d[x], 255 - (p >> 24));
+                if (!p) continue;
+                const quint32 out = p >= 0xff000000u ? p : p + byteMul(d[x], 255 - (p >> 24));
+                if (!to.changesOnly || out != d[x]) d[x] = out;
             }
         }
     });

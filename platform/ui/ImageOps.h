@@ -113,6 +113,11 @@ struct WindowPixels {
     QImage* picture;
     QPoint origin;
     QRegion clip;
+    // The operations below store only the pixels they change: a line of the
+    // window's pixels that the window system has read since is dear to write
+    // again, dearer than to read. For a paint that mostly lays again what
+    // was there.
+    bool changesOnly = false;
 };
 std::optional<WindowPixels> windowPixels(const QWidget* w, QPaintDevice* redirected, const QPoint& offset,
                                          bool shared);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/LastingPalette.h"
 
 namespace ohm {
@@ -31,9 +32,48 @@ struct BarRoom {
     bool h = false, v = false;
 };
 
+// The view fills its ground of one opaque colour itself, straight into the
+// window's pixels where its paint goes there, storing only the pixels that
+// change: as what the area shows grows and shrinks, the ground is laid again
+// over much that it already covered.
+class GroundViewport final : public QWidget {
+public:
+    GroundViewport() { stand(); }
+
+    void fill(const QRegion& region) {
+        if (!testAttribute(Qt::WA_OpaquePaintEvent)) return;  // Qt fills it
+        const QColor ground = palette().color(backgroundRole());
+        QPoint offset;
+        QPaintDevice* device = redirected(&offset);
+        if (std::optional<ImageOps::WindowPixels> to = device ? ImageOps::windowPixels(this, device, offset, sharedPainter()) : std::nullopt) {
+            to->changesOnly = true;
+            for (const QRect& r : region) ImageOps::fillOpaque(*to, r, ground.rgb());
+            return;
+        }
+        QPainter p(this);
+        for (const QRect& r : region) p.fillRect(r, ground);
+    }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::PaletteChange) stand();
+        QWidget::changeEvent(e);
+    }
+
+private:
+    // Any other ground Qt fills, as for its own view.
+    void stand() {
+        const QBrush b = palette().brush(backgroundRole());
+        const bool plain = b.style() == Qt::SolidPattern && b.color().alpha() == 255;
+        setAttribute(Qt::WA_OpaquePaintEvent, plain);
+        setAutoFillBackground(!plain);
+    }
+};
+
 class StandingBarsArea : public QScrollArea {
 public:
     explicit StandingBarsArea(QWidget* parent) : QScrollArea(parent) {
+        setViewport(new GroundViewport);
         setFrameShape(QFrame::NoFrame);
         // Qt places no bar of its own: its boxes stay hidden, and the view
         // and the bars are placed here where Qt would place them.
@@ -75,6 +115,11 @@ protected:
         default:
             return QScrollArea::event(e);
         }
+    }
+
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::Paint) static_cast<GroundViewport*>(viewport())->fill(static_cast<QPaintEvent*>(e)->region());
+        return QScrollArea::viewportEvent(e);
     }
 
     // The window's pointer as last seen by the program: where a bar comes

@@ -338,8 +338,11 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     // the painter draws after all of them, each over what came before it.
     QPoint offset;
     QPaintDevice* device = plainGround ? redirected(&offset) : nullptr;
-    const std::optional<ohm::ImageOps::WindowPixels> to =
+    std::optional<ohm::ImageOps::WindowPixels> to =
         device ? ohm::ImageOps::windowPixels(this, device, offset, sharedPainter()) : std::nullopt;
+    // A key that trades one look for the other lays again much of what the
+    // window shows: the ground, the LEDs both plans share a row with.
+    if (to) to->changesOnly = true;
     std::vector<bool> straight(to ? elements_.size() : 0);
     if (to) {
         for (const QRect& r : bare) ohm::ImageOps::fillOpaque(*to, r, groundColour);

@@ -5,8 +5,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "ContractChecks.h"
 #include "RepaintCheck.h"
@@ -335,4 +337,54 @@ TEST(LedGenerator, BarsOfANewLengthArePlacedWithTheKey) {
     }
     EXPECT_EQ(sideways.size(), 2u);
     EXPECT_EQ(asked.shows, 0);
+}
+
+// Keys that trade the long string for the six short ones and back, with the
+// area scrolled between them, light and dark: the window's pixels of the
+// area, where only what changes is stored, are those of the screen built
+// anew from the same inputs and scrolled alike.
+TEST(LedGenerator, TradedLooksShowAsTheScreenBuiltAnew) {
+    using Area = QAbstractScrollArea;
+    const auto areaOf = [](Screen* s) { return qobject_cast<Area*>(s->scrollView()->parentWidget()->parentWidget()); };
+    const auto half = [](QScrollBar* b) { b->setValue((b->minimum() + b->maximum()) / 2); };
+    // 121 V: one long string; 12 V: six short ones.
+    const std::vector<std::function<void(Screen*)>> steps = {
+        [](Screen* s) { QTest::keyClick(s->textField(1), Qt::Key_1); },
+        [&](Screen* s) { half(areaOf(s)->horizontalScrollBar()); },
+        [](Screen* s) { QTest::keyClick(s->textField(1), Qt::Key_Backspace); },
+        [&](Screen* s) { areaOf(s)->verticalScrollBar()->setValue(areaOf(s)->verticalScrollBar()->maximum()); },
+        [](Screen* s) { QTest::keyClick(s->textField(1), Qt::Key_1); },
+        [](Screen* s) { QTest::keyClick(s->textField(1), Qt::Key_Backspace); },
+        [&](Screen* s) { half(areaOf(s)->verticalScrollBar()); },
+        [](Screen* s) { QTest::keyClick(s->textField(1), Qt::Key_1); },
+    };
+    for (bool dark : {false, true}) {
+        for (size_t upto = 1; upto <= steps.size(); ++upto) {
+            SCOPED_TRACE(testing::Message() << (dark ? "dark" : "light") << ", steps " << upto);
+            ScreenHarness h;
+            store().setBool(dark, "UseDarkMode");
+            auto* s = h.open<Screen>();
+            s->window()->show();
+            ohm::TextField* supply = s->textField(1);
+            retype(h, supply, "12");
+            supply->setFocus();
+            supply->end(false);
+            h.settle();
+            for (size_t i = 0; i < upto; ++i) {
+                steps[i](s);
+                h.settle();
+            }
+            Area* area = areaOf(s);
+            ASSERT_TRUE(area);
+            const QImage traded = ohm::test::shownIn(*s->window(), area).convertToFormat(QImage::Format_RGB32);
+            const int across = area->horizontalScrollBar()->value(), down = area->verticalScrollBar()->value();
+            s = static_cast<Screen*>(h.restart());
+            s->window()->show();
+            h.settle();
+            area = areaOf(s);
+            area->horizontalScrollBar()->setValue(across);
+            area->verticalScrollBar()->setValue(down);
+            EXPECT_EQ(ohm::test::shownIn(*s->window(), area).convertToFormat(QImage::Format_RGB32), traded);
+        }
+    }
 }
