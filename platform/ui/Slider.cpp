@@ -51,15 +51,20 @@ protected:
         ImageOps::standOnGround(this, e->region(), std::nullopt, std::nullopt);
         QSlider::paintEvent(e);
     }
-    // Put together so, a new value repaints the columns from the handle as
-    // shown to where it goes (the highlight's end between them), not the
-    // whole track.
+    // Put together so, a new value repaints the handle where it was and
+    // where it goes, and between them the groove's rows (the highlight's end
+    // moves there), not the whole track: above and below the groove those
+    // columns are the ground before and after.
     void sliderChange(SliderChange change) override {
         if (change != SliderValueChange || shown_.isEmpty()) return QSlider::sliderChange(change);
         QStyleOptionSlider o;
         initStyleOption(&o);
-        const QRect moved = shown_ | handleOn(style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this));
-        update(QRect(moved.left(), 0, moved.width(), height()));
+        const QRect to = handleOn(style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this));
+        const QRect moved = shown_ | to;
+        const int grooveHeight = int(std::ceil(high_.height() / high_.devicePixelRatio()));
+        QRegion changed = QRegion(shown_) + to;
+        changed += QRect(moved.left(), grooveAt_.y(), moved.width(), grooveHeight);
+        update(changed & rect());
     }
     void resizeEvent(QResizeEvent* e) override {
         shown_ = {};
