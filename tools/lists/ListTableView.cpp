@@ -200,19 +200,22 @@ void ListTableView::setRows(const QStringList& headers, const QStringList& value
     // its row is first painted or asked for, not for rows out of view.
     pictures_.assign(size_t(headers_.size()), QImage());
     sizes_.assign(size_t(headers_.size()), QSize());
-    for (int i = 0; i < headers_.size(); ++i)
-        if (headers_[i] == kPicture && !values_[i].isEmpty())
-            sizes_[size_t(i)] = values_[i].contains(QLatin1Char('\n')) ? shownPicture(values_[i], dark_, borderless_).size()
-                                                                          : ohm::Resources::imageSize(resourceName(values_[i]));
     // The pictures of the rows in view are made beside the page's layout
-    // and first paint, which find them made or wait for them.
+    // and first paint, which find them made or wait for them; each is asked
+    // for as its size is read, before the sizes of the rows below it.
     const int w = width() > 0 ? width() : 320, shown = window() ? window()->height() : 1080;
-    for (int i = 0, y = 0; i < headers_.size() && y < shown; ++i) {
-        const QSize& img = sizes_[size_t(i)];
-        y += img.isEmpty() ? kRowHeight : int(std::lround(img.height() * (w * 0.5) / img.width() + 20));
-        if (img.isEmpty() || values_[i].contains(QLatin1Char('\n')) || cache().contains(pictureKey(values_[i], dark_, borderless_)))
+    for (int i = 0, y = 0; i < headers_.size(); ++i) {
+        if (headers_[i] != kPicture || values_[i].isEmpty()) {
+            y += kRowHeight;
             continue;
-        composeAhead(values_[i], dark_, borderless_);
+        }
+        const bool pinned = values_[i].contains(QLatin1Char('\n'));
+        const QSize img = pinned ? shownPicture(values_[i], dark_, borderless_).size() : ohm::Resources::imageSize(resourceName(values_[i]));
+        sizes_[size_t(i)] = img;
+        const bool inView = y < shown;
+        y += img.isEmpty() ? kRowHeight : int(std::lround(img.height() * (w * 0.5) / img.width() + 20));
+        if (inView && !img.isEmpty() && !pinned && !cache().contains(pictureKey(values_[i], dark_, borderless_)))
+            composeAhead(values_[i], dark_, borderless_);
     }
     updateGeometry();
     setMinimumHeight(heightForWidth(width()));

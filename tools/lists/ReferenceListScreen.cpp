@@ -121,8 +121,10 @@ bool ReferenceListScreen::eventFilter(QObject* o, QEvent* e) {
 void ReferenceListScreen::viewWillAppear(bool) {
     model_->load();
     readKeys();
-    reloadAll();
+    // The table first: its pictures in view are made on other threads while
+    // the wheels take their rows.
     updateContent();
+    reloadAll();
     applyLook();
 }
 
