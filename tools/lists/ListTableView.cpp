@@ -203,7 +203,18 @@ void ListTableView::setRows(const QStringList& headers, const QStringList& value
     // The pictures of the rows in view are made beside the page's layout
     // and first paint, which find them made or wait for them; each is asked
     // for as its size is read, before the sizes of the rows below it.
-    const int w = width() > 0 ? width() : 320, shown = window() ? window()->height() : 1080;
+    // Not yet shown, the table is taken as wide as the nearest shown widget
+    // it stands in (at most that wide, its pictures at most that tall): at
+    // the width it was given before its layout, every picture of a list
+    // counted as in view.
+    int w = width() > 0 ? width() : 320;
+    if (!isVisible())
+        for (const QWidget* p = parentWidget(); p; p = p->parentWidget())
+            if (p->isVisible() && p->width() > 0) {
+                w = p->width();
+                break;
+            }
+    const int shown = window() ? window()->height() : 1080;
     for (int i = 0, y = 0; i < headers_.size(); ++i) {
         if (headers_[i] != kPicture || values_[i].isEmpty()) {
             y += kRowHeight;
