@@ -221,11 +221,15 @@ TEST(MissingPartScreens, WarningsTradePlacesAsOnAScreenOpenedAnew) {
             // A phone's keyboard goes with the editing, over the results.
             h.endEditing(field);
             const QImage typed = ohm::test::shownIn(*h.window(), results);
+            // The field's slider, moved by the keys across its track and back.
+            ASSERT_TRUE(s->slider(1));
+            const QImage slid = ohm::test::shownIn(*h.window(), s->slider(1));
             const auto typedPlaces = ohm::test::shownPlaces(results);
             s = static_cast<MissingPartScreen*>(h.restart());
             ASSERT_EQ(s->textField(1)->text(), "121") << at;
             results = s->resultTextField(0)->parentWidget();
             EXPECT_TRUE(ohm::test::shownIn(*h.window(), results) == typed) << at;
+            EXPECT_TRUE(ohm::test::shownIn(*h.window(), s->slider(1)) == slid) << at;
             EXPECT_EQ(ohm::test::shownPlaces(results), typedPlaces) << at;
         }
     ohm::AppState::setLanguageCode(saved);
