@@ -38,6 +38,14 @@ void retype(ScreenHarness& h, ohm::TextField* f, const QString& text) {
     h.type(f, text);
 }
 
+// Retyped, then focused with the cursor at its end, where the next keys go.
+void retypeToEdit(ScreenHarness& h, ohm::TextField* f, const QString& text) {
+    retype(h, f, text);
+    f->setFocus();
+    f->end(false);
+    h.settle();
+}
+
 QStringList texts(const Screen* s) {
     QStringList out;
     for (const auto& e : s->scrollView()->elements())
@@ -167,10 +175,7 @@ TEST(LedGenerator, NewValuesRepaintTheirLabelsOnly) {
     // plans share, and what the window shows is the area drawn afresh.
     QWidget* viewport = v->parentWidget();
     ohm::TextField* supply = s->textField(1);
-    retype(h, supply, "12");
-    supply->setFocus();
-    supply->end(false);
-    h.settle();
+    retypeToEdit(h, supply, "12");
     for (int key = 0; key < 4; ++key) {
         SCOPED_TRACE(key);
         const auto k = ohm::test::repaintAfter(
@@ -190,10 +195,7 @@ TEST(LedGenerator, AreaShowsWhatItDrawsAfreshAsItsBarsTrade) {
     QWidget* window = s->window();
     window->show();
     ohm::TextField* supply = s->textField(1);
-    retype(h, supply, "12");
-    supply->setFocus();
-    supply->end(false);
-    h.settle();
+    retypeToEdit(h, supply, "12");
     const auto same = [&] {
         return ohm::test::shownIn(*window, area).convertToFormat(QImage::Format_RGB32) ==
                area->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -301,10 +303,7 @@ TEST(LedGenerator, BarsOfANewLengthArePlacedWithTheKey) {
     ASSERT_TRUE(area);
     s->window()->show();
     ohm::TextField* supply = s->textField(1);
-    retype(h, supply, "12");
-    supply->setFocus();
-    supply->end(false);
-    h.settle();
+    retypeToEdit(h, supply, "12");
     const auto bars = [area] {
         const QScrollBar *h = area->horizontalScrollBar(), *v = area->verticalScrollBar();
         return std::tuple(ohm::barShows(h), ohm::barShows(v), area->viewport()->geometry(), h->geometry(), v->geometry(),
@@ -366,10 +365,7 @@ TEST(LedGenerator, TradedLooksShowAsTheScreenBuiltAnew) {
             auto* s = h.open<Screen>();
             s->window()->show();
             ohm::TextField* supply = s->textField(1);
-            retype(h, supply, "12");
-            supply->setFocus();
-            supply->end(false);
-            h.settle();
+            retypeToEdit(h, supply, "12");
             for (size_t i = 0; i < upto; ++i) {
                 steps[i](s);
                 h.settle();
