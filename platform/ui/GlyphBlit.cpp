@@ -97,8 +97,20 @@ Mask takeMask(const QRawFont& raw, quint32 glyph, int fx, int fy) {
         m.usable = false;
         return m;
     }
-    const int ox = em + 8, oy = em + em / 2 + 8;
-    const int w = ox + 2 * em + 16, h = oy + em + 8;
+    // Room around the glyph's outline for its antialiased edge: a canvas of
+    // the whole em each way, cleared and scanned for ink, cost most of a
+    // mask, and a font's first glyph takes sixteen to check how it folds.
+    int ox = em + 8, oy = em + em / 2 + 8;
+    int w = ox + 2 * em + 16, h = oy + em + 8;
+    if (const QRectF b = raw.boundingRect(glyph); !b.isEmpty()) {
+        constexpr int kRoom = 4;
+        const int l = int(std::floor(b.left())), t = int(std::floor(b.top()));
+        const int r = int(std::ceil(b.right())), d = int(std::ceil(b.bottom()));
+        if (r - l + 2 * kRoom + 1 < w && d - t + 2 * kRoom + 1 < h) {
+            ox = kRoom - l, oy = kRoom - t;
+            w = r - l + 2 * kRoom + 2, h = d - t + 2 * kRoom + 2;
+        }
+    }
     // Over one buffer kept for all of them: a picture made for each mask
     // left the heap in pieces.
     static std::vector<quint32> buffer;
