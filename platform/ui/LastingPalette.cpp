@@ -54,7 +54,12 @@ struct BarPictures {
         QImage picture;  // none: the look leaves pixels of the page showing
     };
     std::deque<Kept> kept;
-    std::deque<BarLook> seen;
+    // Looks seen once, each with its picture where it was drawn into one.
+    struct Seen {
+        BarLook look;
+        std::optional<QImage> picture;
+    };
+    std::deque<Seen> seen;
 
     static BarPictures& shared() {
         static BarPictures pictures;
@@ -64,11 +69,13 @@ struct BarPictures {
         auto k = std::find_if(kept.begin(), kept.end(), [&](const Kept& e) { return e.look == look; });
         return k == kept.end() ? nullptr : &*k;
     }
-    bool seenBefore(const BarLook& look) {
-        if (std::find(seen.begin(), seen.end(), look) != seen.end()) return true;
-        seen.push_back(look);
+    const Seen* findSeen(const BarLook& look) const {
+        auto s = std::find_if(seen.begin(), seen.end(), [&](const Seen& e) { return e.look == look; });
+        return s == seen.end() ? nullptr : &*s;
+    }
+    void note(const BarLook& look, std::optional<QImage> picture) {
+        seen.push_back({look, std::move(picture)});
         if (seen.size() > 8) seen.pop_front();
-        return false;
     }
     const Kept& keep(const BarLook& look, QImage picture) {
         kept.push_back({look, std::move(picture)});
@@ -132,6 +139,8 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         QScrollBar::resizeEvent(e);
+        // Given room as it shows (a bar standing beside a view that needs it now).
+        if (e->oldSize().isValid() && e->oldSize().isEmpty() && !e->size().isEmpty() && isVisible()) intoRoom_ = true;
         standOpaque();
     }
     void sliderChange(SliderChange change) override {
@@ -173,6 +182,8 @@ private:
     // bars are too few for a group's pages, each with its own length. Held by
     // the bar, not among the shared.
     std::optional<BarPictures::Kept> own_;
+    std::optional<BarLook> last_;  // the look it last painted
+    bool intoRoom_ = false;        // given room since, as it showed
 
     // Pointed at or pressed, a part of the bar is drawn lit or sunk: that
     // state is Qt's own, and the bar is drawn as Qt draws it.
@@ -210,27 +221,49 @@ private:
         if (!look) return false;
         BarPictures& pictures = BarPictures::shared();
         const BarPictures::Kept* kept = own_ && own_->look == *look ? &*own_ : pictures.find(*look);
+        // A look that differs from the one shown last by more than its place
+        // (a new range: a key made the page longer or shorter), or the first
+        // of a bar given room as it shows, comes back as the key is taken
+        // back; one scrolled to seldom does.
+        const std::optional<BarLook> last = std::exchange(last_, *look);
+        const bool intoRoom = std::exchange(intoRoom_, false);
         if (!kept) {
             // A look is noted whoever draws it, and kept once seen twice; a
             // bar's look as it shows again is kept by the bar.
-            const bool seen = pictures.seenBefore(*look);
-            if (!seen && !showing) return false;
-            QImage picture = drawn(o, look->dpr);
+            const BarPictures::Seen* seen = pictures.findSeen(*look);
+            if (!seen && !showing) {
+                if (last ? onlyMoved(*last, *look) : !intoRoom) {
+                    pictures.note(*look, std::nullopt);
+                    return false;
+                }
+                // Drawn into its picture as first seen, and shown from it the
+                // next time without drawing it again.
+                QImage picture = drawn(o, look->dpr);
+                pictures.note(*look, picture);
+                return !picture.isNull() && show(picture);
+            }
+            QImage picture = seen && seen->picture ? *seen->picture : drawn(o, look->dpr);
             if (showing) kept = &own_.emplace(BarPictures::Kept{*look, picture});
             if (seen) kept = &pictures.keep(*look, std::move(picture));
         }
-        if (kept->picture.isNull()) return false;
+        return !kept->picture.isNull() && show(kept->picture);
+    }
+    static bool onlyMoved(BarLook a, const BarLook& b) {
+        a.position = b.position, a.value = b.value;
+        return a == b;
+    }
+    bool show(const QImage& picture) {
         // Straight into the window's pixels where the paint goes there: a
         // painter begun for the one copy was most of the bar's paint.
         QPoint offset;
-        QPaintDevice* device = kept->picture.devicePixelRatio() == 1 ? redirected(&offset) : nullptr;
+        QPaintDevice* device = picture.devicePixelRatio() == 1 ? redirected(&offset) : nullptr;
         if (const std::optional<ImageOps::WindowPixels> to =
                 device ? ImageOps::windowPixels(this, device, offset, sharedPainter()) : std::nullopt) {
-            ImageOps::copyOpaque(*to, QPoint(), kept->picture, kept->picture.rect());
+            ImageOps::copyOpaque(*to, QPoint(), picture, picture.rect());
             return true;
         }
         QPainter p(this);
-        p.drawImage(QPointF(0, 0), kept->picture);
+        p.drawImage(QPointF(0, 0), picture);
         return true;
     }
     // Drawn alone as on the page; kept where it covers all of its rect, in

@@ -58,8 +58,8 @@ TEST(LastingScrollBar, PaintsAsQtsOwnBarInEveryLookItComesBackTo) {
 }
 
 // A bar keeps its own picture as it shows: shown again as it went, or after
-// its page changed while hidden, or changed while shown, the window shows
-// what Qt's own bar paints.
+// its page changed while hidden, or changed while shown (its range back and
+// forth), the window shows what Qt's own bar paints.
 TEST(LastingScrollBar, ShownAgainShowsItsLookOfNowInTheWindow) {
     struct Step {
         Look look;
@@ -70,6 +70,12 @@ TEST(LastingScrollBar, ShownAgainShowsItsLookOfNowInTheWindow) {
         {{Qt::Vertical, {14, 360}, 800, 300, 0}, true},   {{Qt::Vertical, {14, 360}, 500, 300, 0}, true},
         {{Qt::Vertical, {14, 360}, 500, 300, 120}, false}, {{Qt::Vertical, {14, 360}, 500, 300, 120}, true},
         {{Qt::Vertical, {14, 300}, 500, 300, 120}, true},
+        // A range that changes while shown and back, as keys give a page and
+        // take it back: drawn into its picture as first seen, then copied;
+        // then scrolled.
+        {{Qt::Vertical, {14, 300}, 900, 300, 120}, false}, {{Qt::Vertical, {14, 300}, 500, 300, 120}, false},
+        {{Qt::Vertical, {14, 300}, 900, 300, 120}, false}, {{Qt::Vertical, {14, 300}, 500, 300, 120}, false},
+        {{Qt::Vertical, {14, 300}, 900, 300, 200}, false},
     };
     QWidget window;
     window.resize(200, 420);
