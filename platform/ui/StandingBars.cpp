@@ -323,4 +323,9 @@ void StandingBarsArea::readAsStanding(QScrollBar* bar) {
 
 QScrollArea* standingBarsArea(QWidget* parent) { return new StandingBarsArea(parent); }
 
+bool fillsItsGround(const QWidget* viewport) {
+    const auto* v = dynamic_cast<const GroundViewport*>(viewport);
+    return v && v->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 }  // namespace ohm

@@ -17,5 +17,8 @@ namespace ohm {
 QScrollArea* standingBarsArea(QWidget* parent = nullptr);
 // Whether a scroll bar shows: not hidden, and given room.
 bool barShows(const QScrollBar* bar);
+// Whether `viewport` is such an area's view that fills its ground of one
+// opaque colour itself, wherever what it shows leaves it.
+bool fillsItsGround(const QWidget* viewport);
 
 }  // namespace ohm

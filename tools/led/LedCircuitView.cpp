@@ -15,6 +15,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/PlainLines.h"
+#include "platform/ui/StandingBars.h"
 
 namespace {
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter;
@@ -62,6 +63,12 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     std::vector<Element> before = std::move(elements_);
     const bool darkBefore = dark_;
     elements_.clear();
+    // Over the pixels the last paint left only where nothing is pending: a
+    // second plan before a paint is painted as before.
+    const bool overHeld = held_.valid && !overGround_ && held_.size == size() && held_.inWindow == mapTo(window(), QPoint()) &&
+                          parentWidget() && held_.viewport == parentWidget()->rect().translated(-pos());
+    overGround_.reset();
+    held_.valid = false;
     if (!plan.valid()) {
         clear();
         return;
@@ -97,12 +104,16 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     const int rows = S + (r >= 1 ? 1 : 0);
     content_ = QSize(int(std::ceil((80 * k + (exact ? 420 : 160)) * s)), int(std::ceil((80 * rows + 20) * s)));
     dark_ = ohm::AppState::useDarkMode();
+    const QRect wasRect = rect();
     resize(content_);
     if (dark_ != darkBefore) {
         placeExtents();
         update();
         return;
     }
+    // Where the view now reaches past its rect, within the viewport, the
+    // window holds the viewport's ground: the new plan is drawn over it.
+    if (overHeld && !wasRect.contains(rect())) overGround_ = QRegion(rect() & held_.viewport) - wasRect;
     // The view keeps its pixels as it is resized (static contents): what
     // repaints is where the two plans differ, an element in one and not in
     // the other, so a string of other length leaves the LEDs both share.
@@ -189,7 +200,15 @@ void LedCircuitView::placeExtents() {
 void LedCircuitView::changeEvent(QEvent* event) {
     // Another font sets the labels at other widths; the whole view repaints.
     if (event->type() == QEvent::FontChange) placeExtents();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) held_.valid = false;
     QWidget::changeEvent(event);
+}
+
+void LedCircuitView::hideEvent(QHideEvent* event) {
+    // Its part of the window is another's until it is shown again.
+    held_.valid = false;
+    overGround_.reset();
+    QWidget::hideEvent(event);
 }
 
 QRect LedCircuitView::textExtent(const Element& e, const QFont& font) {
@@ -253,6 +272,25 @@ const QImage& LedCircuitView::laidOn(Scaled& s, QRgb ground) {
         // Opaque, and told so: copied row by row, not blended.
         s.baked.convertTo(QImage::Format_RGB32);
         s.bakedOn = ground;
+        s.inked.clear();
+        const quint32 g = ground | 0xff000000u;
+        for (int y = 0; y < s.baked.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(s.baked.constScanLine(y));
+            for (int x = 0; x < s.baked.width();) {
+                if ((line[x] | 0xff000000u) == g) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                while (x < s.baked.width() && (line[x] | 0xff000000u) != g) ++x;
+                // A few pixels of ground between two runs go with them: one
+                // store of a run costs more than those pixels.
+                if (!s.inked.empty() && s.inked.back().top() == y && from - s.inked.back().right() <= 8)
+                    s.inked.back().setRight(x - 1);
+                else
+                    s.inked.push_back(QRect(from, y, x - from, 1));
+            }
+        }
     }
     return s.baked;
 }
@@ -278,10 +316,40 @@ const QImage& LedCircuitView::placedAt(Scaled& s, const QRectF& frame) {
     return s.placed;
 }
 
+namespace {
+// The rows of a picture laid on the ground stored where they are not the
+// ground, over pixels that hold the ground: the rest is there already.
+void storeInked(const ohm::ImageOps::WindowPixels& to, const QPoint& at, const QImage& laid, const std::vector<QRect>& inked) {
+    uchar* bits = const_cast<uchar*>(to.picture->constBits());
+    const qsizetype line = to.picture->bytesPerLine();
+    const uchar* from = laid.constBits();
+    const qsizetype fromLine = laid.bytesPerLine();
+    const QPoint shift = to.origin + at;
+    const QRect all = laid.rect().translated(shift);
+    for (const QRect& c : to.clip) {
+        if (c.top() > all.bottom()) break;  // the rects come top to bottom
+        if (!c.intersects(all)) continue;
+        const bool within = c.contains(all);
+        for (const QRect& r : inked) {
+            const int y = r.top() + shift.y();
+            int left = r.left() + shift.x(), right = r.right() + shift.x();
+            if (!within) {
+                if (y < c.top() || y > c.bottom()) continue;
+                left = std::max(left, c.left());
+                right = std::min(right, c.right());
+                if (right < left) continue;
+            }
+            auto* d = reinterpret_cast<quint32*>(bits + y * line) + left;
+            const auto* f = reinterpret_cast<const quint32*>(from + r.top() * fromLine) + (left - shift.x());
+            for (int x = 0; x <= right - left; ++x) d[x] = f[x];
+        }
+    }
+}
+}  // namespace
+
 void LedCircuitView::paintEvent(QPaintEvent* event) {
-    // Two parts apart (a string's end, the rows below it) draw the
-    // elements each touches, not all under their bounding rect.
-    const QRegion& dirty = event->region();
+    std::optional<QRegion> overGround = std::move(overGround_);
+    overGround_.reset();
     // The view fills its own ground. A picture on whole pixels that nothing
     // drawn before it overlaps is copied already laid on the ground, over
     // the rows it inks, and the ground is filled around it: an LED's blend
@@ -290,45 +358,6 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     // Asked once: the widget looks its screen up for it.
     const qreal dpr = devicePixelRatioF();
     const bool plainGround = ground.style() == Qt::SolidPattern && ground.color().alpha() == 255 && dpr == 1;
-    struct Drawn {
-        Scaled* scaled = nullptr;
-        QRect laid;  // copied there, laid on the ground; empty: drawn over it
-    };
-    std::vector<Drawn> drawn(elements_.size());
-    std::vector<QRect> inked, laid;
-    // An element clear of the paint's part is not drawn, and what it
-    // overlaps of another lies outside that part: both left out.
-    const QRect bound = dirty.boundingRect();
-    for (size_t i = 0; i < elements_.size(); ++i) {
-        const Element& e = elements_[i];
-        if (!e.extent.intersects(bound)) continue;
-        if (e.picture.isEmpty()) {
-            inked.push_back(e.extent);
-            continue;
-        }
-        const QSize pixels = (e.frame.size() * dpr).toSize();
-        if (pixels.isEmpty()) continue;
-        Scaled& s = imageFor(e.picture, pixels, dpr);
-        drawn[i].scaled = &s;
-        const QRect whole = e.frame.toAlignedRect();
-        if (plainGround && !s.ink.isEmpty() && QRectF(whole) == e.frame && whole.size() == pixels) {
-            const QRect ink = s.ink.translated(whole.topLeft());
-            if (std::none_of(inked.begin(), inked.end(), [&ink](const QRect& r) { return r.intersects(ink); })) {
-                drawn[i].laid = ink;
-                // Side by side on a string, one rect.
-                if (!laid.empty() && laid.back().top() == ink.top() && laid.back().bottom() == ink.bottom() &&
-                    laid.back().right() + 1 == ink.left())
-                    laid.back().setRight(ink.right());
-                else
-                    laid.push_back(ink);
-                inked.push_back(ink);
-                continue;
-            }
-        }
-        inked.push_back(whole);
-    }
-    QRegion bare = dirty;
-    for (const QRect& r : laid) bare -= r;
     const QRgb groundColour = ground.color().rgba();
     // The ground and the laid pictures go straight into the window's pixels
     // where the paint goes there: through a painter clipped to a region of
@@ -343,66 +372,142 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     // A key that trades one look for the other lays again much of what the
     // window shows: the ground, the LEDs both plans share a row with.
     if (to) to->changesOnly = true;
-    std::vector<bool> straight(to ? elements_.size() : 0);
-    if (to) {
-        for (const QRect& r : bare) ohm::ImageOps::fillOpaque(*to, r, groundColour);
-        std::vector<QRect> toPainter;  // left to the painter so far
-        for (size_t i = 0; i < elements_.size(); ++i) {
-            const Element& e = elements_[i];
-            const Drawn& d = drawn[i];
-            if (!dirty.intersects(e.extent)) continue;
-            if (e.picture.isEmpty() || !d.scaled || d.scaled->image.isNull()) {
-                toPainter.push_back(e.extent);
-                continue;
-            }
-            if (!d.laid.isEmpty()) {
-                const QImage& onGround = laidOn(*d.scaled, groundColour);
-                ohm::ImageOps::copyOpaque(*to, d.laid.topLeft(), onGround, onGround.rect());
-                straight[i] = true;
-                continue;
-            }
-            const QRect whole = e.frame.toAlignedRect();
-            if (std::any_of(toPainter.begin(), toPainter.end(), [&whole](const QRect& r) { return r.intersects(whole); })) {
-                toPainter.push_back(e.extent);
-                continue;
-            }
-            // Off whole pixels (the supply's short line), resampled as the
-            // painter does, once, and blended as it blends: through the
-            // painter it was most of the paint of the strip by the rail.
-            const bool onPixels = QRectF(whole) == e.frame;
-            const QImage& img = onPixels ? premultiplied(*d.scaled) : placedAt(*d.scaled, e.frame);
-            if ((onPixels && whole.size() != img.size()) || img.format() != QImage::Format_ARGB32_Premultiplied) {
-                toPainter.push_back(e.extent);
-                continue;
-            }
-            ohm::ImageOps::blendOverOpaque(*to, whole.topLeft(), img, img.rect());
-            straight[i] = true;
-        }
-    }
+    // Where a new plan reaches past the view's last rect, over the
+    // viewport's ground the window holds (the pixels as the last paint left
+    // them, nothing moved), it is drawn over that ground: a string of other
+    // length filled the rows below the one string again, and copied each
+    // LED's rows whole where only its ink differs.
+    const QPoint inWindow = mapTo(window(), QPoint());
+    const QWidget* viewport = parentWidget();
+    const QBrush viewGround = viewport ? viewport->palette().brush(viewport->backgroundRole()) : QBrush();
+    const bool over = overGround && to && held_.pixels == to->picture && held_.pixelsSize == to->picture->size() &&
+                      held_.inWindow == inWindow && ohm::fillsItsGround(viewport) && viewGround.color() == ground.color();
+    const QRegion onGround = over ? event->region() & *overGround : QRegion();
+    const QRegion rest = over ? event->region() - onGround : QRegion();
+    const QRegion allowed = to ? to->clip : QRegion();
     // Begun only for what is left to it: a strip a bar left is often all
     // ground and laid LEDs.
     std::optional<QPainter> painter;
+    const QRegion* part = nullptr;
     const auto p = [&]() -> QPainter& {
         if (!painter) {
             painter.emplace(this);
             painter->setRenderHint(QPainter::SmoothPixmapTransform);
             painter->setFont(labelFont());
             painter->setPen(dark_ ? Qt::white : Qt::black);
+            if (over) painter->setClipRegion(*part);
         }
         return *painter;
     };
-    if (!to)
-        for (const QRect& r : bare) p().fillRect(r, ground);
-    for (size_t i = 0; i < elements_.size(); ++i) {
-        const Element& e = elements_[i];
-        if (!dirty.intersects(e.extent)) continue;
-        if (e.picture.isEmpty()) {
-            ohm::drawPlainText(p(), e.frame, kTextFlags, e.text);
-            continue;
+    // Two parts apart (a string's end, the rows below it) draw the
+    // elements each touches, not all under their bounding rect.
+    const auto paintPart = [&](const QRegion& dirty, bool onTheGround) {
+        part = &dirty;
+        if (over) {
+            to->clip = allowed & dirty.translated(to->origin);
+            if (painter) painter->setClipRegion(dirty);
         }
-        const Drawn& d = drawn[i];
-        if (!d.scaled || d.scaled->image.isNull() || (to && straight[i])) continue;
-        if (!d.laid.isEmpty()) p().drawImage(d.laid.topLeft(), laidOn(*d.scaled, groundColour));
-        else p().drawImage(e.frame, d.scaled->image);
+        struct Drawn {
+            Scaled* scaled = nullptr;
+            QRect laid;  // copied there, laid on the ground; empty: drawn over it
+        };
+        std::vector<Drawn> drawn(elements_.size());
+        std::vector<QRect> inked, laid;
+        // An element clear of the paint's part is not drawn, and what it
+        // overlaps of another lies outside that part: both left out.
+        const QRect bound = dirty.boundingRect();
+        for (size_t i = 0; i < elements_.size(); ++i) {
+            const Element& e = elements_[i];
+            if (!e.extent.intersects(bound)) continue;
+            if (e.picture.isEmpty()) {
+                inked.push_back(e.extent);
+                continue;
+            }
+            const QSize pixels = (e.frame.size() * dpr).toSize();
+            if (pixels.isEmpty()) continue;
+            Scaled& s = imageFor(e.picture, pixels, dpr);
+            drawn[i].scaled = &s;
+            const QRect whole = e.frame.toAlignedRect();
+            if (plainGround && !s.ink.isEmpty() && QRectF(whole) == e.frame && whole.size() == pixels) {
+                const QRect ink = s.ink.translated(whole.topLeft());
+                if (std::none_of(inked.begin(), inked.end(), [&ink](const QRect& r) { return r.intersects(ink); })) {
+                    drawn[i].laid = ink;
+                    // Side by side on a string, one rect.
+                    if (!laid.empty() && laid.back().top() == ink.top() && laid.back().bottom() == ink.bottom() &&
+                        laid.back().right() + 1 == ink.left())
+                        laid.back().setRight(ink.right());
+                    else
+                        laid.push_back(ink);
+                    inked.push_back(ink);
+                    continue;
+                }
+            }
+            inked.push_back(whole);
+        }
+        QRegion bare;
+        if (!onTheGround) {
+            bare = dirty;
+            for (const QRect& r : laid) bare -= r;
+        }
+        std::vector<bool> straight(to ? elements_.size() : 0);
+        if (to) {
+            for (const QRect& r : bare) ohm::ImageOps::fillOpaque(*to, r, groundColour);
+            std::vector<QRect> toPainter;  // left to the painter so far
+            for (size_t i = 0; i < elements_.size(); ++i) {
+                const Element& e = elements_[i];
+                const Drawn& d = drawn[i];
+                if (!dirty.intersects(e.extent)) continue;
+                if (e.picture.isEmpty() || !d.scaled || d.scaled->image.isNull()) {
+                    toPainter.push_back(e.extent);
+                    continue;
+                }
+                if (!d.laid.isEmpty()) {
+                    const QImage& onGround = laidOn(*d.scaled, groundColour);
+                    if (onTheGround) storeInked(*to, d.laid.topLeft(), onGround, d.scaled->inked);
+                    else ohm::ImageOps::copyOpaque(*to, d.laid.topLeft(), onGround, onGround.rect());
+                    straight[i] = true;
+                    continue;
+                }
+                const QRect whole = e.frame.toAlignedRect();
+                if (std::any_of(toPainter.begin(), toPainter.end(), [&whole](const QRect& r) { return r.intersects(whole); })) {
+                    toPainter.push_back(e.extent);
+                    continue;
+                }
+                // Off whole pixels (the supply's short line), resampled as the
+                // painter does, once, and blended as it blends: through the
+                // painter it was most of the paint of the strip by the rail.
+                const bool onPixels = QRectF(whole) == e.frame;
+                const QImage& img = onPixels ? premultiplied(*d.scaled) : placedAt(*d.scaled, e.frame);
+                if ((onPixels && whole.size() != img.size()) || img.format() != QImage::Format_ARGB32_Premultiplied) {
+                    toPainter.push_back(e.extent);
+                    continue;
+                }
+                ohm::ImageOps::blendOverOpaque(*to, whole.topLeft(), img, img.rect());
+                straight[i] = true;
+            }
+        }
+        if (!to)
+            for (const QRect& r : bare) p().fillRect(r, ground);
+        for (size_t i = 0; i < elements_.size(); ++i) {
+            const Element& e = elements_[i];
+            if (!dirty.intersects(e.extent)) continue;
+            if (e.picture.isEmpty()) {
+                ohm::drawPlainText(p(), e.frame, kTextFlags, e.text);
+                continue;
+            }
+            const Drawn& d = drawn[i];
+            if (!d.scaled || d.scaled->image.isNull() || (to && straight[i])) continue;
+            if (!d.laid.isEmpty()) p().drawImage(d.laid.topLeft(), laidOn(*d.scaled, groundColour));
+            else p().drawImage(e.frame, d.scaled->image);
+        }
+    };
+    if (over) {
+        if (!rest.isEmpty()) paintPart(rest, false);
+        if (!onGround.isEmpty()) paintPart(onGround, true);
+        to->clip = allowed;
+    } else {
+        paintPart(event->region(), false);
     }
+    if (to) held_ = {true, inWindow, size(), viewport ? viewport->rect().translated(-pos()) : QRect(), to->picture, to->picture->size()};
+    else held_.valid = false;
 }

@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QImage>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "tools/led/formulas/LedFormulas.h"
@@ -40,6 +42,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     const QImage& image(const QString& name);
@@ -64,6 +67,7 @@ private:
         QRect ink;    // the rows it inks
         QImage baked;  // those rows laid on a ground of bakedOn
         QRgb bakedOn;
+        std::vector<QRect> inked;  // of baked, a row each: where it is not the ground
         QImage premultiplied;  // where the picture is not
         // Drawn at a frame off whole pixels, over none, in the pixels it
         // touches: the painter's resampling done once.
@@ -81,4 +85,19 @@ private:
     QSize content_;
     double s_ = 1;
     bool dark_ = false;
+
+    // What the window's pixels hold since the view's last paint there: its
+    // plan within the viewport's part of it, the viewport's ground around it.
+    struct Held {
+        bool valid = false;
+        QPoint inWindow;
+        QSize size;
+        QRect viewport;  // in the view's points
+        const void* pixels = nullptr;
+        QSize pixelsSize;
+    };
+    Held held_;
+    // Where a new plan reaches past the view's rect over that ground: drawn
+    // over it, not filled again.
+    std::optional<QRegion> overGround_;
 };

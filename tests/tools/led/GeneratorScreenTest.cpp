@@ -356,6 +356,12 @@ TEST(LedGenerator, TradedLooksShowAsTheScreenBuiltAnew) {
         [](Screen* s) { QTest::keyClick(s->textField(1), Qt::Key_Backspace); },
         [&](Screen* s) { half(areaOf(s)->verticalScrollBar()); },
         [](Screen* s) { QTest::keyClick(s->textField(1), Qt::Key_1); },
+        // Two plans before a paint: the circuit grows where it shrank unpainted.
+        [](Screen* s) {
+            QTest::keyClick(s->textField(1), Qt::Key_Backspace);
+            QTest::keyClick(s->textField(1), Qt::Key_1);
+            QTest::keyClick(s->textField(1), Qt::Key_Backspace);
+        },
     };
     for (bool dark : {false, true}) {
         for (size_t upto = 1; upto <= steps.size(); ++upto) {
