@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <optional>
 
 #include "platform/ui/ImageOps.h"
@@ -41,17 +42,29 @@ public:
     GroundViewport() { stand(); }
 
     void fill(const QRegion& region) {
+        HeldOverGround* held = std::exchange(heldBy_, nullptr);
+        const QRegion where = std::exchange(heldWhere_, QRegion());
         if (!testAttribute(Qt::WA_OpaquePaintEvent)) return;  // Qt fills it
         const QColor ground = palette().color(backgroundRole());
         QPoint offset;
         QPaintDevice* device = redirected(&offset);
         if (std::optional<ImageOps::WindowPixels> to = device ? ImageOps::windowPixels(this, device, offset, sharedPainter()) : std::nullopt) {
             to->changesOnly = true;
-            for (const QRect& r : region) ImageOps::fillOpaque(*to, r, ground.rgb());
+            QRegion rest = region;
+            if (held) {
+                // Where the child just was, over what it drew alone.
+                if (const QRegion part = region & where; !part.isEmpty() && held->layGround(*to, part)) rest -= part;
+            }
+            for (const QRect& r : rest) ImageOps::fillOpaque(*to, r, ground.rgb());
             return;
         }
         QPainter p(this);
         for (const QRect& r : region) p.fillRect(r, ground);
+    }
+
+    void hold(const QRegion& where, HeldOverGround* by) {
+        heldWhere_ = by ? where : QRegion();
+        heldBy_ = by;
     }
 
 protected:
@@ -61,6 +74,9 @@ protected:
     }
 
 private:
+    QRegion heldWhere_;
+    HeldOverGround* heldBy_ = nullptr;
+
     // Any other ground Qt fills, as for its own view.
     void stand() {
         const QBrush b = palette().brush(backgroundRole());
@@ -326,6 +342,10 @@ QScrollArea* standingBarsArea(QWidget* parent) { return new StandingBarsArea(par
 bool fillsItsGround(const QWidget* viewport) {
     const auto* v = dynamic_cast<const GroundViewport*>(viewport);
     return v && v->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void holdOverGround(QWidget* viewport, const QRegion& where, HeldOverGround* by) {
+    if (auto* v = dynamic_cast<GroundViewport*>(viewport)) v->hold(where, by);
 }
 
 }  // namespace ohm

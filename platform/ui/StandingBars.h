@@ -7,11 +7,15 @@
 // Qt places it, and the view gets the room Qt gives it; a bar not needed
 // stays shown without room: nothing to see, to point at or to read aloud.
 // For a style whose bars stand beside the view, not over it (Fusion's).
+class QRegion;
 class QScrollArea;
 class QScrollBar;
 class QWidget;
 
 namespace ohm {
+namespace ImageOps {
+struct WindowPixels;
+}
 
 // A frameless scroll area with lasting bars that stand in place.
 QScrollArea* standingBarsArea(QWidget* parent = nullptr);
@@ -20,5 +24,18 @@ bool barShows(const QScrollBar* bar);
 // Whether `viewport` is such an area's view that fills its ground of one
 // opaque colour itself, wherever what it shows leaves it.
 bool fillsItsGround(const QWidget* viewport);
+
+// What the window's pixels hold where the view's child left them: the
+// child lays the ground there itself, over only what it drew, where it can
+// tell (it returns whether it did), within `part` of the view's points.
+class HeldOverGround {
+public:
+    virtual bool layGround(const ImageOps::WindowPixels& to, const QRegion& part) = 0;
+
+protected:
+    ~HeldOverGround() = default;
+};
+// For the view's next paint of its ground within `where`; none with a null `by`.
+void holdOverGround(QWidget* viewport, const QRegion& where, HeldOverGround* by);
 
 }  // namespace ohm

@@ -33,6 +33,38 @@ Parts parts() {
     return {v ? "led_part_01_ipad" : "led_part_01_ipad-u", v ? "led_part_02_ipad" : "led_part_02_ipad-u",
             us ? "led_part_05_ipad-us" : "led_part_05_ipad"};
 }
+// The rows of a picture laid on the ground stored where they are not the
+// ground, over pixels that hold the ground: the rest is there already.
+// Or the ground, where a colour is given, over what they inked.
+void storeInked(const ohm::ImageOps::WindowPixels& to, const QPoint& at, const QImage& laid, const std::vector<QRect>& inked,
+                const quint32* colour = nullptr) {
+    uchar* bits = const_cast<uchar*>(to.picture->constBits());
+    const qsizetype line = to.picture->bytesPerLine();
+    const uchar* from = laid.constBits();
+    const qsizetype fromLine = laid.bytesPerLine();
+    const QPoint shift = to.origin + at;
+    const QRect all = laid.rect().translated(shift);
+    for (const QRect& c : to.clip) {
+        if (c.top() > all.bottom()) break;  // the rects come top to bottom
+        if (!c.intersects(all)) continue;
+        const bool within = c.contains(all);
+        for (const QRect& r : inked) {
+            const int y = r.top() + shift.y();
+            int left = r.left() + shift.x(), right = r.right() + shift.x();
+            if (!within) {
+                if (y < c.top() || y > c.bottom()) continue;
+                left = std::max(left, c.left());
+                right = std::min(right, c.right());
+                if (right < left) continue;
+            }
+            auto* d = reinterpret_cast<quint32*>(bits + y * line) + left;
+            const auto* f = reinterpret_cast<const quint32*>(from + r.top() * fromLine) + (left - shift.x());
+            if (colour) std::fill(d, d + (right - left + 1), *colour);
+            else
+                for (int x = 0; x <= right - left; ++x) d[x] = f[x];
+        }
+    }
+}
 }  // namespace
 
 void LedCircuitView::decodePicturesAhead() {
@@ -46,6 +78,14 @@ LedCircuitView::LedCircuitView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);  // it fills its ground itself
+}
+
+LedCircuitView::~LedCircuitView() { letGo(); }
+
+void LedCircuitView::letGo() {
+    if (!left_) return;
+    left_.reset();
+    ohm::holdOverGround(parentWidget(), QRegion(), nullptr);
 }
 
 int LedCircuitView::count(const QString& picture) const {
@@ -65,9 +105,11 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     elements_.clear();
     // Over the pixels the last paint left only where nothing is pending: a
     // second plan before a paint is painted as before.
-    const bool overHeld = held_.valid && !overGround_ && held_.size == size() && held_.inWindow == mapTo(window(), QPoint()) &&
+    const QPoint heldAt = pos();  // a new length may move it as it is resized
+    const bool overHeld = held_.valid && !overGround_ && !left_ && held_.size == size() && held_.inWindow == mapTo(window(), QPoint()) &&
                           parentWidget() && held_.viewport == parentWidget()->rect().translated(-pos());
     overGround_.reset();
+    letGo();
     held_.valid = false;
     if (!plan.valid()) {
         clear();
@@ -114,6 +156,8 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     // Where the view now reaches past its rect, within the viewport, the
     // window holds the viewport's ground: the new plan is drawn over it.
     if (overHeld && !wasRect.contains(rect())) overGround_ = QRegion(rect() & held_.viewport) - wasRect;
+    // Where it leaves its rect, the viewport's ground goes over what it drew.
+    const bool leaves = overHeld && !rect().contains(wasRect) && devicePixelRatioF() == 1;
     // The view keeps its pixels as it is resized (static contents): what
     // repaints is where the two plans differ, an element in one and not in
     // the other, so a string of other length leaves the LEDs both share.
@@ -185,6 +229,44 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     QRegion region;
     for (const QRect& x : rects) region |= x;
     if (!region.isEmpty()) update(region);
+    if (leaves) {
+        const QRegion where = (QRegion(wasRect & held_.viewport) - rect()).translated(heldAt);
+        left_ = Left{std::move(before), heldAt, held_.inWindow - heldAt, held_.pixels, held_.pixelsSize};
+        ohm::holdOverGround(parentWidget(), where, this);
+    }
+}
+
+bool LedCircuitView::layGround(const ohm::ImageOps::WindowPixels& to, const QRegion& part) {
+    std::optional<Left> left = std::move(left_);
+    left_.reset();
+    const QWidget* viewport = parentWidget();
+    const QBrush ground = palette().brush(backgroundRole());
+    // Moved since (a bar's value held to a shorter range), Qt moved its pixels too.
+    if (!left || !viewport || pos() != left->at || left->pixels != to.picture || left->pixelsSize != to.picture->size() ||
+        viewport->mapTo(window(), QPoint()) != left->viewportInWindow || ground.style() != Qt::SolidPattern ||
+        viewport->palette().color(viewport->backgroundRole()) != ground.color())
+        return false;
+    // The ground over each element of the last plan there: where a picture
+    // on whole pixels inks, or a text's extent; the rest is the ground.
+    ohm::ImageOps::WindowPixels in = to;
+    in.clip &= part.translated(to.origin);
+    in.origin += left->at;
+    in.changesOnly = true;
+    const QRgb colour = ground.color().rgba();
+    const quint32 px = colour | 0xff000000u;
+    const QRect bound = part.boundingRect().translated(-left->at);
+    for (const Element& e : left->elements) {
+        if (e.extent.isEmpty() || !e.extent.intersects(bound)) continue;
+        const QRect whole = e.frame.toAlignedRect();
+        Scaled* s = !e.picture.isEmpty() && QRectF(whole) == e.frame && !whole.isEmpty() ? &imageFor(e.picture, whole.size(), 1) : nullptr;
+        if (s && !s->ink.isEmpty()) {
+            const QImage& laid = laidOn(*s, colour);
+            storeInked(in, whole.topLeft() + QPoint(0, s->ink.top()), laid, s->inked, &px);
+        } else {
+            ohm::ImageOps::fillOpaque(in, e.extent.adjusted(-1, -1, 1, 1), colour);
+        }
+    }
+    return true;
 }
 
 QRect LedCircuitView::extentOf(const Element& e, const QFont& font) {
@@ -208,6 +290,7 @@ void LedCircuitView::hideEvent(QHideEvent* event) {
     // Its part of the window is another's until it is shown again.
     held_.valid = false;
     overGround_.reset();
+    letGo();
     QWidget::hideEvent(event);
 }
 
@@ -316,36 +399,6 @@ const QImage& LedCircuitView::placedAt(Scaled& s, const QRectF& frame) {
     return s.placed;
 }
 
-namespace {
-// The rows of a picture laid on the ground stored where they are not the
-// ground, over pixels that hold the ground: the rest is there already.
-void storeInked(const ohm::ImageOps::WindowPixels& to, const QPoint& at, const QImage& laid, const std::vector<QRect>& inked) {
-    uchar* bits = const_cast<uchar*>(to.picture->constBits());
-    const qsizetype line = to.picture->bytesPerLine();
-    const uchar* from = laid.constBits();
-    const qsizetype fromLine = laid.bytesPerLine();
-    const QPoint shift = to.origin + at;
-    const QRect all = laid.rect().translated(shift);
-    for (const QRect& c : to.clip) {
-        if (c.top() > all.bottom()) break;  // the rects come top to bottom
-        if (!c.intersects(all)) continue;
-        const bool within = c.contains(all);
-        for (const QRect& r : inked) {
-            const int y = r.top() + shift.y();
-            int left = r.left() + shift.x(), right = r.right() + shift.x();
-            if (!within) {
-                if (y < c.top() || y > c.bottom()) continue;
-                left = std::max(left, c.left());
-                right = std::min(right, c.right());
-                if (right < left) continue;
-            }
-            auto* d = reinterpret_cast<quint32*>(bits + y * line) + left;
-            const auto* f = reinterpret_cast<const quint32*>(from + r.top() * fromLine) + (left - shift.x());
-            for (int x = 0; x <= right - left; ++x) d[x] = f[x];
-        }
-    }
-}
-}  // namespace
 
 void LedCircuitView::paintEvent(QPaintEvent* event) {
     std::optional<QRegion> overGround = std::move(overGround_);
@@ -510,4 +563,5 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     }
     if (to) held_ = {true, inWindow, size(), viewport ? viewport->rect().translated(-pos()) : QRect(), to->picture, to->picture->size()};
     else held_.valid = false;
+    letGo();  // the viewport paints before it
 }

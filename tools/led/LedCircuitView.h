@@ -13,9 +13,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/StandingBars.h"
 #include "tools/led/formulas/LedFormulas.h"
 
-class LedCircuitView : public QWidget {
+class LedCircuitView : public QWidget, public ohm::HeldOverGround {
 public:
     struct Element {
         QString picture;  // resource name; empty for a text
@@ -28,6 +29,7 @@ public:
     };
 
     explicit LedCircuitView(QWidget* parent = nullptr);
+    ~LedCircuitView() override;
     // The pictures a plan would show in the stored letter and symbol set.
     static void decodePicturesAhead();
 
@@ -43,6 +45,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool layGround(const ohm::ImageOps::WindowPixels& to, const QRegion& part) override;
 
 private:
     const QImage& image(const QString& name);
@@ -100,4 +103,15 @@ private:
     // Where a new plan reaches past the view's rect over that ground: drawn
     // over it, not filled again.
     std::optional<QRegion> overGround_;
+    // Where a new plan leaves the view's rect before, the viewport lays its
+    // ground over what the last plan drew there.
+    struct Left {
+        std::vector<Element> elements;
+        QPoint at;  // the view's corner in the viewport then
+        QPoint viewportInWindow;
+        const void* pixels;
+        QSize pixelsSize;
+    };
+    std::optional<Left> left_;
+    void letGo();
 };
