@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -677,6 +678,21 @@ void drawPlainText(QPainter& p, const QRectF& r, int flags, const QString& text)
         return;
     }
     KeptLayouts::instance().lines(text, p.font(), wrap ? std::max(0, int(r.width())) : -1).draw(p, r, flags & kAlign);
+}
+
+bool drawPlainText(const ImageOps::WindowPixels& to, const QWidget& w, const QFont& font, const QColor& colour,
+                   const std::function<QPainter&()>& painter, const QRectF& r, int flags, const QString& text) {
+    constexpr int kAlign = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
+    const bool wrap = flags & Qt::TextWordWrap;
+    if ((flags & ~(kAlign | Qt::TextWordWrap)) || (flags & (Qt::AlignJustify | Qt::AlignAbsolute)) ||
+        (wrap && r.width() != std::floor(r.width())))
+        return false;
+    // What setAsPlain asks of a painter on the widget.
+    if (text.isEmpty() || w.layoutDirection() == Qt::RightToLeft || font.underline() || font.overline() || font.strikeOut() ||
+        QFontMetricsF(font).fontDpi() != w.logicalDpiY() || !leftToRight(text) || text.contains(u'&'))
+        return false;
+    KeptLayouts::instance().lines(text, font, wrap ? std::max(0, int(r.width())) : -1).draw(to, colour, painter, r, flags & kAlign);
+    return true;
 }
 
 void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text) {

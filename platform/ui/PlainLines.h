@@ -15,6 +15,7 @@
 class QColor;
 class QPainter;
 class QRect;
+class QWidget;
 
 namespace ohm {
 namespace ImageOps {
@@ -40,6 +41,12 @@ void drawPlainText(QPainter& p, const QRectF& r, int flags, const QString& text)
 // The same for p.drawText(baseline, text), one line on its baseline, where
 // the painter moves by whole pixels.
 void drawPlainText(QPainter& p, const QPointF& baseline, const QString& text);
+// The first straight into `w`'s window pixels in an opaque colour, as a
+// painter begun on `w` with `font` and that pen would draw it: false where
+// the painter would not lay it out so (it is the caller's to draw then).
+// What must go through a painter goes to `painter`.
+bool drawPlainText(const ImageOps::WindowPixels& to, const QWidget& w, const QFont& font, const QColor& colour,
+                   const std::function<QPainter&()>& painter, const QRectF& r, int flags, const QString& text);
 
 // The glyphs a font sets `text` in, one for each character from the font's
 // own (none where it lacks one): placed from the line's start on its

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -19,6 +20,13 @@
 
 namespace {
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter;
+
+// QRect::intersects inline: a paint asks it of each element against those
+// drawn before it.
+inline bool ledRectsMeet(const QRect& a, const QRect& b) {
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
 constexpr const char* kSupply = "led_part_03_ipad";
 constexpr const char* kConnector = "led_part_04_ipad";
 
@@ -452,6 +460,9 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
         }
         return *painter;
     };
+    const QFont font = labelFont();
+    const QColor pen = dark_ ? Qt::white : Qt::black;
+    const std::function<QPainter&()> painterFor = p;
     // Two parts apart (a string's end, the rows below it) draw the
     // elements each touches, not all under their bounding rect.
     const auto paintPart = [&](const QRegion& dirty, bool onTheGround) {
@@ -471,7 +482,7 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
         const QRect bound = dirty.boundingRect();
         for (size_t i = 0; i < elements_.size(); ++i) {
             const Element& e = elements_[i];
-            if (!e.extent.intersects(bound)) continue;
+            if (!ledRectsMeet(e.extent, bound)) continue;
             if (e.picture.isEmpty()) {
                 inked.push_back(e.extent);
                 continue;
@@ -483,7 +494,7 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
             const QRect whole = e.frame.toAlignedRect();
             if (plainGround && !s.ink.isEmpty() && QRectF(whole) == e.frame && whole.size() == pixels) {
                 const QRect ink = s.ink.translated(whole.topLeft());
-                if (std::none_of(inked.begin(), inked.end(), [&ink](const QRect& r) { return r.intersects(ink); })) {
+                if (std::none_of(inked.begin(), inked.end(), [&ink](const QRect& r) { return ledRectsMeet(r, ink); })) {
                     drawn[i].laid = ink;
                     // Side by side on a string, one rect.
                     if (!laid.empty() && laid.back().top() == ink.top() && laid.back().bottom() == ink.bottom() &&
@@ -510,6 +521,12 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
                 const Element& e = elements_[i];
                 const Drawn& d = drawn[i];
                 if (!dirty.intersects(e.extent)) continue;
+                if (e.picture.isEmpty() && std::none_of(toPainter.begin(), toPainter.end(), [&e](const QRect& r) { return ledRectsMeet(r, e.extent); }) &&
+                    ohm::drawPlainText(*to, *this, font, pen, painterFor, e.frame, kTextFlags, e.text)) {
+                    // A label's glyphs blended straight, as the painter blends them.
+                    straight[i] = true;
+                    continue;
+                }
                 if (e.picture.isEmpty() || !d.scaled || d.scaled->image.isNull()) {
                     toPainter.push_back(e.extent);
                     continue;
@@ -522,7 +539,7 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
                     continue;
                 }
                 const QRect whole = e.frame.toAlignedRect();
-                if (std::any_of(toPainter.begin(), toPainter.end(), [&whole](const QRect& r) { return r.intersects(whole); })) {
+                if (std::any_of(toPainter.begin(), toPainter.end(), [&whole](const QRect& r) { return ledRectsMeet(r, whole); })) {
                     toPainter.push_back(e.extent);
                     continue;
                 }
@@ -545,7 +562,7 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
             const Element& e = elements_[i];
             if (!dirty.intersects(e.extent)) continue;
             if (e.picture.isEmpty()) {
-                ohm::drawPlainText(p(), e.frame, kTextFlags, e.text);
+                if (!(to && straight[i])) ohm::drawPlainText(p(), e.frame, kTextFlags, e.text);
                 continue;
             }
             const Drawn& d = drawn[i];
