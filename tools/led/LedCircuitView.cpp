@@ -552,7 +552,9 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
                     toPainter.push_back(e.extent);
                     continue;
                 }
-                ohm::ImageOps::blendOverOpaque(*to, whole.topLeft(), img, img.rect());
+                // Only the rows it inks: the rest is clear.
+                const QRect rows = onPixels && !d.scaled->ink.isEmpty() ? d.scaled->ink : img.rect();
+                ohm::ImageOps::blendOverOpaque(*to, whole.topLeft() + rows.topLeft(), img, rows);
                 straight[i] = true;
             }
         }
