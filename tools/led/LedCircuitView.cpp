@@ -20,6 +20,8 @@
 
 namespace {
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr const char* kSupply = "led_part_03_ipad";
+constexpr const char* kConnector = "led_part_04_ipad";
 
 // QRect::intersects inline: a paint asks it of each element against those
 // drawn before it.
@@ -27,8 +29,6 @@ inline bool ledRectsMeet(const QRect& a, const QRect& b) {
     return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
            b.top() <= a.bottom();
 }
-constexpr const char* kSupply = "led_part_03_ipad";
-constexpr const char* kConnector = "led_part_04_ipad";
 
 // The pictures that follow the voltage letter and the resistor symbol.
 struct Parts {
@@ -90,6 +90,10 @@ LedCircuitView::LedCircuitView(QWidget* parent) : QWidget(parent) {
 
 LedCircuitView::~LedCircuitView() { letGo(); }
 
+QRect LedCircuitView::viewportInView() const {
+    return parentWidget() ? parentWidget()->rect().translated(-pos()) : QRect();
+}
+
 void LedCircuitView::letGo() {
     if (!left_) return;
     left_.reset();
@@ -115,7 +119,7 @@ void LedCircuitView::setPlan(const LedFormulas::Plan& plan, const Labels& labels
     // second plan before a paint is painted as before.
     const QPoint heldAt = pos();  // a new length may move it as it is resized
     const bool overHeld = held_.valid && !overGround_ && !left_ && held_.size == size() && held_.inWindow == mapTo(window(), QPoint()) &&
-                          parentWidget() && held_.viewport == parentWidget()->rect().translated(-pos());
+                          parentWidget() && held_.viewport == viewportInView();
     overGround_.reset();
     letGo();
     held_.valid = false;
@@ -407,7 +411,6 @@ const QImage& LedCircuitView::placedAt(Scaled& s, const QRectF& frame) {
     return s.placed;
 }
 
-
 void LedCircuitView::paintEvent(QPaintEvent* event) {
     std::optional<QRegion> overGround = std::move(overGround_);
     overGround_.reset();
@@ -448,20 +451,20 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     const QRegion allowed = to ? to->clip : QRegion();
     // Begun only for what is left to it: a strip a bar left is often all
     // ground and laid LEDs.
+    const QFont font = labelFont();
+    const QColor pen = dark_ ? Qt::white : Qt::black;
     std::optional<QPainter> painter;
     const QRegion* part = nullptr;
     const auto p = [&]() -> QPainter& {
         if (!painter) {
             painter.emplace(this);
             painter->setRenderHint(QPainter::SmoothPixmapTransform);
-            painter->setFont(labelFont());
-            painter->setPen(dark_ ? Qt::white : Qt::black);
+            painter->setFont(font);
+            painter->setPen(pen);
             if (over) painter->setClipRegion(*part);
         }
         return *painter;
     };
-    const QFont font = labelFont();
-    const QColor pen = dark_ ? Qt::white : Qt::black;
     const std::function<QPainter&()> painterFor = p;
     // Two parts apart (a string's end, the rows below it) draw the
     // elements each touches, not all under their bounding rect.
@@ -580,7 +583,7 @@ void LedCircuitView::paintEvent(QPaintEvent* event) {
     } else {
         paintPart(event->region(), false);
     }
-    if (to) held_ = {true, inWindow, size(), viewport ? viewport->rect().translated(-pos()) : QRect(), to->picture, to->picture->size()};
+    if (to) held_ = {true, inWindow, size(), viewportInView(), to->picture, to->picture->size()};
     else held_.valid = false;
     letGo();  // the viewport paints before it
 }

@@ -114,4 +114,5 @@ private:
     };
     std::optional<Left> left_;
     void letGo();
+    QRect viewportInView() const;  // the parent's rect, in the view's points
 };
